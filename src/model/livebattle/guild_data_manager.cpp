@@ -174,6 +174,7 @@ Routine GuildDataManager::Subscribe() {
 
 void GuildDataManager::ApplyPush(const Data& push) {
   if (HandleRefusal(push)) return;
+  ForgetMomentsPastNow();
   // A stamp past the server's now orders nothing: the push counts as unstamped, and those after it still apply.
   if (const Data stamp = push["sended_at"]; stamp.HasValue() && Times::IsBelievableStamp(stamp.ToLong())) {
     if (stamp.ToLong() <= lastReceivedPublish) return Debug::Log("received old publish data");
@@ -195,10 +196,21 @@ void GuildDataManager::StatusRefresh(const Data& answer) {
   if (HandleRefusal(answer) || !answer["sended_at"].HasValue()) return;
   const std::int64_t stamp = answer["sended_at"].ToLong();
   if (!Times::IsBelievableStamp(stamp)) return Debug::Log("a stamp past the server's now");
+  ForgetMomentsPastNow();
   if (stamp <= lastReceivedPublish || stamp <= lastResponsedActionApi) return Debug::Log("old data");
   lastResponsedActionApi = stamp;
   TakeStatuses(answer);
   SetResponseBattleData();
+}
+
+void GuildDataManager::ForgetMomentsPastNow() {
+  for (std::int64_t* stamp : {&lastReceivedPublish, &lastResponsedActionApi}) {
+    if (!Times::IsBelievableStamp(*stamp)) *stamp = 0;
+  }
+  for (std::int64_t* moment : {&LastMessageUnixTime, &LastBattleLogUnixTime, &LastApRecoverUnixTime,
+                               &LastSpecialInvokedUnixTime, &LastDragonBreakUnixTime}) {
+    *moment = Times::HappenedUnixTime(*moment);
+  }
 }
 
 bool GuildDataManager::HandleRefusal(const Data& message) {

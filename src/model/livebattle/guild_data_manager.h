@@ -184,6 +184,9 @@ class GuildDataManager : public Component {
  private:
   Routine Subscribe();
   void ApplyPush(const Data& push);
+  // The server's clock comes with every answer and may come back from a moment it named: a stamp kept under it then
+  // orders nothing, and a moment kept under it is taken as now, so that neither holds back what follows.
+  void ForgetMomentsPastNow();
   // Whether the message is an error or calls the battle off, and so holds no state.
   bool HandleRefusal(const Data& message);
   void TakeStatuses(const Data& message);

@@ -115,6 +115,28 @@ TEST_F(LiveBattle, AMomentPastTheServersNowHoldsBackNothingThatFollows) {
   EXPECT_LE(Setting::Guild::LastCheckedGuildMessageUnixTime(), nowSeconds + 1);
 }
 
+// The server's clock travels with every answer: a push stamped in the year 3000 under an answer that said it was
+// then orders nothing once the next answer brings the clock back, and the moments kept under that clock are no later.
+TEST_F(LiveBattle, AMomentKeptUnderAClockThatWentBackHoldsBackNothing) {
+  constexpr std::int64_t YEAR_3000 = 32'503'680'000;
+  Enter(ENEMY_GUILD);
+  const DateTime now = Times::Now();
+  const std::int64_t nowMilliseconds = DateTimeUtil::UnixTimeMilliseconds(now);
+  server.Next("sub/*").Add({{"_now", YEAR_3000}});
+  Push({{"sended_at", YEAR_3000 * 1000}, {"status", Row{{"hp1", 8}}}});
+  EXPECT_EQ(live->HitPoint, 8) << "as the server's clock said";
+  live->UpdateLastMessageUnixTime(YEAR_3000);
+  live->UpdateLastBattleLogUnixTime(YEAR_3000);
+
+  Times::SetServerTime(now);
+  Push({{"sended_at", nowMilliseconds}, {"status", Row{{"hp1", 60}}}});
+  EXPECT_EQ(live->HitPoint, 60);
+  live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 50}}}})", nowMilliseconds + 1)));
+  EXPECT_EQ(live->HitPoint, 50);
+  EXPECT_LE(live->LastMessageUnixTime, nowMilliseconds / 1000 + 1);
+  EXPECT_LE(live->LastBattleLogUnixTime, nowMilliseconds / 1000 + 1);
+}
+
 // Long after they came, old entries read back as they were made, damages and all.
 TEST_F(LiveBattle, EveryLogEntryIsKeptAndReadsBackWhole) {
   Enter(ENEMY_GUILD);
