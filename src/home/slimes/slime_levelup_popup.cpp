@@ -12,6 +12,7 @@
 #include "framework/scene_operations.h"
 #include "home/slimes/confirm_use_home_point_popup.h"
 #include "home/slimes/info_item_slime_ctrl.h"
+#include "model/core/model_loader.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -48,6 +49,8 @@ DEFINE_COMPONENT(SlimeLevelupPopup, FIELDS(itemSlimeTemplate, satanTrappingRateE
 Routine SlimeLevelupPopup::Open() {
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
   updateLabels();
+  // Fangs that the field's hunt brings while the popup is open show at once.
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { updateLabels(); });
   // The long form of the offer has said it all.
   if (!Setting::User::IsShowedMiniTutorial(MiniTutorialType::Devil)) {
     co_await StoryManager::StartMiniTutorial(MiniTutorialType::SlimeLevelup);

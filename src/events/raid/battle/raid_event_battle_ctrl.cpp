@@ -24,6 +24,7 @@
 #include "home/screens.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
+#include "model/core/model_loader.h"
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/data_name.h"
@@ -157,6 +158,8 @@ void RaidEventBattleCtrl::init(const Params& param) {
   updateFirstUI();
   updateFeverUI();
   updateUI();
+  // The horns that an answer brings, as a fallen boss's reward, show at once.
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { updateFeverItemButtons(); });
   if (!battle->Defeated) {
     animationEnter(param.Contains(Raid::DataName::SUMMON));
   } else {
