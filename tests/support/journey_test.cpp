@@ -92,7 +92,12 @@ void JourneyTest::SkipTime(TimeSpan span) {
 
 void JourneyTest::RunFrame() {
   AdvanceClocks();
+  if (const int inputs = player.Inputs(); std::exchange(inputsSeen, inputs) != inputs) {
+    records.Touched(player.Finger(), server);
+  }
   StepClient();
+  figures.Look(server, clock.Elapsed().TotalSeconds());
+  records.Look(server);
 }
 
 void JourneyTest::AdvanceClocks() {

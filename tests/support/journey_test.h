@@ -15,6 +15,7 @@
 #include "tests/support/player.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 
@@ -76,6 +77,10 @@ class JourneyTest : public testing::Test, protected Playable {
   // A page lays out on a thread of its own, which takes no game time unless this is false.
   bool awaitsPageLayouts = true;
   Player player{*this};
+  // Holds the figures on the screen to the server's world whenever the game settles.
+  FigureWatch figures;
+  // And the requests that a tap on a row sends to that row's record.
+  RecordWatch records;
 
  private:
   void AwaitServer();
@@ -85,6 +90,7 @@ class JourneyTest : public testing::Test, protected Playable {
   std::optional<ServerWatch> watch;
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
+  int inputsSeen = 0;
   FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 

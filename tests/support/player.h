@@ -91,6 +91,8 @@ class Player {
   bool TapIfReached(const Target& target, float seconds = PATIENCE);
   // How many touches, moves and keys the player has given the window.
   int Inputs() const { return inputs; }
+  // Where the finger last touched.
+  Vec2 Finger() const { return finger; }
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);

@@ -70,12 +70,25 @@ int TestServer::Holding() { return apart ? apart->Holding() : local->Holding(); 
 server::Activity TestServer::Doing() { return apart ? apart->Doing() : local->Doing(); }
 void TestServer::GoOffline() { Local().GoOffline(); }
 void TestServer::GoOnline() { Local().GoOnline(); }
-server::World& TestServer::World() { return Local().World(); }
+server::World& TestServer::World() {
+  server::World& world = Local().World();
+  const std::scoped_lock lock(mutex);
+  isTouched = true;
+  answeredSinceTouch = 0;
+  return world;
+}
+
+server::World& TestServer::Peek() { return Local().World(); }
+
+bool TestServer::IsKnownToTheGame() const {
+  const std::scoped_lock lock(mutex);
+  return !isTouched || answeredSinceTouch > 0;
+}
 
 std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
   if (apart) return apart->Bundles();
   std::vector<std::pair<std::string, std::int64_t>> bundles;
-  for (const server::Row& row : World()["bundle_assets"].All()) {
+  for (const server::Row& row : Peek()["bundle_assets"].All()) {
     bundles.emplace_back(row["file_name"].Text(), row["version_android"].Int());
   }
   return bundles;
@@ -126,6 +139,19 @@ int TestServer::Count(std::string_view path) const {
   Local();
   const std::scoped_lock lock(mutex);
   return static_cast<int>(std::ranges::count_if(log, [&](const auto& call) { return PathMatches(path, call.path); }));
+}
+
+std::size_t TestServer::Logged() const {
+  Local();
+  const std::scoped_lock lock(mutex);
+  return log.size();
+}
+
+std::vector<server::Call> TestServer::CallsFrom(std::size_t first) const {
+  Local();
+  const std::scoped_lock lock(mutex);
+  if (first >= log.size()) return {};
+  return {log.begin() + static_cast<std::ptrdiff_t>(first), log.end()};
 }
 
 server::Call TestServer::Last(std::string_view path) const {
@@ -183,6 +209,17 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   const auto planned =
       std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });
   isSpoiling = planned != faults.end();
+  // A request of the game's own server, not a push's poll, a page or a file: its answer brings the tables that the
+  // game is behind in, unless it is spoiled, when the game may not have heard what the world now holds.
+  const bool isAnswer =
+      !call.path.starts_with("sub/") && !call.path.starts_with("web/") && call.path.find('.') == std::string::npos;
+  // A page may change the world too, and brings the game none of it.
+  if (isSpoiling || call.path.starts_with("web/")) {
+    isTouched = true;
+    answeredSinceTouch = 0;
+  } else if (isAnswer) {
+    ++answeredSinceTouch;
+  }
   if (!isSpoiling) return std::nullopt;
   server::Fault fault = planned->fault;
   if (!planned->repeats) faults.erase(planned);

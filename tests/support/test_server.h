@@ -65,6 +65,9 @@ class TestServer {
   std::vector<server::Call> Calls(std::string_view path = "*") const;
   std::vector<std::string> Paths(std::string_view path = "*") const;
   int Count(std::string_view path) const;
+  // How many calls the log holds, and those from the one at `first` on.
+  std::size_t Logged() const;
+  std::vector<server::Call> CallsFrom(std::size_t first) const;
   server::Call Last(std::string_view path) const;
   void ClearLog();
 
@@ -83,8 +86,14 @@ class TestServer {
   void GoOffline();
   void GoOnline();
 
-  // A change goes out with the next answer.
+  // A change goes out with the next answer. Reached this way, the world may have changed behind the game's back: what
+  // the screen shows is held to it again only once the game has been answered since.
   server::World& World();
+  // The world as it is, for a look that changes nothing.
+  server::World& Peek();
+  // Whether the game has been answered since the world was last reached by `World` or an answer was spoiled, so
+  // that the screen can know what it holds.
+  bool IsKnownToTheGame() const;
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();
@@ -116,6 +125,9 @@ class TestServer {
   std::vector<server::Call> log;
   std::list<PlannedFault> faults;
   bool isSpoiling = false;
+  // Since the world was reached behind the game's back: none yet, or the answers of the game's server that came whole.
+  int answeredSinceTouch = 0;
+  bool isTouched = false;
   std::map<std::string, server::Row, std::less<>> spoiledAnswers;
   std::vector<std::string> problems;
   std::unique_ptr<server::LocalServer> local;

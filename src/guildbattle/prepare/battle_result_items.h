@@ -37,6 +37,7 @@ class BattleResultItemCtrl : public Component {
   void Init(const Rec<GuildBattleHistory>& history, const RecList<GuildBattleRewardItem>& rewards, TYPE type,
             std::optional<int> rating);
   void OnClickDetail();
+  const Rec<GuildBattleHistory>& History() const { return GBH; }
   Wired<Sprite> BG{this, "BG"};
 
  private:

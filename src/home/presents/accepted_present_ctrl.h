@@ -17,6 +17,7 @@ class AcceptedPresentCtrl : public Component {
 
   void Init(const Rec<AcceptedPresent>& received, bool isLineDisp);
   void OnClickGoPageButton() { PageLinkUtil::Open(mkLink()); }
+  const Rec<AcceptedPresent>& Received() const { return present; }
 
  private:
   AcceptedPageLink mkLink() const;

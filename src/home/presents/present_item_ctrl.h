@@ -13,6 +13,7 @@ class PresentItemCtrl : public Component {
  public:
   void Init(const Rec<Present>& shown, bool isAcceptButtonDisp);
   void OnClickRecieve();
+  const Rec<Present>& Shown() const { return present; }
 
  private:
   void ShowPicture();

@@ -1,0 +1,37 @@
+#include "tests/support/world_figures.h"
+
+#include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "server/rewards.h"
+
+namespace olvane {
+namespace {
+
+// The boss's HP runs down to a new value, and its trail follows in a second.
+constexpr double HP_LAG = 1.3;
+
+// The battle that the page shows, as the server keeps it.
+server::Row* ShownBattle(const Seen& seen) {
+  const Ref<RaidEventBattleCtrl> page = seen.Row<RaidEventBattleCtrl>();
+  return page && page->Battle() ? seen.world["user_raid_boss_battles"].Find(page->Battle()->Id) : nullptr;
+}
+
+std::optional<std::int64_t> Column(server::Row* battle, const char* column) {
+  return battle ? std::optional((*battle)[column].Int()) : std::nullopt;
+}
+
+WORLD_FIGURES {
+  return {
+      {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "hp"); }, 0,
+       HP_LAG},
+      {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "max_hp"); }, 1},
+      {"memberCountLabel", "RaidEventBattlePage",
+       [](const Seen& seen) { return Column(ShownBattle(seen), "attend_count"); }, 0, FIGURE_LAG,
+       "the page counts those who take part from a push that brings an attack, and a supporter who joins brings "
+       "none: 2 shown where the world holds 3 until the next attack"},
+      {"feverItemAmountLabel", "RaidEventBattlePage",
+       [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

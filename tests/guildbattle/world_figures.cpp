@@ -1,0 +1,67 @@
+#include "tests/support/world_figures.h"
+
+#include "base/text.h"
+#include "guildbattle/prepare/battle_result_items.h"
+#include "server/guild_battle_sim.h"
+
+namespace olvane {
+namespace {
+
+// The battle points count up to a new value in 0.8 s.
+constexpr double POINTS_LAG = 1.2;
+// Left out of the comparison until the points follow the world.
+constexpr char POINTS_FALL_BEHIND[] =
+    "the points fall behind the world after the allies act just before the player (187,921 shown where the world "
+    "holds 190,093), and read 0 on a battle page opened while the actors are paused, until the first push";
+
+// The running battle of the player's guild, and the side that it faces.
+server::Row* MyMatch(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  return member ? server::battle::CurrentMatch(seen.world, (*member)["guild_id"]) : nullptr;
+}
+
+std::optional<std::int64_t> PointsOf(const server::Row* match) {
+  return match ? std::optional((*match)["battle_p"].Int()) : std::nullopt;
+}
+
+// The battle that the history's row at that place stands for, as the server lists the guild's battles, the latest
+// first.
+server::Row* HistoryInItsPlace(const Seen& seen) {
+  const Ref<BattleResultItemCtrl> row = seen.Row<BattleResultItemCtrl>();
+  if (!row || !row->History()) return nullptr;
+  const std::string& name = row->Object()->Name();
+  const std::size_t digits = name.rfind('_');
+  if (!name.starts_with("21BattleResultItemCtrl_") || digits == std::string::npos) return nullptr;
+  const auto place = static_cast<std::size_t>(ParseInt(name.substr(digits + 1)));
+  server::Rows histories =
+      seen.world["guild_battle_histories"].Where({{"guild_id", row->History()->GuildId}}).SortByDescending("start_at");
+  return place < histories.size() ? &histories[place].get() : nullptr;
+}
+
+std::optional<std::int64_t> ColumnOf(const server::Row* row, const char* column) {
+  return row ? std::optional((*row)[column].Int()) : std::nullopt;
+}
+
+WORLD_FIGURES {
+  return {
+      {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG,
+       POINTS_FALL_BEHIND},
+      {"AsyncEnemyBP", "GuildBattlePage",
+       [](const Seen& seen) {
+         server::Row* mine = MyMatch(seen);
+         return PointsOf(mine ? server::battle::EnemyMatchOf(seen.world, *mine) : nullptr);
+       },
+       0, POINTS_LAG, POINTS_FALL_BEHIND},
+      // Each row of the battle history shows the battle in its place.
+      {"BattleMyPoint", "GuildBattleHistoryPage",
+       [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "battle_p"); }},
+      {"BattleEnemyPoint", "GuildBattleHistoryPage",
+       [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "enemy_battle_p"); }},
+      // The player's AP in the battle against the king, which counts to a new value as the header's does.
+      {"PlayerApValue", "GuildBattleEventKingPage",
+       [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0, 1},
+  };
+}
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,68 @@
+#include "tests/support/world_figures.h"
+
+#include "home/presents/accepted_present_ctrl.h"
+#include "home/presents/present_item_ctrl.h"
+#include "server/rewards.h"
+
+namespace olvane {
+namespace {
+
+constexpr server::Time KEPT_UNRECEIVED = 30 * 86400;
+// The header reads the player's record once a second.
+constexpr double HEADER_LAG = 1.1;
+
+// The presents that wait in the box.
+std::int64_t Waiting(const Seen& seen) {
+  return std::ssize(seen.world["presents"].Where({{"user_id", seen.me}}).Filter([&](const server::Row& present) {
+    return present["deleted_at"].IsNull() && present["created_at"] > seen.world.Now() - KEPT_UNRECEIVED;
+  }));
+}
+
+std::optional<std::int64_t> AmountOfPresent(server::World& world, std::int64_t id) {
+  const server::Row* present = world["presents"].Find(id);
+  if (!present) return std::nullopt;
+  return (*present)["amount"].IsNull() ? 1 : (*present)["amount"].Int();
+}
+
+std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return seen.Holding(item); }
+
+WORLD_FIGURES {
+  return {
+      // The badges of the presents that wait: the menu's, which shows "+99" past 99, and the header's menu button's.
+      {"numLabel", "presentBadge",
+       [](const Seen& seen) { return std::optional(std::min<std::int64_t>(Waiting(seen), 99)); }},
+      {"NumLabel", "menuBadge", [](const Seen& seen) { return std::optional(Waiting(seen)); }, 0, HEADER_LAG},
+      {"medalLabel", "HomeMenuPopup", [](const Seen& seen) { return Held(seen, server::item::kMedal); }},
+      // A present of the box, and one just received, gives what the server keeps of it.
+      {"PresentNum", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<PresentItemCtrl> row = seen.Row<PresentItemCtrl>();
+         return row && row->Shown() ? AmountOfPresent(seen.world, row->Shown()->Id) : std::nullopt;
+       }},
+      {"amountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<AcceptedPresentCtrl> row = seen.Row<AcceptedPresentCtrl>();
+         return row && row->Received() ? AmountOfPresent(seen.world, row->Received()->Id) : std::nullopt;
+       }},
+      // The slime power-up's holdings of fangs and gil.
+      {"haveFangLabel", "SlimeLevelupPopup", [](const Seen& seen) { return Held(seen, server::item::kHomePoint); }},
+      {"havePennyLabel", "SlimeLevelupPopup", [](const Seen& seen) { return Held(seen, server::item::kPenny); }},
+      // The header's level and AP.
+      {"levelLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["level"].Int()); }, 0,
+       HEADER_LAG},
+      // Its AP runs to a new value in half a second.
+      {"apLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0,
+       HEADER_LAG + 0.5},
+  };
+}
+
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<PresentItemCtrl> row = touched.GetInParent<PresentItemCtrl>();
+             return row && row->Shown() ? std::optional(row->Shown()->Id) : std::nullopt;
+           },
+           "present_id"}};
+}
+
+}  // namespace
+}  // namespace olvane

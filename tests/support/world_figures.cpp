@@ -1,0 +1,177 @@
+#include "tests/support/world_figures.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/input/touch_area.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "model/user/user.h"
+#include "platform/http.h"
+#include "server/rewards.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
+#include "tests/support/test_server.h"
+
+namespace olvane {
+namespace {
+
+// Filled while the program starts, read only after.
+std::map<std::string, std::vector<WorldFigure> (*)()>& Registered() {
+  static std::map<std::string, std::vector<WorldFigure> (*)()> registered;
+  return registered;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::map<std::string, std::vector<RecordRow> (*)()>& RegisteredRows() {
+  static std::map<std::string, std::vector<RecordRow> (*)()> registered;
+  return registered;
+}
+
+}  // namespace
+
+bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)()) {
+  return RegisteredRows().emplace(file, rows).second;
+}
+
+const std::vector<RecordRow>& AllRecordRows() {
+  static const std::vector<RecordRow> all = [] {
+    std::vector<RecordRow> rows;
+    for (const auto& [file, made] : RegisteredRows()) std::ranges::move(made(), std::back_inserter(rows));
+    return rows;
+  }();
+  return all;
+}
+
+void RecordWatch::Touched(Vec2 point, TestServer& server) {
+  if (server.IsApart() || !PageManager::InstanceOrNull()) return;
+  const Ref<TouchArea> area = TouchArea::At(point);
+  if (!area) return;
+  for (const RecordRow& row : AllRecordRows()) {
+    if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) {
+      pending = Pending{*record, row.field, area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
+      return;
+    }
+  }
+}
+
+void RecordWatch::Look(TestServer& server) {
+  if (!pending) return;
+  if (PageManager::CurrentPageName() != pending->page) return pending.reset();
+  // A log cleared since starts again from its first call.
+  const std::size_t logged = server.Logged();
+  if (logged < pending->calls) pending->calls = 0;
+  for (const server::Call& call : server.CallsFrom(pending->calls)) {
+    const std::optional<std::int64_t> named =
+        call.Has(pending->field) ? call.OptionalInt(pending->field) : std::nullopt;
+    if (!named) continue;
+    EXPECT_EQ(*named, pending->record) << call.path << " names " << pending->field << " " << *named
+                                       << ", where the row tapped, " << pending->row << ", stands for "
+                                       << pending->record;
+    return pending.reset();
+  }
+  pending->calls = logged;
+}
+
+bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)()) {
+  return Registered().emplace(file, figures).second;
+}
+
+const std::vector<WorldFigure>& AllWorldFigures() {
+  static const std::vector<WorldFigure> all = [] {
+    std::vector<WorldFigure> figures;
+    for (const auto& [file, rows] : Registered()) std::ranges::move(rows(), std::back_inserter(figures));
+    return figures;
+  }();
+  return all;
+}
+
+server::Row& Seen::Me() const { return world["users"].At(me); }
+
+std::int64_t Seen::Holding(server::Id itemId) const { return server::AmountOf(world, me, itemId); }
+
+std::vector<std::int64_t> FiguresOf(std::string_view text) {
+  std::vector<std::int64_t> figures;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!IsDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    const bool isNegative = at > 0 && text[at - 1] == '-';
+    std::int64_t figure = 0;
+    // A comma between digits groups them.
+    for (;
+         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
+         ++at) {
+      if (text[at] != ',') figure = figure * 10 + (text[at] - '0');
+    }
+    figures.push_back(isNegative ? -figure : figure);
+  }
+  return figures;
+}
+
+bool FigureWatch::IsSettled(TestServer& server) {
+  if (!PageManager::InstanceOrNull() || BlockManager::IsBlock() || KsLoadingManager::IsShowing() ||
+      PageManager::IsLoading()) {
+    return false;
+  }
+  return HttpClient::Current().InFlight() <= server.Holding() && server.IsKnownToTheGame();
+}
+
+std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server) {
+  std::vector<Disagreement> found;
+  const std::vector<WorldFigure>& figures = AllWorldFigures();
+  // The player whom the game has signed in, whose row the world holds.
+  const Rec<User> signedIn = User::Me();
+  server::World& world = server.Peek();
+  if (!signedIn || !world["users"].Find(signedIn->Id)) return found;
+  const server::Id me = signedIn->Id;
+  std::vector<std::pair<Ref<SceneObject>, std::string>> labels;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->ActiveInHierarchy()) labels.emplace_back(label->Object(), label->PlainText());
+  }
+  for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
+    if (label->ActiveInHierarchy()) labels.emplace_back(label->Object(), label->Text());
+  }
+  for (const auto& [label, text] : labels) {
+    const std::string& name = label->Name();
+    std::string path;
+    for (const WorldFigure& figure : figures) {
+      if (name != figure.label || *figure.differs) continue;
+      if (path.empty()) path = label->Path();
+      if (*figure.within && path.find(figure.within) == std::string::npos) continue;
+      const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});
+      if (!held) continue;
+      const std::vector<std::int64_t> shown = FiguresOf(text);
+      if (std::ssize(shown) > figure.nth && shown[static_cast<std::size_t>(figure.nth)] == *held) continue;
+      found.push_back(
+          {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy});
+    }
+  }
+  return found;
+}
+
+void FigureWatch::Look(TestServer& server, double now) {
+  if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
+  if (!IsSettled(server)) return open.clear();
+  if (now - lastLook < EVERY) return;
+  lastLook = now;
+  std::map<std::string, double> still;
+  for (auto& [disagreement, lagsBy] : Disagreements(server)) {
+    const auto seen = open.find(disagreement);
+    const double since = seen == open.end() ? now : seen->second;
+    if (now - since >= lagsBy && std::ranges::find(told, disagreement) == told.end()) {
+      ADD_FAILURE() << "The screen disagrees with the server: " << disagreement;
+      told.push_back(disagreement);
+    }
+    still.emplace(std::move(disagreement), since);
+  }
+  open = std::move(still);
+}
+
+}  // namespace olvane

@@ -1,0 +1,137 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/geometry.h"
+#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
+#include "server/world.h"
+
+namespace olvane {
+
+class TestServer;
+
+// A label follows its records within a few frames.
+inline constexpr double FIGURE_LAG = 0.25;
+
+// A label of the screen (a label of text, or one of digits drawn as sprites) as the server's world is asked about it.
+struct Seen {
+  server::World& world;
+  server::Id me;
+  const SceneObject& label;
+
+  server::Row& Me() const;
+  // What the player holds of an item.
+  std::int64_t Holding(server::Id itemId) const;
+  // The record of the row that the label lies in, as the row's controller holds it.
+  template <class T>
+  Ref<T> Row() const {
+    return label.GetInParent<T>();
+  }
+};
+
+// A figure that the screen shows of a quantity that the server keeps, and where the server's world keeps it. Whenever
+// the game has settled, every label shown that one of these names reads what the world holds.
+struct WorldFigure {
+  // The label, by the name of its object.
+  const char* label;
+  // A name that the label's path holds, as its popup's or its row's ("" where the name alone tells it).
+  const char* within;
+  // What the label reads, from the world: none where the world holds nothing that the label shows now.
+  std::optional<std::int64_t> (*reads)(const Seen&);
+  // Which figure of the label's text it is, counting from 0, as 45 of "45/120" is the first and 120 the second.
+  int nth = 0;
+  // How long the label may take to follow the world once the game has settled, as a header that reads the records
+  // once a second.
+  double lagsBy = FIGURE_LAG;
+  // Why the label may read otherwise once the game has settled (a count that runs up, a value that the game
+  // estimates); it is then only declared, not compared.
+  const char* differs = "";
+};
+
+// The figures of every feature.
+const std::vector<WorldFigure>& AllWorldFigures();
+bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)());
+
+// The figures of a text, as a player reads them: "12,300" is one, "-65" is negative, and "45/120" holds two.
+std::vector<std::int64_t> FiguresOf(std::string_view text);
+
+// Compares the declared figures on the screen with the server's world whenever the game has settled: no request on
+// its way, no page changing, no effect holding the screen, and no change to the world that the game has not yet been
+// answered since. A figure that disagrees for as long as `PATIENCE` of settled time fails the test, with its label's
+// path and both values; the same disagreement is told once.
+class FigureWatch {
+ public:
+  static constexpr double EVERY = 0.1;
+
+  // After each frame of a journey, at `now` of the game's clock.
+  void Look(TestServer& server, double now);
+  struct Disagreement {
+    // The label's path, what it reads and what the world holds.
+    std::string says;
+    double lagsBy = 0;
+  };
+  // The disagreements on the screen now, whether settled or not.
+  static std::vector<Disagreement> Disagreements(TestServer& server);
+  // Whether the game has settled, as far as the screen and the requests tell.
+  static bool IsSettled(TestServer& server);
+  void Pause(bool isPaused = true) { paused = isPaused; }
+
+ private:
+  bool paused = false;
+  double lastLook = -1e9;
+  // A disagreement, by what it says, and when it was first seen in the settled stretch.
+  std::map<std::string, double> open;
+  std::vector<std::string> told;
+};
+
+// A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,
+// by `field`, even through the dialogs that ask first.
+struct RecordRow {
+  // The record of the row that holds the touched object; none outside such a row.
+  std::optional<std::int64_t> (*recordOf)(const SceneObject& touched);
+  const char* field;
+};
+
+const std::vector<RecordRow>& AllRecordRows();
+bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)());
+
+// Holds a request that a tap on a row sends to that row's own record: from a touch in a row until the game sends a
+// request of the row's field, another row is touched, or the page changes.
+class RecordWatch {
+ public:
+  // Before the frame that takes a touch at `point`.
+  void Touched(Vec2 point, TestServer& server);
+  // After each frame.
+  void Look(TestServer& server);
+
+ private:
+  struct Pending {
+    std::int64_t record = 0;
+    const char* field = "";
+    std::string row;
+    std::string page;
+    std::size_t calls = 0;
+  };
+  std::optional<Pending> pending;
+};
+
+}  // namespace olvane
+
+// Followed by the body of a function that gives a feature's figures of the world. A feature's test folder has one
+// file of them, `world_figures.cpp`.
+// And its rows that stand for a record.
+#define RECORD_ROWS                                                                                     \
+  std::vector<RecordRow> RecordRowsOfThisFile();                                                        \
+  [[maybe_unused]] const bool areRecordRowsRegistered = AddRecordRows(__FILE__, &RecordRowsOfThisFile); \
+  std::vector<RecordRow> RecordRowsOfThisFile()
+
+#define WORLD_FIGURES                                                                               \
+  std::vector<WorldFigure> FiguresOfThisFile();                                                     \
+  [[maybe_unused]] const bool areFiguresRegistered = AddWorldFigures(__FILE__, &FiguresOfThisFile); \
+  std::vector<WorldFigure> FiguresOfThisFile()
