@@ -27,6 +27,11 @@ Fault& Fault::Mistype() {
   return *this;
 }
 
+Fault& Fault::HoldPushes(double seconds) {
+  pushesHeld = seconds;
+  return *this;
+}
+
 Fault& Fault::Replace(Row answer) {
   instead = Reply{.answer = std::move(answer)};
   return *this;

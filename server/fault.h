@@ -16,6 +16,9 @@ struct Fault {
   Fault& Garble();  // the transfer succeeds, but its bytes cannot be read
 
   Fault& Mistype();  // every value outside the envelope is of another type
+  // The other players act once just before the handler, and the pushes published until it has answered (theirs and
+  // its own) reach the channels only `seconds` after the answer, the newest first.
+  Fault& HoldPushes(double seconds);
   // With these it does not run.
   Fault& Replace(Row answer);
   Fault& Errors(std::string message);
@@ -28,6 +31,7 @@ struct Fault {
   Row added;
   bool garbles = false;
   bool mistypes = false;
+  double pushesHeld = 0;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;
 };

@@ -218,7 +218,9 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     serving.Enter(Serving::Stage::Holding);
     reply = AnswerPoll(lock, call.path.substr(kPollPath.size()), peer);
   } else {
+    if (fault.pushesHeld > 0) Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
     reply = router.Answer(call);
+    if (fault.pushesHeld > 0) HoldPushes(static_cast<Time>(fault.pushesHeld));
     if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
@@ -262,6 +264,12 @@ bool LocalServer::Wait(Lock& lock, Hold& hold) {
 bool LocalServer::IsWaiting(const Hold& hold) const {
   if (hold.isEnded) return false;
   return hold.channel.empty() ? now < hold.until : !hold.push;
+}
+
+void LocalServer::HoldPushes(Time seconds) {
+  std::list<Push>& outbox = world.Outbox();
+  outbox.reverse();
+  for (Push& push : outbox) push.deliverAt = std::max(push.deliverAt, world.Now() + seconds);
 }
 
 void LocalServer::DeliverPushes() {

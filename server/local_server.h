@@ -117,6 +117,8 @@ class LocalServer {
   bool Wait(Lock& lock, Hold& hold);
   bool IsWaiting(const Hold& hold) const;
   void DeliverPushes();
+  // Holds back what the outbox holds, for a fault that delivers the pushes of an answer after it.
+  void HoldPushes(Time seconds);
   void SaveState();
   void Report(const std::string& problem) const;
 

@@ -38,11 +38,13 @@ Player& TapOnSkill(Player& p, std::int64_t skillId, const char* button) {
 
 BAD_ANSWER_ROWS {
   return {
-      {{"decks/init", "decks/replace_card", "decks/auto"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("デッキ編成").Tap("はずす").Tap("閉じる").Tap("おすすめ編成").Tap("決定");
-       }},
+      {.paths = {"decks/init", "decks/replace_card", "decks/auto"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("デッキ編成").Tap("はずす").Tap("閉じる").Tap("おすすめ編成").Tap("決定");
+           },
+       .moving = {{"cardTable", "the deck's cards are laid out as the list scrolls to them"}}},
       {{"decks/update_name"},
        [](Player& p) {
          SkipMiniTutorials();

@@ -113,7 +113,8 @@ BAD_ANSWER_ROWS {
                p.Tap("ギルドを作る").Tap("はじめる");
              }
            },
-       .success = {{"my_guilds/update_approval", {"ギルドの準備ができました！"}}}},
+       .success = {{"my_guilds/update_approval", {"ギルドの準備ができました！"}}},
+       .moving = {{"prompt", "the prompt hides while the start is set up, and shows again when it fails"}}},
       {{"my_guilds/update_guild_trophy"},
        [](Player& p) { p.Tap("buttonGuild").Tap("ギルド勲章").Tap(Target("選択").In("decoration_001")); }},
       {.paths = {"guilds/join_for_tutorial"},

@@ -50,11 +50,11 @@ class SuccessWatch {
   // Before each frame until the request is made: what shows before it does not count, even where the game shows it
   // in the frame that makes the request.
   void Note(Player& player, const Errand& errand, const std::string& path) {
-    figures = FiguresShown();
-    std::erase_if(figures, [&](const auto& figure) {
-      return std::ranges::any_of(errand.moving,
-                                 [&](const auto& moving) { return figure.first->Object()->Name() == moving.first; });
-    });
+    figures = TextsShown();
+    movingNames.clear();
+    for (const auto& [name, why] : errand.moving) movingNames.emplace_back(name);
+    std::erase_if(figures, [&](const Shown& shown) { return IsMoving(shown); });
+    textsAtNote = player.VisibleTexts();
     absent.clear();
     for (const auto& [shown, targets] : errand.success) {
       if (shown != path) continue;
@@ -69,6 +69,7 @@ class SuccessWatch {
   void Begin(const Player& player) {
     watched = absent;
     shownFigures = figures;
+    textsAtBegin = textsAtNote;
     inputsAtBegin = player.Inputs();
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
@@ -97,13 +98,29 @@ class SuccessWatch {
                     << ", as only a success would";
     }
     // Until the player touches the screen again, which may rightly change what it shows.
-    if (player.Inputs() != inputsAtBegin) shownFigures.clear();
-    for (auto& [label, was] : shownFigures) {
-      if (!label || !label->ActiveInHierarchy() || label->PlainText() == was) continue;
-      ADD_FAILURE() << path << " " << EnumName(mishap) << " changed " << label->Object()->Path() << " from \"" << was
-                    << "\" to \"" << label->PlainText() << "\", as only a success would";
-      was = label->PlainText();
+    if (player.Inputs() != inputsAtBegin) {
+      shownFigures.clear();
+      textsAtBegin.clear();
     }
+    for (Shown& shown : shownFigures) {
+      // A label that its page or popup still holds, hidden or gone, has vanished; one whose page or popup has gone
+      // went with the screen that the game left.
+      if (!shown.root || !shown.root->ActiveInHierarchy() || shown.isTold) continue;
+      if (!shown.label || !shown.label->ActiveInHierarchy()) {
+        ADD_FAILURE() << path << " " << EnumName(mishap) << " hid " << shown.path << " (\"" << shown.text
+                      << "\"), as only a success would";
+        shown.isTold = true;
+        continue;
+      }
+      // A balloon that types its words out grows letter by letter, whatever the answer.
+      if (const std::string now = shown.label->PlainText(); now != shown.text && !now.starts_with(shown.text)) {
+        ADD_FAILURE() << path << " " << EnumName(mishap) << " changed " << shown.path << " from \"" << shown.text
+                      << "\" to \"" << now << "\", as only a success would";
+        shown.text = now;
+      }
+    }
+    ExpectNoRowAppears(path, mishap);
+    ExpectNothingSaysItWasDone(player, path, mishap);
     for (const std::vector<std::string>* texts : {&said, &watched}) {
       for (const std::string& text : *texts) {
         if (!player.CanSee(text) || std::ranges::find(seen, text) != seen.end()) continue;
@@ -115,31 +132,89 @@ class SuccessWatch {
 
   void Stop() { isWatching = false; }
 
-  // The figures that the page and its popups show: counts, amounts and prices, which a failure leaves as they were.
-  // A time counts down whatever the answer, and the header's gauges fill with it.
-  static std::vector<std::pair<Ref<Label>, std::string>> FiguresShown() {
-    std::vector<std::pair<Ref<Label>, std::string>> shown;
+  // A label that the page or a popup shows, and that page or popup.
+  struct Shown {
+    Ref<Label> label;
+    Ref<SceneObject> root;
+    std::string path;
+    std::string text;
+    // Whether its page had ended its start as the request left: one that had not may still add rows.
+    bool isBuilt = true;
+    bool isTold = false;
+  };
+
+  // What the page and its popups show, texts and figures (counts, amounts and prices), and the rows that hold them,
+  // which a failure leaves as they were. A time counts down whatever the answer, and the header's gauges fill with it.
+  static std::vector<Shown> TextsShown() {
+    std::vector<Shown> shown;
     const Ref<BasePage> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
     const std::vector<Ref<BasePopup>> popups = World::FindComponents<BasePopup>();
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
       if (!label->ActiveInHierarchy()) continue;
       const SceneObject& object = *label->Object();
-      const bool isOnScreen =
-          (page && object.IsWithin(*page->Object())) || std::ranges::any_of(popups, [&](const Ref<BasePopup>& popup) {
-            return popup->ActiveInHierarchy() && object.IsWithin(*popup->Object());
-          });
+      Ref<SceneObject> root = page && object.IsWithin(*page->Object()) ? page->Object() : nullptr;
+      for (const Ref<BasePopup>& popup : popups) {
+        if (popup->ActiveInHierarchy() && object.IsWithin(*popup->Object())) root = popup->Object();
+      }
       std::string text = label->PlainText();
-      if (isOnScreen && IsAFigure(text)) shown.emplace_back(label, std::move(text));
+      // A page that is still building its rows when the request leaves adds them whatever the answer.
+      const bool isBuilt = !page || root != page->Object() || page->FinishedAfterInit();
+      if (root && IsSteady(text)) shown.push_back({label, root, object.Path(), std::move(text), isBuilt});
     }
     return shown;
   }
-  static bool IsAFigure(std::string_view text) {
-    if (std::ranges::none_of(text, [](char c) { return c >= '0' && c <= '9'; })) return false;
+  static bool IsSteady(std::string_view text) {
+    if (text.empty()) return false;
     for (const std::string_view time : {":", "秒", "分", "時間", "日", "/"}) {
       if (text.find(time) != std::string_view::npos) return false;
     }
     return true;
   }
+
+  // A label that the row names as moving, by its name or the name of an object that holds it, or one of a list that
+  // the other players fill as they act.
+  bool IsMoving(const Shown& shown) const {
+    const auto isOn = [&](std::string_view name) {
+      return shown.label->Object()->Name() == name ||
+             shown.path.find("/" + std::string(name) + "/") != std::string::npos;
+    };
+    return std::ranges::any_of(movingNames, isOn) || std::ranges::any_of(LIVE_LISTS, isOn);
+  }
+  // The battle's log and the label that measures its lines, and its clock.
+  static constexpr std::string_view LIVE_LISTS[] = {"BattleLogTable", "CalcMessageHeightLabel", "TimesRoot"};
+
+  // A label that a page or popup watched since the request left shows where it showed none, as a row that a success
+  // adds to a list.
+  void ExpectNoRowAppears(const std::string& path, Mishap mishap) {
+    if (shownFigures.empty()) return;
+    for (const Shown& now : TextsShown()) {
+      const bool isWatchedRoot =
+          std::ranges::any_of(shownFigures, [&](const Shown& was) { return was.root == now.root && was.isBuilt; });
+      const bool wasShown = std::ranges::any_of(shownFigures, [&](const Shown& was) { return was.label == now.label; });
+      if (!isWatchedRoot || wasShown || IsMoving(now) || std::ranges::find(appeared, now.path) != appeared.end()) {
+        continue;
+      }
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " showed " << now.path << " (\"" << now.text
+                    << "\"), which was not there as the request left";
+      appeared.push_back(now.path);
+    }
+  }
+
+  // A text that says an act was done ("除名しました。"), which a failure may not show until the player touches the
+  // screen again, beside those that tell of an error or of how things stand.
+  void ExpectNothingSaysItWasDone(Player& player, const std::string& path, Mishap mishap) {
+    if (textsAtBegin.empty()) return;
+    for (const std::string& text : player.VisibleTexts()) {
+      if (text.find("しました") == std::string::npos && text.find("ました！") == std::string::npos) continue;
+      if (std::ranges::any_of(NOT_DONE, [&](std::string_view word) { return text.find(word) != text.npos; })) continue;
+      if (std::ranges::find(textsAtBegin, text) != textsAtBegin.end() || std::ranges::find(seen, text) != seen.end()) {
+        continue;
+      }
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", which says it was done";
+      seen.push_back(text);
+    }
+  }
+  static constexpr std::string_view NOT_DONE[] = {"エラー", "失敗", "終了", "逃亡", "お待たせ", "発生"};
   bool HasLearned() const { return hasLearned; }
   // Whether the success of the request produces anything that the watch looks for.
   bool KnowsAny() const { return !said.empty() || !reloaded.empty() || !watched.empty(); }
@@ -153,8 +228,12 @@ class SuccessWatch {
   std::vector<std::string> absent;
   std::vector<std::string> watched;
   std::vector<std::string> seen;
-  std::vector<std::pair<Ref<Label>, std::string>> figures;
-  std::vector<std::pair<Ref<Label>, std::string>> shownFigures;
+  std::vector<Shown> figures;
+  std::vector<Shown> shownFigures;
+  std::vector<std::string> textsAtNote;
+  std::vector<std::string> movingNames;
+  std::vector<std::string> appeared;
+  std::vector<std::string> textsAtBegin;
   int inputsAtBegin = 0;
 };
 
@@ -218,6 +297,9 @@ std::vector<Case> Cases() {
       const Mishap drawn = mishaps[hash % mishaps.size()];
       for (const Mishap mishap : IsFullRun() ? mishaps : std::vector{drawn}) cases.push_back({&errand, path, mishap});
     }
+    // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
+    cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});
+    if (*errand.racesPushes) cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
   }
   return cases;
 }
@@ -247,12 +329,22 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Slow: server.Next(path).Delay(8); break;
       case Mishap::EmptyPage: server.Next(path).Body(""); break;
       case Mishap::Garbled: server.Next(path).Garble(); break;
+      case Mishap::Succeeds: break;
+      case Mishap::LatePushes: server.Next(path).HoldPushes(2); break;
     }
   }
 
   // A transfer that has been started leaves the client only in the next frame.
   void RunFrame() override {
     const auto& [errand, path, mishap] = GetParam();
+    if (mishap == Mishap::Succeeds || mishap == Mishap::LatePushes) {
+      ResilienceTest::RunFrame();
+      if (!isArmed || server.Count(path) == 0) return;
+      isArmed = false;
+      // No push newer than the late ones may set right what they would put back.
+      if (mishap == Mishap::LatePushes) server.PauseActors();
+      throw Struck();
+    }
     const bool leaves = isArmed && IsBeingSent(path);
     const bool refuses = leaves && mishap == Mishap::Refused;
     const bool isWatched = Fails(path, mishap);
@@ -421,6 +513,8 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       constexpr float LONGEST_LOAD = 45;
       player.WaitFor([&] { return player.CanSee(failure); }, LONGEST_LOAD);
     }
+    // Until the late pushes have come, and the screen has had time to follow the last of them.
+    if (GetParam().mishap == Mishap::LatePushes) player.Wait(5);
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     success.Stop();

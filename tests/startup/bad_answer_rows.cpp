@@ -141,7 +141,8 @@ BAD_ANSWER_ROWS {
        .fromTitle = true,
        .scenario = "new_player",
        // The player goes on, and joins a guild that the tutorial recommends.
-       .thenDoes = JoinARecommendedGuild},
+       .thenDoes = JoinARecommendedGuild,
+       .moving = {{"Prompt", "the prompt hides while the tutorial's end is sent, and shows again when it fails"}}},
       {.paths = {"init/register_restore_data", "init/master", "init/restore", "init/restored"},
        .steps =
            [](Player& p) {
@@ -161,7 +162,8 @@ BAD_ANSWER_ROWS {
              p.Wait(1).Type("code", "MINAMO22").Type("label", "ミナモ").Tap("引き継ぐ").Tap("閉じる");
            },
        // A transfer that has been made starts the game again from the title, whatever its report meets.
-       .toTitle = {{"init/transferred", ANSWER_MISHAPS}},
+       // A transfer that succeeds starts again from the title as the player taken over.
+       .toTitle = {{"init/transferred", ANSWER_MISHAPS}, {"init/transfer", {Mishap::Succeeds}}},
        .success = {{"init/transfer", {"引き継ぎが成功しました。"}}}},
       {.paths = {"init/test_users"},
        .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },

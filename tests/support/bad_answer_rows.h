@@ -13,9 +13,11 @@
 namespace olvane {
 
 NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
-           Garbled);
+           Garbled, Succeeds, LatePushes);
 
-// What can go wrong with an answer of the game's server, and with a web page. A page is fetched without a line in the
+// What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
+// which every figure on the screen is held to the server's world; and one that comes before the pushes that were
+// published before it, the newest first, after which no figure may go back. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled.
 inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused, Mishap::TimeOut,  Mishap::Status500, Mishap::CutBody,
@@ -41,6 +43,9 @@ struct Errand {
   const char* settings = "";
   // What the player does once the mishap has struck that no way home tries, as typing what a screen asks for.
   void (*thenDoes)(Player&) = [](Player&) {};
+  // The request whose answer races the pushes of a live channel (a battle's, a raid's): its case that holds the pushes
+  // published before the answer until after it.
+  const char* racesPushes = "";
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
   // What a page that has not loaded says, if anything.

@@ -39,6 +39,7 @@ BAD_ANSWER_ROWS {
              p.Tap("raid_support_button").Tap("ギルド救援").Sees("raid_attack_guild").Wait(3).Tap("raid_attack_guild");
            },
        .scenario = "raid",
+       .racesPushes = "raid_event/attack",
        .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}, {"raid_event/entry", {"討伐目標"}}},
        .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
