@@ -66,15 +66,16 @@ BAD_ANSWER_ROWS {
            },
        .scenario = "bingo",
        .success = {{"bingo_missions/update", {"コンプリート報酬：スライムパウダー×10"}}}},
-      {.paths = {"my/presents", "my/accept_present", "my/accept_presents", "my/present_logs"},
-       .steps =
-           [](Player& p) {
-             p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り").Tap("受け取り履歴");
-           },
-       .success = {{"my/presents", {"ログインボーナス3日目の報酬です。"}},
-                   {"my/present_logs", {"メンテナンスのお詫びです。"}}},
-       .moving = {{"normalPresentView",
-                   "the touch on the history's tab hides the box's own view, its tabs and buttons"}}},
+      {.paths = {"my/presents", "my/accept_present", "my/accept_presents"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("PresentButton").Tap("受け取る").Tap("一括受け取り"); },
+       .success = {{"my/presents", {"ログインボーナス3日目の報酬です。"}}}},
+      {.paths = {"my/present_logs"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("PresentButton").Tap("受け取り履歴"); },
+       .success = {{"my/present_logs", {"メンテナンスのお詫びです。"}}},
+       // The touch on the history's tab changes the page whatever its request brings.
+       .moving = {{"normalPresentView", "the box's own view, its tabs and buttons, hides"},
+                  {"allAcceptedButtonOff", "the receipt of them all hides with the box"},
+                  {"historyPresentView", "the history's view, with its tabs, shows"}}},
       {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
       {.paths = {"web/captures/index"},
        .steps = [](Player& p) { p.Tap("_ShowEventInfoButton"); },
