@@ -74,6 +74,8 @@ BAD_ANSWER_ROWS {
        .success = {{"my/present_logs", {"メンテナンスのお詫びです。"}}},
        // The touch on the history's tab changes the page whatever its request brings.
        .moving = {{"normalPresentView", "the box's own view, its tabs and buttons, hides"},
+                  {"normalPresentBadgeView", "the counts of the box's tabs hide with it"},
+                  {"allAcceptedButton", "the receipt of them all hides with the box"},
                   {"allAcceptedButtonOff", "the receipt of them all hides with the box"},
                   {"historyPresentView", "the history's view, with its tabs, shows"}}},
       {{"notification_setting/set"}, [](Player& p) { p.Tap("menuButton").Tap("設定").Tap("countdownPresentSprite"); }},
