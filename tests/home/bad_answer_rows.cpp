@@ -71,7 +71,7 @@ BAD_ANSWER_ROWS {
        .success = {{"my/presents", {"ログインボーナス3日目の報酬です。"}}}},
       {.paths = {"my/present_logs"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("PresentButton").Tap("受け取り履歴"); },
-       .success = {{"my/present_logs", {"メンテナンスのお詫びです。"}}},
+       .success = {{"my/present_logs", {"ログインボーナス1日目の報酬です。"}}},
        // The touch on the history's tab changes the page whatever its request brings.
        .moving = {{"normalPresentView", "the box's own view, its tabs and buttons, hides"},
                   {"normalPresentBadgeView", "the counts of the box's tabs hide with it"},
