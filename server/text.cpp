@@ -35,6 +35,18 @@ std::string_view Trim(std::string_view text) {
   return {first, last};
 }
 
+std::string_view TrimBlanks(std::string_view text) {
+  constexpr std::string_view kBlanks[] = {" ", "\t", "\u3000", "\u00a0"};
+  for (bool isTrimmed = false; !isTrimmed;) {
+    isTrimmed = true;
+    for (const std::string_view blank : kBlanks) {
+      for (; text.starts_with(blank); isTrimmed = false) text.remove_prefix(blank.size());
+      for (; text.ends_with(blank); isTrimmed = false) text.remove_suffix(blank.size());
+    }
+  }
+  return text;
+}
+
 std::optional<std::int64_t> ParseInt(std::string_view text) {
   std::int64_t number = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -13,6 +13,9 @@ namespace olvane::server {
 
 std::vector<std::string_view> Split(std::string_view text, char separator);
 std::string_view Trim(std::string_view text);
+// Of what a player typed: without the blanks at either end, full-width and no-break spaces among them, which would make
+// two names that read the same, or a name that reads as none.
+std::string_view TrimBlanks(std::string_view text);
 std::optional<std::int64_t> ParseInt(std::string_view text);
 std::size_t CharacterCount(std::string_view utf8);
 // A text that a player typed (a name), made fit to go into a text that the game shows as colour mark-up, such as a

@@ -197,7 +197,7 @@ std::pair<std::string, std::int64_t> PostOf(Request& request, const Row& member)
     Require(mayUse, "このスタンプは使用できません。");
     return {"", stampId};
   }
-  const std::string text{Trim(request.TypedText("text"))};
+  const std::string text{TrimBlanks(request.TypedText("text"))};
   Require(!text.empty(), "文字が入力されていません。");
   return {text, 0};
 }

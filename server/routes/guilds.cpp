@@ -26,7 +26,7 @@ ROUTE("guilds/show") {
 }
 
 ROUTE("guilds/update_label") {
-  const std::string label{Trim(request.TypedText("text"))};
+  const std::string label{TrimBlanks(request.TypedText("text"))};
   CheckName(label);
   Row& member = MyMasterMembership(request);
   world["guilds"].At(member["guild_id"])["label"] = label;

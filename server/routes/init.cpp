@@ -99,7 +99,7 @@ OPEN_ROUTE("init/tutorial_start2") {
 SIGN_IN_ROUTE("init/tutorial_assign_initial_card") { GrantInitialCard(world, request.userId); }
 
 ROUTE("init/register_user_label_and_invite_code") {
-  const std::string label(Trim(request.TypedText("label")));
+  const std::string label(TrimBlanks(request.TypedText("label")));
   Require(!label.empty() && CharacterCount(label) <= kLongestName, "この名前は使用できません。");
   if (request.Has("invite_code") && !request.Field("invite_code").empty()) {
     const Row* inviter = world["users"].FindBy({{"invite_code", request.Field("invite_code")}});

@@ -38,7 +38,7 @@ ROUTE("my_guilds/guild_messages") {
 // Answers with the same window of the chat as guild_messages, but oldest first.
 ROUTE("my_guilds/message") {
   const Row& member = MyMembership(request);
-  const std::string text{Trim(request.TypedText("text"))};
+  const std::string text{TrimBlanks(request.TypedText("text"))};
   const std::int64_t stampId = request.OptionalInt("stamp_id").value_or(0);
   if (stampId > 0) {
     const Row* stamp = world["stamps"].Find(stampId);
@@ -108,7 +108,7 @@ ROUTE("my_guilds/pass_leader") {
 }
 
 ROUTE("my_guilds/standup") {
-  const std::string label{Trim(request.TypedText("label"))};
+  const std::string label{TrimBlanks(request.TypedText("label"))};
   Require(!label.empty(), "文字が入力されていません。");
   Require(NameSize(label) <= kMaxNameSize, "ギルド名が全角10文字を超えています。");
   const Row& me = MyMembership(request);

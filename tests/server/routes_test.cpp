@@ -53,6 +53,17 @@ TEST_F(RoutesTest, APlayersTextThatHidesACharacterIsRefused) {
   EXPECT_TRUE(client.Post("my/update_caption", {{"caption", "アルト\nです"}})["_errors"].IsNull());
 }
 
+// Blanks at a name's ends, full-width ones too, are not drawn: a name keeps none, and one of blanks alone is refused.
+TEST_F(RoutesTest, ANameKeepsNoBlankAtItsEnds) {
+  const auto label = [&] {
+    return server["guilds"].At((*server["guild_users"].FindBy({{"user_id", 1}}))["guild_id"])["label"];
+  };
+  EXPECT_TRUE(client.Post("guilds/update_label", {{"text", "\u3000 アルト\u00a0\u3000"}})["_errors"].IsNull());
+  EXPECT_EQ(label(), "アルト");
+  EXPECT_FALSE(client.Post("guilds/update_label", {{"text", "\u3000\u3000"}})["_errors"].IsNull());
+  EXPECT_EQ(label(), "アルト");
+}
+
 TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
   // The message names the player as typed, in the dialog's colour mark-up.
   server["users"].At(4)["label"] = "[ff0000]赤";
