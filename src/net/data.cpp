@@ -157,11 +157,9 @@ std::int64_t Data::ToLong() const {
   }
 }
 
-double Data::ToDouble() const {
-  const double value = ToAnyDouble();
-  if (!std::isfinite(value)) throw DataError(fmt::format("{} is not a finite number", value));
-  return value;
-}
+// NaN and infinity pass as they are: a table's rate that is no number counts as nothing where it is used, and every
+// conversion to an integer or a float refuses what does not fit.
+double Data::ToDouble() const { return ToAnyDouble(); }
 
 double Data::ToAnyDouble() const {
   switch (node.kind) {
@@ -238,7 +236,9 @@ std::int16_t DataConverter<std::int16_t>::Convert(const Data& data) {
 
 float DataConverter<float>::Convert(const Data& data) {
   const double value = data.ToDouble();
-  if (std::abs(value) > std::numeric_limits<float>::max()) throw DataError(fmt::format("{} is out of range", value));
+  if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
+    throw DataError(fmt::format("{} is out of range", value));
+  }
   return static_cast<float>(value);
 }
 

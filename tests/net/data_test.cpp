@@ -63,13 +63,15 @@ TEST(Data, ConvertsANumberAtTheBoundsOfItsTypeAndRefusesOnePast) {
   EXPECT_EQ(Data(4294967295).As<std::uint32_t>(), UINT32_MAX);
   EXPECT_THROW(Data(-1).As<std::uint32_t>(), DataError);
   EXPECT_THROW(Data(4294967296).As<std::uint32_t>(), DataError);
-  // Floats: within the largest float, and never NaN or infinite, whatever an answer's bytes or text say.
+  // Floats: within the largest float; NaN and infinity stay what they are, and no integer takes them.
   EXPECT_EQ(Data(3.4028234e38).As<float>(), 3.4028234e38f);
   EXPECT_THROW(Data(3.5e38).As<float>(), DataError);
   EXPECT_THROW(JsonData("-1e39").As<std::optional<float>>(), DataError);
+  EXPECT_TRUE(std::isnan(Data(std::nan("")).As<float>()));
+  EXPECT_EQ(Data(-HUGE_VAL).As<float>(), -HUGE_VALF);
   for (const Data& number : {Data(std::nan("")), Data(HUGE_VAL), Data(-HUGE_VAL), Data("inf"), Data("nan")}) {
-    EXPECT_THROW(number.ToDouble(), DataError) << number.ToString();
-    EXPECT_THROW(number.ToBool(), DataError) << number.ToString();
+    EXPECT_THROW(number.ToLong(), DataError) << number.ToString();
+    EXPECT_THROW(number.As<std::int16_t>(), DataError) << number.ToString();
   }
   EXPECT_EQ(Data(1e308).ToDouble(), 1e308);
 
