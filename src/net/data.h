@@ -86,7 +86,8 @@ class Data {
   Iterator begin() const;
   Iterator end() const;
 
-  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`, as do NaN and infinity.
+  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`: NaN and infinity
+  // as a whole number or a float, while `ToDouble` gives them as they are, a rate that is no number counting as none.
   int ToInt() const;
   std::int64_t ToLong() const;
   double ToDouble() const;
