@@ -86,8 +86,8 @@ class Data {
   Iterator begin() const;
   Iterator end() const;
 
-  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`: NaN and infinity
-  // as a whole number or a float, while `ToDouble` gives them as they are, a rate that is no number counting as none.
+  // Doubles round halves to even, texts are parsed, and what does not fit throws `DataError`, NaN and infinity as a
+  // whole number among it; a double or a float gives them as they are, a rate that is no number counting as none.
   int ToInt() const;
   std::int64_t ToLong() const;
   double ToDouble() const;
