@@ -2,11 +2,13 @@
 #include <ranges>
 
 #include "base/text.h"
+#include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_log_manager.h"
 #include "model/core/model_loader.h"
 #include "platform/http.h"
+#include "shell/dialogs/alert.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/base_page.h"
 #include "shell/pages/page_manager.h"
@@ -71,6 +73,7 @@ class SuccessWatch {
     shownFigures = figures;
     textsAtBegin = textsAtNote;
     inputsAtBegin = player.Inputs();
+    dialogsAtBegin = World::FindComponents<Alert>();
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
     ModelLoader::Reloaded().Add([replaced = replaced](const std::vector<std::string>& tables) {
@@ -98,6 +101,12 @@ class SuccessWatch {
                     << ", as only a success would";
     }
     // Until the player touches the screen again, which may rightly change what it shows.
+    // A touch or a key that answers a dialog that the failure brought (its way to close, to try again) is no touch
+    // on the screen: what only a success would do may not follow it either.
+    if (player.Inputs() != inputsAtBegin && wasAskingOfTheFailure) inputsAtBegin = player.Inputs();
+    wasAskingOfTheFailure = std::ranges::any_of(World::FindComponents<Alert>(), [&](const Ref<Alert>& dialog) {
+      return dialog->ActiveInHierarchy() && std::ranges::find(dialogsAtBegin, dialog) == dialogsAtBegin.end();
+    });
     if (player.Inputs() != inputsAtBegin) {
       shownFigures.clear();
       textsAtBegin.clear();
@@ -235,6 +244,8 @@ class SuccessWatch {
   std::vector<std::string> appeared;
   std::vector<std::string> textsAtBegin;
   int inputsAtBegin = 0;
+  std::vector<Ref<Alert>> dialogsAtBegin;
+  bool wasAskingOfTheFailure = false;
 };
 
 // The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it
