@@ -12,7 +12,9 @@ BAD_ANSWER_ROWS {
        .steps = [](Player& p) { EnterBossBattle(p), p.WaitFor("hb_tap_prompt", 30).TapAt({360, 640}).Wait(20); },
        .scenario = "dragon_battle",
        // The dialog of a result that could not be sent, or whose answer cannot be read, offers the title.
-       .toTitle = {{"dragon_battles/attack_dragon", ANSWER_MISHAPS}}},
+       .toTitle = {{"dragon_battles/attack_dragon", ANSWER_MISHAPS}},
+       .moving = {{"missHint",
+                   "the hint of a missed target goes with the battle, which the failure leaves for the title"}}},
       {.paths = {"dragon_battles/init"},
        .steps = [](Player& p) { p.Tap("bossButton").Wait(2); },
        .scenario = "dragon_battle"},

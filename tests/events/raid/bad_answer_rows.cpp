@@ -41,7 +41,8 @@ BAD_ANSWER_ROWS {
        .scenario = "raid",
        .racesPushes = "raid_event/attack",
        .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}, {"raid_event/entry", {"討伐目標"}}},
-       .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}}},
+       .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}},
+       .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
        .steps =
            [](Player& p) {
