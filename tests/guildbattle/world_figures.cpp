@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "guildbattle/prepare/battle_result_items.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
 
 namespace olvane {
@@ -9,10 +10,11 @@ namespace {
 
 // The battle points count up to a new value in 0.8 s.
 constexpr double POINTS_LAG = 1.2;
-// Left out of the comparison until the points follow the world.
-constexpr char POINTS_FALL_BEHIND[] =
-    "the points fall behind the world after the allies act just before the player (187,921 shown where the world "
-    "holds 190,093), and read 0 on a battle page opened while the actors are paused, until the first push";
+// The points wait while a presentation plays, and count up to the battle's as it ends.
+bool IsHeldByAPresentation() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return state && !state->EnableUIUpdate();
+}
 
 // The running battle of the player's guild, and the side that it faces.
 server::Row* MyMatch(const Seen& seen) {
@@ -44,14 +46,14 @@ std::optional<std::int64_t> ColumnOf(const server::Row* row, const char* column)
 
 WORLD_FIGURES {
   return {
-      {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG,
-       POINTS_FALL_BEHIND},
+      {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG, "",
+       &IsHeldByAPresentation},
       {"AsyncEnemyBP", "GuildBattlePage",
        [](const Seen& seen) {
          server::Row* mine = MyMatch(seen);
          return PointsOf(mine ? server::battle::EnemyMatchOf(seen.world, *mine) : nullptr);
        },
-       0, POINTS_LAG, POINTS_FALL_BEHIND},
+       0, POINTS_LAG, "", &IsHeldByAPresentation},
       // Each row of the battle history shows the battle in its place.
       {"BattleMyPoint", "GuildBattleHistoryPage",
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "battle_p"); }},

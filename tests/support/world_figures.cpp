@@ -142,7 +142,7 @@ std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& se
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
-      if (name != figure.label || *figure.differs) continue;
+      if (name != figure.label || *figure.differs || (figure.isHeld && figure.isHeld())) continue;
       if (path.empty()) path = label->Path();
       if (*figure.within && path.find(figure.within) == std::string::npos) continue;
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});

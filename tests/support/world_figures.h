@@ -52,6 +52,9 @@ struct WorldFigure {
   // Why the label may read otherwise once the game has settled (a count that runs up, a value that the game
   // estimates); it is then only declared, not compared.
   const char* differs = "";
+  // While this holds, the screen keeps the label as it was for an effect that plays (as a battle's displays wait for
+  // its presentation to end); the label is then compared again from the moment it ends.
+  bool (*isHeld)() = nullptr;
 };
 
 // The figures of every feature.
