@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -50,6 +51,33 @@ struct AtlasDisplayJourney : JourneyTest {
   }
   static Ref<KingDragonInfoCtrlForAtlas> Display() {
     return ::olvane::World::FindComponent<KingDragonInfoCtrlForAtlas>();
+  }
+
+  // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
+  // must neither fade nor move away. A shot is taken `shotAfter` seconds in, in the middle of the change, if named.
+  void SettleWithThePanelsInSight(const std::function<bool()>& settled, const std::string& shot = {},
+                                  float shotAfter = 1.2f) {
+    const Ref<SceneObject> footer = player.Find("FooterRoot");
+    const Ref<SceneObject> info = player.Find("PlayerPanel");
+    const float footerTop = Placement(*footer).Bounds().max.y;
+    float faintest = 1, lowest = footerTop;
+    bool infoHidden = false, shotTaken = shot.empty();
+    const double from = Clock::Time();
+    player.WaitFor(
+        [&] {
+          faintest = std::min(faintest, Placement(*footer).Alpha() * (footer->ActiveInHierarchy() ? 1.f : 0.f));
+          lowest = std::min(lowest, Placement(*footer).Bounds().max.y);
+          infoHidden = infoHidden || !info->ActiveInHierarchy() || Placement(*info).Alpha() < 0.99f;
+          if (!shotTaken && Clock::Time() - from >= shotAfter) {
+            shotTaken = true;
+            player.Shot(shot, 0);
+          }
+          return shotTaken && settled();
+        },
+        12);
+    EXPECT_GT(faintest, 0.99f) << "the buttons and the log fade out during the phase change (" << shot << ")";
+    EXPECT_GT(lowest, footerTop - 2) << "the footer moves away during the phase change (" << shot << ")";
+    EXPECT_FALSE(infoHidden) << "the HP/AP strip goes during the phase change (" << shot << ")";
   }
 };
 
@@ -116,7 +144,7 @@ TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
 TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelAfterItsDefeat) {
   server.PauseActors();
   EnterBattle().Sees("残りメテオ");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  SettleWithThePanelsInSight([] { return Display() && !Display()->IsPhaseChanging(); });
   const int apBefore = User::Me()->Ap;
   DefaultAttack(player);
   const server::Call sent = server.Last("guild_battles/action_king");
@@ -128,16 +156,16 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   // The last meteor falls: the barrier goes up with its countdown.
   server["guild_battle_kings"].At(1)["shield_count"] = 1;
   DefaultAttack(player);
-  player.Wait(1.2f).Shot("king/atlas_meteors_break");
-  player.WaitFor([] { return Display()->IsDefendPhase() && !Display()->IsPhaseChanging(); }, 10);
+  SettleWithThePanelsInSight([] { return Display()->IsDefendPhase() && !Display()->IsPhaseChanging(); },
+                             "king/atlas_meteors_break");
   player.Sees("攻撃バリア").Sees("必殺技まで").Shot("king/atlas_page_defend");
 
   // The barrier breaks: the king stands weakened for the last phase.
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
   DefaultAttack(player);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defend");
-  player.Wait(1.2f).Shot("king/atlas_barrier_break");
-  player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 10);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); },
+                             "king/atlas_barrier_break");
   EXPECT_FALSE(Display()->IsNormalStatus());
   player.Shot("king/atlas_page_defeat");
 
@@ -150,7 +178,8 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   ASSERT_NE(State()->KingMaxHp, fallingMaxHp) << "the next level's king is as strong as the one that fell";
   EXPECT_TRUE(Found(KingDisplayParts::HpText(0, fallingMaxHp)));
   EXPECT_FALSE(Found(KingDisplayParts::HpText(0, State()->KingMaxHp)));
-  player.WaitFor([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); }, 10);
+  SettleWithThePanelsInSight([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
+                             "king/atlas_next_level_comes", 0.5f);
   player.Sees("竜王Lv.1 撃破");
   const Rect felled = Placement(*player.Find("kingCrushingCountRoot")->GetInChildren<Sprite>()->Object()).Bounds();
   EXPECT_LE(felled.max.x, 708) << "the plate of the levels felled stands whole inside the screen";

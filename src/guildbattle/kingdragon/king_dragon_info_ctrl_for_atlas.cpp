@@ -246,9 +246,10 @@ void KingDragonInfoCtrlForAtlas::clearScreen() {
 
 void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(Object()); }
 
+// A phase change holds the screen (the block keeps the taps for later) but leaves the panels in place: the buttons,
+// HP/AP and log stay in sight under the king's motions. Only the king's own strike sends the footer away.
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   SetDragonCameraAnimation();
   kingInfoResurrectionNameLabel->SetText(KingLabel());
   kingInfoResurrectionLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
@@ -264,7 +265,6 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   phaseUIActive(BATTLE_PHASE::Meteor);
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
-  PlayRootUIDragonPrepareClose();
   meteoritePurposeDescriptionRoot->SetActive(true);
   co_await Seconds(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
@@ -272,7 +272,6 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
 
 Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   const Rec<GuildBattleKing> king = LiveKing();
   barrierLevelLabel->SetText(Format("Lv. {0}", (king ? king->BlockCount : 0) + 1));
   barrierPhaseChangeUI();
@@ -285,7 +284,6 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
   BarrierPhaseTimeUpdate();
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
-  PlayRootUIDragonPrepareClose();
   barrierPurposeDescriptionRoot->SetActive(true);
   co_await Seconds(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
@@ -293,14 +291,12 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
 
 Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   SetNormalCameraAnimation();
   kingDragonPhase3Appearance();
   phaseUIActive(BATTLE_PHASE::Defeat);
   kingNameLabel->SetText(KingLabel());
   kingLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
   FinishPlayingAtomicMotion();
-  PlayRootUIDragonPrepareClose();
   barrierBreakDescriptionRoot->SetActive(true);
   kingPhaseChangeUI();
   kingPhaseHeroBonusDisplay();
@@ -314,7 +310,6 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseEnd() {
   resetMeteoriteCounter();
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   clearScreen();
   if (cameraControlRootAnimator && cameraControlRootAnimator->HasState("Cam_KD02_Phase1_break")) {
     cameraControlRootAnimator->Play("Cam_KD02_Phase1_break", 0);
@@ -328,7 +323,6 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
   barrierAsyncChanger->SetValueInt(0);
   barrierMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   clearScreen();
   if (status == STATUS::Normal) {
     // The barrier held: the king's finisher falls on the guild.
@@ -360,7 +354,6 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
   kingHpAsyncChanger->SetValueLong(std::int64_t{0});
   kingHpMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
-  PlayRootUIDragonPrepareOpen();
   clearScreen();
   SetDragonCameraAnimation();
   kingDragonPhase3Death();
