@@ -314,6 +314,11 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   WaitForIdle();
   // Alone, the player's blows keep the combo where it is, and the screen says what would carry it on.
   player.Sees("ほかの人が攻撃すると").Shot("raid/combo_turn");
+  // Its words stand clear of the boss's picture and of the buttons under it.
+  const Rect hint = Placement(*player.Find("comboTurnHint")->GetInChildren<Sprite>()->Object()).Bounds();
+  for (const char* part : {"bossImg", "raid_attack", "raid_attack_full", "userSumPowerLabel"}) {
+    EXPECT_TRUE(hint.Intersect(Placement(*player.Find(part)).Bounds()).Empty()) << "the combo's hint over " << part;
+  }
   player.Tap("raid_attack_full");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 2; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
