@@ -24,6 +24,7 @@ constexpr char ASSAULT[] = "紅蓮斬";
 constexpr char ASSAULT_BUNDLE[] = "skill/3D_00001";
 // An assault of three uses, beside the one of one.
 constexpr char SECOND[] = "雷光突き";
+constexpr char SKIP_HINT[] = "タップでスキップ ▶▶";
 
 // The player's actions in a running battle, as the battle page presents them.
 class BattlePresentationJourney : public JourneyTest {
@@ -145,9 +146,12 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
            {"its skill", [] { return Stage()->CanSkip3DEffect(); }},
            {"its damage", [] { return Has("DamagePlayerSkill"); }},
        }) {
-    player.WaitFor(reached, 15).TapAt(attacks);
+    player.WaitFor(reached, 15);
+    EXPECT_TRUE(player.CanSee(SKIP_HINT)) << "nothing says at " << step << " that a tap skips the action";
+    player.TapAt(attacks);
     player.WaitFor([] { return State()->EnableUIUpdate() && !DisplayBlock()->ActiveSelf(); }, 0.5f);
     EXPECT_FALSE(Has("CutinCombo") || Has("SkillName")) << "skipped at " << step;
+    EXPECT_FALSE(player.CanSee(SKIP_HINT)) << "the hint stays after the skip at " << step;
     const int sent = server.Count("guild_battles/action");
     player.Wait(0.5f).TapAt(skill);
     player.WaitFor([&] { return server.Count("guild_battles/action") == sent + 1; }, 3);
@@ -156,6 +160,22 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   EXPECT_EQ(server.Count("guild_battles/action"), 4);
   EXPECT_FALSE(Has("CutinCombo")) << "nothing of a skipped action stays on the stage";
   player.Shot("battle_effect/live_after_skips");
+}
+
+// The total damage rises away over the page after the screen is free again; a window the player opens then covers it.
+TEST_F(BattlePresentationJourney, AWindowOpenedWhileTheTotalDamageRisesAwayDrawsOverIt) {
+  EnterBattle().Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("DamagePlayerSkill"); }, 15);
+  player.WaitFor([] { return !DisplayBlock()->ActiveSelf(); }, 5);
+  ASSERT_TRUE(Has("DamagePlayerSkill")) << "the total damage is still in sight once the screen is free";
+  player.Tap("攻撃").Sees("攻撃スキル");
+  const Ref<SceneObject> damage = Made("DamagePlayerSkill");
+  ASSERT_TRUE(damage) << "the window opened after the total damage had gone";
+  player.Shot("battle_effect/window_over_total_damage", 0);
+  const Ref<SceneObject> plate = damage->FindById("Plate");
+  for (const char* part : {"攻撃スキル", SECOND}) {
+    EXPECT_GT(Placement(*player.Find(part)).Order(), Placement(*plate).Order()) << part << " under the total damage";
+  }
 }
 
 TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {

@@ -267,7 +267,9 @@ TEST_F(KingPageJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillTappedNext)
   const auto free = [] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); };
   for (const bool atSkill : {false, true}) {
     player.WaitFor([&] { return atSkill ? Stage::SkillEffectWaiting() : World::Find("SkillName(Clone)") != nullptr; });
+    EXPECT_TRUE(player.CanSee("タップでスキップ ▶▶")) << "nothing says that a tap skips the action";
     player.TapAt(attacks).WaitFor(free, 0.5f);
+    EXPECT_FALSE(player.CanSee("タップでスキップ ▶▶"));
     EXPECT_FALSE(World::Find("SkillName(Clone)")) << "skipped at " << (atSkill ? "the skill" : "the cut-in");
     const int sent = server.Count("guild_battles/action_king");
     player.Wait(0.5f).TapAt(skill);

@@ -64,6 +64,12 @@ void BattleEffectStage::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
   Wait3DEffectEnumerator = false;
 }
 
+bool BattleEffectStage::CanSkipAction() const { return sequence.IsRunning() && !TutorialManager::NowTutorial(); }
+
+void BattleEffectStage::LateUpdate() {
+  if (skipHint && skipHint->ActiveSelf() != CanSkipAction()) skipHint->SetActive(CanSkipAction());
+}
+
 void BattleEffectStage::SkipEffect() {
   if (TutorialManager::NowTutorial() || !sequence.IsRunning()) return Skip3DEffect();
   for (Routine* task :

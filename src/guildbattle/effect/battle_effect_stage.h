@@ -46,6 +46,8 @@ class BattleEffectStage : public Component {
   // the 3D skill animation is skipped; with no action playing, nothing.
   void SkipEffect();
   bool IsActionPlaying() const { return sequence.IsRunning(); }
+  // Whether a tap would cut the running action short, as the hint over it says.
+  bool CanSkipAction() const;
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -54,6 +56,7 @@ class BattleEffectStage : public Component {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
   // Clears what the last action left on the stage and opens it for the effect of the next.
   void openStage(const Template& effect);
@@ -84,6 +87,8 @@ class BattleEffectStage : public Component {
   Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
   Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
   Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
+  // Says that a tap skips the action, while one would.
+  Wired<SceneObject> skipHint{this, "SkipHint", Need::Optional};
   // Stands in for the page's scroll view until one is attached.
   Wired<SceneObject> stageScrollView{this, "StageScrollView"};
 
