@@ -222,8 +222,8 @@ class Lobby {
  public:
   using OnRequest = std::function<void(int socket, std::string request)>;
 
-  Lobby(OnRequest onRequest, HttpListener::Reporter report, HttpListener::Deadlines deadlines)
-      : onRequest(std::move(onRequest)), report(std::move(report)), deadlines(deadlines) {
+  Lobby(OnRequest onRequest, HttpListener::Reporter report, HttpListener::Limits limits)
+      : onRequest(std::move(onRequest)), report(std::move(report)), limits(limits) {
     if (pipe2(wakeUp, O_NONBLOCK | O_CLOEXEC) != 0) throw std::runtime_error("cannot make the lobby's pipe");
     watcher = std::thread([this] { Watch(); });
   }
@@ -283,8 +283,8 @@ class Lobby {
   void Wake() { (void)!::write(wakeUp[1], "", 1); }
 
   SteadyClock::time_point DeadlineOf(const Connection& each) const {
-    if (each.isReply) return each.since + deadlines.reply;
-    return each.since + (each.arrival.HasHead() ? deadlines.request : deadlines.head);
+    if (each.isReply) return each.since + limits.reply;
+    return each.since + (each.arrival.HasHead() ? limits.request : limits.head);
   }
 
   void Watch() {
@@ -336,7 +336,7 @@ class Lobby {
     for (const Connection& each : open) held += heldBy(each);
     for (;;) {
       const bool isCrowded = open.size() > HttpListener::kWaitingConnections;
-      if (open.size() < 2 || (!isCrowded && held <= kMostHeldBytes)) return;
+      if (open.size() < 2 || (!isCrowded && held <= limits.mostHeldBytes)) return;
       const auto shed = isCrowded ? std::ranges::min_element(open.begin(), open.end() - 1, {}, &Connection::since)
                                   : std::ranges::max_element(open.begin(), open.end() - 1, {}, heldBy);
       held -= heldBy(*shed);
@@ -354,10 +354,10 @@ class Lobby {
     if (isReady && (each.isReply ? SendSome(each) : ReadSome(each))) return true;
     if (now < DeadlineOf(each)) return false;
     if (each.isReply) {
-      report(fmt::format("cut a reply that had not been taken within {} s", SecondsOf(deadlines.reply)));
+      report(fmt::format("cut a reply that had not been taken within {} s", SecondsOf(limits.reply)));
     } else {
       report(fmt::format("closed a connection whose request had not come within {} s",
-                         SecondsOf(each.arrival.HasHead() ? deadlines.request : deadlines.head)));
+                         SecondsOf(each.arrival.HasHead() ? limits.request : limits.head)));
     }
     Abort(each.socket);
     return true;
@@ -415,12 +415,11 @@ class Lobby {
   static constexpr std::size_t kLongestHead = HttpListener::kLongestHead;
   // A body sent in chunks of a byte takes several times its length.
   static constexpr std::size_t kLongestRequest = kLongestHead + 4 * HttpListener::kLongestBody;
-  static constexpr std::size_t kMostHeldBytes = std::size_t{256} << 20;
   static constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
 
   OnRequest onRequest;
   HttpListener::Reporter report;
-  HttpListener::Deadlines deadlines;
+  HttpListener::Limits limits;
   std::mutex mutex;
   std::vector<Connection> arrived;
   bool isStopped = false;
@@ -511,13 +510,12 @@ void AllowEnoughDescriptors() {
 
 class HttpListener::Impl : public httplib::Server {
  public:
-  Impl(int wantedPort, HttpListener::Handler callHandler, HttpListener::Reporter reporter,
-       HttpListener::Deadlines given)
+  Impl(int wantedPort, HttpListener::Handler callHandler, HttpListener::Reporter reporter, HttpListener::Limits given)
       : handler(std::move(callHandler)),
         report(std::move(reporter)),
-        deadlines(given),
+        limits(given),
         lobby(std::make_unique<Lobby>(
-            [this](int socket, std::string request) { OnRequest(socket, std::move(request)); }, report, deadlines)),
+            [this](int socket, std::string request) { OnRequest(socket, std::move(request)); }, report, limits)),
         pool(std::make_unique<WorkerPool>(kWorkers, kWaitingConnections)) {
     new_task_queue = [this] { return new LobbyQueue(*lobby); };
     AllowEnoughDescriptors();
@@ -643,7 +641,7 @@ class HttpListener::Impl : public httplib::Server {
 
   HttpListener::Handler handler;
   HttpListener::Reporter report;
-  HttpListener::Deadlines deadlines;
+  HttpListener::Limits limits;
   // The pool goes first, and its workers may still hand connections to the lobby meanwhile.
   std::unique_ptr<Lobby> lobby;
   std::unique_ptr<WorkerPool> pool;
@@ -651,8 +649,8 @@ class HttpListener::Impl : public httplib::Server {
   std::atomic<bool> isStopping = false;
 };
 
-HttpListener::HttpListener(int port, Handler handler, Reporter report, Deadlines deadlines)
-    : impl(std::make_unique<Impl>(port, std::move(handler), std::move(report), deadlines)) {}
+HttpListener::HttpListener(int port, Handler handler, Reporter report, Limits limits)
+    : impl(std::make_unique<Impl>(port, std::move(handler), std::move(report), limits)) {}
 HttpListener::~HttpListener() = default;
 
 int HttpListener::Port() const { return impl->port; }

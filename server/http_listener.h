@@ -22,14 +22,18 @@ struct Peer {
 // with that port, and a browser must not be sending it for a page of another site.
 std::string RefusalOf(std::string_view host, std::string_view origin, std::string_view fetchSite, int port);
 
-// How long a peer may take. A connection is closed once its request's head or body has not come in time, or its
-// reply has not been taken; these hold however the peer paces its bytes.
-struct ListenerDeadlines {
+// How long a peer may take, and how much the peers may have the listener hold. A connection is closed once its
+// request's head or body has not come in time, or its reply has not been taken; these hold however the peer paces its
+// bytes.
+struct ListenerLimits {
   // From the connection, for the head of its request and for all of it.
   std::chrono::milliseconds head = std::chrono::seconds(10);
   std::chrono::milliseconds request = std::chrono::seconds(20);
   // From the reply's being made to its last byte's being taken.
   std::chrono::milliseconds reply = std::chrono::seconds(60);
+  // What the connections that are not with a worker hold in all, of requests coming and replies going: past it, the
+  // one that holds most is closed.
+  std::size_t mostHeldBytes = std::size_t{256} << 20;
 };
 
 // HTTP on the loopback address. Requests are served by a fixed number of threads, so a handler may block, but only a
@@ -42,7 +46,7 @@ class HttpListener {
   // Told of what the listener turned away or could not serve.
   using Reporter = std::function<void(const std::string&)>;
 
-  using Deadlines = ListenerDeadlines;
+  using Limits = ListenerLimits;
 
   static constexpr int kWorkers = 64;
   // The connections that may be open apart from the workers, and the requests that may wait for one.
@@ -52,7 +56,7 @@ class HttpListener {
   static constexpr std::size_t kLongestHead = 64 << 10;
 
   // Port 0 picks a free one. Throws when the port cannot be had.
-  HttpListener(int port, Handler handler, Reporter report, Deadlines deadlines = {});
+  HttpListener(int port, Handler handler, Reporter report, Limits limits = {});
   // Waits for the handlers that are still running.
   ~HttpListener();
 

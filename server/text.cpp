@@ -11,12 +11,6 @@
 #include <stdexcept>
 
 namespace olvane::server {
-namespace {
-
-// Larger than any world, page or state file.
-constexpr std::uintmax_t kLongestFile = std::uintmax_t{256} << 20;
-
-}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;

@@ -25,6 +25,9 @@ std::string MarkupSafe(std::string_view text);
 // joiner, a variation selector, a filler, a tag, the replacement character, or bytes that are no UTF-8.
 bool HoldsHiddenCharacters(std::string_view utf8);
 
+// Larger than any world, page or state file.
+inline constexpr std::uintmax_t kLongestFile = std::uintmax_t{256} << 20;
+// Of a regular file, and of no more than `kLongestFile`; throws otherwise, without waiting.
 std::string ReadFile(const std::filesystem::path& file);
 // Writes under a temporary name and renames, so that a reader never sees half a file. Only the owner may read it.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);

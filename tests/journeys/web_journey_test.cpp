@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/web/page_budgets.h"
 #include "engine/web/web_view.h"
 #include "framework/web_page_urls.h"
 #include "home/screens.h"
@@ -167,7 +168,7 @@ TEST_F(WebJourney, APageOfThousandsOfLinksAndFieldsIsMadeOverFramesAndCutShort) 
 TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundAndNoMore) {
   constexpr int PICTURES = 16;
   const std::string png = Bitmap(16, 16, {40, 200, 40, 255}).EncodePng();
-  const std::string padded = png + std::string(WebView::MAX_PAGE_PICTURE_BYTES / PICTURES - png.size(), '\0');
+  const std::string padded = png + std::string(PictureBudget::MAX_BYTES / PICTURES - png.size(), '\0');
   for (const std::size_t extra : {0, 1}) {
     SCOPED_TRACE(extra);
     std::string page = "<p>絵</p>";

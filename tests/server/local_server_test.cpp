@@ -249,5 +249,18 @@ TEST(LocalServerStateTest, TheStateIsWrittenAsANewFileAndReadOnlyFromARegularOne
   EXPECT_THROW(reading.get(), std::runtime_error);
 }
 
+// A file of the bound's length is read whole, and one a byte longer is refused before any of it is read. Both are
+// sparse: they take no room on the disk.
+TEST(LocalServerStateTest, AFileIsReadUpToItsBoundAndRefusedPastIt) {
+  namespace fs = std::filesystem;
+  const fs::path file = Paths::Data() / "state";
+  WriteFile(file, "{}");
+  fs::resize_file(file, kLongestFile + 1);
+  EXPECT_THROW(ReadFile(file), std::runtime_error);
+  fs::resize_file(file, kLongestFile);
+  EXPECT_EQ(ReadFile(file).size(), kLongestFile);
+  fs::remove(file);
+}
+
 }  // namespace
 }  // namespace olvane::server

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -230,7 +231,7 @@ class Listener {
  public:
   static constexpr std::size_t kLargeReply = 8 << 20;
 
-  explicit Listener(HttpListener::Deadlines deadlines = {}, std::function<void()> onCall = {})
+  explicit Listener(HttpListener::Limits limits = {}, std::function<void()> onCall = {})
       : listener(
             0,
             [onCall](const Call& call, Peer) {
@@ -241,7 +242,7 @@ class Listener {
               const std::scoped_lock lock(mutex);
               problems.push_back(problem);
             },
-            deadlines) {}
+            limits) {}
 
   int Port() const { return listener.Port(); }
   std::vector<std::string> Problems() {
@@ -381,6 +382,38 @@ TEST(HttpListenerTest, AConnectionBeyondThePlacesClosesTheOneThatHasWaitedLonges
   stop = true;
   flood.join();
   for (const int socket : idle) close(socket);
+}
+
+// The connections whose requests are still coming hold no more bytes in all than the listener's bound: at the bound
+// every one is kept, and a byte past it the one that holds most is closed, though not the one that came last. Each
+// makes room for its request's whole length once its head has told it, as the sum counts.
+TEST(HttpListenerTest, ConnectionsHoldUpToTheirBoundOfBytesAndThenTheOneHoldingMostIsClosed) {
+  // Each past what a connection's first read makes room for, so that it makes room for its length exactly.
+  constexpr std::array<std::size_t, 3> kHolds = {40'000, 60'000, 50'000};
+  constexpr std::size_t kBound = kHolds[0] + kHolds[1] + kHolds[2];
+  for (const std::size_t extra : {0, 1}) {
+    SCOPED_TRACE(extra ? "a byte past the bound" : "at the bound");
+    Listener listener({.mostHeldBytes = kBound - extra});
+    const int port = listener.Port();
+    std::vector<int> peers;
+    for (const std::size_t holds : kHolds) {
+      const auto headOf = [port](std::size_t length) {
+        return fmt::format("POST /x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {:06}\r\n\r\n", port, length);
+      };
+      const std::string head = headOf(holds - headOf(0).size());
+      peers.push_back(ConnectTo(port));
+      ::send(peers.back(), head.data(), head.size(), MSG_NOSIGNAL);
+      // The next bytes find their length known.
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      ::send(peers.back(), "0123456789", 10, MSG_NOSIGNAL);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(IsClosedByServer(peers[1], std::chrono::seconds(2)), extra == 1);
+    EXPECT_FALSE(IsClosedByServer(peers[0]));
+    EXPECT_FALSE(IsClosedByServer(peers[2]));
+    EXPECT_EQ(listener.Problems().size(), extra);
+    for (const int socket : peers) close(socket);
+  }
 }
 
 // Requests that wait for a worker wait in a line of a bounded length: those beyond it are answered 503 at once, and

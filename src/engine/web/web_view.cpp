@@ -16,6 +16,7 @@
 #include "base/url.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "engine/web/page_budgets.h"
 #include "engine/web/page_text.h"
 #include "engine/web/web_sheet.h"
 #include "platform/device.h"
@@ -29,12 +30,6 @@ using Transfers = std::map<std::string, std::shared_ptr<HttpTransfer>>;
 constexpr double TIMEOUT_SECONDS = 30;
 // A style sheet may name further ones, and those pictures.
 constexpr int MAX_FETCH_ROUNDS = 4;
-constexpr std::size_t PICTURES_AT_ONCE = 8;
-// The style sheets that a page links, each as large as a page may be.
-constexpr std::size_t STYLE_SHEETS_AT_ONCE = 4;
-constexpr std::size_t MAX_PAGE_STYLE_BYTES = PageText::MAX_STYLE_BYTES;
-// As many as in four pictures of the screen's size, over eight screens' length.
-constexpr std::uint64_t MAX_PAGE_PICTURE_PIXELS = std::uint64_t{720} * 1280 * 8 * 4;
 // What a frame makes of a page: a few frames for a page of the game's, under a second for the longest page allowed.
 constexpr std::size_t WIDGETS_PER_FRAME = 100;
 // Each asks the font twice: a few milliseconds a frame, and a second for a page of the most characters measured.
@@ -53,56 +48,6 @@ std::size_t BytesReceived(const Transfers& transfers) {
   for (const auto& [url, transfer] : transfers) received += transfer->receivedBytes;
   return received;
 }
-
-// What a page's pictures may hold in all: each may be as large as a picture may, and a page names up to 256 of them.
-struct PictureBudget {
-  using Taken = TexturePtr;
-  static constexpr std::size_t AT_ONCE = PICTURES_AT_ONCE;
-
-  std::size_t bytes = WebView::MAX_PAGE_PICTURE_BYTES;
-  std::uint64_t pixels = MAX_PAGE_PICTURE_PIXELS;
-  bool isSpent = false;
-
-  // Null for a picture that could not be had, or that the budget has no room left for.
-  TexturePtr Take(HttpTransfer& transfer) {
-    if (!transfer.isDone || !transfer.error.empty()) return nullptr;
-    const std::size_t size = transfer.body.size();
-    if (size > bytes) {
-      isSpent = true;
-      return nullptr;
-    }
-    TexturePtr texture = Texture::FromBytes(std::move(transfer.body));
-    if (!texture) return nullptr;
-    const auto count = static_cast<std::uint64_t>(texture->Width()) * static_cast<std::uint64_t>(texture->Height());
-    if (count > pixels) {
-      isSpent = true;
-      return nullptr;
-    }
-    bytes -= size;
-    pixels -= count;
-    return texture;
-  }
-};
-
-// What the style sheets that a page links may hold in all: a page names up to 32.
-struct StyleBudget {
-  using Taken = std::string;
-  static constexpr std::size_t AT_ONCE = STYLE_SHEETS_AT_ONCE;
-
-  std::size_t bytes = MAX_PAGE_STYLE_BYTES;
-  bool isSpent = false;
-
-  // Empty for a sheet that could not be had, or that the budget has no room left for.
-  std::string Take(HttpTransfer& transfer) {
-    if (!transfer.isDone || !transfer.error.empty()) return {};
-    if (transfer.body.size() > bytes) {
-      isSpent = true;
-      return {};
-    }
-    bytes -= transfer.body.size();
-    return std::move(transfer.body);
-  }
-};
 
 // A few at a time, so that what is on its way stays within reach of the budget, and none once the budget is spent:
 // those left out, and those that could not be had in time, are there but empty.

@@ -36,8 +36,6 @@ class WebView : public Component {
  public:
   static constexpr char MESSAGE_SCHEME[] = "olvane";
   static constexpr int BACK_KEY = 4;
-  // What a page's pictures may hold in all.
-  static constexpr std::size_t MAX_PAGE_PICTURE_BYTES = std::size_t{32} << 20;
 
   // How long a page may take to lay out before it counts as a failed load; for this run.
   static void SetLayoutSeconds(double seconds);
