@@ -130,11 +130,15 @@ void ShieldCtrl::FadeOut() {
                                                   }});
   }
   // The shells end on the normal colour: the fade's own end comes first, and the crack's end resets them.
-  TweenShield(setting->ShiledColor_FadeOut, setting->ShieldFadeOut_Duration, nullptr);
+  TweenShield(setting->ShiledColor_FadeOut, setting->ShieldFadeOut_Duration,
+              cracks.size() >= 3 ? nullptr : &ShieldCtrl::fadeOutEnd);
 }
 
+// The faded dome goes with its fade: its shells are reset to the normal colour for the next attack, and left shown they
+// would stand whole over the hero through the rest of the battle and its victory.
 void ShieldCtrl::fadeOutEnd() {
   isAnimating = false;
+  Shield->SetActive(false);
   for (const Ref<SceneObject>& crack : cracks) crack->SetActive(false);
   if (cracks.size() >= 3) {
     if (const Ref<Quad> quad = cracks[2]->Get<Quad>()) quad->SetColor(Color::White());
