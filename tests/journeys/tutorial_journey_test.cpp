@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/screens.h"
 #include "events/dragon/map/screens.h"
@@ -325,6 +326,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
           EXPECT_TRUE(speaker.Intersect(Rect{{280, 400}, {440, 1000}}).Empty())
               << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
         }
+        if (player.CanSee("ドラゴンのタマゴ")) {
+          const Ref<ShieldCtrl> guard = World::FindComponent<ShieldCtrl>();
+          EXPECT_FALSE(guard && guard->Object()->FindById("Shield")->ActiveInHierarchy())
+              << "the guard's dome faded with the dragon's attack, before the egg";
+        }
         wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
         if (!promptShot && player.CanSee("先制攻撃")) player.Shot("tutorial/dragon_first_strike", 0.5f);
         promptShot = promptShot || player.CanSee("先制攻撃");
@@ -396,9 +402,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ASSERT_TRUE(art);
     // The art hangs 56 below the arrow's place and its tip 104 below it, along the arrow's axis, 96 wide.
     const Vec2 origin = Placement(*block->Arrow).Bounds().Center();
-    const Vec2 along = (Placement(*art->Object()).Bounds().Center() - origin) / 56.0f;
+    // The art bobs along the arrow's axis, so only its direction is read from where it stands.
+    const Vec2 along = glm::normalize(Placement(*art->Object()).Bounds().Center() - origin);
     const Vec2 across{-along.y, along.x};
-    EXPECT_TRUE(Placement(*pointed).Bounds().Contains(origin + along * 104.0f)) << "the arrow's tip";
+    EXPECT_TRUE(Placement(*pointed).Bounds().Contains(origin + along * 104.0f))
+        << "the arrow's tip " << (origin + along * 104.0f).x << "," << (origin + along * 104.0f).y << " off "
+        << Placement(*pointed).Bounds().min.x << "," << Placement(*pointed).Bounds().min.y << " "
+        << Placement(*pointed).Bounds().max.x << "," << Placement(*pointed).Bounds().max.y;
     for (const Ref<SceneObject>& other : others) {
       if (!other || !Sight::Shows(*other)) continue;
       const Rect box = Placement(*other).Bounds();
@@ -438,10 +448,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return player.CanSee("を選択してください"); }, "the skill's line");
     player.Shot("tutorial/skill_line", 0.5f);
     ExpectTheGuideClearOf({skill->Label});
-    ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the skill to choose");
-    player.Shot("tutorial/skill_pointed", 0.3f);
+    // The skill that the line names is pointed at while the line stands, and the tap on it chooses it: the player does
+    // what the guide says without reading the words away first.
+    ASSERT_TRUE(StoryManager::IsShowRoot());
+    ASSERT_TRUE(player.CanTap(skill->Label)) << "the skill named by the guide's line takes the tap";
     ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
-    player.Tap(skill->Label);
+    player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
+    EXPECT_FALSE(SkillListShown()) << "the tap chose the skill, and the list made way for its attack";
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);

@@ -48,6 +48,13 @@ void StoryManager::Tap() {
   }
 }
 
+void StoryManager::Answer() {
+  const Ref<StoryManager> self = InstanceOrNull();
+  if (!self) return;
+  self->answered = true;
+  self->isWaiting = false;
+}
+
 Routine StoryManager::PlayMiniTutorial(MiniTutorialType type) {
   const std::vector<Story> stories = StoryData::Of(type);
   if (stories.empty()) co_return;
@@ -81,17 +88,21 @@ Routine StoryManager::PlayLine(Story story) {
   if (currentStoryTextList.empty()) currentStoryTextList.emplace_back();
   currentStoryTextListIndex = 0;
   isTalking = true;
+  answered = false;
   storyViewer->ClearLabelText();
   co_await storyViewer->SetChara(story);
-  while (currentStoryTextListIndex < currentStoryTextList.size()) {
+  while (currentStoryTextListIndex < currentStoryTextList.size() && !answered) {
     storyViewer->SetText(currentStoryTextList[currentStoryTextListIndex++]);
     co_await Seconds(TYPING_STEP_SECONDS);
   }
   isTalking = false;
 
-  storyViewer->ShowTapAlerts(true);
-  co_await WaitForTap();
-  storyViewer->ShowTapAlerts(false);
+  if (!answered) {
+    storyViewer->ShowTapAlerts(true);
+    co_await WaitForTap();
+    storyViewer->ShowTapAlerts(false);
+  }
+  answered = false;
   if (story._HideOnEnd) {
     storyViewer->ClearLabelText();
     storyViewer->Hide();

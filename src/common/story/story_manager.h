@@ -26,6 +26,8 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
   static bool IsShowMiniTutorialInfo();
   // Completes the line that is being typed, or goes on to the next entry.
   static void Tap();
+  // Ends the line now shown at once, typed or not, as if it had been read away.
+  static void Answer();
   static Ref<StoryViewer> Viewer();
 
  private:
@@ -43,6 +45,7 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
   std::size_t currentStoryTextListIndex = 0;
   bool isTalking = false;
   bool isWaiting = false;
+  bool answered = false;
 };
 
 }  // namespace olvane

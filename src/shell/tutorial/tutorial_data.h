@@ -34,6 +34,8 @@ struct TutorialData {
 
   StoryPtr story() const { return _story ? _story : makeStory(); }
   bool CheckTutorialActionType(TutorialActionType type) const { return tutorialActionType == type; }
+  bool IsStory() const { return tutorialType == TutorialType::Story; }
+  bool IsWaitUserAction() const { return tutorialType == TutorialType::WaitUserAction; }
 
   TutorialType tutorialType = TutorialType::None;
   TutorialProgress tutorialProgress = TutorialProgress::None;

@@ -112,6 +112,7 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   Routine PlayGuildEnding();
 
   Routine WaitUserAction(TutorialData step);
+  Routine SayThenWaitUserAction(TutorialData line, TutorialData tap);
   Routine SyncDo(TutorialData step);
   Routine Do(TutorialData step);
   Routine WaitUntilResume();
@@ -126,6 +127,8 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   bool waitingResume = false;
   bool waitingAction = false;
   bool waitingUserAction = false;
+  // The pointed control has been tapped, though its action may still be playing.
+  bool userActed = false;
   Ref<SceneObject> currentTutorialCutin;
 };
 

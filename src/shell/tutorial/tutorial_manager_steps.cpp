@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "model/preferences/setting.h"
 #include "shell/pages/page_manager.h"
@@ -11,6 +12,8 @@ namespace olvane {
 namespace {
 
 constexpr Vec3 ARROW_ABOVE{0, 150, 0};
+// How long a line's control may take to come to rest before it is pointed at where it stands.
+constexpr float SETTLE_LIMIT = 1.0f;
 
 Ref<SceneObject> FindMarked(const TutorialData& step) {
   for (const Ref<TutorialSetting>& mark : World::FindComponents<TutorialSetting>()) {
@@ -23,9 +26,43 @@ Ref<SceneObject> FindMarked(const TutorialData& step) {
 
 Routine TutorialManager::showStory(std::vector<TutorialData> steps, std::size_t index) {
   for (; index < steps.size(); ++index) {
+    if (steps[index].IsStory() && index + 1 < steps.size() && steps[index + 1].IsWaitUserAction()) {
+      co_await SayThenWaitUserAction(steps[index], steps[index + 1]);
+      ++index;
+      continue;
+    }
     co_await exec(steps[index]);
     if (steps[index].tutorialType == TutorialData::TutorialType::None) co_await NextFrame();
   }
+}
+
+// A line that asks for a control is followed by the wait for that control. The control is pointed at while the line
+// still stands, and a tap on it answers the line as well: a player who does what the line says at once is not left
+// with a tap that only closed the words. Once the line is read away, the wait goes on as alone.
+Routine TutorialManager::SayThenWaitUserAction(TutorialData line, TutorialData tap) {
+  const Routine story = script->StartStory(line.story());
+  // The control may still be coming in with its window: it is lifted once it stands still, so that it keeps its place.
+  Vec3 position, scale;
+  Ref<SceneObject> element;
+  for (float waited = 0; story.IsRunning() && waited < SETTLE_LIMIT; waited += Clock::DeltaTime()) {
+    co_await NextFrame();
+    const Ref<SceneObject> found = FindMarked(tap);
+    if (found && found == element && found->Position() == position && found->WorldScale() == scale) break;
+    element = found;
+    if (found) position = found->Position(), scale = found->WorldScale();
+  }
+  if (!story.IsRunning() || !element) {
+    co_await Ended(story);
+    co_await WaitUserAction(tap);
+    co_return;
+  }
+  userActed = false;
+  const Routine wait = WaitUserAction(tap);
+  // An action may play a while before it ends the wait; the line goes with the tap.
+  co_await Until([&] { return !story.IsRunning() || !wait.IsRunning() || userActed; });
+  if (story.IsRunning()) script->AnswerStory();
+  co_await Ended(story);
+  co_await Ended(wait);
 }
 
 Routine TutorialManager::exec(const TutorialData& step) {
@@ -108,12 +145,14 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
 void TutorialManager::ListenTo(const Ref<SceneObject>& element, const TutorialData& step) {
   const Ref<TouchArea> control = element->GetInChildren<TouchArea>();
   if (!control) return;
+  control->onClick.Add(this, [this] { userActed = true; });
   if (!step.action) {
     control->onClick.Add(this, [this] { FinishWaitingUserAction(); });
     return;
   }
   if (step.tutorialActionTypeOverrideSetting == TutorialData::TutorialActionTypeOverrideSetting::Override) {
     control->onClick.Clear();
+    control->onClick.Add(this, [this] { userActed = true; });
   }
   control->onClick.Add(this, [this, action = step.action] { action(*this); });
 }

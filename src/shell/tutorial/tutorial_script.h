@@ -30,6 +30,8 @@ class TutorialScript {
 
   // Ends when the player has tapped through the line.
   virtual Routine StartStory(TutorialData::StoryPtr story) = 0;
+  // Ends the line now shown as the player's tap on it would; it closes if it closes after that tap.
+  virtual void AnswerStory() {}
   virtual Ref<SceneObject> StoryViewer() = 0;
   // The story viewer keeps one such object at most.
   virtual void AddTutorialObject(const Template& source) = 0;

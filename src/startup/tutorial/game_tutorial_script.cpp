@@ -58,6 +58,8 @@ Routine GameTutorialScript::StartStory(TutorialData::StoryPtr story) {
   return StoryManager::StartStory(*story);
 }
 
+void GameTutorialScript::AnswerStory() { StoryManager::Answer(); }
+
 Ref<SceneObject> GameTutorialScript::StoryViewer() {
   const Ref<olvane::StoryViewer> viewer = StoryManager::Viewer();
   return viewer ? viewer->Object() : nullptr;

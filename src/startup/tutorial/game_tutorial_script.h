@@ -28,6 +28,7 @@ class GameTutorialScript final : public TutorialScript {
   TutorialSteps tutorialDragonBattleData4() override;
 
   Routine StartStory(TutorialData::StoryPtr story) override;
+  void AnswerStory() override;
   Ref<SceneObject> StoryViewer() override;
   void AddTutorialObject(const Template& source) override;
   void DeleteTutorialObject() override;

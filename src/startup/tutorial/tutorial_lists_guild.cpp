@@ -191,7 +191,7 @@ TutorialData TapSkill(TutorialData::Action action) {
   return step;
 }
 TutorialData TapAttack(TutorialData::Action action) {
-  TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(102, -13, 0)};
+  TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(112, -13, 0)};
   step.arrowTilt = 12;
   return step;
 }
