@@ -1,3 +1,6 @@
+#include <array>
+#include <functional>
+
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "home/screens.h"
@@ -94,8 +97,8 @@ TEST_F(StoryJourney, ALineAfterALessonsPictureTakesItsTap) {
   EXPECT_FALSE(StoryManager::IsShowRoot());
 }
 
-// A tap past a story's last line was meant for the story: it reaches nothing under it, and a moment later the screen
-// takes taps again.
+// A tap past a story's last line, or past a guide's line that closes, was meant for the words: it reaches nothing
+// under them, and a moment later the screen takes taps again.
 TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
   OpenAnyPage();
   const Template menu = Template::FromText(
@@ -105,12 +108,20 @@ TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
   int sent = 0;
   player.Find("sendButton")->Get<Button>()->onClick.Add([&] { sent++; });
   const Vec2 send = Placement(*player.Find("sendButton")).Bounds().Center();
-  const Routine story = StoryManager::StartStories({Story(Dozuzu, Smiling2, Right, "またね♪")});
-  player.Sees("またね♪").Wait(0.5f).TapAt({360, 1000}).TapAt(send);
-  EXPECT_FALSE(story.IsRunning());
-  EXPECT_EQ(sent, 0) << "the tap after the last line";
-  player.Wait(0.6f).TapAt(send).Wait(0.1f);
-  EXPECT_EQ(sent, 1) << "a tap once the story has gone";
+  const std::array<std::function<Routine()>, 2> starts{
+      [] { return StoryManager::StartStories({Story(Dozuzu, Smiling2, Right, "またね♪")}); },
+      [] { return StoryManager::StartStory(Story(Dozuzu, Smiling2, Right, "またね♪", true)); },
+  };
+  for (const auto& start : starts) {
+    sent = 0;
+    const Routine story = start();
+    player.Sees("またね♪").Wait(0.5f).TapAt({360, 1000}).TapAt(send);
+    EXPECT_FALSE(story.IsRunning());
+    EXPECT_FALSE(StoryManager::IsShowRoot());
+    EXPECT_EQ(sent, 0) << "the tap after the last line";
+    player.Wait(0.6f).TapAt(send).Wait(0.1f);
+    EXPECT_EQ(sent, 1) << "a tap once the story has gone";
+  }
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ Routine StoryManager::PlayLine(Story story) {
   if (story._HideOnEnd) {
     storyViewer->ClearLabelText();
     storyViewer->Hide();
+    // A guide's line closes over the screen that it explains, such as a ring that waits for a timed tap: a second tap
+    // meant for the words must not land there.
+    SwallowTapsPastTheEnd();
   }
 }
 
