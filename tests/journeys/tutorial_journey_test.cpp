@@ -313,6 +313,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool wonShot = false;
     bool promptShot = false;
     bool practisedOnce = false;
+    bool toldHowSoon = false;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage<HomeBossPage>(); waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
@@ -326,6 +327,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
           EXPECT_TRUE(speaker.Intersect(Rect{{280, 400}, {440, 1000}}).Empty())
               << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
         }
+        toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
         if (player.CanSee("ドラゴンのタマゴ")) {
           const Ref<ShieldCtrl> guard = World::FindComponent<ShieldCtrl>();
           EXPECT_FALSE(guard && guard->Object()->FindById("Shield")->ActiveInHierarchy())
@@ -336,10 +338,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
         promptShot = promptShot || player.CanSee("先制攻撃");
         player.TapAt({360, 1000}).Wait(0.05f);
       } else if (practice && !player.CanSee("hand") && !practisedOnce) {
-        // The first try passes without a tap: the fairy explains again, and the next try counts as the first did.
-        player.Wait(DragonBattleTutorialPracticePopup::LEAD_IN_TIME + DragonBattleTutorialPracticePopup::GIVE_UP_TIME +
-                    0.3f);
+        // The first try taps too soon: the mark under the miss says by how much, the fairy explains again, and the
+        // next try counts as the first did.
+        player.Wait(DragonBattleTutorialPracticePopup::LEAD_IN_TIME + 0.4f).TapAt({360, 640}).Wait(0.2f);
         EXPECT_FALSE(TutorialManager::Instance()->isSuccess);
+        EXPECT_TRUE(player.CanSee("秒早い！")) << "the miss says which way the tap was out";
+        player.Shot("tutorial/dragon_practice_early", 0);
         practisedOnce = true;
       } else if (practice && !player.CanSee("hand")) {
         // The fairy's last line gone, the ring waits a moment for the player's eyes, then closes on the cursor in a
@@ -361,6 +365,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
     }
     EXPECT_TRUE(practised);
+    EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
     if (wonShot) EXPECT_TRUE(cutinsSeen.contains("CutinAttackChance")) << "the fairy speaks over the chance's cut-in";
     return wonShot;
   }

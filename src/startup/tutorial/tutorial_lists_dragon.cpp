@@ -190,9 +190,12 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
   TutorialSteps steps;
-  steps.emplace_back(
-      MakeLineAt({FAIRY, Face::Serious, "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！"},
-                 Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
+  // The fairy says which way the tap missed, as the mark under the ring does.
+  steps.emplace_back([this] {
+    const std::string advice = practicePopup ? practicePopup->MissAdvice()
+                                             : "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！";
+    return MakeLineAt({FAIRY, Face::Serious, advice}, Sheet::Hidden, true, OVER_THE_BOSS_BATTLE);
+  });
   return steps;
 }
 

@@ -1,8 +1,12 @@
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "assets/background_util.h"
 #include "assets/image_download_manager.h"
 #include "assets/image_info.h"
+#include "base/format.h"
 #include "common/story/story_manager.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/clock.h"
@@ -23,6 +27,9 @@ namespace {
 
 constexpr char TOTAL_POWER[] = "414";
 
+// A distance from the window in tenths of a second, never less than one tenth: a tap just out of it was still out.
+std::string Tenths(float by) { return fmt::format("{:.1f}", std::max(0.1f, std::round(std::abs(by) * 10) / 10)); }
+
 }  // namespace
 
 DEFINE_COMPONENT(DragonBattleTutorialPracticePopup, FIELDS(targetTemplate), ACTIONS(OnTap));
@@ -36,6 +43,7 @@ void DragonBattleTutorialPracticePopup::Init(Params param) {
 }
 
 void DragonBattleTutorialPracticePopup::ShowGuide() {
+  missLabel->Object()->SetActive(false);
   targetCtrl->resetObjects();
   targetCtrl->StartTargetingLoopForTutorial();
   hand->SetActive(true);
@@ -48,6 +56,7 @@ void DragonBattleTutorialPracticePopup::HideGuide() {
 }
 
 Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> onResult) {
+  missLabel->Object()->SetActive(false);
   co_await While([] { return StoryManager::IsShowRoot(); });
   readyLabel->SetActive(true);
   co_await Seconds(LEAD_IN_TIME);
@@ -56,13 +65,36 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   bool success = false;
   targetCtrl->StartTarget(RING_TIME);
   isTapped = false;
+  missedBy.reset();
   while (!isTapped && t < GIVE_UP_TIME) {
     co_await NextFrame();
-    if (isTapped && WINDOW_FROM < t && t < WINDOW_TO) success = true;
+    if (isTapped) {
+      success = WINDOW_FROM < t && t < WINDOW_TO;
+      missedBy = t <= WINDOW_FROM ? t - WINDOW_FROM : t - WINDOW_TO;
+    }
     t += Clock::DeltaTime();
   }
   targetCtrl->TrueTarget(success, false);
+  if (!success) {
+    // Under the miss, how far the tap was from the moment: the player sees which way to change it.
+    missLabel->SetText(!missedBy       ? "タップなし"
+                       : *missedBy < 0 ? Format("{0}秒早い！", Tenths(*missedBy))
+                                       : Format("{0}秒遅い！", Tenths(*missedBy)));
+    missLabel->Object()->SetActive(true);
+  }
   onResult(success);
+}
+
+std::string DragonBattleTutorialPracticePopup::MissAdvice() const {
+  if (!missedBy) return "あれれ、タップしないうちに\n時間切れになっちゃった。\nもう一度説明するね！";
+  if (*missedBy < 0) {
+    return Format(
+        "あれれ、タップが[ef273a]{0}秒早かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なるまで待ってね！",
+        Tenths(*missedBy));
+  }
+  return Format(
+      "あれれ、タップが[ef273a]{0}秒遅かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なったらすぐタップしてね！",
+      Tenths(*missedBy));
 }
 
 void TutorialBossSelectPopup::Init(Params param) {

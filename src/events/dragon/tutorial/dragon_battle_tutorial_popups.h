@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/params.h"
@@ -37,14 +39,21 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   // lead-in has passed; a tap before that counts for nothing.
   Routine Practice(std::function<void(bool)> onResult);
   void OnTap() { isTapped = true; }
+  // After a missed try, what the fairy tells the player: how early or late the tap came, or that none came.
+  std::string MissAdvice() const;
+
+  // How far a tap of the last try fell from the window, in seconds: below zero early, above zero late; none for no tap.
+  std::optional<float> MissedBy() const { return missedBy; }
 
  private:
   Template targetTemplate;
   Wired<SceneObject> targetRoot{this, "targetRoot"};
   Wired<SceneObject> hand{this, "hand"};
   Wired<SceneObject> readyLabel{this, "readyLabel"};
+  Wired<Label> missLabel{this, "missLabel"};
   Ref<DragonBattleCoreTargetCtrl> targetCtrl;
   bool isTapped = false;
+  std::optional<float> missedBy;
 };
 
 // The new player's deck against the first boss, with the button that leads into the first boss battle.
