@@ -434,10 +434,28 @@ class TutorialPlayJourney : public FieldJourneyTest {
     return nullptr;
   }
 
+  // While the guide names a guild's front row, the row is lit on the battle screen, and the words beside it cover no
+  // face of either row.
+  void ExpectTheRowLitAndClear(const char* light, const char* words, const char* side) {
+    const Rect lit = Placement(*World::Find(light)).Bounds();
+    const Rect box = Placement(*World::Find(words)).Bounds();
+    for (const char* row : {"Player", "Enemy"}) {
+      for (int i = 0; i < 5; ++i) {
+        const Rect face = Placement(*World::Find(fmt::format("{}{}", row, i))->FindById("Face")).Bounds();
+        EXPECT_TRUE(box.Intersect(face).Empty()) << words << " covers " << row << i;
+        if (std::string_view(row) == side) EXPECT_TRUE(lit.Contains(face.Center())) << light << " misses " << row << i;
+      }
+    }
+  }
+
   // The scripted guild battle, from its first cut-in to the result page.
   void PlayTheGuildBattle() {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
     player.Shot("tutorial/cutin_guilds", 0.6f);
+    ExpectTheRowLitAndClear("oursLight", "oursBox", "Player");
+    ReadUntil([] { return Shows("theirsWords"); }, "the other guild's row");
+    player.Shot("tutorial/cutin_their_guild", 0.6f);
+    ExpectTheRowLitAndClear("theirsLight", "theirsBox", "Enemy");
     ReadUntil([] { return Shows("TutorialCutinB"); }, "the second cut-in");
     player.Shot("tutorial/cutin_points", 1.2f);
     ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
