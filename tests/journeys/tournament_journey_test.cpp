@@ -45,6 +45,15 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   // The announcer tells last night's battle: the old top eight, then the new one.
   player.WaitFor("召喚バトルの集計が終わりましたので", 5).Sees("暁の旅団").Shot("tournament/arena_before");
   EXPECT_EQ(Text("myRankLabel"), "7");
+  // The announcer and her words stand clear of the three buttons, and the badges say what they compare.
+  for (const Ref<SceneObject>& part : player.Find("arenaBox")->Children()) {
+    const Rect announcer = Placement(*part).Bounds();
+    for (const char* button : {"遊び方", "ランキング", "報酬一覧"}) {
+      EXPECT_TRUE(announcer.Intersect(Placement(*player.Find(button)->Parent()).Bounds()).Empty())
+          << part->Name() << " over " << button;
+    }
+  }
+  player.Sees("前回の召喚バトルからの順位の変化");
   // The own guild's place and rating change with the new standings, before the announcer has finished.
   player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5);
   player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Wait(1);
