@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "base/url.h"
+#include "engine/text/font.h"
 #include "engine/web/page_layout.h"
 #include "engine/web/page_text.h"
 #include "platform/http.h"
@@ -57,6 +58,26 @@ TEST(WebPages, EveryPageAndPictureThatCanBeReachedIsServed) {
 
 // Away from the main thread a page is laid out with the widths measured for it, as the font would lay it out, and a
 // character that was not measured, such as one written as a reference, is named so that the page is laid out again.
+// Characters are measured ahead up to the bound: the last that fits is measured and asked for, and past it none is,
+// and one not measured has the width its kind mostly has.
+TEST(WebPages, MeasuresAheadUpToItsBoundOfCharacters) {
+  PageMeasures measures;
+  std::u32string most;
+  for (char32_t offset = 0; offset + 1 < PageMeasures::MAX_CHARACTERS; ++offset) most += U'\u4E00' + offset;
+  measures.Measure(most);
+  // A narrow letter whose width is not the one that narrow letters mostly have.
+  const char32_t last = U'\u4E00' + PageMeasures::MAX_CHARACTERS - 1, past = U'i';
+  ASSERT_NE(Font::Advance(past, false), 0.5f);
+  EXPECT_EQ(measures.WidthOf(last, false), std::nullopt) << "room is left for one";
+  std::u32string lacking;
+  measures.AddLacking(ToUtf8(std::u32string{last, past}), lacking);
+  EXPECT_EQ(lacking, std::u32string{last});
+  measures.Measure(std::u32string{last, past});
+  EXPECT_EQ(measures.WidthOf(last, true), Font::Advance(last, true));
+  EXPECT_EQ(measures.WidthOf(past, false), 0.5f);
+  EXPECT_EQ(measures.WidthOf(U'\u9FA0', false), 1.f);
+}
+
 TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
   const std::string html =
       "<p>月の光をまとうURドラゴン「ルナリア」が姿を現しました。ドラゴンの牙をたくわえて、討伐に備えましょう。"
