@@ -1,6 +1,7 @@
 #include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/render/atlas.h"
+#include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
@@ -71,6 +72,25 @@ class BossBattleJourney : public JourneyTest {
   }
 
   server::Row& Fought() { return server["user_dragons"].AtBy({{"user_id", 1}, {"chased", true}}); }
+
+  // The hero is a cut-out of parts a hair apart: from the camera that shows it, each lies where it belongs, the face
+  // on the head, the head on the body, the cape and the far arm and leg behind it.
+  static void ExpectTheHeroWhole(const std::string& where) {
+    const Ref<SceneObject> hero = World::FindComponent<AnimEventHeroBattle>()->Object();
+    const auto part = [&](const char* id) { return Placement(*hero->FindById(id)).Order(); };
+    for (const auto& [front, back] :
+         {std::pair{"face", "heroFaceCtrl"}, std::pair{"heroFaceCtrl", "torso"}, std::pair{"torso", "cape"},
+          std::pair{"torso", "armFar"}, std::pair{"armNear", "torso"}, std::pair{"torso", "legFar"}}) {
+      EXPECT_GT(part(front), part(back)) << front << " behind " << back << " " << where;
+    }
+    // The aura of a strong deck glows round the hero, not over its face.
+    for (const Ref<HomeBattleCtrl>& battle : World::FindComponents<HomeBattleCtrl>()) {
+      for (const Ref<SceneObject>& child : battle->Object()->FindDeep("HeroRoot")->Children()) {
+        if (!child->Name().starts_with("Aura") || !child->ActiveInHierarchy()) continue;
+        EXPECT_LT(Placement(*child->Child(0)).Order(), part("heroFaceCtrl")) << "the aura over the hero " << where;
+      }
+    }
+  }
 };
 
 TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
@@ -81,6 +101,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   ASSERT_GE(orbs, 2);
   WaitForPrompt();
   player.Shot("boss/prompt");
+  ExpectTheHeroWhole("at the prompt");
   const std::int64_t dragonRow = Fought().Id();
   const int pointsBefore = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
   // The rate reads as on every screen: a dragon that is not ultra rare in whole points.
@@ -89,6 +110,11 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
 
   player.TapAt(SCREEN_CENTRE);
   HitTargets(orbs, "boss/chained_attack");
+  // Once every orb has struck, their tray goes rather than stand empty.
+  const Ref<SceneObject> tray = Page()->Object()->FindById("cardRoot");
+  player.WaitFor([&] { return !tray->ActiveSelf(); }, 8);
+  EXPECT_FALSE(player.CanSee("獲得報酬")) << "the tray stood empty until the result";
+  player.Shot("boss/orbs_all_struck", 0);
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
 
   const Ref<HomeBossPage> page = Page();
@@ -107,6 +133,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
 
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
+  ExpectTheHeroWhole("in the result");
   // Under what it brought, how the battle went.
   EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", page->TotalDamage()));
   EXPECT_EQ(player.Find("maxChainLabel")->Get<Label>()->Text(), std::to_string(page->TotalMaxChain()));

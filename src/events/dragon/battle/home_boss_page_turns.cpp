@@ -253,6 +253,10 @@ void HomeBossPage::NoteMissHint(bool hit) {
 Routine HomeBossPage::hideThumbnailLater(int slot) {
   co_await Seconds(Tuning().TimeCardDisableFrom2DAttack);
   if (slot < static_cast<int>(ThumbCardCtrls.size())) ThumbCardCtrls[slot]->Object()->SetActive(false);
+  // Once every orb has struck, no empty tray stays at the foot of the screen; the next turn brings it back.
+  if (std::ranges::none_of(ThumbCardCtrls, [](const auto& card) { return card->Object()->ActiveSelf(); })) {
+    cardRoot->SetActive(false);
+  }
 }
 
 Routine HomeBossPage::attackTask(int slot, int damage, int chain) {
