@@ -48,12 +48,17 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   player.Tap("後衛スキル").Sees("極・凱歌");
   player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Tap("limitHeartButton");
   player.ScrollTo("heartLimitBreakLearnStepLabel").Shot("books/breaks");
+  // Skills are sorted again once their tab is back.
+  player.Tap("後衛スキル").Sees("SortButton");
 }
 
 TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
   OpenPage<LeaderIconPage>().Tap("リーダーオーブに戻す").Sees("すでにリーダーオーブを設定中です。").Tap("閉じる");
   const OptionalId leader = User::Me()->LeaderCardId;
-  player.Tap("00000_Unit").Shot("books/icon_confirm").Tap("決定");
+  player.Tap("00000_Unit")
+      .Sees("◆ギルドやバトル等、全てのアイコンがこのオーブに設定されます。")
+      .Sees(Card::Find(1)->Label);
+  player.Shot("books/icon_confirm").Tap("決定");
   WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("my/change_leader_card").Field("card_id"), "1");
 

@@ -19,6 +19,7 @@
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
 #include "units/grid/grid_unit_item_ctrl.h"
@@ -361,6 +362,8 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
     }
     return moved != nullptr;
   });
+  // Its row shows each of its three dragons.
+  EXPECT_EQ(moved->GetAllInChildren<ThumbBeastCtrl>().size(), 3u);
   player.ScrollTo(Target("ドラゴン変更").In(moved->Name())).Tap(Target("ドラゴン変更").In(moved->Name()));
   WaitForPage<GridDeckBoostBeastPage>();
   EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "3");

@@ -514,6 +514,8 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   EXPECT_EQ(server.Count("guild_region_battle/union_messages"), 1);
   EXPECT_FALSE(Shows("talkUnreadBadgeForTop"));
 
+  // Blanks alone are no message: the player is told so, and nothing goes out.
+  player.Type("messageInput", "  ").Tap("送信").Sees("文字が入力されていません。").Tap("閉じる");
   player.Type("messageInput", "  星見の塔へ向かいます  ").Tap("送信");
   player.WaitFor([&] { return server.Count("guild_region_battle/message") == 1; });
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("kind"), "1");

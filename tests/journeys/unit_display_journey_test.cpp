@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
+#include "base/format.h"
 #include "base/sequences.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -11,6 +13,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/beast_heart.h"
 #include "model/units/heart.h"
+#include "model/units/skill.h"
 #include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -102,7 +105,18 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   orbs.at(7)->SetSelected(true, 3);
   orbs.at(8)->SetSelected(true, 0);
 
-  Add<CardStatusCtrl>(At(40, -190))->InitSynch(UserCard::Find(EVOLVABLE));
+  const auto status = Add<CardStatusCtrl>(At(40, -190));
+  status->InitSynch(UserCard::Find(EVOLVABLE));
+  // The status has a row for each of the orb's skills, named by its kind and id.
+  std::vector<std::string> named, listed;
+  for (const auto& owned : UserCard::Find(EVOLVABLE)->UserCardSkills()) {
+    if (owned->Skill()) {
+      named.push_back(Format("02_skill{0}{1:000}", static_cast<int>(owned->Skill()->KindEnum()), owned->SkillId));
+    }
+  }
+  for (const Ref<SceneObject>& row : status->Object()->FindById("skillGrid")->Children()) listed.push_back(row->Name());
+  ASSERT_FALSE(named.empty());
+  EXPECT_THAT(listed, testing::UnorderedElementsAreArray(named));
   Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
   Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
