@@ -19,6 +19,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
@@ -103,8 +104,18 @@ TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
 TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   server.PauseActors();
   server.Me()["ap"] = 10;
-  EnterBattle().Tap("AP回復").Sees("AP50回復").Shot("king/ap_heal").Tap("AP50回復");
+  // The panel's sound of AP rising plays when it rises, and only then.
+  const auto rises = std::make_shared<int>(0);
+  EnterBattle().Wait(1);
+  AudioManager::Instance()->onEffect.Add([rises](const std::string& name) { *rises += name == "se_battle_18"; });
+  player.Wait(1);
+  EXPECT_EQ(*rises, 0) << "while AP stays as it is";
+  player.Tap("AP回復").Sees("AP50回復").Shot("king/ap_heal").Tap("AP50回復");
   player.WaitFor([] { return State()->ActionPoint >= 60; }, 3).Sees("本日は回復済み");
+  player.WaitFor([&] { return *rises > 0; }, 3);
+  const int heard = *rises;
+  player.Wait(1);
+  EXPECT_EQ(*rises, heard) << "once AP has risen";
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
   State()->ActionPoint = State()->MaxActionPoint;
