@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/async_changer.h"
 #include "framework/date_time_util.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
@@ -200,6 +201,12 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   // The day's special rule halves its 10 AP.
   EXPECT_EQ(User::Me()->Ap, 55);
   EXPECT_EQ(State()->ActionPoint, 55);
+  // The player's panel counts down to it.
+  player.WaitFor(
+      [] {
+        return PageManager::GetCurrentPageObject()->FindById("PlayerApValue")->Get<AsyncChanger>()->ValueInt() == 55;
+      },
+      3);
   EXPECT_GT(State()->GuildBattle->Status->BattleP, pointsBefore);
   player.WaitFor([] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->IsSelf(); }, 3);
   // The row names the level at which the deck's cards hold the skill.
