@@ -501,7 +501,8 @@ TEST_F(RaidEventJourney, AFullAttackThatTheBossStandsGreysItsButton) {
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
   WaitForIdle();
-  player.Sees("raid_attack_disabled").Shot("raid/full_attack_used");
+  // It says when the player has the next: a boss takes one from each.
+  player.Sees("raid_attack_disabled").Sees("次のボスでまた使える").Shot("raid/full_attack_used");
   EXPECT_FALSE(player.CanSee("raid_attack_full"));
   EXPECT_FALSE(player.CanSee("raid_attack_full_bonus"));
 
