@@ -264,8 +264,13 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   EXPECT_EQ(Deck()->LeaderCard()->UserCardId, 2);
   EXPECT_EQ(Deck()->CardCostSum(), cost);
 
+  const int subs = Seq::Count(Deck()->UserSubBeasts());
   player.Tap("ドラゴン").Shot("deck/dragons").Tap("サブドラゴン").Tap("サブドラゴンを追加");
-  Pick(12).Shot("deck/dragon_picker").Tap("決定");
+  Pick(12).Shot("deck/dragon_picker");
+  // The picker counts the sub dragons with the one picked against their limit, which it fills.
+  EXPECT_EQ(LabelOf("deckBeastCurrentCountLabel")->PlainText(), ToText(subs + 1));
+  EXPECT_EQ(LabelOf("deckBeastMaxCountLabel")->PlainText(), ToText(subs + 1));
+  player.Tap("決定");
   Settle().Tap("サブドラゴンを追加");
   Alerts("サブドラゴン編成枠の上限に達しています。");
   EXPECT_EQ(server.Last("decks/multi_add_beast").Field("kind"), "2");
