@@ -14,6 +14,7 @@
 #include "framework/times.h"
 #include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
@@ -285,10 +286,22 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   server.PauseActors();
   EnterBattle().Tap("攻撃");
   const std::string onButton = player.Find(Target("LabelNumUsageCount").Beside("雷光突き"))->Get<Label>()->Text();
+  const std::string costOnButton = player.Find(Target("LabelNumCost").Beside("雷光突き"))->Get<Label>()->Text();
   player.Tap("詳細").Sees("スキル詳細").Sees("敵2体に炎の物理ダメージを与える。").Sees("残り回数");
   player.Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。").Shot("guildbattle/skill_detail_uses");
   EXPECT_EQ(player.Find("availableNumLabel")->Get<Label>()->Text(), onButton);
   EXPECT_EQ(onButton, "3");
+  // Each row of the detail shows its own uses left and its cost now, as the buttons do.
+  std::vector<std::string> rowsUses, rowsCosts;
+  for (const Ref<Label>& label :
+       World::FindComponent<GuildBattleSkillDetailPopup>()->Object()->GetAllInChildren<Label>()) {
+    if (label->Object()->Name() == "LabelNumUsageCount") rowsUses.push_back(label->Text());
+    if (label->Object()->Name() == "LabelNumCost") rowsCosts.push_back(label->Text());
+  }
+  EXPECT_THAT(rowsUses, testing::Contains(onButton));
+  EXPECT_THAT(rowsCosts, testing::Contains(costOnButton));
+  EXPECT_THAT(rowsUses, testing::Not(testing::Contains("")));
+  EXPECT_THAT(rowsCosts, testing::Not(testing::Contains("")));
   player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
 }
 
