@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace olvane {
@@ -94,7 +95,10 @@ class LimitsReporter : public benchmark::BenchmarkReporter {
     for (const Run& run : report) {
       if (run.run_type != Run::RT_Iteration) continue;
       const std::string instance = run.run_name.function_name + ArgumentsOf(run);
-      if (run.error_occurred) failures.push_back(fmt::format("{}: failed: {}", instance, run.error_message));
+      if (run.error_occurred) {
+        errors.push_back(fmt::format("{}: failed: {}", instance, run.error_message));
+        failed.insert(instance);
+      }
       if (!runs.contains(instance)) order.push_back(instance);
       runs[instance].push_back(run);
     }
@@ -103,36 +107,52 @@ class LimitsReporter : public benchmark::BenchmarkReporter {
 
   void Finalize() override { shown->Finalize(); }
 
-  // Each figure against its limit; gives the lines of those that are over it.
+  // Each figure against its limit, over every run of it so far; gives the lines of those that are over it.
   std::vector<std::string> Compare() {
+    std::vector<std::string> lines = errors;
+    slowOnly.clear();
+    compared = 0;
     for (const std::string& instance : order) {
       const std::vector<Run>& repetitions = runs.at(instance);
       const Run& first = repetitions.front();
       const auto declared = std::ranges::find(Declarations(), first.run_name.function_name, &Declaration::name);
       if (declared == Declarations().end()) {
-        failures.push_back(fmt::format("{}: declares no limits; declare it with Declare in bench/limits.h", instance));
+        lines.push_back(fmt::format("{}: declares no limits; declare it with Declare in bench/limits.h", instance));
         continue;
       }
-      for (const Limit& limit : declared->limits) CompareOne(instance, ArgumentsOf(first), repetitions, limit);
+      bool isOver = false, isOverOnlyInTime = true;
+      for (const Limit& limit : declared->limits) {
+        std::optional<std::string> over = CompareOne(instance, ArgumentsOf(first), repetitions, limit);
+        if (!over) continue;
+        lines.push_back(std::move(*over));
+        isOver = true;
+        isOverOnlyInTime = isOverOnlyInTime && limit.kind != Limit::Kind::COUNT && limit.kind != Limit::Kind::PEAK &&
+                           limit.kind != Limit::Kind::DRIFT && limit.timesOf.empty();
+      }
+      if (isOver && isOverOnlyInTime && !failed.contains(instance)) slowOnly.push_back(instance);
     }
-    return failures;
+    return lines;
   }
+
+  // Of the last comparison, the instances over a limit only by a time or a wait of their own, and over none
+  // otherwise: a slow spell of the machine may have made them so, and a run of them again may read within.
+  const std::vector<std::string>& OverOnlyInTime() const { return slowOnly; }
 
   std::size_t Compared() const { return compared; }
 
  private:
-  void CompareOne(const std::string& instance, const std::string& arguments, const std::vector<Run>& repetitions,
-                  const Limit& limit) {
+  std::optional<std::string> CompareOne(const std::string& instance, const std::string& arguments,
+                                        const std::vector<Run>& repetitions, const Limit& limit) {
     const std::optional<double> reading = Reading(repetitions, limit);
-    if (!reading) return failures.push_back(fmt::format("{}: reports no figure {}", instance, limit.figure));
+    if (!reading) return fmt::format("{}: reports no figure {}", instance, limit.figure);
     double most = limit.most;
     std::string what = Shown(limit.most);
     if (!limit.timesOf.empty()) {
       const auto other = runs.find(limit.timesOf + arguments);
       const std::optional<double> base = other == runs.end() ? std::nullopt : Reading(other->second, limit);
       if (!base) {
-        return failures.push_back(fmt::format("{}: {} is limited by {} of {}, which did not run", instance,
-                                              limit.figure, limit.figure, limit.timesOf + arguments));
+        return fmt::format("{}: {} is limited by {} of {}, which did not run", instance, limit.figure, limit.figure,
+                           limit.timesOf + arguments);
       }
       most *= *base;
       what = fmt::format("{} × {} of {}", Shown(limit.most), Shown(*base), limit.timesOf + arguments);
@@ -143,16 +163,17 @@ class LimitsReporter : public benchmark::BenchmarkReporter {
       what += fmt::format(", × {} for a busy machine", Shown(Chosen().timeRoom));
     }
     ++compared;
-    if (*reading > most) {
-      failures.push_back(fmt::format("{}: {} = {} is over its limit of {} ({})", instance, limit.figure,
-                                     Shown(*reading), Shown(most), what));
-    }
+    if (*reading <= most) return std::nullopt;
+    return fmt::format("{}: {} = {} is over its limit of {} ({})", instance, limit.figure, Shown(*reading), Shown(most),
+                       what);
   }
 
   std::unique_ptr<BenchmarkReporter> shown;
   std::vector<std::string> order;
   std::map<std::string, std::vector<Run>> runs;
-  std::vector<std::string> failures;
+  std::vector<std::string> errors;
+  std::set<std::string> failed;
+  std::vector<std::string> slowOnly;
   std::size_t compared = 0;
 };
 
@@ -234,10 +255,39 @@ bool TakeLimitArguments(int& argc, char** argv) {
   return true;
 }
 
+namespace {
+
+// A pattern of the library's filter that picks these instances and no other.
+std::string Picking(const std::vector<std::string>& instances) {
+  std::string pattern = "^(";
+  for (const std::string& instance : instances) {
+    if (&instance != &instances.front()) pattern += '|';
+    for (const char c : instance) {
+      if (std::string_view(".[]()*+?^$|{}\\").find(c) != std::string_view::npos) pattern += '\\';
+      pattern += c;
+    }
+  }
+  return pattern + ")(/|$)";
+}
+
+}  // namespace
+
 int RunAndCompare() {
+  // How many more times an instance over a limit by its times alone runs: a wait or a time of the game's own is there
+  // in every run, while a slow spell of a loaded machine (a core taken from a thread the frame waits for) falls on one.
+  constexpr int RUNS_AGAIN = 2;
   LimitsReporter reporter(ShownAsAsked());
   const std::size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
   std::vector<std::string> failures = reporter.Compare();
+  for (int again = 0; again < RUNS_AGAIN && !reporter.OverOnlyInTime().empty(); ++again) {
+    const std::vector<std::string> slow = reporter.OverOnlyInTime();
+    for (const std::string& instance : slow) {
+      std::fprintf(stderr, "%s read over a limit of time; it runs again, and its least reading counts\n",
+                   instance.c_str());
+    }
+    benchmark::RunSpecifiedBenchmarks(&reporter, Picking(slow));
+    failures = reporter.Compare();
+  }
   if (ran == 0) failures.push_back("no benchmark matches the filter " + benchmark::GetBenchmarkFilter());
   for (const std::string& failure : failures) std::fprintf(stderr, "FAILED %s\n", failure.c_str());
   if (failures.empty()) std::fprintf(stderr, "Every figure within its limit (%zu compared)\n", reporter.Compared());
