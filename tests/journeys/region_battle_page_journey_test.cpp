@@ -168,7 +168,8 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_TRUE(Shows("topRoot"));
-  player.Shot("region/top");
+  // The guild's rank says among whom it counts: the unions' panels beside it rank the unions.
+  player.Sees("全ギルド中の順位").Shot("region/top");
   EXPECT_EQ(server.Count("guild_region_battle/index"), 1);
   EXPECT_EQ(server.Count("guild_region_battle/*"), 1) << "nothing else, and nothing again while the page stands";
 }
@@ -604,7 +605,11 @@ TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
   EXPECT_EQ(server.Count("guild_region_battle/index"), 0);
   EXPECT_EQ(server.Count("web/guild_region_battle/about"), 1);
   // It goes by the name the home gives it, says what orders the unions, and whose ranks its rewards follow.
-  player.Sees("領域戦とは").Sees("争奪Pの多い連合が上").Shot("region/about");
+  player.Sees("領域戦とは")
+      .Sees("争奪Pの多い連合が上")
+      .Sees("全ギルド中の順位")
+      .DoesNotSee("地域")
+      .Shot("region/about");
   player.Tap("報酬").Sees("ギルドの順位ごとの報酬").Sees("三つの連合すべての参加ギルド").Shot("region/rewards");
 }
 

@@ -90,11 +90,11 @@ BAD_ANSWER_ROWS {
              battle["start_at"] = battle["start_at"].Int() + 2 * 86400;
            },
        .scenario = "region_battle",
-       .success = {{"web/guild_region_battle/about", {"地域の名誉をかけて"}}}},
+       .success = {{"web/guild_region_battle/about", {"連合の名誉をかけて"}}}},
       {.paths = {"web/guild_region_battle/tactic/index"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("作戦"); },
        .scenario = "region_battle",
-       .success = {{"web/guild_region_battle/tactic/index", {"地域を勝利に導くには"}}}},
+       .success = {{"web/guild_region_battle/tactic/index", {"連合を勝利に導くには"}}}},
   };
 }
 
