@@ -13,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
 #include "framework/badge_ctrl.h"
+#include "framework/text_operations.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
@@ -66,7 +67,10 @@ std::string_view EventTemplate(EventTermType eventType) {
 
 constexpr char LEVEL_REACHED[] = "LEVEL UP!";
 
-void ShowNumber(const Ref<SceneObject>& label, int value) { label->Get<Label>()->SetText(std::to_string(value)); }
+// Held amounts read as the shop and the draws write them, with a comma in every three digits.
+void ShowNumber(const Ref<SceneObject>& label, int value) {
+  label->Get<Label>()->SetText(Extentions::ToCommaString(value));
+}
 
 // A full bar is a level reached, which the tutorial holds until its end while the EXP goes on coming: it says so
 // rather than "EXP 100%" under every new gain.
@@ -126,7 +130,7 @@ void HomeQuestPage::InitCounters() {
   expBarAsyncChanger->onEndChange = Bind(&*field, &HomeQuestCtrl::OnEndExpGaugeChange);
   pennyAsyncChanger->InitInt(ShownHolding(Item::Types::Penny), COUNTER_SECONDS, ShowNumber);
   gachaPAsyncChanger->InitInt(ShownHolding(Item::Types::Gachap), COUNTER_SECONDS, ShowNumber);
-  jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
+  jewelLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Jewel)));
   // Gold, gacha points and gems spent or won on a popup or another page are counted here at once.
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { FollowHoldings(); });
   // The record counts the field's gains as soon as their sending is answered, before they stop being kept as unsent.
@@ -171,7 +175,7 @@ void HomeQuestPage::FollowHoldings() {
   pennyAsyncChanger->SetValueInt(ShownHolding(Item::Types::Penny));
   gachaPAsyncChanger->SetValueInt(ShownHolding(Item::Types::Gachap));
   powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
-  jewelLabel->SetText(std::to_string(me->Amount(Item::Types::Jewel)));
+  jewelLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Jewel)));
 }
 
 Routine HomeQuestPage::InitForPlay(Params param, Data answer) {

@@ -169,7 +169,9 @@ TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhen
 TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {
   constexpr std::int64_t POINTS = 11;
   const std::int64_t points = Held(POINTS);
-  OpenLineup().Tap("ノーマル").Sees("ノーマルガチャ10連");
+  // The home writes the points held as the draw's question does, with a comma in every three digits.
+  StartGame().WaitFor("3,200", 3).Tap("buttonGacha").Sees("レアガチャ10連");
+  player.Tap("ノーマル").Sees("ノーマルガチャ10連");
   for (const char* button : {"10回引く", "演出なしで10回引く"}) {
     player.Tap(button).Sees("ガチャを引く確認").Sees("ガチャP×200で10回引きます。よろしいですか？");
     player.Sees("3,200").Sees("3,000").Shot("gacha/confirm_points");

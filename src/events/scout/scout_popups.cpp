@@ -13,6 +13,7 @@
 #include "events/scout/scout_keys.h"
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_page.h"
+#include "framework/text_operations.h"
 #include "gacha/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
@@ -276,7 +277,7 @@ Routine ScoutPopupFailed::Init(Params param) {
   Object()->SetActive(true);
   m_TouchCover->SetActive(false);
   m_UserGill = User::Me()->Amount(Item::Types::Penny);
-  m_GoldLabel->SetText(std::to_string(m_UserGill));
+  m_GoldLabel->SetText(Extentions::ToCommaString(m_UserGill));
   m_GoldAfterLabel->SetText(std::to_string(m_UserGill - m_Data->NecessaryGillToBuyInfo));
   const Rec<UserScoutCard> orb = m_Data->UserScoutCardData;
   m_NeedCountLabel->SetText(orb ? std::to_string(orb->NextRewardCount()) : "");

@@ -1,5 +1,6 @@
 #include "units/grid/base_grid_page.h"
 
+#include "framework/text_operations.h"
 #include "model/decks/user_deck.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
@@ -88,7 +89,7 @@ int BaseGridPage::userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const {
 }
 
 void BaseGridPage::ShowAgainstLimit(const Ref<Label>& label, std::int64_t value, std::int64_t limit) {
-  label->SetText(std::to_string(value));
+  label->SetText(Extentions::ToCommaString(value));
   label->SetColor(CustomLabelSetting::TextColor(value > limit ? COLOR_TYPE::PINK : COLOR_TYPE::WHITE));
 }
 

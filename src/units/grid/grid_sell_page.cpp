@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/user_beast.h"
@@ -47,7 +48,7 @@ void GridSellPage::UpdateLabels() {
   grid->SelectedUnitsLabel->SetText(fmt::format("{:3}", Selected().size()));
   grid->SelectableUnitsLabel->SetText(fmt::format("{:3}", SelectableCount()));
   grid->soldRareMedalLabel->SetText(std::to_string(Seq::Sum(Selected(), RareMedalsFor)));
-  grid->SoldPennyLabel->SetText(std::to_string(Seq::Sum(Selected(), &IUserUnit::SellPenny)));
+  grid->SoldPennyLabel->SetText(Extentions::ToCommaString(Seq::Sum(Selected(), &IUserUnit::SellPenny)));
 }
 
 bool GridSellPage::CheckSelection() const {

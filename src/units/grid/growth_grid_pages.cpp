@@ -1,5 +1,6 @@
 // The pickers of unit growth. Screens open them by their templates, so no other file needs their classes.
 
+#include "framework/text_operations.h"
 #include "model/user/user.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
@@ -26,7 +27,7 @@ class GridPowerupCardFeedPage : public ConsumingGridPage {
   void UpdateLabels() override {
     const int held = User::Me()->Amount(Item::Types::Penny);
     gridSelectCtrl->attentionCtrl->SetFeedUserCardList(Selected());
-    gridSelectCtrl->myPennyLabel->SetText(std::to_string(held));
+    gridSelectCtrl->myPennyLabel->SetText(Extentions::ToCommaString(held));
     ShowAgainstLimit(gridSelectCtrl->usePennyLabel, baseUserUnit->PowerupPenny * std::ssize(Selected()), held);
   }
 

@@ -1,6 +1,7 @@
 #include "units/growth/line_feed_ctrl.h"
 
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "model/owned/iuser_unit.h"
 #include "model/user/user.h"
@@ -23,8 +24,8 @@ void LineFeedCtrl::Init(const Rec<IUserUnit>& feed, const Rec<IUserUnit>& base, 
   const Ref<Label> priceLabel = isEvol ? layoutCtrl->evolUsePennyLabel : layoutCtrl->limitBreakUsePennyLabel;
   const int held = User::Me()->Amount(Item::Types::Penny);
   const int price = Price(*feed, *base);
-  heldLabel->SetText(std::to_string(held));
-  priceLabel->SetText(std::to_string(price));
+  heldLabel->SetText(Extentions::ToCommaString(held));
+  priceLabel->SetText(Extentions::ToCommaString(price));
   priceLabel->SetColor(CustomLabelSetting::TextColor(held < price ? COLOR_TYPE::PINK : COLOR_TYPE::WHITE));
 }
 

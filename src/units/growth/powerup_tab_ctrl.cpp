@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/powerup.h"
 #include "model/preferences/setting_growth.h"
@@ -90,8 +91,8 @@ int PowerupTabCtrl::PennyNeeded() const {
 }
 
 void PowerupTabCtrl::UpdatePennyLabels() {
-  myPennyLabel->SetText(std::to_string(PennyHeld()));
-  usePennyLabel->SetText(std::to_string(PennyNeeded()));
+  myPennyLabel->SetText(Extentions::ToCommaString(PennyHeld()));
+  usePennyLabel->SetText(Extentions::ToCommaString(PennyNeeded()));
   usePennyLabel->SetColor(
       CustomLabelSetting::TextColor(PennyHeld() < PennyNeeded() ? COLOR_TYPE::PINK : COLOR_TYPE::WHITE));
   if (!attentionCtrl) return;

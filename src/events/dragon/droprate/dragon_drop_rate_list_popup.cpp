@@ -18,6 +18,7 @@
 #include "engine/widgets/picture.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
+#include "framework/text_operations.h"
 #include "model/account/user_setting.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
@@ -122,7 +123,7 @@ void DragonDropRateListPopup::fillPanes() {
 void DragonDropRateListPopup::showCounts() {
   const Rec<User> me = User::Me();
   haveFangLabel->SetText(std::to_string(me->Amount(Item::Types::HomePoint)));
-  havePennyLabel->SetText(std::to_string(me->Amount(Item::Types::Penny)));
+  havePennyLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Penny)));
   DropRateAutoUpButtonCheckMarkObject->SetActive(AutoRaise());
 }
 
