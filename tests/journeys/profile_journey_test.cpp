@@ -68,6 +68,8 @@ TEST_F(ProfileJourney, TheOwnProfileEditsItsCommentDeckMedalAndIcon) {
   player.WaitFor([&] { return server.Count("my/update_user_title") == 1; });
   player.Sees("個人勲章を変更しました。").Tap("閉じる");
   WaitForPage<ProfilePage>();
+  // The medal shown is named beside it, for whoever reads the profile.
+  player.Sees("代表勲章").Sees("Zリーグ覇者\n第1位");
   player.ScrollTo("個人勲章").Shot("profile/own_new_medal");
 
   const auto scrolled = [&] { return player.Find("PageScroll")->Get<ScrollView>()->Position().y; };

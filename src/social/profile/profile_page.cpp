@@ -29,6 +29,7 @@
 #include "model/social/rating_setting.h"
 #include "model/social/user_block.h"
 #include "model/social/user_fav.h"
+#include "model/social/title.h"
 #include "model/social/user_title.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
@@ -217,6 +218,11 @@ void ProfilePage::DispDeckOpen() {
   if (const Rec<UserTitle> title = _showUser->RepresentUserTitle()) {
     TitleRoot->SetActive(true);
     DecorationCtrl::Create(TitleRoot)->Init(title, false);
+    // A medal alone says nothing to a player who has not won it: it is named beside it.
+    TitleCaption->SetActive(true);
+    const std::string name = title->Title() ? title->Title()->Label : "";
+    // Named as the list of medals names it.
+    TitleNameLabel->SetText(title->Rank > 0 ? Format("{0}\n第{1}位", name, title->Rank) : name);
     KsCommon::MoveDown(DeckOpenRootTransform, TITLE_SHIFT);
   }
   const bool isMe = _showUser->Id == User::Me()->Id;

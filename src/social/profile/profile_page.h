@@ -181,6 +181,8 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Label> IconName{this, "IconName"};
   // title
   Wired<SceneObject> TitleRoot{this, "TitleRoot"};
+  Wired<SceneObject> TitleCaption{this, "TitleCaption"};
+  Wired<Label> TitleNameLabel{this, "TitleNameLabel"};
   Wired<SceneObject> TitleButton{this, "TitleButton"};
   Wired<SceneObject> UpdateUserTitleButton{this, "UpdateUserTitleButton"};
   Wired<SceneObject> DamageRankingButton{this, "DamageRankingButton"};
