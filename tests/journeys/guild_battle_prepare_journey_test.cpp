@@ -348,7 +348,11 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   // The card's last box pays an orb.
   server["guild_battle_stamp_rewards"].At(8).Set({{"item_id", nullptr}, {"card_id", 10044}, {"amount", 1}});
   // The home's counter takes in each reward once it is shown, though the server paid both with the home's answer.
-  const auto counted = [&] { return std::stoll(player.Find("pennyLabel")->Get<Label>()->PlainText()); };
+  const auto counted = [&] {
+    std::string text = player.Find("pennyLabel")->Get<Label>()->PlainText();
+    std::erase(text, ',');
+    return std::stoll(text);
+  };
   player.Tap("startButton");
   WaitForPage<HomeQuestPage>().Sees("タップして閉じる");
   EXPECT_EQ(counted(), before) << "the win's gold before its box is opened";

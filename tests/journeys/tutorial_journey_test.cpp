@@ -589,7 +589,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
           server["user_items"].FindBy({{"user_id", Newcomer().Id()}, {"item_id", static_cast<int>(type)}});
       return row ? (*row)["amount"].Int() : 0;
     };
-    const auto shown = [&](const char* label) { return std::stoll(player.Find(label)->Get<Label>()->PlainText()); };
+    const auto shown = [&](const char* label) {
+      std::string text = player.Find(label)->Get<Label>()->PlainText();
+      std::erase(text, ',');
+      return std::stoll(text);
+    };
     EXPECT_EQ(shown("pennyLabel"), held(Item::Types::Penny) + Setting::Home::SavedPenny());
     EXPECT_EQ(shown("gachaPLabel"), held(Item::Types::Gachap) + Setting::Home::SavedGachaP());
     // Gems show beside them, and a new player holds enough for a first ten draws of the rare gacha.
