@@ -12,6 +12,8 @@
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/king/guild_battle_king.h"
+#include "model/king/king.h"
+#include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -284,7 +286,11 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   // The player's panel alone shows HP and AP; the gauges show where a popup borrows them.
   EnterBattle();
   EXPECT_FALSE(player.CanSee("HpValue"));
-  player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue").Shot("king/hero_popup").Tap("閉じる");
+  player.Tap("英雄").Sees("英雄召喚").Sees("英雄を呼ぶ").Sees("HpValue");
+  // It names the king's hero and says what the hero does.
+  const Rec<Special> hero = King::Find(State()->GuildBattleKing->KingId)->Special();
+  ASSERT_TRUE(hero);
+  player.Sees(hero->Label).Sees(hero->Text).Shot("king/hero_popup").Tap("閉じる");
   player.DoesNotSee("英雄召喚").DoesNotSee("HpValue").Tap("ドラブレ").Sees("ドラゴンブレイク");
   ExpectBorrowedGauges(player, ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE);
   player.Shot("king/heart_popup");
