@@ -11,6 +11,8 @@
 #include "engine/content/template_node.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/widget.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
+#include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/member_rank_popup.h"
 #include "guildbattle/live/screens.h"
@@ -20,6 +22,7 @@
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
+#include "model/livebattle/guild_member_list_item.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/lists/row_feed.h"
 #include "tests/support/json_data.h"
@@ -154,6 +157,34 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
     EXPECT_LE(most, RowFeed::ROWS_PER_FRAME) << screen.name;
     EXPECT_EQ(before, screen.bound) << screen.name;
     shown->DestroyNow();
+  }
+}
+
+// A member's dragon breaks, and sub breaks, make a row each up to the bound of the window, and no more past it.
+TEST_F(LongAnswerLists, AMembersBreaksMakeRowsUpToTheirBoundAndNoMore) {
+  constexpr std::size_t BOUND = GuildBattleHeartPopup::MAX_BREAK_ROWS;
+  for (const std::size_t count : {BOUND, BOUND + 1, std::size_t{RECORDS}}) {
+    for (const bool subbreaks : {false, true}) {
+      SCOPED_TRACE(fmt::format("{} {}", count, subbreaks ? "sub breaks" : "dragon breaks"));
+      shown = Show(ScreenOf<MemberHeartsPopup>::PATH);
+      Params params;
+      if (subbreaks) {
+        RecList<GuildMemberListItem::SubbreakInfo> list;
+        for (std::size_t i = 0; i < count; ++i) {
+          list.push_back(GuildMemberListItem::SubbreakInfo::Make([](auto& info) { info.Level = 1; }));
+        }
+        params = {{MemberHeartsPopup::PARAM_SUBBREAKS, list}};
+      } else {
+        RecList<GuildMemberListItem::HeartInfo> list;
+        for (std::size_t i = 0; i < count; ++i) {
+          list.push_back(GuildMemberListItem::HeartInfo::Make([](auto& info) { info.Level = 1; }));
+        }
+        params = {{MemberHeartsPopup::PARAM_HEARTS, list}};
+      }
+      shown->GetInChildren<MemberHeartsPopup>(Inactive::Include)->Init(params);
+      EXPECT_EQ(std::size_t(shown->FindById("HeartsTableRoot")->ChildCount()), std::min(count, BOUND));
+      shown->DestroyNow();
+    }
   }
 }
 
