@@ -640,6 +640,9 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-10");
   player.Sees("6/10 第2試合 19:00").Shot("region/history_day");
   player.Tap("enableNextButton").Sees("6/10 第3試合").Tap("enableNextButton").Sees("6/11 第1試合");
+  // The last battle fought has no next: none of a day after it is offered.
+  player.Tap("enableNextButton").Sees("6/11 第2試合").Tap("enableNextButton").Sees("6/11 第3試合").Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("enableNextButton"));
 }
 
 }  // namespace
