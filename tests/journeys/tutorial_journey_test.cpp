@@ -448,6 +448,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
 
+  // A lesson's light stands on the battle's own controls that its words name.
+  void ExpectLitOn(const char* light, const std::vector<const char*>& named) {
+    const Rect lit = Placement(*World::Find(light)).Bounds();
+    for (const char* name : named) {
+      EXPECT_TRUE(lit.Contains(Placement(*World::Find(name)).Bounds().Center())) << light << " misses " << name;
+    }
+  }
+
   // The scripted guild battle, from its first cut-in to the result page.
   void PlayTheGuildBattle() {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
@@ -458,6 +466,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ExpectTheRowLitAndClear("theirsLight", "theirsBox", "Enemy");
     ReadUntil([] { return Shows("TutorialCutinB"); }, "the second cut-in");
     player.Shot("tutorial/cutin_points", 1.2f);
+    // While the guide speaks of the gauge, the real one at the top is lit.
+    ReadUntil([] { return Shows("gaugeLight"); }, "the gauge's light");
+    player.Shot("tutorial/cutin_gauge", 0.6f);
+    ExpectLitOn("gaugeLight", {"PlayerBPGauge", "EnemyBPGauge"});
     ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
     player.Shot("tutorial/attack_pointed", 0.3f);
     ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton"});
@@ -481,6 +493,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);
+    ExpectLitOn("comboLight", {"AssaultButton"});
     // The guide's line stays open while the button waits.
     ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
     // The open line stands above the sheet, as bright as its speaker, and the pointed button above the line.
@@ -496,6 +509,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
     ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
     player.Shot("tutorial/cutin_dragon_break", 1.2f);
+    ExpectLitOn("breakLight", {"PlayerDragonPrepareBadge"});
     // The readied dragon break shows its dragon and how long it waits, in place of the button.
     EXPECT_FALSE(InSight("PlayerButtonRoot"));
     EXPECT_TRUE(InSight("PlayerDragonPrepareBadge"));
