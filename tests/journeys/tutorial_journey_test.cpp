@@ -494,6 +494,17 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);
     ExpectLitOn("comboLight", {"AssaultButton"});
+    // The allies whose turns the guide names are the real front row, lit, and the box stands clear of their faces.
+    ExpectLitOn("alliesLight", {"Player0", "Player1", "Player2", "Player3", "Player4"});
+    {
+      Ref<SceneObject> cutin = World::Find("TutorialCutinC(Clone)");
+      if (!cutin) cutin = World::Find("TutorialCutinC");
+      const Rect box = Placement(*cutin->FindById("frame")).Bounds();
+      for (int i = 0; i < 5; ++i) {
+        const Rect face = Placement(*World::Find(fmt::format("Player{}", i))->FindById("Face")).Bounds();
+        EXPECT_TRUE(box.Intersect(face).Empty()) << "the combo's box covers Player" << i;
+      }
+    }
     // The guide's line stays open while the button waits.
     ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
     // The open line stands above the sheet, as bright as its speaker, and the pointed button above the line.
