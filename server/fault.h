@@ -17,7 +17,8 @@ struct Fault {
 
   Fault& Mistype();  // every value outside the envelope is of another type
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
-  // its own) reach the channels only `seconds` after the answer, the newest first.
+  // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
+  // the answer come after it, before its own.
   Fault& HoldPushes(double seconds);
   // With these it does not run.
   Fault& Replace(Row answer);
@@ -34,6 +35,13 @@ struct Fault {
   double pushesHeld = 0;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;
+};
+
+// What an answer whose pushes were held late held: the pushes published before its handler ran, on the channels that
+// the handler published on too, and all of them.
+struct HeldPushes {
+  int beforeTheAnswer = 0;
+  int all = 0;
 };
 
 }  // namespace olvane::server

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
+#include <set>
 
 #include "server/codec.h"
 #include "server/population.h"
@@ -219,8 +221,9 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     reply = AnswerPoll(lock, call.path.substr(kPollPath.size()), peer);
   } else {
     if (fault.pushesHeld > 0) Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
+    const std::size_t answerFrom = world.Outbox().size();
     reply = router.Answer(call);
-    if (fault.pushesHeld > 0) HoldPushes(static_cast<Time>(fault.pushesHeld));
+    if (fault.pushesHeld > 0) HoldPushes(static_cast<Time>(fault.pushesHeld), answerFrom);
     if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
@@ -266,9 +269,19 @@ bool LocalServer::IsWaiting(const Hold& hold) const {
   return hold.channel.empty() ? now < hold.until : !hold.push;
 }
 
-void LocalServer::HoldPushes(Time seconds) {
+HeldPushes LocalServer::LastHeld() {
+  const Lock lock(mutex);
+  return lastHeld;
+}
+
+void LocalServer::HoldPushes(Time seconds, std::size_t answerFrom) {
   std::list<Push>& outbox = world.Outbox();
-  outbox.reverse();
+  std::set<std::string> answersChannels;
+  for (const Push& push : outbox | std::views::drop(answerFrom)) answersChannels.insert(push.channel);
+  lastHeld = {.all = static_cast<int>(outbox.size())};
+  for (const Push& push : outbox | std::views::take(answerFrom)) {
+    lastHeld.beforeTheAnswer += answersChannels.contains(push.channel) ? 1 : 0;
+  }
   for (Push& push : outbox) push.deliverAt = std::max(push.deliverAt, world.Now() + seconds);
 }
 

@@ -54,6 +54,8 @@ class LocalServer {
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();
+  // What the last answer whose pushes were held late held.
+  HeldPushes LastHeld();
   // The long polls held at once, which leave the other workers to the game's requests; a poll beyond them ends the one
   // held longest, as empty, for its client to ask again.
   static constexpr int kMostHeldPolls = HttpListener::kWorkers / 2;
@@ -117,8 +119,9 @@ class LocalServer {
   bool Wait(Lock& lock, Hold& hold);
   bool IsWaiting(const Hold& hold) const;
   void DeliverPushes();
-  // Holds back what the outbox holds, for a fault that delivers the pushes of an answer after it.
-  void HoldPushes(Time seconds);
+  // Holds back what the outbox holds, for a fault that delivers the pushes of an answer after it; those before
+  // `answerFrom` were published before the handler ran.
+  void HoldPushes(Time seconds, std::size_t answerFrom);
   void SaveState();
   void Report(const std::string& problem) const;
 
@@ -131,6 +134,7 @@ class LocalServer {
   std::mutex mutex;
   std::condition_variable changed;
   std::list<Hold*> holds;
+  HeldPushes lastHeld;
   double now;
   bool isOnline = false;
   std::unique_ptr<HttpListener> listener;

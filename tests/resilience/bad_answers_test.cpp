@@ -525,7 +525,16 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       player.WaitFor([&] { return player.CanSee(failure); }, LONGEST_LOAD);
     }
     // Until the late pushes have come, and the screen has had time to follow the last of them.
-    if (GetParam().mishap == Mishap::LatePushes) player.Wait(5);
+    if (GetParam().mishap == Mishap::LatePushes) {
+      // A case that held nothing older than the answer on the answer's own channel proves nothing of their order.
+      const server::HeldPushes held = server.LastHeld();
+      EXPECT_GT(held.beforeTheAnswer, 0) << GetParam().path << " held " << held.all
+                                         << " pushes, none of them published before its answer on its channel";
+      // The other players are paused, and the player waits: what the screen has come to, it keeps.
+      figures.HoldStill();
+      player.Wait(5);
+      figures.HoldStill(false);
+    }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     success.Stop();

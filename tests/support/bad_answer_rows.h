@@ -17,7 +17,7 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
 
 // What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
 // which every figure on the screen is held to the server's world; and one that comes before the pushes that were
-// published before it, the newest first, after which no figure may go back. A page is fetched without a line in the
+// published before it, after which no figure may go back. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled.
 inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused, Mishap::TimeOut,  Mishap::Status500, Mishap::CutBody,

@@ -117,6 +117,8 @@ void TestServer::SwapNextPushes(std::string channel) {
 }
 
 void TestServer::PauseActors(bool isPaused) { Local().PauseActors(isPaused); }
+
+server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
 void TestServer::StepActors() { Local().StepActors(); }
 
 std::vector<server::Call> TestServer::Calls(std::string_view path) const {

@@ -107,6 +107,8 @@ class TestServer {
   // The other players act on the clock by themselves; paused, they act only when stepped, each once.
   void PauseActors(bool isPaused = true);
   void StepActors();
+  // What the last answer whose pushes were held late held.
+  server::HeldPushes LastHeld();
 
   // Hands over the problems so far, which then do not fail the test.
   std::vector<std::string> TakeProblems();

@@ -125,6 +125,14 @@ bool FigureWatch::IsSettled(TestServer& server) {
 
 std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server) {
   std::vector<Disagreement> found;
+  for (Compared& compared : Compare(server)) {
+    if (!compared.agrees) found.push_back(std::move(compared.disagreement));
+  }
+  return found;
+}
+
+std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
+  std::vector<Compared> found;
   const std::vector<WorldFigure>& figures = AllWorldFigures();
   // The player whom the game has signed in, whose row the world holds.
   const Rec<User> signedIn = User::Me();
@@ -148,16 +156,35 @@ std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& se
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});
       if (!held) continue;
       const std::vector<std::int64_t> shown = FiguresOf(text);
-      if (std::ssize(shown) > figure.nth && shown[static_cast<std::size_t>(figure.nth)] == *held) continue;
       found.push_back(
-          {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy});
+          {fmt::format("{}#{}", path, figure.nth),
+           {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy},
+           std::ssize(shown) > figure.nth && shown[static_cast<std::size_t>(figure.nth)] == *held});
     }
   }
   return found;
 }
 
+void FigureWatch::HoldStill(bool isStillNow) {
+  isStill = isStillNow;
+  reached.clear();
+}
+
+void FigureWatch::LookStill(TestServer& server) {
+  for (Compared& compared : Compare(server)) {
+    if (compared.agrees) {
+      reached.insert(compared.figure);
+    } else if (reached.erase(compared.figure) > 0) {
+      // Told once, until it has come back.
+      ADD_FAILURE() << "The screen went back from the server's world, which stands still: "
+                    << compared.disagreement.says;
+    }
+  }
+}
+
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
+  if (isStill) LookStill(server);
   if (!IsSettled(server)) return open.clear();
   if (now - lastLook < EVERY) return;
   lastLook = now;

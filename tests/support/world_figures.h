@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,9 +85,25 @@ class FigureWatch {
   // Whether the game has settled, as far as the screen and the requests tell.
   static bool IsSettled(TestServer& server);
   void Pause(bool isPaused = true) { paused = isPaused; }
+  // While the world stands still (no other player acts, and the player sends nothing), a figure that has read what the
+  // world holds may not leave it for a single frame, settled or not: a push that comes late and puts back what was
+  // before shows at once, even where a newer one sets it right again.
+  void HoldStill(bool isStill = true);
 
  private:
+  struct Compared {
+    // The label's path and which of its figures.
+    std::string figure;
+    Disagreement disagreement;
+    bool agrees = false;
+  };
+  static std::vector<Compared> Compare(TestServer& server);
+  void LookStill(TestServer& server);
+
   bool paused = false;
+  bool isStill = false;
+  // The figures that have read the world while it stood still.
+  std::set<std::string> reached;
   double lastLook = -1e9;
   // A disagreement, by what it says, and when it was first seen in the settled stretch.
   std::map<std::string, double> open;
