@@ -18,7 +18,7 @@ namespace olvane {
 class TestServer;
 
 // A label follows its records within a few frames.
-inline constexpr double FIGURE_LAG = 0.25;
+inline constexpr double FIGURE_LAG = 0.1;
 
 // A label of the screen (a label of text, or one of digits drawn as sprites) as the server's world is asked about it.
 struct Seen {
