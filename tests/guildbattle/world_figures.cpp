@@ -1,6 +1,8 @@
 #include "tests/support/world_figures.h"
 
 #include "base/text.h"
+#include "engine/scene/world.h"
+#include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
@@ -63,6 +65,19 @@ WORLD_FIGURES {
       {"PlayerApValue", "GuildBattleEventKingPage",
        [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0, 1},
   };
+}
+
+// A battle of the history, whose 詳細 opens that battle's detail.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<BattleResultItemCtrl> row = touched.GetInParent<BattleResultItemCtrl>();
+             return row && row->History() ? std::optional(row->History()->Id) : std::nullopt;
+           },
+           "",
+           [] {
+             const Ref<BattleResultDetailCountPopup> detail = World::FindComponent<BattleResultDetailCountPopup>();
+             return detail && detail->History() ? std::optional(detail->History()->Id) : std::nullopt;
+           }}};
 }
 
 }  // namespace

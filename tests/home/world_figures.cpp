@@ -2,6 +2,7 @@
 
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
+#include "home/slimes/info_item_slime_ctrl.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -56,12 +57,18 @@ WORLD_FIGURES {
   };
 }
 
+// A present's row, whose receipt names the present; a slime's, whose power-up names the slime.
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<PresentItemCtrl> row = touched.GetInParent<PresentItemCtrl>();
              return row && row->Shown() ? std::optional(row->Shown()->Id) : std::nullopt;
            },
-           "present_id"}};
+           "present_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<InfoItemSlimeCtrl> row = touched.GetInParent<InfoItemSlimeCtrl>();
+             return row && row->Slime() ? std::optional(row->Slime()->Id) : std::nullopt;
+           },
+           "slime_id"}};
 }
 
 }  // namespace

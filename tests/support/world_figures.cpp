@@ -52,30 +52,43 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
   if (server.IsApart() || !PageManager::InstanceOrNull()) return;
   const Ref<TouchArea> area = TouchArea::At(point);
   if (!area) return;
+  std::vector<Expected> expected;
   for (const RecordRow& row : AllRecordRows()) {
-    if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) {
-      pending = Pending{*record, row.field, area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
-      return;
-    }
+    if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) expected.push_back({*record, &row});
   }
+  if (expected.empty()) return;
+  pending = Pending{std::move(expected), area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
 }
 
 void RecordWatch::Look(TestServer& server) {
   if (!pending) return;
-  if (PageManager::CurrentPageName() != pending->page) return pending.reset();
+  for (const Expected& expected : pending->expected) {
+    if (!expected.row->opened) continue;
+    if (const std::optional<std::int64_t> shown = expected.row->opened()) {
+      EXPECT_EQ(*shown, expected.record) << "The screen opened from " << pending->row << " shows the record " << *shown
+                                         << ", where the row stands for " << expected.record;
+      return pending.reset();
+    }
+  }
   // A log cleared since starts again from its first call.
   const std::size_t logged = server.Logged();
   if (logged < pending->calls) pending->calls = 0;
   for (const server::Call& call : server.CallsFrom(pending->calls)) {
-    const std::optional<std::int64_t> named =
-        call.Has(pending->field) ? call.OptionalInt(pending->field) : std::nullopt;
-    if (!named) continue;
-    EXPECT_EQ(*named, pending->record) << call.path << " names " << pending->field << " " << *named
-                                       << ", where the row tapped, " << pending->row << ", stands for "
-                                       << pending->record;
-    return pending.reset();
+    bool isNamed = false;
+    for (const Expected& expected : pending->expected) {
+      const char* field = expected.row->field;
+      const std::optional<std::int64_t> named = *field && call.Has(field) ? call.OptionalInt(field) : std::nullopt;
+      if (!named) continue;
+      isNamed = true;
+      EXPECT_EQ(*named, expected.record) << call.path << " names " << field << " " << *named
+                                         << ", where the row tapped, " << pending->row << ", stands for "
+                                         << expected.record;
+    }
+    if (isNamed) return pending.reset();
   }
   pending->calls = logged;
+  // The requests that a page sends as it opens come before it is the current one.
+  if (PageManager::CurrentPageName() != pending->page) pending.reset();
 }
 
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)()) {

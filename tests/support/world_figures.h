@@ -111,18 +111,23 @@ class FigureWatch {
 };
 
 // A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,
-// by `field`, even through the dialogs that ask first.
+// by `field`, even through the dialogs that ask first; and a screen that the tap opens shows that record.
 struct RecordRow {
-  // The record of the row that holds the touched object; none outside such a row.
+  // The record of the row that holds the touched object, as `field` names it; none outside such a row, or where the
+  // touched control sends nothing of it.
   std::optional<std::int64_t> (*recordOf)(const SceneObject& touched);
+  // The request's field that names the record; "" for a row whose touch only opens a screen.
   const char* field;
+  // The record that the screen which the row opens shows, once it is up; none while it is not.
+  std::optional<std::int64_t> (*opened)() = nullptr;
 };
 
 const std::vector<RecordRow>& AllRecordRows();
 bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)());
 
-// Holds a request that a tap on a row sends to that row's own record: from a touch in a row until the game sends a
-// request of the row's field, another row is touched, or the page changes.
+// Holds a request that a tap on a row sends, and a screen that it opens, to that row's own record: from a touch in a
+// row until the game sends a request of one of the row's fields, a screen that the row opens is up, another row is
+// touched, or the page changes.
 class RecordWatch {
  public:
   // Before the frame that takes a touch at `point`.
@@ -131,9 +136,12 @@ class RecordWatch {
   void Look(TestServer& server);
 
  private:
-  struct Pending {
+  struct Expected {
     std::int64_t record = 0;
-    const char* field = "";
+    const RecordRow* row = nullptr;
+  };
+  struct Pending {
+    std::vector<Expected> expected;
     std::string row;
     std::string page;
     std::size_t calls = 0;

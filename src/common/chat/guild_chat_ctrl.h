@@ -60,6 +60,7 @@ class ListGuildChatCtrl : public Component {
   void Init(const Rec<GuildMessage>& message);
   float GetHeight() const;
   void OnClickMemberInfoButton();
+  const Rec<GuildMessage>& Message() const { return guildMessage; }
 
  private:
   Wired<Label> timeLabel{this, "timeLabel"};

@@ -67,6 +67,8 @@ class GuildSearchItem : public GuildSearchCard {
   void Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn, bool isShowInfoButton,
             bool isCenterApplyButton);
   void PushApplyButton();
+  // The guild that the row shows.
+  const Rec<Guild>& Shown() const { return _guild; }
   void OnClickApprove();
   void OnClickDeny();
 

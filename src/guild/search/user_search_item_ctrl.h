@@ -74,6 +74,8 @@ class UserSearchItemCtrl : public UserSearchCard {
             DISPLAY_TYPE type, Action onClickDecide, Action onClickCancel, HeightCallback callbackAddFrameHight = {});
   // Once the player it shows has been scouted, a result's scout button says so.
   void ShowScoutState();
+  // The player that it shows.
+  std::int64_t UserId() const { return userId; }
 
  private:
   std::int64_t userId = 0;

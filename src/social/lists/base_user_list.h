@@ -45,6 +45,8 @@ class BaseUserListItemCtrl : public Component {
 
  public:
   virtual void Init(const Rec<User>& user, Params param);
+  // The player that the row shows.
+  const Rec<User>& Shown() const { return user; }
 
  protected:
   void OnShowDetail();

@@ -32,6 +32,7 @@ class MessageListItemCtrl : public Component {
   void Init(Params param, DeleteCallback onDelete);
   int GetHeight() const;
   bool IsShowDeleteButton() const { return isShowDeleteButton; }
+  const Rec<UserMessage>& Message() const { return message; }
 
  private:
   void OnMessageDeleteButtonClick();

@@ -1,6 +1,7 @@
 #include "tests/support/world_figures.h"
 
 #include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/battle/raid_popups.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -31,6 +32,21 @@ WORLD_FIGURES {
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };
+}
+
+// A call for help, whose entry names its battle, and a fallen boss's row, whose result names its battle.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RaidEventSupportRequestListItem> row = touched.GetInParent<RaidEventSupportRequestListItem>();
+             return row && row->BattleId() != 0 ? std::optional(row->BattleId()) : std::nullopt;
+           },
+           "raid_battle_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RaidEventSupportCompletionListItem> row =
+                 touched.GetInParent<RaidEventSupportCompletionListItem>();
+             return row && row->Defeated() ? std::optional(row->Defeated()->Id) : std::nullopt;
+           },
+           "raid_battle_id"}};
 }
 
 }  // namespace

@@ -131,6 +131,8 @@ class RaidEventSupportRequestListItem : public Component {
   void Init(const Rec<UserRaidBossBattle>& ownBattle, std::function<void()> onClickError);
   void Init(const Rec<Raid::RescueData>& request, std::function<void()> onClickError);
   void OnClickGoBattle();
+  // The battle that the row calls to.
+  std::int64_t BattleId() const { return battleDataID; }
 
  private:
   void battleDisp(const UserRaidBossBattle& battle);
@@ -174,6 +176,7 @@ class RaidEventSupportCompletionListItem : public Component {
  public:
   void Init(const Rec<Raid::DefeatedData>& defeated);
   void OnClickShowDetailPopup();
+  const Rec<Raid::DefeatedData>& Defeated() const { return defeatedData; }
 
  private:
   Routine showDetailImpl();
