@@ -209,12 +209,13 @@ class SuccessWatch {
     }
   }
 
-  // A text that says an act was done ("除名しました。"), which a failure may not show until the player touches the
-  // screen again, beside those that tell of an error or of how things stand.
+  // A text that says an act was done ("除名しました。", "救援を送りました。"), which a failure may not show until the
+  // player touches the screen again, beside those that tell of an error, of what could not be done, or of how things
+  // stand.
   void ExpectNothingSaysItWasDone(Player& player, const std::string& path, Mishap mishap) {
     if (textsAtBegin.empty()) return;
     for (const std::string& text : player.VisibleTexts()) {
-      if (text.find("しました") == std::string::npos && text.find("ました！") == std::string::npos) continue;
+      if (text.find("ました") == std::string::npos) continue;
       if (std::ranges::any_of(NOT_DONE, [&](std::string_view word) { return text.find(word) != text.npos; })) continue;
       if (std::ranges::find(textsAtBegin, text) != textsAtBegin.end() || std::ranges::find(seen, text) != seen.end()) {
         continue;
@@ -223,7 +224,7 @@ class SuccessWatch {
       seen.push_back(text);
     }
   }
-  static constexpr std::string_view NOT_DONE[] = {"エラー", "失敗", "終了", "逃亡", "お待たせ", "発生"};
+  static constexpr std::string_view NOT_DONE[] = {"エラー", "失敗", "終了", "逃亡", "お待たせ", "発生", "ませんでした"};
   bool HasLearned() const { return hasLearned; }
   // Whether the success of the request produces anything that the watch looks for.
   bool KnowsAny() const { return !said.empty() || !reloaded.empty() || !watched.empty(); }
