@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "base/sequences.h"
+#include "base/wall_clock.h"
 #include "model/units/skill.h"
+#include "tests/support/tables.h"
 
 namespace olvane {
 namespace {
@@ -34,6 +36,19 @@ TEST(SkillCatalog, AKeywordFindsASkillByItsNameItsTextOrItsTag) {
   EXPECT_THAT(found("ダメージ"), ElementsAre(1, 2));
   EXPECT_THAT(found("雷"), testing::IsEmpty());
   EXPECT_EQ(found("").size(), 3u);
+}
+
+// A dragon line's book entry is its first break that is out: one not out yet is passed over for the next.
+TEST(SkillCatalog, ALinesBreakNotOutYetIsPassedOverForTheNextThatIs) {
+  const DateTime now(2024, 5, 1, 12);
+  const ManualWallClock clock(now);
+  LoadTable("beasts", {{"id", "evol_origin"}, {1, 1}, {2, 2}});
+  LoadTable("hearts", {{"id", "publish_at"}, {10, Cell(now.AddDays(1))}, {11, Cell(now)}, {20, Cell(now.AddDays(1))}});
+  LoadTable("beast_hearts", {{"id", "beast_id", "heart_id"}, {1, 1, 10}, {2, 1, 11}, {3, 2, 20}});
+  const SkillCatalog::BreakEntries entries = SkillCatalog::AllHearts();
+  ASSERT_EQ(entries.size(), 1u) << "the second line has no break out";
+  EXPECT_EQ(entries[0].beast->Id, 1);
+  EXPECT_EQ(entries[0].skill->Id, 11);
 }
 
 }  // namespace
