@@ -18,6 +18,7 @@
 #include "gacha/presentation/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/tutorial/screens.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/screens.h"
@@ -490,6 +491,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
     player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
     EXPECT_FALSE(SkillListShown()) << "the tap chose the skill, and the list made way for its attack";
+    // The lesson's action plays whole: no band offers to skip it.
+    player.WaitFor([] { return BattleEffectCtrl::Find() && BattleEffectCtrl::Find()->IsActionPlaying(); }, 10);
+    EXPECT_FALSE(player.CanSee("タップでスキップ ▶▶")) << "the lesson's action says that a tap skips it";
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);
