@@ -16,6 +16,7 @@
 
 #include "base/per_run.h"
 #include "base/text.h"
+#include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "framework/ks_strings.h"
 #include "framework/prefs_keys.h"
 #include "home/screens.h"
@@ -25,18 +26,22 @@
 #include "model/preferences/setting_scout.h"
 #include "model/preferences/setting_search.h"
 #include "model/preferences/setting_social.h"
+#include "model/user/user.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
 #include "platform/key_value_store.h"
 #include "platform/paths.h"
 #include "platform/save_file.h"
 #include "shell/pages/page_manager.h"
+#include "shell/pickers/screens.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/bad_answer_rows.h"
 #include "tests/support/downloads.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/story_steps.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -182,6 +187,8 @@ std::string LostOrChanged(const DeviceValues& before, const DeviceValues& after,
 // wrote, which the kills' starts then find on their device as a player who chose them would leave it.
 class ChoosingPlayer : public JourneyTest {
  public:
+  explicit ChoosingPlayer(const std::string& scenario) : JourneyTest(scenario) {}
+
   // What is chosen, the key of the preferences under which the device keeps it, and the taps that choose it.
   struct Choice {
     const char* what;
@@ -189,8 +196,10 @@ class ChoosingPlayer : public JourneyTest {
     std::function<void(Player&)> taps;
   };
 
-  // What each choice wrote, by key, or a failure that names the choice whose taps changed nothing under its key.
-  DeviceValues Choose(const std::vector<Choice>& choices) {
+  // What each choice wrote, by key, or a failure that names the choice whose taps changed nothing under its key. The
+  // world is arranged first, if the choices need it.
+  DeviceValues Choose(const std::vector<Choice>& choices, const std::function<void(TestServer&)>& arrange = {}) {
+    if (arrange) arrange(server);
     SkipMiniTutorials();
     StartGame();
     DeviceValues chosen;
@@ -278,7 +287,7 @@ std::string Differences(const Holdings& before, const Holdings& after) {
 // The real program, in a real window on a display of its own, in real time.
 class KilledJourney : public testing::Test {
  protected:
-  explicit KilledJourney(std::string scenario = "") : server({.scenario = std::move(scenario)}) {
+  explicit KilledJourney(std::string scenario = "") : scenario(scenario), server({.scenario = std::move(scenario)}) {
     // A tap about the middle of the home page may hunt one of the field's slimes, whose gains a later start hands in:
     // the rounds weigh what a kill does to the player's holdings, so no slime comes.
     server["home_settings"].First()["max_slime_count"] = 0;
@@ -440,37 +449,15 @@ class KilledJourney : public testing::Test {
   }
 
   // What the screens let a player choose and keep for the next time, chosen as a player would before the first start:
-  // the settings, the skipped effects, what the automatic choices of materials and sales may take, the raid's calls for
-  // help and the powder it uses, and the sorts and filters of the presents, the friends and the searches. Each choice
-  // must reach the device, and so every kill's comparison weighs it too. The raid's are chosen as they stand, which
-  // the raid's round plays by.
-  void ChooseSettingsAsAPlayerWould() {
-    ChooseOnTheScreens();
-    using namespace Setting;
-    const std::pair<const char*, std::function<void()>> choices[] = {
-        {"the power-up's effect skipped", [] { Powerup::SetIsSkipEffect(true); }},
-        {"the evolution's effect skipped", [] { Powerup::SetIsSkipEffectEvol(true); }},
-        {"the limit break's effect skipped", [] { Powerup::SetIsSkipEffectLimitBreak(true); }},
-        {"the automatic orb feeds' cost", [] { PowerupFeedAuto::SetCostMax(20); }},
-        {"the automatic dragon feeds' cost", [] { PowerupFeedAutoBeast::SetCostMin(3); }},
-        {"the stamps used last", [] { Stamp::SetStampHistoryIds({2, 1}); }},
-        {"the raid's call to the guild", [] { RaidEvent::SetSupportGuildCheck(RaidEvent::SupportGuildCheck()); }},
-        {"the raid's call to friends", [] { RaidEvent::SetSupportFollowCheck(RaidEvent::SupportFollowCheck()); }},
-        {"the raid's call to all", [] { RaidEvent::SetSupportAllCheck(RaidEvent::SupportAllCheck()); }},
-        {"the raid's powder", [] { RaidEvent::SetUsePowderCount(RaidEvent::UsePowderCount()); }},
-        {"the rookie search's order", [] { RookieSearch::SetSearchOrder(1); }},
-    };
-    for (const auto& [what, choose] : choices) {
-      const DeviceValues before = KeptOnTheDevice();
-      choose();
-      EXPECT_NE(KeptOnTheDevice(), before)
-          << "the device does not keep " << what << ": it lasts only while the game runs";
-    }
-  }
+  // the settings, the skipped effects, what the automatic choices of materials and sales may take, the stamps used
+  // last, and the sorts and filters of the presents, the friends and the searches; and in the raid's world, its calls
+  // for help and the powder it uses. Each choice must reach the device, and so every kill's comparison weighs it too.
+  // The raid's are chosen as they stand, which the raid's round plays by.
+  void ChooseSettingsAsAPlayerWould() { ChooseOnTheScreens(scenario); }
 
   // The choices that a player makes by taps on the screens that offer them, in a game in this process: what they
   // wrote goes to this test's device.
-  static void ChooseOnTheScreens() {
+  static void ChooseOnTheScreens(const std::string& scenario) {
     const auto settings = [](Player& player) -> Player& { return player.Tap("menuButton").Tap("設定"); };
     const auto friendsSort = [](Player& player, bool ofFollowers) -> Player& {
       player.Tap("menuButton").Tap("フレンド");
@@ -502,7 +489,58 @@ class KilledJourney : public testing::Test {
           .Tap("プレイヤーを探す")
           .Tap("条件を変更");
     };
+    // The growth page of the feeds' tab, with a base.
+    const auto growth = [](Player& player, const char* tab, const char* choice) -> Player& {
+      player.Tap("ユニット").Tap(tab).Wait(1);
+      if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
+      return player;
+    };
+    // A cost in a picker of numbers, which the header's numbers may read too.
+    const auto cost = [](Player& player, const char* button, int chosen) -> Player& {
+      return player.Tap(button).Tap(Target(std::to_string(chosen)).In(ScreenOf<PickerPopup>::PATH));
+    };
     const std::vector<ChoosingPlayer::Choice> choices{
+        // The skipped effects first, while the automatic choice of feeds takes what it takes at first.
+        {"the power-up's effect skipped", "Powerup.SkipEffect",
+         [&](Player& player) {
+           feeds(player, "オーブ強化", "オーブ選択").Tap("決定").Tap("強化する").Tap("演出をスキップする");
+           if (player.CanTap("urConfirmButton")) player.Tap("urConfirmButton");
+           player.Tap("決定").Wait(2);
+         }},
+        {"the evolution's effect skipped", "Powerup.SkipEffectEvol",
+         [&](Player& player) {
+           player.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択");
+           Pick(player, 3).Tap("longDecideBtn");
+           OnPage(player, ScreenOf<PowerupPage>::PATH).Tap("進化する").Tap("演出をスキップする").Tap("決定").Wait(2);
+         }},
+        {"the limit break's effect skipped", "Powerup.SkipEffectLimitBreak",
+         [&](Player& player) {
+           player.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択");
+           Pick(player, 1).Tap("longDecideBtn");
+           OnPage(player, ScreenOf<PowerupPage>::PATH).Tap(Target("限界突破する").Nth(0)).Tap("演出をスキップする");
+           player.Tap("決定").Wait(2);
+         }},
+        {"the automatic orb feeds' cost", "PowerupFeedAuto.CostMax",
+         [&](Player& player) {
+           growth(player, "オーブ強化", "オーブ選択").Tap("おまかせ");
+           cost(player, "costMaxButton", User::Me()->UserCardsMaxCost()).Tap("決定");
+         }},
+        {"the automatic dragon feeds' cost", "PowerupFeedAutoBeast.CostMin",
+         [&](Player& player) {
+           growth(player, "ドラゴン育成", "ドラゴン選択").Tap("おまかせ");
+           cost(player, "costMinButton", User::Me()->UserBeastsMinCost()).Tap("決定");
+         }},
+        {"the stamps used last", "Stamp.History",
+         [](Player& player) {
+           player.Tap("buttonGuild").Tap("トーク").Wait(1).Tap("stampButton");
+           const Target second = Target("00001").In("stampGrid");
+           player.Tap(Target("00001").In("stampGroupGrid")).Tap(second).Tap(second).Wait(1);
+         }},
+        {"the rookie search's order", KsConst::PREFS_KEY_ROOKIE_SEARCH_SEARCH_ORDER,
+         [&](Player& player) {
+           player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す").Tap("条件を変更");
+           player.Tap("rookieSearchOrderLabel").Tap("最大応援効果大きい順").Tap("検索");
+         }},
         {"the sound effects' volume", "Audio.SEVolume",
          [&](Player& player) { settings(player).Drag("seSlider", {-200, 0}); }},
         {"the music's volume", "Audio.BGMVolume",
@@ -566,16 +604,54 @@ class KilledJourney : public testing::Test {
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
+    // The raid's, in its battle against the player's own boss: the powder that its attack uses, which its popup
+    // offers once the RP run short, and each call for help, tapped on and off again.
+    const auto idle = [](Player& player) -> Player& {
+      return player.WaitFor(
+          [] {
+            const Ref<RaidEventBattleCtrl> battle = World::FindComponent<RaidEventBattleCtrl>();
+            return battle && battle->IsIdle();
+          },
+          20);
+    };
+    const auto ownBoss = [&](Player& player) -> Player& { return idle(player.Tap("raid_battle_button")); };
+    const auto callsForHelp = [&](Player& player, const char* button) {
+      ownBoss(player).Tap("raid_help").WaitFor("救援依頼", 5).Tap(button).Tap(button).Tap("閉じる");
+    };
+    const std::vector<ChoosingPlayer::Choice> raidChoices{
+        {"the raid's powder", "RaidEvent.SavedBattleUsePowderCount",
+         [&](Player& player) {
+           idle(idle(player.Tap("raid_summon_button")).Tap("raid_attack").WaitFor("5/100", 20));
+           player.Tap("raid_attack").WaitFor("RPが足りません", 10).Tap("1個").Tap("閉じる");
+         }},
+        {"the raid's call to the guild", "RaidEvent.SavedBattleSupportGuildCheck",
+         [&](Player& player) { callsForHelp(player, "guildButton"); }},
+        {"the raid's call to friends", "RaidEvent.SavedBattleSupportFollowCheck",
+         [&](Player& player) { callsForHelp(player, "followButton"); }},
+        {"the raid's call to all", "RaidEvent.SavedBattleSupportAllCheck",
+         [&](Player& player) { callsForHelp(player, "すべてのプレイヤー"); }},
+    };
     const std::filesystem::path own = Paths::Data();
     DeviceValues chosen;
     // What this test has opened of its own device, the preferences among it, is let go of first.
     EndRun();
     Paths::SetData(own / "test" / "choosing");
     {
-      ChoosingPlayer player;
+      ChoosingPlayer player("");
       chosen = player.Choose(choices);
     }
     EndRun();
+    if (scenario == "raid") {
+      Paths::SetData(own / "test" / "choosing_raid");
+      ChoosingPlayer player(scenario);
+      // Orbs for a boss of the player's own, which outlives the attack, and RP for one attack.
+      chosen.merge(player.Choose(raidChoices, [](TestServer& server) {
+        server.PauseActors();
+        server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 15}});
+        for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+      }));
+      EndRun();
+    }
     Paths::SetData(own);
     const std::unique_ptr<KeyValueStore> preferences = KeyValueStore::Open(PrivateDataFolder() / "preferences.db");
     for (const auto& [key, value] : chosen) {
@@ -584,6 +660,7 @@ class KilledJourney : public testing::Test {
     }
   }
 
+  const std::string scenario;
   // Values of the device that the round's play changes, as the scout scene's meeting of an orb.
   std::set<std::string> rewrittenByPlay;
   std::filesystem::path gameLog;
