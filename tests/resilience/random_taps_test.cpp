@@ -12,6 +12,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "guildbattle/live/screens.h"
+#include "model/preferences/setting_scout.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/base_page.h"
@@ -124,7 +125,7 @@ constexpr const char* ENTRIES[] = {
 const std::map<std::string, std::string_view> EVENT_LINKS{
     {"raid", "raid_support_button/ギルド救援"},
     {"bingo", "missionButton"},
-    {"scout", "scene:EventScout:Page/EventScoutPage"},
+    {"scout", "ゲートへ"},
     {"new_terms", "title"},
     {"guild_battle_soon", "link:guild_battle_prepare/~後衛希望設定/後衛希望設定"},
     {"region_battle,region_battle_after_battle", "regionBattleInfoButton"},
@@ -232,7 +233,14 @@ std::size_t FirstEntry(const Run& run) {
 // taps again.
 class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterface<Run> {
  protected:
-  RandomTapsJourney() : ResilienceTest(GetParam().scenario) {}
+  RandomTapsJourney() : ResilienceTest(GetParam().scenario) {
+    // On the scout's world the player has hunted the scout's slime as often as its gate asks, and the home page offers
+    // the way there.
+    if (GetParam().scenario == "scout") {
+      Setting::ScoutEvent::SetSavedDataEventId(1);
+      Setting::ScoutEvent::SetIsEncouted(true);
+    }
+  }
 
   int Below(int limit) { return random() % limit; }
   Vec2 AnyPoint() { return {Below(720), Below(1280)}; }
@@ -243,26 +251,20 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     // Header and footer are always there, and would keep it from ever getting deep into a screen.
     if (Below(12) != 0) std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
     if (roll < 78 && !controls.empty()) {
-      TapAt(controls[Below(controls.size())]);
+      player.TapAt(controls[Below(controls.size())]);
     } else if (roll < 88) {
-      TapAt(AnyPoint());
+      player.TapAt(AnyPoint());
     } else if (roll < 97) {
-      touched = "a swipe";
       player.Press(AnyPoint()).MoveTo(AnyPoint(), 0.1f).Release();
     } else {
-      touched = "the back key";
       player.Back();
     }
     // Mostly at a player's pace, sometimes faster than the screen can follow.
     player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
     ExpectNothingUnderAPopupTakesTaps();
     RestartIfQuit();
-  }
-
-  void TapAt(Vec2 point) {
-    const Ref<TouchArea> area = TouchArea::At(point);
-    touched = area ? area->Object()->Name() : "the screen";
-    player.TapAt(point);
+    // A change that an entry's last button began ends by now.
+    isEntering = false;
   }
 
   // A button under an open popup that still takes taps opens its popup again over the first, or its neighbour's, and
@@ -314,7 +316,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         (entry.starts_with("link:") && entry.find('/') == entry.npos)) {
       entered.insert(whole);
     }
-    if (entry.starts_with("title")) touched = "a start";
+    isEntering = true;
+    entryButtons.clear();
     if (entry == "title") return void(player.Restart());
     if (entry.starts_with("title/")) {
       player.Restart();
@@ -357,13 +360,13 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       if (waits == mostWaits && mayLack) continue;
       const auto stops = [&] { std::cout << "the entry " << whole << " stopped at " << step << "\n"; };
       if (waits == mostWaits) return stops();
-      touched = name;
       if (onlyScrolls) {
         player.ScrollTo(button);
       } else if (!player.TapIfReached(button, 3)) {
         // What the last step opened may cover it, as an alert that the deck cannot change while a battle runs.
         return stops();
       }
+      entryButtons.insert(player.Touched());
     }
     entered.insert(whole);
   }
@@ -372,30 +375,27 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // leads there too. It ends once the page it changes to holds still.
   template <class Move>
   void Jump(Move&& move) {
-    isJumping = true;
+    isMoving = true;
     std::forward<Move>(move)();
     player.Wait(1).WaitFor([] { return !PageManager::IsLoading(); });
-    isJumping = false;
+    isMoving = false;
   }
 
-  // Every page that the taps have reached, in any frame, and the ways between pages that they took.
+  // Every page that the taps have reached, in any frame.
   void RunFrame() override {
     ResilienceTest::RunFrame();
-    if (const Ref<PageManager> pages = PageManager::InstanceOrNull()) {
-      const std::string now = pages->CurrentPageName();
-      reached.insert(now);
-      if (now != shown && !PageManager::IsLoading()) {
-        if (!isJumping) {
-          tapped.insert(now);
-          ways.insert(PageName(shown) + " " + touched + " -> " + PageName(now));
-        }
-        shown = now;
-      }
-    }
+    if (const Ref<PageManager> pages = PageManager::InstanceOrNull()) reached.insert(pages->CurrentPageName());
     // And a page that its scene holds from the start, as the title's.
     for (const Ref<BasePage>& page : World::FindComponents<BasePage>()) {
       if (page->ActiveInHierarchy()) reached.insert(page->Object()->Name());
     }
+  }
+
+  // The pages that the player's own touches led to, and the ways that the entries' named buttons took.
+  void OnWay(const std::string& way) override {
+    tapped.insert(way.substr(way.rfind(' ') + 1));
+    const std::size_t from = way.find(' ') + 1;
+    if (isEntering && entryButtons.contains(way.substr(from, way.rfind(" -> ") - from))) entryWays.insert(way);
   }
 
   void TearDown() override {
@@ -417,6 +417,10 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& popup : popupsOpened) popups << popup << "\n";
     std::ofstream taken(ReachFolder() / (RunName(GetParam()) + ".ways.txt"));
     for (const std::string& way : ways) taken << way << "\n";
+    std::ofstream takenByEntries(ReachFolder() / (RunName(GetParam()) + ".entry_ways.txt"));
+    for (const std::string& way : entryWays) takenByEntries << way << "\n";
+    // They are this run's, not a journey's.
+    ways.clear();
     std::cout << "reached " << reached.size() << " pages\n";
   }
 
@@ -424,13 +428,14 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   std::set<std::string> reached;
   // The entries whose every step was taken, at least once.
   std::set<std::string> entered;
-  // The pages that the player's own taps, swipes, back keys and starts led to, not the test's moves; and the ways
-  // they took, from a page by what was touched there to the next.
-  std::set<std::string> tapped, ways;
+  // The pages that the player's own taps, swipes, back keys and starts led to, not the test's moves, and the ways of
+  // them that an entry's named buttons took.
+  std::set<std::string> tapped, entryWays;
   // The popups that were open at some step.
   std::set<std::string> popupsOpened;
-  std::string shown, touched = "a start";
-  bool isJumping = false;
+  // The buttons of the entry that the stretch began at, until the step after it.
+  std::set<std::string> entryButtons;
+  bool isEntering = false;
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
@@ -483,12 +488,6 @@ const std::map<std::string, std::string> NOT_BY_TAPS{
     {"TutorialMakeGuildEndPage", "only a new player's first start shows it"},
     {"TutorialRecommendPage", "only a new player's first start shows it"},
     {"UserRegisterPage", "only a new player's first start shows it"},
-};
-
-// The pages where stretches begin that the test's own move leads to, and why no tap of the world does.
-const std::map<std::string, std::string> REACHED_BY_THE_TESTS_MOVE{
-    {"EventScoutPage",
-     "its gate opens at home only once the player has met the scout's slime, which no world arranges"},
 };
 
 // The pages that the stretches begin at, which every form must reach: a button that leads to one and is dead, or
@@ -551,12 +550,56 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "HopeBackPage",
 };
 
+// Where the ways between pages are listed that the player's own touches must each take at least once.
+std::filesystem::path WaysToTake() {
+  return std::filesystem::canonical(Paths::Content()).parent_path() / "tests" / "resilience" / "ways.txt";
+}
+
+// Every way of the list, from a page by a button to the next, was taken by the player's own touches in a journey or
+// in the random taps: a button of the list that is dead, covered or gone fails. The journeys' touches and the entries'
+// named buttons take the same ways every time, so the list holds the ways that they took when it was last written;
+// the random taps' other touches may take them too. What was taken is written beside the runs (`ways.txt`, all of them;
+// `ways_to_keep.txt`, those that the list is made of), and a new way is told, so that the list can take it in.
+void ExpectEveryWayTaken(std::set<std::string> taken, std::set<std::string> toKeep) {
+  for (const auto& file : std::filesystem::exists(JourneysWays()) ? std::filesystem::directory_iterator(JourneysWays())
+                                                                  : std::filesystem::directory_iterator()) {
+    // Other random taps' touches, as the gacha's and the profile's, take ways that depend on all that came before.
+    const bool isRandom = file.path().filename().string().find("RandomTaps") != std::string::npos;
+    std::ifstream in(file.path());
+    for (std::string way; std::getline(in, way);) {
+      taken.insert(way);
+      if (!isRandom) toKeep.insert(way);
+    }
+  }
+  const auto write = [](const std::filesystem::path& file, const std::set<std::string>& lines) {
+    std::ofstream out(file);
+    for (const std::string& line : lines) out << line << "\n";
+  };
+  write(ReachFolder() / "ways.txt", taken);
+  write(ReachFolder() / "ways_to_keep.txt", toKeep);
+  std::ifstream listed(WaysToTake());
+  ASSERT_TRUE(listed) << "no list of the ways to take at " << WaysToTake();
+  std::set<std::string> list;
+  for (std::string way; std::getline(listed, way);) {
+    if (way.empty() || way.starts_with('#')) continue;
+    list.insert(way);
+    EXPECT_TRUE(taken.contains(way)) << "no touch took the way " << way
+                                     << ": its button is dead, covered or gone. If the page has rightly lost it, the "
+                                        "list to take is tests/resilience/ways.txt, and what was taken is in "
+                                     << (ReachFolder() / "ways_to_keep.txt");
+  }
+  std::vector<std::string> fresh;
+  std::ranges::set_difference(toKeep, list, std::back_inserter(fresh));
+  std::cout << list.size() << " ways to take, " << taken.size() << " taken; taken and not in the list: " << fresh.size()
+            << "\n  " << Join("\n  ", fresh) << "\n";
+}
+
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
 // but those that no tap can lead to; the short one, the pages where its stretches begin, and every entry to its end:
 // a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached, shown;
-  std::set<std::string> entered, ways, popups;
+  std::set<std::string> entered, ways, popups, kept;
   for (const auto& run : Runs()) {
     std::ifstream in(ReachFolder() / (RunName(run) + ".tapped.txt"));
     if (!in) GTEST_SKIP() << RunName(run) << " has not played";
@@ -567,6 +610,8 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     for (std::string entry; std::getline(entries, entry);) entered.insert(entry);
     std::ifstream taken(ReachFolder() / (RunName(run) + ".ways.txt"));
     for (std::string way; std::getline(taken, way);) ways.insert(way);
+    std::ifstream takenByEntries(ReachFolder() / (RunName(run) + ".entry_ways.txt"));
+    for (std::string way; std::getline(takenByEntries, way);) kept.insert(way);
     std::ifstream opened(ReachFolder() / (RunName(run) + ".popups.txt"));
     for (std::string popup; std::getline(opened, popup);) popups.insert(popup);
   }
@@ -574,8 +619,7 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   for (const PopupVisit& visit : POPUP_VISITS) popups.erase(visit.popup);
   std::cout << "popups that the random taps opened and no visit weighs: " << popups.size() << ": "
             << Join(" ", std::vector<std::string>(popups.begin(), popups.end())) << "\n";
-  // The ways that the player's own taps took between pages, each once, to read what the taps found.
-  std::ofstream(ReachFolder() / "ways.txt") << Join("\n", std::vector<std::string>(ways.begin(), ways.end())) << "\n";
+  ExpectEveryWayTaken(ways, kept);
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
   for (const auto& [world, entry] : HOME_ENTRIES) {
     EXPECT_TRUE(entered.contains(std::string(entry))) << "no run took every step of " << entry << " on " << world;
@@ -589,14 +633,12 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     if (!file.is_regular_file()) continue;
     ++pages;
     const std::string page = file.path().stem().string();
-    const bool byAMove = REACHED_BY_THE_TESTS_MOVE.contains(page) && shown.contains(page);
-    if (!reached.contains(page) && !NOT_BY_TAPS.contains(page) && !byAMove) missed.push_back(page);
+    if (!reached.contains(page) && !NOT_BY_TAPS.contains(page)) missed.push_back(page);
   }
   std::ranges::sort(missed);
   std::cout << "the random taps reached " << reached.size() << " of " << pages << " pages by taps (" << shown.size()
             << " shown in all), by " << ways.size() << " ways between them; missed: " << Join(" ", missed) << "\n";
   for (const char* page : WHERE_STRETCHES_BEGIN) {
-    if (REACHED_BY_THE_TESTS_MOVE.contains(page) && shown.contains(page)) continue;
     EXPECT_TRUE(reached.contains(page)) << page << " was never reached by the player's own taps"
                                         << (shown.contains(page) ? ", only by the test's moves" : "");
   }

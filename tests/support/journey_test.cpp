@@ -1,7 +1,10 @@
 #include "tests/support/journey_test.h"
 
+#include <fstream>
+
 #include "app/app.h"
 #include "base/random.h"
+#include "base/text.h"
 #include "common/story/story_manager.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
@@ -13,6 +16,7 @@
 #include "model/core/data_manager.h"
 #include "model/user/user.h"
 #include "platform/http.h"
+#include "platform/paths.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/downloads.h"
@@ -29,7 +33,16 @@ JourneyTest::JourneyTest(const std::string& scenario) : JourneyTest(TestServer::
 
 JourneyTest::JourneyTest(const TestServer::Options& options) : clock(TestClock::Start()), server(options) {}
 
-JourneyTest::~JourneyTest() = default;
+std::filesystem::path JourneysWays() { return Paths::Program() / "reach" / "journeys"; }
+
+JourneyTest::~JourneyTest() {
+  const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (!test || ways.empty()) return;
+  std::filesystem::create_directories(JourneysWays());
+  std::ofstream out(JourneysWays() /
+                    (Replace(std::string(test->test_suite_name()) + "." + test->name(), "/", "_") + ".ways.txt"));
+  for (const std::string& way : ways) out << way << "\n";
+}
 
 void JourneyTest::Launch() {
   if (app) return;
@@ -59,6 +72,7 @@ void JourneyTest::SignIn() {
 Player& JourneyTest::OpenPage(const std::string& path, Params param, const std::string& scene) {
   SignIn();
   const Routine change = PageManager::GoScene(scene, path, param, {.refreshType = REFRESH_TYPE::ForcePage});
+  movedTo = path.substr(path.rfind('/') + 1);
   return player.WaitFor([&] { return !change.IsRunning(); });
 }
 
@@ -78,7 +92,10 @@ Player& JourneyTest::WaitForPage(const std::string& path, Player::Where where) {
   return player.WaitFor([&] { return PageManager::IsCurrentPage(path) && !PageManager::IsLoading(); }, PATIENCE, where);
 }
 
-void JourneyTest::Quit() { app.reset(); }
+void JourneyTest::Quit() {
+  app.reset();
+  shownPage.clear();
+}
 
 void JourneyTest::Restart() {
   Quit();
@@ -98,6 +115,24 @@ void JourneyTest::RunFrame() {
   StepClient();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
+  NoteTheWay();
+}
+
+void JourneyTest::NoteTheWay() {
+  const Ref<PageManager> pages = PageManager::InstanceOrNull();
+  if (!pages || PageManager::IsLoading()) return;
+  std::string now = pages->CurrentPageName();
+  now = now.substr(now.rfind('/') + 1);
+  if (now.empty() || now == shownPage) return;
+  // A benchmark, which plays outside any test, keeps none.
+  const bool isTest = testing::UnitTest::GetInstance()->current_test_info() != nullptr;
+  if (isTest && !isMoving && now != movedTo && !shownPage.empty()) {
+    const std::string way = shownPage + " " + player.Touched() + " -> " + now;
+    ways.insert(way);
+    OnWay(way);
+  }
+  shownPage = now;
+  movedTo.clear();
 }
 
 void JourneyTest::AdvanceClocks() {

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "base/params.h"
@@ -20,6 +22,9 @@
 namespace olvane {
 
 class App;
+
+// Where each journey writes the ways that its player's touches took between pages.
+std::filesystem::path JourneysWays();
 
 // The whole client against the local server, on one virtual clock and with a fixed seed. The app starts with the
 // player's first step, so that a test can first arrange the server's world.
@@ -81,9 +86,17 @@ class JourneyTest : public testing::Test, protected Playable {
   FigureWatch figures;
   // And the requests that a tap on a row sends to that row's record.
   RecordWatch records;
+  // The ways between pages that the player's own touches took, from a page by what was touched there to the next:
+  // "DeckPage editButton -> SelectSkillPage". A change that the test makes (`OpenPage`, or anything while `isMoving`)
+  // is none. Each test writes them to `reach/journeys/` beside the program, where the check of the ways finds them.
+  std::set<std::string> ways;
+  bool isMoving = false;
+  // Each way as it is taken.
+  virtual void OnWay(const std::string& /*way*/) {}
 
  private:
   void AwaitServer();
+  void NoteTheWay();
 
   std::unique_ptr<App> app;
   int launches = 0;
@@ -91,6 +104,8 @@ class JourneyTest : public testing::Test, protected Playable {
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
   int inputsSeen = 0;
+  // The page shown when the last way ended, and the one that the test's last move led to.
+  std::string shownPage, movedTo;
   FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 

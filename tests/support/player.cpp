@@ -11,6 +11,7 @@
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/engine.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
@@ -26,6 +27,8 @@ constexpr float FLICK_LENGTH = 320;
 constexpr float FLICK_SECONDS = 0.12f;
 // Something that bobs for ever is tapped on the move after this long.
 constexpr int MOST_FRAMES_TO_SETTLE = 40;
+// What covers the screen while a change is on its way.
+constexpr std::string_view BLOCKER = "touchBlocker";
 
 int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * Engine::FRAME_RATE)); }
 
@@ -134,11 +137,13 @@ Player& Player::Post(WindowEvent event) {
 }
 
 Player& Player::Back() {
+  touched = "the back key";
   if (Keyboard::Focused()) PressKey(Key::Escape);
   return PressKey(Key::Escape);
 }
 
 Player& Player::Restart() {
+  touched = "a start";
   game.Restart();
   return *this;
 }
@@ -255,6 +260,14 @@ Player& Player::Flick(Vec2 from, Toward direction) {
 
 Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
   finger = point;
+  if (type == EventType::PointerDown) {
+    const Ref<TouchArea> area = TouchArea::At(point);
+    if (!area) {
+      touched = "the screen";
+    } else if (area->Object()->Name() != BLOCKER) {
+      touched = area->Object()->Name();
+    }
+  }
   const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
   return Post({.type = type, .x = pixel.x, .y = pixel.y});
 }

@@ -93,6 +93,10 @@ class Player {
   int Inputs() const { return inputs; }
   // Where the finger last touched.
   Vec2 Finger() const { return finger; }
+  // What the player last touched: the name of the control that a touch went down on, "the screen" where none lies,
+  // "the back key" or "a start". A touch on the blocker that covers the screen while a change is on its way is not
+  // counted: the touch before it led there.
+  const std::string& Touched() const { return touched; }
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
@@ -105,6 +109,7 @@ class Player {
   Playable& game;
   Vec2 finger{0};
   int inputs = 0;
+  std::string touched = "a start";
 };
 
 }  // namespace olvane
