@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -311,9 +312,10 @@ class KilledJourney : public testing::Test {
   // Starts the game, taps about its middle (or, once it has asked for "home/init", along `legs`), and kills it once it
   // has asked for `path` (and, when given, once `taken` holds as well). Most kills fall where a start must mend what
   // the last one left: while the answer to `path` is on its way, or while the game takes it in (or, with `taken`,
-  // just after that holds); the others at a random moment within `window`. A calm start taps nothing once it is home.
-  // The round's moment is drawn before it plays, from a stream of its own, so that the taps, however many a slow or a
-  // quick start makes, never change where a kill of the same seed falls.
+  // just after that holds); the others at a random moment within `window`, a quiet machine's real time. A calm start
+  // taps nothing once it is home. The round's moment is drawn before it plays, from a stream of its own, so that the
+  // taps, however many a start makes, never change where a kill of the same seed falls; taps and kill fall by the
+  // game's own clock, so that a busy machine never changes them either.
   // Nothing that the device kept before is lost or changed once the game is gone, but what play writes anew.
   bool PlayAndKill(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken = {},
                    const std::vector<Leg>& legs = {}, bool isCalm = false) {
@@ -330,10 +332,12 @@ class KilledJourney : public testing::Test {
     const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
     if (!isCalm) ++aims[aim];
     const std::chrono::milliseconds moment = DrawMoment(aim, window);
-    // The server has done the request's work when it holds the answer back. A hold that the last start left untaken
-    // goes.
+    // The server has done the request's work when it holds the answer back: until the kill, on its way; for a while
+    // before the game takes it in. A hold that the last start left untaken goes.
     server.ClearFaults();
-    if (aim != Aim::Anywhere && !taken) server.Next(path).Delay(HELD_ANSWER.count() / 1000.0);
+    if (aim != Aim::Anywhere && !taken) {
+      server.Next(path).Delay((aim == Aim::OnTheWay ? HELD_AT_MOST : HELD_ANSWER).count() / 1000.0);
+    }
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
     // The game's log goes to a file of its own, which each start begins afresh.
@@ -350,20 +354,23 @@ class KilledJourney : public testing::Test {
     // time that the game takes in some minutes of play; the kill then falls at its moment.
     ServerWatch watch([this] { return server.Doing(); }, [&game] { return game.Progress(); }, ServerWatch::PATIENCE,
                       ROUND_CPU_SECONDS);
-    // The moment counts in real time while the answer is held back, as the game waits alike all through the hold; once
-    // the answer has gone to it (or `taken` holds), by the game's own clock, the time its frames have run, so that a
-    // busy machine that slows the game's taking in moves the kill with it.
-    std::optional<Steady::time_point> askedAt;
-    std::optional<std::chrono::nanoseconds> framesWhenLetGo;
+    // The round's clock is the game's own: the CPU time that its frames' thread has run since it started, which a
+    // busy machine slows as it slows the game. The taps fall on it, one every TAP_EVERY, and so does the kill: after
+    // the game asked (on its way, anywhere), or after the answer went to it or `taken` held (taking in). So the same
+    // seed gives the same taps and the same kill however fast the machine lets the game run.
+    const auto gameClock = [&game] { return std::chrono::duration_cast<std::chrono::milliseconds>(game.FramesTime()); };
+    std::chrono::milliseconds nextTap = TAP_EVERY;
+    std::optional<std::chrono::milliseconds> askedAt, letGoAt;
+    std::optional<Steady::time_point> askedInRealTime;
     const auto isDue = [&] {
       if (!askedAt) return false;
-      const Steady::duration since = Steady::now() - *askedAt;
-      if (aim != Aim::TakingIn) return since >= moment;
+      // A game whose frames stand still is killed all the same once the hold is over.
+      const Steady::duration since = Steady::now() - *askedInRealTime;
+      if (aim != Aim::TakingIn) return gameClock() - *askedAt >= moment || since >= HELD_AT_MOST;
       const std::chrono::milliseconds held = taken ? 0ms : HELD_ANSWER;
       if (since < held) return false;
-      if (!framesWhenLetGo) framesWhenLetGo = game.FramesTime();
-      // A game whose frames stand still has nothing left to take in.
-      return game.FramesTime() - *framesWhenLetGo >= moment || since >= held + TAKING_IN_AT_MOST;
+      if (!letGoAt) letGoAt = gameClock();
+      return gameClock() - *letGoAt >= moment || since >= held + TAKING_IN_AT_MOST;
     };
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
@@ -372,7 +379,8 @@ class KilledJourney : public testing::Test {
       if (!game.IsRunning()) return false;
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
-        askedAt = Steady::now();
+        askedAt = gameClock();
+        askedInRealTime = Steady::now();
       }
       if (!wasAsked) {
         try {
@@ -382,7 +390,8 @@ class KilledJourney : public testing::Test {
           break;
         }
       }
-      if (tap && tap->IsRunning()) continue;
+      if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
+      const std::chrono::milliseconds due = std::exchange(nextTap, nextTap + TAP_EVERY);
       const bool isHome = server.Count("home/init") > 0;
       if (isCalm && isHome) continue;
       for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) tapsOnTheLeg = 0;
@@ -392,13 +401,19 @@ class KilledJourney : public testing::Test {
           for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
           leg = 0, tapsOnTheLeg = 0;
         }
-        TapAtGame(legs[leg].taps[turn++ % legs[leg].taps.size()]);
+        const std::pair<int, int> point = legs[leg].taps[turn++ % legs[leg].taps.size()];
+        played.push_back(fmt::format("{} ms: {}, {} of the way", due.count(), point.first, point.second));
+        TapAtGame(point);
         continue;
       }
       const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
+      played.push_back(fmt::format("{} ms: {}, {} about the middle", due.count(), x, y));
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
     }
-    if (wasAsked && !isCalm) std::cout << "killed " << AimName(aim) << ", " << moment.count() << " ms in\n";
+    if (wasAsked && !isCalm) {
+      played.push_back(fmt::format("killed {}, {} ms in", AimName(aim), moment.count()));
+      std::cout << played.back() << "\n";
+    }
     // What the screen showed when the request never came, to read the failure by.
     if (!wasAsked) {
       const std::filesystem::path shot =
@@ -672,6 +687,8 @@ class KilledJourney : public testing::Test {
   TestServer server;
   std::optional<Process> tap;
   int homeTaps = 0;
+  // The taps that the rounds gave, each at its moment of the game's clock, and how each kill fell.
+  std::vector<std::string> played;
   // The keys with which each start has come back.
   std::set<std::string> comebacks;
   // The taps' points, and the kills' moments, each from a stream of its own of the same seed.
@@ -683,8 +700,13 @@ class KilledJourney : public testing::Test {
   // Where in the course of the round's request a kill falls.
   enum class Aim { OnTheWay, TakingIn, Anywhere };
 
-  // How long the server holds an answer back for a kill on its way, and how long after it the game is taking it in.
-  static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, TAKING_IN = 150ms, STEP = 5ms;
+  // On the game's clock: how long after the game asked a kill on its way falls at most, and how long after the
+  // answer went to it the game is taking it in; a tap's turn. The game's frames run about a tenth of a core at home on
+  // a quiet machine, so a tenth of a second of the game's clock is about a second there.
+  static constexpr std::chrono::milliseconds ON_THE_WAY = 80ms, TAKING_IN = 150ms, TAP_EVERY = 40ms;
+  // In real time: how long the server holds an answer back before the game takes it in, and at most until a kill on
+  // its way, and the loop's step.
+  static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, HELD_AT_MOST = 60000ms, STEP = 5ms;
   // The real time after which a game still taking an answer in, whose frames have stopped, is killed all the same.
   static constexpr std::chrono::milliseconds TAKING_IN_AT_MOST = 10000ms;
   // What the game uses of the processor in five minutes of play on a quiet machine: a round that it has spent without
@@ -702,14 +724,15 @@ class KilledJourney : public testing::Test {
   }
 
   // How long after the game asked (on its way, anywhere), or after the answer went to it or what it had to take in
-  // held (taking in), a kill of that aim falls: in real time on its way and anywhere, by the game's clock taking in.
+  // held (taking in), a kill of that aim falls, by the game's clock.
   std::chrono::milliseconds DrawMoment(Aim aim, std::chrono::milliseconds window) {
     switch (aim) {
-      case Aim::OnTheWay: return kills() % HELD_ANSWER.count() * 1ms;
+      case Aim::OnTheWay: return kills() % ON_THE_WAY.count() * 1ms;
       case Aim::TakingIn: return kills() % TAKING_IN.count() * 1ms;
       case Aim::Anywhere: break;
     }
-    return kills() % window.count() * 1ms;
+    // A window said in a quiet machine's real time.
+    return kills() % std::max<std::int64_t>(window.count() / 10, 1) * 1ms;
   }
 
   static const char* AimName(Aim aim) {
@@ -776,6 +799,32 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   ASSERT_TRUE(PlayAndKill("home/init", 1ms));
   keys.insert(server.Last("home/init").Field("@"));
   EXPECT_EQ(keys.size(), 1u);
+}
+
+// The same seed gives the same taps, at the same moments of the game's clock, and the same kill, on a quiet machine
+// and on one whose every core a loop keeps busy: each start is tapped on and killed by the game's own clock.
+TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
+  InstallDownloads(server);
+  // A first start, after which each of the two comes home alike.
+  ASSERT_TRUE(PlayAndKill("home/init", 1ms, {}, {}, true));
+  const auto playedWith = [&](bool isBusy) {
+    taps.seed(seed), kills.seed(seed ^ 0x9e3779b9u), homeTaps = 0, played.clear();
+    std::vector<std::unique_ptr<Process>> loops;
+    for (unsigned core = 0; isBusy && core < std::thread::hardware_concurrency(); ++core) {
+      loops.push_back(std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "while :; do :; done"}));
+    }
+    EXPECT_TRUE(PlayAndKill("home/init", 3000ms)) << (isBusy ? "busy" : "quiet");
+    return played;
+  };
+  const std::vector<std::string> quiet = playedWith(false), busy = playedWith(true);
+  std::cout << "quiet:\n  " << Join("\n  ", quiet) << "\nbusy:\n  " << Join("\n  ", busy) << "\n";
+  ASSERT_FALSE(quiet.empty());
+  ASSERT_FALSE(busy.empty());
+  EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
+  // The taps that both gave before it: where the game asked on its own clock may differ by a tap's turn.
+  const std::size_t both = std::min(quiet.size(), busy.size()) - 1;
+  EXPECT_GT(both, 0u);
+  EXPECT_EQ(std::vector(quiet.begin(), quiet.begin() + both), std::vector(busy.begin(), busy.begin() + both));
 }
 
 // A draw whose presentation the kill cuts short: each draw asked for is made once, paid once and owned.
