@@ -17,6 +17,15 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"FavSortPopup", "menuButton/フレンド/icon_sort/総戦力/降順/決定"},
     {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す/条件を変更/検索"},
     {"SortPopup", "ユニット/オーブ強化/オーブ選択/icon_sort/リセット/閉じる"},
+    {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す/並び替え/ギルドランク/決定"},
+    {"PickerPopup", "menuButton/ギルド検索/ギルドを探す/条件を変更/FirstMoodLabel/まったり/検索"},
+    {"RegistUserSearchPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す/条件を変更/第二試合/検索"},
+    {"RookieUserSearchPopup",
+     "menuButton/ギルド検索/メンバーを集める/初心者を探す/条件を変更/rookieLevelLabel/30以上/検索"},
+    {"AutoSellSelectSettingPopup", "ユニット/オーブ売却/一括選択/Lv.1のみ/決定"},
+    {"HomeMissionListPopup", "missionButton"},
+    {"UseSlimePowderPopup", "powderButton"},
+    {"ChangeDeckNamePopup", "ユニット/デッキ編成/nameButton"},
 };
 
 }  // namespace olvane
