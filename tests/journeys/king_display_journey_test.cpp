@@ -38,20 +38,8 @@ void DefaultAttack(Player& player) {
   player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); });
 }
 
-struct VuvevuDisplayJourney : JourneyTest {
-  VuvevuDisplayJourney() : JourneyTest("king_vuvevu") {}
-};
-
-struct AtlasDisplayJourney : JourneyTest {
-  explicit AtlasDisplayJourney(const char* scenario = "king_atlas") : JourneyTest(scenario) {}
-
-  Player& EnterBattle() {
-    SignIn();
-    return OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing2");
-  }
-  static Ref<KingDragonInfoCtrlForAtlas> Display() {
-    return ::olvane::World::FindComponent<KingDragonInfoCtrlForAtlas>();
-  }
+struct KingDisplayJourney : JourneyTest {
+  using JourneyTest::JourneyTest;
 
   // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
   // must neither fade nor move away. A shot is taken `shotAfter` seconds in, in the middle of the change, if named.
@@ -75,9 +63,55 @@ struct AtlasDisplayJourney : JourneyTest {
           return shotTaken && settled();
         },
         12);
-    EXPECT_GT(faintest, 0.99f) << "the buttons and the log fade out during the phase change (" << shot << ")";
-    EXPECT_GT(lowest, footerTop - 2) << "the footer moves away during the phase change (" << shot << ")";
-    EXPECT_FALSE(infoHidden) << "the HP/AP strip goes during the phase change (" << shot << ")";
+    EXPECT_GT(faintest, 0.99f) << "the buttons and the log fade out (" << shot << ")";
+    EXPECT_GT(lowest, footerTop - 2) << "the footer moves away (" << shot << ")";
+    EXPECT_FALSE(infoHidden) << "the HP/AP strip goes (" << shot << ")";
+  }
+
+  // An action's presentation, from the tap to the screen given back: the panel under the king stays in sight.
+  void ActWithThePanelsInSight(const std::string& shot) {
+    player.Tap("攻撃").Tap("たたかう");
+    bool started = false, named = false, barCovered = false;
+    SettleWithThePanelsInSight(
+        [&] {
+          started = started || !State()->EnableUIUpdate();
+          // The skill's name, while it shows, leaves the king's bars clear.
+          for (const Ref<Label>& name : ::olvane::World::FindComponents<Label>()) {
+            if (!name->Object()->ActiveInHierarchy() || name->Object()->Name() != "Label" ||
+                StripMarkup(name->Text()) != "たたかう" || Placement(*name->Object()).Alpha() < 0.5f) {
+              continue;
+            }
+            named = true;
+            for (const char* bar :
+                 {"kingHpSubColorProgressBar", "barrierSubColorProgressBar", "kingBarrierSubColorProgressBar"}) {
+              const Ref<SceneObject> shown = ::olvane::World::Find(bar);
+              if (!shown || !shown->ActiveInHierarchy()) continue;
+              barCovered =
+                  barCovered || !Placement(*name->Object()).Bounds().Intersect(Placement(*shown).Bounds()).Empty();
+            }
+          }
+          return started && State()->EnableUIUpdate();
+        },
+        shot, 0.8f);
+    EXPECT_TRUE(started) << "the attack played no presentation";
+    EXPECT_TRUE(named) << "the attack's name never showed";
+    EXPECT_FALSE(barCovered) << "the skill's name covers the king's bar (" << shot << ")";
+  }
+};
+
+struct VuvevuDisplayJourney : KingDisplayJourney {
+  VuvevuDisplayJourney() : KingDisplayJourney("king_vuvevu") {}
+};
+
+struct AtlasDisplayJourney : KingDisplayJourney {
+  explicit AtlasDisplayJourney(const char* scenario = "king_atlas") : KingDisplayJourney(scenario) {}
+
+  Player& EnterBattle() {
+    SignIn();
+    return OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing2");
+  }
+  static Ref<KingDragonInfoCtrlForAtlas> Display() {
+    return ::olvane::World::FindComponent<KingDragonInfoCtrlForAtlas>();
   }
 };
 
@@ -316,4 +350,26 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
 }
 
 }  // namespace
+TEST_F(VuvevuDisplayJourney, AnActionsCutInLeavesThePanelsInSight) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  player.Wait(1);
+  ActWithThePanelsInSight("king/vuvevu_attack_cutin");
+}
+
+TEST_F(AtlasDisplayJourney, AnActionsCutInLeavesThePanelsInSight) {
+  server.PauseActors();
+  EnterBattle();
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); }, 8);
+  ActWithThePanelsInSight("king/atlas_attack_cutin");
+}
+
+TEST_F(AtlasDefendJourney, AnActionsCutInLeavesThePanelsInSight) {
+  server.PauseActors();
+  EnterBattle();
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); }, 8);
+  ActWithThePanelsInSight("king/atlas_defend_attack_cutin");
+}
+
 }  // namespace olvane
