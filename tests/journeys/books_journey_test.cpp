@@ -38,11 +38,22 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   const auto rowCount = [] {
     return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>().size();
   };
+  // A line that will carry the searched skill from tomorrow on, and is not in its list today.
+  server::Row unreleased = server["cards"].At(10005);
+  unreleased["id"] = 90005;
+  unreleased["evol_origin"] = 90005;
+  unreleased["next_card_id"] = nullptr;
+  unreleased["max_evol_step"] = 1;
+  unreleased["label"] = "明日の勇者アルテア";
+  unreleased["publish_at"] = TestServer::START + 24 * 60 * 60;
+  server["cards"].Insert(unreleased);
+  server["card_skills"].Insert({{"card_id", 90005}, {"skill_id", 102}});
   OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
   EXPECT_EQ(rowCount(), 10);
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
-  player.Tap("所持オーブ").Sees("物攻").Shot("books/orb_list").Tap("閉じる");
+  player.Tap("所持オーブ").Sees("物攻").Sees(Card::Find(10005)->Label).DoesNotSee("明日の勇者アルテア");
+  player.Shot("books/orb_list").Tap("閉じる");
 
   player.Tap("魔法").Tap("検索").Sees("キーワードにあてはまるスキルがありません。").Tap("閉じる");
   player.Tap("後衛スキル").Sees("極・凱歌");
