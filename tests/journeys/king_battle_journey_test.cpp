@@ -41,6 +41,15 @@ struct KingBattleJourney : JourneyTest {
     StartGame().Tap("battleButtonInBattle");
     return WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
   }
+
+  // Whether the panel names the free skills that the hero's blow left the player, once the player has one.
+  bool ShowsHeroBonus() {
+    EnterBattle();
+    for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 1;
+    player.WaitFor([] { return State()->HeroBonusCountSelf() == 1; }, 15).Wait(0.5f);
+    const Ref<SceneObject> info = World::Find("HeroBonusInfo");
+    return info && info->ActiveInHierarchy();
+  }
 };
 
 TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
@@ -518,6 +527,14 @@ TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) 
   player.Tap("送る").Sees("通知を送りました").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/notify"), 1);
 }
+
+// The hero's free skills are the first king's: against it the panel counts them, against the second it does not.
+TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
+  EXPECT_TRUE(ShowsHeroBonus());
+  EXPECT_EQ(World::Find("HeroBonusInfoLabel")->Get<SpriteLabel>()->Text(), "[1]");
+}
+
+TEST_F(AtlasBattleJourney, ThePanelCountsNoFreeSkillsOfAHero) { EXPECT_FALSE(ShowsHeroBonus()); }
 
 TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
