@@ -185,7 +185,8 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   player.WaitFor([] { return World::FindComponent<HomeBattleCtrl>()->ImpactCount() >= 2; }, 30);
   player.Shot("boss/shield_cracking", 0.3f);
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
-  player.Shot("boss/defeat", 0.8f);
+  // The player fell to the counterattack; the dragon did not flee, and is still there to be chased.
+  player.Sees("ドラゴンの反撃に倒れてしまった").Shot("boss/defeat", 0.8f);
 
   EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
   EXPECT_TRUE(World::FindComponent<HomeBattleCtrl>()->IsEnd());
