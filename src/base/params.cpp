@@ -16,41 +16,31 @@ std::string Param::ToString() const {
   return {};
 }
 
-Params::Params() : entries(std::make_shared<std::vector<Entry>>()) {}
-
-Params::Params(std::initializer_list<std::pair<std::string_view, Param>> initial) : Params() {
+Params::Params(std::initializer_list<std::pair<std::string_view, Param>> initial) {
   for (const auto& [key, value] : initial) Set(key, value);
 }
 
-Params Params::Clone() const {
-  Params clone;
-  *clone.entries = *entries;
-  return clone;
-}
-
-const Params& Params::Set(std::string_view key, Param value) const {
-  if (const auto found = std::ranges::find(*entries, key, &Entry::first); found != entries->end()) {
+Params& Params::Set(std::string_view key, Param value) {
+  if (const auto found = std::ranges::find(entries, key, &Entry::first); found != entries.end()) {
     found->second = std::move(value);
   } else {
-    entries->emplace_back(key, std::move(value));
+    entries.emplace_back(key, std::move(value));
   }
   return *this;
 }
 
-void Params::Remove(std::string_view key) const {
-  if (const auto found = std::ranges::find(*entries, key, &Entry::first); found != entries->end()) {
-    entries->erase(found);
-  }
+void Params::Remove(std::string_view key) {
+  if (const auto found = std::ranges::find(entries, key, &Entry::first); found != entries.end()) entries.erase(found);
 }
 
 bool Params::Contains(std::string_view key) const {
-  return std::ranges::find(*entries, key, &Entry::first) != entries->end();
+  return std::ranges::find(entries, key, &Entry::first) != entries.end();
 }
 
 const Param& Params::operator[](std::string_view key) const {
   static const Param none;
-  const auto found = std::ranges::find(*entries, key, &Entry::first);
-  return found == entries->end() ? none : found->second;
+  const auto found = std::ranges::find(entries, key, &Entry::first);
+  return found == entries.end() ? none : found->second;
 }
 
 const Param& Params::Require(std::string_view key) const {

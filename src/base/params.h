@@ -4,7 +4,6 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,27 +53,22 @@ class Param {
   std::any value;
 };
 
-// Named values of any type, such as the parameters of a page: Params{{"user_id", id}, {"tab", Tab::Follow}}.
-// Copies share one table, so what a page's BeforeInit adds is seen by the page; Clone makes a separate one.
+// Named values of any type, such as the parameters of a page: Params{{"user_id", id}, {"tab", Tab::Follow}}. A
+// table is a value: a copy is a table of its own, and only a table that is not const can be changed.
 class Params {
  public:
   using Entry = std::pair<std::string, Param>;
 
-  Params();
+  Params() = default;
   Params(std::initializer_list<std::pair<std::string_view, Param>> initial);
-  // Declared so that a move copies: a table is never left without its storage.
-  Params(const Params&) = default;
-  Params& operator=(const Params&) = default;
 
-  Params Clone() const;
-
-  const Params& Set(std::string_view key, Param value) const;
-  void Remove(std::string_view key) const;
-  void Clear() const { entries->clear(); }
+  Params& Set(std::string_view key, Param value);
+  void Remove(std::string_view key);
+  void Clear() { entries.clear(); }
 
   bool Contains(std::string_view key) const;
-  bool Empty() const { return entries->empty(); }
-  int Count() const { return static_cast<int>(entries->size()); }
+  bool Empty() const { return entries.empty(); }
+  int Count() const { return static_cast<int>(entries.size()); }
 
   // None when the key is missing.
   const Param& operator[](std::string_view key) const;
@@ -101,13 +95,13 @@ class Params {
     return GetValueOrDefault<std::string>(key, fallback);
   }
 
-  auto begin() const { return entries->cbegin(); }
-  auto end() const { return entries->cend(); }
+  auto begin() const { return entries.cbegin(); }
+  auto end() const { return entries.cend(); }
 
  private:
   const Param& Require(std::string_view key) const;
 
-  std::shared_ptr<std::vector<Entry>> entries;
+  std::vector<Entry> entries;
 };
 
 }  // namespace olvane

@@ -40,15 +40,9 @@ Routine DeckPage::Init(Params param) {
   selectDeckNo = param.GetValueOrDefault(DECK_PARAM_KEY_DISPLAY_NO, User::Me()->UsedDeck()->No);
   DeckState = param.GetValueOrDefault(DECK_PARAM_KEY_DISPLAY_STATE, DECK_STATE::Card);
   userDeck = DeckUtil::MyDeck(selectDeckNo);
-  param.Set(DECK_PARAM_KEY_DISPLAY_NO, selectDeckNo);
   co_await CreateSkillAtlas();
 
   isLockedDeckEdit = User::Me()->IsDeckLocked();
-  if (isLockedDeckEdit) {
-    param.Set(DECK_PARAM_KEY_IS_EDIT_LOCK, true);
-  } else {
-    param.Remove(DECK_PARAM_KEY_IS_EDIT_LOCK);
-  }
 
   deckHeaderCtrl->Init(userDeck);
   deckHeaderCtrl->AutoEditButton->onClick.Set(Bind(this, &DeckPage::OnClickAutoEdit));
@@ -70,7 +64,15 @@ Routine DeckPage::CreateSkillAtlas() {
 
 Routine DeckPage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  userDeckCtrl->Init(userDeck, skillAtlas, param);
+  // The deck's controls are told which deck shows and whether it may be edited.
+  Params shown = param;
+  shown.Set(DECK_PARAM_KEY_DISPLAY_NO, selectDeckNo);
+  if (isLockedDeckEdit) {
+    shown.Set(DECK_PARAM_KEY_IS_EDIT_LOCK, true);
+  } else {
+    shown.Remove(DECK_PARAM_KEY_IS_EDIT_LOCK);
+  }
+  userDeckCtrl->Init(userDeck, skillAtlas, shown);
   StoryManager::StartMiniTutorial(MiniTutorialType::Deck);
   if (isLockedDeckEdit) NotifyEditLock();
   CreateSelectPopup();

@@ -138,7 +138,7 @@ bool GachaPage::IsGachaEffectDebug() { return debugSwitches->isGachaEffectDebug;
 
 std::string GachaPage::bgm() const { return BgmNames::GachaTop; }
 
-Coroutine<bool> GachaPage::BeforeInit(Params param) {
+Coroutine<bool> GachaPage::BeforeInit(ChangeParams param) {
   co_await showGachaDebugDialog().HostOn(AsyncManager::Instance());
   co_return true;
 }

@@ -45,14 +45,12 @@ class GachaPage : public WebViewPage {
   COMPONENT(GachaPage, WebViewPage);
 
  public:
-  static constexpr char SCENE[] = "01_Home";
-
   // Development switches, for the life of the program.
   static bool IsGachaSelectDebug();
   static bool IsGachaEffectDebug();
 
   std::string bgm() const override;
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
 

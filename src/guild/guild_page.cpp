@@ -67,12 +67,12 @@ std::string_view GuildPage::RatingFontPath() const { return RatingSetting::PATH_
 
 BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Guild_Trophy : BG_KIND::Guild; }
 
-Coroutine<bool> GuildPage::BeforeInit(Params param) {
-  const std::optional<std::int64_t> guildId = param.Find<std::int64_t>(KsConst::GUILD_PARAM_GUILD_ID);
+Coroutine<bool> GuildPage::BeforeInit(ChangeParams param) {
+  const std::optional<std::int64_t> guildId = param->Find<std::int64_t>(KsConst::GUILD_PARAM_GUILD_ID);
   const Data answer = co_await GuildsApi::Show(guildId);
   // Without its guild the page has nothing to show.
   if (ApiCommon::HasError(answer) || !answer["guild"].IsObject()) co_return false;
-  param.Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  param->Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }
 

@@ -38,7 +38,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   static constexpr char PARAM_SCROLL[] = "scrollY";
 
   BG_KIND GetBgKind() const override;
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   std::string_view RatingFontPath() const override;

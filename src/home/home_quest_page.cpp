@@ -187,7 +187,7 @@ Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
     initRecommendComponent(banners.AsList<Banner>());
   }
   if (const Data pages = answer[PARAM_KEY_NATIVE_LANDING_PAGES]; pages.HasValue()) {
-    param.Set(PARAM_KEY_NATIVE_LANDING_PAGES, pages.AsList<Banner>());
+    nativeLandingPages = pages.AsList<Banner>();
   }
   const auto monthlyPack = SceneObject::Create("MonthlyPackManager", Root())->AddComponent<MonthlyPackManager>();
   monthlyPack->Init(Dozuzu());

@@ -51,7 +51,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   // Of the powder popup.
   static constexpr char PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT[] = "IsSlimeCountOverLimit";
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   void StartBGM() override;
@@ -97,9 +97,9 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
 
  private:
   // Before the page exists.
-  Coroutine<bool> LoadMakeovers(Params param);
-  Coroutine<bool> RequestHomeData(Params param);
-  Routine RedirectIfFromScoutScene(Params param);
+  Coroutine<bool> LoadMakeovers(ChangeParams param);
+  Coroutine<bool> RequestHomeData(ChangeParams param);
+  Routine RedirectIfFromScoutScene(ChangeParams param);
   void AddScoutComponent(const Params& param);
   void DisposeAssets();
 
@@ -181,6 +181,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   // The capture event's seasonal pictures, taken before the skins are let go.
   CaptureFieldComponent::Textures captureTextures;
   Ref<ScoutGateComponent> scoutComponent;
+  // The pages of ours that home/init asks to show once the home is up.
+  RecList<Banner> nativeLandingPages;
   std::vector<Ref<HomeQuestComponentBase>> components;
   // The box of a finished guild battle, which the notices wait for.
   Routine guildBattleRewards;

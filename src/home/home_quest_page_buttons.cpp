@@ -78,7 +78,7 @@ void HomeQuestPage::OnClickPowder() {
 
 Routine HomeQuestPage::powderImpl() {
   co_await NextFrame();
-  const Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
+  Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
   param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT,
             std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
   PopupManager::CreatePopup<UseSlimePowderPopup>(param);

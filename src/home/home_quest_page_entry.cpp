@@ -54,7 +54,7 @@ std::string FeverBgm() {
 
 }  // namespace
 
-Coroutine<bool> HomeQuestPage::BeforeInit(Params param) {
+Coroutine<bool> HomeQuestPage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) co_return true;
 
   UnloadAssetsOnError.clear();
@@ -73,19 +73,19 @@ Coroutine<bool> HomeQuestPage::BeforeInit(Params param) {
   co_return true;
 }
 
-Coroutine<bool> HomeQuestPage::LoadMakeovers(Params param) {
+Coroutine<bool> HomeQuestPage::LoadMakeovers(ChangeParams param) {
   const std::optional<MakeoverAssets::List> skins = co_await MakeoverAssets::LoadAllInTerm();
   if (!skins) {
     if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) co_await RedirectIfFromScoutScene(param);
     co_return false;
   }
   UnloadAssetsOnError.assign(skins->begin(), skins->end());
-  param.Set(PARAM_KEY_ASSETS_LIST, *skins);
-  param.Set(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG, MakeoverAssets::CheckBgResourceForMakeover(*skins));
+  param->Set(PARAM_KEY_ASSETS_LIST, *skins);
+  param->Set(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG, MakeoverAssets::CheckBgResourceForMakeover(*skins));
   co_return true;
 }
 
-Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
+Coroutine<bool> HomeQuestPage::RequestHomeData(ChangeParams param) {
   if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
     ScoutEvent::SetAssetBundleDownloaded(true);
     const Rec<BundleAsset> row = BundleAsset::FindBundleAssetByString(BundleAsset::EVENT_SCOUT_PATH);
@@ -96,15 +96,15 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
       co_return false;
     }
     UnloadAssetsOnError.push_back(assets);
-    param.Set(PARAM_SCOUT_ASSETS_KEY, std::static_pointer_cast<IAssets>(assets));
+    param->Set(PARAM_SCOUT_ASSETS_KEY, std::static_pointer_cast<IAssets>(assets));
   }
-  if (!param.Contains(PARAM_KEY_FROM_BOSS)) {
+  if (!param->Contains(PARAM_KEY_FROM_BOSS)) {
     const Data answer = co_await HomeApi::Init();
     if (ApiCommon::HasError(answer)) {
       co_await RedirectIfFromScoutScene(param);
       co_return false;
     }
-    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
     // The chain saved on the device holds only while the server still has the same last appearance.
     if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout &&
         !ScoutAppearanceStamp::VerifyAppearedAt()) {
@@ -119,9 +119,9 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(Params param) {
 }
 
 // The scout event's scene cannot be stayed in.
-Routine HomeQuestPage::RedirectIfFromScoutScene(Params param) {
-  if (!param.GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
-  param.Set(PARAM_KEY_IS_REDIRECT, true);
+Routine HomeQuestPage::RedirectIfFromScoutScene(ChangeParams param) {
+  if (!param->GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
+  param->Set(PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 

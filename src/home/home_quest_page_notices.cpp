@@ -114,8 +114,9 @@ Routine HomeQuestPage::AfterInit(Params param) {
       DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
     scoutComponent->ShowScoutNextReward();
   }
-  param.Remove(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY);
-  co_await ShowHomeInfoPopups(param.GetValueOrDefault<RecList<Banner>>(PARAM_KEY_NATIVE_LANDING_PAGES));
+  // Shown once: coming back to the home does not show it again.
+  PageManager::ForgetParam(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY);
+  co_await ShowHomeInfoPopups(nativeLandingPages);
   co_await notificationUrgePermissionPopupForIOS();
   co_await ShowGradeEffect();
   co_await showRatingEffect();

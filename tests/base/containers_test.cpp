@@ -18,20 +18,27 @@ TEST(OrderedMapTest, AnOverwrittenKeyKeepsItsPlace) {
   EXPECT_THROW(map.at("d"), std::out_of_range);
 }
 
-TEST(ParamsTest, CopiesShareTheirValuesAndNumbersReadBackInAnyWidth) {
-  enum class Tab { Follow, Follower };
-  const Params params{{"id", 7}, {"tab", Tab::Follower}, {"url", "news"}, {"guild", std::optional<int>()}};
-  const Params clone = params.Clone();
-  Params(params).Set("list", std::vector{1, 2});
+template <class Table>
+concept ChangesConst = requires(const Table& fixed) { fixed.Set("id", 9); };
 
-  EXPECT_EQ(params.Get<std::int64_t>("id"), 7);
-  EXPECT_EQ(params.GetValueOrDefault("tab", Tab::Follow), Tab::Follower);
-  EXPECT_EQ(params.GetValueOrDefault("url", ""), "news");
-  EXPECT_EQ(params.Get<std::vector<int>>("list").size(), 2u);
-  EXPECT_TRUE(params.Contains("guild"));
-  EXPECT_FALSE(params.Find<int>("guild"));
-  EXPECT_THROW(params.Get<bool>("id"), std::bad_any_cast);
-  EXPECT_THROW(clone.Get<int>("list"), std::out_of_range);
+TEST(ParamsTest, CopiesAreTablesOfTheirOwnAndNumbersReadBackInAnyWidth) {
+  enum class Tab { Follow, Follower };
+  Params params{{"id", 7}, {"tab", Tab::Follower}, {"url", "news"}, {"guild", std::optional<int>()}};
+  const Params copy = params;
+  Params moved = std::move(Params(params).Set("list", std::vector{1, 2}));
+  params.Set("id", 8);
+
+  EXPECT_EQ(copy.Get<std::int64_t>("id"), 7);
+  EXPECT_EQ(params.Get<std::int64_t>("id"), 8);
+  EXPECT_EQ(copy.GetValueOrDefault("tab", Tab::Follow), Tab::Follower);
+  EXPECT_EQ(copy.GetValueOrDefault("url", ""), "news");
+  EXPECT_EQ(moved.Get<std::vector<int>>("list").size(), 2u);
+  EXPECT_TRUE(copy.Contains("guild"));
+  EXPECT_FALSE(copy.Find<int>("guild"));
+  EXPECT_THROW(copy.Get<bool>("id"), std::bad_any_cast);
+  EXPECT_THROW(copy.Get<int>("list"), std::out_of_range);
+  EXPECT_THROW(params.Get<int>("list"), std::out_of_range);
+  static_assert(!ChangesConst<Params>, "a const table cannot be changed");
 }
 
 TEST(SequencesTest, OrdersAndGroupsKeepTheSourceOrderOfTies) {

@@ -50,7 +50,7 @@ class BossBattleJourney : public JourneyTest {
     OpenPage<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
                             {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
                             {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
-                           HomeBossPage::SCENE);
+                           ScreenOf<HomeBossPage>::SCENE);
     return static_cast<int>(orbs.size());
   }
 

@@ -114,7 +114,7 @@ TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
   PageLinkUtil::Open({"profile", "user_id=42"});
   PageLinkUtil::Open({"deck", ""});
   WaitForPage<ProfilePage>();
-  EXPECT_EQ(Opened().Get<int>(ScreenOf<ProfilePage>::USER_ID), 42);
+  EXPECT_EQ(ArgsOf<ProfilePage>(Opened()).userId, 42);
 
   player.Wait(0.7f);
   server.Next("campaign/banner_tracker").Replace({{"redirect_url", "/web/guilds/index?x=1"}});

@@ -24,7 +24,7 @@ class GrowthResultJourney : public JourneyTest {
  protected:
   void SetUp() override { OpenPage<PowerupTopPage>(); }
 
-  Player& Play() { return OpenPage<PowerupEffectPage>({{"Param", outcome}}, PowerupEffectPage::SCENE); }
+  Player& Play() { return OpenPage<PowerupEffectPage>({{"Param", outcome}}, ScreenOf<PowerupEffectPage>::SCENE); }
   Player& Summarise() { return OpenPopup<PowerupSkipPopup>({{"Param", outcome}}); }
 
   // Fast-forwards to the next wait for a tap.

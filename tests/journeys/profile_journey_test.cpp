@@ -762,8 +762,8 @@ class ProfileRandomTapsJourney : public ResilienceTest {
 
 TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   const std::pair<const char*, Params> starts[] = {
-      {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{1}}},
-      {ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = std::int64_t{2}}},
+      {ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = 1})},
+      {ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = 2})},
       {ScreenOf<FavListPage>::PATH, {{"tab", 1}}},
       {ScreenOf<BlockListPage>::PATH, {}},
       {ScreenOf<SelectDecorationPage>::PATH, {{"decorationType", 0}}},

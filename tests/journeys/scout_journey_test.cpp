@@ -31,7 +31,7 @@ class ScoutJourney : public JourneyTest {
 
   // The scene, as the gate opens it.
   Player& OpenScout() {
-    OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+    OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
     return WaitForPage<ScoutPage>();
   }
 
@@ -230,7 +230,7 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   Setting::ScoutEvent::SetSavedDataEventId(1);
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   EnterWith({});
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
   WaitForPage<HomeQuestPage>().WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
@@ -251,7 +251,7 @@ TEST_F(ScoutGateJourney, AfterALostScoutHomeShowsTheNextRewardForAMoment) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
   EnterWith({});
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
@@ -281,7 +281,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
   }
   server["user_scouts"].At(1)["_next_outcome"] = "won";
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
@@ -290,7 +290,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
   WaitForPage<HomeQuestPage>();
 
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("閉じる");
@@ -300,7 +300,7 @@ TEST_F(ScoutSpJourney, PastEveryRewardTheResultShowsOnlyTheOrbsGoalAndHomeNoPrev
 TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanHome) {
   server["user_scouts"].At(1)["_next_outcome"] = "failed";
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Tap("強化する");
@@ -313,7 +313,7 @@ TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
   server["user_scouts"].At(1)["sp"] = 0;
   server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 1}});
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
   player.Wait(0.5f).Shot("scout/stamina_short");
   const auto part = [&](int amount, const char* name) {
@@ -335,7 +335,7 @@ TEST_F(ScoutSpJourney, RegainedSpLowersTheChosenAmountOnlyOnceItNoLongerFits) {
       {{"sp", 0}, {"max_sp", 5}, {"sp_recover_interval", 180}, {"sp_updated_at", server.World().Now()}});
   server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 5}});
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
   const auto selected = [&](int amount) {
     return player.Find(std::to_string(amount) + "回復")->Parent()->Find("Selected")->ActiveSelf();
@@ -356,7 +356,7 @@ TEST_F(ScoutSpJourney, TheRecoveryFillsSpUpToItsMaximumAndNoFurther) {
   server["user_scouts"].At(1).Set({{"sp", 0}, {"max_sp", 2}});
   server.Me().Set({{"free_powder_used_count", 1}, {"free_powder_used_at", server.World().Now()}});
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
   const auto part = [&](int amount, const char* name) {
     return player.Find(std::to_string(amount) + "回復")->Parent()->Find(name)->ActiveSelf();
@@ -371,7 +371,7 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWay
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
   player.WaitFor("ただいま混み合っています。", 10).Tap("閉じる");
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
@@ -411,7 +411,7 @@ TEST_F(ScoutFeverJourney, ACriticalFeverAndAGuildmatesPowerUpShowTheirGaugesAtHo
   Fever(1);
   server["user_scouts"].At(1).Set({{"special_user_id", 2}, {"special_used_at", server.World().Now() - 100}});
   StartGame().WaitFor("会心フィーバー", 10).Sees("スカウト力アップ").Shot("scout/fever_critical_home", 0.5f);
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   WaitForPage<ScoutPage>().WaitFor("m_BtnScoutMin", 30).Sees("会心フィーバー");
   player.Shot("scout/fever_critical_scene", 0.5f);
 }
@@ -426,7 +426,7 @@ TEST_F(ScoutFeverJourney, TheGuildmateWhoPoweredTheScoutUpIsNamedAsTheyTypedIt) 
 TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCountsDown) {
   server["user_scouts"].At(1).Set({{"scouts_count", 2}, {"_next_outcome", "won"}});
   SignIn();
-  OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
   player.WaitFor("獲得報酬", 15).Sees("会心フィーバー突入!").Shot("scout/fever_started", 0.5f);
@@ -481,7 +481,7 @@ class ScoutResultJourney : public JourneyTest {
 
   Player& WinUpToTheRewards() {
     server["user_scouts"].At(1)["_next_outcome"] = "won";
-    OpenPage<ScoutPage>({}, ScoutPage::SCENE_NAME);
+    OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
     player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
     player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
     return player.WaitFor("獲得報酬", 15);

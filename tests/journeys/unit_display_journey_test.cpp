@@ -214,6 +214,7 @@ TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
 TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
   SignIn();
   const Rec<UserCard> orb = UserCard::Find(INHERITOR);
+  std::vector<std::int64_t> decided;
   const Params param{{"userCard", Rec<IUserUnit>(orb)},
                      {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()},
                      {"userItem", UserItem::Make([](UserItem& item) {
@@ -221,13 +222,14 @@ TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
                         item.Amount = 1;
                       })},
                      {"amount", 1},
-                     {"onClickDecide", UseItemPopup::OnDecide()}};
+                     {"onClickDecide", UseItemPopup::OnDecide([&](Rec<UserItem>, int, std::int64_t skillId) {
+                        decided.push_back(skillId);
+                      })}};
   OpenPopup<SelectSkillLimitPopup>(param);
   player.Shot("units/skill_limit").Tap("決定").DoesNotSee("スキル選択").Back();
-  player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択");
-  const auto chosen = param.Get<RecList<UserCardSkill>>("selectedLimitSkill");
-  ASSERT_EQ(chosen.size(), 1u);
-  EXPECT_EQ(chosen.front()->Skill()->Label, "紅蓮斬");
+  player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択").Tap("決定");
+  ASSERT_EQ(decided.size(), 1u);
+  EXPECT_EQ(Skill::Find(decided.front())->Label, "紅蓮斬");
 }
 
 TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {

@@ -24,18 +24,21 @@
 namespace olvane {
 namespace {
 
+// How often a page opened with "counted" was built.
+int countedBuilds = 0;
+
 // Does what its parameters tell it to.
 class ObedientPage : public BasePage {
   COMPONENT(ObedientPage, BasePage);
 
-  Coroutine<bool> BeforeInit(Params param) override {
+  Coroutine<bool> BeforeInit(ChangeParams param) override {
     co_await NextFrame();
-    if (param.Contains("failBefore")) throw std::runtime_error("broken BeforeInit");
-    co_return !param.Contains("refuse");
+    if (param->Contains("failBefore")) throw std::runtime_error("broken BeforeInit");
+    co_return !param->Contains("refuse");
   }
 
   Routine Init(Params param) override {
-    param.Set("builds", param.GetValueOrDefault("builds", 0) + 1);
+    if (param.Contains("counted")) ++countedBuilds;
     co_await NextFrame();
     if (param.Contains("failInit")) throw std::runtime_error("broken Init");
   }
@@ -85,8 +88,8 @@ class ShellJourney : public JourneyTest {
 };
 
 TEST_F(ShellJourney, BackSkipsUnmarkedPagesAndShowsAHiddenPageAsItWas) {
-  const Params first;
-  Await(PageManager::Go("Page/B", first, {.clearHistory = true}));
+  countedBuilds = 0;
+  Await(PageManager::Go("Page/B", {{"counted", true}}, {.clearHistory = true}));
   EXPECT_FALSE(PageManager::CanGoBack());
   Await(PageManager::Go("Page/A", {}, {.addHistory = false}));
   Await(PageManager::Go("Prefab/Page/C"));
@@ -94,12 +97,12 @@ TEST_F(ShellJourney, BackSkipsUnmarkedPagesAndShowsAHiddenPageAsItWas) {
 
   Await(PageManager::Back());
   player.Sees("page B").DoesNotSee("page C");
-  EXPECT_EQ(first.Get<int>("builds"), 1);
+  EXPECT_EQ(countedBuilds, 1);
   EXPECT_FALSE(PageManager::CanGoBack());
 
   Await(PageManager::ReloadPage());
   player.Sees("page B");
-  EXPECT_EQ(first.Get<int>("builds"), 2);
+  EXPECT_EQ(countedBuilds, 2);
 }
 
 TEST_F(ShellJourney, AChangeThatIsRefusedOrFailsLeavesThePlayerFree) {

@@ -41,11 +41,11 @@ class JourneyTest : public testing::Test, protected Playable {
   Player& OpenPopup(const std::string& path, Params param = {});
   template <class Page>
   Player& OpenPage(ScreenArgs<Page> param = {}, const std::string& scene = "01_Home") {
-    return OpenPage(ScreenOf<Page>::PATH, Params(param), scene);
+    return OpenPage(ScreenOf<Page>::PATH, ScreenParams<Page>(std::move(param)), scene);
   }
   template <class Popup>
   Player& OpenPopup(ScreenArgs<Popup> param = {}) {
-    return OpenPopup(ScreenOf<Popup>::PATH, Params(param));
+    return OpenPopup(ScreenOf<Popup>::PATH, ScreenParams<Popup>(std::move(param)));
   }
   // Loads the player's tables and opens a session, so that records can be looked up for a screen's parameters.
   void SignIn();

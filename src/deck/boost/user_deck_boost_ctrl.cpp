@@ -80,12 +80,12 @@ void UserDeckBoostCtrl::OpenCardSelect() {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_MORE_ADD_BOOST);
     return;
   }
-  if (const auto param = createSelectPageParam(true, nullptr)) OpenPicker(true, *param);
+  if (auto param = createSelectPageParam(true, nullptr)) OpenPicker(true, *param);
 }
 
 void UserDeckBoostCtrl::changeBoostCard(const Rec<UserDeckCard>& slot, bool isOrbChange) {
   if (DeckUtil::RefuseIfLocked(isEditLock)) return;
-  const std::optional<Params> param = createSelectPageParam(isOrbChange, slot);
+  std::optional<Params> param = createSelectPageParam(isOrbChange, slot);
   if (!param) return;
   param->Set(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID, slot->Id);
   param->Set(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID, slot->Id);
@@ -111,7 +111,7 @@ std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange,
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return std::nullopt;
   }
-  const Params param = BaseParam(userDeck, !isOrbChange);
+  Params param = BaseParam(userDeck, !isOrbChange);
   param.Set(DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, selection);
   param.Set(DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, candidates);
   return param;

@@ -184,15 +184,15 @@ std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, cons
                                                                : KsStrings::CARD_NO_COST);
     return std::nullopt;
   }
-  const Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
-                     {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
-                     {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-                     {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
-                     {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
-                     {DeckPage::DECK_PARAM_KEY_TAB, tab},
-                     {DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, choice.isLeader},
-                     {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, choice.candidates},
-                     {"remainCost", choice.freeCost}};
+  Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
+               {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
+               {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
+               {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
+               {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
+               {DeckPage::DECK_PARAM_KEY_TAB, tab},
+               {DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, choice.isLeader},
+               {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, choice.candidates},
+               {"remainCost", choice.freeCost}};
   if (cardSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD, cardSlot);
   if (beastSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_BEAST, beastSlot);
   return param;

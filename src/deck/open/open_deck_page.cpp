@@ -21,15 +21,15 @@ constexpr char DECK_KEY[] = "user_deck";
 DEFINE_COMPONENT(OpenDeckPage, ACTIONS(OnSphereTabChange, OnBeastsTabChange, OnSubBeastsTabChange, OnSkillsTabChange,
                                        OnShowJoinedGuild));
 
-Coroutine<bool> OpenDeckPage::BeforeInit(Params param) {
-  const auto owner = param.GetValueOrDefault<Rec<User>>(USER_KEY);
+Coroutine<bool> OpenDeckPage::BeforeInit(ChangeParams param) {
+  const auto owner = param->GetValueOrDefault<Rec<User>>(USER_KEY);
   if (!owner) {
     KsLogManager::Instance()->LogWarning("OpenDeck", "ユーザー情報が未指定");
     co_return false;
   }
   const Data answer = co_await UsersApi::UsedDeck(owner->Id);
   const Rec<UserDeck> fetched = ApiCommon::HasError(answer) ? nullptr : answer[DECK_KEY].As<UserDeck>();
-  if (fetched) param.Set(DECK_KEY, fetched);
+  if (fetched) param->Set(DECK_KEY, fetched);
   co_return fetched != nullptr;
 }
 

@@ -18,7 +18,7 @@ class OpenDeckPage : public GuildBasePage {
  public:
   enum class TabState { Sphere, Beast, SubBeast, Skill };
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
  private:

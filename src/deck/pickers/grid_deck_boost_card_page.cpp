@@ -26,13 +26,13 @@ void GridDeckBoostCardPage::OnThumbAfterInit(const Rec<IUserUnit>& userUnit, con
 void GridDeckBoostCardPage::OnClickDecide() {
   if (Selected().empty()) {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_ONE_SELECT);
-  } else if (const auto param = createSelectPageParam(Selected().front())) {
+  } else if (auto param = createSelectPageParam(Selected().front())) {
     goSelectBoostBeasts(*param);
   }
 }
 
 std::optional<Params> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUserUnit>& orb) const {
-  const Params param = UserDeckBoostCtrl::BaseParam(userDeck, true);
+  Params param = UserDeckBoostCtrl::BaseParam(userDeck, true);
   RecList<IUserUnit> moving;
   if (fromUserDeckCard) {
     moving = ListOf<IUserUnit>(fromUserDeckCard->UserDeckCardBeastUserBeasts());

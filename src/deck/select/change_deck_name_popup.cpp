@@ -20,9 +20,9 @@ constexpr int MAX_FULL_WIDTH_COUNT = DeckPage::DECK_NAME_MAX_COUNT / 2;
 DEFINE_COMPONENT(ChangeDeckNamePopup, ACTIONS(OnClickChangeDeckName));
 
 void ChangeDeckNamePopup::Init(Params param) {
-  using Way = ScreenOf<ChangeDeckNamePopup>;
-  updateNameCallback = param.Get<decltype(Way::Args::onRenamed)>(Way::ON_RENAMED);
-  deckNo = param.Get<int>(Way::DECK_NO);
+  const auto args = ArgsOf<ChangeDeckNamePopup>(param);
+  updateNameCallback = args.onRenamed;
+  deckNo = args.deckNo;
   currentName = DeckUtil::MyDeck(deckNo)->DisplayName.Typed();
   cautionLabel->SetText(Format(KsStrings::DECK_NAME_CAUTION, MAX_FULL_WIDTH_COUNT));
   nameInput->SetValue(currentName);

@@ -244,7 +244,7 @@ void UserDeckSkillCtrl::OnClickSkillFormation() {
 void UserDeckSkillCtrl::OnClickSkillDictionary() {
   using Book = DictionarySkillPage;
   const Book::TAB skillsTab = tab == TAB::SkillFront ? Book::TAB::FrontSkills : Book::TAB::BackSkills;
-  const Params param{{Book::PARAM_INITIAL_TAB, IsSkillTab() ? skillsTab : Book::TAB::Hearts}};
+  Params param{{Book::PARAM_INITIAL_TAB, IsSkillTab() ? skillsTab : Book::TAB::Hearts}};
   if (tab == TAB::SubBreak) param.Set(Book::PARAM_INITIAL_BEAST_TAB, Book::TAB_BEAST::Sub);
   PageManager::Go<DictionarySkillPage>(param, {.refreshType = REFRESH_TYPE::Force});
 }

@@ -41,7 +41,7 @@ void UserDeckSkillCtrl::ChangeSkill(Rec<Skill> skill) {
 }
 
 void UserDeckSkillCtrl::GoSelectSkill(const Rec<Skill>& replaced) {
-  const Params param = CreateBaseParams();
+  Params param = CreateBaseParams();
   param.Set("line", selectedLine()).Set("selectableSkills", userDeck->SelectableSkills(selectedLine()));
   if (replaced) param.Set("changeSkill", replaced);
   PageManager::Go<SelectSkillPage>(param, REBUILT);
@@ -61,7 +61,7 @@ void UserDeckSkillCtrl::AddHeart() {
 void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
   const RecList<UserBeastHeart> candidates = userDeck->SelectableHearts();
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_HEARTS);
-  const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_HEART, candidates);
+  Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_HEART, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_HEART, RecList<UserBeastHeart>{replaced});
   PageManager::Go<SelectHeartPage>(param, REBUILT);
 }
@@ -69,7 +69,7 @@ void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
 void UserDeckSkillCtrl::GoSelectSubbreak(const Rec<UserBeastSubbreak>& replaced) {
   const RecList<UserBeastSubbreak> candidates = userDeck->SelectableSubbreaks();
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_SUBBREAK);
-  const Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_SUBBREAK, candidates);
+  Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_SUBBREAK, candidates);
   if (replaced) param.Set(SelectHeartPage::SELECTED_SUBBREAK, RecList<UserBeastSubbreak>{replaced});
   PageManager::Go<SelectHeartPage>(param, REBUILT);
 }

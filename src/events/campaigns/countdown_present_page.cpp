@@ -46,11 +46,11 @@ Coroutine<std::shared_ptr<IAssets>> CountdownPresentPage::LoadAssets(Rec<UserTre
   co_return assets;
 }
 
-Coroutine<bool> CountdownPresentPage::BeforeInit(Params param) {
+Coroutine<bool> CountdownPresentPage::BeforeInit(ChangeParams param) {
   if (!GlobalSetting::IsTreasureBoxStart()) co_return false;
   const std::shared_ptr<IAssets> assets = co_await LoadAssets(CurrentBox());
   if (!assets) co_return false;
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, assets);
+  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, assets);
   co_return true;
 }
 

@@ -21,7 +21,7 @@ class CountdownPresentPage : public BasePage {
  public:
   static constexpr char EDITOR_ASSET_FOLDER_PATH[] = "CountDownPresent/Default";
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   void OnClickDetailButton();

@@ -248,7 +248,7 @@ class GuildRegionBattlePage : public BasePage {
  public:
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   void StartExit() override;

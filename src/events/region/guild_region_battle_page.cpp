@@ -25,13 +25,13 @@ DEFINE_COMPONENT(GuildRegionBattlePage,
 
 std::string GuildRegionBattlePage::bgm() const { return BgmNames::GuildRegionBattlePage; }
 
-Coroutine<bool> GuildRegionBattlePage::BeforeInit(Params param) {
+Coroutine<bool> GuildRegionBattlePage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildRegionBattleApi::Index();
   if (!answer.HasValue() || ApiCommon::HasError(answer)) {
     Debug::LogError("通信エラー！タイトル戻す");
     co_return false;
   }
-  param.Set(DataName::PARAM_DATA, answer);
+  param->Set(DataName::PARAM_DATA, answer);
   co_return true;
 }
 

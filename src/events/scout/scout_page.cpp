@@ -54,13 +54,13 @@ const std::vector<std::string>& ScoutPage::TalkTemplateNames() {
   return names;
 }
 
-Coroutine<bool> ScoutPage::BeforeInit(Params param) {
+Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
   Log::Info("ScoutPage.BeforeInit() start ");
   if (!ScoutEvent::CurrentEvent()) {
-    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    param->Set(PARAM_KEY_IS_REDIRECT, true);
     co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
     PageManager::GoScene<HomeQuestPage>(
-        param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+        *param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
     co_return false;
   }
   Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
@@ -76,8 +76,8 @@ Coroutine<bool> ScoutPage::BeforeInit(Params param) {
     MakeoverAssets::DisposeAssetsList(*skins);
     co_return false;
   }
-  param.Set(PARAM_ASSETBUNDLE_KEY, std::static_pointer_cast<IAssets>(assets));
-  param.Set(PARAM_ASSETS_LIST_KEY, *skins);
+  param->Set(PARAM_ASSETBUNDLE_KEY, std::static_pointer_cast<IAssets>(assets));
+  param->Set(PARAM_ASSETS_LIST_KEY, *skins);
   co_return true;
 }
 

@@ -39,7 +39,6 @@ class ScoutPage : public BasePage {
   COMPONENT(ScoutPage, BasePage);
 
  public:
-  static constexpr char SCENE_NAME[] = "EventScout";
   static constexpr char PARAM_ASSETBUNDLE_KEY[] = "ParamScoutPageAssetBundleKey";
   static constexpr char PARAM_ASSETS_LIST_KEY[] = "param_assets_list_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutUIWipeIn";
@@ -70,7 +69,7 @@ class ScoutPage : public BasePage {
   // In the order in which the talk builds them.
   static const std::vector<std::string>& TalkTemplateNames();
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   std::string bgm() const override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

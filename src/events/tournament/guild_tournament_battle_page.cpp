@@ -56,9 +56,9 @@ std::string GuildTournamentBattlePage::bgm() const {
   return isBetBgm ? BgmNames::GuildTournamentBetPage : BgmNames::GuildTournamentBattlePage;
 }
 
-Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
+Coroutine<bool> GuildTournamentBattlePage::BeforeInit(ChangeParams param) {
   // A rebuild after a production already holds its answers.
-  if (param.Contains(PARAM_DATA) || param.Contains(PARAM_DATA_QUALIFYING)) co_return true;
+  if (param->Contains(PARAM_DATA) || param->Contains(PARAM_DATA_QUALIFYING)) co_return true;
   openEvent = GuildTournamentBattle::OpenEvent();
   if (!openEvent) co_return false;
 
@@ -67,17 +67,17 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
   if (qualifying) {
     const Data answer = co_await GuildTournamentBattleApi::Qualifying();
     if (Failed(answer)) co_return false;
-    param.Set(PARAM_DATA_QUALIFYING, answer);
+    param->Set(PARAM_DATA_QUALIFYING, answer);
     const TopQualifyingData data(answer);
     // After the last battle of the qualifying its result comes with the bracket.
     if (data.TopQualifyingScheduleInfo && data.TopQualifyingScheduleInfo->IsLastBattleResult()) qualifying = false;
   }
   if (!qualifying) {
-    if (openEvent->BeforeEndTerm() && !param.Contains(PARAM_DATA_QUALIFYING) &&
+    if (openEvent->BeforeEndTerm() && !param->Contains(PARAM_DATA_QUALIFYING) &&
         !PrefsKeyCtrl::PlayedQualifyingResurt()) {
       const Data answer = co_await GuildTournamentBattleApi::Qualifying();
       if (Failed(answer)) co_return false;
-      param.Set(PARAM_DATA_QUALIFYING, answer);
+      param->Set(PARAM_DATA_QUALIFYING, answer);
     }
     const Data answer = co_await GuildTournamentBattleApi::Index();
     if (Failed(answer)) {
@@ -85,9 +85,9 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(Params param) {
       co_return false;
     }
     PrefsX::DeleteKey(PREFS_KEY_TOURNAMENT_BET);
-    param.Set(PARAM_DATA, answer);
+    param->Set(PARAM_DATA, answer);
   }
-  param.Set(PARAM_TERM, qualifying);
+  param->Set(PARAM_TERM, qualifying);
   co_return true;
 }
 

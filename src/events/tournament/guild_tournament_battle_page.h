@@ -20,12 +20,11 @@ class GuildTournamentBattlePage : public BasePage {
   COMPONENT(GuildTournamentBattlePage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "GuildTournamentBattle";
   static constexpr char TEMPLATE_FOLDER[] = "EventTournamentBattle/";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   // The production that the answer has for the player now.

@@ -44,7 +44,7 @@ Routine DuelGachaMain::duelSceneTransition() {
   m_DuelSceneTransitionObject->SetActive(true);
   if (m_Manager->NormalGacha) m_Manager->NormalGacha->SetCameraDisabled();
   co_await Seconds(COVERED);
-  PageManager::GoScene(SCENE, ScreenOf<DuelGachaPage>::PATH,
+  PageManager::GoScene(ScreenOf<DuelGachaPage>::SCENE, ScreenOf<DuelGachaPage>::PATH,
                        {{"duel_gacha", m_DuelGachaParam},
                         {"result_url", m_DuelGachaResultURL},
                         {"transition_obj", m_DuelSceneTransitionObject}},

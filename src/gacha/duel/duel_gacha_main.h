@@ -14,8 +14,6 @@ class DuelGachaMain : public BaseGachaMain {
   COMPONENT(DuelGachaMain, BaseGachaMain);
 
  public:
-  static constexpr char SCENE[] = "GachaEffect_Duel";
-
   bool HasSpecialBg() const override { return true; }
   Routine Init() override;
   void Enter() override;

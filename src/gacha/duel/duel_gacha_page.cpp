@@ -77,19 +77,19 @@ Bitmap DuelGachaPage::CenterDragonPixels(const Bitmap& source, std::optional<int
 
 void DuelGachaPage::StartBGM() { AudioManager::PlayBGM(BgmNames::GuildBattleHurry); }
 
-Coroutine<bool> DuelGachaPage::BeforeInit(Params param) {
+Coroutine<bool> DuelGachaPage::BeforeInit(ChangeParams param) {
   Debug::Log("DuelGacha BeforeInit Start");
-  if (param.Contains(KEY_RESTART)) {
+  if (param->Contains(KEY_RESTART)) {
     const Data answer = co_await DuelGachaAPI::Restart();
     // After an error or a time-out there is no duel to take up: the page stays where it was.
     if (ApiCommon::HasError(answer) || !answer[KEY_DUEL].HasValue()) co_return false;
-    param.Set(KEY_DUEL, answer[KEY_DUEL].As<DuelGachaParam>());
-    param.Set(KEY_RESULT_URL, answer["url"].ToString());
+    param->Set(KEY_DUEL, answer[KEY_DUEL].As<DuelGachaParam>());
+    param->Set(KEY_RESULT_URL, answer["url"].ToString());
   }
   const std::shared_ptr<IAssets> assets =
       co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(BundleAsset::FindBundleAssetByString(BUNDLE));
   if (!assets) co_return false;
-  param.Set(KEY_ASSETS, assets);
+  param->Set(KEY_ASSETS, assets);
   Debug::Log("DuelGacha BeforeInit End");
   co_return true;
 }

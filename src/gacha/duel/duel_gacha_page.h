@@ -29,7 +29,6 @@ class DuelGachaPage : public BasePage {
   COMPONENT(DuelGachaPage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "GachaEffect_Duel";
   static constexpr char BUNDLE[] = "gacha/gacha_duel";
   static constexpr float LOADING_TIME_OUT = 30;
 
@@ -46,7 +45,7 @@ class DuelGachaPage : public BasePage {
     Rec<DuelGachaParam::enemy_unit> unit;
   };
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

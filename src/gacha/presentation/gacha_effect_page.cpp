@@ -114,8 +114,8 @@ Rec<BundleAsset> GachaEffectPage::findSpecialGachaAsset(const GachaData& data) {
   return name ? BundleAsset::FindBundleAssetByString(*name) : nullptr;
 }
 
-Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
-  const Data data = param.Find<Data>(KEY_DATA).value_or(Data());
+Coroutine<bool> GachaEffectPage::BeforeInit(ChangeParams param) {
+  const Data data = param->Find<Data>(KEY_DATA).value_or(Data());
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) transition->Show();
 
   const std::shared_ptr<IAssets> normal = co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
@@ -128,7 +128,7 @@ Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
   const GachaData gachaData(data);
   if (const Rec<BundleAsset> row = findSpecialGachaAsset(gachaData)) {
     if (row->FileName.find(MAGICAL_BUNDLE) != std::string::npos) {
-      special = AssetsIn(param, KEY_MAGICAL_ASSETS);
+      special = AssetsIn(*param, KEY_MAGICAL_ASSETS);
     } else {
       special = co_await LoadBundle(row);
     }
@@ -141,16 +141,16 @@ Coroutine<bool> GachaEffectPage::BeforeInit(Params param) {
   if (!normal || isSpecialFailed) {
     if (normal) normal->Dispose();
     if (special) special->Dispose();
-    SkipGachaEffect(param[KEY_URL].ToString());
+    SkipGachaEffect((*param)[KEY_URL].ToString());
     co_return false;
   }
   co_await ReadAhead(normal->LoadSceneObjectImmediately(NORMAL_TEMPLATE));
   normal->EventFolderName = EVENT_FOLDER_PREFIX + normal->EventFolderName;
   if (special) special->EventFolderName = EVENT_FOLDER_PREFIX + special->EventFolderName;
-  param.Set(KEY_NORMAL_ASSETS, normal);
-  param.Set(KEY_SPECIAL_ASSETS, special);
+  param->Set(KEY_NORMAL_ASSETS, normal);
+  param->Set(KEY_SPECIAL_ASSETS, special);
   // This runs on the template: the page takes the flag from its parameters.
-  param.Set(KEY_CHANGE_BACKGROUND, !gachaData.IsSpecialGacha() && gachaData.IsChangeBackgroundImage());
+  param->Set(KEY_CHANGE_BACKGROUND, !gachaData.IsSpecialGacha() && gachaData.IsChangeBackgroundImage());
   co_return true;
 }
 

@@ -26,10 +26,9 @@ class GachaEffectPage : public BasePage {
   COMPONENT(GachaEffectPage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "GachaEffect";
   static constexpr char NORMAL_BUNDLE[] = "gacha/gacha_normal";
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;

@@ -67,11 +67,11 @@ DEFINE_COMPONENT(MagicalGachaPage);
 
 void MagicalGachaPage::StartBGM() { AudioManager::PlayBGM(BgmNames::None); }
 
-Coroutine<bool> MagicalGachaPage::BeforeInit(Params param) {
+Coroutine<bool> MagicalGachaPage::BeforeInit(ChangeParams param) {
   const std::shared_ptr<IAssets> loaded = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(
       BundleAsset::FindBundleAssetByString(BUNDLE_ASSETS_KAY_GACHA_MAGICAL));
   if (!loaded) co_return false;
-  param.Set(PARAM_KEY_IASSETS, loaded);
+  param->Set(PARAM_KEY_IASSETS, loaded);
   co_return true;
 }
 

@@ -81,7 +81,6 @@ class MagicalGachaPage : public BasePage {
   COMPONENT(MagicalGachaPage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "GachaEffect_Magical";
   static constexpr char PARAM_KEY_DATA[] = "data";
   static constexpr char DATA_KEY_MAGICAL_GACHA[] = "magical_gacha";
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";
@@ -99,7 +98,7 @@ class MagicalGachaPage : public BasePage {
   // 0 large, 1 middle, 2 small.
   static int FillingFor(float remainRate);
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   void StartBGM() override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

@@ -82,7 +82,7 @@ DEFINE_COMPONENT(PositionPage, FIELDS(positionItemTemplate, positionUserItemTemp
                  ACTIONS(ChangeTabAppointment, ChangeTabNoAppointment, OnClickPickerForAppoint,
                          OnClickPickerForNoAppoint, OnClickGuildShop));
 
-Coroutine<bool> PositionPage::BeforeInit(Params param) {
+Coroutine<bool> PositionPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await InitApi::Sync();
   if (ApiCommon::HasError(answer)) {
     PageManager::GoScene<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});

@@ -36,7 +36,7 @@ class PositionPage : public GuildBasePage {
   enum class TAB { Appointment = 0, NotAppointment = 1 };
   static constexpr int PAGE_MAX_ITEM = 20;
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
 

@@ -45,8 +45,8 @@ class TutorialGuildPage : public BasePage {
  public:
   BG_KIND GetBgKind() const override { return BG_KIND::Guild_Battle_Prepare_1; }
 
-  Coroutine<bool> BeforeInit(Params param) override {
-    if (!param.GetValueOrDefault<bool>(CHANGE_SCENE_FLAG)) co_return true;
+  Coroutine<bool> BeforeInit(ChangeParams param) override {
+    if (!param->GetValueOrDefault<bool>(CHANGE_SCENE_FLAG)) co_return true;
     const Data answer = co_await GuildsApi::RecommendedGuild(FIRST_PAGE);
     if (ApiCommon::HasError(answer)) co_return false;
     const auto guilds = answer[GUILDS].As<Pager<Guild>>();
@@ -54,8 +54,8 @@ class TutorialGuildPage : public BasePage {
       const Rec<GuildSearch> search = guild->GuildSearch();
       return search && search->Rookie;
     });
-    param.Set(DISP_BTN_FLAG, takesRookies);
-    param.Set(GUILDS, guilds);
+    param->Set(DISP_BTN_FLAG, takesRookies);
+    param->Set(GUILDS, guilds);
     co_return true;
   }
 

@@ -53,7 +53,7 @@ DEFINE_COMPONENT(GuildBattleEventKingPage, ACTIONS(GoHome, RequestPublish));
 GuildBattleEventKingPage::GuildBattleEventKingPage()
     : LiveBattlePage({.holdsWithinAPass = true, .titleOnPrepareError = false}) {}
 
-Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
+Coroutine<bool> GuildBattleEventKingPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (!co_await TakeInitAnswer(answer, param)) co_return false;
   const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
@@ -61,7 +61,7 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(Params param) {
   if (!bundle) co_return false;
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
   if (!assets) co_return false;
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE2, assets);
+  param->Set(PARAM_KEY_BEFORE_INIT_VALUE2, assets);
   co_await PreloadHeroEffect(king);
   co_return true;
 }
@@ -88,7 +88,8 @@ void GuildBattleEventKingPage::Reload() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleKing> king = state ? state->GuildBattleKing : nullptr;
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) return;
-  PageManager::GoScene(king->IsVuvevu() ? SCENE_VUVEVU : SCENE_ATLAS, ScreenOf<GuildBattleEventKingPage>::PATH,
+  using Way = ScreenOf<GuildBattleEventKingPage>;
+  PageManager::GoScene(king->IsVuvevu() ? Way::VUVEVU_SCENE : Way::ATLAS_SCENE, Way::PATH,
                        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -18,12 +18,9 @@ class GuildBattleEventKingPage : public LiveBattlePage {
   COMPONENT(GuildBattleEventKingPage, LiveBattlePage);
 
  public:
-  static constexpr char SCENE_VUVEVU[] = "GuildBattleEventKing";
-  static constexpr char SCENE_ATLAS[] = "GuildBattleEventKing2";
-
   GuildBattleEventKingPage();
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   std::string bgm() const override;
   void Reload() override;

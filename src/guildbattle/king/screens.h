@@ -6,6 +6,12 @@ namespace olvane {
 
 class GuildBattleEventKingPage;
 
-SCREEN_PATH(GuildBattleEventKingPage, "Prefab/Page/GuildBattleEventKingPage");
+template <>
+struct ScreenOf<GuildBattleEventKingPage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildBattleEventKingPage";
+  // The king's battle is shown in the scene of its king's kind.
+  static constexpr char VUVEVU_SCENE[] = "GuildBattleEventKing";
+  static constexpr char ATLAS_SCENE[] = "GuildBattleEventKing2";
+};
 
 }  // namespace olvane

@@ -21,14 +21,14 @@ constexpr char JOIN_EVENT[] = "join_guild_battle";
 
 }  // namespace
 
-Routine AfterRefusedInit(Params param) {
-  if (!param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;
-  param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
+Routine AfterRefusedInit(ChangeParams param) {
+  if (!param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;
+  param->Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-Routine InsteadToPreparePage(Params param) {
-  param.Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
+Routine InsteadToPreparePage(ChangeParams param) {
+  param->Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/params.h"
 #include "engine/scene/routine.h"
+#include "shell/pages/base_page.h"
 
 // Where both live battle screens go when their battle is called off or over, and what they tell of a player joining.
 namespace olvane {
@@ -15,9 +16,9 @@ namespace olvane::BattlePageWays {
 
 // Where the page goes instead when the battle's init is refused: to the title, if the page was opened to go there on
 // an error; else it stays where it was.
-Routine AfterRefusedInit(Params param);
+Routine AfterRefusedInit(ChangeParams param);
 // The preparation page in place of a battle that is not running.
-Routine InsteadToPreparePage(Params param);
+Routine InsteadToPreparePage(ChangeParams param);
 // The page's controls that are enabled, which its loops drive.
 std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page);
 void GoHome();

@@ -49,16 +49,16 @@ DEFINE_COMPONENT(GuildBattlePage, ACTIONS(GoHome, RequestPublish));
 
 GuildBattlePage::GuildBattlePage() : LiveBattlePage({.holdsWithinAPass = false, .titleOnPrepareError = true}) {}
 
-Coroutine<bool> GuildBattlePage::BeforeInit(Params param) {
+Coroutine<bool> GuildBattlePage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) co_return true;
   const Data answer = co_await GuildBattlesApi::Init();
   co_return co_await TakeInitAnswer(answer, param);
 }
 
-Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, Params param) {
+Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, ChangeParams param) {
   if (!answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) co_return false;
   Debug::LogError("バトル中止");
-  param.Set(PARAM_KEY_IS_REDIRECT, true);
+  param->Set(PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<WebViewPage>(CancelPageParams(),
                                              {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   co_return true;

@@ -11,12 +11,11 @@ class GuildBattlePage : public LiveBattlePage {
   COMPONENT(GuildBattlePage, LiveBattlePage);
 
  public:
-  static constexpr char SCENE[] = "GuildBattle";
   static constexpr float HURRY_FADE_SPEED = 0.01f;
 
   GuildBattlePage();
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   std::string bgm() const override;
 
@@ -24,7 +23,7 @@ class GuildBattlePage : public LiveBattlePage {
   void Reload() override;
 
  private:
-  Coroutine<bool> LeavesBeforeBattle(Data answer, Params param) override;
+  Coroutine<bool> LeavesBeforeBattle(Data answer, ChangeParams param) override;
   void AlwaysUpdate() override;
 
   mutable bool hurryBgmPlayed = false;

@@ -15,7 +15,7 @@ DEFINE_COMPONENT(LiveBattlePage);
 
 LiveBattlePage::LiveBattlePage(const Rules& rules) : rules(rules) {}
 
-Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, Params param) {
+Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param) {
   if (ApiCommon::HasError(answer)) {
     co_await BattlePageWays::AfterRefusedInit(param);
     co_return false;
@@ -31,11 +31,11 @@ Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, Params param) {
     co_await BattlePageWays::InsteadToPreparePage(param);
     co_return false;
   }
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }
 
-Coroutine<bool> LiveBattlePage::LeavesBeforeBattle(Data, Params) { co_return false; }
+Coroutine<bool> LiveBattlePage::LeavesBeforeBattle(Data, ChangeParams) { co_return false; }
 
 void LiveBattlePage::Start() { _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton()); }
 

@@ -47,9 +47,9 @@ class LiveBattlePage : public BasePage, public ILiveBattlePage {
 
   // Takes the answer of the battle's init: true when the page opens on it, with the answer in its parameters; false
   // when a refusal or an answer without a readable battle has led elsewhere, or left the player where they were.
-  Coroutine<bool> TakeInitAnswer(Data answer, Params param);
+  Coroutine<bool> TakeInitAnswer(Data answer, ChangeParams param);
   // A variant's own way elsewhere, read before the battle: true when it has gone.
-  virtual Coroutine<bool> LeavesBeforeBattle(Data answer, Params param);
+  virtual Coroutine<bool> LeavesBeforeBattle(Data answer, ChangeParams param);
   // Starts the page's controls, once the state holder has the battle.
   void StartControls();
   // Once a tick of the always-running loop, before the controls'.

@@ -25,11 +25,11 @@ class GuildBattleHistoryPage : public GuildBasePage {
   static constexpr int TABLE_HEAD_MARGIN = 73;
   static constexpr auto KEY_HISTORY_RATING_LIST = "history_rating_list";
 
-  Coroutine<bool> BeforeInit(Params param) override {
-    const auto guildId = param.GetValueOrDefault<std::int64_t>("guildId", 0);
+  Coroutine<bool> BeforeInit(ChangeParams param) override {
+    const auto guildId = param->GetValueOrDefault<std::int64_t>("guildId", 0);
     const Data answer = co_await MyGuildsApi::Histories(1, guildId, HISTORY_COUNT);
     if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
-    param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
     co_return true;
   }
 

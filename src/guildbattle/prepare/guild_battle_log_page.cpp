@@ -34,12 +34,12 @@ GuildBattlesApi::LogFilter ToForm(const GuildBattleLogPage::FilterParam& f) {
 
 DEFINE_COMPONENT(GuildBattleLogPage, FIELDS(battleLogItemCtrl), ACTIONS(OnClickFilterPopup));
 
-Coroutine<bool> GuildBattleLogPage::BeforeInit(Params param) {
-  if (param.Contains("pager")) co_return true;
+Coroutine<bool> GuildBattleLogPage::BeforeInit(ChangeParams param) {
+  if (param->Contains("pager")) co_return true;
   const Data answer =
-      co_await GuildBattlesApi::Logs(param.GetValueOrDefault<std::int64_t>("guildBattleId", 0), 1, MAX_ITEM);
+      co_await GuildBattlesApi::Logs(param->GetValueOrDefault<std::int64_t>("guildBattleId", 0), 1, MAX_ITEM);
   if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
-  param.Set("pager", answer["logs"].As<Pager<GuildBattleLog>>());
+  param->Set("pager", answer["logs"].As<Pager<GuildBattleLog>>());
   co_return true;
 }
 

@@ -43,7 +43,7 @@ class GuildBattleLogPage : public GuildBasePage {
   BG_KIND GetBgKind() const override {
     return type == TYPE::King ? BG_KIND::Web_Guild_Battle_Event_king : BG_KIND::Guild;
   }
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   void UpdateTable(const Pager<GuildBattleLog>& pager);

@@ -85,7 +85,7 @@ DEFINE_COMPONENT(GuildBattlePreparePage,
                          OnClickBattleResultDetailCount, OnClickBattleLesson1, OnClickBattleLesson2, OnClickMedal,
                          OnClickEnemyGuildButton, OnClickShowBattleLog, OnClickSpecialRuleDetail, OnClickKingPage));
 
-Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
+Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
   const Rec<User> me = User::Me();
   if (me->InBattle()) {
     if (GuildBattleEventKing::InTerm()) {
@@ -93,17 +93,17 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
       co_await Ended(CommonHeaderCtrl::GoGuildBattleEventKing());
       co_return false;
     }
-    param.Set(PARAM_KEY_IS_REDIRECT, true);
+    param->Set(PARAM_KEY_IS_REDIRECT, true);
     co_await PageManager::GoScene<GuildBattlePage>(
-        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, param.Contains(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)}},
+        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, param->Contains(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)}},
         {.refreshType = REFRESH_TYPE::Force});
     co_return false;
   }
 
   const Data match = co_await GuildBattlesApi::Match();
   if (ApiCommon::HasError(match) || !match.HasValue()) {
-    if (param.GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, false)) {
-      param.Set(PARAM_KEY_IS_REDIRECT, true);
+    if (param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, false)) {
+      param->Set(PARAM_KEY_IS_REDIRECT, true);
       PageManager::GoTitle();
     }
     co_return false;
@@ -114,12 +114,12 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(Params param) {
         {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
     co_return false;
   }
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, match);
+  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, match);
 
   const Rec<Guild> guild = me->JoinedGuild();
   const Data histories = co_await MyGuildsApi::Histories(1, guild ? guild->Id : 0, HISTORY_COUNT);
   if (!histories[KEY_HISTORY_HISTORIES].HasValue()) co_return false;
-  param.Set(KEY_HISTORY_HISTORIES, histories);
+  param->Set(KEY_HISTORY_HISTORIES, histories);
   co_return true;
 }
 

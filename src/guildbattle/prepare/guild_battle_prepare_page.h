@@ -60,7 +60,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto KEY_DAILY_RATING_HASH = "daily_rating_hash";
   static constexpr auto KEY_HISTORY_HISTORIES = "histories";
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
 

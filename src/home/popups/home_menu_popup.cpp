@@ -35,8 +35,7 @@ bool IsShowing(std::string_view page, const Params& param) {
   }
   if (page == PROFILE_PAGE) {
     const Ref<ProfilePage> profile = PageManager::GetCurrentPage()->Get<ProfilePage>();
-    return profile && profile->ShowUser() &&
-           profile->ShowUser()->Id == param.Get<std::int64_t>(ScreenOf<ProfilePage>::USER_ID);
+    return profile && profile->ShowUser() && profile->ShowUser()->Id == ArgsOf<ProfilePage>(param).userId;
   }
   return true;
 }
@@ -61,7 +60,7 @@ void HomeMenuPopup::ShowHoldings() {
 }
 
 void HomeMenuPopup::OnClickProfile() {
-  goSceneOrReload(PROFILE_PAGE, ScreenOf<ProfilePage>::Args{.userId = User::Me()->Id});
+  goSceneOrReload(PROFILE_PAGE, ScreenParams<ProfilePage>({.userId = User::Me()->Id}));
 }
 
 void HomeMenuPopup::OnClickPresent() {

@@ -48,10 +48,10 @@ DEFINE_COMPONENT(PresentPage, FIELDS(presentItemCtrl, acceptedPresentCtrl),
                          ChangeTabNormalEtc, ChangeTabHistoryAll, ChangeTabHistorySphere, ChangeTabHistoryEtc,
                          OnClickAcceptAllPresentButton, OnClickSortPopup));
 
-Coroutine<bool> PresentPage::BeforeInit(Params param) {
+Coroutine<bool> PresentPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await MyApi::Presents(1, std::nullopt, StoredSortOrder());
   if (ApiCommon::HasError(answer)) co_return false;
-  param.Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }
 

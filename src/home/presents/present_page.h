@@ -31,7 +31,7 @@ class PresentPage : public BasePage {
   enum class TAB_NORMAL_STATE { All, Sphere, Etc };
   enum class TAB_HISTORY_STATE { All = 3, Sphere, Etc };
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   void OnClickChangeTabNormal() { tabChange(TAB_STATE::Normal); }

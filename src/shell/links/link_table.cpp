@@ -68,7 +68,7 @@ enum class BattleLogType { King = 1 };
 enum class RestoreType { Restore = 1 };
 
 LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}) {
-  return [=](const std::string&) { OpenNativePage(sceneName, pageName, param.Clone()); };
+  return [=](const std::string&) { OpenNativePage(sceneName, pageName, param); };
 }
 
 LinkTarget Page(const char* pageName, Params param = {}) { return PageIn(MAIN_SCENE, pageName, param); }
@@ -94,11 +94,11 @@ LinkTarget IgnoringText(void (*open)()) {
 
 void OpenProfile(const std::string& text) {
   const std::int64_t userId = Contains(text, "user_id") ? GetLongParam(text) : User::Me()->Id;
-  OpenNativePage(MAIN_SCENE, ScreenOf<ProfilePage>::PATH, ScreenOf<ProfilePage>::Args{.userId = userId});
+  OpenNativePage(MAIN_SCENE, ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = userId}));
 }
 
 void OpenGuildInfo(const std::string& text) {
-  const Params param{{"tabState", GuildTab::GuildInfo}};
+  Params param{{"tabState", GuildTab::GuildInfo}};
   if (Contains(text, "guild_id")) param.Set("guild_id", GetLongParam(text));
   OpenNativePage(MAIN_SCENE, ScreenOf<GuildPage>::PATH, param);
 }
@@ -135,7 +135,7 @@ void OpenRegionBattle() {
 
 void OpenTournament() {
   Preferences::SetString("prefs_kye_reopen_tounament_tab", "-1");
-  const Params param;
+  Params param;
   if (const Rec<Guild> guild = User::Me()->JoinedGuild()) param.Set("open_guild", guild->Id);
   OpenNativePage("GuildTournamentBattle", ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH, param);
 }

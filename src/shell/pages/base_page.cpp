@@ -13,7 +13,7 @@ namespace olvane {
 
 DEFINE_COMPONENT(BasePage);
 
-Coroutine<bool> BasePage::BeforeInit(Params param) { co_return true; }
+Coroutine<bool> BasePage::BeforeInit(ChangeParams param) { co_return true; }
 
 Routine BasePage::Init(Params param) { co_await NextFrame(); }
 

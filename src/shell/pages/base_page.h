@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "assets/background_util.h"
@@ -9,6 +10,10 @@
 #include "shell/sound/bgm_names.h"
 
 namespace olvane {
+
+// The table of one page change, which its steps share: what `BeforeInit` leaves in it, `Init`, `AfterInit` and the
+// history find there. Every other table is a value of its own.
+using ChangeParams = std::shared_ptr<Params>;
 
 // The base of every screen. `PageManager` runs `BeforeInit`, `Init`, `CreateBG`, shows the page, and then runs
 // `StartBGM` and `AfterInit`. A page that has been left stays hidden in the scene, with its object active.
@@ -22,9 +27,9 @@ class BasePage : public Component {
   // Set by a `BeforeInit` that has started another change before refusing.
   static constexpr auto PARAM_KEY_IS_REDIRECT = KsConst::PARAM_KEY_IS_REDIRECT;
 
-  // Runs on the template's prototype, before the page exists, so it hands things on only through `param`. False
-  // refuses the change.
-  virtual Coroutine<bool> BeforeInit(Params param);
+  // Runs on the template's prototype, before the page exists, so it hands things on only through the change's table.
+  // False refuses the change.
+  virtual Coroutine<bool> BeforeInit(ChangeParams param);
   virtual Routine Init(Params param);
   Routine CreateBG();
   virtual Routine AfterInit(Params param);

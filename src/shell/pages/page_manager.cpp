@@ -38,7 +38,8 @@ Routine PageManager::Go(std::string_view pageName, Params param, PageOptions opt
     if (options.refreshType == REFRESH_TYPE::None) return {};
     Debug::LogWarning("同じページに遷移します");
   }
-  return Instance()->Perform({"", Template::NormalizePath(pageName), param, options});
+  return Instance()->Perform(
+      {"", Template::NormalizePath(pageName), std::make_shared<Params>(std::move(param)), options});
 }
 
 Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, Params param, PageOptions options) {
@@ -50,7 +51,8 @@ Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, P
     return Go(pageName, param, options);
   }
   if (IsCurrentPage(pageName)) Debug::LogWarning("同じシーンに遷移します");
-  return Instance()->Perform({sceneName, Template::NormalizePath(pageName), param, options});
+  return Instance()->Perform(
+      {sceneName, Template::NormalizePath(pageName), std::make_shared<Params>(std::move(param)), options});
 }
 
 Routine PageManager::GoTitle() {
@@ -73,7 +75,7 @@ Routine PageManager::Back(std::optional<Params> param, REFRESH_TYPE refreshType)
   self->pageHistories.resize(*index + 1);
   return self->Perform({.sceneName = target.SceneName == Scenes::ActiveName() ? "" : target.SceneName,
                         .pageName = target.PageName,
-                        .param = param.value_or(target.Param),
+                        .param = std::make_shared<Params>(param.value_or(target.Param)),
                         .options = {.refreshType = refreshType},
                         .isBack = true});
 }
@@ -83,9 +85,16 @@ Routine PageManager::ReloadPage(std::optional<Params> reloadParam) {
   if (self->pageHistories.empty()) return {};
   const PageHistory& current = self->pageHistories.back();
   return self->Perform({.pageName = current.PageName,
-                        .param = reloadParam.value_or(current.Param),
+                        .param = std::make_shared<Params>(reloadParam.value_or(current.Param)),
                         .options = {.refreshType = REFRESH_TYPE::ForcePage},
                         .isBack = true});
+}
+
+void PageManager::ForgetParam(std::string_view key) {
+  const Ref<PageManager> self = Instance();
+  if (!self->pageHistories.empty() && self->pageHistories.back().PageName == self->currentPageName) {
+    self->pageHistories.back().Param.Remove(key);
+  }
 }
 
 bool PageManager::CanGoBack() {

@@ -45,18 +45,21 @@ class PageManager : public KsSingletonComponent<PageManager> {
   // In the active scene.
   template <class Page>
   static Routine Go(ScreenArgs<Page> param = {}, PageOptions options = {}) {
-    return Go(ScreenOf<Page>::PATH, Params(param), options);
+    return Go(ScreenOf<Page>::PATH, ScreenParams<Page>(std::move(param)), options);
   }
   // In the page's own scene.
   template <class Page>
   static Routine GoScene(ScreenArgs<Page> param = {}, PageOptions options = {}) {
-    return GoScene(ScreenOf<Page>::SCENE, ScreenOf<Page>::PATH, Params(param), options);
+    return GoScene(ScreenOf<Page>::SCENE, ScreenOf<Page>::PATH, ScreenParams<Page>(std::move(param)), options);
   }
   static Routine GoTitle();
   static Routine GoHome();
   // Without `param`, these give the page the table that it was opened with.
   static Routine Back(std::optional<Params> param = {}, REFRESH_TYPE refreshType = REFRESH_TYPE::None);
   static Routine ReloadPage(std::optional<Params> reloadParam = {});
+
+  // Takes a parameter out of what `Back` and `ReloadPage` give the page on screen again, such as a notice shown once.
+  static void ForgetParam(std::string_view key);
 
   static bool CanGoBack();
   static void ClearHistory();
@@ -90,7 +93,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
     // Empty for a change within the scene.
     std::string sceneName;
     std::string pageName;
-    Params param;
+    // Shared by the change's steps, each of which is a routine of its own.
+    ChangeParams param;
     PageOptions options;
     bool isBack = false;
     int number = 0;

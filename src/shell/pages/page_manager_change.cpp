@@ -45,7 +45,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   const bool rebuilds = refreshType != REFRESH_TYPE::None;
   if (rebuilds && !co_await IsAdmitted(change)) {
     BlockManager::HideAll();
-    if (_NowBasePage && _NowBasePage->IsWebViewPage()) RunAfterInit(_NowBasePage, change.param);
+    if (_NowBasePage && _NowBasePage->IsWebViewPage()) RunAfterInit(_NowBasePage, *change.param);
     co_return false;
   }
   LeavePage();
@@ -58,7 +58,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
     co_return false;
   }
   const Ref<BasePage> next = _NextBasePage;
-  CommonFooterCtrl::CheckStayPage(change.pageName, change.param);
+  CommonFooterCtrl::CheckStayPage(change.pageName, *change.param);
   Remember(change);
 
   next->ShowRoot();
@@ -66,7 +66,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   if (freesMemory) DestroyHiddenPages();
   currentPageName = change.pageName;
   BlockManager::Hide();
-  afterGo(change.param);
+  afterGo(*change.param);
   co_await NextFrame();
   co_return true;
 }
@@ -74,14 +74,15 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
 Coroutine<bool> PageManager::ChangeScene(Change change) {
   if (!Scenes::Exists(change.sceneName)) throw std::invalid_argument("there is no scene " + change.sceneName);
   Template::Load(change.pageName);
-  change.param.Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE, nullptr).Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE2, nullptr);
+  change.param->Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE, nullptr)
+      .Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE2, nullptr);
   Debug::Log("start change scene >> " + change.sceneName);
   const Ref<TransitionEffect> transition = GetTransitionEffect();
   if (change.options.useTransition && !transition->IsShowing()) co_await transition->Show();
 
   if (!co_await IsAdmitted(change)) {
     // The change that the page has started owns the transition.
-    if (change.param.Contains(BasePage::PARAM_KEY_IS_REDIRECT)) {
+    if (change.param->Contains(BasePage::PARAM_KEY_IS_REDIRECT)) {
       BlockManager::Hide();
     } else {
       co_await transition->Hide();
@@ -95,7 +96,7 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
 
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
-  CommonFooterCtrl::CheckStayPage(change.pageName, change.param);
+  CommonFooterCtrl::CheckStayPage(change.pageName, *change.param);
   _NextBasePage->ShowRoot();
   if (_NowBasePage) _NowBasePage->HideRoot();
   if (change.options.useTransition) co_await transition->Hide();
@@ -103,7 +104,7 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   currentPageName = change.pageName;
   Remember(change);
   BlockManager::HideAll();
-  afterGo(change.param);
+  afterGo(*change.param);
   Debug::Log("finished change scene >> " + change.sceneName);
   co_return true;
 }
@@ -118,7 +119,7 @@ Coroutine<bool> PageManager::IsAdmitted(Change change) {
 Coroutine<bool> PageManager::BuildNextPage(Change change, REFRESH_TYPE refreshType) {
   const Ref<BasePage> next = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
   _NextBasePage = next;
-  co_await Ended(next->Init(change.param));
+  co_await Ended(next->Init(*change.param));
   if (next) co_await Ended(next->CreateBG());
   if (next && next == _NextBasePage) co_return true;
 
@@ -170,10 +171,10 @@ void PageManager::Remember(const Change& change) {
   // where `Back` led from it, and a page that rebuilds itself whenever it is come back to could never be left.
   if (!change.options.addHistory && !pageHistories.empty() && pageHistories.back().SceneName == Scenes::ActiveName() &&
       pageHistories.back().PageName == change.pageName) {
-    pageHistories.back().Param = change.param;
+    pageHistories.back().Param = *change.param;
     return;
   }
-  pageHistories.push_back({Scenes::ActiveName(), change.pageName, change.param, isBackTarget});
+  pageHistories.push_back({Scenes::ActiveName(), change.pageName, *change.param, isBackTarget});
 }
 
 void PageManager::afterGo(const Params& param) {

@@ -1,29 +1,34 @@
 #pragma once
 
+#include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "base/params.h"
+#include "base/rec.h"
+#include "base/ref.h"
 
 namespace olvane {
 
-// The one way into a page or a popup, named by its class: the only place that spells its template's path, and for a
-// page the scene that it is shown in from elsewhere and the keys of its parameters. Each is declared in the
-// `screens.h` of the folder that holds the screen's class, which names the class without defining it, so that a
-// screen of any layer can be opened from any other:
+// The one way into a page or a popup, named by its class: the only place that spells its template's path, for a page
+// the scene that it is shown in from elsewhere, and what it is opened with. Each is declared in the `screens.h` of the
+// folder that holds the screen's class, which names the class without defining it, so that a screen of any layer can
+// be opened from any other:
 //
 //   template <>
 //   struct ScreenOf<ProfilePage> {
 //     static constexpr char PATH[] = "Prefab/Page/ProfilePage";
 //     static constexpr char SCENE[] = "01_Home";
-//     // The player shown.
-//     static constexpr char USER_ID[] = "user_id";
+//     struct Args {
+//       // The player shown.
+//       std::int64_t userId = 0;
+//     };
 //   };
 //
-// and then `PageManager::Go<ProfilePage>(...)`, `GoScene<ProfilePage>(...)`, `PopupManager::CreatePopup<X>(...)`. A
-// path is written in the engine's own form, with "Prefab/", as `PageManager::CurrentPageName()` gives it back.
-//
-// A screen whose parameters are typed declares `struct Args` with a conversion to `Params`; its callers then write
-// `Go<ProfilePage>({.userId = id})`. Any other takes a parameter table.
+// and then `PageManager::Go<ProfilePage>({.userId = id})`, `GoScene<ProfilePage>(...)`,
+// `PopupManager::CreatePopup<X>(...)`, and in the screen `ArgsOf<ProfilePage>(param).userId`. A path is written in the
+// engine's own form, with "Prefab/", as `PageManager::CurrentPageName()` gives it back. A screen without `Args` is
+// opened with a parameter table.
 template <class Screen>
 struct ScreenOf;
 
@@ -60,5 +65,30 @@ struct ArgsOf<Screen> {
 // What a screen is opened with.
 template <class Screen>
 using ScreenArgs = typename screen_of_detail::ArgsOf<Screen>::type;
+
+template <class Screen>
+concept HasScreenArgs = requires { typename ScreenOf<Screen>::Args; };
+
+namespace screen_of_detail {
+// Where a screen's `Args` travel in its table, whole: no screen spells a key of its own.
+inline constexpr char ARGS[] = "screen_args";
+}  // namespace screen_of_detail
+
+// The table that opens the screen.
+template <class Screen>
+Params ScreenParams(ScreenArgs<Screen> args) {
+  if constexpr (HasScreenArgs<Screen>) {
+    return Params{{screen_of_detail::ARGS, std::move(args)}};
+  } else {
+    return args;
+  }
+}
+
+// What the screen was opened with, read where it starts. Throws when the table holds no `Args` of that screen: one
+// opened by a path or with another screen's arguments is refused aloud rather than shown with defaults.
+template <HasScreenArgs Screen>
+typename ScreenOf<Screen>::Args ArgsOf(const Params& param) {
+  return param.Get<typename ScreenOf<Screen>::Args>(screen_of_detail::ARGS);
+}
 
 }  // namespace olvane

@@ -27,7 +27,8 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   template <class Popup>
   static Ref<SceneObject> CreatePopup(ScreenArgs<Popup> param = {}, OnClose onClose = {},
                                       Backdrop backdrop = Backdrop::Block) {
-    return CreatePopup(std::string_view(ScreenOf<Popup>::PATH), Params(param), std::move(onClose), backdrop);
+    return CreatePopup(std::string_view(ScreenOf<Popup>::PATH), ScreenParams<Popup>(std::move(param)),
+                       std::move(onClose), backdrop);
   }
   // The object keeps the template's name, and no skin is loaded.
   static Ref<SceneObject> CreatePopup(const Template& source, Params param = {}, OnClose onClose = {},

@@ -26,10 +26,10 @@ constexpr auto NO_BLOCKS = "ブロックしていません。";
 DEFINE_COMPONENT(BlockListPage, ACTIONS(OnSort, OnHelpBlockList));
 DEFINE_COMPONENT(BlockListItemCtrl, ACTIONS(OnRemoveBlock));
 
-Coroutine<bool> BlockListPage::BeforeInit(Params param) {
+Coroutine<bool> BlockListPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await UsersApi::MyBlocks();
   if (ApiCommon::HasError(answer)) co_return false;
-  param.Set("myBlocks", answer["my_blocks"].AsList<BlockUser>());
+  param->Set("myBlocks", answer["my_blocks"].AsList<BlockUser>());
   co_return true;
 }
 

@@ -14,7 +14,7 @@ class BlockListPage : public BaseUserListPage {
  public:
   NESTED_ENUM(BlockOrderType, LoginAtDesc = 0, LoginAtAsc = 1, BlockAtDesc = 2, BlockAtAsc = 3);
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   void Refresh() override;
   Ref<SceneObject> CreateChild(const Rec<User>& user) override;

@@ -37,20 +37,20 @@ DEFINE_COMPONENT(FavListPage, FIELDS(rowTemplate),
                  ACTIONS(OnClickTabFollowList, OnClickTabFollowerList, OnClickTabSilentList, OnClickFindUser,
                          OnHelloAll, OnClickFavListSort, pagerGoFirst, tableReposition));
 
-Coroutine<bool> FavListPage::BeforeInit(Params param) {
-  const auto tab = static_cast<TabType>(param.GetValueOrDefault<std::int64_t>(PARAM_MKY_TAB));
+Coroutine<bool> FavListPage::BeforeInit(ChangeParams param) {
+  const auto tab = static_cast<TabType>(param->GetValueOrDefault<std::int64_t>(PARAM_MKY_TAB));
   Data answer;
   if (tab == TabType::FollowList) {
     answer = co_await MyApi::Follows(false);
   } else if (GlobalSetting::IsFollowersOpenStart()) {
     answer = co_await MyApi::Followers(1, Setting::Fav::SortKind(), Setting::Fav::SortOrder(),
                                        Setting::Fav::IsIgnoreFollower());
-    param.Set(PARAM_MKY_COUNT, answer[PARAM_MKY_COUNT].ToInt());
+    param->Set(PARAM_MKY_COUNT, answer[PARAM_MKY_COUNT].ToInt());
   } else {
     co_return true;
   }
   if (ApiCommon::HasError(answer)) co_return false;
-  param.Set(PARAM_MKY_USERS, answer[PARAM_MKY_USERS].AsList<FavUser>());
+  param->Set(PARAM_MKY_USERS, answer[PARAM_MKY_USERS].AsList<FavUser>());
   co_return true;
 }
 

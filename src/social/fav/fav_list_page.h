@@ -29,7 +29,7 @@ class FavListPage : public BasePage {
   static constexpr int FOLLOWER_MAX_ITEM_RATE = 5;
   static constexpr int FOLLOWER_RELOAD_PAGE = 0;
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   int viewUsersCount() const;

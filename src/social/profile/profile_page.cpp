@@ -27,9 +27,9 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/social/rating_setting.h"
+#include "model/social/title.h"
 #include "model/social/user_block.h"
 #include "model/social/user_fav.h"
-#include "model/social/title.h"
 #include "model/social/user_title.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
@@ -72,13 +72,13 @@ DEFINE_COMPONENT(ProfilePage, FIELDS(LeaderAnimationLockTime, titlelabel),
                          OnBlockUser, OnOpenDeckSelect, OnChangeOpenDeck, OnShowOpenDeck, OnClickLeaderIconPage,
                          OnClickShowDetail));
 
-Coroutine<bool> ProfilePage::BeforeInit(Params param) {
-  const Data answer = co_await UsersApi::Show(param.Get<std::int64_t>(ScreenOf<ProfilePage>::USER_ID));
+Coroutine<bool> ProfilePage::BeforeInit(ChangeParams param) {
+  const Data answer = co_await UsersApi::Show(ArgsOf<ProfilePage>(*param).userId);
   if (ApiCommon::HasError(answer)) co_return false;
   const Rec<OtherUser> user = answer["user"].As<OtherUser>();
   // Without its player the page has nothing to show.
   if (!user) co_return false;
-  param.Set(SHOW_USER, user);
+  param->Set(SHOW_USER, user);
   co_return true;
 }
 

@@ -32,7 +32,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
  public:
   enum class LeaderRotateAnimationState { None, Left, Right };
 
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }

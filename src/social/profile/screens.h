@@ -13,12 +13,9 @@ template <>
 struct ScreenOf<ProfilePage> {
   static constexpr char PATH[] = "Prefab/Page/ProfilePage";
   static constexpr char SCENE[] = "01_Home";
-  static constexpr char USER_ID[] = "user_id";
-
   struct Args {
     // The player shown.
-    std::int64_t userId;
-    operator Params() const { return {{USER_ID, userId}}; }
+    std::int64_t userId = 0;
   };
 };
 

@@ -49,7 +49,7 @@ void WaitAfterBlock(TutorialSteps& steps, float seconds) {
 // To the preparation of the first current map; the map's tutorial cover goes as the move starts.
 TutorialData ToPreparation(TutorialScript* script) {
   return Act(Type::WaitAction, [script](TM& manager) {
-    manager.changeScene(DragonBattlePreparePage::SCENE, ScreenOf<DragonBattlePreparePage>::PATH,
+    manager.changeScene(ScreenOf<DragonBattlePreparePage>::SCENE, ScreenOf<DragonBattlePreparePage>::PATH,
                         {{DragonBattlePreparePage::PARAM_MAP, FirstMap()}},
                         [] { TM::Instance()->FinishWaitingAction(); });
     script->DeleteTutorialObject();
@@ -65,7 +65,7 @@ TutorialData ToBossBattle(RecList<UserCard> (*orbs)()) {
   return Act(Type::WaitAction, [orbs](TM& manager) {
     PopupManager::DestroyAllPopup();
     const Rec<DragonBattleMap> map = FirstMap();
-    manager.changeScene(HomeBossPage::SCENE, ScreenOf<HomeBossPage>::PATH,
+    manager.changeScene(ScreenOf<HomeBossPage>::SCENE, ScreenOf<HomeBossPage>::PATH,
                         {{HomeBossPage::PARAM_MAP_ID, map ? map->Id : std::int64_t{0}},
                          {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs())},
                          {HomeBossPage::PARAM_ORB_COUNT, 0}},
@@ -238,7 +238,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
   steps.emplace_back(MakeLineAt({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true,
                                 OVER_THE_BOSS_BATTLE));
-  steps.push_back(GoTo(DragonBattleMapPage::SCENE, ScreenOf<DragonBattleMapPage>::PATH));
+  steps.push_back(GoTo(ScreenOf<DragonBattleMapPage>::SCENE, ScreenOf<DragonBattleMapPage>::PATH));
   Talk(steps,
        {
            {FAIRY, Face::Normal, "ドラゴンは行っちゃったみたい。"},

@@ -1,5 +1,7 @@
 #include "store/purchase/store_prompt_popup.h"
 
+#include <memory>
+
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "model/items/item.h"
@@ -12,13 +14,15 @@ namespace olvane {
 DEFINE_COMPONENT(StorePromptPopup, ACTIONS(OnClickPay));
 
 void StorePromptPopup::Ask(const std::string& productId, std::function<void(bool)> answer) {
-  const Params param{{"productId", productId}};
-  PopupManager::CreatePopup<StorePromptPopup>(param, [param, answer] { answer(param.Contains("confirmed")); });
+  const auto paid = std::make_shared<bool>(false);
+  PopupManager::CreatePopup<StorePromptPopup>({.productId = productId, .onPay = [paid] { *paid = true; }},
+                                              [paid, answer] { answer(*paid); });
 }
 
 void StorePromptPopup::Init(Params param) {
-  shared = param;
-  const std::string productId = param.Get<std::string>("productId");
+  const auto args = ArgsOf<StorePromptPopup>(param);
+  onPay = args.onPay;
+  const std::string productId = args.productId;
   const Rec<Purchase> product =
       Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
   // A phone's store names the product as its listing does; this one knows only what the game sells.
@@ -28,7 +32,7 @@ void StorePromptPopup::Init(Params param) {
 }
 
 void StorePromptPopup::OnClickPay() {
-  shared.Set("confirmed", true);
+  if (onPay) onPay();
   Close();
 }
 

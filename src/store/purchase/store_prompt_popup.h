@@ -23,7 +23,7 @@ class StorePromptPopup : public BasePopup {
   void OnClickPay();
 
   Wired<Label> productLabel{this, "productLabel"};
-  Params shared;
+  std::function<void()> onPay;
 };
 
 }  // namespace olvane

@@ -77,7 +77,7 @@ void AutoPowerupPage::OnClickRejectHasSkill() {
 }
 
 void AutoPowerupPage::OnClickSelectOrb() {
-  const Params param{{CONFIG_DATA, configData}, {"selectableUserCards", ListOf<IUserUnit>(User::Me()->UserCards())}};
+  Params param{{CONFIG_DATA, configData}, {"selectableUserCards", ListOf<IUserUnit>(User::Me()->UserCards())}};
   if (configData.baseCard) param.Set(SELECT_USER_CARDS, RecList<IUserUnit>{configData.baseCard});
   PageManager::Go<GridAutoPowerupCardBasePage>(param, {.refreshType = REFRESH_TYPE::Force});
 }

@@ -61,7 +61,7 @@ Params CardBaseTabCtrl::CreateAfterEffectParam(SELECT_TYPE kind) const {
 
 void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected,
                                RecList<IUserUnit> selectable, const Params& more) const {
-  const Params param = CreateCardSelectParam(kind);
+  Params param = CreateCardSelectParam(kind);
   param.Set("selectUserCards", std::move(selected)).Set("selectableUserCards", std::move(selectable));
   for (const auto& [key, value] : more) param.Set(key, value);
   PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});

@@ -95,7 +95,7 @@ void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
 
   RecList<IUserUnit> selected;
   if (inheritFeedUserCard) selected.push_back(inheritFeedUserCard);
-  const Params more;
+  Params more;
   if (subject.usesUpFeed) more.Set("userCard", baseUserUnit).Set("items", InheritUserItem());
   GoSelect(subject.feedSelectPage, subject.feedSelectType, selected, candidates, more);
 }
@@ -108,10 +108,10 @@ void BaseInheritTabCtrl::OnClickInherit(Rec<UserCardSkill> skill) {
   if (!CheckDeckLock() || !CheckPenny((*base).*kind.penny)) return;
 
   const InheritKind::OnDecide onDecide = Bind(this, &BaseInheritTabCtrl::Inherit, skill);
-  const Params param{{kind.baseKey, base},
-                     {kind.skillKey, skill},
-                     {InheritKind::PARAM_USER_ITEM, InheritUserItem()},
-                     {InheritKind::PARAM_ON_DECIDE, onDecide}};
+  Params param{{kind.baseKey, base},
+               {kind.skillKey, skill},
+               {InheritKind::PARAM_USER_ITEM, InheritUserItem()},
+               {InheritKind::PARAM_ON_DECIDE, onDecide}};
   if (base->IsAllInherited(skill->Skill()->DisplayKind())) {
     PopupManager::CreatePopup(kind.slotPopup, param);
   } else {

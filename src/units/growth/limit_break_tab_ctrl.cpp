@@ -99,7 +99,7 @@ void LimitBreakTabCtrl::OnClickLimitBreakeBulk() {
   }
   if (!CheckPenny(Seq::Count(feeds) * baseUserUnit->LimitBreakPenny())) return;
 
-  const Params param = ConfirmParam(Bind(this, &LimitBreakTabCtrl::LimitBreakBulk, feeds), false);
+  Params param = ConfirmParam(Bind(this, &LimitBreakTabCtrl::LimitBreakBulk, feeds), false);
   param.Set(LimitBreakConfirmPopup::PARAM_KEY_BASE_USER_CARD, baseUserUnit);
   param.Set(LimitBreakConfirmPopup::PARAM_KEY_LIMIT_BREAK_FEEDS, Seq::Count(feeds));
   PopupManager::CreatePopup<LimitBreakConfirmPopup>(param);

@@ -87,10 +87,10 @@ void PowerupTabCtrl::OnClickUseItem(Rec<UserItem> userItem, int amount) {
   if (!RequireBase(GetSubject().noBaseForItemText)) return;
   const Rec<Item> item = userItem->Item();
   const Skills skills = SkillsWhoseCapRises(BaseUserCard(), *item);
-  const Params param{{"userItem", userItem},
-                     {"amount", amount},
-                     {"userCard", baseUserUnit},
-                     {"onClickDecide", UseItemPopup::OnDecide(Bind(this, &PowerupTabCtrl::OnClickDecideUserItem))}};
+  Params param{{"userItem", userItem},
+               {"amount", amount},
+               {"userCard", baseUserUnit},
+               {"onClickDecide", UseItemPopup::OnDecide(Bind(this, &PowerupTabCtrl::OnClickDecideUserItem))}};
 
   if (item->IsBurstCard() || item->IsBurstBeast()) {
     PopupManager::CreatePopup<BurstConfirmPopup>(param);

@@ -88,16 +88,16 @@ std::string HomeBossPage::GetDragonMapBgPrefab(const Rec<DragonBattleMap>& map) 
   return map ? getBGPathToList(map->ImageType) : BG_GLASSLAND;
 }
 
-Coroutine<bool> HomeBossPage::BeforeInit(Params param) {
+Coroutine<bool> HomeBossPage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) {
-    param.Set(PARAM_TOKEN, "").Set(PARAM_BONUS_COUNT, 0).Set(PARAM_BONUS_RATE, 1.0);
+    param->Set(PARAM_TOKEN, "").Set(PARAM_BONUS_COUNT, 0).Set(PARAM_BONUS_RATE, 1.0);
     co_return true;
   }
-  if (!param.Contains(PARAM_MAP_ID) || !param[PARAM_BOSS].Is<Param>()) {
+  if (!param->Contains(PARAM_MAP_ID) || !(*param)[PARAM_BOSS].Is<Param>()) {
     KsDialogManager::ShowDialog(MISSING_PARAM, GoBackToMap);
     co_return false;
   }
-  const Rec<DragonBattleMap> map = DragonBattleMap::Find(param.Get<std::int64_t>(PARAM_MAP_ID));
+  const Rec<DragonBattleMap> map = DragonBattleMap::Find(param->Get<std::int64_t>(PARAM_MAP_ID));
   const Template background = Template::Find(GetDragonMapBgPrefab(map));
   const int pictures = map ? background.Get<DragonBattle::DragonBattleCoreBgCtrl>()->ObjectCount() : 0;
   for (int k = 1; k <= pictures; ++k) {
@@ -109,14 +109,14 @@ Coroutine<bool> HomeBossPage::BeforeInit(Params param) {
     }
   }
 
-  const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : param.Get<std::int64_t>(PARAM_MAP_ID));
+  const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : param->Get<std::int64_t>(PARAM_MAP_ID));
   // Without its token the battle's result could never be sent.
   if (ApiCommon::HasError(answer) || answer["token"].ToString().empty()) {
     GoBackToMap();
     co_return false;
   }
   NotificationManager::UpdateMPLocalNotifications();
-  param.Set(PARAM_TOKEN, answer["token"].ToString())
+  param->Set(PARAM_TOKEN, answer["token"].ToString())
       .Set(PARAM_BONUS_COUNT, answer["united_count"].ToInt())
       .Set(PARAM_BONUS_RATE, answer["united_bonus"].ToDouble());
   co_return true;

@@ -45,7 +45,6 @@ class HomeBossPage : public BasePage {
   COMPONENT(HomeBossPage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "HomeBoss";
   static constexpr char PARAM_MAP_ID[] = "dragonBattleMapID";
   static constexpr char PARAM_BOSS[] = "bossParam";
   static constexpr char PARAM_ORB_COUNT[] = "orbCount";
@@ -82,7 +81,7 @@ class HomeBossPage : public BasePage {
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override { return BgmNames::BeastBattleNormal; }
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   // The background of a map's battle; none gives the grassland.

@@ -92,7 +92,7 @@ std::string DragonBattleMapPage::MapBgm() {
   }
 }
 
-Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
+Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   if (!setting || !setting->DragonBattleActive) {
     KsDialogManager::ShowAlertDialog(EVENT_CLOSED);
@@ -106,12 +106,12 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     TutorialManager::StartDragonBattleTutorial();
     // Without a script to play, no tutorial runs and the page loads as usual.
     if (TutorialManager::NowTutorial()) {
-      param.Set(PARAM_DATA, Data::Map({}));
+      param->Set(PARAM_DATA, Data::Map({}));
       co_return true;
     }
   }
   if (TutorialManager::Kind() == TutorialKind::NewUser) {
-    param.Set(PARAM_DATA, Data::Map({}));
+    param->Set(PARAM_DATA, Data::Map({}));
     co_return true;
   }
 
@@ -123,16 +123,16 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     const Rec<DragonBattleMap> chasedMap = chased->DragonBattleMap();
     const DateTime now = Times::Now();
     if ((dragon && EventTerm::InTerm(*dragon, now)) || (chasedMap && EventTerm::InTerm(*chasedMap, now))) {
-      param.Set(PARAM_KEY_IS_REDIRECT, true);
+      param->Set(PARAM_KEY_IS_REDIRECT, true);
       co_await Ended(PageManager::GoScene<DragonBattlePreparePage>(
           {{DragonBattlePreparePage::PARAM_MAP, chasedMap}},
           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = fromBattle, .addHistory = !fromBattle}));
       co_return false;
     }
   }
-  if (fromBattle && param.Contains(PARAM_DEFEATED_DRAGON_NAME)) {
+  if (fromBattle && param->Contains(PARAM_DEFEATED_DRAGON_NAME)) {
     co_await KsDialogManager::ShowDialog(
-        Format(DRAGON_ESCAPED, param.GetValueOrDefault<std::string>(PARAM_DEFEATED_DRAGON_NAME)));
+        Format(DRAGON_ESCAPED, param->GetValueOrDefault<std::string>(PARAM_DEFEATED_DRAGON_NAME)));
   }
   const Data answer = co_await DragonBattleApi::Init();
   if (ApiCommon::HasError(answer)) {
@@ -143,7 +143,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(Params param) {
     }
     co_return false;
   }
-  param.Set(PARAM_DATA, answer);
+  param->Set(PARAM_DATA, answer);
   co_return true;
 }
 

@@ -31,7 +31,6 @@ class DragonBattleMapPage : public BasePage {
   COMPONENT(DragonBattleMapPage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "NewHomeBossMap";
   // Set by the boss battle for a dragon that got away.
   static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
   static constexpr char PARAM_DATA[] = "data";
@@ -40,7 +39,7 @@ class DragonBattleMapPage : public BasePage {
   std::string bgm() const override { return MapBgm(); }
   // The map's music for the time of day, which the preparation page plays on.
   static std::string MapBgm();
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
 

@@ -73,9 +73,9 @@ DEFINE_COMPONENT(DragonBattlePreparePage,
 
 std::string DragonBattlePreparePage::bgm() const { return DragonBattleMapPage::MapBgm(); }
 
-Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
+Coroutine<bool> DragonBattlePreparePage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) {
-    param.Set(PARAM_USERS, RecList<User>());
+    param->Set(PARAM_USERS, RecList<User>());
     co_return true;
   }
   const bool fromBattle = PageManager::IsCurrentPage<HomeBossPage>();
@@ -87,7 +87,7 @@ Coroutine<bool> DragonBattlePreparePage::BeforeInit(Params param) {
     }
     co_return false;
   }
-  param.Set(PARAM_USERS, answer["co_members"].AsList<User>());
+  param->Set(PARAM_USERS, answer["co_members"].AsList<User>());
   co_return true;
 }
 

@@ -36,13 +36,12 @@ class DragonBattlePreparePage : public BasePage {
   COMPONENT(DragonBattlePreparePage, BasePage);
 
  public:
-  static constexpr char SCENE[] = "DragonBattlePrepare";
   static constexpr char PARAM_MAP[] = "dragon_battle_map";
   static constexpr char PARAM_USERS[] = "users";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
 
   void OnClickSearch();

@@ -38,7 +38,7 @@ Rec<Raid::BattleData> ReadableBattle(const Data& data) {
 
 DEFINE_COMPONENT(RaidEventBattlePage, FIELDS(RaidEventBattleRoot, RaidEventBattleResult));
 
-Coroutine<bool> RaidEventBattlePage::BeforeInit(Params param) {
+Coroutine<bool> RaidEventBattlePage::BeforeInit(ChangeParams param) {
   co_await NextFrame();
   co_return true;
 }

@@ -17,7 +17,7 @@ class RaidEventBattlePage : public BasePage {
  public:
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override { return bgmPass; }
-  Coroutine<bool> BeforeInit(Params param) override;
+  Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
   Routine AfterInit(Params param) override;
   const Ref<RaidEventBattleCtrl>& BattleCtrl() const { return battleCtrl; }

@@ -23,8 +23,6 @@ class PowerupEffectPage : public BasePage {
  public:
   using Param = PowerupEffectParam;
 
-  static constexpr char SCENE[] = "04_PowerupEffect";
-
   static bool CanBeBigSuccess(POWERUP_TYPE type);
 
   Routine Init(Params param) override;

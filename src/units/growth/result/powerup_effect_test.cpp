@@ -104,10 +104,11 @@ Routine PowerupEffectTest::OnClickRun() {
 
   const bool isDragon = powerupType == DragonByDragon || powerupType == DragonByItem || powerupType == DragonHeartUp ||
                         powerupType == BurstDragon;
-  const Params param{{"Param", isDragon ? MakeDragonOutcome() : MakeOrbOutcome()}};
+  const ChangeParams param =
+      std::make_shared<Params>(Params{{"Param", isDragon ? MakeDragonOutcome() : MakeOrbOutcome()}});
   Object()->Find("Root")->SetActive(false);
   co_await page->BeforeInit(param);
-  page->Init(param);
+  page->Init(*param);
 }
 
 PowerupEffectParam PowerupEffectTest::MakeOrbOutcome() const {
