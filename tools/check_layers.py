@@ -2,7 +2,8 @@
 """Fails on an include that points up the layers, or that joins the client and the local server.
 
 A folder's `screens.h` names the ways into its screens (shell/pages/screen_of.h) and defines nothing else, so any
-layer from the shell up may include it, and it includes nothing but that."""
+layer from the shell up may include it; besides that it includes only what the screens' arguments carry, from a layer
+below the shell."""
 import pathlib
 import re
 import sys
@@ -24,8 +25,9 @@ def fault(path, include):
     if path.parts[0] == "server":
         return None if target == "server" else "the local server shares no code with the client"
     layer = path.parts[1]
-    if path.name == "screens.h" and include != SCREEN_OF:
-        return f"a screens.h includes only {SCREEN_OF}"
+    below_shell = target in LAYERS and LAYERS.index(target) > LAYERS.index("shell")
+    if path.name == "screens.h" and include != SCREEN_OF and not below_shell:
+        return f"a screens.h includes only {SCREEN_OF} and what lies below the shell"
     if include.endswith("/screens.h") and layer in LAYERS and LAYERS.index(layer) <= LAYERS.index("shell"):
         return None
     if layer not in LAYERS:

@@ -112,6 +112,25 @@ TEST_F(SearchJourney, ARookiesOwnCardShowsTheirStatisticsAndRankings) {
       .Shot("search/rookie_card");
 }
 
+TEST_F(SearchJourney, SearchingPlayersByAppealAndAttendanceKeepsTheConditionsForTheNextVisit) {
+  OpenPage<UserSearchPage>();
+  WaitForPage<UserSearchPage>();
+  EXPECT_EQ(server.Count("guilds/search_users"), 1);
+  player.Tap("条件を変更").Tap("FirstAppealLabel").Tap("バトル皆勤").Tap("第二試合");
+  player.Shot("search/user_conditions").Tap("検索");
+  player.WaitFor([&] { return server.Count("guilds/search_users") == 2; });
+  EXPECT_EQ(server.Last("guilds/search_users").Field("first_appeal_id"), "2");
+  EXPECT_EQ(server.Last("guilds/search_users").Field("high_attend2"), "1");
+  EXPECT_EQ(server.Last("guilds/search_users").Field("page"), "1");
+
+  // The next visit searches with them, and the popup shows them again.
+  OpenPage<GuildSearchTopPage>();
+  OpenPage<UserSearchPage>();
+  player.WaitFor([&] { return server.Count("guilds/search_users") == 3; });
+  EXPECT_EQ(server.Last("guilds/search_users").Field("first_appeal_id"), "2");
+  player.Tap("条件を変更").Sees("バトル皆勤");
+}
+
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("メンバーを募集する");
   player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", std::string(101, 'a')).Tap("登録する");

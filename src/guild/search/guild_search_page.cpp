@@ -46,17 +46,8 @@ DEFINE_COMPONENT(GuildSearchPage, FIELDS(GuildsearchItem),
 Routine GuildSearchPage::Init(Params param) {
   if (const auto mode = param.Find<EXECUTE_MODE>("executeMode")) executeMode = *mode;
   sortButtonSprite->SetSprite(Saved::SortButtonSpriteName());
-  rookie = Saved::Rookie();
-  auto_approval = Saved::AutoApproval();
-  needed_atk_dfn_sum_id = Saved::NeededAtkDfnSumId();
-  needed_battle_position_id = Saved::NeededBattlePositionId();
-  stay_term_id = Saved::StayTermId();
-  needed_users_count_id = Saved::NeededUsersCountId();
-  grade_id = Saved::GradeId();
-  first_mood_id = Saved::FirstMoodId();
-  second_mood_id = Saved::SecondMoodId();
-  guild_search_order_id = Saved::SearchOrderId();
-  guild_rating = Saved::RatingId();
+  conditions = GuildConditions::Saved();
+  orderId = Saved::SearchOrderId();
   page = 1;
   _prevMyGuildId = GuildIdOf(User::Me());
   SearchGuilds();
@@ -94,10 +85,11 @@ void GuildSearchPage::SearchGuilds() {
     case EXECUTE_MODE::scouted: GuildsApi::Scouted(page, ok); break;
     case EXECUTE_MODE::recommend: GuildsApi::RecommendedGuild(page, ok); break;
     case EXECUTE_MODE::search:
-      GuildsApi::SearchGuilds(page, rookie, NEEDED_LV_ID_ZERO, first_mood_id.value_or(0), second_mood_id.value_or(0),
-                              guild_search_order_id, grade_id, guild_rating, auto_approval, ITEM_COUNT_IN_PAGE,
-                              needed_users_count_id, needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id, ok,
-                              fail);
+      GuildsApi::SearchGuilds(page, conditions.rookie, NEEDED_LV_ID_ZERO, conditions.shared.firstMoodId,
+                              conditions.shared.secondMoodId, orderId, conditions.gradeId, conditions.ratingId,
+                              conditions.autoApproval, ITEM_COUNT_IN_PAGE, conditions.shared.neededUsersCountId,
+                              conditions.shared.neededAtkDfnSumId, conditions.shared.neededBattlePositionId,
+                              conditions.shared.stayTermId, ok, fail);
       break;
     case EXECUTE_MODE::unkwon: break;
   }
@@ -153,36 +145,16 @@ void GuildSearchPage::OnClickMoreButton() {
 }
 
 void GuildSearchPage::SearchSettingButton() {
-  PopupManager::CreatePopup<GuildSearchPopup>({{"rookie", Saved::Rookie()},
-                                               {"auto_approval", Saved::AutoApproval()},
-                                               {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
-                                               {"needed_battle_position_id", Saved::NeededBattlePositionId()},
-                                               {"stay_term_id", Saved::StayTermId()},
-                                               {"needed_users_count_id", Saved::NeededUsersCountId()},
-                                               {"guild_rank", Saved::GradeId()},
-                                               {"needed_rating_id", Saved::RatingId()},
-                                               {"first_mood_id", Saved::FirstMoodId()},
-                                               {"second_mood_id", Saved::SecondMoodId()},
-                                               {"guild_search_order_id", Saved::SearchOrderId()}});
+  PopupManager::CreatePopup<GuildSearchPopup>({.conditions = GuildConditions::Saved(),
+                                               .orderId = Saved::SearchOrderId(),
+                                               .onSearch = Bind(this, &GuildSearchPage::SearchWith)});
 }
 
-void GuildSearchPage::ReturnSettingPopup(int newPage, int newRookie, std::int64_t /*neededLevelId*/,
-                                         std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t orderId,
-                                         int autoApproval, std::int64_t gradeId, std::int64_t ratingId,
-                                         std::int64_t atkDfnSumId, std::int64_t battlePositionId,
-                                         std::int64_t stayTermId, std::int64_t usersCountId) {
-  page = newPage;
-  rookie = newRookie;
-  first_mood_id = firstMoodId;
-  second_mood_id = secondMoodId;
-  guild_search_order_id = orderId;
-  auto_approval = autoApproval;
-  grade_id = gradeId;
-  guild_rating = ratingId;
-  needed_atk_dfn_sum_id = atkDfnSumId;
-  needed_battle_position_id = battlePositionId;
-  stay_term_id = stayTermId;
-  needed_users_count_id = usersCountId;
+void GuildSearchPage::SearchWith(const GuildConditions& chosen, std::int64_t chosenOrderId) {
+  if (!Alive()) return;
+  page = 1;
+  conditions = chosen;
+  orderId = chosenOrderId;
   isTableItemDestroy = true;
   SearchGuilds();
 }
@@ -195,11 +167,11 @@ void GuildSearchPage::OnClickSortButton() {
        {"isUserSort", false}});
 }
 
-void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId) {
+void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenOrderId) {
   if (!Alive()) return;
   sortButtonSprite->SetSprite(spriteName);
   page = 1;
-  guild_search_order_id = orderId;
+  orderId = chosenOrderId;
   isTableItemDestroy = true;
   SearchGuilds();
 }

@@ -2,6 +2,7 @@
 
 #include "guild/search/guild_search_top_page.h"
 #include "model/core/pager.h"
+#include "model/search/recruit_conditions.h"
 
 namespace olvane {
 
@@ -25,10 +26,8 @@ class GuildSearchPage : public GuildBasePage {
   void SearchGuilds();
   void OnClickMoreButton();
   void SearchSettingButton();
-  void ReturnSettingPopup(int page, int rookie, std::int64_t neededLevelId, std::int64_t firstMoodId,
-                          std::int64_t secondMoodId, std::int64_t orderId, int autoApproval, std::int64_t gradeId,
-                          std::int64_t ratingId, std::int64_t atkDfnSumId, std::int64_t battlePositionId,
-                          std::int64_t stayTermId, std::int64_t usersCountId);
+  // Searches again from the first page.
+  void SearchWith(const GuildConditions& chosen, std::int64_t chosenOrderId);
   void OnClickSortButton();
   void PushOtherRecommendButton();
   void OnClickSearchGuildTopButton();
@@ -43,7 +42,7 @@ class GuildSearchPage : public GuildBasePage {
   void OnSearchFailed(int requestedPage);
   void addItem(int requestedPage, const Pager<Guild>& pager);
   void AddRow(const Rec<Guild>& guild, int number);
-  void OnSortDecided(std::string spriteName, std::int64_t orderId);
+  void OnSortDecided(std::string spriteName, std::int64_t chosenOrderId);
   void Join(Rec<Guild> guild);
   void OnJoined(const Data& answer);
   void OnDenied(const Data& answer);
@@ -64,17 +63,8 @@ class GuildSearchPage : public GuildBasePage {
 
   EXECUTE_MODE executeMode = EXECUTE_MODE::search;
   int page = 1;
-  std::int64_t grade_id = 0;
-  std::int64_t guild_rating = 0;
-  int rookie = 0;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  std::optional<std::int64_t> first_mood_id;
-  std::optional<std::int64_t> second_mood_id;
-  std::int64_t guild_search_order_id = 1;
-  int auto_approval = 0;
+  GuildConditions conditions;
+  std::int64_t orderId = 1;
   bool isTableItemDestroy = true;
   // None for a player outside any guild.
   std::optional<std::int64_t> _prevMyGuildId;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/wired.h"
 #include "guild/search/base_search_popup.h"
+#include "model/search/recruit_conditions.h"
 
 namespace olvane {
 
@@ -43,17 +46,9 @@ class GuildSearchPopup : public BaseSearchPopup {
   Wired<Label> SecondMoodLabel{this, "SecondMoodLabel"};
   Wired<Label> OrderLabel{this, "OrderLabel"};
 
-  std::int64_t guild_rank = 0;
-  std::int64_t guild_rating = 0;
-  int auto_approval = 0;
-  int rookie = 0;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  std::int64_t first_mood_id = 0;
-  std::int64_t second_mood_id = 0;
-  std::int64_t guild_search_order_id = 1;
+  GuildConditions chosen;
+  std::int64_t orderId = 1;
+  std::function<void(const GuildConditions&, std::int64_t)> onSearch;
 };
 
 }  // namespace olvane

@@ -48,16 +48,16 @@ void RecruitPopup::Init(Params param) {
   const Rec<GuildSearch> search = guild ? guild->GuildSearch() : nullptr;
   if (search) {
     rookie = search->Rookie;
-    needed_atk_dfn_sum_id = IdOr0(search->NeededAtkDfnSumId);
-    needed_battle_position_id = IdOr0(search->NeededBattlePositionId);
-    stay_term_id = IdOr0(search->StayTermId);
-    first_mood_id = IdOr0(search->FirstMoodId);
-    second_mood_id = IdOr0(search->SecondMoodId);
+    chosen.neededAtkDfnSumId = IdOr0(search->NeededAtkDfnSumId);
+    chosen.neededBattlePositionId = IdOr0(search->NeededBattlePositionId);
+    chosen.stayTermId = IdOr0(search->StayTermId);
+    chosen.firstMoodId = IdOr0(search->FirstMoodId);
+    chosen.secondMoodId = IdOr0(search->SecondMoodId);
     appealStr = search->Appeal.Typed();
-    needed_users_count_id = InTermOr(search->NeededUsersCountId, NeededUsersCount::InTermIdList(),
-                                     NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID);
+    chosen.neededUsersCountId = InTermOr(search->NeededUsersCountId, NeededUsersCount::InTermIdList(),
+                                         NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID);
   } else {
-    needed_users_count_id = NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID;
+    chosen.neededUsersCountId = NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID;
   }
   ShowLabels();
   AppealInput->SetValue(appealStr);
@@ -66,12 +66,12 @@ void RecruitPopup::Init(Params param) {
 
 void RecruitPopup::ShowLabels() {
   RookieLabel->SetText(TextOf(RookieItems(), rookie ? 1 : 2));
-  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), needed_atk_dfn_sum_id));
-  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), needed_battle_position_id));
-  stayTermLabel->SetText(TextOf(StayTerms(), stay_term_id));
-  usersCountLabel->SetText(TextOf(NeededUsersCounts(), needed_users_count_id));
-  FirstMoodLabel->SetText(TextOf(MoodItems(), first_mood_id));
-  SecondMoodLabel->SetText(TextOf(MoodItems(), second_mood_id));
+  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), chosen.neededAtkDfnSumId));
+  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), chosen.neededBattlePositionId));
+  stayTermLabel->SetText(TextOf(StayTerms(), chosen.stayTermId));
+  usersCountLabel->SetText(TextOf(NeededUsersCounts(), chosen.neededUsersCountId));
+  FirstMoodLabel->SetText(TextOf(MoodItems(), chosen.firstMoodId));
+  SecondMoodLabel->SetText(TextOf(MoodItems(), chosen.secondMoodId));
 }
 
 std::string RecruitPopup::CleanAppeal(std::string_view text) { return Trim(Replace(Trim(text), "\n", " ")); }
@@ -87,16 +87,18 @@ void RecruitPopup::OnClickRookie() {
               Bind(this, [this](std::int64_t key) { rookie = key == 1; }));
 }
 
-void RecruitPopup::OnClickAtkDfnSum() { Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id); }
+void RecruitPopup::OnClickAtkDfnSum() {
+  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, chosen.neededAtkDfnSumId);
+}
 void RecruitPopup::OnClickBattlePosition() {
-  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, needed_battle_position_id);
+  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, chosen.neededBattlePositionId);
 }
-void RecruitPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, stay_term_id); }
+void RecruitPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, chosen.stayTermId); }
 void RecruitPopup::OnClickUsersCount() {
-  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_RECRUIT, usersCountLabel, needed_users_count_id);
+  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_RECRUIT, usersCountLabel, chosen.neededUsersCountId);
 }
-void RecruitPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲気", FirstMoodLabel, first_mood_id); }
-void RecruitPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
+void RecruitPopup::OnClickFirstMood() { Offer(MoodItems(), "ギルドの雰囲気", FirstMoodLabel, chosen.firstMoodId); }
+void RecruitPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, chosen.secondMoodId); }
 
 void RecruitPopup::OnClickRecruitExecute() {
   const std::string appeal = CleanAppeal(AppealInput->Value().Typed());
@@ -107,9 +109,9 @@ void RecruitPopup::OnClickRecruitExecute() {
   const Rec<GuildUser> member = User::Me()->GuildUser();
   const Rec<Guild> guild = member ? member->Guild() : nullptr;
   const std::int64_t gradeId = guild ? guild->GradeId.value_or(0) : 0;
-  MyGuildsApi::RegisterGuild(rookie, appeal, gradeId, NEEDED_LV_ID, first_mood_id, second_mood_id,
-                             needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id, needed_users_count_id,
-                             Bind(this, &RecruitPopup::OnRegistered));
+  MyGuildsApi::RegisterGuild(rookie, appeal, gradeId, NEEDED_LV_ID, chosen.firstMoodId, chosen.secondMoodId,
+                             chosen.neededAtkDfnSumId, chosen.neededBattlePositionId, chosen.stayTermId,
+                             chosen.neededUsersCountId, Bind(this, &RecruitPopup::OnRegistered));
 }
 
 void RecruitPopup::OnRegistered() {
@@ -121,30 +123,30 @@ void RecruitPopup::OnRegistered() {
 void RegistUserSearchPopup::Init(Params param) {
   const Rec<User> me = User::Me();
   if (const Rec<UserSearch> registration = me->UserSearch()) {
-    first_mood_id = IdOr0(registration->FirstMoodId);
-    second_mood_id = IdOr0(registration->SecondMoodId);
-    needed_atk_dfn_sum_id = IdOr0(registration->NeededAtkDfnSumId);
-    needed_battle_position_id = IdOr0(registration->NeededBattlePositionId);
-    stay_term_id = IdOr0(registration->StayTermId);
+    chosen.firstMoodId = IdOr0(registration->FirstMoodId);
+    chosen.secondMoodId = IdOr0(registration->SecondMoodId);
+    chosen.neededAtkDfnSumId = IdOr0(registration->NeededAtkDfnSumId);
+    chosen.neededBattlePositionId = IdOr0(registration->NeededBattlePositionId);
+    chosen.stayTermId = IdOr0(registration->StayTermId);
     const auto appeals = Appeal::InTermIdList();
-    first_appeal_id = InTermOr(registration->FirstAppealId, appeals, DEFAULT_ID);
-    second_appeal_id = InTermOr(registration->SecondAppealId, appeals, DEFAULT_ID);
-    needed_users_count_id = InTermOr(registration->NeededUsersCountId, NeededUsersCount::InTermIdList(),
-                                     NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID);
-    high_attend1 = registration->HighAttend1;
-    high_attend2 = registration->HighAttend2;
-    high_attend3 = registration->HighAttend3;
+    chosen.firstAppealId = InTermOr(registration->FirstAppealId, appeals, DEFAULT_ID);
+    chosen.secondAppealId = InTermOr(registration->SecondAppealId, appeals, DEFAULT_ID);
+    chosen.neededUsersCountId = InTermOr(registration->NeededUsersCountId, NeededUsersCount::InTermIdList(),
+                                         NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID);
+    chosen.highAttend1 = registration->HighAttend1;
+    chosen.highAttend2 = registration->HighAttend2;
+    chosen.highAttend3 = registration->HighAttend3;
   } else {
-    needed_users_count_id = NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID;
+    chosen.neededUsersCountId = NeededUsersCount::DEFAULT_NEED_USERS_COUNT_ID;
   }
-  FirstAppealLabel->SetText(TextOf(AppealItems(), first_appeal_id));
-  SecondAppealLabel->SetText(TextOf(AppealItems(), second_appeal_id));
-  MoodLabel->SetText(TextOf(MoodItems(), first_mood_id));
-  MoodSecondLabel->SetText(TextOf(MoodItems(), second_mood_id));
-  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), needed_atk_dfn_sum_id));
-  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), needed_battle_position_id));
-  stayTermLabel->SetText(TextOf(StayTerms(), stay_term_id));
-  usersCountLabel->SetText(TextOf(NeededUsersCounts(), needed_users_count_id));
+  FirstAppealLabel->SetText(TextOf(AppealItems(), chosen.firstAppealId));
+  SecondAppealLabel->SetText(TextOf(AppealItems(), chosen.secondAppealId));
+  MoodLabel->SetText(TextOf(MoodItems(), chosen.firstMoodId));
+  MoodSecondLabel->SetText(TextOf(MoodItems(), chosen.secondMoodId));
+  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), chosen.neededAtkDfnSumId));
+  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), chosen.neededBattlePositionId));
+  stayTermLabel->SetText(TextOf(StayTerms(), chosen.stayTermId));
+  usersCountLabel->SetText(TextOf(NeededUsersCounts(), chosen.neededUsersCountId));
   AppealInput->SetValue(me->SearchedCaption.Typed());
   OnTextChanged();
   ShowChecks();
@@ -153,9 +155,9 @@ void RegistUserSearchPopup::Init(Params param) {
 }
 
 void RegistUserSearchPopup::ShowChecks() {
-  checkFirstBattleSprite->SetActive(high_attend1);
-  checkSecondBattleSprite->SetActive(high_attend2);
-  checkThirdBattleSprite->SetActive(high_attend3);
+  checkFirstBattleSprite->SetActive(chosen.highAttend1);
+  checkSecondBattleSprite->SetActive(chosen.highAttend2);
+  checkThirdBattleSprite->SetActive(chosen.highAttend3);
 }
 
 void RegistUserSearchPopup::OnTextChanged() {
@@ -163,37 +165,37 @@ void RegistUserSearchPopup::OnTextChanged() {
 }
 
 void RegistUserSearchPopup::OnClickFirstBattle() {
-  high_attend1 = !high_attend1;
+  chosen.highAttend1 = !chosen.highAttend1;
   ShowChecks();
 }
 void RegistUserSearchPopup::OnClickSecondBattle() {
-  high_attend2 = !high_attend2;
+  chosen.highAttend2 = !chosen.highAttend2;
   ShowChecks();
 }
 void RegistUserSearchPopup::OnClickThirdBattle() {
-  high_attend3 = !high_attend3;
+  chosen.highAttend3 = !chosen.highAttend3;
   ShowChecks();
 }
 
 void RegistUserSearchPopup::OnClickFirstAppeal() {
-  Offer(AppealItems(), "アピールポイント", FirstAppealLabel, first_appeal_id);
+  Offer(AppealItems(), "アピールポイント", FirstAppealLabel, chosen.firstAppealId);
 }
 void RegistUserSearchPopup::OnClickSecondAppeal() {
-  Offer(AppealItems(), "アピールポイント", SecondAppealLabel, second_appeal_id);
+  Offer(AppealItems(), "アピールポイント", SecondAppealLabel, chosen.secondAppealId);
 }
-void RegistUserSearchPopup::OnClickMood() { Offer(MoodItems(), "ギルドの雰囲気", MoodLabel, first_mood_id); }
+void RegistUserSearchPopup::OnClickMood() { Offer(MoodItems(), "ギルドの雰囲気", MoodLabel, chosen.firstMoodId); }
 void RegistUserSearchPopup::OnClickSecondMood() {
-  Offer(MoodItems(), "ギルドの雰囲気", MoodSecondLabel, second_mood_id);
+  Offer(MoodItems(), "ギルドの雰囲気", MoodSecondLabel, chosen.secondMoodId);
 }
 void RegistUserSearchPopup::OnClickAtkDfnSum() {
-  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id);
+  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, chosen.neededAtkDfnSumId);
 }
 void RegistUserSearchPopup::OnClickBattlePosition() {
-  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, needed_battle_position_id);
+  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, chosen.neededBattlePositionId);
 }
-void RegistUserSearchPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, stay_term_id); }
+void RegistUserSearchPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, chosen.stayTermId); }
 void RegistUserSearchPopup::OnClickUsersCount() {
-  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_MOVE, usersCountLabel, needed_users_count_id);
+  OfferRequired(NeededUsersCounts(), USERS_COUNT_TITLE_MOVE, usersCountLabel, chosen.neededUsersCountId);
 }
 
 void RegistUserSearchPopup::OnClickRegistExec() {
@@ -207,9 +209,7 @@ void RegistUserSearchPopup::OnClickRegistExec() {
     KsDialogManager::ShowDialog(Format(TOO_LONG, MAX_LABEL_NUMBER));
     return;
   }
-  MyApi::RegisterSearch(first_mood_id, second_mood_id, first_appeal_id, second_appeal_id, text, needed_atk_dfn_sum_id,
-                        needed_battle_position_id, stay_term_id, needed_users_count_id, high_attend1, high_attend2,
-                        high_attend3, Bind(this, &RegistUserSearchPopup::OnRegistered));
+  MyApi::RegisterSearch(chosen, text, Bind(this, &RegistUserSearchPopup::OnRegistered));
 }
 
 void RegistUserSearchPopup::OnRegistered(const Data& answer) {

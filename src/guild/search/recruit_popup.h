@@ -2,6 +2,7 @@
 
 #include "engine/scene/wired.h"
 #include "guild/search/base_search_popup.h"
+#include "model/search/recruit_conditions.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -49,12 +50,8 @@ class RecruitPopup : public BaseSearchPopup {
   Wired<Label> TextNumLabel{this, "TextNumLabel"};
 
   bool rookie = true;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  std::int64_t first_mood_id = 0;
-  std::int64_t second_mood_id = 0;
+  // A guild asks no appeal and no attendance.
+  RecruitConditions chosen;
   std::string appealStr;
 };
 
@@ -101,17 +98,8 @@ class RegistUserSearchPopup : public BaseSearchPopup {
   Wired<SceneObject> checkSecondBattleSprite{this, "checkSecondBattleSprite"};
   Wired<SceneObject> checkThirdBattleSprite{this, "checkThirdBattleSprite"};
 
-  std::int64_t first_appeal_id = 0;
-  std::int64_t second_appeal_id = 0;
-  std::int64_t first_mood_id = 0;
-  std::int64_t second_mood_id = 0;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  bool high_attend1 = true;
-  bool high_attend2 = true;
-  bool high_attend3 = true;
+  // A new registration attends every battle.
+  RecruitConditions chosen{.highAttend1 = true, .highAttend2 = true, .highAttend3 = true};
 };
 
 }  // namespace olvane

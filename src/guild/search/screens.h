@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "model/search/recruit_conditions.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -19,7 +23,16 @@ class UserSearchPopup;
 
 SCREEN_PATH(ConfirmScoutPopup, "Prefab/GuildSearch/ConfirmScoutPopup");
 SCREEN_PATH(GuildSearchPage, "Prefab/Page/GuildSearchPage");
-SCREEN_PATH(GuildSearchPopup, "Prefab/Guild/GuildSearchPopup");
+template <>
+struct ScreenOf<GuildSearchPopup> {
+  static constexpr char PATH[] = "Prefab/Guild/GuildSearchPopup";
+  struct Args {
+    GuildConditions conditions;
+    std::int64_t orderId = 1;
+    // Told what was chosen, once the conditions are saved; the order serves that search only.
+    std::function<void(const GuildConditions& conditions, std::int64_t orderId)> onSearch;
+  };
+};
 
 template <>
 struct ScreenOf<GuildSearchSortPopup> {
@@ -34,6 +47,15 @@ SCREEN_PATH(RookieMissionDescriptionPopup, "Prefab/RookieMission/RookieMissionDe
 SCREEN_PATH(RookieUserSearchPage, "Prefab/Page/RookieUserSearchPage");
 SCREEN_PATH(RookieUserSearchPopup, "Prefab/GuildSearch/RookieUserSearchPopup");
 SCREEN_PATH(UserSearchPage, "Prefab/Page/UserSearchPage");
-SCREEN_PATH(UserSearchPopup, "Prefab/GuildSearch/UserSearchPopup");
+template <>
+struct ScreenOf<UserSearchPopup> {
+  static constexpr char PATH[] = "Prefab/GuildSearch/UserSearchPopup";
+  struct Args {
+    RecruitConditions conditions;
+    std::int64_t orderId = 1;
+    // Told what was chosen, once the conditions are saved; the order serves that search only.
+    std::function<void(const RecruitConditions& conditions, std::int64_t orderId)> onSearch;
+  };
+};
 
 }  // namespace olvane

@@ -11,6 +11,7 @@
 #include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
 #include "guild/search/user_search_item_ctrl.h"
+#include "guild/search/user_search_popup.h"
 #include "model/account/users_api.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
@@ -38,18 +39,8 @@ DEFINE_COMPONENT(UserSearchPage, ACTIONS(OnClickSearchSettingButton, OnClickSort
 
 Routine UserSearchPage::Init(Params param) {
   page = 1;
-  first_appeal_id = Saved::FirstAppealId();
-  second_appeal_id = Saved::SecondAppealId();
-  first_mood_id = Saved::FirstMoodId();
-  second_mood_id = Saved::SecondMoodId();
-  needed_atk_dfn_sum_id = Saved::NeededAtkDfnSumId();
-  needed_battle_position_id = Saved::NeededBattlePositionId();
-  stay_term_id = Saved::StayTermId();
-  needed_users_count_id = Saved::NeededUsersCountId();
-  high_attend1 = Saved::HighAttend1();
-  high_attend2 = Saved::HighAttend2();
-  high_attend3 = Saved::HighAttend3();
-  user_search_order_id = Saved::SearchOrderId();
+  conditions = RecruitConditions::SavedForPlayers();
+  orderId = Saved::SearchOrderId();
   sortButtonSprite->SetSprite(Saved::SortButtonSpriteName());
   MyPlayerIdLabel->SetText(User::Me()->InviteCode);
   SearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::Search));
@@ -61,10 +52,7 @@ Routine UserSearchPage::Init(Params param) {
 }
 
 void UserSearchPage::SearchUser() {
-  GuildsApi::SearchUsers(page, 0, user_search_order_id, ITEM_COUNT_IN_PAGE, first_mood_id, second_mood_id,
-                         first_appeal_id, second_appeal_id, needed_users_count_id, needed_atk_dfn_sum_id,
-                         needed_battle_position_id, stay_term_id, high_attend1, high_attend2, high_attend3,
-                         Bind(this, &UserSearchPage::OnAnswer, page),
+  GuildsApi::SearchUsers(page, 0, orderId, ITEM_COUNT_IN_PAGE, conditions, Bind(this, &UserSearchPage::OnAnswer, page),
                          Bind(this, &UserSearchPage::OnSearchFailed, page));
 }
 
@@ -89,42 +77,18 @@ Ref<UserSearchItemCtrl> UserSearchPage::AddRow(const Ref<Table>& table, const Re
   return row;
 }
 
-void UserSearchPage::ReturnSettingPopup(int newPage, std::int64_t firstAppealId, std::int64_t secondAppealId,
-                                        std::int64_t firstMoodId, std::int64_t secondMoodId,
-                                        std::int64_t userSearchOrderId, std::int64_t atkDfnSumId,
-                                        std::int64_t battlePositionId, std::int64_t stayTermId,
-                                        std::int64_t usersCountId, bool highAttend1, bool highAttend2,
-                                        bool highAttend3) {
-  page = newPage;
-  first_appeal_id = firstAppealId;
-  second_appeal_id = secondAppealId;
-  first_mood_id = firstMoodId;
-  second_mood_id = secondMoodId;
-  user_search_order_id = userSearchOrderId;
-  needed_atk_dfn_sum_id = atkDfnSumId;
-  needed_battle_position_id = battlePositionId;
-  stay_term_id = stayTermId;
-  needed_users_count_id = usersCountId;
-  high_attend1 = highAttend1;
-  high_attend2 = highAttend2;
-  high_attend3 = highAttend3;
+void UserSearchPage::SearchWith(const RecruitConditions& chosen, std::int64_t chosenOrderId) {
+  if (!Alive()) return;
+  page = UserSearchPopup::FIRST_PAGE;
+  conditions = chosen;
+  orderId = chosenOrderId;
   SearchUser();
 }
 
 void UserSearchPage::OnClickSearchSettingButton() {
-  PopupManager::CreatePopup<UserSearchPopup>({{"first_appeal_id", Saved::FirstAppealId()},
-                                              {"second_appeal_id", Saved::SecondAppealId()},
-                                              {"first_mood_id", Saved::FirstMoodId()},
-                                              {"second_mood_id", Saved::SecondMoodId()},
-                                              {"needed_atk_dfn_sum_id", Saved::NeededAtkDfnSumId()},
-                                              {"needed_battle_position_id", Saved::NeededBattlePositionId()},
-                                              {"stay_term_id", Saved::StayTermId()},
-                                              {"needed_users_count_id", Saved::NeededUsersCountId()},
-                                              {"high_attend1", Saved::HighAttend1()},
-                                              {"high_attend2", Saved::HighAttend2()},
-                                              {"high_attend3", Saved::HighAttend3()},
-                                              {"user_search_order_id", Saved::SearchOrderId()},
-                                              {"pagename", Ref<UserSearchPage>(this)}});
+  PopupManager::CreatePopup<UserSearchPopup>({.conditions = RecruitConditions::SavedForPlayers(),
+                                              .orderId = Saved::SearchOrderId(),
+                                              .onSearch = Bind(this, &UserSearchPage::SearchWith)});
 }
 
 void UserSearchPage::OnClickSortButton() {
@@ -135,11 +99,11 @@ void UserSearchPage::OnClickSortButton() {
        {"isUserSort", true}});
 }
 
-void UserSearchPage::OnSortDecided(std::string spriteName, std::int64_t orderId) {
+void UserSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenOrderId) {
   if (!Alive()) return;
   sortButtonSprite->SetSprite(spriteName);
   page = 1;
-  user_search_order_id = orderId;
+  orderId = chosenOrderId;
   SearchUser();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/wired.h"
 #include "guild/search/player_search_base_page.h"
+#include "model/search/recruit_conditions.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -28,10 +29,8 @@ class UserSearchPage : public PlayerSearchBasePage {
   Routine Init(Params param) override;
 
   void SearchUser() override;
-  void ReturnSettingPopup(int newPage, std::int64_t firstAppealId, std::int64_t secondAppealId,
-                          std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t userSearchOrderId,
-                          std::int64_t atkDfnSumId, std::int64_t battlePositionId, std::int64_t stayTermId,
-                          std::int64_t usersCountId, bool highAttend1, bool highAttend2, bool highAttend3);
+  // Searches again from the first page.
+  void SearchWith(const RecruitConditions& chosen, std::int64_t orderId);
   void OnClickSearchSettingButton();
   void OnClickSortButton();
   void OnClickPlayerIdSearchButton();
@@ -43,24 +42,13 @@ class UserSearchPage : public PlayerSearchBasePage {
   void UpdateMoreButton() override;
   void TableReposition();
 
-  // The condition popup writes these and `page` before it calls `SearchUser`.
-  std::int64_t first_appeal_id = 0;
-  std::int64_t second_appeal_id = 0;
-  std::int64_t first_mood_id = 0;
-  std::int64_t second_mood_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  bool high_attend1 = false;
-  bool high_attend2 = false;
-  bool high_attend3 = false;
-  std::int64_t user_search_order_id = 1;
+  RecruitConditions conditions;
+  std::int64_t orderId = 1;
 
  private:
   void OnAnswer(int requestedPage, const Data& answer);
   void OnFound(const Data& answer);
-  void OnSortDecided(std::string spriteName, std::int64_t orderId);
+  void OnSortDecided(std::string spriteName, std::int64_t chosenOrderId);
   Ref<UserSearchItemCtrl> AddRow(const Ref<Table>& table, const Rec<UserSearch>& registration, const Rec<User>& user);
 
   Wired<SceneObject> SearchButton{this, "SearchButton"};

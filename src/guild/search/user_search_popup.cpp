@@ -2,11 +2,9 @@
 
 #include "base/sequences.h"
 #include "engine/widgets/label.h"
-#include "guild/search/user_search_page.h"
-#include "model/preferences/setting_search.h"
+#include "guild/search/screens.h"
 #include "model/search/appeal.h"
 #include "model/search/needed_users_count.h"
-#include "platform/preferences.h"
 
 namespace olvane {
 namespace {
@@ -24,94 +22,70 @@ DEFINE_COMPONENT(UserSearchPopup, ACTIONS(OnClickNeedUserCount, OnClickSecondNee
                                           OnClickThirdBattle, OnClickSearchExecute, OnClickSearchCancel));
 
 void UserSearchPopup::Init(Params param) {
-  page = param.GetValueOrDefault<Ref<UserSearchPage>>("pagename");
-  if (param.Contains("first_appeal_id")) {
-    first_mood_id = param.GetValueOrDefault<std::int64_t>("first_mood_id");
-    second_mood_id = param.GetValueOrDefault<std::int64_t>("second_mood_id");
-    user_search_order_id = param.GetValueOrDefault<std::int64_t>("user_search_order_id", 1);
-    needed_atk_dfn_sum_id = param.GetValueOrDefault<std::int64_t>("needed_atk_dfn_sum_id");
-    needed_battle_position_id = param.GetValueOrDefault<std::int64_t>("needed_battle_position_id");
-    stay_term_id = param.GetValueOrDefault<std::int64_t>("stay_term_id");
-    high_attend1 = param.GetValueOrDefault<bool>("high_attend1");
-    high_attend2 = param.GetValueOrDefault<bool>("high_attend2");
-    high_attend3 = param.GetValueOrDefault<bool>("high_attend3");
-    const auto appeals = Appeal::InTermIdList();
-    first_appeal_id = InTermOr0(param.GetValueOrDefault<std::int64_t>("first_appeal_id"), appeals);
-    second_appeal_id = InTermOr0(param.GetValueOrDefault<std::int64_t>("second_appeal_id"), appeals);
-    needed_users_count_id =
-        InTermOr0(param.GetValueOrDefault<std::int64_t>("needed_users_count_id"), NeededUsersCount::InTermIdList());
-  }
-  FirstAppealLabel->SetText(TextOf(AppealItems(), first_appeal_id));
-  SecondAppealLabel->SetText(TextOf(AppealItems(), second_appeal_id));
-  MoodLabel->SetText(TextOf(MoodItems(), first_mood_id));
-  SecondMoodLabel->SetText(TextOf(MoodItems(), second_mood_id));
-  OrderLabel->SetText(TextOf(UserSearchOrderItems(), user_search_order_id));
-  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), needed_atk_dfn_sum_id));
-  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), needed_battle_position_id));
-  stayTermLabel->SetText(TextOf(StayTerms(), stay_term_id));
-  usersCountLabel->SetText(DecoratedText(NeededUsersCounts(), needed_users_count_id, USERS_COUNT_SUFFIX));
+  const auto args = ArgsOf<UserSearchPopup>(param);
+  onSearch = args.onSearch;
+  orderId = args.orderId;
+  chosen = args.conditions;
+  const auto appeals = Appeal::InTermIdList();
+  chosen.firstAppealId = InTermOr0(chosen.firstAppealId, appeals);
+  chosen.secondAppealId = InTermOr0(chosen.secondAppealId, appeals);
+  chosen.neededUsersCountId = InTermOr0(chosen.neededUsersCountId, NeededUsersCount::InTermIdList());
+  FirstAppealLabel->SetText(TextOf(AppealItems(), chosen.firstAppealId));
+  SecondAppealLabel->SetText(TextOf(AppealItems(), chosen.secondAppealId));
+  MoodLabel->SetText(TextOf(MoodItems(), chosen.firstMoodId));
+  SecondMoodLabel->SetText(TextOf(MoodItems(), chosen.secondMoodId));
+  OrderLabel->SetText(TextOf(UserSearchOrderItems(), orderId));
+  atkDfnSumLabel->SetText(TextOf(AtkDfnSumItems(), chosen.neededAtkDfnSumId));
+  battlePositionLabel->SetText(TextOf(NeededBattlePositions(), chosen.neededBattlePositionId));
+  stayTermLabel->SetText(TextOf(StayTerms(), chosen.stayTermId));
+  usersCountLabel->SetText(DecoratedText(NeededUsersCounts(), chosen.neededUsersCountId, USERS_COUNT_SUFFIX));
   ShowChecks();
 }
 
 void UserSearchPopup::ShowChecks() {
-  checkFirstBattleSprite->SetActive(high_attend1);
-  checkSecondBattleSprite->SetActive(high_attend2);
-  checkThirdBattleSprite->SetActive(high_attend3);
+  checkFirstBattleSprite->SetActive(chosen.highAttend1);
+  checkSecondBattleSprite->SetActive(chosen.highAttend2);
+  checkThirdBattleSprite->SetActive(chosen.highAttend3);
 }
 
 void UserSearchPopup::OnClickNeedUserCount() {
-  Offer(AppealItems(), "アピールポイント", FirstAppealLabel, first_appeal_id);
+  Offer(AppealItems(), "アピールポイント", FirstAppealLabel, chosen.firstAppealId);
 }
 void UserSearchPopup::OnClickSecondNeedUserCount() {
-  Offer(AppealItems(), "アピールポイント", SecondAppealLabel, second_appeal_id);
+  Offer(AppealItems(), "アピールポイント", SecondAppealLabel, chosen.secondAppealId);
 }
-void UserSearchPopup::OnClickMood() { Offer(MoodItems(), "ギルドの雰囲気", MoodLabel, first_mood_id); }
-void UserSearchPopup::OnClickSecondMood() { Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, second_mood_id); }
+void UserSearchPopup::OnClickMood() { Offer(MoodItems(), "ギルドの雰囲気", MoodLabel, chosen.firstMoodId); }
+void UserSearchPopup::OnClickSecondMood() {
+  Offer(MoodItems(), "ギルドの雰囲気", SecondMoodLabel, chosen.secondMoodId);
+}
 void UserSearchPopup::OnClickAtkDfnSum() {
-  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, needed_atk_dfn_sum_id);
+  Offer(AtkDfnSumItems(), "最高総戦力", atkDfnSumLabel, chosen.neededAtkDfnSumId);
 }
 void UserSearchPopup::OnClickBattlePosition() {
-  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, needed_battle_position_id);
+  Offer(NeededBattlePositions(), "前衛・後衛", battlePositionLabel, chosen.neededBattlePositionId);
 }
-void UserSearchPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, stay_term_id); }
+void UserSearchPopup::OnClickStayTerm() { Offer(StayTerms(), "滞在期間", stayTermLabel, chosen.stayTermId); }
 void UserSearchPopup::OnClickUsersCount() {
-  Offer(NeededUsersCounts(), "[FFFFFF]移動人数[-]", usersCountLabel, needed_users_count_id, USERS_COUNT_SUFFIX);
+  Offer(NeededUsersCounts(), "[FFFFFF]移動人数[-]", usersCountLabel, chosen.neededUsersCountId, USERS_COUNT_SUFFIX);
 }
-void UserSearchPopup::OnClickOrder() { Offer(UserSearchOrderItems(), "並び順", OrderLabel, user_search_order_id); }
+void UserSearchPopup::OnClickOrder() { Offer(UserSearchOrderItems(), "並び順", OrderLabel, orderId); }
 
 void UserSearchPopup::OnClickFirstBattle() {
-  high_attend1 = !high_attend1;
+  chosen.highAttend1 = !chosen.highAttend1;
   ShowChecks();
 }
 void UserSearchPopup::OnClickSecondBattle() {
-  high_attend2 = !high_attend2;
+  chosen.highAttend2 = !chosen.highAttend2;
   ShowChecks();
 }
 void UserSearchPopup::OnClickThirdBattle() {
-  high_attend3 = !high_attend3;
+  chosen.highAttend3 = !chosen.highAttend3;
   ShowChecks();
 }
 
 void UserSearchPopup::OnClickSearchExecute() {
-  using Saved = Setting::UserSearch;
-  Preferences::Together([&] {
-    Saved::SetFirstMoodId(first_mood_id);
-    Saved::SetSecondMoodId(second_mood_id);
-    Saved::SetFirstAppealId(first_appeal_id);
-    Saved::SetSecondAppealId(second_appeal_id);
-    Saved::SetNeededAtkDfnSumId(needed_atk_dfn_sum_id);
-    Saved::SetNeededBattlePositionId(needed_battle_position_id);
-    Saved::SetStayTermId(stay_term_id);
-    Saved::SetNeededUsersCountId(needed_users_count_id);
-    Saved::SetHighAttend1(high_attend1);
-    Saved::SetHighAttend2(high_attend2);
-    Saved::SetHighAttend3(high_attend3);
-  });
-  if (page) {
-    page->ReturnSettingPopup(FIRST_PAGE, first_appeal_id, second_appeal_id, first_mood_id, second_mood_id,
-                             user_search_order_id, needed_atk_dfn_sum_id, needed_battle_position_id, stay_term_id,
-                             needed_users_count_id, high_attend1, high_attend2, high_attend3);
-  }
+  chosen.SaveForPlayers();
+  if (onSearch) onSearch(chosen, orderId);
   Close();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/wired.h"
 #include "guild/search/base_search_popup.h"
+#include "model/search/recruit_conditions.h"
 
 namespace olvane {
-
-class UserSearchPage;
 
 // The conditions of the player search. Searching saves them and has the page search again from its first page.
 class UserSearchPopup : public BaseSearchPopup {
@@ -48,19 +49,9 @@ class UserSearchPopup : public BaseSearchPopup {
   Wired<SceneObject> checkSecondBattleSprite{this, "checkSecondBattleSprite"};
   Wired<SceneObject> checkThirdBattleSprite{this, "checkThirdBattleSprite"};
 
-  std::int64_t first_appeal_id = 0;
-  std::int64_t second_appeal_id = 0;
-  std::int64_t first_mood_id = 0;
-  std::int64_t second_mood_id = 0;
-  std::int64_t user_search_order_id = 1;
-  std::int64_t needed_atk_dfn_sum_id = 0;
-  std::int64_t needed_battle_position_id = 0;
-  std::int64_t stay_term_id = 0;
-  std::int64_t needed_users_count_id = 0;
-  bool high_attend1 = false;
-  bool high_attend2 = false;
-  bool high_attend3 = false;
-  Ref<UserSearchPage> page;
+  RecruitConditions chosen;
+  std::int64_t orderId = 1;
+  std::function<void(const RecruitConditions&, std::int64_t)> onSearch;
 };
 
 }  // namespace olvane

@@ -1,5 +1,7 @@
 #include "model/account/my_api.h"
 
+#include "model/search/recruit_conditions.h"
+
 namespace olvane {
 
 Request MyApi::Presents(int page, std::optional<PresentKind> kind, SortOrder sortOrder, OnSuccess ok) {
@@ -41,25 +43,21 @@ Request MyApi::CostReset(OnSuccess ok) { return Post("my/cost_reset", {}, ok); }
 
 Request MyApi::RecommendedCostUp(OnSuccess ok) { return Post("my/recommended_cost_up", {}, ok); }
 
-Request MyApi::RegisterSearch(std::optional<std::int64_t> firstMoodId, std::optional<std::int64_t> secondMoodId,
-                              std::optional<std::int64_t> firstAppealId, std::optional<std::int64_t> secondAppealId,
-                              const std::string& text, std::int64_t neededAtkDfnSumId,
-                              std::int64_t neededBattlePositionId, std::int64_t stayTermId,
-                              std::int64_t neededUsersCountId, bool highAttend1, bool highAttend2, bool highAttend3,
-                              OnSuccess ok) {
+Request MyApi::RegisterSearch(const RecruitConditions& conditions, const std::string& text, OnSuccess ok) {
+  const RecruitConditions& c = conditions;
   return Post("my/register_search",
-              {{"first_mood_id", firstMoodId},
-               {"second_mood_id", secondMoodId},
-               {"first_appeal_id", firstAppealId},
-               {"second_appeal_id", secondAppealId},
+              {{"first_mood_id", c.firstMoodId},
+               {"second_mood_id", c.secondMoodId},
+               {"first_appeal_id", c.firstAppealId},
+               {"second_appeal_id", c.secondAppealId},
                {"text", text},
-               {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
-               {"needed_battle_position_id", neededBattlePositionId},
-               {"stay_term_id", stayTermId},
-               {"needed_users_count_id", neededUsersCountId},
-               {"high_attend1", highAttend1},
-               {"high_attend2", highAttend2},
-               {"high_attend3", highAttend3}},
+               {"needed_atk_dfn_sum_id", c.neededAtkDfnSumId},
+               {"needed_battle_position_id", c.neededBattlePositionId},
+               {"stay_term_id", c.stayTermId},
+               {"needed_users_count_id", c.neededUsersCountId},
+               {"high_attend1", c.highAttend1},
+               {"high_attend2", c.highAttend2},
+               {"high_attend3", c.highAttend3}},
               ok);
 }
 

@@ -4,6 +4,8 @@
 
 namespace olvane {
 
+struct RecruitConditions;
+
 // The server's paths about the player's own account.
 struct MyApi {
   NESTED_ENUM(PresentKind, Unit, Item);
@@ -24,12 +26,7 @@ struct MyApi {
   static Request CostReset(OnSuccess ok = {});
   static Request RecommendedCostUp(OnSuccess ok = {});
 
-  static Request RegisterSearch(std::optional<std::int64_t> firstMoodId, std::optional<std::int64_t> secondMoodId,
-                                std::optional<std::int64_t> firstAppealId, std::optional<std::int64_t> secondAppealId,
-                                const std::string& text, std::int64_t neededAtkDfnSumId,
-                                std::int64_t neededBattlePositionId, std::int64_t stayTermId,
-                                std::int64_t neededUsersCountId, bool highAttend1, bool highAttend2, bool highAttend3,
-                                OnSuccess ok = {});
+  static Request RegisterSearch(const RecruitConditions& conditions, const std::string& text, OnSuccess ok = {});
   static Request DeleteRegistMySelf();
   static Request Requests(OnSuccess ok = {});
   static Request DestroyRequest(int guildId, OnSuccess ok = {});

@@ -1,5 +1,7 @@
 #include "model/guild/guilds_api.h"
 
+#include "model/search/recruit_conditions.h"
+
 namespace olvane {
 
 Request GuildsApi::Show(std::optional<std::int64_t> guildId, OnSuccess ok) {
@@ -43,27 +45,24 @@ Request GuildsApi::SearchGuilds(int page, int rookie, std::optional<std::int64_t
 }
 
 Request GuildsApi::SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit,
-                               std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t firstAppealId,
-                               std::int64_t secondAppealId, std::int64_t neededUsersCountId,
-                               std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId,
-                               std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3,
-                               OnSuccess ok, OnError fail) {
+                               const RecruitConditions& conditions, OnSuccess ok, OnError fail) {
+  const RecruitConditions& c = conditions;
   return Post("guilds/search_users",
               {{"page", page},
                {"needed_level_id", neededLevelId},
                {"user_search_order_id", userSearchOrderId},
                {"limit", limit},
-               {"first_mood_id", firstMoodId},
-               {"second_mood_id", secondMoodId},
-               {"first_appeal_id", firstAppealId},
-               {"second_appeal_id", secondAppealId},
-               {"needed_users_count_id", neededUsersCountId},
-               {"needed_atk_dfn_sum_id", neededAtkDfnSumId},
-               {"needed_battle_position_id", neededBattlePositionId},
-               {"stay_term_id", stayTermId},
-               {"high_attend1", highAttend1},
-               {"high_attend2", highAttend2},
-               {"high_attend3", highAttend3}},
+               {"first_mood_id", c.firstMoodId},
+               {"second_mood_id", c.secondMoodId},
+               {"first_appeal_id", c.firstAppealId},
+               {"second_appeal_id", c.secondAppealId},
+               {"needed_users_count_id", c.neededUsersCountId},
+               {"needed_atk_dfn_sum_id", c.neededAtkDfnSumId},
+               {"needed_battle_position_id", c.neededBattlePositionId},
+               {"stay_term_id", c.stayTermId},
+               {"high_attend1", c.highAttend1},
+               {"high_attend2", c.highAttend2},
+               {"high_attend3", c.highAttend3}},
               ok, fail);
 }
 

@@ -4,6 +4,8 @@
 
 namespace olvane {
 
+struct RecruitConditions;
+
 // The server's paths about any guild.
 struct GuildsApi {
   // Without an id, the player's own guild.
@@ -19,11 +21,7 @@ struct GuildsApi {
                               std::int64_t neededAtkDfnSumId, std::int64_t neededBattlePositionId,
                               std::int64_t stayTermId, OnSuccess ok = {}, OnError fail = {});
   static Request SearchUsers(int page, std::int64_t neededLevelId, std::int64_t userSearchOrderId, int limit,
-                             std::int64_t firstMoodId, std::int64_t secondMoodId, std::int64_t firstAppealId,
-                             std::int64_t secondAppealId, std::int64_t neededUsersCountId,
-                             std::optional<std::int64_t> neededAtkDfnSumId, std::int64_t neededBattlePositionId,
-                             std::int64_t stayTermId, bool highAttend1, bool highAttend2, bool highAttend3,
-                             OnSuccess ok = {}, OnError fail = {});
+                             const RecruitConditions& conditions, OnSuccess ok = {}, OnError fail = {});
   static Request SearchRookieUsers(int page, int limit, int level, int attendCount, int maxAtkDfnSum, int maxDamage,
                                    int maxYell, int maxYellCount, const std::string& order, OnSuccess ok = {},
                                    OnError fail = {});

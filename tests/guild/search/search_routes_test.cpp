@@ -7,6 +7,7 @@
 #include "model/guild/guilds_api.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/search/guild_search.h"
+#include "model/search/recruit_conditions.h"
 #include "model/search/user_rookie_search.h"
 #include "model/search/user_search.h"
 #include "model/user/user.h"
@@ -109,7 +110,7 @@ TEST_F(SearchRoutes, PlayerAndRookieSearchesFilterByTheirConditions) {
   SignIn();
   const auto players = [&](std::int64_t usersCount, bool attendSecond) {
     const Data answer =
-        Await(GuildsApi::SearchUsers(1, 0, 1, 20, 0, 0, 0, 0, usersCount, 0, 0, 0, false, attendSecond, false));
+        Await(GuildsApi::SearchUsers(1, 0, 1, 20, {.neededUsersCountId = usersCount, .highAttend2 = attendSecond}));
     std::vector<std::int64_t> ids;
     for (const auto& row : answer["user_searches"].As<Pager<UserSearch>>().List) ids.push_back(row->UserId);
     std::sort(ids.begin(), ids.end());
