@@ -1,9 +1,17 @@
 #!/usr/bin/env python3
-"""Fails on a page or popup of ours that is named by its template's path outside its folder's screens.h.
+"""Fails on a way into a screen spelled outside its folder's screens.h.
 
 A screen is opened by its class, through the `ScreenOf` in the screens.h beside it, which is the one place that spells
-its path. So a path of a page or popup written anywhere else in src/, with or without "Prefab/", is a fault, as is a
-screens.h path that names no template or one that two screens.h spell."""
+its path, its scene and what it is opened with (`Args`). So these are faults anywhere else in src/:
+- a path of a page or popup, with or without "Prefab/"; and a screens.h path that names no template, or that two
+  screens.h spell;
+- a scene's name as a literal;
+- a literal key of a screen's parameters: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
+  `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`);
+- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source.
+tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
+longer stands is a fault too, so that the list only shrinks. `--refuses FILE` instead checks that every kind of fault
+is found in FILE, and fails if one is not."""
 import pathlib
 import re
 import sys
@@ -14,6 +22,17 @@ LITERAL = re.compile(r'"(?:Prefab/)?([A-Z][A-Za-z0-9_]*/[A-Za-z0-9_/]+)"')
 DECLARED = re.compile(r'(?:static constexpr char \w+\[\] =|SCREEN_(?:PATH|IN_SCENE)\(\w+,)\s*"Prefab/([^"]+)"')
 ROOT_ELEMENT = re.compile(r"<(\w+)\b([^>]*)")
 COMMENTS = re.compile(r"<\?.*?\?>|<!--.*?-->", re.S)
+SCENES = {scene.stem for scene in (ROOT / "content" / "scenes").glob("*.xml")}
+TEXT = re.compile(r'"([^"\\]*)"')
+OPENERS = r"(?:Go|GoScene|CreatePopup|Back|ReloadPage|OpenPage|OpenPopup|OpenNativePage|OpenNativePopup|Page|PageIn)"
+KEYS = [
+    ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
+    ("key", re.compile(r'\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*"([^"]+)"')),
+    ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
+                       r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;()]*>)?\(\s*"([^"]+)"')),
+    ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
+]
+KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 
 
 def root_of(path, depth=0):
@@ -43,14 +62,58 @@ def is_screen(path, known={}):
     return known[path]
 
 
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def without_comments(text):
+    """The text with each comment's characters blanked, so that offsets and lines stay."""
+    return re.sub(r"//[^\n]*|/\*.*?\*/", lambda found: re.sub(r"[^\n]", " ", found.group(0)), text, flags=re.S)
+
+
+def spelled_ways(where, text):
+    """Each (line, kind, name) of a key or a scene that the text spells outside the one place."""
+    code = without_comments(text)
+    found = []
+    for kind, pattern in KEYS:
+        for match in pattern.finditer(code):
+            found.append((line_of(code, match.start(1)), kind, match.group(1)))
+    for match in TEXT.finditer(code):
+        if match.group(1) in SCENES:
+            found.append((line_of(code, match.start()), "scene", match.group(1)))
+    return sorted(set(found))
+
+
+def refuses(file):
+    """Whether every kind of fault is found in the file."""
+    kinds = {kind for _, kind, _ in spelled_ways(file, file.read_text(encoding="utf-8"))}
+    missing = {"key", "constant", "scene"} - kinds
+    for kind in sorted(missing):
+        print(f"{file}: error: its {kind} goes unrefused")
+    return 1 if missing else 0
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--refuses":
+        return refuses(pathlib.Path(sys.argv[2]))
     faults = []
     spelled = {}
+    kept = set()
+    if KEPT.is_file():
+        kept = {line for line in KEPT.read_text(encoding="utf-8").splitlines() if line and not line.startswith("#")}
+    standing = set()
     for file in sorted(ROOT.glob("src/**/*")):
         if file.suffix not in (".h", ".cpp"):
             continue
         where = file.relative_to(ROOT)
         text = file.read_text(encoding="utf-8")
+        if file.name != "screens.h":
+            for number, kind, name in spelled_ways(where, text):
+                entry = f"{where} {kind} {name}"
+                standing.add(entry)
+                if entry not in kept:
+                    faults.append(f"{where}:{number}: error: the {kind} \"{name}\" belongs in a ScreenOf: open the "
+                                  "screen with typed Args, and read them with ArgsOf")
         if file.name == "screens.h":
             for path in DECLARED.findall(text):
                 if not (TEMPLATES / f"{path}.xml").is_file():
@@ -65,6 +128,8 @@ def main():
             for path in LITERAL.findall(line):
                 if is_screen(path):
                     faults.append(f"{where}:{number}: error: \"{path}\" is a screen: name it by its ScreenOf")
+    for entry in sorted(kept - standing):
+        faults.append(f"{KEPT.relative_to(ROOT)}: error: \"{entry}\" no longer stands: take it out")
     if faults:
         print("\n".join(faults))
     return 1 if faults else 0

@@ -1,0 +1,19 @@
+// The ways into a screen that tools/check_screens.py refuses outside the screen's ScreenOf; the build fails if it lets
+// one of them through. This file is never compiled.
+#include "social/profile/screens.h"
+
+namespace olvane {
+
+class NamedByHand : public BasePage {
+  // A key spelled in the class that reads it.
+  static constexpr char PARAM_USER_ID[] = "user_id";
+
+  void Open(std::int64_t id) {
+    // A literal key given to an opener, and a literal scene.
+    PageManager::GoScene("01_Home", ScreenOf<ProfilePage>::PATH, {{"user_id", id}});
+  }
+
+  Routine Init(Params param) override { co_return param.GetValueOrDefault<std::int64_t>("user_id"); }
+};
+
+}  // namespace olvane
