@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
+#include "guild/search/screens.h"
 #include "guild/search/search_greeting.h"
 #include "guild/search/search_rows.h"
 #include "guild/search/user_search_item_ctrl.h"
@@ -28,21 +29,21 @@ DEFINE_COMPONENT(ConfirmScoutPopup, FIELDS(userSearchItemCtrlTemplate, userRooki
 
 void ConfirmScoutPopup::Init(Params param) {
   Base::Init(param);
-  user = param.Get<Rec<User>>("user");
-  const auto member = param.GetValueOrDefault<Rec<GuildUser>>("guildUser");
+  const auto args = ArgsOf<ConfirmScoutPopup>(param);
+  user = args.user;
+  const Rec<GuildUser> member = args.guildUser;
   const auto scout = Bind(this, &ConfirmScoutPopup::OnClickScoutButton);
   const auto cancel = Bind(this, &ConfirmScoutPopup::OnClickCancelButton);
   const auto grow = Bind(this, &ConfirmScoutPopup::AddFrameHeight);
   Ref<SceneObject> row;
-  if (param.Contains("userRookieSearch")) {
+  if (args.rookieSearch) {
     const auto ctrl = userRookieSearchItemCtrlTemplate.Instantiate<RookieUserSearchItemCtrl>(userRoot);
-    ctrl->Init(param.Get<Rec<UserRookieSearch>>("userRookieSearch"), user, member,
-               RookieUserSearchItemCtrl::DISPLAY_TYPE::ConfirmScout, scout, cancel, grow);
+    ctrl->Init(args.rookieSearch, user, member, RookieUserSearchItemCtrl::DISPLAY_TYPE::ConfirmScout, scout, cancel,
+               grow);
     row = ctrl->Object();
   } else {
     const auto ctrl = userSearchItemCtrlTemplate.Instantiate<UserSearchItemCtrl>(userRoot);
-    ctrl->Init(param.GetValueOrDefault<Rec<UserSearch>>("userSearch"), user, member,
-               UserSearchItemCtrl::DISPLAY_TYPE::ConfirmScout, scout, cancel, grow);
+    ctrl->Init(args.userSearch, user, member, UserSearchItemCtrl::DISPLAY_TYPE::ConfirmScout, scout, cancel, grow);
     row = ctrl->Object();
   }
   row->SetLocalY(ROW_Y);

@@ -11,7 +11,7 @@ class Label;
 class Sprite;
 struct User;
 
-// Asks whether to scout the player that the row shows. With "userRookieSearch" it shows the rookie's row instead.
+// Asks whether to scout the player that the row shows, the rookie's row for a rookie.
 class ConfirmScoutPopup : public BasePopup {
   COMPONENT(ConfirmScoutPopup, BasePopup);
 

@@ -59,24 +59,18 @@ Routine RookieUserSearchPage::Init(Params param) {
     RookieBannerSprite->UseNaturalSize();
   }
   page = 1;
-  rookieAttendCount = Saved::AttendCount();
-  rookieLevel = Saved::Level();
-  rookieMaxAtkDfnSum = Saved::MaxAtkDfnSum();
-  rookieMaxDamage = Saved::MaxDamage();
-  rookieMaxYell = Saved::MaxYell();
-  rookieMaxYellCount = Saved::MaxYellCount();
-  rookieSearchOrder = Saved::SearchOrder();
+  conditions = RookieConditions::Saved();
   SearchUser();
   co_await Base::Init(param);
 }
 
 void RookieUserSearchPage::SearchUser() {
   GuildsApi::SearchRookieUsers(
-      page, ITEM_COUNT_IN_PAGE, ValueAt(Rules::Level, rookieLevel), ValueAt(Rules::AttendCount, rookieAttendCount),
-      ValueAt(PowerTable(), rookieMaxAtkDfnSum), ValueAt(Rules::MaxDamage, rookieMaxDamage),
-      ValueAt(Rules::MaxYell, rookieMaxYell), ValueAt(Rules::MaxYellCount, rookieMaxYellCount),
-      ValueAt(Rules::OrderKey, rookieSearchOrder), Bind(this, &RookieUserSearchPage::OnAnswer, page),
-      Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
+      page, ITEM_COUNT_IN_PAGE, ValueAt(Rules::Level, conditions.level),
+      ValueAt(Rules::AttendCount, conditions.attendCount), ValueAt(PowerTable(), conditions.maxAtkDfnSum),
+      ValueAt(Rules::MaxDamage, conditions.maxDamage), ValueAt(Rules::MaxYell, conditions.maxYell),
+      ValueAt(Rules::MaxYellCount, conditions.maxYellCount), ValueAt(Rules::OrderKey, conditions.searchOrder),
+      Bind(this, &RookieUserSearchPage::OnAnswer, page), Bind(this, &RookieUserSearchPage::OnSearchFailed, page));
 }
 
 void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
@@ -100,32 +94,19 @@ void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
 }
 
 void RookieUserSearchPage::OnClickRookieSearchSettingButton() {
-  PopupManager::CreatePopup<RookieUserSearchPopup>({{"pagename", Ref<RookieUserSearchPage>(this)},
-                                                    {"rookieAttendCount", Saved::AttendCount()},
-                                                    {"rookieLevel", Saved::Level()},
-                                                    {"rookieMaxAtkDfnSum", Saved::MaxAtkDfnSum()},
-                                                    {"rookieMaxDamage", Saved::MaxDamage()},
-                                                    {"rookieMaxYell", Saved::MaxYell()},
-                                                    {"rookieMaxYellCount", Saved::MaxYellCount()},
-                                                    {"rookieSearchOrder", Saved::SearchOrder()}});
+  PopupManager::CreatePopup<RookieUserSearchPopup>(
+      {.conditions = RookieConditions::Saved(), .onSearch = Bind(this, &RookieUserSearchPage::SearchWith)});
 }
 
 void RookieUserSearchPage::UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
   if (!SearchRows::CanScout(guildUser)) return;
-  PopupManager::CreatePopup<ConfirmScoutPopup>(
-      {{"userRookieSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+  PopupManager::CreatePopup<ConfirmScoutPopup>({.user = user, .guildUser = guildUser, .rookieSearch = userSearch});
 }
 
-void RookieUserSearchPage::ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum,
-                                                    int maxDamage, int maxYell, int maxYellCount, int searchOrder) {
-  page = newPage;
-  rookieAttendCount = attendCount;
-  rookieLevel = level;
-  rookieMaxAtkDfnSum = maxAtkDfnSum;
-  rookieMaxDamage = maxDamage;
-  rookieMaxYell = maxYell;
-  rookieMaxYellCount = maxYellCount;
-  rookieSearchOrder = searchOrder;
+void RookieUserSearchPage::SearchWith(const RookieConditions& chosen) {
+  if (!Alive()) return;
+  page = RookieUserSearchPopup::FIRST_PAGE;
+  conditions = chosen;
   SearchUser();
 }
 
@@ -158,23 +139,16 @@ std::string RookieUserSearchPopup::TextAt(const std::vector<std::string>& texts,
 }
 
 void RookieUserSearchPopup::Init(Params param) {
-  page = param.GetValueOrDefault<Ref<RookieUserSearchPage>>("pagename");
-  if (param.Contains("rookieAttendCount")) {
-    rookieAttendCount = param.GetValueOrDefault<int>("rookieAttendCount");
-    rookieLevel = param.GetValueOrDefault<int>("rookieLevel");
-    rookieMaxAtkDfnSum = param.GetValueOrDefault<int>("rookieMaxAtkDfnSum");
-    rookieMaxDamage = param.GetValueOrDefault<int>("rookieMaxDamage");
-    rookieMaxYell = param.GetValueOrDefault<int>("rookieMaxYell");
-    rookieMaxYellCount = param.GetValueOrDefault<int>("rookieMaxYellCount");
-    rookieSearchOrder = param.GetValueOrDefault<int>("rookieSearchOrder");
-  }
-  rookieAttendCountLabel->SetText(TextAt(AttendCountTexts(), rookieAttendCount));
-  rookieLevelLabel->SetText(TextAt(AtLeastTexts(RookieSearchLevelItems()), rookieLevel));
-  rookieMaxAtkDfnSumLabel->SetText(TextAt(MaxAtkDfnSumTexts(), rookieMaxAtkDfnSum));
-  rookieMaxDamageLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxDamageItems()), rookieMaxDamage));
-  rookieMaxYellLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellItems()), rookieMaxYell));
-  rookieMaxYellCountLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellCountItems()), rookieMaxYellCount));
-  rookieSearchOrderLabel->SetText(TextAt(OrderTexts(), rookieSearchOrder));
+  const auto args = ArgsOf<RookieUserSearchPopup>(param);
+  chosen = args.conditions;
+  onSearch = args.onSearch;
+  rookieAttendCountLabel->SetText(TextAt(AttendCountTexts(), chosen.attendCount));
+  rookieLevelLabel->SetText(TextAt(AtLeastTexts(RookieSearchLevelItems()), chosen.level));
+  rookieMaxAtkDfnSumLabel->SetText(TextAt(MaxAtkDfnSumTexts(), chosen.maxAtkDfnSum));
+  rookieMaxDamageLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxDamageItems()), chosen.maxDamage));
+  rookieMaxYellLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellItems()), chosen.maxYell));
+  rookieMaxYellCountLabel->SetText(TextAt(AtLeastTexts(RookieSearchMaxYellCountItems()), chosen.maxYellCount));
+  rookieSearchOrderLabel->SetText(TextAt(OrderTexts(), chosen.searchOrder));
 }
 
 void RookieUserSearchPopup::OfferAt(std::vector<std::string> texts, int titleIndex, const Ref<Label>& label,
@@ -184,41 +158,30 @@ void RookieUserSearchPopup::OfferAt(std::vector<std::string> texts, int titleInd
 }
 
 void RookieUserSearchPopup::OnClickRookieLevel() {
-  OfferAt(AtLeastTexts(RookieSearchLevelItems()), 0, rookieLevelLabel, rookieLevel);
+  OfferAt(AtLeastTexts(RookieSearchLevelItems()), 0, rookieLevelLabel, chosen.level);
 }
 void RookieUserSearchPopup::OnClickRookieAttendCount() {
-  OfferAt(AttendCountTexts(), 1, rookieAttendCountLabel, rookieAttendCount);
+  OfferAt(AttendCountTexts(), 1, rookieAttendCountLabel, chosen.attendCount);
 }
 void RookieUserSearchPopup::OnClickRookieMaxAtkDfnSum() {
-  OfferAt(MaxAtkDfnSumTexts(), 2, rookieMaxAtkDfnSumLabel, rookieMaxAtkDfnSum);
+  OfferAt(MaxAtkDfnSumTexts(), 2, rookieMaxAtkDfnSumLabel, chosen.maxAtkDfnSum);
 }
 void RookieUserSearchPopup::OnClickRookieMaxDamage() {
-  OfferAt(AtLeastTexts(RookieSearchMaxDamageItems()), 3, rookieMaxDamageLabel, rookieMaxDamage);
+  OfferAt(AtLeastTexts(RookieSearchMaxDamageItems()), 3, rookieMaxDamageLabel, chosen.maxDamage);
 }
 void RookieUserSearchPopup::OnClickRookieMaxYell() {
-  OfferAt(AtLeastTexts(RookieSearchMaxYellItems()), 4, rookieMaxYellLabel, rookieMaxYell);
+  OfferAt(AtLeastTexts(RookieSearchMaxYellItems()), 4, rookieMaxYellLabel, chosen.maxYell);
 }
 void RookieUserSearchPopup::OnClickRookieMaxYellCount() {
-  OfferAt(AtLeastTexts(RookieSearchMaxYellCountItems()), 5, rookieMaxYellCountLabel, rookieMaxYellCount);
+  OfferAt(AtLeastTexts(RookieSearchMaxYellCountItems()), 5, rookieMaxYellCountLabel, chosen.maxYellCount);
 }
 void RookieUserSearchPopup::OnClickRookieOrder() {
-  OfferAt(OrderTexts(), 6, rookieSearchOrderLabel, rookieSearchOrder);
+  OfferAt(OrderTexts(), 6, rookieSearchOrderLabel, chosen.searchOrder);
 }
 
 void RookieUserSearchPopup::OnClickSearchExecute() {
-  Preferences::Together([&] {
-    Saved::SetAttendCount(rookieAttendCount);
-    Saved::SetLevel(rookieLevel);
-    Saved::SetMaxAtkDfnSum(rookieMaxAtkDfnSum);
-    Saved::SetMaxDamage(rookieMaxDamage);
-    Saved::SetMaxYell(rookieMaxYell);
-    Saved::SetMaxYellCount(rookieMaxYellCount);
-    Saved::SetSearchOrder(rookieSearchOrder);
-  });
-  if (page) {
-    page->ReturnRookieSettingPopup(FIRST_PAGE, rookieAttendCount, rookieLevel, rookieMaxAtkDfnSum, rookieMaxDamage,
-                                   rookieMaxYell, rookieMaxYellCount, rookieSearchOrder);
-  }
+  chosen.Save();
+  if (onSearch) onSearch(chosen);
   Close();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/wired.h"
 #include "guild/search/base_search_popup.h"
 #include "guild/search/player_search_base_page.h"
+#include "model/search/recruit_conditions.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -24,18 +27,12 @@ class RookieUserSearchPage : public PlayerSearchBasePage {
   void SearchUser() override;
   void OnClickRookieSearchSettingButton();
   void UserScout(Rec<UserRookieSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser);
-  void ReturnRookieSettingPopup(int newPage, int attendCount, int level, int maxAtkDfnSum, int maxDamage, int maxYell,
-                                int maxYellCount, int searchOrder);
+  // Searches again from the first page.
+  void SearchWith(const RookieConditions& chosen);
   void TableReposition();
 
   // Each a position in its table of choices; 0 asks for nothing.
-  int rookieAttendCount = 0;
-  int rookieLevel = 0;
-  int rookieMaxAtkDfnSum = 0;
-  int rookieMaxDamage = 0;
-  int rookieMaxYell = 0;
-  int rookieMaxYellCount = 0;
-  int rookieSearchOrder = 0;
+  RookieConditions conditions;
 
  private:
   void OnAnswer(int requestedPage, const Data& answer);
@@ -81,14 +78,8 @@ class RookieUserSearchPopup : public BaseSearchPopup {
   Wired<Label> rookieMaxYellCountLabel{this, "rookieMaxYellCountLabel"};
   Wired<Label> rookieSearchOrderLabel{this, "rookieSearchOrderLabel"};
 
-  int rookieAttendCount = 0;
-  int rookieLevel = 0;
-  int rookieMaxAtkDfnSum = 0;
-  int rookieMaxDamage = 0;
-  int rookieMaxYell = 0;
-  int rookieMaxYellCount = 0;
-  int rookieSearchOrder = 0;
-  Ref<RookieUserSearchPage> page;
+  RookieConditions chosen;
+  std::function<void(const RookieConditions&)> onSearch;
 };
 
 }  // namespace olvane

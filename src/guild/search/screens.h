@@ -20,8 +20,23 @@ class RookieUserSearchPage;
 class RookieUserSearchPopup;
 class UserSearchPage;
 class UserSearchPopup;
+struct GuildUser;
+struct User;
+struct UserRookieSearch;
+struct UserSearch;
 
-SCREEN_PATH(ConfirmScoutPopup, "Prefab/GuildSearch/ConfirmScoutPopup");
+template <>
+struct ScreenOf<ConfirmScoutPopup> {
+  static constexpr char PATH[] = "Prefab/GuildSearch/ConfirmScoutPopup";
+  struct Args {
+    Rec<User> user;
+    // None for a player outside any guild.
+    Rec<GuildUser> guildUser;
+    // The row shown: the player's registration, or with a rookie's their statistics instead.
+    Rec<UserSearch> userSearch;
+    Rec<UserRookieSearch> rookieSearch;
+  };
+};
 SCREEN_PATH(GuildSearchPage, "Prefab/Page/GuildSearchPage");
 template <>
 struct ScreenOf<GuildSearchPopup> {
@@ -45,7 +60,15 @@ SCREEN_PATH(RecruitPopup, "Prefab/Guild/RecruitPopup");
 SCREEN_PATH(RegistUserSearchPopup, "Prefab/GuildSearch/RegistUserSearchPopup");
 SCREEN_PATH(RookieMissionDescriptionPopup, "Prefab/RookieMission/RookieMissionDescriptionPopup");
 SCREEN_PATH(RookieUserSearchPage, "Prefab/Page/RookieUserSearchPage");
-SCREEN_PATH(RookieUserSearchPopup, "Prefab/GuildSearch/RookieUserSearchPopup");
+template <>
+struct ScreenOf<RookieUserSearchPopup> {
+  static constexpr char PATH[] = "Prefab/GuildSearch/RookieUserSearchPopup";
+  struct Args {
+    RookieConditions conditions;
+    // Told what was chosen, once it is saved.
+    std::function<void(const RookieConditions& conditions)> onSearch;
+  };
+};
 SCREEN_PATH(UserSearchPage, "Prefab/Page/UserSearchPage");
 template <>
 struct ScreenOf<UserSearchPopup> {

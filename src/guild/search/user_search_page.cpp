@@ -126,7 +126,7 @@ void UserSearchPage::OnFound(const Data& answer) {
 
 void UserSearchPage::UserScout(Rec<UserSearch> userSearch, Rec<User> user, Rec<GuildUser> guildUser) {
   if (!SearchRows::CanScout(guildUser)) return;
-  PopupManager::CreatePopup<ConfirmScoutPopup>({{"userSearch", userSearch}, {"user", user}, {"guildUser", guildUser}});
+  PopupManager::CreatePopup<ConfirmScoutPopup>({.user = user, .guildUser = guildUser, .userSearch = userSearch});
 }
 
 std::function<void()> UserSearchPage::TabEvent(TAB_STATE state) {

@@ -67,4 +67,28 @@ void GuildConditions::Save() const {
   });
 }
 
+RookieConditions RookieConditions::Saved() {
+  using Saved = Setting::RookieSearch;
+  return {.attendCount = Saved::AttendCount(),
+          .level = Saved::Level(),
+          .maxAtkDfnSum = Saved::MaxAtkDfnSum(),
+          .maxDamage = Saved::MaxDamage(),
+          .maxYell = Saved::MaxYell(),
+          .maxYellCount = Saved::MaxYellCount(),
+          .searchOrder = Saved::SearchOrder()};
+}
+
+void RookieConditions::Save() const {
+  using Saved = Setting::RookieSearch;
+  Preferences::Together([&] {
+    Saved::SetAttendCount(attendCount);
+    Saved::SetLevel(level);
+    Saved::SetMaxAtkDfnSum(maxAtkDfnSum);
+    Saved::SetMaxDamage(maxDamage);
+    Saved::SetMaxYell(maxYell);
+    Saved::SetMaxYellCount(maxYellCount);
+    Saved::SetSearchOrder(searchOrder);
+  });
+}
+
 }  // namespace olvane

@@ -44,4 +44,21 @@ struct GuildConditions {
   bool operator==(const GuildConditions&) const = default;
 };
 
+// What the rookie search asks of a rookie, each a position in its fixed table of choices.
+struct RookieConditions {
+  int attendCount = 0;
+  int level = 0;
+  int maxAtkDfnSum = 0;
+  int maxDamage = 0;
+  int maxYell = 0;
+  int maxYellCount = 0;
+  int searchOrder = 0;
+
+  // As the rookie search last searched with them, and kept together.
+  static RookieConditions Saved();
+  void Save() const;
+
+  bool operator==(const RookieConditions&) const = default;
+};
+
 }  // namespace olvane
