@@ -273,7 +273,7 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
                                         {8, {0, 0, true}},
                                         {9, {0, 0, true}}}));
   EXPECT_FALSE(player.CanTap("bp05")) << "the second stage is not yet decided";
-  player.Tap("bp01").Sees("1,234,567").Sees("856,300").Shot("tournament/match_detail");
+  player.Tap("bp01").Sees("1,184,230").Sees("856,300").Shot("tournament/match_detail");
   EXPECT_EQ(player.Find("battleNameSprite")->Get<Sprite>()->SpriteName(), "TournamentTablePopup_Title_MainBattle_01");
   player.Back().Wait(0.5f);
   player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_losers");

@@ -211,6 +211,30 @@ TEST(WorldTest, ATermOfHoursNamesNoTimeOfDay) {
   }
 }
 
+// A figure that the screens show reads as one that was played: 1,234,567 battle points read as a placeholder.
+TEST(WorldTest, NoFigureOfAnyWorldReadsAsAPlaceholder) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  constexpr std::string_view RUN = "1234567890";
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const std::string& table : world.TableNames()) {
+      for (const Row& row : world[table].All()) {
+        for (const auto& [column, value] : row.Columns()) {
+          if (!std::holds_alternative<std::int64_t>(value.Variant())) continue;
+          const std::string digits = std::to_string(value.Int());
+          EXPECT_FALSE(digits.size() >= 6 && RUN.starts_with(digits))
+              << (name.empty() ? "default" : name) << ": " << table << " " << row.Id() << " " << column << " = "
+              << digits;
+        }
+      }
+    }
+  }
+}
+
 // The quiz shows a question's comment after a right answer and a wrong one alike.
 TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
   World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
