@@ -622,7 +622,8 @@ TEST_F(RaidEventJourney, TheBattleSaysMatesWaitForHelpOnlyWhileAMatesCallStands)
   player.Tap("raid_summon_button");
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
   WaitForIdle();
-  player.Sees("guildMemberRescueBalloon");
+  // It counts the mates' bosses and says where they wait: it read as the player's own boss waiting for help.
+  player.Sees("guildMemberRescueBalloon").Sees("救援一覧で仲間のボス1体が待っています").Shot("raid/mate_waits");
 
   // Others fell the mate's boss; the player's next attack brings the guild's count.
   server["user_raid_boss_battles"].At(1).Set({{"hp", 0}, {"defeated", true}});

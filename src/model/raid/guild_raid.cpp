@@ -1,5 +1,7 @@
 #include "model/raid/guild_raid.h"
 
+#include <algorithm>
+
 #include "framework/times.h"
 #include "model/core/table.h"
 #include "model/raid/raid_event.h"
@@ -38,12 +40,16 @@ bool GuildRaid::IsRareBossFever() const {
   return IsAhead(RareBossFeverEndAt()) && InRareRateUpTerm && !AppearingRareRaid;
 }
 
-bool GuildRaid::IsGuildMemberRescue(bool isGuildMemberRescueBattle) const {
+int GuildRaid::OtherMembersBossesWaiting(bool isGuildMemberRescueBattle) const {
   int othersWaiting = RescueBossesCount;
   const auto own = User::Me()->UserRaidBossBattle();
   if (own && !own->Defeated && own->IsGuildMemberRescue()) --othersWaiting;
   if (isGuildMemberRescueBattle) --othersWaiting;
-  return othersWaiting > 0;
+  return std::max(othersWaiting, 0);
+}
+
+bool GuildRaid::IsGuildMemberRescue(bool isGuildMemberRescueBattle) const {
+  return OtherMembersBossesWaiting(isGuildMemberRescueBattle) > 0;
 }
 
 }  // namespace olvane

@@ -37,6 +37,8 @@ struct GuildRaid : Record<GuildRaid> {
 
   // Another member's boss waits for help. The flag leaves out one more: the battle on screen.
   bool IsGuildMemberRescue(bool isGuildMemberRescueBattle) const;
+  // How many of them wait, never below 0.
+  int OtherMembersBossesWaiting(bool isGuildMemberRescueBattle) const;
 };
 
 }  // namespace olvane

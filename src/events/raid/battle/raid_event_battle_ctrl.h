@@ -169,6 +169,7 @@ class RaidEventBattleCtrl : public Component {
   Wired<SceneObject> sendSupportLabelBalloon{this, "sendSupportLabelBalloon"};
   Wired<SceneObject> rareBossEncountBalloon{this, "rareBossEncountBalloon"};
   Wired<SceneObject> guildMemberRescueBalloon{this, "guildMemberRescueBalloon"};
+  Wired<Label> guildMemberRescueLabel{this, "guildMemberRescueLabel"};
   Wired<Label> feverItemAmountLabel{this, "feverItemAmountLabel"};
   Wired<SceneObject> feverItemButton{this, "feverItemButton"};
   Wired<SceneObject> feverItemDisableButton{this, "feverItemDisableButton"};

@@ -124,8 +124,13 @@ void RaidEventBattleCtrl::updateUI() {
   const bool isEncount =
       !isRareBoss && guild && guild->AppearingRareRaid && !(mine && (mine->Defeated || mine->IsRareBattle()));
   rareBossEncountBalloon->SetActive(isEncount);
-  guildMemberRescueBalloon->SetActive(!isEncount && guild &&
-                                      guild->IsGuildMemberRescue(isGuildMemberRescue && battle->IsGuildMemberRescue()));
+  const bool onScreenAsks = isGuildMemberRescue && battle->IsGuildMemberRescue();
+  guildMemberRescueBalloon->SetActive(!isEncount && guild && guild->IsGuildMemberRescue(onScreenAsks));
+  // The balloon speaks of the mates' own bosses, not of this one, and says where they wait.
+  if (guild) {
+    guildMemberRescueLabel->SetText(
+        Format("救援一覧で仲間のボス{0}体が待っています", guild->OtherMembersBossesWaiting(onScreenAsks)));
+  }
 }
 
 void RaidEventBattleCtrl::updateAttackUI() {
