@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "model/core/data_manager.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -142,7 +143,7 @@ TEST_F(EvolutionJourney, ALimitBrokenDragonIsFedOnlyAfterATick) {
   server["user_beasts"].Erase(8);
   WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
   PickInGrid(ScreenOf<GridLimitBreakBeastBasePage>::PATH, {1});
-  player.ScrollTo("2250000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
+  player.ScrollTo("2,250,000").Shot("growth/limit_break_dragon").Tap("限界突破する").Shot("growth/limit_break_tick");
   EXPECT_FALSE(player.CanTap("決定"));
   player.Tap("確認しました").Tap("決定");
   TapThroughResult();
@@ -197,7 +198,7 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
     const int price = steps * base->LimitBreakPenny();
     server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = price - short_;
     player.Restart();
-    OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1).ScrollTo(std::to_string(price)).Tap("限界突破する");
+    OpenTab(Tab::LimitBreak, SELECT_TYPE::LimitBreak, 1).ScrollTo(Extentions::ToCommaString(price)).Tap("限界突破する");
     player.Sees(short_ ? "所持ギルが足りません。" : "限界突破させますか？");
   }
   // The feed has broken its limit once: the warning asks for a tick before the decision.
@@ -208,7 +209,10 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
   player.Restart();
   WalkToTab("tabBeastLimitBreak", "ドラゴン育成").Tap("ドラゴン選択");
   PickInGrid(ScreenOf<GridLimitBreakBeastBasePage>::PATH, {1});
-  player.ScrollTo(std::to_string(DRAGON_PRICE)).Tap("限界突破する").Sees("所持ギルが足りません。").Tap("閉じる");
+  player.ScrollTo(Extentions::ToCommaString(DRAGON_PRICE))
+      .Tap("限界突破する")
+      .Sees("所持ギルが足りません。")
+      .Tap("閉じる");
   for (const std::string& path : server.Paths()) EXPECT_FALSE(path.ends_with("/limitbreak")) << path;
 }
 

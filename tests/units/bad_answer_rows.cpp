@@ -140,7 +140,7 @@ BAD_ANSWER_ROWS {
            [](Player& p) {
              SkipMiniTutorials();
              Pick(p.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択"), 1);
-             Decide(p).ScrollTo("2250000").Tap("限界突破する").Tap("確認しました").Tap("決定");
+             Decide(p).ScrollTo("2,250,000").Tap("限界突破する").Tap("確認しました").Tap("決定");
            },
        .arrange =
            [](TestServer& server) {
