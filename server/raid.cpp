@@ -264,6 +264,11 @@ Row& JoinBattle(World& world, Row& battle, Id userId) {
                                                      {"defeated", false},
                                                      {"created_at", world.Now()}});
   battle["attend_count"] = AttendCount(world, battle);
+  // Those watching the battle see one more take part: a push with no logs, as no attack came with it. The summoner
+  // who opens the battle has no one watching it yet.
+  if (const std::string secret = battle["_secret"].Text(); !secret.empty() && !(battle["user_id"] == userId)) {
+    world.Publish(secret, {{"raid_battle", DescribeRaidBattle(world, battle)}, {"mvp_members", Ranked(world, battle)}});
+  }
   return member;
 }
 

@@ -20,6 +20,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/server/plain_client.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
@@ -435,10 +436,17 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   CloseAlert();
   player.Wait(1.5f).Sees("4:5");
 
+  // A guild mate who answers the call is counted on the page as they come, before they strike.
+  const std::int64_t battleId = Battle()->Battle()->Id;
+  const auto counted = [&] { return player.Find("memberCountLabel")->Get<Label>()->Text(); };
+  EXPECT_EQ(counted(), "1");
+  server::PlainClient mate{server, "dev-player-3"};
+  EXPECT_TRUE(mate.Post("raid_event/entry", {{"raid_battle_id", std::to_string(battleId)}})["_errors"].IsNull());
+  player.WaitFor([&] { return counted() == "2"; }, 3);
+  EXPECT_EQ(counted(), "2");
   server.StepActors();
   server.StepActors();
   player.WaitFor("raid_balloon_panel", 10).Shot("raid/supporters", 0.3f);
-  const std::int64_t battleId = Battle()->Battle()->Id;
   EXPECT_GE(server["raid_battle_members"].Count({{"user_raid_boss_battle_id", battleId}}), 2);
 
   // The player's next blow fells the boss; the result ranks everyone who struck and names the MVP.

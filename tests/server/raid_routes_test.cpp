@@ -134,6 +134,10 @@ TEST_F(RaidRoutesTest, ACallForHelpBringsSupportersWhoAttackOnTheChannel) {
   const std::int64_t hp = server["user_raid_boss_battles"].At(battle["id"])["hp"].Int();
   server.StepActors();
   EXPECT_EQ(server["raid_battle_members"].Count({{"user_raid_boss_battle_id", battle["id"]}}), 2);
+  // The supporter's coming is told first, with no attack, and then the supporter's attack.
+  const Value joined = Push(battle["battle_secret"].Text());
+  EXPECT_EQ(joined["raid_battle"]["attend_count"], 2);
+  EXPECT_TRUE(joined["latest_logs"].IsNull());
   const Value pushed = Push(battle["battle_secret"].Text());
   ASSERT_FALSE(pushed.IsNull());
   EXPECT_LT(pushed["raid_battle"]["hp"].Int(), hp);

@@ -2,6 +2,7 @@
 
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
+#include "server/raid.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -26,9 +27,10 @@ WORLD_FIGURES {
        HP_LAG},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "max_hp"); }, 1},
       {"memberCountLabel", "RaidEventBattlePage",
-       [](const Seen& seen) { return Column(ShownBattle(seen), "attend_count"); }, 0, FIGURE_LAG,
-       "the page counts those who take part from a push that brings an attack, and a supporter who joins brings "
-       "none: 2 shown where the world holds 3 until the next attack"},
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* battle = ShownBattle(seen);
+         return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
+       }},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

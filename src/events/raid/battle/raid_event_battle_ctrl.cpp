@@ -420,12 +420,18 @@ Routine RaidEventBattleCtrl::Subscribe() {
     const Data answer = co_await RaidApi::Sub(secret);
     if (answer["_errors"].HasValue()) continue;
     const std::optional<std::int64_t> highest = HighestLogId(LogsOf(answer));
+    if (const Rec<Raid::BattleData> pushed = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) {
+      toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
+    }
     if (answer[Raid::DataName::LOGS].HasValue() && highest) {
       if (*highest <= lastReceivedPublishId) {
         Debug::Log("received old publish data");
         continue;
       }
       lastReceivedPublishId = *highest;
+    } else if (isAttackEffectPlay && HighestLogId(LogsOf(newSubData))) {
+      // One who joined while the player's attack plays: the attacks held for its end stay, and bring the count.
+      continue;
     }
     newSubData = answer;
     subUIUpate(newSubData);
@@ -441,6 +447,10 @@ void RaidEventBattleCtrl::subUIUpate(const Data& data) {
     if (pushed && lastBattleLogsId < *highest && pushed->Hp <= battle->Hp) battle = pushed;
     lastBattleLogsId = std::max(lastBattleLogsId, *highest);
     battleLogs = logs;
+  }
+  // Those who take part only ever join: the count is the most that any push has told, also one that brings no attack.
+  if (toldAttendCount > battle->AttendCount) {
+    battle = battle->With([this](Raid::BattleData& shown) { shown.AttendCount = toldAttendCount; });
   }
   if (data[Raid::DataName::MEMBERS].HasValue()) {
     members = MembersOf(data);

@@ -210,6 +210,8 @@ class RaidEventBattleCtrl : public Component {
   int baseDamage = 0;
   bool isRareBoss = false;
   std::int64_t lastBattleLogsId = 0;
+  // The most who take part that a push has told.
+  int toldAttendCount = 0;
   // The defeat has been shown on this screen; it leads to one result only.
   bool isDefeatStarted = false;
   // One for each attack whose clip has not reached its hit, held for the effect; what is left goes with the screen.
