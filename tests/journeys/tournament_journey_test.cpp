@@ -54,11 +54,15 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
     }
   }
   player.Sees("前回の召喚バトルからの順位の変化");
+  // Beside the old standings no badge tells of the new: the seventh there is the own guild, which went up.
+  EXPECT_EQ(player.Find("Slot_07")->Find("guildLabel")->Get<Label>()->Text(), "暁の旅団");
+  EXPECT_FALSE(player.Find("Slot_07")->Find("badgeBg")->ActiveInHierarchy());
   // The own guild's place and rating change with the new standings, before the announcer has finished.
   player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5);
   player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Wait(1);
   EXPECT_EQ(Text("myRankLabel"), "5");
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");
+  EXPECT_TRUE(player.Find("Slot_05")->Find("badgeBg/Badge_0")->ActiveInHierarchy()) << "the own guild went up";
   player.Shot("tournament/arena_after");
   player.Tap("touchBlock").Wait(3);
   EXPECT_EQ(Text("myRankLabel"), "5");

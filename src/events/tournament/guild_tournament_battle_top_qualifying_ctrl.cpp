@@ -171,8 +171,11 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   CommonHeaderCtrl::Hide();
   CommonFooterCtrl::Hide();
   const auto& last = topQualifyingData->LastGuildInfos;
-  for (int n = 0; n < GUILD_COUNT && n < std::ssize(last); ++n) {
-    if (!last[n]) continue;
+  const auto& current = topQualifyingData->CurrentGuildInfos;
+  for (int n = 0; n < GUILD_COUNT; ++n) {
+    // The badges tell how the new standings moved: beside the old ones they would say it of another guild.
+    slots[n].badgeBgSprite->SetActive(false);
+    if (n >= std::ssize(last) || !last[n]) continue;
     slots[n].guildLabel->SetText(last[n]->Label);
     slots[n].ratingLabel->SetText(Format(FORMAT_RATING, last[n]->DecimalBeforeRatingForDisplay));
   }
@@ -190,11 +193,11 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
     slot.guildLabel->SetText("");
     slot.ratingLabel->SetText("");
   }
-  const auto& current = topQualifyingData->CurrentGuildInfos;
   for (int n = 0; n < GUILD_COUNT && n < std::ssize(current); ++n) {
     if (!current[n]) continue;
     Slot& slot = slots[n];
     slot.guildLabel->SetText(current[n]->Label);
+    slot.badgeBgSprite->SetActive(true);
     // The effect spans the new name.
     const float width = slot.guildLabel->PrintedSize().x;
     const Ref<SceneObject> effect = slot.particleSystem->Object();
