@@ -80,10 +80,15 @@ List RegionStatuses(World& world, std::optional<Battle> battle) {
   return statuses;
 }
 
+// The latest battle that has ended and whose outcome the world holds: a slot that passed with no region changed by it
+// was not fought here, and the map may not call the unions' first holdings its result.
 std::optional<Battle> LastBattle(World& world, const Row& event) {
   const std::vector<Battle> ended = EndedBattles(world, event);
-  if (ended.empty()) return std::nullopt;
-  return ended.back();
+  const Rows changes = world["guild_region_battle_statuses"].All();
+  for (auto battle = ended.rbegin(); battle != ended.rend(); ++battle) {
+    if (std::ranges::any_of(changes, [&](const Row& change) { return BattleOf(change) == *battle; })) return *battle;
+  }
+  return std::nullopt;
 }
 
 Row DescribeBattle(const Battle& battle) { return {{"date", battle.date}, {"guild_battle_schedule_id", battle.slot}}; }

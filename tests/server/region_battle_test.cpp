@@ -54,6 +54,12 @@ TEST_F(RegionRoutesFirstDayTest, BeforeTheFirstBattleEveryUnionHoldsWhatItWasDea
   EXPECT_THAT(Ints(answer["special_union_messages"], "id"), ElementsAre(3));
   EXPECT_EQ(answer["normal_union_messages"].Items().at(1)["user"]["label"].Text().empty(), false);
   EXPECT_TRUE(answer["guild_stamp_ids"].IsNull());
+
+  // The day's slots pass, but no battle here changed a region: none is told as the last, whose result the map shows.
+  server.SetNow(StartOfDay(server["guild_region_battles"].At(1)["start_at"].Int()) + 20 * 3600);
+  const Value evening = client.Post("guild_region_battle/index");
+  EXPECT_TRUE(evening["updated_battle_info"].IsNull());
+  EXPECT_THAT(Ints(evening["union_scores"], "total_contest_p"), ElementsAre(0, 0, 0));
 }
 
 TEST_F(RegionRoutesTest, BattlesTurnRegionsAndTheHistoryKeepsEachStep) {
