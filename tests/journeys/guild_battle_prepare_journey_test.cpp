@@ -1,16 +1,20 @@
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "base/format.h"
+#include "base/text.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "guild/guild_page.h"
+#include "guild/member/list_item_member_ctrl.h"
 #include "guild/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/guild/guild_user.h"
 #include "model/preferences/prefs_x.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
@@ -122,6 +126,18 @@ TEST_F(GuildBattlePrepareJourney, TheOpponentOfAPastBattleOpensItsGuild) {
     const std::string name = player.Find(Target("BattleEnemyName").In(item))->Get<Label>()->Text();
     player.Tap(Target("詳細").In(item)).Tap("相手ギルド");
     WaitForPage<GuildPage>().Sees(name.substr(name.find("：") + 3)).Shot("guildbattle/history_enemy_guild");
+    // Its cards rank its own members, as many as its page counts, each once.
+    const std::vector<Ref<MemberLoopCtrl>> cards = player.Find("MemberScroll")->GetAllInChildren<MemberLoopCtrl>();
+    const std::int64_t members = ParseInt(player.Find("usersCountLabel")->Get<Label>()->Text());
+    std::set<std::int64_t> shown;
+    for (const Ref<MemberLoopCtrl>& card : cards) {
+      if (!card->guildUser()) continue;
+      EXPECT_TRUE(shown.insert(card->guildUser()->UserId).second) << card->guildUser()->Label.Typed() << " twice";
+      const std::optional<int> rank = card->guildUser()->AtkDfnRank();
+      EXPECT_TRUE(rank && *rank >= 1 && *rank <= members)
+          << card->guildUser()->Label.Typed() << " ranked " << rank.value_or(0) << " of " << members;
+    }
+    EXPECT_EQ(std::ssize(shown), members);
     player.Back();
     WaitForPage<GuildBattleHistoryPage>().Sees("最近の10試合");
   }
