@@ -371,7 +371,9 @@ ROUTE("dragon_battles/attack_dragon") {
   mine["_counted_token"] = mine["token"];
   const Row& dragon = world["dragons"].At(mine["dragon_id"]);
   mine["battle_count"] += 1;
-  mine["hp"] = std::max<std::int64_t>(0, mine["hp"].Int() - result->damage);
+  // The dragon loses no more than it has: what it took is the damage that counts.
+  mine["_taken"] = std::min(mine["hp"].Int(), result->damage);
+  mine["hp"] = mine["hp"].Int() - mine["_taken"].Int();
   // The result screen reads these lists whatever happened.
   answer.Set({{"up_count", 0},
               {"drops", List{}},

@@ -134,8 +134,10 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
   ExpectTheHeroWhole("in the result");
-  // Under what it brought, how the battle went.
-  EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", page->TotalDamage()));
+  // Under what it brought, how the battle went: the damage that the dragon took, which is no more than the HP it had.
+  const std::int64_t taken = server["user_dragons"].At(dragonRow)["_taken"].Int();
+  EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", taken));
+  EXPECT_EQ(taken, std::min<std::int64_t>(page->TotalDamage(), server["user_dragons"].At(dragonRow)["max_hp"].Int()));
   EXPECT_EQ(player.Find("maxChainLabel")->Get<Label>()->Text(), std::to_string(page->TotalMaxChain()));
   // Gacha points wear the home header's icon, not the jewels'.
   EXPECT_EQ(player.Find("gachaPLabel")->Parent()->Child(0)->Get<Sprite>()->SpriteName(), "hud_gacha_point");

@@ -230,6 +230,7 @@ void HomeBossPage::initTestDragonBattle() {
 }
 
 void HomeBossPage::initGauges() {
+  dragonStartHp = dragonCurrentHp;
   blueHpSlider->SetValue(Ratio(dragonCurrentHp, dragonMaxHp));
   const Ref<HomeBossPage> self = this;
   asyncRedHp->InitInt(dragonCurrentHp, RED_HP_CHANGE_TIME, [self](Ref<SceneObject>, int value) {

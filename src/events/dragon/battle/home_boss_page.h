@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -116,6 +117,8 @@ class HomeBossPage : public BasePage {
 
   // What the battle has counted, for the result.
   int TotalDamage() const { return record.totalDamage; }
+  // What the dragon lost: the damage dealt, though never more than the HP it came with.
+  int DamageTaken() const { return std::min(record.totalDamage, dragonStartHp); }
   int TotalMaxChain() const { return record.totalMaxChain; }
   int ChainCount() const { return chainCount; }
   const std::string& TargetResultDataText() const { return record.targetResultDataText; }
@@ -234,6 +237,8 @@ class HomeBossPage : public BasePage {
   Rec<UserDragon> userDragon;
   Rec<Beast> userDragonBeast;
   int dragonCurrentHp = 0;
+  // The HP that the dragon came to the battle with.
+  int dragonStartHp = 0;
   int dragonMaxHp = 0;
   std::vector<Ref<SceneObject>> ef2DAttacks;
   std::vector<Ref<SceneObject>> ef2DAttackHits;

@@ -88,7 +88,7 @@ void HomeBossPage::openResultPopup() {
                                                                 .OldDragonBattle = oldDragonBattle,
                                                                 .OldMission = oldMission,
                                                                 .ResultData = resultData,
-                                                                .TotalDamage = record.totalDamage,
+                                                                .TotalDamage = DamageTaken(),
                                                                 .MaxChain = record.totalMaxChain};
   const Ref<HomeBossPage> self = this;
   PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({{"param", result}, {"up_count", autoUpCounts}},

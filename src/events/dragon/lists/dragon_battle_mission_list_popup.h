@@ -61,6 +61,10 @@ class DragonBattleMissionListCtrl : public Component {
   };
 
   void Init(const ParamHash& param);
+  // The day mission that the entry shows; none for a reward for dragon points.
+  Rec<DragonBattleMission> DayMission() const {
+    return missionParam && missionParam->IsDayMission ? missionParam->CurrentMission : nullptr;
+  }
 
  private:
   void viewDayMission(const ParamHash& param);

@@ -35,6 +35,8 @@ class DragonBattleResultFlowPopup : public BasePopup {
   };
 
   void Init(Params param) override;
+  // The dragon that the battle was fought against, as it was before.
+  const Rec<UserDragon>& Fought() const { return param.OldDragon; }
   void OnClickClose() override;
   void OnTapScreen() { skipTrigger = true; }
   void OnEffectEnd() { effectEnd = true; }
