@@ -137,12 +137,14 @@ void HomeQuestPage::InitCounters() {
   ApplicationManager::GainsSettled().Add(this, Bind(this, &HomeQuestPage::FollowHoldings));
 }
 
+std::int64_t HomeQuestPage::KeptBack(Item::Types type) const {
+  return type == Item::Types::Penny ? fieldRewards.penny + stampReward.penny : fieldRewards.gachaP + stampReward.gachaP;
+}
+
 std::int64_t HomeQuestPage::ShownHolding(Item::Types type) const {
   const Rec<User> me = User::Me();
-  if (type == Item::Types::Penny) {
-    return me->Amount(type) + Setting::Home::SavedPenny() - fieldRewards.penny - stampReward.penny;
-  }
-  return me->Amount(type) + Setting::Home::SavedGachaP() - fieldRewards.gachaP - stampReward.gachaP;
+  const int saved = type == Item::Types::Penny ? Setting::Home::SavedPenny() : Setting::Home::SavedGachaP();
+  return me->Amount(type) + saved - KeptBack(type);
 }
 
 void HomeQuestPage::RewardsToHand::Add(OptionalId itemId, int amount) {

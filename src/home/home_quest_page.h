@@ -36,6 +36,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
  public:
   // With this key, the entry does without home/init.
   static constexpr char PARAM_KEY_FROM_BOSS[] = "ParamFromBoss";
+  // What the counters keep back of the gold or the gacha points until the field or the stamp card hands it out.
+  std::int64_t KeptBack(Item::Types type) const;
   static constexpr char PARAM_KEY_FORCE_OPEN_PANEL_MISSION[] = "force_open_panel_mission";
   static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
   static constexpr char PARAM_SCOUT_ASSETS_KEY[] = "param_scout_assets_key";

@@ -1,8 +1,10 @@
 #include "tests/support/world_figures.h"
 
+#include "home/home_quest_page.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/slimes/info_item_slime_ctrl.h"
+#include "model/preferences/setting_home.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -11,6 +13,8 @@ namespace {
 constexpr server::Time KEPT_UNRECEIVED = 30 * 86400;
 // The header reads the player's record once a second.
 constexpr double HEADER_LAG = 1.1;
+// The home's counters run to a new value in half a second.
+constexpr double HOME_COUNTER_LAG = 0.8;
 
 // The presents that wait in the box.
 std::int64_t Waiting(const Seen& seen) {
@@ -26,6 +30,15 @@ std::optional<std::int64_t> AmountOfPresent(server::World& world, std::int64_t i
 }
 
 std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return seen.Holding(item); }
+
+// A holding that the home counts with the field's gains still to be sent, less the rewards that it keeps back until
+// they are handed out.
+std::optional<std::int64_t> ShownAtHome(const Seen& seen, server::Id item, Item::Types type) {
+  const Ref<HomeQuestPage> home = seen.Row<HomeQuestPage>();
+  if (!home) return std::nullopt;
+  const int saved = type == Item::Types::Penny ? Setting::Home::SavedPenny() : Setting::Home::SavedGachaP();
+  return seen.Holding(item) + saved - home->KeptBack(type);
+}
 
 WORLD_FIGURES {
   return {
@@ -48,6 +61,16 @@ WORLD_FIGURES {
       // The slime power-up's holdings of fangs and gil.
       {"haveFangLabel", "SlimeLevelupPopup", [](const Seen& seen) { return Held(seen, server::item::kHomePoint); }},
       {"havePennyLabel", "SlimeLevelupPopup", [](const Seen& seen) { return Held(seen, server::item::kPenny); }},
+      // The home's holdings: gems and powder as the server keeps them, and gold and gacha points with the field's
+      // gains that are still to be sent, which count up in half a second.
+      {"jewelLabel", "HomeQuestPage", [](const Seen& seen) { return Held(seen, server::item::kJewel); }},
+      {"powderCountLabel", "HomeQuestPage", [](const Seen& seen) { return Held(seen, server::item::kPotion); }},
+      {"pennyLabel", "HomeQuestPage",
+       [](const Seen& seen) { return ShownAtHome(seen, server::item::kPenny, Item::Types::Penny); }, 0,
+       HOME_COUNTER_LAG},
+      {"gachaPLabel", "HomeQuestPage",
+       [](const Seen& seen) { return ShownAtHome(seen, server::item::kGachap, Item::Types::Gachap); }, 0,
+       HOME_COUNTER_LAG},
       // The header's level and AP.
       {"levelLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["level"].Int()); }, 0,
        HEADER_LAG},
