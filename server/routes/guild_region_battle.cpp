@@ -12,6 +12,7 @@
 
 #include "server/guild_world.h"
 #include "server/players.h"
+#include "server/region_battle.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/text.h"
@@ -245,6 +246,11 @@ std::optional<Time> ParseDay(const std::string& text) {
 }
 
 }  // namespace
+
+List UnionStandings(World& world) {
+  const Row* open = world.Current("guild_region_battles", "open_at", "close_at");
+  return open ? UnionScores(world, *open, RegionStatuses(world, LastBattle(world, *open))) : List{};
+}
 
 ROUTE("guild_region_battle/index") {
   const Row& event = OpenEvent(world);

@@ -1,6 +1,7 @@
 #include "tests/support/world_figures.h"
 
 #include "common/chat/guild_chat_ctrl.h"
+#include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/user_search_item_ctrl.h"
@@ -10,6 +11,59 @@
 
 namespace olvane {
 namespace {
+
+// The guild that the guild page shows, as the server keeps it.
+const server::Row* ShownGuild(const Seen& seen) {
+  const Ref<GuildPage> page = seen.Row<GuildPage>();
+  return page && page->ShownGuild() ? seen.world["guilds"].Find(page->ShownGuild()->Id) : nullptr;
+}
+
+// A count of the shown guild's record of battles.
+std::optional<std::int64_t> SummaryOf(const Seen& seen, const char* column) {
+  const server::Row* guild = ShownGuild(seen);
+  const server::Row* summary = guild ? seen.world["guild_summaries"].FindBy({{"guild_id", guild->Id()}}) : nullptr;
+  return summary ? std::optional((*summary)[column].Int()) : std::nullopt;
+}
+
+std::optional<std::int64_t> GuildColumn(const Seen& seen, const char* column) {
+  const server::Row* guild = ShownGuild(seen);
+  return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
+}
+
+WORLD_FIGURES {
+  std::vector<WorldFigure> figures{
+      // The members that the page counts are those that the guild has.
+      {"usersCountLabel", "GuildPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* guild = ShownGuild(seen);
+         return guild ? std::optional(seen.world["guild_users"].Count({{"guild_id", guild->Id()}})) : std::nullopt;
+       }},
+      // Its rating and its place among the ratings.
+      {"ratingLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "rating"); }},
+      {"ratingRankLabel", "GuildPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const std::optional<std::int64_t> rank = GuildColumn(seen, "rank");
+         return rank && *rank > 0 ? rank : std::nullopt;
+       }},
+  };
+  // Its records of the week, the term and all time.
+  figures.push_back(
+      {"winCountLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "weekly_wins_count"); }});
+  figures.push_back(
+      {"loseCountLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "weekly_loses_count"); }});
+  figures.push_back(
+      {"drawCountLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "weekly_draws_count"); }});
+  figures.push_back(
+      {"currentWinLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "current_wins_count"); }});
+  figures.push_back(
+      {"currentLoseLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "current_loses_count"); }});
+  figures.push_back(
+      {"currentDrawLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "current_draws_count"); }});
+  figures.push_back({"totalWinLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "wins_count"); }});
+  figures.push_back({"totalLoseLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "loses_count"); }});
+  figures.push_back({"totalDrawLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "draws_count"); }});
+  return figures;
+}
 
 std::optional<std::int64_t> MemberOfTheRow(const SceneObject& touched) {
   const Ref<ListItemMemberCtrl> row = touched.GetInParent<ListItemMemberCtrl>();

@@ -38,6 +38,8 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   void OnClickRanking();
   void OnClickRewardList();
   void OnClickGuild(std::int64_t guildId);
+  // While the arena plays, the standings before the latest battle are shown first.
+  bool IsPlayingArena() const { return touchBlock->ActiveSelf(); }
 
  private:
   struct Slot {

@@ -1,0 +1,74 @@
+#include "tests/support/world_figures.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/text.h"
+#include "engine/scene/world.h"
+#include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
+
+namespace olvane {
+namespace {
+
+using TournamentBattle::GuildTournamentBattleTopQualifyingCtrl;
+
+// The arena shows the standings before the latest battle, and then the new ones.
+bool IsArenaPlaying() {
+  for (const Ref<GuildTournamentBattleTopQualifyingCtrl>& top :
+       World::FindComponents<GuildTournamentBattleTopQualifyingCtrl>()) {
+    if (top->ActiveInHierarchy() && top->IsPlayingArena()) return true;
+  }
+  return false;
+}
+
+// The qualifying's standing of a guild, or of the guild at a place.
+const server::Row* Standing(const Seen& seen, const char* column, std::int64_t value) {
+  return seen.world["tournament_standings"].FindBy({{column, value}});
+}
+
+const server::Row* MyStanding(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  return member ? Standing(seen, "guild_id", (*member)["guild_id"].Int()) : nullptr;
+}
+
+// The place of the slot that holds the label, from "Slot_01".
+std::int64_t PlaceOf(const Seen& seen) {
+  const std::string path = seen.label.Path();
+  const std::size_t at = path.rfind("Slot_");
+  return at == std::string::npos ? 0 : ParseInt(path.substr(at + 5, 2));
+}
+
+// A rating as the standings keep it, "1584.62": its whole points and its hundredths.
+std::optional<std::int64_t> RatingPart(const server::Row* standing, bool hundredths) {
+  if (!standing) return std::nullopt;
+  const double rating = std::stod((*standing)["rating"].Text());
+  const auto whole = static_cast<std::int64_t>(std::floor(rating));
+  return hundredths ? std::llround((rating - static_cast<double>(whole)) * 100) : whole;
+}
+
+WORLD_FIGURES {
+  const auto slotRating = [](bool hundredths) {
+    return [hundredths](const Seen& seen) {
+      const std::int64_t place = PlaceOf(seen);
+      return place > 0 ? RatingPart(Standing(seen, "rank", place), hundredths) : std::nullopt;
+    };
+  };
+  return {
+      // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
+      {"ratingLabel", "TopQualifying", slotRating(false), 0, FIGURE_LAG, "", &IsArenaPlaying},
+      {"ratingLabel", "TopQualifying", slotRating(true), 1, FIGURE_LAG, "", &IsArenaPlaying},
+      {"myRankLabel", "TopQualifying",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* mine = MyStanding(seen);
+         return mine && (*mine)["rank"].Int() > 0 ? std::optional((*mine)["rank"].Int()) : std::nullopt;
+       },
+       0, FIGURE_LAG, "", &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), false); }, 0,
+       FIGURE_LAG, "", &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), true); }, 1,
+       FIGURE_LAG, "", &IsArenaPlaying},
+  };
+}
+
+}  // namespace
+}  // namespace olvane
