@@ -50,6 +50,8 @@ Row DescribeGuildPage(World& world, const Value& guildId, bool withChat) {
   const std::int64_t talkCount = world["global_settings"].First()["max_talk_count"].Int();
   const Row of{{"guild_id", guildId}};
   Row guild = DescribeGuild(world, guildId);
+  // The page counts the members that it lists.
+  guild["users_count"] = world["guild_users"].Count(of);
   guild["guild_users"] =
       world["guild_users"].Where(of).Map([&](const Row& member) { return DescribeMember(world, member); });
   guild["guild_positions"] = world["guild_positions"].Where(of);

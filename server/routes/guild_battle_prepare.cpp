@@ -448,6 +448,8 @@ ON_TICK { TotalEnded(world); }
 // The player record tells when the guild fights next, which the header and the battle buttons follow. Without a
 // battle to come the columns keep what they last said.
 BEFORE_ANSWER {
+  // Every answer gives the guilds' records as their battles make them, also one that comes before the first tick.
+  FollowTheBattles(world);
   const Row* member = MembershipOf(world, user.Id());
   const Row* battle = member ? CurrentBattleOf(world, (*member)["guild_id"]) : nullptr;
   if (!battle) return;

@@ -8,6 +8,7 @@
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
+#include "model/guild/other_guild.h"
 
 namespace olvane {
 namespace {
@@ -32,14 +33,7 @@ std::optional<std::int64_t> GuildColumn(const Seen& seen, const char* column) {
 
 WORLD_FIGURES {
   std::vector<WorldFigure> figures{
-      // The members that the page counts are those that the guild has.
-      {"usersCountLabel", "GuildPage",
-       [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* guild = ShownGuild(seen);
-         return guild ? std::optional(seen.world["guild_users"].Count({{"guild_id", guild->Id()}})) : std::nullopt;
-       }},
-      // Its rating and its place among the ratings.
-      {"ratingLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "rating"); }},
+      // Its place among the ratings.
       {"ratingRankLabel", "GuildPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const std::optional<std::int64_t> rank = GuildColumn(seen, "rank");

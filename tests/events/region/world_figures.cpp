@@ -8,7 +8,8 @@ namespace {
 
 // The standing of the union whose panel holds the label: the panels stand in the order of the unions.
 std::optional<std::int64_t> UnionPanel(const Seen& seen, const char* column) {
-  const Ref<GuildRegionBattleUnionInfoCtrl> panel = seen.Row<GuildRegionBattleUnionInfoCtrl>();
+  const Ref<RegionBattle::GuildRegionBattleUnionInfoCtrl> panel =
+      seen.Row<RegionBattle::GuildRegionBattleUnionInfoCtrl>();
   if (!panel) return std::nullopt;
   const server::List unions = server::UnionStandings(seen.world);
   const auto at = static_cast<std::size_t>(panel->Object()->SiblingIndex());

@@ -46,17 +46,19 @@ std::optional<std::int64_t> RatingPart(const server::Row* standing, bool hundred
   return hundredths ? std::llround((rating - static_cast<double>(whole)) * 100) : whole;
 }
 
+// The rating of the guild at the slot's place.
+std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
+  const std::int64_t place = PlaceOf(seen);
+  return place > 0 ? RatingPart(Standing(seen, "rank", place), hundredths) : std::nullopt;
+}
+
 WORLD_FIGURES {
-  const auto slotRating = [](bool hundredths) {
-    return [hundredths](const Seen& seen) {
-      const std::int64_t place = PlaceOf(seen);
-      return place > 0 ? RatingPart(Standing(seen, "rank", place), hundredths) : std::nullopt;
-    };
-  };
   return {
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
-      {"ratingLabel", "TopQualifying", slotRating(false), 0, FIGURE_LAG, "", &IsArenaPlaying},
-      {"ratingLabel", "TopQualifying", slotRating(true), 1, FIGURE_LAG, "", &IsArenaPlaying},
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return SlotRating(seen, false); }, 0, FIGURE_LAG, "",
+       &IsArenaPlaying},
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return SlotRating(seen, true); }, 1, FIGURE_LAG, "",
+       &IsArenaPlaying},
       {"myRankLabel", "TopQualifying",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* mine = MyStanding(seen);

@@ -101,9 +101,10 @@ Routine DragonBattleResultFlowPopup::flow() {
   effectEnd = false;
   co_await Until([this] { return effectEnd; });
   resultCtrl->ShowRewardRoot();
+  // How the battle went stands with the section from its first frame, not as a 0 until the counts begin.
+  resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(SECTION_PAUSE);
   resultCtrl->ShowPennyGachaP(answer["reward_penny"].ToInt(), answer["reward_gacha_p"].ToInt());
-  resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(COUNT_PAUSE);
   resultCtrl->ShowRewardItems(rewards, drops);
   co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);
