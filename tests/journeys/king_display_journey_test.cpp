@@ -258,6 +258,10 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   // The finisher fells the front: the player's faint, which says what brings the player back, and the AP countdown each
   // keep their own balloon.
   player.Sees("気絶中　回復を待とう").Sees("TimeToRecoverApBalloon");
+  // The countdown says what comes back: its balloon names the AP beside the amount.
+  EXPECT_TRUE(player.Find("TimeToRecoverApWhat")->ActiveInHierarchy());
+  EXPECT_EQ(player.Find("TimeToRecoverApWhat")->Get<Label>()->Text(), "AP");
+  player.Shot("king/ap_countdown");
   const Rect stun = Placement(*player.Find("StunBalloon")->Child(0)).Bounds();
   const Rect countdown = Placement(*player.Find("TimeToRecoverApBalloon")->Child(0)).Bounds();
   EXPECT_TRUE(stun.Intersect(countdown).Empty());
