@@ -41,7 +41,10 @@ def run_batch(program, tests):
         return passed, skipped, f"slow: {tests[0]} took {seconds:.0f} s" if seconds > SLOW else ""
     # A leak is reported after the last test has passed.
     passed = min(passed, len(tests) - skipped - 1)
-    return passed, skipped, f"{done.stdout}\nFAILED with status {done.returncode}: {tests[0]}"
+    # The tests that failed by name; a batch that failed none of them failed as a whole (a leak, a crash, a timeout).
+    failed = sorted(set(re.findall(r"^\[  FAILED  \] (\S+) \(", done.stdout, re.M)))
+    named = ", ".join(failed) or f"the batch of {tests[0]}" + (f" and {len(tests) - 1} more" if len(tests) > 1 else "")
+    return passed, skipped, f"{done.stdout}\nFAILED with status {done.returncode}: {named}"
 
 
 def main(program, pattern, jobs):
