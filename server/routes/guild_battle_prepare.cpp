@@ -6,10 +6,15 @@
 // has ended and the totalling time has passed, the tick below turns it into "guild_battle_histories".
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <optional>
+#include <utility>
 
+#include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
 #include "server/players.h"
+#include "server/population.h"
 #include "server/rewards.h"
 #include "server/route.h"
 
@@ -441,13 +446,83 @@ void TotalEnded(World& world) {
   FollowTheBattles(world);
 }
 
+// The next start of a daily slot after `after`, and its end; none without slots.
+std::optional<std::pair<Time, Time>> NextSlotAfter(World& world, Time after, const Row** which = nullptr) {
+  std::optional<std::pair<Time, Time>> next;
+  for (const Row& slot : world["guild_battle_schedules"].All()) {
+    const Time from = slot["start_at_time"].Int(), to = slot["end_at_time"].Int();
+    Time at = StartOfDay(after) + (from - StartOfDay(from));
+    if (at <= after) at += kDaySeconds;
+    if (!next || at < next->first) {
+      next = std::pair{at, at + (to - from)};
+      if (which) *which = &slot;
+    }
+  }
+  return next;
+}
+
+// A guild in which someone plays gets an enemy for every daily slot, decided as joining closes before it, so that
+// the battle its header counts to is fought. Its enemy is the free guild nearest to it in rating. Through a term of
+// the kings or the tournament those events make the battles.
+void MatchTheNextSlot(World& world) {
+  if (king::InKingTerm(world) || world.Current("guild_tournament_battles", "open_at", "close_at")) return;
+  const Time pre = world["global_settings"].First()["guild_battle_pre_seconds"].Int();
+  const Row* slot = nullptr;
+  // The slot whose joining has closed and which has not begun.
+  const auto next = NextSlotAfter(world, world.Now(), &slot);
+  if (!next || !slot || world.Now() < next->first - pre) return;
+  const auto freeGuild = [&](const Row& guild) {
+    return guild["users_count"].Int() > 0 && world["guild_users"].Count({{"guild_id", guild.Id()}}) > 0 &&
+           !CurrentBattleOf(world, guild.Id());
+  };
+  for (const Row& guild : world["guilds"].All()) {
+    if (!freeGuild(guild)) continue;
+    const bool played = std::ranges::any_of(MembersOf(world, guild.Id()), [&](const Row& member) {
+      const Row* user = world["users"].Find(member["user_id"]);
+      return user && (*user)["_plays"].Bool();
+    });
+    if (!played) continue;
+    const Row* enemy = nullptr;
+    for (const Row& other : world["guilds"].All()) {
+      if (other.Id() == guild.Id() || !freeGuild(other)) continue;
+      const auto gap = [&](const Row& g) { return std::abs(g["rating"].Int() - guild["rating"].Int()); };
+      if (!enemy || gap(other) < gap(*enemy)) enemy = &other;
+    }
+    if (!enemy) continue;
+    Row& battle = world["guild_battles"].Insert({{"guild_battle_schedule_id", slot->Id()},
+                                                 {"label", (*slot)["label"]},
+                                                 {"start_at", next->first},
+                                                 {"end_at", next->second},
+                                                 {"loss_time", 60},
+                                                 {"front_count", kFrontCount},
+                                                 {"totaled", false},
+                                                 {"cancelled", false},
+                                                 {"extra_balloon_text", ""}});
+    std::int64_t side = 1;
+    for (const Value& guildId : {guild.Id(), enemy->Id()}) {
+      Row& match = world["guild_battle_matches"].Insert({{"guild_battle_id", battle.Id()},
+                                                         {"guild_id", guildId},
+                                                         {"side", side++},
+                                                         {"battle_p", 0},
+                                                         {"max_assault_combo", 0},
+                                                         {"max_yell_combo", 0},
+                                                         {"max_shoot_combo", 0}});
+      battle::SeatsOf(world, match);
+    }
+  }
+}
+
 }  // namespace
 
-ON_TICK { TotalEnded(world); }
+ON_TICK {
+  TotalEnded(world);
+  MatchTheNextSlot(world);
+}
 
 // The player record tells when the guild fights next, which the header and the battle buttons follow. Without a
 // battle to come the columns keep what they last said.
 BEFORE_ANSWER {
+  if (!user["_plays"].Bool()) user["_plays"] = true;
   // Every answer gives the guilds' records as their battles make them, also one that comes before the first tick.
   FollowTheBattles(world);
   const Row* member = MembershipOf(world, user.Id());

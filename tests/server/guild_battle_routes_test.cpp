@@ -87,6 +87,37 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
   EXPECT_EQ(histories["daily_rating_hash"]["1"]["ally"], server["guilds"].At(1)["rating"]);
 }
 
+// A world that holds no battle of its own still fights every slot that the header counts to: as joining closes, the
+// player's guild meets an enemy, and the battle runs at its start.
+TEST(GuildBattleRoutesTest, EverySlotThatThePlayersHeaderCountsToHoldsAMatch) {
+  for (const char* scenario : {"region_battle", "bingo"}) {
+    SCOPED_TRACE(scenario);
+    TestServer server({.scenario = scenario});
+    PlainClient client{server};
+    client.Post("guild_battles/match");
+    const Time day = StartOfDay(static_cast<Time>(TestServer::START));
+    for (const Time slot : {12 * kHour, 19 * kHour, 22 * kHour}) {
+      const Time start = day + slot;
+      server.SetNow(static_cast<double>(start - 31 * kMinute));
+      EXPECT_TRUE(client.Post("guild_battles/match")["guild_battle"].IsNull()) << "no enemy before joining closes";
+      server.SetNow(static_cast<double>(start - 30 * kMinute));
+      const Value decided = client.Post("guild_battles/match")["guild_battle"];
+      ASSERT_FALSE(decided.IsNull());
+      EXPECT_EQ(decided["start_at"], start);
+      EXPECT_FALSE(decided["enemy_match"]["guild_id"].IsNull());
+      EXPECT_NE(decided["enemy_match"]["guild_id"], decided["guild_id"]);
+      EXPECT_FALSE(decided["enemy_match"]["guild_battle_members"].Items().empty());
+      server.SetNow(static_cast<double>(start + kMinute));
+      client.Post("guild_battles/init");
+      EXPECT_EQ(server["users"].At(1)["battle_start_at"], start) << "the header names the battle that runs";
+      // It is fought and totalled, and the next slot's comes in its turn.
+      for (Time at = start + 2 * kMinute; at <= start + 32 * kMinute; at += kMinute)
+        server.SetNow(static_cast<double>(at));
+      EXPECT_EQ(server["guild_battle_histories"].Count({{"start_at", start}, {"guild_id", 1}}), 1);
+    }
+  }
+}
+
 TEST(GuildBattleRoutesTest, AFilteredLogKeepsWhatItsSwitchesLeaveOnAndOnlyForTheGuildsOwnBattles) {
   TestServer server;
   PlainClient client{server};
