@@ -121,6 +121,16 @@ TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
     EXPECT_EQ(sent, 0) << "the tap after the last line";
     player.Wait(0.6f).TapAt(send).Wait(0.1f);
     EXPECT_EQ(sent, 1) << "a tap once the story has gone";
+    // A quick tap, its down and up in one frame, over what the words stand on closes them and does no more; nor does
+    // a second one in the next frame.
+    sent = 0;
+    const Routine again = start();
+    player.Sees("またね♪").Wait(0.5f).QuickTapAt(send).QuickTapAt(send);
+    EXPECT_FALSE(again.IsRunning());
+    EXPECT_FALSE(StoryManager::IsShowRoot());
+    EXPECT_EQ(sent, 0) << "the quick tap that closed the words";
+    player.Wait(0.6f).QuickTapAt(send).Wait(0.1f);
+    EXPECT_EQ(sent, 1) << "a quick tap once the story has gone";
   }
 }
 

@@ -337,7 +337,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
         wonShot = wonShot || player.CanSee("ドラゴンをやっつけたよ");
         if (!promptShot && player.CanSee("先制攻撃")) player.Shot("tutorial/dragon_first_strike", 0.5f);
         promptShot = promptShot || player.CanSee("先制攻撃");
-        player.TapAt({360, 1000}).Wait(0.05f);
+        // The line before the practice is closed by a quick tap over the ring, down and up in one frame: it must
+        // not reach the ring.
+        if (player.CanSee("さあ、やってみよう")) {
+          player.QuickTapAt({360, 640}).Wait(0.05f);
+        } else {
+          player.TapAt({360, 1000}).Wait(0.05f);
+        }
       } else if (practice && !player.CanSee("hand") && !practisedOnce) {
         // The first try taps too soon: the mark under the miss says by how much, the fairy explains again, and the
         // next try counts as the first did.

@@ -94,6 +94,16 @@ Player& Player::ScrollTo(const Target& target, Where where) {
 
 Player& Player::TapAt(Vec2 point) { return Press(point).Release(); }
 
+Player& Player::QuickTapAt(Vec2 point) {
+  finger = point;
+  const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
+  inputs += 2;
+  game.window.Post({.type = EventType::PointerDown, .x = pixel.x, .y = pixel.y});
+  game.window.Post({.type = EventType::PointerUp, .x = pixel.x, .y = pixel.y});
+  game.RunFrame();
+  return *this;
+}
+
 Player& Player::Swipe(Toward direction) {
   return Flick(Screen::SIZE / 2.0f - Heading(direction) * FLICK_LENGTH / 2.0f, direction);
 }

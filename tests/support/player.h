@@ -50,6 +50,8 @@ class Player {
 
   // These touch whatever is there, at once.
   Player& TapAt(Vec2 point);
+  // A touch whose down and up reach the window within one frame, as a quick click on a slow machine does.
+  Player& QuickTapAt(Vec2 point);
   Player& Swipe(Toward direction);
   // Rests before it lifts, so that nothing flies on.
   Player& DragAt(Vec2 from, Vec2 to);
