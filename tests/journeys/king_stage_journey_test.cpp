@@ -334,8 +334,11 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   player.Shot("king_stage/hero_call", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
   ExpectEachWorldDrawnOnce("during the hero's");
-  // With the panels away, their backdrop is too: the king's world, not a black half, fills the screen below the king.
-  EXPECT_LT(Placement(*World::Find("BgBlack")).Alpha(), 0.1f);
+  // The panels stay in sight through the hero's call, and their backdrop stands only as far as they do: never a black
+  // half without them.
+  const float footer = Placement(*player.Find("FooterRoot")).Alpha();
+  EXPECT_GT(footer, 0.9f);
+  EXPECT_NEAR(Placement(*World::Find("BgBlack")).Alpha(), 0.8f * footer, 0.05f);
   // The band over the hero's strike names it: it named the members' plain たたかう.
   const Ref<SceneObject> named = World::Find("SkillName(Clone)");
   ASSERT_TRUE(named);
