@@ -121,11 +121,20 @@ Request ApiRequest::SendAndHandle(Host) {
   std::optional<Data> read;
   try {
     read = co_await ReadAnswer(manager);
+  } catch (const std::exception& error) {
+    HideLoading();
+    manager->_MutexFlag = false;
+    if (!manager->IgnoreConnectError) throw;
+    // A quiet manager's poll goes on in its caller's loop: an answer that cannot be read is one lost, as a cut one is,
+    // and the loop asks again after a failure's wait.
+    LogException(error);
+    NoteOutcome(false);
   } catch (...) {
     HideLoading();
     manager->_MutexFlag = false;
     throw;
   }
+  if (!read) co_return FailureAnswer(NetWork_ErrorType::Error_Other);
   HideLoading();
   manager->_MutexFlag = false;
   Data answer = std::move(*read);

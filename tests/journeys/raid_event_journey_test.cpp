@@ -676,6 +676,33 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   EXPECT_NE(pushed, afterMine);
 }
 
+// A push that cannot be read is one lost: the channel goes on, and the next push shows.
+TEST_F(RaidEventJourney, APushThatCannotBeReadLosesThatPushAloneAndTheChannelGoesOn) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  const std::string channel = battle["_secret"].Text();
+  const auto mateAttacks = [&] {
+    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+    return std::to_string(battle["hp"].Int()) + "/1000000";
+  };
+  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+
+  // The poll held now comes whole; the one after it is garbled.
+  AllowLoggedError("The body is not an answer");
+  server.Next("sub/" + channel).Garble();
+  const std::string seen = mateAttacks();
+  player.WaitFor([&] { return shown() == seen; }, 10);
+  mateAttacks();
+  player.Wait(2);
+  EXPECT_EQ(shown(), seen) << "the garbled push shows nothing";
+  const std::string next = mateAttacks();
+  player.WaitFor([&] { return shown() == next; }, 10);
+}
+
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, and the
 // player seventh.
 TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
