@@ -423,7 +423,10 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
       EXPECT_EQ(reward->FindDeep(glow)->ActiveSelf(), rarity == glowing) << glow << " of rarity " << rarity;
     }
     EXPECT_EQ(reward->FindDeep("amountLabel")->Get<Label>()->Text(), Format("x {0}", rarity));
+    // The tile names what it gives, as the world's items do: an icon alone said nothing.
+    EXPECT_EQ(reward->FindDeep("nameLabel")->Get<Label>()->Text(), server["items"].At(81)["label"].Text());
   }
+  EXPECT_FALSE(tile->FindDeep("nameLabel")->ActiveSelf()) << "the egg's tile shows its dragon";
   EXPECT_TRUE(tile->FindDeep("beastTexture")->Get<Picture>()->GetTexture()) << "the egg's dragon is shown";
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();

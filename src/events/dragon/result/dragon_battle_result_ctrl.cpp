@@ -201,8 +201,10 @@ Routine DragonBattleResultCtrl::ShowDropRate(Rec<UserDragon> after, Rec<UserDrag
 }
 
 void DragonBattleResultItemCtrl::Init(const Rec<DefeatReward>& reward) {
+  // The icon alone does not say what the player got: the mission beside it names the item.
   if (const Rec<Item> item = Item::Find(reward->ItemId)) {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
+    nameLabel->SetText(item->Label);
   }
   amountLabel->SetText(Format("x {0}", reward->Amount));
   effectUR->SetActive(reward->Rarity == 4);
@@ -215,6 +217,7 @@ void DragonBattleResultItemCtrl::Init(const Rec<DragonDrop>& drop) {
   effectUR->SetActive(false);
   effectSR->SetActive(false);
   effectR->SetActive(false);
+  nameLabel->Object()->SetActive(false);
   if (!beast) return;
   ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined, false), beastTexture);
   const Ref<SceneObject> egg = KsCommon::AddChild(eggRoot, Template::Load(DragonBattleResultCtrl::EGG_TEMPLATE));

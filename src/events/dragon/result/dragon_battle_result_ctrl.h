@@ -88,7 +88,7 @@ class DragonBattleResultCtrl : public Component {
   bool isShowDropRateRaised = false;
 };
 
-// One tile of the rewards: an item with its amount and glow, or a dropped egg.
+// One tile of the rewards: an item with its name, amount and glow, or a dropped egg.
 class DragonBattleResultItemCtrl : public Component {
   COMPONENT(DragonBattleResultItemCtrl, Component);
 
@@ -100,6 +100,7 @@ class DragonBattleResultItemCtrl : public Component {
  private:
   Wired<Picture> itemTexture{this, "itemTexture"};
   Wired<Picture> beastTexture{this, "beastTexture"};
+  Wired<Label> nameLabel{this, "nameLabel"};
   Wired<Label> amountLabel{this, "amountLabel"};
   Wired<SceneObject> effectUR{this, "effectUR"};
   Wired<SceneObject> effectSR{this, "effectSR"};
