@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
@@ -85,6 +87,16 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(server.Count("tournament/index"), 0);
 }
 
+// The contrast of two colours as displays' guidelines measure it, from 1 (none) to 21.
+float Contrast(const Color& one, const Color& other) {
+  const auto luminance = [](const Color& color) {
+    const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+  };
+  const float a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
+}
+
 struct TournamentJourney : JourneyTest {
   explicit TournamentJourney(const char* scenario) : JourneyTest(scenario) {}
 
@@ -106,6 +118,15 @@ struct TournamentJourney : JourneyTest {
       found[guild->Find("name")->Get<Label>()->Text()] = way;
     }
     return found;
+  }
+  // The colour of the first piece of a guild's line at a level of a bracket.
+  Color LineColor(const char* bracket, const std::string& guild, int level) {
+    for (const Ref<SceneObject>& line : player.Find(bracket)->Children()) {
+      if (line->Find("name") && line->Find("name")->Get<Label>()->Text() == guild)
+        return line->Find("line" + std::to_string(level))->Children().at(0)->Get<Widget>()->GetColor();
+    }
+    ADD_FAILURE() << guild << " is not in " << bracket;
+    return {};
   }
   std::map<std::string, Way> Named(const std::map<int, Way>& byGuild) {
     std::map<std::string, Way> byName;
@@ -322,6 +343,13 @@ TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
                                         {6, {0, 0, true}},
                                         {8, {0, 0, true}},
                                         {9, {0, 0, true}}}));
+  // The way a guild went, as far as it came, stands out from the lines that nobody took, as a graphic must to be
+  // seen (a contrast of 3 to 1): the runner-up's way looked like the rest of the bracket, as if it had been dropped.
+  const Color unplayed = player.Find("bracketMain")->Find("bracketBase")->Children().at(0)->Get<Widget>()->GetColor();
+  for (const auto& [guild, level] : {std::pair{7, 1}, {5, 0}}) {
+    EXPECT_GE(Contrast(LineColor("bracketMain", server["guilds"].At(guild)["label"].Text(), level), unplayed), 3)
+        << "the way of guild " << guild;
+  }
   // Of the first stage's losers 3 and 6 won their next match, 3 then the one for fifth place.
   player.Tap("5位").Wait(0.5f);
   EXPECT_EQ(Ways("bracket5th"), Named({{3, {2, 2, false}}, {6, {1, 0, true}}, {9, {0, 0, true}}, {8, {0, 0, true}}}));
@@ -386,10 +414,16 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap("touchBlock").Wait(0.8f).Shot("tournament/forecast_counting", 0);
   player.Wait(2);
   EXPECT_EQ(player.Find("rewardCountLabel")->Get<Label>()->Text(), "9");
+  // The count says what it counts: the reward item's name stands beside it, here and on the page after.
+  const std::string reward = server["items"].At(30102)["label"].Text();
+  EXPECT_EQ(player.Find("rewardNameLabel")->Get<Label>()->Text(), reward);
   player.Shot("tournament/forecast_counted").Tap("touchBlock");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
   EXPECT_EQ(server.Count("tournament/index"), 1);
+  EXPECT_EQ(player.Find("rfRewardName")->Get<Label>()->Text(), reward);
+  // The odds' two tabs stand with the odds: over the bracket a tap on one lit it and changed nothing in sight.
+  EXPECT_FALSE(player.CanSee("TOP4") || player.CanSee("TOP8"));
 
   // After the final every guild keeps one place that the results have not ruled out: the one it finished in.
   player.Tap("オッズ表").Wait(0.5f).Shot("tournament/odds_final");
@@ -411,6 +445,8 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{false, true, true, false}));
   player.Tap("oddsButtonTop8Off").Wait(0.5f);
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
+  player.Tap("トーナメント").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("TOP4") || player.CanSee("TOP8"));
 
   player.Tap("最終結果");
   // The seventh place stands above the eighth by its match, though its rating is lower: the page says so.

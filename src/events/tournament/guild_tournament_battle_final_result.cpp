@@ -123,6 +123,7 @@ void GuildTournamentBattleResultForecast::Init(std::shared_ptr<TournamentData> d
   rewardCountLabel->SetText(std::to_string(data->GetOdds));
   helpText->SetText("[352000]おつかれさま！\n予想した結果はどうだったかな？[-]");
   LoadRewardIcon(rewardIcon);
+  NameRewardItem(rewardNameLabel);
 }
 
 void GuildTournamentBattleResultForecast::OnClickLastResult() { OpenFinalResultPage(); }

@@ -74,6 +74,7 @@ class GuildTournamentBattleResultForecast : public Component {
 
  private:
   Wired<Picture> rewardIcon{this, "rfRewardIcon"};
+  Wired<Label> rewardNameLabel{this, "rfRewardName"};
   Wired<Label> rewardCountLabel{this, "rfRewardCount"};
   Wired<Label> helpText{this, "rfHelpText"};
   WiredList<SceneObject> forecastSelectUI{this, "rfSelect"};

@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/tournament_helpers.h"
 #include "model/tournament/animation_state_key.h"
@@ -174,6 +175,8 @@ Routine GuildTournamentBattleBattleFinalResultCtrl::Init(std::shared_ptr<Tournam
 Routine GuildTournamentBattleForecastResultCtrl::Init(std::shared_ptr<TournamentData> data) {
   tournamentData = std::move(data);
   viewGuildInfo();
+  LoadRewardIcon(rewardIcon);
+  NameRewardItem(rewardNameLabel);
   for (const BATTLE_PHASE phase : {BATTLE_PHASE::FIRST, BATTLE_PHASE::SECOND, BATTLE_PHASE::THIRD})
     winTournamentLine(phase);
   co_await animatorCtrl();

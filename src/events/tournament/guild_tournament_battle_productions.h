@@ -11,6 +11,7 @@ namespace olvane {
 
 class Animator;
 class Label;
+class Picture;
 class Sprite;
 
 namespace TournamentBattle {
@@ -88,6 +89,8 @@ class GuildTournamentBattleForecastResultCtrl : public GuildTournamentAnimatorBa
   WiredList<SceneObject> inCorrectUis{this, "fcInCorrect"};
   WiredList<Animator> judgeAnimators{this, "fcJudge"};
   Wired<Label> rewardCountLabel{this, "rewardCountLabel"};
+  Wired<Picture> rewardIcon{this, "rewardIcon"};
+  Wired<Label> rewardNameLabel{this, "rewardNameLabel"};
   Wired<SceneObject> correctEffect{this, "correctEffect"};
   Wired<SceneObject> inCorrectEffect{this, "inCorrectEffect"};
   std::vector<std::int64_t> guildIds;

@@ -5,6 +5,7 @@
 #include "assets/image_download_manager.h"
 #include "base/params.h"
 #include "base/sequences.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/tournament/screens.h"
 #include "framework/ks_const.h"
@@ -97,6 +98,10 @@ void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target) {
 void LoadRewardIcon(const Ref<Picture>& target) {
   if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID))
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, target);
+}
+
+void NameRewardItem(const Ref<Label>& target) {
+  if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID)) target->SetText(item->Label);
 }
 
 }  // namespace olvane::TournamentBattle

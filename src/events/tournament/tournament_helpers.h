@@ -11,6 +11,7 @@
 
 namespace olvane {
 
+class Label;
 class Picture;
 
 namespace TournamentBattle {
@@ -40,6 +41,8 @@ void ReloadTournamentPage();
 void OpenFinalResultPage();
 void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target);
 void LoadRewardIcon(const Ref<Picture>& target);
+// The reward item's name, so that a count of it says what it counts.
+void NameRewardItem(const Ref<Label>& target);
 
 }  // namespace TournamentBattle
 }  // namespace olvane
