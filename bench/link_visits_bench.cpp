@@ -10,6 +10,8 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "base/text.h"
@@ -39,6 +41,12 @@ constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 // A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
+// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in three parts,
+// so that what fills once between two of them is not counted as kept. Each back key
+// waits for the popup in front to go, and a visit leaves what is still open after as many.
+constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 3, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
+              MOST_BACK_KEYS = 8;
+constexpr float POPUP_SETTLE_SECONDS = 0.5f, CLOSE_SECONDS = 0.25f;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -65,10 +73,14 @@ struct Link {
   std::string taps;
 };
 
-// Each popup's visit, by the taps that open it and those inside it.
-std::vector<Link> PopupVisits() {
-  std::vector<Link> visits;
-  for (const PopupVisit& visit : POPUP_VISITS) visits.push_back({.key = visit.popup, .taps = visit.taps});
+// The popups' visits, by world. OLVANE_POPUPS=a,b visits those alone.
+std::map<std::string, std::vector<PopupVisit>> PopupVisitsByWorld() {
+  const char* only = std::getenv("OLVANE_POPUPS");
+  const std::vector<std::string> chosen = only ? Split(only, ',') : std::vector<std::string>{};
+  std::map<std::string, std::vector<PopupVisit>> visits;
+  for (const PopupVisit& visit : POPUP_VISITS) {
+    if (!only || std::ranges::find(chosen, visit.popup) != chosen.end()) visits[visit.scenario].push_back(visit);
+  }
   return visits;
 }
 
@@ -123,28 +135,31 @@ class Visitor : public BenchJourney {
     ComeHome();
   }
 
-  // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
-  // fifth of the history), so the count is taken at the lowest that each half of the visits comes down to: what is
-  // still held there, a visit after another, is kept.
   Held KeptPerVisit(const Link& link) {
-    for (int visit = 0; visit < WARM_VISITS; ++visit) Visit(link);
-    Held lowest[2] = {{HUGE_VAL, HUGE_VAL}, {HUGE_VAL, HUGE_VAL}};
-    const int half = InShortForm() ? SHORT_VISITS_A_HALF : VISITS_A_HALF;
-    for (int visit = 0; visit < 2 * half; ++visit) {
-      Visit(link);
-      Held& low = lowest[visit / half];
+    return Kept([&] { Visit(link); }, WARM_VISITS, InShortForm() ? SHORT_VISITS_A_HALF : VISITS_A_HALF);
+  }
+
+ protected:
+  // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
+  // fifth of the history), so the count is taken at the lowest that each part of the visits comes down to: what is
+  // still held there, a visit after another, is kept. Of more than two parts, the least growth from one to the next
+  // counts: a leak grows between each, while what the game fills once, whenever it comes, falls between two of them.
+  template <typename Visit>
+  static Held Kept(Visit&& visit, int warm, int each, int parts = 2) {
+    for (int visits = 0; visits < warm; ++visits) visit();
+    std::vector<Held> lowest(parts, {HUGE_VAL, HUGE_VAL});
+    for (int visits = 0; visits < parts * each; ++visits) {
+      visit();
+      Held& low = lowest[visits / each];
       const Held now = HeapBytesInUse();
       low = {std::min(low.byNew, now.byNew), std::min(low.all, now.all)};
     }
-    return {(lowest[1].byNew - lowest[0].byNew) / half, (lowest[1].all - lowest[0].all) / half};
-  }
-
- private:
-  static void FillTheField() {
-    const Rec<HomeSetting> caps = HomeSetting::instance();
-    for (int slime = SlimePrefs::AllCount(); slime < caps->MaxSlimeCount; ++slime) {
-      SlimePrefs::AddSlime(Slime::Find(slime % 3 + 1), slime / caps->MaxSlimeCountArea);
+    Held kept{HUGE_VAL, HUGE_VAL};
+    for (int part = 1; part < parts; ++part) {
+      kept = {std::min(kept.byNew, (lowest[part].byNew - lowest[part - 1].byNew) / each),
+              std::min(kept.all, (lowest[part].all - lowest[part - 1].all) / each)};
     }
+    return kept;
   }
 
   // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
@@ -161,25 +176,92 @@ class Visitor : public BenchJourney {
     player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
     player.Wait(1);
   }
+
+ private:
+  static void FillTheField() {
+    const Rec<HomeSetting> caps = HomeSetting::instance();
+    for (int slime = SlimePrefs::AllCount(); slime < caps->MaxSlimeCount; ++slime) {
+      SlimePrefs::AddSlime(Slime::Find(slime % 3 + 1), slime / caps->MaxSlimeCountArea);
+    }
+  }
 };
 
-void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vector<Link>>& visits) {
+// The popups of one world, each opened again and again on its page, which is reached once: a visit costs the taps in
+// the popup and its closing, and no change of page.
+class PopupVisitor : public Visitor {
+ public:
+  PopupVisitor(const std::string& scenario, const std::vector<PopupVisit>& /*visits*/) : Visitor(scenario, {}) {}
+
+  Held KeptPerVisit(const PopupVisit& visit) {
+    GoTo(visit.page);
+    return Kept([&] { Visit(visit); }, POPUP_WARM_VISITS,
+                InShortForm() ? SHORT_POPUP_VISITS_A_PART : POPUP_VISITS_A_PART, POPUP_PARTS);
+  }
+
+ private:
+  // From the home page, by the buttons of the way or by its link.
+  void GoTo(std::string_view way) {
+    ComeHome();
+    if (way.starts_with("link:")) {
+      const std::size_t text = std::min(way.find('?'), way.size());
+      PageLinkUtil::Open(
+          IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
+    } else if (!way.empty()) {
+      for (const std::string& button : Split(way, '/')) Tap(button);
+    }
+    player.WaitFor([] { return !PageManager::IsLoading(); }, 30).Wait(1);
+    page = PageManager::InstanceOrNull()->CurrentPageName();
+  }
+
+  void Visit(const PopupVisit& visit) {
+    for (const std::string& button : Split(visit.taps, '/')) Tap(button);
+    player.Wait(POPUP_SETTLE_SECONDS);
+    CloseWhatIsOpen();
+    // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
+    // again.
+    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+  }
+
+  // A page's first visit may tell what it is for first, over the page.
+  void Tap(const std::string& button) {
+    if (StoryManager::IsShowRoot()) ReadStory(player);
+    player.Tap(button);
+  }
+
+  // As a player would, with the back key: the dialogs that ask go, and the popups, front first.
+  void CloseWhatIsOpen() {
+    const auto isOpen = [] {
+      return PopupManager::IsPopupShowing() || KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing();
+    };
+    for (int tries = 0; tries < MOST_BACK_KEYS && isOpen(); ++tries) player.Back().Wait(CLOSE_SECONDS);
+    player.Wait(CLOSE_SECONDS);
+  }
+
+  std::string page;
+};
+
+// Each visit's key and the world it is made in, for a link or a popup.
+const std::string& KeyOf(const Link& link) { return link.key; }
+std::string KeyOf(const PopupVisit& visit) { return visit.popup; }
+
+template <typename Visiting, typename Visits>
+void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vector<Visits>>& visits) {
   for (auto _ : state) {
     double worst = 0, worstOfAll = 0;
     std::string worstKey;
-    int links = 0;
-    for (const auto& [scenario, worldLinks] : visits) {
-      Visitor visitor(scenario, worldLinks);
-      for (const Link& link : worldLinks) {
-        const Held kept = visitor.KeptPerVisit(link);
-        ++links;
-        std::cout << link.key << " in " << scenario << ": " << kept.byNew << " B a visit (" << kept.all
+    int visited = 0;
+    for (const auto& [scenario, worldVisits] : visits) {
+      Visiting visitor(scenario, worldVisits);
+      for (const Visits& visit : worldVisits) {
+        const Held kept = visitor.KeptPerVisit(visit);
+        ++visited;
+        std::cout << KeyOf(visit) << " in " << scenario << ": " << kept.byNew << " B a visit (" << kept.all
                   << " by the allocator's count)" << std::endl;
-        if (kept.byNew > worst || worstKey.empty()) worst = kept.byNew, worstKey = link.key;
+        if (kept.byNew > worst || worstKey.empty()) worst = kept.byNew, worstKey = KeyOf(visit);
         worstOfAll = std::max(worstOfAll, kept.all);
       }
     }
-    state.counters["links"] = links;
+    state.counters[std::is_same_v<Visits, Link> ? "links" : "popups"] = visited;
     state.counters["worst_bytes_per_visit"] = worst;
     // Beside it, with no limit: what the allocator's count read, caches of the threads included.
     state.counters["worst_heap_bytes_per_visit"] = worstOfAll;
@@ -187,9 +269,9 @@ void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vect
   }
 }
 
-void KeptByLinkVisits(benchmark::State& state) { KeptByVisits(state, LinksByWorld()); }
+void KeptByLinkVisits(benchmark::State& state) { KeptByVisits<Visitor>(state, LinksByWorld()); }
 
-void KeptByPopupVisits(benchmark::State& state) { KeptByVisits(state, {{"default", PopupVisits()}}); }
+void KeptByPopupVisits(benchmark::State& state) { KeptByVisits<PopupVisitor>(state, PopupVisitsByWorld()); }
 
 // Limit: 2 KB kept a visit, for each link.
 LIMITED_BENCHMARK("Links/kept_per_visit", KeptByLinkVisits,

@@ -275,7 +275,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
       if (!popup->ActiveInHierarchy()) continue;
       const std::string& name = popup->Object()->Name();
-      popupsOpened.insert(PageName(name));
+      if (!popupsOpened.contains(PageName(name))) popupsOpened[PageName(name)] = WhereOpened();
       if (!open.insert(name).second) {
         ADD_FAILURE() << name << " is open twice, one over the other: something under the first still took a tap";
         return;
@@ -288,6 +288,12 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       }
     }
     ExpectNothingOutsideTheFrontPopupTakesATap();
+  }
+
+  // The world, the page and the control last touched, which opened it or the popup it was opened from.
+  std::string WhereOpened() const {
+    const Ref<PageManager> pages = PageManager::InstanceOrNull();
+    return GetParam().scenario + " " + (pages ? PageName(pages->CurrentPageName()) : "") + " " + player.Touched();
   }
 
   // However the popup in front keeps touches from the screen (its backdrop, its size, its place among the layers), no
@@ -414,7 +420,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     std::ofstream byTaps(ReachFolder() / (RunName(GetParam()) + ".tapped.txt"));
     for (const std::string& page : tapped) byTaps << page << "\n";
     std::ofstream popups(ReachFolder() / (RunName(GetParam()) + ".popups.txt"));
-    for (const std::string& popup : popupsOpened) popups << popup << "\n";
+    for (const auto& [popup, where] : popupsOpened) popups << popup << "\t" << where << "\n";
     std::ofstream taken(ReachFolder() / (RunName(GetParam()) + ".ways.txt"));
     for (const std::string& way : ways) taken << way << "\n";
     std::ofstream takenByEntries(ReachFolder() / (RunName(GetParam()) + ".entry_ways.txt"));
@@ -431,8 +437,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // The pages that the player's own taps, swipes, back keys and starts led to, not the test's moves, and the ways of
   // them that an entry's named buttons took.
   std::set<std::string> tapped, entryWays;
-  // The popups that were open at some step.
-  std::set<std::string> popupsOpened;
+  // The popups that were open at some step, and where the first of each was opened, as a visit to weigh it begins.
+  std::map<std::string, std::string> popupsOpened;
   // The buttons of the entry that the stretch began at, until the step after it.
   std::set<std::string> entryButtons;
   bool isEntering = false;
@@ -599,7 +605,9 @@ void ExpectEveryWayTaken(std::set<std::string> taken, std::set<std::string> toKe
 // a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached, shown;
-  std::set<std::string> entered, ways, popups, kept;
+  std::set<std::string> entered, ways, kept;
+  // Each popup opened, and where it was first opened.
+  std::map<std::string, std::string> popups;
   for (const auto& run : Runs()) {
     std::ifstream in(ReachFolder() / (RunName(run) + ".tapped.txt"));
     if (!in) GTEST_SKIP() << RunName(run) << " has not played";
@@ -613,12 +621,15 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     std::ifstream takenByEntries(ReachFolder() / (RunName(run) + ".entry_ways.txt"));
     for (std::string way; std::getline(takenByEntries, way);) kept.insert(way);
     std::ifstream opened(ReachFolder() / (RunName(run) + ".popups.txt"));
-    for (std::string popup; std::getline(opened, popup);) popups.insert(popup);
+    for (std::string line; std::getline(opened, line);) {
+      const std::size_t tab = line.find('\t');
+      popups.try_emplace(line.substr(0, tab), tab == line.npos ? "" : line.substr(tab + 1));
+    }
   }
   // What a visit to each popup keeps of the heap is weighed by a benchmark, which visits those of POPUP_VISITS.
   for (const PopupVisit& visit : POPUP_VISITS) popups.erase(visit.popup);
-  std::cout << "popups that the random taps opened and no visit weighs: " << popups.size() << ": "
-            << Join(" ", std::vector<std::string>(popups.begin(), popups.end())) << "\n";
+  std::cout << "popups that the random taps opened and no visit weighs: " << popups.size() << "\n";
+  for (const auto& [popup, where] : popups) std::cout << "  " << popup << " (first opened in " << where << ")\n";
   ExpectEveryWayTaken(ways, kept);
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
   for (const auto& [world, entry] : HOME_ENTRIES) {
