@@ -1,5 +1,8 @@
 #include "net/api.h"
 
+#include <exception>
+
+#include "base/log.h"
 #include "net/ks_network_api_manager.h"
 #include "net/pub_sub_manager.h"
 
@@ -25,6 +28,14 @@ Request PollGuildChannel(const std::string& secret, OnSuccess ok) {
 
 Request PollEventChannel(const std::string& secret, OnSuccess ok) {
   return PubSubEventManager::Instance()->GetApiConnect(ChannelPath(secret), std::move(ok), {}, LoadingType::None);
+}
+
+void TakePush(const Data& push, const std::function<void(const Data&)>& take) {
+  try {
+    take(push);
+  } catch (const std::exception& error) {
+    Log::Error(std::string("A push that cannot be taken in is lost: ") + error.what());
+  }
 }
 
 }  // namespace olvane

@@ -211,6 +211,23 @@ TEST_F(GuildBattlePushesJourney, ALostOrCutPollReconnectsAndNeverHoldsAnActionBa
   player.WaitFor([] { return Holds(888888); }, 10);
 }
 
+// A push of values of other types than the channel sends is one lost: the next push is taken in.
+TEST_F(GuildBattlePushesJourney, APushOfOtherTypesLosesThatPushAloneAndTheChannelGoesOn) {
+  server.PauseActors();
+  EnterBattle();
+  AllowLoggedError("A push that cannot be taken in is lost");
+  server.Next(std::string("sub/") + CHANNEL).Mistype();
+  server.Next(std::string("sub/") + CHANNEL).Mistype();
+  // The poll held now comes whole; the two after it are spoiled.
+  for (int push = 0; push < 3; ++push) {
+    server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 777770 + push}, {"kind", 1}}}}}, true);
+    player.Wait(1);
+  }
+  server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 888888}, {"kind", 1}, {"short_text", "新しい"}}}}},
+                 true);
+  player.WaitFor([] { return Holds(888888); }, 10);
+}
+
 TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
   EnterBattle();
   player.Restart();

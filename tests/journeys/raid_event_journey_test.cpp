@@ -676,8 +676,9 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   EXPECT_NE(pushed, afterMine);
 }
 
-// A push that cannot be read is one lost: the channel goes on, and the next push shows.
-TEST_F(RaidEventJourney, APushThatCannotBeReadLosesThatPushAloneAndTheChannelGoesOn) {
+// A push that cannot be read, or whose values are of other types than the channel sends, is one lost: the channel goes
+// on, and the next push shows.
+TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheChannelGoesOn) {
   server.PauseActors();
   server::Row& battle = server["user_raid_boss_battles"].At(1);
   battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
@@ -691,14 +692,18 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadLosesThatPushAloneAndTheChannelGoe
   player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
   WaitForIdle();
 
-  // The poll held now comes whole; the one after it is garbled.
   AllowLoggedError("The body is not an answer");
-  server.Next("sub/" + channel).Garble();
-  const std::string seen = mateAttacks();
-  player.WaitFor([&] { return shown() == seen; }, 10);
-  mateAttacks();
-  player.Wait(2);
-  EXPECT_EQ(shown(), seen) << "the garbled push shows nothing";
+  AllowLoggedError("A push that cannot be taken in is lost");
+  for (const bool garbles : {true, false}) {
+    // The poll held now comes whole; the one after it is spoiled.
+    server::Fault& fault = server.Next("sub/" + channel);
+    garbles ? fault.Garble() : fault.Mistype();
+    const std::string seen = mateAttacks();
+    player.WaitFor([&] { return shown() == seen; }, 10);
+    mateAttacks();
+    player.Wait(2);
+    EXPECT_EQ(shown(), seen) << "the spoiled push shows nothing";
+  }
   const std::string next = mateAttacks();
   player.WaitFor([&] { return shown() == next; }, 10);
 }

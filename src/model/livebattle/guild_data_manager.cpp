@@ -18,6 +18,7 @@
 #include "model/masters/global_setting.h"
 #include "model/preferences/prefs_x.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "net/ks_network_api_manager.h"
 #include "net/request_ui.h"
@@ -168,7 +169,8 @@ void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
 
 Routine GuildDataManager::Subscribe() {
   while (true) {
-    if (const Data push = co_await NextGuildPush(this); push.HasValue()) ApplyPush(push);
+    const Data push = co_await NextGuildPush(this);
+    if (push.HasValue()) TakePush(push, [this](const Data& taken) { ApplyPush(taken); });
   }
 }
 

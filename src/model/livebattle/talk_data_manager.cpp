@@ -5,6 +5,7 @@
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_channel.h"
+#include "net/api.h"
 #include "net/api_common.h"
 
 namespace olvane {
@@ -19,7 +20,9 @@ Routine TalkDataManager::LoadAndSubscribe() {
   while (true) {
     co_await Until([this] { return enableSubscribe; });
     const Data push = co_await NextGuildPush(this);
-    if (push["messages"].HasValue()) TakePushed(push["messages"].AsList<GuildMessage>());
+    TakePush(push, [this](const Data& taken) {
+      if (taken["messages"].HasValue()) TakePushed(taken["messages"].AsList<GuildMessage>());
+    });
   }
 }
 

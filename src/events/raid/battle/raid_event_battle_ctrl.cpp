@@ -33,6 +33,7 @@
 #include "model/raid/raid_event.h"
 #include "model/raid/user_raid.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "net/pub_sub_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -413,29 +414,28 @@ void RaidEventBattleCtrl::endAttackEffect() {
 // The channel.
 
 Routine RaidEventBattleCtrl::Subscribe() {
-  std::int64_t lastReceivedPublishId = 0;
   const std::string secret = battle->BattleSecret;
   PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
   while (true) {
     const Data answer = co_await RaidApi::Sub(secret);
-    if (answer["_errors"].HasValue()) continue;
-    const std::optional<std::int64_t> highest = HighestLogId(LogsOf(answer));
-    if (const Rec<Raid::BattleData> pushed = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) {
-      toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
-    }
-    if (answer[Raid::DataName::LOGS].HasValue() && highest) {
-      if (*highest <= lastReceivedPublishId) {
-        Debug::Log("received old publish data");
-        continue;
-      }
-      lastReceivedPublishId = *highest;
-    } else if (isAttackEffectPlay && HighestLogId(LogsOf(newSubData))) {
-      // One who joined while the player's attack plays: the attacks held for its end stay, and bring the count.
-      continue;
-    }
-    newSubData = answer;
-    subUIUpate(newSubData);
+    if (!answer["_errors"].HasValue()) TakePush(answer, [this](const Data& push) { TakeChannelPush(push); });
   }
+}
+
+void RaidEventBattleCtrl::TakeChannelPush(const Data& answer) {
+  const std::optional<std::int64_t> highest = HighestLogId(LogsOf(answer));
+  if (const Rec<Raid::BattleData> pushed = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) {
+    toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
+  }
+  if (answer[Raid::DataName::LOGS].HasValue() && highest) {
+    if (*highest <= lastReceivedPublishId) return Debug::Log("received old publish data");
+    lastReceivedPublishId = *highest;
+  } else if (isAttackEffectPlay && HighestLogId(LogsOf(newSubData))) {
+    // One who joined while the player's attack plays: the attacks held for its end stay, and bring the count.
+    return;
+  }
+  newSubData = answer;
+  subUIUpate(newSubData);
 }
 
 void RaidEventBattleCtrl::subUIUpate(const Data& data) {

@@ -112,6 +112,7 @@ class RaidEventBattleCtrl : public Component {
   Routine pressOnceIdle(void (RaidEventBattleCtrl::*press)());
   void endAttackEffect();
   Routine Subscribe();
+  void TakeChannelPush(const Data& answer);
   Routine timerUpdateUIImpl();
 
   // The displays.
@@ -212,6 +213,8 @@ class RaidEventBattleCtrl : public Component {
   std::int64_t lastBattleLogsId = 0;
   // The most who take part that a push has told.
   int toldAttendCount = 0;
+  // The newest log entry that the channel has brought.
+  std::int64_t lastReceivedPublishId = 0;
   // The defeat has been shown on this screen; it leads to one result only.
   bool isDefeatStarted = false;
   // One for each attack whose clip has not reached its hit, held for the effect; what is left goes with the screen.
