@@ -76,6 +76,17 @@ struct RegionBattlePageJourney : JourneyTest {
   }
 
   // Whether the detail view marks the region as one that the guild may attack.
+  // The middle of a region's building on the screen, as it stands.
+  Vec2 BuildingOf(std::int64_t region) {
+    Vec2 building{};
+    const std::function<void(const Ref<SceneObject>&)> look = [&](const Ref<SceneObject>& object) {
+      if (object->Name().starts_with("Look_") && object->ActiveInHierarchy())
+        building = Placement(*object).Bounds().Center();
+      for (const Ref<SceneObject>& child : object->Children()) look(child);
+    };
+    look(Ctrl()->Map()->Bases()[region - 1]->Object());
+    return building;
+  }
   bool MarkedAttackable(std::int64_t region) {
     return Ctrl()->Map()->Bases()[region - 1]->Object()->Find("attackableCursor")->ActiveSelf();
   }
@@ -186,6 +197,23 @@ TEST_F(RegionBattleAttackJourney, AMemberWithoutALeadersPositionIsNotAskedToChoo
   EXPECT_FALSE(Shows("devilDescriptionRoot"));
 }
 
+// The top view asks to choose an area over its map: a tap on a building there does what the close view's button on it
+// does, where it did nothing.
+TEST_F(RegionBattleAttackJourney, ATapOnABuildingOfTheTopViewOpensItsRegion) {
+  Enter().Sees("エリアを選択\nするニャ！").Wait(0.5f);
+  const std::int64_t region = 11;
+  const Rec<GuildRegionBattleRegion> shown = GuildRegionBattleRegion::Find(region);
+  ASSERT_TRUE(shown && shown->DisplayNumber);
+  player.TapAt(BuildingOf(region)).WaitFor([] { return PopupManager::IsPopupShowing(); });
+  const Ref<SceneObject> number = World::Find("regionNameLabel");
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->Get<Label>()->PlainText(), std::to_string(*shown->DisplayNumber));
+  player.Shot("region/top_building_tapped");
+  player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  player.Sees("トップへ");
+  ASSERT_TRUE(MarkedAttackable(region)) << "the close view stands under the popup";
+}
+
 TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   Enter().Sees("エリアを選択\nするニャ！");
   player.Tap("エリア詳細").Wait(1);
@@ -205,14 +233,7 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
     const Ref<GuildRegionBattleRegionListItemCtrl>& base = bases[i];
     const Rec<GuildRegionBattleRegion> shown = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1);
     if (!shown || !shown->DisplayNumber) continue;
-    Vec2 building{};
-    const std::function<void(const Ref<SceneObject>&)> look = [&](const Ref<SceneObject>& object) {
-      if (object->Name().starts_with("Look_") && object->ActiveInHierarchy())
-        building = Placement(*object).Bounds().Center();
-      for (const Ref<SceneObject>& child : object->Children()) look(child);
-    };
-    look(base->Object());
-    player.TapAt(building).WaitFor([] { return PopupManager::IsPopupShowing(); });
+    player.TapAt(BuildingOf(static_cast<std::int64_t>(i) + 1)).WaitFor([] { return PopupManager::IsPopupShowing(); });
     const Ref<SceneObject> number = World::Find("regionNameLabel");
     ASSERT_TRUE(number);
     EXPECT_EQ(number->Get<Label>()->PlainText(), std::to_string(*shown->DisplayNumber)) << "region " << shown->Id;

@@ -1,10 +1,12 @@
 #include "events/region/guild_region_battle_ctrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/input/touch_area.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -456,6 +458,12 @@ void GuildRegionBattleCtrl::ShowRegionDetail() {
   play(Clip::MOVE_REGION_DETAIL);
 }
 
+void GuildRegionBattleCtrl::ShowRegionDetailAt(Vec2 point) {
+  if (isShowDetail) return;
+  regionTapInTop = point;
+  ShowRegionDetail();
+}
+
 void GuildRegionBattleCtrl::AnimationShowRegionDetailFinished() {
   if (const auto* balloon =
           At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(joinedUnionId - 1, 0)))) {
@@ -463,10 +471,16 @@ void GuildRegionBattleCtrl::AnimationShowRegionDetailFinished() {
   }
   guildRegionBattleRegionList->AddRegionButtons2d();
   guildRegionBattleRegionList->ShowAttackable();
+  // The camera stays where it was, so the button now over the tapped point stands on the building that was tapped.
+  if (const std::optional<Vec2> point = std::exchange(regionTapInTop, std::nullopt)) {
+    const Ref<TouchArea> under = TouchArea::At(*point);
+    if (under && under->Object()->GetInParent<GuildRegionBattleRegionListItem2d>()) under->Click();
+  }
 }
 
 void GuildRegionBattleCtrl::GoTop() {
   isShowDetail = false;
+  regionTapInTop.reset();
   play(Clip::MOVE_TOP);
   guildRegionBattleRegionList->DisableRegionButton();
   guildRegionBattleRegionList->HideAttackable();

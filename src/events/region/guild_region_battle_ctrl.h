@@ -141,6 +141,8 @@ class GuildRegionBattleCtrl : public Component {
 
   Routine Init(Data answer);
   void ShowRegionDetail();
+  // A tap on the map of the top view: the close view, and there the region under the point, as its button would.
+  void ShowRegionDetailAt(Vec2 point);
   void GoTop();
   void SwitchDisplayContestPBar();
   void ShowTalkPopup();
@@ -235,6 +237,8 @@ class GuildRegionBattleCtrl : public Component {
   std::unique_ptr<RegionData> regionData;
   std::vector<OptionalUnionId> lastOwningUnionIdList;
   bool isShowDetail = false;
+  // Where the top view's map was tapped, for the close view to open once its buttons stand.
+  std::optional<Vec2> regionTapInTop;
   bool isShowContestPBar = false;
   std::int64_t joinedUnionId = 0;
   // The guild's chosen area, as the page last learnt it.
@@ -260,6 +264,7 @@ class GuildRegionBattlePage : public BasePage {
   void OnClickShowGuildFeature();
   void OnClickUnionTactics();
   void OnClickShowRegionDetail();
+  void OnClickMap();
   void OnClickShowHistory();
   void OnClickGoTopPage();
   void OnClickSwitchContestPBar();

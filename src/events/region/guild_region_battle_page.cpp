@@ -1,4 +1,5 @@
 #include "assets/resource_util.h"
+#include "engine/input/touches.h"
 #include "engine/render/renderer.h"
 #include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
@@ -20,8 +21,8 @@ namespace olvane {
 namespace RegionBattle {
 DEFINE_COMPONENT(GuildRegionBattlePage,
                  ACTIONS(OnClickShowAbout, OnClickShowRanking, OnClickShowReward, OnClickShowTalk,
-                         OnClickShowGuildFeature, OnClickUnionTactics, OnClickShowRegionDetail, OnClickShowHistory,
-                         OnClickGoTopPage, OnClickSwitchContestPBar));
+                         OnClickShowGuildFeature, OnClickUnionTactics, OnClickShowRegionDetail, OnClickMap,
+                         OnClickShowHistory, OnClickGoTopPage, OnClickSwitchContestPBar));
 
 std::string GuildRegionBattlePage::bgm() const { return BgmNames::GuildRegionBattlePage; }
 
@@ -65,6 +66,7 @@ void GuildRegionBattlePage::OnClickShowTalk() { guildRegionBattleCtrl->ShowTalkP
 void GuildRegionBattlePage::OnClickShowGuildFeature() { guildRegionBattleCtrl->ShowFeatureGuildPopup(); }
 void GuildRegionBattlePage::OnClickUnionTactics() { guildRegionBattleCtrl->ShowTacticsPage(); }
 void GuildRegionBattlePage::OnClickShowRegionDetail() { guildRegionBattleCtrl->ShowRegionDetail(); }
+void GuildRegionBattlePage::OnClickMap() { guildRegionBattleCtrl->ShowRegionDetailAt(Touches::Pointer()); }
 void GuildRegionBattlePage::OnClickShowHistory() { guildRegionBattleCtrl->ShowHistoryPopup(); }
 void GuildRegionBattlePage::OnClickGoTopPage() { guildRegionBattleCtrl->GoTop(); }
 void GuildRegionBattlePage::OnClickSwitchContestPBar() { guildRegionBattleCtrl->SwitchDisplayContestPBar(); }
