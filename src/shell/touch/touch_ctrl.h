@@ -4,7 +4,8 @@
 
 namespace olvane {
 
-// Turns the finger, whatever it is over, into three calls with a point of the screen.
+// Turns the finger, whatever it is over, into three calls with a point of the screen. Switched off, it forgets the
+// touch it was following: a touch that ended while it was off ends nothing once it is back.
 class TouchCtrl : public Component {
   COMPONENT(TouchCtrl, Component);
 
@@ -15,6 +16,7 @@ class TouchCtrl : public Component {
 
  private:
   void Update() override;
+  void OnDisable() override { isTouchStart = false; }
 
   bool isTouchStart = false;
   Vec2 beforePos{0};
