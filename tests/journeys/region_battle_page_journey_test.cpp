@@ -185,6 +185,29 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   EXPECT_EQ(server.Count("guild_region_battle/*"), 1) << "nothing else, and nothing again while the page stands";
 }
 
+// A player taps through the guide's lines where its words stand, over the page's トーク and the footer's place, at
+// one tap a little more than half a second apart, and goes on for a while once the last line is gone: every tap is the
+// guide's, or nothing's, until the page stands whole again.
+TEST_F(RegionBattlePageJourney, TapsMeantForTheLinesOfTheDistributionReachNothingUnderThem) {
+  Enter();
+  player.WaitFor([] { return StoryManager::IsShowRoot(); });
+  constexpr Vec2 OVER_THE_TALK{331, 178};
+  const auto framed = [&] { return Shows("joinedUnionFrame"); };
+  const auto standsWhole = [&] { return framed() && player.CanTap("ホーム") && player.CanTap("menuButton"); };
+  int taps = 0;
+  for (; taps < 60 && !standsWhole(); ++taps) {
+    player.Wait(0.6f).TapAt(OVER_THE_TALK);
+    ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps;
+  }
+  ASSERT_TRUE(standsWhole());
+  player.Wait(0.6f);
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
+  EXPECT_EQ(server.Count("guild_region_battle/*"), 1) << "only the page's state was asked for";
+  EXPECT_TRUE(PageManager::IsCurrentPage<RegionBattle::GuildRegionBattlePage>());
+  // Once the page stands, the same tap is the player's own.
+  player.Wait(0.5f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+}
+
 struct RegionBattleAttackJourney : RegionBattlePageJourney {
   void OnLaunched() override { Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1); }
 };

@@ -12,8 +12,6 @@ namespace olvane {
 namespace {
 
 constexpr float TYPING_STEP_SECONDS = 0.02f;
-// How long after a story closes the taps that were still meant for it reach nothing.
-constexpr float TAPS_PAST_THE_END_SECONDS = 0.4f;
 
 }  // namespace
 

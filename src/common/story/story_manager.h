@@ -15,6 +15,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
  public:
   StoryManager() { _KeepAcrossScenes = false; }
 
+  // How long after a story closes the taps that were still meant for it reach nothing.
+  static constexpr float TAPS_PAST_THE_END_SECONDS = 0.4f;
+
   static Routine StartStories(std::vector<Story> stories);
   // Leaves the overlay as the line dressed it.
   static Routine StartStory(Story story);

@@ -32,6 +32,7 @@
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/debug/debug_console_options.h"
 #include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -278,6 +279,7 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
     for (int i = 0; i < UnionCount(); ++i) {
       if (const auto* mark = At(finaltResultJoinedUnionBalloonForSymbolList, i)) (*mark)->SetActive(unionId == i + 1);
     }
+    productionCover->SetActive(true);
     play(Clip::SHOW_FINAL_RESULT_01);
   } else if (regionEvent && (Options().Region_IsShowUnionDistribution() ||
                              (isEventInTermCreatedUser && regionEvent->Id != Saved::ShowedDistributeEffectEventId()))) {
@@ -289,6 +291,7 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
     });
     updateLatestInfoUI();
     hideHeaderFooter();
+    productionCover->SetActive(true);
     play(Clip::SHOW_UNION_DISTRIBUTE_00);
   } else if (regionEvent &&
              (Options().Region_IsShowBattleResult() ||
@@ -320,6 +323,7 @@ void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guild
             At(joinedUnionBalloons, static_cast<std::size_t>(std::max<std::int64_t>(unionId - 1, 0)))) {
       (*balloon)->SetActive(true);
     }
+    productionCover->SetActive(true);
     play(Clip::SHOW_BATTLE_RESULT_01);
   } else {
     if (InBattleOrClosing()) {
@@ -629,6 +633,13 @@ Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {
   co_await Seconds(regionBattleSetting->WaitTimeForTeamDistributionFinish3);
   showHeaderFooter();
   showJoinedUnion();
+  co_await UncoverAfterProduction();
+}
+
+Routine GuildRegionBattleCtrl::UncoverAfterProduction() {
+  const BlockHold hold;
+  co_await Seconds(regionBattleSetting->DurationShowHeaderFooter + StoryManager::TAPS_PAST_THE_END_SECONDS);
+  productionCover->SetActive(false);
 }
 
 Routine GuildRegionBattleCtrl::animationShowBattleResult1FinishedImpl() {

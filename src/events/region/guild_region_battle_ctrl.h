@@ -185,6 +185,9 @@ class GuildRegionBattleCtrl : public Component {
   void play(ANIMATOR_CLIP_NAME clip);
 
   Routine animationShowUnionDistribution0FinishedImpl();
+  // The end of a production that leaves the page in place: the header and footer slide back, and the cover goes
+  // once they stand and the taps meant for the last line have passed.
+  Routine UncoverAfterProduction();
   Routine animationShowBattleResult1FinishedImpl();
   Routine animationShowFinalResult1FinishedImpl();
   static void GoRegionBattlePage();
@@ -236,6 +239,8 @@ class GuildRegionBattleCtrl : public Component {
   Rec<GuildRegionBattle> regionEvent;
   std::unique_ptr<RegionData> regionData;
   std::vector<OptionalUnionId> lastOwningUnionIdList;
+  // Covers the page from a production's start until the page stands whole after it.
+  Wired<SceneObject> productionCover{this, "productionCover"};
   bool isShowDetail = false;
   // Where the top view's map was tapped, for the close view to open once its buttons stand.
   std::optional<Vec2> regionTapInTop;
