@@ -12,10 +12,12 @@ namespace {
 
 // The battle points count up to a new value in 0.8 s.
 constexpr double POINTS_LAG = 1.2;
-// The points wait while a presentation plays, and count up to the battle's as it ends.
+// The points wait while a presentation plays, and count up to the battle's as it ends. None plays longer than this,
+// so that a presentation that never ends, seen or not, cannot hold the figures for good.
+constexpr double LONGEST_PRESENTATION = 15;
 bool IsHeldByAPresentation() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  return state && !state->EnableUIUpdate();
+  return state && !state->EnableUIUpdate() && state->UIUpdateHeldSeconds() < LONGEST_PRESENTATION;
 }
 
 // The running battle of the player's guild, and the side that it faces.

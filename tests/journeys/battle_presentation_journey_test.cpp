@@ -9,7 +9,9 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/effect/guild_effect_manager.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/screens.h"
@@ -67,6 +69,22 @@ class BattlePresentationJourney : public JourneyTest {
   static Ref<SceneObject> DisplayBlock() {
     return World::FindComponent<GuildBattlePage>()->Object()->FindById("DisplayBlock");
   }
+
+  // The number that the combo cut-in shows now.
+  static std::string CutinCount() {
+    std::string shown;
+    const Ref<SceneObject> cutin = Made("CutinCombo");
+    if (!cutin) return shown;
+    for (const Ref<ComboDigit>& group : cutin->GetAllInChildren<ComboDigit>()) {
+      if (!group->Object()->ActiveInHierarchy()) continue;
+      shown.clear();
+      for (const Ref<Label>& digit : group->ComboLabels()) shown += digit->PlainText();
+    }
+    return shown;
+  }
+
+  // The player's actions, as the server's log holds them.
+  server::Rows OwnLogs() { return server.Peek()["guild_battle_logs"].Where({{"user_id", server.Me().Id()}}); }
 
   void WaitUntilFree() {
     player.WaitFor([] { return State()->EnableUIUpdate() && !DisplayBlock()->ActiveSelf(); }, 15);
@@ -142,7 +160,7 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   const Vec2 skill = Placement(*player.Find(SECOND)).Bounds().Center();
   player.Tap(ASSAULT);
   for (const auto& [step, reached] : std::vector<std::pair<std::string, std::function<bool()>>>{
-           {"its cut-in", [] { return Has("CutinCombo"); }},
+           {"its cut-in", [] { return Has("CutinCombo") && Stage()->PresentationInSight(); }},
            {"its skill", [] { return Stage()->CanSkip3DEffect(); }},
            {"its damage", [] { return Has("DamagePlayerSkill"); }},
        }) {
@@ -176,6 +194,41 @@ TEST_F(BattlePresentationJourney, AWindowOpenedWhileTheTotalDamageRisesAwayDraws
   for (const char* part : {"攻撃スキル", SECOND}) {
     EXPECT_GT(Placement(*player.Find(part)).Order(), Placement(*plate).Order()) << part << " under the total damage";
   }
+}
+
+// A slow machine's frames are longer than the cut-in's steps. Its count still reaches the combo that the log gives
+// before the cut-in goes, the action gives the battle back, and nothing says a tap skips it once it shows nothing.
+TEST_F(BattlePresentationJourney, OnASlowMachineAChainedAttackCountsToItsComboAndGivesTheBattleBack) {
+  EnterBattle();
+  frameSeconds = 1.0f / 8;
+  server.PauseActors(false);
+  int chained = 0;
+  bool hintOverNothing = false;
+  for (int action = 0; action < 10 && chained < 2; action++) {
+    std::string counted;
+    player.Wait(6).Tap("攻撃").Tap(action % 2 ? "たたかう" : ASSAULT).WaitFor([&] {
+      counted = Has("CutinCombo") ? CutinCount() : counted;
+      return Stage()->IsActionPlaying() || player.CanTap("閉じる");
+    });
+    if (!Stage()->IsActionPlaying()) {  // fainted
+      player.Tap("閉じる");
+      continue;
+    }
+    player.WaitFor(
+        [&] {
+          counted = Has("CutinCombo") ? CutinCount() : counted;
+          hintOverNothing = hintOverNothing || (player.CanSee(SKIP_HINT) && !Stage()->PresentationInSight());
+          return !Stage()->IsActionPlaying() && State()->EnableUIUpdate();
+        },
+        12);
+    const server::Row& log = OwnLogs().back();
+    // Four cards and more roll the count through as many steps.
+    if (log["combo_card_ids"].Items().size() < 4) continue;
+    chained++;
+    EXPECT_EQ(counted, std::to_string(log["combos"].Int())) << "the cut-in stopped short of the log's combo";
+  }
+  EXPECT_EQ(chained, 2) << "the mates gave the player's attacks no combo of four cards";
+  EXPECT_FALSE(hintOverNothing) << "「タップでスキップ」 stood over no presentation";
 }
 
 TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {

@@ -137,12 +137,12 @@ void JourneyTest::NoteTheWay() {
 
 void JourneyTest::AdvanceClocks() {
   Launch();
-  SkipTime(TestClock::FRAME);
+  SkipTime(frameSeconds == Engine::FRAME_SECONDS ? TestClock::FRAME : TimeSpan::FromSeconds(frameSeconds));
   AwaitServer();
 }
 
 void JourneyTest::StepClient() {
-  app->GetEngine().Step(Engine::FRAME_SECONDS);
+  app->GetEngine().Step(frameSeconds);
   ++framesEnded;
 }
 

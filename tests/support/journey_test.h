@@ -11,6 +11,7 @@
 
 #include "base/params.h"
 #include "base/wall_clock.h"
+#include "engine/engine.h"
 #include "engine/scene/component.h"
 #include "shell/pages/screen_of.h"
 #include "tests/support/frame_watch.h"
@@ -81,6 +82,8 @@ class JourneyTest : public testing::Test, protected Playable {
   bool startsDownloaded = true;
   // A page lays out on a thread of its own, which takes no game time unless this is false.
   bool awaitsPageLayouts = true;
+  // How long each frame lasts, in game time: longer plays the game as a slow machine runs it.
+  float frameSeconds = Engine::FRAME_SECONDS;
   Player player{*this};
   // Holds the figures on the screen to the server's world whenever the game settles.
   FigureWatch figures;

@@ -193,6 +193,10 @@ void BattleEffectCtrl::FinishSkipped(std::shared_ptr<EffectParameter> unshownDam
   }
 }
 
+bool BattleEffectCtrl::PresentationInSight() const {
+  return BattleEffectStage::PresentationInSight() || (_2DEffectMask && _2DEffectMask->ActiveSelf());
+}
+
 void BattleEffectCtrl::reset3DStatus() {
   hideTargetEnemies();
   if (cameraReset) cameraReset.Take()();

@@ -71,6 +71,7 @@ class BattleEffectCtrl : public BattleEffectStage {
   // Parks the figures, drops the skill effect and turns the stage back to rest.
   void reset3DStatus() override;
   void FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) override;
+  bool PresentationInSight() const override;
 
   // The preparation of a dragon break or a sub break: asks the server unless `isTest`, then shows it for 4 s.
   Routine InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd);

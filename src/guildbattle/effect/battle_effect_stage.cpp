@@ -4,8 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "base/log.h"
 #include "base/per_run.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
 #include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_setting.h"
@@ -64,10 +67,33 @@ void BattleEffectStage::Skip3DEffect(const Ref<SceneObject>& /*touchBlock*/) {
   Wait3DEffectEnumerator = false;
 }
 
-bool BattleEffectStage::CanSkipAction() const { return sequence.IsRunning() && !TutorialManager::NowTutorial(); }
+bool BattleEffectStage::CanSkipAction() const {
+  return sequence.IsRunning() && !TutorialManager::NowTutorial() && PresentationInSight();
+}
+
+bool BattleEffectStage::PresentationInSight() const {
+  if (Wait3DEffectEnumerator || enable3DSkillEffectSKip) return true;
+  for (const SceneObject* root : {&*_13UIEffectRoot, &*_13UISkillEffectRoot, &*_13UIBuffEffectRoot}) {
+    for (const Ref<SceneObject>& picture : root->Children()) {
+      if (picture->ActiveSelf() && Inherited::Of(*picture).alpha > 0) return true;
+    }
+  }
+  return false;
+}
 
 void BattleEffectStage::LateUpdate() {
-  if (skipHint && skipHint->ActiveSelf() != CanSkipAction()) skipHint->SetActive(CanSkipAction());
+  const bool running = sequence.IsRunning() && !TutorialManager::NowTutorial();
+  const bool seen = running && PresentationInSight();
+  if (seen || !running) {
+    unseenSince.reset();
+  } else if (!unseenSince) {
+    unseenSince = Clock::Time();
+  } else if (Clock::Time() - *unseenSince >= LONGEST_UNSEEN_SECONDS) {
+    unseenSince.reset();
+    Log::Warning("A battle action that had shown nothing for seconds was finished");
+    SkipEffect();
+  }
+  if (skipHint && skipHint->ActiveSelf() != seen) skipHint->SetActive(seen);
 }
 
 void BattleEffectStage::SkipEffect() {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/rec.h"
@@ -46,8 +47,14 @@ class BattleEffectStage : public Component {
   // the 3D skill animation is skipped; with no action playing, nothing.
   void SkipEffect();
   bool IsActionPlaying() const { return sequence.IsRunning(); }
-  // Whether a tap would cut the running action short, as the hint over it says.
+  // Whether a tap would cut the running action short, as the hint over it says: only while the player sees something
+  // of it.
   bool CanSkipAction() const;
+  // Whether anything of the running action is in sight: what it put over the page, or its skill on the stage.
+  virtual bool PresentationInSight() const;
+  // The longest that an action may run with nothing of it in sight: then it is finished as a skip would finish it,
+  // so that a presentation gone from the screen never keeps the battle's displays still.
+  static constexpr float LONGEST_UNSEEN_SECONDS = 3;
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -121,6 +128,8 @@ class BattleEffectStage : public Component {
   Routine cutin;
   Routine skillNameDelay;
   std::function<void()> letPlayerIn;
+  // Since when the running action has shown nothing, in game time.
+  std::optional<double> unseenSince;
 };
 
 }  // namespace olvane

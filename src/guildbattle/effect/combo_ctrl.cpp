@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/animation/animator.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "shell/sound/audio_manager.h"
@@ -106,7 +107,15 @@ void BattleComboCtrl::ResetAndHideComboUIs() {
   ResetComboNum();
 }
 
+// The steps keep to their times from the start, however long the frames are: a wait of a few milliseconds takes a
+// whole frame, and on a slow machine the count would otherwise run past the cut-in's clip, which takes it away before
+// the number reaches the combo that the log gives.
 Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function<void()> showSkillName) {
+  double due = Clock::Time();
+  const auto after = [&due](float seconds) {
+    due += seconds;
+    return Until([&due] { return Clock::Time() >= due; });
+  };
   endCombo = std::min(endCombo, MAX_DISPLAY_COMBO_NUM);
   const int first = std::max(endCombo - cutinCount, 1);
   // The first number goes into the group that the next one will need, so that 9, 99, ... roll on in place.
@@ -114,18 +123,18 @@ Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function
   for (const Ref<Label>& label : Group(firstGroup)->ComboLabels()) label->SetText("");
   Digits.at(GetDigit(first) - 1)->SetActive(true);
   if (const Ref<Animator> own = animator ? Ref<Animator>(animator) : Get<Animator>()) own->SetEnabled(true);
-  co_await Seconds(CUTIN_COMBO_ANIMATION_FIRST_HALF_WAIT_TIME);
+  co_await after(CUTIN_COMBO_ANIMATION_FIRST_HALF_WAIT_TIME);
   ComboLabelUpdate(Group(GetDigit(first))->ComboLabels(), first);
-  co_await Seconds(CUTIN_COMBO_ANIMATION_LATTER_HALF_WAIT_TIME);
+  co_await after(CUTIN_COMBO_ANIMATION_LATTER_HALF_WAIT_TIME);
   for (int i = first; i < endCombo; i++) {
     const bool last = i + 1 == endCombo;
     const int start = GetDigit(i);
     const int end = GetDigit(i + 1);
     const int changes = GetDigitChangeCount(i, start, end);
     if (last) {
-      co_await Seconds(LAST_CUTIN_COMBO_WAIT_TIME);
+      co_await after(LAST_CUTIN_COMBO_WAIT_TIME);
     } else {
-      co_await Seconds(CUTIN_COMBO_SE_WAIT_TIME);
+      co_await after(CUTIN_COMBO_SE_WAIT_TIME);
       BattleEffectCtrl::PlayCommonSE(5);
     }
     if (start < end) {
@@ -133,15 +142,15 @@ Routine CutinComboCtrl::PlayAnimaton(int endCombo, int cutinCount, std::function
       RollTo(start - 1, start, BLUR_WAIT_TIME);
     }
     RollTo(end - 1, changes, BLUR_WAIT_TIME);
-    co_await Seconds(ANIMATOR_CHANGE_WAIT_TIME);
+    co_await after(ANIMATOR_CHANGE_WAIT_TIME);
     if (start < end) Digits.at(start - 1)->SetActive(false);
     ComboLabelUpdate(Group(end)->ComboLabels(), i + 1);
     if (last) {
       if (showSkillName) showSkillName();
-      co_await Seconds(CUTIN_COMBO_LAST_SE_WAIT_TIME);
+      co_await after(CUTIN_COMBO_LAST_SE_WAIT_TIME);
       BattleEffectCtrl::PlayCommonSE(6);
     } else {
-      co_await Seconds(CUTIN_COMBO_CHANGE_WAIT_TIME);
+      co_await after(CUTIN_COMBO_CHANGE_WAIT_TIME);
     }
   }
 }

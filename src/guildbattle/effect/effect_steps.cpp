@@ -74,7 +74,8 @@ Routine PlayCutin(Host host, CutinParts parts, std::shared_ptr<EffectParameter> 
   } else if (count >= 2) {
     const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, count));
     co_await SetComboCutinFace(host, cutin, cards, false, parts.waitFaceLoad);
-    co_await cutin->Get<CutinComboCtrl>()->PlayAnimaton(comboCount, count, [show = parts.showSkillName] { show(0); });
+    co_await Ended(
+        cutin->Get<CutinComboCtrl>()->PlayAnimaton(comboCount, count, [show = parts.showSkillName] { show(0); }));
   } else {
     const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, 1));
     co_await SetComboCutinFace(host, cutin, cards, false, parts.waitFaceLoad);

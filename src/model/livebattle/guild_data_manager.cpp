@@ -7,6 +7,7 @@
 #include "base/random.h"
 #include "base/sequences.h"
 #include "base/text.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
@@ -312,7 +313,9 @@ void GuildDataManager::UpdateAp(int value, int maxAp) {
 void GuildDataManager::TakePlayersAp() { ActionPoint = User::Me()->Ap; }
 
 struct UIUpdateHold::Kept {
-  explicit Kept(Ref<GuildDataManager> battle) : battle(std::move(battle)) { this->battle->uiUpdateHolds++; }
+  explicit Kept(Ref<GuildDataManager> battle) : battle(std::move(battle)) {
+    if (this->battle->uiUpdateHolds++ == 0) this->battle->uiUpdateHeldSince = Clock::Time();
+  }
   Kept(const Kept&) = delete;
   Kept& operator=(const Kept&) = delete;
   ~Kept() { Release(); }
@@ -326,6 +329,10 @@ struct UIUpdateHold::Kept {
 
   Ref<GuildDataManager> battle;
 };
+
+double GuildDataManager::UIUpdateHeldSeconds() const {
+  return EnableUIUpdate() ? 0 : Clock::Time() - uiUpdateHeldSince;
+}
 
 UIUpdateHold GuildDataManager::HoldUIUpdate() {
   const Ref<GuildDataManager> battle = Instance();

@@ -87,6 +87,8 @@ class GuildDataManager : public Component {
 
   // Whether the displays follow the battle: not while any presentation holds them.
   bool EnableUIUpdate() const { return uiUpdateHolds == 0; }
+  // For how long, in game time, the displays have stood still without a break; 0 while they follow the battle.
+  double UIUpdateHeldSeconds() const;
   // Holds them for a presentation on the battle of the scenes; nothing when there is none.
   [[nodiscard]] static UIUpdateHold HoldUIUpdate();
 
@@ -203,6 +205,7 @@ class GuildDataManager : public Component {
 
   friend struct UIUpdateHold::Kept;
   int uiUpdateHolds = 0;
+  double uiUpdateHeldSince = 0;
   bool inTutorial = false;
   Data logRows;  // those from which `GuildBattle`'s log entries were just made
   std::vector<std::int64_t> heartInvokedGuildUserids;
