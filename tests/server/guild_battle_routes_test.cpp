@@ -90,9 +90,16 @@ TEST(GuildBattleRoutesTest, AnEndedBattleIsTotalledIntoHistoriesRewardsAndStamps
 // A world that holds no battle of its own still fights every slot that the header counts to: as joining closes, the
 // player's guild meets an enemy, and the battle runs at its start.
 TEST(GuildBattleRoutesTest, EverySlotThatThePlayersHeaderCountsToHoldsAMatch) {
-  for (const char* scenario : {"region_battle", "bingo"}) {
-    SCOPED_TRACE(scenario);
+  // The last leaves the player alone in the guild, which is matched as well.
+  for (const auto& [scenario, alone] : {std::pair{"region_battle", false}, {"bingo", false}, {"bingo", true}}) {
+    SCOPED_TRACE(std::string(scenario) + (alone ? ", alone" : ""));
     TestServer server({.scenario = scenario});
+    if (alone) {
+      for (const Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
+        if (member["user_id"] != 1) server["guild_users"].Erase(member.Id());
+      }
+      server["guilds"].At(1)["users_count"] = 1;
+    }
     PlainClient client{server};
     client.Post("guild_battles/match");
     const Time day = StartOfDay(static_cast<Time>(TestServer::START));
@@ -106,7 +113,17 @@ TEST(GuildBattleRoutesTest, EverySlotThatThePlayersHeaderCountsToHoldsAMatch) {
       EXPECT_EQ(decided["start_at"], start);
       EXPECT_FALSE(decided["enemy_match"]["guild_id"].IsNull());
       EXPECT_NE(decided["enemy_match"]["guild_id"], decided["guild_id"]);
+      // Each side of the new battle begins at nothing.
+      EXPECT_EQ(decided["side"], 1);
+      EXPECT_EQ(decided["enemy_match"]["side"], 2);
+      for (const char* figure : {"battle_p", "max_assault_combo", "max_yell_combo", "max_shoot_combo"}) {
+        EXPECT_EQ(decided[figure], 0) << figure;
+        EXPECT_EQ(decided["enemy_match"][figure], 0) << figure;
+      }
       EXPECT_FALSE(decided["enemy_match"]["guild_battle_members"].Items().empty());
+      // Joining stays closed until the start, and the slot keeps its one battle.
+      server.SetNow(static_cast<double>(start - 29 * kMinute));
+      EXPECT_EQ(server["guild_battles"].Count({{"start_at", start}}), 1);
       server.SetNow(static_cast<double>(start + kMinute));
       client.Post("guild_battles/init");
       EXPECT_EQ(server["users"].At(1)["battle_start_at"], start) << "the header names the battle that runs";
@@ -114,6 +131,24 @@ TEST(GuildBattleRoutesTest, EverySlotThatThePlayersHeaderCountsToHoldsAMatch) {
       for (Time at = start + 2 * kMinute; at <= start + 32 * kMinute; at += kMinute)
         server.SetNow(static_cast<double>(at));
       EXPECT_EQ(server["guild_battle_histories"].Count({{"start_at", start}, {"guild_id", 1}}), 1);
+    }
+  }
+}
+
+// Through a term of the kings or of the tournament those events make the battles: joining closes on no match of its
+// own.
+TEST(GuildBattleRoutesTest, NoSlotIsMatchedThroughATermOfTheKingsOrOfTheTournament) {
+  for (const char* scenario : {"king_vuvevu", "tournament_stage1"}) {
+    SCOPED_TRACE(scenario);
+    TestServer server({.scenario = scenario});
+    PlainClient client{server};
+    client.Post("guild_battles/match");
+    const std::size_t battles = server["guild_battles"].All().size();
+    const Time day = StartOfDay(static_cast<Time>(TestServer::START));
+    for (const Time slot : {19 * kHour, 22 * kHour}) {
+      server.SetNow(static_cast<double>(day + slot - 30 * kMinute));
+      client.Post("guild_battles/match");
+      EXPECT_EQ(server["guild_battles"].All().size(), battles) << "the slot at " << slot / kHour;
     }
   }
 }
