@@ -12,6 +12,7 @@
 #include "framework/date_time_util.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
+#include "framework/transform_util.h"
 #include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
@@ -303,6 +304,50 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   EXPECT_THAT(rowsUses, testing::Not(testing::Contains("")));
   EXPECT_THAT(rowsCosts, testing::Not(testing::Contains("")));
   player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
+}
+
+// A kind of more skills than a page holds shows them a page at a time, numbered: one page, then the other.
+TEST_F(GuildBattleLiveJourney, ALongListOfSkillsShowsOnePageAtATimeAndItsNumber) {
+  server.PauseActors();
+  // With 紅蓮斬 and 雷光突き, all seven assaults: six on a page and one. The leader holds those it lacked.
+  std::int64_t id = 900;
+  for (const std::int64_t skill : {101, 104, 105, 106, 801}) {
+    server["user_card_skills"].Insert(
+        {{"id", id}, {"user_id", 1}, {"user_card_id", 1}, {"skill_id", skill}, {"inherited", true}});
+    server["user_deck_skills"].Insert(
+        {{"id", id++}, {"user_id", 1}, {"user_deck_id", 1}, {"skill_id", skill}, {"line", 1}});
+  }
+  EnterBattle();
+  player.Tap("攻撃").Sees("攻撃スキル");
+  const auto shown = [&] {
+    const Ref<SceneObject> label = player.Find("assaultPageLabel");
+    std::string number;
+    for (const char* part : {"Current", "Separator", "Max"}) number += label->Find(part)->Get<Label>()->Text();
+    int pages = 0;
+    for (const Ref<SceneObject>& page : TransformExt::GetChildren(player.Find("assaultPagesRoot"), false)) {
+      pages += page->ActiveSelf() ? 1 : 0;
+    }
+    return std::pair{number, pages};
+  };
+  player.WaitFor([&] { return TransformExt::GetChildren(player.Find("assaultPagesRoot"), false).size() == 2; });
+  EXPECT_EQ(shown(), std::pair(std::string("1/2"), 1));
+  player.Tap("pageRightButton").Wait(0.3f);
+  EXPECT_EQ(shown(), std::pair(std::string("2/2"), 1));
+}
+
+// A player on the back line finds the back line's skills in the detail, each under the tab of its kind.
+TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKind) {
+  server.PauseActors();
+  server["guild_battles"].At(11)["front_count"] = 4;  // the player stands fifth
+  EnterBattle().Tap("援護").Tap("詳細").Sees("スキル詳細");
+  for (const auto& [tab, grid, skill, text] :
+       std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
+           {"援護", "backupGridObj", "守りの陣", "味方1体の物防と魔防を上げる。"},
+           {"応援", "yellGridObj", "勇気の歌", "味方前衛の物攻を上げる。"}}) {
+    SCOPED_TRACE(tab);
+    player.Tap(Target(tab).In("backTabs")).Tap(Target(skill).In(grid)).Sees(text);
+  }
+  EXPECT_FALSE(player.CanSee("frontTabs"));
 }
 
 // The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.
