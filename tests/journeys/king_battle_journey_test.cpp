@@ -16,6 +16,7 @@
 #include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/links/page_link_util.h"
@@ -42,11 +43,17 @@ struct KingBattleJourney : JourneyTest {
     return WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
   }
 
+  // As the hero's blow leaves every member one free skill.
+  void GiveFreeSkills() {
+    for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 1;
+    player.WaitFor([] { return State()->HeroBonusCountSelf() == 1; }, 15);
+  }
+
   // Whether the panel names the free skills that the hero's blow left the player, once the player has one.
   bool ShowsHeroBonus() {
     EnterBattle();
-    for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 1;
-    player.WaitFor([] { return State()->HeroBonusCountSelf() == 1; }, 15).Wait(0.5f);
+    GiveFreeSkills();
+    player.Wait(0.5f);
     const Ref<SceneObject> info = World::Find("HeroBonusInfo");
     return info && info->ActiveInHierarchy();
   }
@@ -240,6 +247,27 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   player.WaitFor([=] { return State()->ActionPoint == before + 5; }, 5);
   player.Wait(1).Shot("king/ap_recovered");
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
+}
+
+// A mate's skill, as the log brings it, rises in a balloon over the panel that names it.
+TEST_F(KingBattleJourney, AMatesSkillFromTheLogRisesInABalloon) {
+  EnterBattle();
+  const auto balloon = []() -> std::string {
+    for (const char* side : {"PlayerBalloon", "EnemyBalloon"}) {
+      for (int at = 0; at < 3; ++at) {
+        const Ref<SceneObject> slot = ::olvane::World::Find(side + std::to_string(at));
+        if (slot && slot->ChildCount() > 0) return slot->Child(0)->Find("Label")->Get<Label>()->Text();
+      }
+    }
+    return "";
+  };
+  // A log rises only if it is later than the last one seen, by the second.
+  player.Wait(2);
+  server.StepActors();
+  player.WaitFor([&] { return !balloon().empty(); }, 15);
+  EXPECT_TRUE(std::ranges::any_of(State()->BattleLogs, [&](const auto& log) {
+    return log->SkillId && !log->IsSelf() && log->IsAlly() && log->Skill() && log->Skill()->Label == balloon();
+  })) << balloon();
 }
 
 // Six mates acting at once fill the panel's six balloon slots, the last three mirrored on the far side; each rises
@@ -535,6 +563,21 @@ TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
 }
 
 TEST_F(AtlasBattleJourney, ThePanelCountsNoFreeSkillsOfAHero) { EXPECT_FALSE(ShowsHeroBonus()); }
+
+// The detail is made once and shown again: each showing gives its rows what their skills cost now, free once the
+// hero's blow has left a free skill.
+TEST_F(KingBattleJourney, TheDetailShowsWhatEachSkillCostsNow) {
+  EnterBattle();
+  const auto cost = [&] {
+    return player.Find(Target("LabelNumCost").Beside("紅蓮斬").In("assaultGridObj"))->Get<Label>()->Text();
+  };
+  player.Tap("攻撃").Tap("詳細").Sees("スキル詳細");
+  EXPECT_EQ(cost(), "10");
+  player.Tap("閉じる").Wait(0.4f).Tap("閉じる").Wait(0.4f);
+  GiveFreeSkills();
+  player.Tap("攻撃").Tap("詳細").Sees("スキル詳細");
+  EXPECT_EQ(cost(), "0");
+}
 
 TEST_F(AtlasBattleJourney, ThePreparationPageOpensTheSecondKingInItsOwnScene) {
   server.PauseActors();
