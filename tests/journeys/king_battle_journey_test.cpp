@@ -532,6 +532,11 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   SkipTime(TimeSpan::FromMinutes(15));
   // The king is named as its own lines name it, and the meteor that the player broke counts in the result.
   WaitForPage<GuildBattlePreparePage>().Sees("天竜王アトラス戦の結果").Sees("あなたが壊したメテオ").Sees("1個");
+  // The result's title stands clear below the header, inside its panel: it sat under the header's edge.
+  const Rect title = Placement(*player.Find("天竜王アトラス戦の結果")).Bounds();
+  const Rect header = Placement(*player.Find("header_bar")).Bounds();
+  EXPECT_LE(title.max.y, header.min.y - 24) << "the title's top against the header's foot";
+  EXPECT_LE(title.max.y, Placement(*player.Find("countBg")).Bounds().max.y - 16) << "and inside its panel";
   player.Shot("king/atlas_end_prepare_page").Tap("buttonHome");
   // Without a king felled the guild has taken part rather than won.
   WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
