@@ -12,6 +12,7 @@
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/screens.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/guild/guild_user.h"
@@ -291,6 +292,17 @@ TEST_F(SoonBattleJourney, ShowsBothGuildsTheLineAndTheRules) {
   player.Shot("guildbattle/special_rule_detail").Tap("閉じる");
   player.Tap("バトル報酬").Sees("勝利報酬").Shot("guildbattle/rewards");
   player.ScrollTo("敗北報酬").Sees("負けてもレアメダルとガチャPをGET！").ScrollTo("引き分け報酬");
+}
+
+// The view of the enemy found, left open, enters the battle as it begins, as a tap on the header's バトル中! would:
+// it stood as it was under バトル中! until the header was tapped.
+TEST_F(SoonBattleJourney, TheOpenViewOfTheEnemyFoundEntersTheBattleAsItBegins) {
+  StartGame().Tap("battleButton").Sees("label_enemy_decide");
+  SkipTime(TimeSpan::FromMinutes(19));
+  player.Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>()) << "a minute before, the view stays";
+  SkipTime(TimeSpan::FromMinutes(1));
+  WaitForPage<GuildBattlePage>();
 }
 
 // Under an event, the battle's rules are the event's: its balloon carries the battle's word to the guild, and no

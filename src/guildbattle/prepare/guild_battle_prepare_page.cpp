@@ -49,6 +49,7 @@
 #include "net/api_common.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -63,6 +64,8 @@ constexpr int SHOW_RESULT_SECONDS = 86'400;
 constexpr auto RANK_FORMAT = "{}位";
 constexpr auto NO_RANK = "- ";
 constexpr auto HISTORY_COUNT = 10;
+// How often the view of the enemy found looks whether its battle has begun.
+constexpr float START_CHECK_SECONDS = 1;
 
 std::string SlotTime(const std::string& label, DateTime start) { return label + "  " + start.ToString("H:mm"); }
 
@@ -204,7 +207,10 @@ void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const Data& answer) {
   countTalkLayout->SetActive(s == BATTLE_STATE::Count);
   switch (s) {
     case BATTLE_STATE::Normal: UpdateNormalView(); break;
-    case BATTLE_STATE::Before: UpdateBeforeView(answer); break;
+    case BATTLE_STATE::Before:
+      UpdateBeforeView(answer);
+      EnterTheBattleAsItBegins();
+      break;
     case BATTLE_STATE::Count: UpdateCountView(); break;
     case BATTLE_STATE::After: UpdateAfterView(); break;
   }
@@ -251,6 +257,19 @@ bool GuildBattlePreparePage::isTomorrowBattleEvent(DateTime time) {
   if (GuildRankingBattle::InTerm(time)) return GuildRankingBattle::InTerm();
   if (GuildBattleEventLeague::InTerm(time)) return GuildBattleEventLeague::InTerm();
   return true;
+}
+
+// The view of the enemy found stands until the battle begins. Then the page is entered again, as the header's
+// バトル中! enters it, and leads into the battle: the page said 第1試合 22:26 under バトル中! until it was left.
+Routine GuildBattlePreparePage::EnterTheBattleAsItBegins() {
+  const DateTime start = guildBattle->StartAt;
+  while (Times::Now() < start) co_await Seconds(START_CHECK_SECONDS);
+  // Not under what the player has opened over the page, nor through another change.
+  while (PopupManager::IsPopupShowing() || BlockManager::IsBlock() ||
+         !PageManager::IsCurrentPage<GuildBattlePreparePage>()) {
+    co_await Seconds(START_CHECK_SECONDS);
+  }
+  PageManager::ReloadPage();
 }
 
 void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {

@@ -93,6 +93,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   void UpdateViews(BATTLE_STATE s, const Data& answer);
   void UpdateNormalView();
   void UpdateBeforeView(const Data& answer);
+  Routine EnterTheBattleAsItBegins();
   void UpdateCountView();
   void UpdateAfterView();
   void ReorderTable(const Ref<SceneObject>& section);
