@@ -2,6 +2,7 @@
 // rather than by the pages the system lends, which hide a few kilobytes in their noise.
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -19,14 +22,17 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/animation/clip.h"
+#include "engine/scene/world.h"
 #include "home/screens.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime.h"
 #include "model/home/slime_prefs.h"
+#include "model/preferences/setting_scout.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/link_table.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/popup_visits.h"
@@ -41,10 +47,10 @@ constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 // A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
-// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in three parts,
-// so that what fills once between two of them is not counted as kept. Each back key
+// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in four parts,
+// so that what fills or lets go once between two of them is not counted. Each back key
 // waits for the popup in front to go, and a visit leaves what is still open after as many.
-constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 3, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
+constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
               MOST_BACK_KEYS = 8;
 constexpr float POPUP_SETTLE_SECONDS = 0.5f, CLOSE_SECONDS = 0.25f;
 
@@ -118,6 +124,12 @@ class Visitor : public BenchJourney {
       : BenchJourney(TestServer::Options{.scenario = scenario, .isApart = true}) {
     SignIn();
     FillTheField();
+    // On the scout's world the player has hunted the scout's slime as often as its gate asks, and the home page offers
+    // the way there.
+    if (scenario == "scout") {
+      Setting::ScoutEvent::SetSavedDataEventId(1);
+      Setting::ScoutEvent::SetIsEncouted(true);
+    }
     StartGame();
     SkipMiniTutorials();
     ComeHome();
@@ -142,8 +154,9 @@ class Visitor : public BenchJourney {
  protected:
   // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
   // fifth of the history), so the count is taken at the lowest that each part of the visits comes down to: what is
-  // still held there, a visit after another, is kept. Of more than two parts, the least growth from one to the next
-  // counts: a leak grows between each, while what the game fills once, whenever it comes, falls between two of them.
+  // still held there, a visit after another, is kept. Of more than two parts, the median growth from one to the next
+  // counts: a leak grows between each, while what the game fills or lets go once, whenever it comes, falls between
+  // two of them.
   template <typename Visit>
   static Held Kept(Visit&& visit, int warm, int each, int parts = 2) {
     for (int visits = 0; visits < warm; ++visits) visit();
@@ -154,12 +167,14 @@ class Visitor : public BenchJourney {
       const Held now = HeapBytesInUse();
       low = {std::min(low.byNew, now.byNew), std::min(low.all, now.all)};
     }
-    Held kept{HUGE_VAL, HUGE_VAL};
+    std::vector<double> byNew, all;
     for (int part = 1; part < parts; ++part) {
-      kept = {std::min(kept.byNew, (lowest[part].byNew - lowest[part - 1].byNew) / each),
-              std::min(kept.all, (lowest[part].all - lowest[part - 1].all) / each)};
+      byNew.push_back((lowest[part].byNew - lowest[part - 1].byNew) / each);
+      all.push_back((lowest[part].all - lowest[part - 1].all) / each);
     }
-    return kept;
+    std::ranges::sort(byNew);
+    std::ranges::sort(all);
+    return {byNew[byNew.size() / 2], all[all.size() / 2]};
   }
 
   // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
@@ -187,15 +202,22 @@ class Visitor : public BenchJourney {
 };
 
 // The popups of one world, each opened again and again on its page, which is reached once: a visit costs the taps in
-// the popup and its closing, and no change of page.
+// the popup and its closing, and no change of page. The steps of a way or a visit are written as the random taps'
+// entries are.
 class PopupVisitor : public Visitor {
  public:
   PopupVisitor(const std::string& scenario, const std::vector<PopupVisit>& /*visits*/) : Visitor(scenario, {}) {}
 
+  // On a page where the other players act by themselves, as in a running battle, they stand still while the popup
+  // is weighed: the battle's log and its members grow as they act, whatever the popup keeps.
   Held KeptPerVisit(const PopupVisit& visit) {
     GoTo(visit.page);
-    return Kept([&] { Visit(visit); }, POPUP_WARM_VISITS,
-                InShortForm() ? SHORT_POPUP_VISITS_A_PART : POPUP_VISITS_A_PART, POPUP_PARTS);
+    server.PauseActors();
+    player.Wait(1);
+    const Held kept = Kept([&] { Visit(visit); }, POPUP_WARM_VISITS,
+                           InShortForm() ? SHORT_POPUP_VISITS_A_PART : POPUP_VISITS_A_PART, POPUP_PARTS);
+    server.PauseActors(false);
+    return kept;
   }
 
  private:
@@ -213,19 +235,45 @@ class PopupVisitor : public Visitor {
     page = PageManager::InstanceOrNull()->CurrentPageName();
   }
 
+  // A visit that never shows its popup weighs nothing, and fails.
   void Visit(const PopupVisit& visit) {
-    for (const std::string& button : Split(visit.taps, '/')) Tap(button);
+    std::set<std::string> seen;
+    for (const std::string& button : Split(visit.taps, '/')) {
+      Tap(button);
+      NoteOpen(seen);
+    }
     player.Wait(POPUP_SETTLE_SECONDS);
+    NoteOpen(seen);
+    if (!seen.contains(visit.popup)) {
+      throw std::runtime_error(
+          fmt::format("the taps {} did not open {}, but {}", visit.taps, visit.popup,
+                      seen.empty() ? "no popup" : Join(", ", std::vector<std::string>(seen.begin(), seen.end()))));
+    }
     CloseWhatIsOpen();
     // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
     // again.
     if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }
 
-  // A page's first visit may tell what it is for first, over the page.
-  void Tap(const std::string& button) {
+  // The popups open now, by the last part of their names.
+  static void NoteOpen(std::set<std::string>& seen) {
+    for (const Ref<BasePopup>& shown : World::FindComponents<BasePopup>()) {
+      const std::string& name = shown->Object()->Name();
+      if (shown->ActiveInHierarchy()) seen.insert(name.substr(name.rfind('/') + 1));
+    }
+  }
+
+  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, and
+  // "#2" after one takes the second of its name.
+  void Tap(std::string button) {
     if (StoryManager::IsShowRoot()) ReadStory(player);
-    player.Tap(button);
+    const bool onlyScrolls = button.starts_with('~');
+    if (onlyScrolls) button.erase(0, 1);
+    Target target(button);
+    if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
+      target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
+    }
+    onlyScrolls ? player.ScrollTo(target) : player.Tap(target);
   }
 
   // As a player would, with the back key: the dialogs that ask go, and the popups, front first.

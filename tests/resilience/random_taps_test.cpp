@@ -630,6 +630,12 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   for (const PopupVisit& visit : POPUP_VISITS) popups.erase(visit.popup);
   std::cout << "popups that the random taps opened and no visit weighs: " << popups.size() << "\n";
   for (const auto& [popup, where] : popups) std::cout << "  " << popup << " (first opened in " << where << ")\n";
+  for (const PopupNotWeighed& named : POPUPS_NOT_WEIGHED) popups.erase(named.popup);
+  for (const auto& [popup, where] : popups) {
+    ADD_FAILURE() << "the random taps opened " << popup << " (first in " << where
+                  << ": the world, the page and the control last touched), and no visit of POPUP_VISITS in "
+                     "tests/support/popup_visits.h weighs what it keeps of the heap";
+  }
   ExpectEveryWayTaken(ways, kept);
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
   for (const auto& [world, entry] : HOME_ENTRIES) {

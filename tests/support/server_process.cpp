@@ -131,6 +131,8 @@ int Serve(const ServerProcess::Options& options, int socket) {
       local.SetNow(std::stod(question->substr(4)));
     } else if (*question == "holding") {
       answer = std::to_string(local.Holding());
+    } else if (question->starts_with("pause ")) {
+      local.PauseActors(*question == "pause 1");
     } else if (*question == "doing") {
       const server::Activity activity = local.Doing();
       answer = fmt::format("{}\t{}\t{}\n", activity.answered, activity.cpuSeconds, activity.longestCpuSeconds);
@@ -197,6 +199,7 @@ ServerProcess::~ServerProcess() {
 std::string ServerProcess::Url() { return Ask("url"); }
 std::string ServerProcess::ClientSettings() { return Ask("settings"); }
 void ServerProcess::SetNow(double unixSeconds) { Ask(fmt::format("now {:.6f}", unixSeconds)); }
+void ServerProcess::PauseActors(bool isPaused) { Ask(isPaused ? "pause 1" : "pause 0"); }
 
 int ServerProcess::Holding() {
   const std::string answer = Ask("holding");

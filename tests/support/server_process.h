@@ -36,6 +36,7 @@ class ServerProcess {
   std::string Url();
   std::string ClientSettings();
   void SetNow(double unixSeconds);
+  void PauseActors(bool isPaused);
   int Holding();
   server::Activity Doing();
   // Each bundle the server serves, by its file name and version.

@@ -116,7 +116,7 @@ void TestServer::SwapNextPushes(std::string channel) {
   Local().PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Reorder});
 }
 
-void TestServer::PauseActors(bool isPaused) { Local().PauseActors(isPaused); }
+void TestServer::PauseActors(bool isPaused) { apart ? apart->PauseActors(isPaused) : Local().PauseActors(isPaused); }
 
 server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
 void TestServer::StepActors() { Local().StepActors(); }
