@@ -174,7 +174,10 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   }
   EXPECT_EQ(player.Find("qrRows")->Children().size(), 8u);
   EXPECT_GT(widths.size(), 2u) << "names of different lengths";
-  TapThrough(4).Wait(2);
+  // A second tap just after the announcer's last line was still meant for her: it reaches nothing of the page that
+  // she uncovers, where 順位を予想する waits. It opened the prediction, or 予想期間ではありません.
+  TapThrough(4).Wait(0.15f).TapAt(Placement(*player.Find("forecastButton")).Bounds().Center()).Wait(2);
+  EXPECT_FALSE(player.CanSee("順位予想") || player.CanSee("予想期間ではありません"));
   player.Sees("予想期間").Sees("予想に参加して報酬ゲットしちゃお！");
   player.Shot("tournament/main_top_prediction");
   EXPECT_TRUE(player.CanSee("forecastYetText")) << "no prediction yet";

@@ -1,11 +1,13 @@
 #include "events/tournament/guild_tournament_animator_base_ctrl.h"
 
+#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane::TournamentBattle {
 
@@ -37,7 +39,15 @@ Routine GuildTournamentAnimatorBaseCtrl::WaitAnimationEnd(Ref<Animator> animator
   while (animator && !animator->IsState(state)) co_await NextFrame();
 }
 
-void GuildTournamentAnimatorBaseCtrl::ShowTouchBlock(bool show) { touchBlock->SetActive(show); }
+void GuildTournamentAnimatorBaseCtrl::ShowTouchBlock(bool show) {
+  touchBlock->SetActive(show);
+  if (!show) SwallowTapsPastTheEnd();
+}
+
+Routine GuildTournamentAnimatorBaseCtrl::SwallowTapsPastTheEnd() {
+  const BlockHold hold;
+  co_await Seconds(StoryManager::TAPS_PAST_THE_END_SECONDS);
+}
 void GuildTournamentAnimatorBaseCtrl::ShowTextEndArrow(bool show) { textEndArrowObj->SetActive(show); }
 
 void GuildTournamentAnimatorBaseCtrl::RemoveText() {

@@ -25,6 +25,8 @@ class GuildTournamentAnimatorBaseCtrl : public Component {
   Routine WaitClick();
   void OnClick();
   static Routine WaitAnimationEnd(Ref<Animator> animator, std::string state);
+  // Lowered, the block still lets the taps meant for the announcer's last line, just after it, reach nothing of the
+  // screen that she uncovers.
   void ShowTouchBlock(bool show);
   void ShowTextEndArrow(bool show);
   void RemoveText();
@@ -35,6 +37,9 @@ class GuildTournamentAnimatorBaseCtrl : public Component {
   Wired<SceneObject> touchBlock{this, "touchBlock"};
   bool canClick = false;
   bool isWait = false;
+
+ private:
+  Routine SwallowTapsPastTheEnd();
 };
 
 class GuildTournamentBattleTopQualifyingCtrl;
