@@ -702,6 +702,25 @@ TEST_F(GuildBattleLiveJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
   EXPECT_FALSE(player.Find("PlayerButtonRoot")->Find("Button_Empty")->ActiveSelf());
 }
 
+// A stunned player is told so beside the gauges over the grey skills, and why a skill is refused; the words go once the
+// player is back on his feet.
+TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilRevived) {
+  constexpr char STUNNED[] = "気絶中　回復を待とう";
+  server.PauseActors();
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    seat["hp"] = 0;
+    seat["stun_at"] = server.Peek().Now();
+  }
+  EnterBattle().Wait(1);
+  player.Tap("攻撃").Sees(STUNNED).Shot("guildbattle/stunned_skills").Tap("たたかう");
+  player.Sees("気絶中のため使用できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/action"), 0);
+  SkipTime(TimeSpan::FromSeconds(61));
+  server.StepActors();
+  player.DoesNotSee(STUNNED).Tap("閉じる");
+  EXPECT_GT(State()->HitPoint, 0);
+}
+
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
   MatesBreakTakesASub(server);
   for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;

@@ -50,6 +50,11 @@ void GuildBattlePopupHub::Init() {
   prevMaxHitPoint = state->MaxHitPoint;
   FitHp();
   ApValue->SetValueInt(state->ActionPoint);
+  ShowStun();
+}
+
+void GuildBattlePopupHub::ShowStun() {
+  if (stunBalloon) stunBalloon->SetActive(LiveBattle()->HitPoint < 1 && Gauges->Parent() != gaugesHome);
 }
 
 void GuildBattlePopupHub::FitHp() {
@@ -69,6 +74,7 @@ void GuildBattlePopupHub::UpdateGauges() {
   }
   FitHp();
   ApValue->SetValueInt(state->ActionPoint);
+  ShowStun();
 }
 
 // A popup stands at the middle of the popup root even when it is made while the page still slides in, as the

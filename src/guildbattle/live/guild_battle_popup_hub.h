@@ -64,12 +64,15 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   // Moves the gauges on to the state's AP and HP.
   void UpdateGauges();
   void FitHp();
+  void ShowStun();
 
   Wired<SceneObject> PopupRoot{this, "PopupRoot"};
   Wired<AsyncChanger> ApValue{this, "ApValue"};
   Wired<Bar> ApProgress{this, "ApProgress"};
   Wired<AsyncChanger> HpValue{this, "HpValue"};
   Wired<Bar> HpProgress{this, "HpProgress"};
+  // Beside the gauges of the guild battle, while the player is stunned.
+  Wired<SceneObject> stunBalloon{this, "GaugeStunBalloon", Need::Optional};
 
   std::vector<Ref<SceneObject>> popups;
   Ref<GuildBattleHeartPopup> _userHeartPopup;
