@@ -120,6 +120,15 @@ TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
   EXPECT_EQ(server["users"].At(1)["access_at"], version) << "the player's own record, which the client holds, stays";
 }
 
+// The guild page counts the members that it lists, also in a world that gives a guild members of its own.
+TEST(GuildPageRouteTest, TheGuildPageCountsTheMembersItLists) {
+  TestServer server({.scenario = "guild_battle_running"});
+  PlainClient client{server};
+  const Value guild = client.Post("guilds/show", {})["guild"];
+  EXPECT_EQ(guild["guild_users"].Items().size(), 10u);
+  EXPECT_EQ(guild["users_count"], 10);
+}
+
 TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
   server["user_summaries"].EraseWhere({{"user_id", 4}});
   const Value summary = client.Post("users/user_summary", {{"user_id", "4"}});
