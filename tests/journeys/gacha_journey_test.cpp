@@ -164,6 +164,26 @@ TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhen
   EXPECT_EQ(server.Count("gachas/lots"), 0);
 }
 
+// Jewels bought from a draw's question lead back to that question, now affordable, whatever pages the player saw
+// before it: after a draw, its result and the way back to the line-up, the store once closed showed the old result.
+TEST_F(GachaJourney, JewelsBoughtFromTheQuestionLeadBackToIt) {
+  server["user_settings"].FindOrInsert({{"user_id", PLAYER}})["adult"] = true;
+  OpenLineup();
+  DrawWith("1回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP);
+  player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Tap("ラインナップへ").Sees("レアガチャ10連");
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 40;
+  player.Tap("10回引く").Sees("ジェムが10足りません。").Tap("ジェムを購入").Sees(" ￥480");
+  player.Tap(" ￥480").Tap("決定").Tap("テスト購入").Sees("購入処理に成功しました。").Tap("閉じる");
+  EXPECT_EQ(Held(JEWEL), 61);
+  player.Sees("ジェム×50で10回引きます。よろしいですか？").Sees("61").Sees("11").Shot("gacha/confirm_after_buying");
+  EXPECT_FALSE(player.CanSee("1体の仲間が加わりました"));
+  EXPECT_TRUE(player.CanTap("引く"));
+  player.Back().Sees("レアガチャ10連");
+  EXPECT_TRUE(PageManager::IsCurrentPage<GachaPage>()) << "the back key steps back inside the page it came back to";
+}
+
 // Points are spent as jewels are: the first tap only asks, with the cost and the balance, and the way back from the
 // question, by its button or by the back key, leads to the same tab with the same gacha in view.
 TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {

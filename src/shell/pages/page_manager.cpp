@@ -97,6 +97,13 @@ void PageManager::ForgetParam(std::string_view key) {
   }
 }
 
+void PageManager::KeepParam(std::string_view key, Param value) {
+  const Ref<PageManager> self = Instance();
+  if (!self->pageHistories.empty() && self->pageHistories.back().PageName == self->currentPageName) {
+    self->pageHistories.back().Param.Set(key, std::move(value));
+  }
+}
+
 bool PageManager::CanGoBack() {
   return Instance()->getLastHistory() || IsTopPage() || Scenes::ActiveName() == "Transfer";
 }

@@ -60,6 +60,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
 
   // Takes a parameter out of what `Back` and `ReloadPage` give the page on screen again, such as a notice shown once.
   static void ForgetParam(std::string_view key);
+  // And puts one in, such as where the page on screen has got to.
+  static void KeepParam(std::string_view key, Param value);
 
   static bool CanGoBack();
   static void ClearHistory();

@@ -52,8 +52,17 @@ void WebViewRetry::OnClickRetry() {
 
 DEFINE_COMPONENT(WebViewCtrl);
 
-Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag) {
+Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag,
+                          std::vector<std::string> shown) {
   InitWebView(isHideHeader, isHideFooter);
+  if (!shown.empty()) {
+    webView->Load(shown.back());
+    shown.pop_back();
+    urlHistories = std::move(shown);
+    historyScrolls.assign(urlHistories.size(), Vec2(0));
+    co_await NextFrame();
+    co_return;
+  }
   const std::string url = KsCommon::CreateUrl(std::move(urlString));
   webView->Load(fmt::format("{}{}__wb_w={}{}", url, Contains(url, "?") ? '&' : '?', adjustedWidth, anchorTag));
   co_await NextFrame();
@@ -102,6 +111,7 @@ bool WebViewCtrl::GoBackWebView() {
   urlHistories.pop_back();
   historyScrolls.pop_back();
   scrollToRestore = historyScrolls.back();
+  onShown(urlHistories);
   ReloadWebView();
   return true;
 }
@@ -160,11 +170,12 @@ void WebViewCtrl::Remember(const std::string& url) {
   if (Contains(queryString, NO_BACK)) return;
   if (IsLastHistory(url)) {
     urlHistories.back() = url;
-    return;
+  } else {
+    if (!historyScrolls.empty()) historyScrolls.back() = leftScroll;
+    urlHistories.push_back(url);
+    historyScrolls.push_back(Vec2(0));
   }
-  if (!historyScrolls.empty()) historyScrolls.back() = leftScroll;
-  urlHistories.push_back(url);
-  historyScrolls.push_back(Vec2(0));
+  onShown(urlHistories);
 }
 
 bool WebViewCtrl::TakeHasNavigated() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/callback.h"
 #include "engine/web/web_view.h"
 #include "model/core/ipage_link.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -42,8 +43,12 @@ class WebViewCtrl : public Component {
   // The scene of the maintenance page, whose only way on is its own link to the title.
   static constexpr char MAINTENANCE_SCENE[] = "Maintenance";
 
-  // Does not wait for the page to load.
-  Routine Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag);
+  // Does not wait for the page to load. Given the pages shown before (`Shown`), shows the last of them again, with the
+  // others as its back steps.
+  Routine Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag,
+               std::vector<std::string> shown = {});
+  // The pages shown, oldest first, each time one is added or replaced.
+  Callback<void(std::vector<std::string>)> onShown{this};
   void InitWebView(bool isHideHeader, bool isHideFooter);
   EdgeInsets CalcMargin(bool isHideHeader, bool isHideFooter);
 

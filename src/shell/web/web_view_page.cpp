@@ -1,10 +1,13 @@
 #include "shell/web/web_view_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "model/account/init_api.h"
+#include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_ctrl.h"
 
 namespace olvane {
@@ -17,6 +20,9 @@ Routine WebViewPage::Init(Params param) {
   co_await BasePage::Init(param);
   ReadParameters(param);
   webViewCtrl = _TemplateWebView.Instantiate<WebViewCtrl>(Root());
+  webViewCtrl->onShown = [](std::vector<std::string> shown) {
+    PageManager::KeepParam(web_view_page::SHOWN, std::move(shown));
+  };
   co_await Show();
 }
 
@@ -33,9 +39,12 @@ void WebViewPage::ReadParameters(const Params& param) {
   isHideHeader = param.GetValueOrDefault("IsHideHeader", false);
   isHideFooter = param.GetValueOrDefault("IsHideFooter", false);
   beforeBGM = param["BGM"].ToString();
+  shown = param.GetValueOrDefault<std::vector<std::string>>(web_view_page::SHOWN, {});
 }
 
-Routine WebViewPage::Show() { co_await webViewCtrl->Show(webViewUrl, isHideHeader, isHideFooter, webViewUrlAnchor); }
+Routine WebViewPage::Show() {
+  co_await webViewCtrl->Show(webViewUrl, isHideHeader, isHideFooter, webViewUrlAnchor, std::exchange(shown, {}));
+}
 
 bool WebViewPage::IsOneOf(std::initializer_list<std::string> urls) const {
   return std::ranges::find(urls, webViewUrl) != urls.end();

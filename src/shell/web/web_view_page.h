@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/template.h"
 #include "shell/pages/base_page.h"
@@ -38,6 +39,8 @@ class WebViewPage : public BasePage {
   std::string beforeBGM;
   bool isHideHeader = false;
   bool isHideFooter = false;
+  // Where the player had got to in the view when they last left the page, if they did.
+  std::vector<std::string> shown;
 
  private:
   void ReadParameters(const Params& param);
