@@ -395,6 +395,8 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
   player.Shot("guildbattle/prepare_after");
   player.Tap(Target("詳細").In("afterLayout")).Sees("ギルド記録").Sees("個人記録");
+  // The records name the combos and the actions as the battle's header and buttons do.
+  player.Sees("最大攻撃コンボ").Sees("最大応援コンボ").Sees("攻撃回数").Sees("魔法回数").DoesNotSee("アサルト");
   // The two MVPs, each with the figure of his line: the front's damage, the back's cheer.
   player.Sees("elm_sum_damage").Sees("312400").Sees("elm_cheering_effect").Sees("24800");
   player.ScrollTo("獲得報酬");
