@@ -623,6 +623,15 @@ TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
   player.Tap("ギルド情報").Tap("トーク");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; }).Wait(0.3f);
   EXPECT_FALSE(Shown("chatBadgeObj")) << "a mate's new message is read as it shows";
+
+  // A line of the player's own brings the mates' lines that came meanwhile with it, read as they show.
+  server["guild_messages"].Insert({{"guild_id", 1},
+                                   {"user_id", 3},
+                                   {"created_at", server.World().Now() + 1},
+                                   {"text", "前衛に入れる人いますか？"}});
+  player.Type("messageInput", "よろしくお願いします").Tap("送信");
+  player.WaitFor([&] { return server.Count("my_guilds/message") == 1; }).Sees("前衛に入れる人いますか？").Wait(0.3f);
+  EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk in view counts nothing unread";
 }
 
 }  // namespace

@@ -157,12 +157,14 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   makingRows = RowFeed::Fill(this, shown.size(), Chat::MAX_LINES, "The guild chat", makeRow,
                              [this] { chatTable->Reposition(); });
 
+  // Read are the messages of a talk in view, whose tab then counts none. A page that fills its talk behind another
+  // tab leaves them unread: they went as read at the page's first showing, and the tab's count fell to the few that
+  // came later, none of them read.
+  const bool inView = Object()->ActiveInHierarchy();
   if (badgeLabel) badgeLabel->SetText(std::to_string(unread));
-  if (badgeObj) badgeObj->SetActive(unread > 0);
+  if (badgeObj) badgeObj->SetActive(unread > 0 && !inView);
   if (noMessageTextUI) noMessageTextUI->SetActive(guildMessages.empty());
-  // Read are the messages of a talk in view. A page that fills its talk behind another tab leaves them unread: they
-  // went as read at the page's first showing, and the tab's count fell to the few that came later, none of them read.
-  if (Object()->ActiveInHierarchy()) MarkRead();
+  if (inView) MarkRead();
 }
 
 void GuildChatCtrl::MarkRead() {
