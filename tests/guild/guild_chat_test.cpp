@@ -69,14 +69,23 @@ TEST_F(GuildChatTest, FiveMessagesHaveNoFooter) {
   EXPECT_FALSE(FooterShown());
 }
 
-TEST_F(GuildChatTest, CountsUnreadLinesOfOthersOnceAndRemembersTheNewest) {
+// Behind another tab the lines of others wait, counted, on the tab's badge; in view they are read, and the badge of a
+// talk in view counts none, even of lines that came with the player's own.
+TEST_F(GuildChatTest, CountsUnreadLinesOfOthersOutOfViewAndReadsThemInView) {
+  chat->Object()->SetActive(false);
   Init(Messages(4, 4, {4}));
   EXPECT_EQ(Get<Label>("badgeLabel")->Text(), "3");
   EXPECT_TRUE(root->FindById("badgeObj")->ActiveSelf());
-  EXPECT_EQ(Setting::Guild::LastCheckedGuildMessageUnixTime(), BASE_TIME + 4 * 60);
+  EXPECT_LT(Setting::Guild::LastCheckedGuildMessageUnixTime(), BASE_TIME + 4 * 60);
+  chat->Object()->SetActive(true);
   chat->OnClickShowMore();
-  EXPECT_EQ(Get<Label>("badgeLabel")->Text(), "0");
+  EXPECT_EQ(Setting::Guild::LastCheckedGuildMessageUnixTime(), BASE_TIME + 4 * 60);
   EXPECT_FALSE(root->FindById("badgeObj")->ActiveSelf());
+
+  chat->AfterSned(JsonData(R"({"messages": [{"id": 5, "text": "line 5", "user_id": 2, "created_at": )" +
+                           std::to_string(BASE_TIME + 5 * 60) + R"(, "user": {"id": 2, "label": "member2"}}]})"));
+  EXPECT_EQ(Setting::Guild::LastCheckedGuildMessageUnixTime(), BASE_TIME + 5 * 60);
+  EXPECT_FALSE(root->FindById("badgeObj")->ActiveSelf()) << "a line in view is no unread line";
 }
 
 TEST_F(GuildChatTest, MergesASendsAnswerNewestFirst) {
