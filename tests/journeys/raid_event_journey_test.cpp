@@ -295,8 +295,10 @@ TEST_F(RaidEventJourney, ARefusedSummonCanBeAskedForAgain) {
 
 TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   server.PauseActors();
-  // The fall brings the contribution points past the first reward of 1,500.
+  // The fall brings the contribution points past the first reward of 1,500, an orb here.
   server["user_raids"].At(1)["point"] = 1400;
+  server["raid_event_rewards"].At(2)["item_id"] = server::Value();
+  server["raid_event_rewards"].At(2)["card_id"] = 10005;
   EnterWith({RED_SLIME, GREEN_SLIME});
   HuntAll();
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
@@ -341,6 +343,12 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   };
   EXPECT_EQ(caption("eventPointReward"), "達成報酬");
   EXPECT_EQ(caption("killCountReward"), "次の報酬");
+  // Each rung shows what it gives, an orb as its thumbnail as an item by its icon.
+  for (const char* panel : {"eventPointReward", "killCountReward"}) {
+    const Ref<Picture> picture = player.Find(panel)->FindDeep("itemTexture")->Get<Picture>();
+    player.WaitFor([&] { return picture->GetTexture() != nullptr; }, 5);
+  }
+  EXPECT_EQ(player.Find("eventPointReward")->FindDeep("itemName")->Get<Label>()->Text(), "暁の勇者アルテア");
   player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
   player.TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");

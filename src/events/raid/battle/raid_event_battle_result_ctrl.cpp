@@ -84,8 +84,11 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
     itemName->SetText(Format(ITEM_NAME_TEXT, item->Label, shown->Amount.value_or(0), item->Unit));
   } else {
+    // A rung may give an orb or a dragon, drawn as its own thumbnail where an item's icon would stand.
     const Rec<Card> card = shown->Card();
     const Rec<Beast> beast = shown->Beast();
+    if (card) ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Combined, itemTexture);
+    if (beast) ImageDownloadManager::LoadTexture(beast, BEAST_PING_TYPE::Combined, itemTexture);
     itemName->SetText(card ? card->Label : beast ? beast->Label : "");
   }
   itemAmount->SetText(shown->Amount ? "×" + std::to_string(*shown->Amount) : "");
