@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/transform_util.h"
 #include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
@@ -248,6 +250,60 @@ TEST_F(GuildBattleLiveJourney, BalloonsStandClearOfTheRunningLineAndTheFarSidesN
       }
     }
   }
+}
+
+// The balloons that the others' skills raise, each as wide as its skill's name, stand whole on the screen with the
+// face of a back member inside, and cover neither the running line, nor the far side's names and bars, nor its dragon
+// break.
+TEST_F(GuildBattleLiveJourney, TheOthersBalloonsStandWholeAndClearOfWhatTheyRiseBy) {
+  EnterBattle().Wait(1);
+  const Rect line = Placement(*player.Find("_MarqueeAnimation")->Parent()).Bounds();
+  std::vector<std::pair<std::string, Rect>> farSide;
+  for (int at = 0; at < 5; ++at) {
+    for (const char* part : {"Name", "Bar"}) {
+      farSide.emplace_back(part, Placement(*player.Find(Target(part).In(fmt::format("Enemy{}", at)))).Bounds());
+    }
+  }
+  std::vector<std::pair<std::string, Rect>> enemyBreak;
+  // Where the enemy's break shows once one runs, as well as the words while none does.
+  const Ref<SceneObject> page = World::FindComponent<GuildBattlePage>()->Object();
+  for (const char* part : {"EnemyDragonActive", "EnemyDragonName", "EnemyDragonTimeLabel", "EnemyDragonReactionBadge",
+                           "EnemyDragonPrepareBadge"}) {
+    enemyBreak.emplace_back(part, Placement(*page->FindById(part)).Bounds());
+  }
+  enemyBreak.emplace_back("相手のドラブレ待ち", Placement(*player.Find("相手のドラブレ待ち")).Bounds());
+  std::set<std::string> seen, faults;
+  const auto look = [&] {
+    for (const char* side : {"Player", "Enemy"}) {
+      for (const auto& [kind, count] : {std::pair{"Balloon", 5}, std::pair{"BalloonBack", 3}}) {
+        for (int at = 0; at < count; ++at) {
+          const Ref<SceneObject> anchor = player.Find(fmt::format("{}{}{}", side, kind, at));
+          for (const Ref<SceneObject>& balloon : anchor->Children()) {
+            const std::string name = balloon->Find("Label")->Get<Label>()->Text();
+            seen.insert(name);
+            const Rect body = Placement(*balloon->Find("Sprite")).Bounds();
+            const auto fault = [&](const std::string& what) { faults.insert(fmt::format("{} {}", name, what)); };
+            if (body.min.x < 0 || body.max.x > 720) fault("off the screen");
+            if (!body.Intersect(line).Empty()) fault("over the running line");
+            for (const auto& [part, rect] : std::string(side) == "Player" ? farSide : enemyBreak) {
+              if (!body.Intersect(rect).Empty()) fault("over " + part);
+            }
+            if (const Ref<SceneObject> face = balloon->Find("Texture")) {
+              const Rect picture = Placement(*face).Bounds();
+              if (picture.min.x < body.min.x || picture.max.x > body.max.x) fault("with its face outside");
+            }
+          }
+        }
+      }
+    }
+  };
+  for (int step = 0; step < 800; ++step) {
+    player.Wait(0.05f);
+    look();
+    if (step % 100 == 50) player.Shot(fmt::format("guildbattle/balloons_{}", step / 100), 0);
+  }
+  EXPECT_GE(seen.size(), 4u) << "too few balloons to tell";
+  EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // What the others do shows in balloons over their faces, under any window that the player has open.

@@ -1,5 +1,7 @@
 #include "guildbattle/live/player_enemies_ctrl.h"
 
+#include <cmath>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "common/stage/blink_ctrl.h"
@@ -26,7 +28,12 @@ namespace {
 constexpr int HINT_PAUSE_SECONDS = 30;
 constexpr int BALLOON_STEP = 4;
 constexpr float FRONT_BALLOON_PAD = 65;
-constexpr float BACK_BALLOON_PAD = 60;
+// A back member's balloon: the face, then the skill's name, each within the balloon's rim.
+constexpr float BACK_BALLOON_RIM = 14;
+constexpr float BACK_BALLOON_FACE = 48;
+constexpr float BACK_BALLOON_GAP = 10;
+// How near a balloon comes to the screen's side, in the page's units from its centre.
+constexpr float BALLOON_REACH = 356;
 constexpr int BALLOON_SOUND = 17;
 
 const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
@@ -152,15 +159,27 @@ void PlayerEnemiesCtrl::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
   label->SetDepth(balloonDepth + 3);
   const Ref<Sprite> back = balloon->Find("Sprite")->Get<Sprite>();
   back->SetDepth(balloonDepth + 2);
-  back->SetWidth(label->PrintedSize().x + (front ? FRONT_BALLOON_PAD : BACK_BALLOON_PAD));
+  const float text = label->PrintedSize().x;
+  const float width =
+      front ? text + FRONT_BALLOON_PAD : 2 * BACK_BALLOON_RIM + BACK_BALLOON_FACE + BACK_BALLOON_GAP + text;
+  back->SetWidth(width);
+  // A long name at a slot near the side moves in, so that the whole balloon stays on the screen.
+  const float anchorX = anchor->LocalPosition().x;
+  const float over = std::abs(anchorX) + width / 2 - BALLOON_REACH;
+  if (over > 0) balloon->SetLocalX(anchorX > 0 ? -over : over);
   if (!front) {
+    const float left = -width / 2 + BACK_BALLOON_RIM;
+    balloon->Find("Texture")->SetLocalX(left + BACK_BALLOON_FACE / 2);
+    label->Object()->SetLocalX(left + BACK_BALLOON_FACE + BACK_BALLOON_GAP + text / 2);
     if (log->IsEnemy()) {
       balloon->SetLocalScale({-1, 1, 1});
       label->Object()->SetLocalScale({-1, 1, 1});
       balloon->Find("Texture")->SetLocalScale({-1, 1, 1});
     }
+    // The face and its frame lie on the balloon, as its name does.
     const Ref<Picture> face = balloon->Find("Texture")->Get<Picture>();
-    face->SetDepth(balloonDepth + 1);
+    face->SetDepth(balloonDepth + 3);
+    if (const Ref<SceneObject> frame = balloon->Find("IconFrame")) frame->Get<Sprite>()->SetDepth(balloonDepth + 4);
     if (member->LeaderCard()) ImageDownloadManager::LoadTexture(member->LeaderCard(), CARD_PING_TYPE::FaceUp, face);
   }
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, BALLOON_SOUND);
