@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
@@ -20,6 +23,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -41,6 +45,18 @@ void DefaultAttack(Player& player) {
 struct KingDisplayJourney : JourneyTest {
   using JourneyTest::JourneyTest;
 
+  // The king's HP as its number reads now, when it shows the HP of the king that stands (of its own most HP), and the
+  // king's own then: a number below the king's is one on its way, not the king's.
+  static std::optional<std::pair<std::int64_t, std::int64_t>> HpReadAgainstTheKings() {
+    for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+      if (label->Object()->Name() != "kingHpValueLabel" || !label->Object()->ActiveInHierarchy()) continue;
+      const std::vector<std::int64_t> read = FiguresOf(label->PlainText());
+      if (read.size() != 2 || read[1] != State()->KingMaxHp || read[0] == 0) continue;
+      return std::pair{read[0], State()->KingHp};
+    }
+    return std::nullopt;
+  }
+
   // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
   // must neither fade nor move away. A shot is taken `shotAfter` seconds in, in the middle of the change, if named.
   void SettleWithThePanelsInSight(const std::function<bool()>& settled, const std::string& shot = {},
@@ -50,9 +66,11 @@ struct KingDisplayJourney : JourneyTest {
     const float footerTop = Placement(*footer).Bounds().max.y;
     float faintest = 1, lowest = footerTop;
     bool infoHidden = false, shotTaken = shot.empty();
+    std::optional<std::pair<std::int64_t, std::int64_t>> hpBelow;
     const double from = Clock::Time();
     player.WaitFor(
         [&] {
+          if (const auto hp = HpReadAgainstTheKings(); hp && hp->first < hp->second && !hpBelow) hpBelow = hp;
           faintest = std::min(faintest, Placement(*footer).Alpha() * (footer->ActiveInHierarchy() ? 1.f : 0.f));
           lowest = std::min(lowest, Placement(*footer).Bounds().max.y);
           infoHidden = infoHidden || !info->ActiveInHierarchy() || Placement(*info).Alpha() < 0.99f;
@@ -66,6 +84,8 @@ struct KingDisplayJourney : JourneyTest {
     EXPECT_GT(faintest, 0.99f) << "the buttons and the log fade out (" << shot << ")";
     EXPECT_GT(lowest, footerTop - 2) << "the footer moves away (" << shot << ")";
     EXPECT_FALSE(infoHidden) << "the HP/AP strip goes (" << shot << ")";
+    if (hpBelow)
+      ADD_FAILURE() << "the king's HP read " << hpBelow->first << " of its " << hpBelow->second << " (" << shot << ")";
   }
 
   // An action's presentation, from the tap to the screen given back: the panel under the king stays in sight.
@@ -154,6 +174,22 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
 }
 
 // A barrier that comes back takes its break's banner away: none stands over a full barrier.
+// On entering, the king's HP reads its own from the first frame that shows it, while its bar fills.
+TEST_F(VuvevuDisplayJourney, TheKingsHpReadsItsOwnFromTheFirstFrame) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing");
+  int read = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    player.Wait(1.0f / 60);
+    const auto hp = HpReadAgainstTheKings();
+    if (!hp) continue;
+    ++read;
+    ASSERT_EQ(hp->first, hp->second) << "the HP on its way read as the king's, " << read << " frames after it showed";
+  }
+  EXPECT_GT(read, 60);
+}
+
 TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
   server.PauseActors();
   const double now = server.World().Now();

@@ -78,9 +78,11 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
   barrierBreakDescriptionRoot->SetActive(false);
   if (p == BATTLE_PHASE::Defeat) {
     shownKingMaxHp = live ? live->KingMaxHp : 0;
+    // The bar fills and falls in its time; the number says at once the HP that the bar moves to, so that a number
+    // on its way never reads as the king's.
     kingHpAsyncChanger->InitLong(UPDATE_DURATION, [this](Ref<SceneObject>, std::int64_t value) {
       kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, shownKingMaxHp));
-      kingHpValueLabel->SetText(KingDisplayParts::HpText(value, shownKingMaxHp));
+      kingHpValueLabel->SetText(KingDisplayParts::HpText(kingHpAsyncChanger->ValueLong(), shownKingMaxHp));
     });
     kingHpAsyncChanger->SetValueLong(shownKingMaxHp);
     kingHpMainColorProgressBar->SetValue(1);

@@ -86,10 +86,11 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   const Rec<olvane::King> master = king ? king->King() : nullptr;
   kingNameLabel->SetText(master ? master->Label : std::string());
   kingLevelLabel->SetText(Format("Lv. {0}", king ? king->Level : 0));
+  // The bar moves in its time; the number says at once the HP that the bar moves to.
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
     const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
-    kingHpValueLabel->SetText(KingDisplayParts::HpText(value, data ? data->KingMaxHp : 0));
+    kingHpValueLabel->SetText(KingDisplayParts::HpText(kingHpAsyncChanger->ValueLong(), data ? data->KingMaxHp : 0));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
   kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {
