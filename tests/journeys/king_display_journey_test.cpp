@@ -13,6 +13,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -91,10 +92,22 @@ struct KingDisplayJourney : JourneyTest {
   // An action's presentation, from the tap to the screen given back: the panel under the king stays in sight.
   void ActWithThePanelsInSight(const std::string& shot) {
     player.Tap("攻撃").Tap("たたかう");
-    bool started = false, named = false, barCovered = false;
+    bool started = false, named = false, barCovered = false, balloonCovered = false;
+    const Ref<SceneObject> apBalloon = player.Find("PlayerPanel")
+                                           ->FindById("TimeToRecoverApBalloon")
+                                           ->GetInChildren<Sprite>(Inactive::Include)
+                                           ->Object();
     SettleWithThePanelsInSight(
         [&] {
           started = started || !State()->EnableUIUpdate();
+          // The cut-in's band leaves the AP's countdown under it clear.
+          for (const Ref<CutinComboCtrl>& cutin : ::olvane::World::FindComponents<CutinComboCtrl>()) {
+            const Ref<SceneObject> band = cutin->Object()->Find("Band");
+            if (!band || !band->ActiveInHierarchy()) continue;
+            balloonCovered =
+                balloonCovered || (apBalloon->ActiveInHierarchy() &&
+                                   !Placement(*band).Bounds().Intersect(Placement(*apBalloon).Bounds()).Empty());
+          }
           // The skill's name, while it shows, leaves the king's bars clear.
           for (const Ref<Label>& name : ::olvane::World::FindComponents<Label>()) {
             if (!name->Object()->ActiveInHierarchy() || name->Object()->Name() != "Label" ||
@@ -116,6 +129,7 @@ struct KingDisplayJourney : JourneyTest {
     EXPECT_TRUE(started) << "the attack played no presentation";
     EXPECT_TRUE(named) << "the attack's name never showed";
     EXPECT_FALSE(barCovered) << "the skill's name covers the king's bar (" << shot << ")";
+    EXPECT_FALSE(balloonCovered) << "the cut-in covers the AP's countdown (" << shot << ")";
   }
 };
 

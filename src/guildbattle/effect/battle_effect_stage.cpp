@@ -139,6 +139,7 @@ Routine BattleEffectStage::phase1(std::shared_ptr<EffectParameter> ep) {
       .combos = SkillCutinComboTemplates,
       .timing = &Timing(),
       .waitFaceLoad = WaitCutinFaceLoad,
+      .y = CutinY,
       .showSkillName = Bind(this, [this, ep](float extraDelay) { showSkillName(ep, extraDelay); }),
   };
   // The cut-in's own routine, so that a skip that stops it stops the cut-in.

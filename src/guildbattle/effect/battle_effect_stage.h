@@ -60,6 +60,8 @@ class BattleEffectStage : public Component {
   virtual void reset3DStatus() = 0;
 
   bool WaitCutinFaceLoad = true;
+  // How far above the middle of the effects the combo cut-in stands, so that it leaves what the page keeps there clear.
+  float CutinY = 0;
 
  protected:
   void Awake() override;

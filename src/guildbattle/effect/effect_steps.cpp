@@ -65,19 +65,21 @@ Routine PlayCutin(Host host, CutinParts parts, std::shared_ptr<EffectParameter> 
   const int count = std::min(static_cast<int>(cards.size()), 5);
   const bool magic = ep->IsMagic();
   if (count >= 2 && magic) {
-    const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, parts.chain);
+    const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, parts.chain, {0, parts.y, 0});
     co_await SetComboCutinFace(host, cutin, cards, true, parts.waitFaceLoad);
     parts.showSkillName(0.3f);
     EnableAnimator(cutin);
     PlayCommonSE(5);
     After(host, 0.3f, [] { PlayCommonSE(6); });
   } else if (count >= 2) {
-    const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, count));
+    const Ref<SceneObject> cutin =
+        KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, count), {0, parts.y, 0});
     co_await SetComboCutinFace(host, cutin, cards, false, parts.waitFaceLoad);
     co_await Ended(
         cutin->Get<CutinComboCtrl>()->PlayAnimaton(comboCount, count, [show = parts.showSkillName] { show(0); }));
   } else {
-    const Ref<SceneObject> cutin = KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, 1));
+    const Ref<SceneObject> cutin =
+        KsCommon::AddChild(parts.parent, CutinComboTemplate(parts.combos, 1), {0, parts.y, 0});
     co_await SetComboCutinFace(host, cutin, cards, false, parts.waitFaceLoad);
     parts.showSkillName(0);
     EnableAnimator(cutin);

@@ -33,6 +33,8 @@ struct CutinParts {
   std::vector<Template> combos;
   const SkillEffectTimingSetting* timing = nullptr;
   bool waitFaceLoad = true;
+  // How far above the parent's middle the cut-in's band stands.
+  float y = 0;
   // Shows the skill's name after its own delay plus the given one.
   std::function<void(float)> showSkillName;
 };

@@ -28,7 +28,7 @@
 namespace olvane {
 
 DEFINE_COMPONENT(BattleEffectCtrlForGuildBattleEventKing,
-                 FIELDS(WaitCutinFaceLoad, SkillNameTemplate, SkillCutinChainTemplate, SkillCutinComboTemplates,
+                 FIELDS(WaitCutinFaceLoad, CutinY, SkillNameTemplate, SkillCutinChainTemplate, SkillCutinComboTemplates,
                         DamagePlayerSkillTemplate, HealPlayerHpTemplate, PlayerBuffEffectTemplate_L,
                         PlayerBuffEffectTemplate_S, EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S),
                  FIELDS(PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L,
