@@ -247,6 +247,10 @@ std::uint32_t DataConverter<std::uint32_t>::Convert(const Data& data) {
 }
 
 void RequireArray(const Data& data, std::string_view targetName) {
+  if (data.IsArray() && data.Length() > MOST_LISTED) {
+    throw DataError(
+        fmt::format("A list of {} values is longer than any list the game takes ({})", data.Length(), MOST_LISTED));
+  }
   if (!data.HasValue() || data.IsArray()) return;
   throw DataError(
       fmt::format("\"{0}\"を{1}に変換しようとしていますが、配列でないため変換できません", data.ToString(), targetName));

@@ -212,7 +212,11 @@ struct DataConverter<std::optional<T>> {
   }
 };
 
-// Throws the `DataError` for a value that is neither empty nor an array.
+// The most values that a list from outside becomes: each is made on the frame that reads the list, and a list of a
+// million records held that frame for seconds.
+inline constexpr int MOST_LISTED = 65'536;
+
+// Throws the `DataError` for a value that is neither empty nor an array, or an array of more than `MOST_LISTED`.
 void RequireArray(const Data& data, std::string_view targetName = "List");
 
 template <class T>

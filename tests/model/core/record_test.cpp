@@ -4,6 +4,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include "model/core/model_loader.h"
@@ -212,6 +213,25 @@ TEST(Record, AnAnswerFillsInheritedColumnsNestedRecordsSlotsAndSetters) {
   EXPECT_FALSE(shelf == TestShelf::Find(1)) << "another class";
   EXPECT_FALSE(Data().As<TestShelf>());
   EXPECT_THAT([] { Data(1).As<TestShelf>(); }, ThrowsMessage<DataError>(HasSubstr("\"1\"をTestShelfに変換")));
+}
+
+// Each record of a list is made on the frame that reads it: a list from outside, whether read as a list, a nested
+// record's or a link's, makes records up to its bound and is refused one past it.
+TEST(Record, AListFromAnAnswerMakesRecordsUpToItsBoundAndIsRefusedOnePast) {
+  for (const int length : {MOST_LISTED, MOST_LISTED + 1}) {
+    const Data list = Data::Array(std::vector<Data>(length, Data::Map({{"id", 1}})));
+    const std::vector<std::function<std::size_t()>> reads = {
+        [&] { return list.AsList<TestBook>().size(); },
+        [&] { return Data::Map({{"notes", list}}).As<TestOtherShelf>()->Notes.size(); },
+        [&] { return Data::Map({{"id", 1}, {"test_books", list}}).As<TestShelf>()->TestBooks().size(); }};
+    for (const auto& read : reads) {
+      if (length <= MOST_LISTED) {
+        EXPECT_EQ(read(), std::size_t(length));
+      } else {
+        EXPECT_THAT(read, ThrowsMessage<DataError>(HasSubstr("longer than any list"))) << length;
+      }
+    }
+  }
 }
 
 TEST(Record, AnAssignedLinkWinsOverTheTableAndLeadsBackWeakly) {
