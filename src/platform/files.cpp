@@ -106,7 +106,7 @@ std::string ReadAllBytes(const fs::path& file, std::size_t maxBytes) { return Da
 
 void RemoveIfNotRegular(const fs::path& file) {
   std::error_code error;
-  const fs::file_status status = fs::status(file, error);
+  const fs::file_status status = fs::symlink_status(file, error);
   if (error || !fs::exists(status) || fs::is_regular_file(status)) return;
   fs::remove(file, error);
 }

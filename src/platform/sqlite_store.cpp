@@ -119,7 +119,7 @@ class Checkpointer {
 
   void Run(const std::filesystem::path& file) {
     sqlite3* handle = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    const int opened = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr);
     const Database database(handle, &sqlite3_close);
     if (opened == SQLITE_OK) sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
     std::unique_lock lock(mutex);
@@ -231,10 +231,11 @@ class SqliteStore final : public KeyValueStore {
 
   sqlite3* Connection() {
     if (database) return database.get();
-    // The library opens these by itself and would wait on a pipe for good.
+    // The library opens these by itself, and would wait on a pipe for good or write where a link leads.
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) RemoveIfNotRegular(file.string() + suffix);
     sqlite3* handle = nullptr;
-    const int result = sqlite3_open(file.c_str(), &handle);
+    const int result = sqlite3_open_v2(file.c_str(), &handle,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     Database opened(handle, &sqlite3_close);
     Check(result);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);

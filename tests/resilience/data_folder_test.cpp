@@ -1,6 +1,7 @@
 // What lies in the data folder under the names the game reads is anybody's: a pipe there must never hold the game.
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -118,6 +119,23 @@ TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {
   fs::remove(log);
   UsageService::Current().LogEvent("an event", {});
   EXPECT_NE(ReadAllBytes(log).find("usage event an event"), std::string::npos) << "a file of its own is written";
+
+  // The save file and the files its library keeps beside it are opened by the library.
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    SCOPED_TRACE(suffix);
+    const fs::path save = Paths::Data() / "private" / "linked.db";
+    const fs::path linked = save.string() + suffix, outside = Paths::Data() / fmt::format("outside{}", suffix);
+    WriteAllBytes(outside, "");
+    fs::create_directories(save.parent_path());
+    fs::create_symlink(outside, linked);
+    {
+      const auto store = KeyValueStore::Open(save);
+      store->Write("key", 1, "value");
+      EXPECT_EQ(store->Read("key")->bytes, "value") << "made anew in its place";
+    }
+    EXPECT_EQ(fs::file_size(outside), 0u) << "written where the link leads";
+    for (const char* each : {"", "-wal", "-shm", "-journal"}) fs::remove(save.string() + each);
+  }
 }
 
 // The purchases that the store keeps until the game has them: one that is no file, or larger than any (64 KB), waits
