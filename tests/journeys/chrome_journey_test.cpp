@@ -1,6 +1,9 @@
 #include "deck/screens.h"
 #include "engine/content/template.h"
 #include "engine/input/app_events.h"
+#include "engine/render/placement.h"
+#include "gacha/screens.h"
+#include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/preferences/setting_home.h"
 #include "shell/application/application_manager.h"
@@ -8,6 +11,7 @@
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/link_table.h"
 #include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -83,6 +87,26 @@ TEST_F(ChromeJourney, ABattleOfAnEventShowsItsOwnButtonInTheHeader) {
     server[events].EraseWhere({{"id", 901}});
   }
   player.Shot("shell/in_event_battle");
+}
+
+// A tap on the footer while a page change holds the blocker is the player's next wish, on a control that stays where
+// it is: it is kept, and pressed once the change is done, where it was lost. A tap there for the page that goes, or
+// one on the footer of a page that hides it, is not.
+TEST_F(ChromeJourney, AFootersTapDuringAPageChangeIsKeptForItAlone) {
+  StartGame().Tap("ユニット");
+  WaitForPage<PowerupTopPage>().Wait(1);
+  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  player.Tap("ホーム").Wait(0.2f);
+  ASSERT_TRUE(BlockManager::IsBlock()) << "the change holds the blocker";
+  player.TapAt(gacha);
+  WaitForPage<GachaPage>();
+
+  // A tap on the page that goes is dropped as before.
+  player.Wait(1).Tap("ホーム").Wait(0.2f);
+  ASSERT_TRUE(BlockManager::IsBlock());
+  player.TapAt({360, 640});
+  WaitForPage<HomeQuestPage>().Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
 }
 
 TEST_F(ChromeJourney, TheBackKeyGoesToWhatIsOnTop) {

@@ -10,7 +10,7 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(TouchArea, FIELDS(drags, reach, keepsTaps));
+DEFINE_COMPONENT(TouchArea, FIELDS(drags, reach, keepsTaps, keepsLastingTaps, lasting));
 
 namespace {
 
@@ -21,11 +21,11 @@ PerRun<Ref<TouchArea>> current;
 PerRun<TouchArea::Cover> cover;
 PerRun<bool> tapUsed;
 
-Ref<TouchArea> FrontmostAt(Vec2 screen) {
+Ref<TouchArea> FrontmostAt(Vec2 screen, const TouchArea* skipped = nullptr) {
   Ref<TouchArea> front;
   Placement::DrawOrder frontOrder;
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
-    if (!area->ActiveAndEnabled() || !area->Contains(screen)) continue;
+    if (area.Get() == skipped || !area->ActiveAndEnabled() || !area->Contains(screen)) continue;
     if (*cover && (*cover)(*area->Object())) continue;
     Placement::DrawOrder order = Placement(*area->Object()).Order();
     if (front && order < frontOrder) continue;
@@ -37,8 +37,10 @@ Ref<TouchArea> FrontmostAt(Vec2 screen) {
 
 }  // namespace
 
-Ref<TouchArea> TouchArea::At(Vec2 screen) {
-  const Ref<TouchArea> front = FrontmostAt(screen);
+Ref<TouchArea> TouchArea::At(Vec2 screen) { return Beneath(screen, nullptr); }
+
+Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
+  const Ref<TouchArea> front = FrontmostAt(screen, above ? above.Get() : nullptr);
   if (!front) return nullptr;
   for (const SceneObject* around = front->Object()->ParentPointer(); around; around = around->ParentPointer()) {
     const Ref<TouchArea> area = around->Get<TouchArea>();

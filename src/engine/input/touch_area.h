@@ -21,6 +21,8 @@ class TouchArea : public Component, public TouchListener {
 
   // What a finger that came down at this point of the screen would press. Null for nothing.
   static Ref<TouchArea> At(Vec2 screen);
+  // What it would press there if `above` were not there.
+  static Ref<TouchArea> Beneath(Vec2 screen, const Ref<TouchArea>& above);
   // The app's windows stack in an order of their own, which a window moved into a page of its own need not draw by:
   // a touch never reaches an area that the cover names, wherever it is drawn.
   static void SetCover(Cover cover);
@@ -45,6 +47,11 @@ class TouchArea : public Component, public TouchListener {
   static bool TapWasUsed();
   bool KeepsTaps() const { return keepsTaps; }
   void SetKeepsTaps(bool keeps) { keepsTaps = keeps; }
+  // A cover that lies over the screen while it changes (a blocker): a tap on it over a lasting control is kept for
+  // that control, and pressed once no cover lies over its point, if that control still lies there.
+  bool KeepsLastingTaps() const { return keepsLastingTaps; }
+  // A control that stays where it is while the screen under it changes, as the footer's areas do.
+  bool IsLasting() const { return lasting; }
 
   void OnPress(bool down) override;
   void OnClick() override { Raise(onClick); }
@@ -70,6 +77,8 @@ class TouchArea : public Component, public TouchListener {
   // A cover that lies over a screen only for a while (an effect that plays): a tap on it that its handlers leave
   // unused is kept, and once no such cover lies over its point, it presses what lies there then.
   bool keepsTaps = false;
+  bool keepsLastingTaps = false;
+  bool lasting = false;
   bool pressed = false;
 };
 

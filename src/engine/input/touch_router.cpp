@@ -84,30 +84,39 @@ void TouchRouter::Release() {
   Cancel();
   if (!clicked || !clicked->ActiveAndEnabled()) return;
   const bool keeps = clicked->KeepsTaps();
+  Ref<TouchArea> lasting;
+  if (!keeps && clicked->KeepsLastingTaps()) {
+    lasting = TouchArea::Beneath(position, clicked);
+    if (lasting && !lasting->IsLasting()) lasting = nullptr;
+  }
   clicked->Click();
-  if (keeps && !TouchArea::TapWasUsed()) Keep(position);
+  if (TouchArea::TapWasUsed()) return;
+  if (keeps || lasting) Keep(position, lasting);
 }
 
-void TouchRouter::Keep(Vec2 at) {
+void TouchRouter::Keep(Vec2 at, const Ref<TouchArea>& target) {
   if (!kept.empty() && glm::distance(kept.back().at, at) <= SAME_PLACE) return;
   if (kept.size() >= MAX_KEPT_TAPS) return;
-  kept.push_back({at});
+  kept.push_back({at, target});
 }
 
 void TouchRouter::HandOnKeptTap() {
   if (kept.empty() || pressed) return;
   const double now = Clock::Time();
   const Ref<TouchArea> under = TouchArea::At(kept.front().at);
-  if (under && under->KeepsTaps()) {
+  if (under && (under->KeepsTaps() || under->KeepsLastingTaps())) {
     freeSince = -1;
     return;
   }
   if (freeSince < 0) freeSince = now;
   if (now - freeSince < SETTLE_SECONDS || now - lastHandedOn < SETTLE_SECONDS) return;
+  const KeptTap tap = kept.front();
   kept.pop_front();
   freeSince = -1;
   lastHandedOn = now;
-  if (under) under->Click();
+  // A tap kept for a lasting control goes to it alone: a window opened over it, or a page without it, takes none.
+  const bool aimed = !tap.target || tap.target == under;
+  if (under && aimed) under->Click();
 }
 
 void TouchRouter::Cancel() {

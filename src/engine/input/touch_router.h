@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -40,17 +41,23 @@ class TouchRouter {
   void HandOnKeptTap();
   // Drops the kept taps: the screen has moved on under them (another page, a window that asks something).
   void ForgetKeptTap() { kept.clear(); }
-  bool HasKeptTap() const { return !kept.empty(); }
+  // Whether a tap that a cover of an effect kept for whatever lies beneath waits; one kept for a lasting control
+  // does not make the cover keep others.
+  bool HasKeptTap() const {
+    return std::ranges::any_of(kept, [](const KeptTap& tap) { return !tap.target; });
+  }
 
  private:
   void BeginDrag();
   void SetOver(bool value);
   void TellPress(bool down);
 
-  void Keep(Vec2 at);
+  void Keep(Vec2 at, const Ref<TouchArea>& target);
 
   struct KeptTap {
     Vec2 at{0};
+    // The lasting control that a blocker's tap was kept for; none for one that an effect's cover kept.
+    Ref<TouchArea> target;
   };
   // In the order they came. A tap at the place of the one before is the same wish again; one at another place is the
   // next step of the player's way, as a skill in the window that the first tap opens.
