@@ -253,7 +253,6 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   // A tap on the middle of a region's building opens that region, not the one behind or in front of it.
   const auto& bases = Ctrl()->Map()->Bases();
   for (std::size_t i = 0; i < bases.size(); ++i) {
-    const Ref<GuildRegionBattleRegionListItemCtrl>& base = bases[i];
     const Rec<GuildRegionBattleRegion> shown = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1);
     if (!shown || !shown->DisplayNumber) continue;
     player.TapAt(BuildingOf(static_cast<std::int64_t>(i) + 1)).WaitFor([] { return PopupManager::IsPopupShowing(); });
