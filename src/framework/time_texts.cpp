@@ -1,5 +1,7 @@
 #include "framework/time_texts.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/numbers.h"
 #include "framework/times.h"
@@ -27,24 +29,35 @@ constexpr float TICKS_PER_SECOND = TimeSpan::TICKS_PER_SECOND;
 int MinutesOfDay(TimeSpan span) { return span.Hours() * 60 + span.Minutes(); }
 std::string DaysText(TimeSpan span) { return Format("{0}日", span.Days()); }
 std::string SecondsText(TimeSpan span) { return Format("{0}秒", span.Seconds()); }
+// A time that is left never reads below zero: a moment already past shows as none left.
+TimeSpan Left(TimeSpan span) { return std::max(span, TimeSpan::Zero()); }
 
 }  // namespace
 
-std::string RemainTimeFormatD(TimeSpan span) { return span.Days() == 0 ? RemainTimeFormatHMS(span) : DaysText(span); }
+std::string RemainTimeFormatD(TimeSpan span) {
+  span = Left(span);
+  return span.Days() == 0 ? RemainTimeFormatHMS(span) : DaysText(span);
+}
 
 std::string RemainTimeFormatHMS(TimeSpan span) {
+  span = Left(span);
   if (MinutesOfDay(span) == 0) return SecondsText(span);
   if (span.Hours() == 0) return Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
   return Format("{0}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
 }
 
-std::string RemainTimeFormatDHM(TimeSpan span) { return span.Days() == 0 ? RemainTimeFormatHM(span) : DaysText(span); }
+std::string RemainTimeFormatDHM(TimeSpan span) {
+  span = Left(span);
+  return span.Days() == 0 ? RemainTimeFormatHM(span) : DaysText(span);
+}
 
 std::string RemainTimeFormatHM(TimeSpan span) {
+  span = Left(span);
   return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", span.Hours(), span.Minutes());
 }
 
 std::string RemainTimeFormatMS(TimeSpan span) {
+  span = Left(span);
   return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", MinutesOfDay(span), span.Seconds());
 }
 
@@ -57,6 +70,7 @@ std::string RemainTimeFormatMOneSorZero(TimeSpan span) {
 }
 
 std::string RemainTimeFormatDayToHMS(TimeSpan span) {
+  span = Left(span);
   return Format("{0:D2}:{1:D2}:{2:D2}", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
 }
 

@@ -54,6 +54,10 @@ DateTime TodayAt(DateTime at) {
   return DateTime((wall - GAME_UTC_OFFSET).Ticks(), DateTimeKind::Utc).ToLocalTime();
 }
 
+TimeSpan UntilDaily(DateTime at, DateTime now) {
+  return (GameTimeOfDay(at) < GameTimeOfDay(now) ? at.AddDays(1) : at) - now;
+}
+
 int DaysFrom(DateTime from) { return (Now() - from).Days() + 1; }
 
 bool OutOfFrame() {

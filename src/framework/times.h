@@ -25,6 +25,9 @@ inline constexpr TimeSpan GAME_UTC_OFFSET{9, 0, 0};
 TimeSpan GameTimeOfDay(DateTime at);
 // The moment of the game's today at the game's time of day of `at`, in the device's zone.
 DateTime TodayAt(DateTime at);
+// From `now` to `at` of a daily slot (a moment of the game's today): when its time of day on the game's clock has
+// passed, to the same time tomorrow.
+TimeSpan UntilDaily(DateTime at, DateTime now);
 
 // Counts the first 24 hours after `from` as day 1.
 int DaysFrom(DateTime from);

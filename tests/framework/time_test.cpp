@@ -54,6 +54,13 @@ TEST(TimeTextsTest, RemainingTimes) {
       {RemainTimeFormatMOneSorZero, {0, 9, 5}, "9:05"},
       {RemainTimeFormatDayToHMS, {1, 2, 3, 4}, "26:03:04"},
       {RemainTimeFormatDorH, {23, 59, 59}, "23:59:59"},
+      // A moment already past leaves no time: no form reads below zero.
+      {RemainTimeFormatHMS, {-5, -21, -22}, "0秒"},
+      {RemainTimeFormatD, {-2, 0, 0, 0}, "0秒"},
+      {RemainTimeFormatDHM, {0, -1, 0}, "0秒"},
+      {RemainTimeFormatHM, {0, -3, 0}, "0秒"},
+      {RemainTimeFormatMS, {0, 0, -9}, "0秒"},
+      {RemainTimeFormatDayToHMS, {-1, 0, 0}, "00:00:00"},
   };
   for (const auto& [format, span, expected] : cases) EXPECT_EQ(format(span), expected);
 }

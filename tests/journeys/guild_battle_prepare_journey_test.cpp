@@ -43,6 +43,10 @@ struct LastMinutesJourney : JourneyTest {
   LastMinutesJourney() : JourneyTest("guild_battle_last_minutes") {}
 };
 
+struct LastMinutesAbroadJourney : JourneyTest {
+  LastMinutesAbroadJourney() : JourneyTest("guild_battle_last_minutes", TimeSpan()) {}
+};
+
 struct CancelledBattleJourney : JourneyTest {
   CancelledBattleJourney() : JourneyTest("guild_battle_cancelled") {}
 };
@@ -508,6 +512,24 @@ TEST_F(LastMinutesJourney, ABattlePastItsLossTimeShowsItsResultAtOnce) {
   SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 1));
   player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot").Sees("消費AP");
   EXPECT_FALSE(player.CanSee("バトルの結果を集計しています。"));
+}
+
+// A device in London, where the game's early slots fall on the day before: once the running battle is over, the
+// header counts to the day's first slot tomorrow, never below zero.
+TEST_F(LastMinutesAbroadJourney, AfterTheBattleTheHeaderCountsToTomorrowsFirstSlot) {
+  const server::Time now = server.World().Now();
+  server["guild_battle_schedules"].At(2)["start_at_time"] = now - 6 * 3600;
+  server["guild_battle_schedules"].At(2)["end_at_time"] = now - 6 * 3600 + 1800;
+  server["guild_battle_schedules"].At(3)["start_at_time"] = now - 3 * 3600;
+  server["guild_battle_schedules"].At(3)["end_at_time"] = now - 3 * 3600 + 1800;
+  StartGame();
+  SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 5));
+  player.Wait(2);
+  const Ref<Label> left = World::Find("battleStartTimeLabel")->Get<Label>();
+  ASSERT_TRUE(left);
+  // 4:00 in Tokyo tomorrow, from 10:07.
+  EXPECT_TRUE(left->Text().starts_with("17:5")) << left->Text();
+  EXPECT_EQ(left->Text().find('-'), std::string::npos) << left->Text();
 }
 
 // The header counts to the battle that the guild will fight: the one called off, 20 minutes away, is not it.

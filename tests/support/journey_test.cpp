@@ -33,6 +33,10 @@ JourneyTest::JourneyTest(const std::string& scenario) : JourneyTest(TestServer::
 
 JourneyTest::JourneyTest(const TestServer::Options& options) : clock(TestClock::Start()), server(options) {}
 
+JourneyTest::JourneyTest(const std::string& scenario, TimeSpan deviceUtcOffset)
+    : clock(TestClock::Start() - ManualWallClock::JAPAN_OFFSET, deviceUtcOffset),
+      server(TestServer::Options{.scenario = scenario}) {}
+
 std::filesystem::path JourneysWays() { return Paths::Program() / "reach" / "journeys"; }
 
 JourneyTest::~JourneyTest() {

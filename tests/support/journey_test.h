@@ -33,6 +33,8 @@ class JourneyTest : public testing::Test, protected Playable {
  protected:
   explicit JourneyTest(const std::string& scenario = "");
   explicit JourneyTest(const TestServer::Options& options);
+  // A device set to another zone than Tokyo's; the server and the start's moment stay as they are.
+  JourneyTest(const std::string& scenario, TimeSpan deviceUtcOffset);
   ~JourneyTest() override;
 
   // Taps start on the title and waits until the home page takes taps, or shows a popup or a story.

@@ -257,7 +257,7 @@ void CaptureEventComponent::displayFever() {
   isFevering = true;
 
   const TimeSpan left = *capture->FeverTo - Times::Now();
-  _FeverRemainTimeLabel->SetText(Format("あと{0}:{1:00}", left.Minutes(), left.Seconds()));
+  _FeverRemainTimeLabel->SetText("あと" + KsCommon::RemainTimeFormatMOneSorZero(left));
   _FeverRemainTimeBar->SetValue(static_cast<float>(std::min(1.0, left.TotalSeconds() / FULL_FEVER_SECONDS)));
   const bool isMine = capture->LastComboUserId && *capture->LastComboUserId == User::Me()->Id;
   _FeverComboWaitBalloon->SetActive(isMine);

@@ -158,10 +158,7 @@ HomeBingoMissionPopup::PanelStatus HomeBingoMissionPopup::getPanelStatus(const M
   return status;
 }
 
-TimeSpan HomeBingoMissionPopup::TimeToBattle(DateTime start, DateTime now) {
-  if (start.TimeOfDay() < now.TimeOfDay()) start = start.AddDays(1);
-  return start - now;
-}
+TimeSpan HomeBingoMissionPopup::TimeToBattle(DateTime start, DateTime now) { return Times::UntilDaily(start, now); }
 
 void HomeBingoMissionPopup::initBingoPanels() {
   nowClearedPanels.clear();

@@ -14,6 +14,7 @@
 #include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
+#include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
@@ -409,10 +410,7 @@ void GuildRegionBattleCtrl::showDevilText() {
 bool GuildRegionBattleCtrl::IsRemainTime() {
   const Rec<User> me = User::Me();
   if (!me) return false;
-  const DateTime now = Times::Now();
-  DateTime next = me->BattleStartAtWithNext();
-  if (next.TimeOfDay() < now.TimeOfDay()) next = next.AddDays(1);
-  const TimeSpan span = next - now;
+  const TimeSpan span = Times::UntilDaily(me->BattleStartAtWithNext(), Times::Now());
   if (span.Hours() <= 0 && span.Minutes() <= 0 && span.Seconds() < 1) return false;
   if (me->InBattle()) return false;
   return !me->BattleClosing;

@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/date_time_util.h"
 #include "framework/ks_const.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -68,7 +69,7 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
     const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
     // The second king's dragon break acts once the server has published it.
     if (king && king->IsAtlas()) left = left + TimeSpan::FromSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
-    PlayerDragonTimeLabel->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
+    PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
     PlayerDragonTimeLabel->SetColor(left.Minutes() != 0 || left.Seconds() > LATE_SECONDS ? Color::White() : LATE);
   } else {
     PlayerDragonTimeLabel->SetText("");

@@ -14,6 +14,7 @@
 #include "framework/async_changer.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -184,7 +185,7 @@ void KingDragonInfoCtrlForAtlas::BarrierPhaseSyncUpdate() {
 }
 
 std::string KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan remaining) {
-  return Format("{0}:{1:00}", remaining.Minutes(), remaining.Seconds());
+  return KsCommon::RemainTimeFormatMOneSorZero(remaining);
 }
 
 void KingDragonInfoCtrlForAtlas::BarrierPhaseTimeUpdate() {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/widgets/label.h"
+#include "framework/time_texts.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_battle_status.h"
@@ -67,7 +68,7 @@ void ActionButtonsCtrlBase::Count(const Ref<SceneObject>& button, int combo, Dat
 void ActionButtonsCtrlBase::ShowLeft(const Ref<SceneObject>& button, TimeSpan left) const {
   const Ref<SceneObject> found = button->Find(parts.time);
   const Ref<Label> label = found ? found->Get<Label>() : nullptr;
-  if (label) label->SetText(Format("あと{0}:{1:00}", left.Minutes(), left.Seconds()));
+  if (label) label->SetText("あと" + KsCommon::RemainTimeFormatMOneSorZero(left));
 }
 
 void ActionButtonsCtrlBase::UpdateButton(const Ref<SceneObject>& button, DateTime now, std::optional<DateTime> endAt,

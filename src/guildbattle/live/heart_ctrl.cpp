@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/popup_ctrl.h"
@@ -42,7 +43,7 @@ void ShowLeft(const Ref<Label>& label, std::optional<std::int64_t>& shown, TimeS
   const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
   if (shown == seconds) return;
   shown = seconds;
-  label->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
+  label->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
 }
 
 }  // namespace

@@ -51,11 +51,7 @@ bool IsAnyBattleEventInTerm() {
          GuildTournamentBattle::InTerm() || GuildBattleEventKing::InTerm();
 }
 
-TimeSpan UntilNextBattle(const User& me) {
-  const DateTime now = Times::Now();
-  const DateTime next = me.BattleStartAtWithNext();
-  return (next.TimeOfDay() < now.TimeOfDay() ? next.AddDays(1) : next) - now;
-}
+TimeSpan UntilNextBattle(const User& me) { return Times::UntilDaily(me.BattleStartAtWithNext(), Times::Now()); }
 
 Routine EnterKingBattle(Host host) {
   const Data answer = co_await GuildBattlesApi::Init();
