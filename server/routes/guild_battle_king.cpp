@@ -101,9 +101,11 @@ ON_TICK {
   for (const Row& kingRow : world["guild_battle_kings"].All()) {
     Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
     if (!match || !battle::IsFighting(world, *match)) continue;
-    // The AP that comes back to the players in the battle, as the server gives it; its rows go out with the king's.
+    // The AP that comes back to the player, as the server gives it, whether or not they have opened the battle yet:
+    // the home's header shows the same AP as the battle. Its rows go out with the king's.
     for (Row& seat : battle::SeatsOf(world, *match)) {
-      if (seat["_real"].Bool()) king::RecoverAp(world, *match, seat, world["users"].At(seat["user_id"]));
+      if (!battle::IsPlayedByWorld(world, seat) && !battle::HasLeft(world, seat))
+        king::RecoverAp(world, *match, seat, world["users"].At(seat["user_id"]));
     }
     king::Advance(world, *match, world.Now());
   }

@@ -513,6 +513,18 @@ struct AtlasBattleJourney : KingBattleJourney {
   AtlasBattleJourney() : KingBattleJourney("king_atlas") {}
 };
 
+// The AP that came back while the player was away reads the same in the home's header and in the battle.
+TEST_F(AtlasBattleJourney, TheHeaderAndTheBattleShowOneAp) {
+  StartGame().Wait(2);
+  const std::string header = player.Find("apLabel")->Get<Label>()->Text();
+  const int ap = static_cast<int>(server["users"].At(1)["ap"].Int());
+  EXPECT_GT(ap, 20);
+  EXPECT_EQ(header, std::to_string(ap));
+  player.Tap("battleButtonInBattle");
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
+  EXPECT_EQ(State()->ActionPoint, ap);
+}
+
 // Against the second king a meteor knocked out earns its scale too, and the term's page counts it.
 TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   server.PauseActors();
