@@ -444,6 +444,7 @@ std::int64_t SkillLevelOf(World& world, const Value& userId, const Row& skill) {
 }
 
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
+  Acted(world, seat["user_id"]);
   const int kind = static_cast<int>(skill["kind"].Int());
   const bool stunned = IsStunned(seat);
   Require(!stunned || skill["fire_status"].Int() != 1, "気絶中のため使用できません。");
@@ -476,6 +477,7 @@ Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill) {
 }
 
 Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
+  Acted(world, seat["user_id"]);
   Require(!HeartRuns(match), "ほかのドラゴンブレイクが発動中です。");
   Require(!seat["_hearted"].Bool(), "ドラゴンブレイクはバトル中に1回しか使えません。");
   const Row* heart = world["hearts"].Find(heartId);
@@ -510,6 +512,7 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
 }
 
 Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId) {
+  Acted(world, seat["user_id"]);
   Require(!match["heart_start_at"].IsNull() && !match["_heart_fired"].Bool(), "ドラゴンブレイクが発動していません。");
   Require(match["subbreak_id"].IsNull(), "サブドラはもう召喚されています。");
   Require(world.Now() < match["subbreak_limit_at"].Int(), "サブドラを召喚できる時間を過ぎました。");

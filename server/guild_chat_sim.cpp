@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "server/guild_world.h"
+#include "server/players.h"
 #include "server/population.h"
 
 namespace olvane::server {
@@ -71,6 +72,7 @@ ACTOR("guild chat", 45) {
     message["text"] = std::string(kLines[Draw(world, "guild chat lines", 0, std::ssize(kLines) - 1)]);
   }
   const Row& posted = world["guild_messages"].Insert(message);
+  Acted(world, (*member)["user_id"]);
   const std::string secret = (*guild)["secret"].Text();
   if (!secret.empty()) {
     world.Publish(secret, {{"messages", List{posted.With({{"user", DescribeSender(world, posted["user_id"])}})}}});

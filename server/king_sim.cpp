@@ -462,6 +462,7 @@ bool IsFree(World& world, const Row& match, const Row& skill) {
 }
 
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
+  Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);
   const int kind = static_cast<int>(skill["kind"].Int());
   Row log = NewLog(world, match, seat, king, kind);
@@ -494,6 +495,7 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
 }
 
 Row& CallHero(World& world, Row& match, Row& seat) {
+  Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);
   Require(king["special_enabled_at"].IsNull() || king["special_enabled_at"].Int() <= world.Now(),
           "勇者はまだ呼べません。");

@@ -68,6 +68,13 @@ Row DescribePlayer(World& world, const Value& userId) {
   return player;
 }
 
+void Acted(World& world, const Value& userId) {
+  Row* user = world["users"].Find(userId);
+  if (!user) return;
+  (*user)["_played_at"] = world.Now();
+  if (Row* member = MembershipOf(world, userId)) (*member)["login_at"] = world.Now();
+}
+
 Row DescribeMember(World& world, const Row& member) {
   return member.With({{"guild_position", world["guild_positions"].FindBy({{"guild_user_id", member.Id()}})}});
 }

@@ -26,6 +26,10 @@ Row* MembershipOf(World& world, const Value& userId);
 Row& FoundGuild(World& world, const Row& user, const std::string& label);
 Row& AddMember(World& world, Row& guild, const Row& user);
 
+// A mate who has just done something in the game (posted, attacked) was last seen now, as their guild's member list
+// and their profile say.
+void Acted(World& world, const Value& userId);
+
 bool Blocks(World& world, const Value& userId, const Value& targetId);
 bool Follows(World& world, const Value& userId, const Value& targetId);
 void Unfollow(World& world, Id userId, Id targetId);
