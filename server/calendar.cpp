@@ -71,6 +71,9 @@ std::optional<Time> ParseRelativeTime(std::string_view text, Time now) {
   constexpr std::string_view kToday = "today";
   if (text.starts_with(kNow)) return AddOffsets(now, text.substr(kNow.size()));
   if (text.starts_with(kToday)) return AddOffsets(StartOfDay(now), text.substr(kToday.size()));
+  // Monday's midnight of the week of now.
+  constexpr std::string_view kWeek = "week";
+  if (text.starts_with(kWeek)) return AddOffsets(StartOfWeek(now), text.substr(kWeek.size()));
   return std::nullopt;
 }
 

@@ -77,7 +77,7 @@ class TableReader {
     if (cell.starts_with("json:")) return FromJson(cell.substr(cell.find(':') + 1));
     if (const auto number = ParseReal(cell)) return *number;
     if (const auto time = ParseRelativeTime(cell, now)) return *time;
-    for (std::string_view start : {"now+", "now-", "today+", "today-"}) {
+    for (std::string_view start : {"now+", "now-", "today+", "today-", "week+", "week-"}) {
       if (cell.starts_with(start)) throw std::runtime_error(fmt::format("cannot read the date {}", cell));
     }
     return WithLineBreaks(cell);

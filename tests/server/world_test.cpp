@@ -106,6 +106,8 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
     for (const Row& guild : world["guilds"].All()) {
       const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
       const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
+      // The guild's card names its limit beside its members: no guild holds more.
+      EXPECT_LE(std::ssize(members), guild["capacity"].Int()) << where << ": members beyond the limit";
       if (!members.empty()) {
         const Rows leaders = world["guild_users"].Where({{"guild_id", guild.Id()}, {"leader", true}});
         ASSERT_EQ(leaders.size(), 1u) << where;
@@ -136,54 +138,59 @@ TEST(WorldTest, EveryWorldsGuildStandingsFollowTheirBattles) {
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
     worlds.push_back(scenario.path().filename().string());
   }
-  for (const std::string& name : worlds) {
-    World world(folder, name, NOW, 1);
-    for (const auto tick : Hooks::Registered().onTick) tick(world);
-    for (const Row& history : world["guild_battle_histories"].All()) {
-      EXPECT_EQ(world["guild_battle_histories"].Count(
-                    {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["enemy_guild_id"]}}),
-                1)
-          << name << ": the other side's row of history " << history.Id();
-    }
-    const Rows guilds = world["guilds"].All();
-    for (const Row& guild : guilds) {
-      const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
-      const Rows own = world["guild_battle_histories"].Where({{"guild_id", guild.Id()}}).SortBy("start_at");
-      if (own.empty()) continue;
-      const Row& last = own.back();
-      EXPECT_EQ(last["_rating"], guild["rating"]) << where << ": the last history row's rating";
-      const std::int64_t judge = last["judge"].Int(), diff = guild["diff_rating"].Int();
-      EXPECT_TRUE(judge == 1   ? diff > 0
-                  : judge == 2 ? diff < 0
-                               : diff == 0)
-          << where << ": judge " << judge << ", change " << diff;
-      const Row* summary = world["guild_summaries"].FindBy({{"guild_id", guild.Id()}});
-      ASSERT_NE(summary, nullptr) << where;
-      std::int64_t weekly[3] = {}, term[3] = {};
-      for (const Row& history : own) {
-        const Time at = history["start_at"].Int();
-        if (StartOfWeek(at) == StartOfWeek(world.Now())) ++weekly[history["judge"].Int()];
-        if ((*summary)["battle_term_from"].Int() <= at && at < (*summary)["battle_term_to"].Int())
-          ++term[history["judge"].Int()];
+  // On a Wednesday, and on a Friday, when Monday's and Tuesday's battles are days behind.
+  for (const Time now : {NOW, NOW + 2 * kDay})
+    for (const std::string& name : worlds) {
+      World world(folder, name, now, 1);
+      for (const auto tick : Hooks::Registered().onTick) tick(world);
+      for (const Row& history : world["guild_battle_histories"].All()) {
+        EXPECT_EQ(world["guild_battle_histories"].Count(
+                      {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["enemy_guild_id"]}}),
+                  1)
+            << name << ": the other side's row of history " << history.Id();
       }
-      EXPECT_EQ((*summary)["weekly_wins_count"], weekly[1]) << where;
-      EXPECT_EQ((*summary)["weekly_loses_count"], weekly[2]) << where;
-      EXPECT_EQ((*summary)["weekly_draws_count"], weekly[0]) << where;
-      EXPECT_EQ((*summary)["current_wins_count"], term[1]) << where;
-      EXPECT_EQ((*summary)["current_loses_count"], term[2]) << where;
-      EXPECT_EQ((*summary)["current_draws_count"], term[0]) << where;
-    }
-    for (const Row& a : guilds) {
-      for (const Row& b : guilds) {
-        if (a["apply_dummy_rating"].Bool() || b["apply_dummy_rating"].Bool()) continue;
-        if (a["rating"].Int() <= b["rating"].Int()) continue;
-        const std::string pair = fmt::format("{}: guild {} at Rt {} and guild {} at Rt {}", name, a.Id(),
-                                             a["rating"].Int(), b.Id(), b["rating"].Int());
-        EXPECT_LT(a["rank"].Int(), b["rank"].Int()) << pair;
-        EXPECT_LE(a["grade_id"].Int(), b["grade_id"].Int()) << pair << ": a lower grade id is a higher grade";
+      const Rows guilds = world["guilds"].All();
+      for (const Row& guild : guilds) {
+        const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
+        const Rows own = world["guild_battle_histories"].Where({{"guild_id", guild.Id()}}).SortBy("start_at");
+        if (own.empty()) continue;
+        const Row& last = own.back();
+        EXPECT_EQ(last["_rating"], guild["rating"]) << where << ": the last history row's rating";
+        const std::int64_t judge = last["judge"].Int(), diff = guild["diff_rating"].Int();
+        EXPECT_TRUE(judge == 1   ? diff > 0
+                    : judge == 2 ? diff < 0
+                                 : diff == 0)
+            << where << ": judge " << judge << ", change " << diff;
+        const Row* summary = world["guild_summaries"].FindBy({{"guild_id", guild.Id()}});
+        ASSERT_NE(summary, nullptr) << where;
+        std::int64_t weekly[3] = {}, term[3] = {};
+        for (const Row& history : own) {
+          const Time at = history["start_at"].Int();
+          const bool inTerm = (*summary)["battle_term_from"].Int() <= at && at < (*summary)["battle_term_to"].Int();
+          if (StartOfWeek(at) == StartOfWeek(world.Now())) {
+            ++weekly[history["judge"].Int()];
+            EXPECT_TRUE(inTerm) << where << ": a battle of the week outside the term, history " << history.Id();
+          }
+          if (inTerm) ++term[history["judge"].Int()];
+        }
+        EXPECT_EQ((*summary)["weekly_wins_count"], weekly[1]) << where;
+        EXPECT_EQ((*summary)["weekly_loses_count"], weekly[2]) << where;
+        EXPECT_EQ((*summary)["weekly_draws_count"], weekly[0]) << where;
+        EXPECT_EQ((*summary)["current_wins_count"], term[1]) << where;
+        EXPECT_EQ((*summary)["current_loses_count"], term[2]) << where;
+        EXPECT_EQ((*summary)["current_draws_count"], term[0]) << where;
+      }
+      for (const Row& a : guilds) {
+        for (const Row& b : guilds) {
+          if (a["apply_dummy_rating"].Bool() || b["apply_dummy_rating"].Bool()) continue;
+          if (a["rating"].Int() <= b["rating"].Int()) continue;
+          const std::string pair = fmt::format("{}: guild {} at Rt {} and guild {} at Rt {}", name, a.Id(),
+                                               a["rating"].Int(), b.Id(), b["rating"].Int());
+          EXPECT_LT(a["rank"].Int(), b["rank"].Int()) << pair;
+          EXPECT_LE(a["grade_id"].Int(), b["grade_id"].Int()) << pair << ": a lower grade id is a higher grade";
+        }
       }
     }
-  }
 }
 
 // A term of hours counts from the moment the world is made, whatever the hour: its label names no time of day, which
