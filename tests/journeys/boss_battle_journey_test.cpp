@@ -13,6 +13,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
 #include "events/dragon/map/screens.h"
+#include "guild/guild_page.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_setting.h"
@@ -228,6 +229,23 @@ TEST_F(BossBattleJourney, TheEstimateIsWhatARoundOfHitsDeals) {
   std::int64_t weakest = std::numeric_limits<std::int64_t>::max();
   for (const server::Row& row : server["dragon_parameters"].All()) weakest = std::min(weakest, row["hp"].Int());
   EXPECT_GT(static_cast<float>(weakest), estimate / static_cast<float>(orbs.size()));
+}
+
+// The members who fought together lately stand inside the popup's frame, whose height follows the guild's size.
+TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
+  player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
+  WaitForPage<DragonBattlePreparePage>().Tap("OpenButton").Wait(1).Shot("boss/united_members");
+  const Rect frame = Placement(*player.Find("PopupSprite")).Bounds();
+  const auto panes = player.Find("PopupTableObject")->GetAllInChildren<GuildMemberPane>();
+  ASSERT_FALSE(panes.empty());
+  for (const auto& pane : panes) {
+    const Rect shown = Placement(*pane->Object()).Bounds();
+    EXPECT_TRUE(frame.Contains(shown.min) && frame.Contains(shown.max))
+        << "a pane at " << shown.min.y << ".." << shown.max.y << " in a frame of " << frame.min.y << ".."
+        << frame.max.y;
+  }
 }
 
 // Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.
