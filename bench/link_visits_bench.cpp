@@ -51,7 +51,7 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // so that what fills or lets go once between two of them is not counted. Each back key
 // waits for the popup in front to go, and a visit leaves what is still open after as many.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
-              MOST_BACK_KEYS = 8;
+              MOST_BACK_KEYS = 8, QUIET_CHECKS = 6;
 constexpr float POPUP_SETTLE_SECONDS = 0.5f, CLOSE_SECONDS = 0.25f;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
@@ -231,7 +231,12 @@ class PopupVisitor : public Visitor {
     } else if (!way.empty()) {
       for (const std::string& button : Split(way, '/')) Tap(button);
     }
-    player.WaitFor([] { return !PageManager::IsLoading(); }, 30).Wait(1);
+    player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
+    // A page may play its way in and tell the stories of its guide first.
+    for (int quiet = 0; quiet < QUIET_CHECKS;) {
+      player.Wait(CLOSE_SECONDS);
+      StoryManager::IsShowRoot() ? (ReadStory(player), quiet = 0) : ++quiet;
+    }
     page = PageManager::InstanceOrNull()->CurrentPageName();
   }
 
@@ -263,16 +268,19 @@ class PopupVisitor : public Visitor {
     }
   }
 
-  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, and
-  // "#2" after one takes the second of its name.
+  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, one
+  // after a
+  // "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the second of
+  // its name.
   void Tap(std::string button) {
     if (StoryManager::IsShowRoot()) ReadStory(player);
-    const bool onlyScrolls = button.starts_with('~');
-    if (onlyScrolls) button.erase(0, 1);
+    const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
+    if (onlyScrolls || mayLack) button.erase(0, 1);
     Target target(button);
     if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
       target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
     }
+    if (mayLack && !player.CanTap(target)) return;
     onlyScrolls ? player.ScrollTo(target) : player.Tap(target);
   }
 

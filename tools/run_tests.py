@@ -51,6 +51,10 @@ def main(program, pattern, jobs):
     if not re.search(r"[*?:]", pattern):
         pattern = f"*{pattern}*"
     os.environ.setdefault("ASAN_SYMBOLIZER_PATH", "/usr/bin/llvm-symbolizer-19")
+    # What the tests of this run wrote is told from what earlier runs left by its time, and a check of what they all
+    # did learns whether every test ran.
+    os.environ["OLVANE_RUN_STARTED"] = f"{time.time():.3f}"
+    os.environ["OLVANE_RUN_FILTER"] = pattern
     batches = list_batches(program, pattern)
     # A suite named "...AfterAll" weighs what the others left, so it runs once they are done.
     last = [tests for tests in batches if "AfterAll" in tests[0].split(".")[0]]

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -561,43 +562,83 @@ std::filesystem::path WaysToTake() {
   return std::filesystem::canonical(Paths::Content()).parent_path() / "tests" / "resilience" / "ways.txt";
 }
 
+// Whether a file was written in this run of the tests, which `tools/run_tests.py` tells by the time it began: what an
+// earlier run left, of a test that this one filtered out, is not this run's. Where no run tells it, a file is taken
+// as it stands.
+bool IsOfThisRun(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto written = std::filesystem::last_write_time(file, error);
+  if (error) return false;
+  const char* started = std::getenv("OLVANE_RUN_STARTED");
+  if (!started) return true;
+  const auto at = std::chrono::file_clock::to_sys(written).time_since_epoch();
+  return std::chrono::duration<double>(at).count() >= std::stod(started) - 1;
+}
+
+// Whether this run of the tests runs all of them.
+bool RunsEveryTest() {
+  const char* filter = std::getenv("OLVANE_RUN_FILTER");
+  return filter && std::string_view(filter) == "*";
+}
+
 // Every way of the list, from a page by a button to the next, was taken by the player's own touches in a journey or
 // in the random taps: a button of the list that is dead, covered or gone fails. The journeys' touches and the entries'
-// named buttons take the same ways every time, so the list holds the ways that they took when it was last written;
-// the random taps' other touches may take them too. What was taken is written beside the runs (`ways.txt`, all of them;
-// `ways_to_keep.txt`, those that the list is made of), and a new way is told, so that the list can take it in.
-void ExpectEveryWayTaken(std::set<std::string> taken, std::set<std::string> toKeep) {
+// named buttons take the same ways every time, so the list holds the ways that they took when it was last written,
+// each with the tests that took it (a journey, or a random run by its world and seed); the random taps' other
+// touches may take them too. A way is to be taken when one of its tests ran in this run, and every way when every
+// test ran, so that a filter that leaves its tests out neither fails it nor lets what an earlier run took stand for
+// it. What was taken is written beside the runs (`ways.txt`, all of them; `ways_to_keep.txt`, those that the list is
+// made of, with their tests, as the list is written), and a new way is told, so that the list can take it in.
+void ExpectEveryWayTaken(std::set<std::string> taken, std::map<std::string, std::set<std::string>> toKeep,
+                         std::set<std::string> ran) {
   for (const auto& file : std::filesystem::exists(JourneysWays()) ? std::filesystem::directory_iterator(JourneysWays())
                                                                   : std::filesystem::directory_iterator()) {
+    if (!IsOfThisRun(file.path())) continue;
+    const std::string test = file.path().filename().string().substr(0, file.path().filename().string().find(".ways"));
+    ran.insert(test);
     // Other random taps' touches, as the gacha's and the profile's, take ways that depend on all that came before.
-    const bool isRandom = file.path().filename().string().find("RandomTaps") != std::string::npos;
+    const bool isRandom = test.find("RandomTaps") != std::string::npos;
     std::ifstream in(file.path());
     for (std::string way; std::getline(in, way);) {
       taken.insert(way);
-      if (!isRandom) toKeep.insert(way);
+      if (!isRandom) toKeep[way].insert(test);
     }
   }
-  const auto write = [](const std::filesystem::path& file, const std::set<std::string>& lines) {
-    std::ofstream out(file);
-    for (const std::string& line : lines) out << line << "\n";
-  };
-  write(ReachFolder() / "ways.txt", taken);
-  write(ReachFolder() / "ways_to_keep.txt", toKeep);
+  {
+    std::ofstream all(ReachFolder() / "ways.txt");
+    for (const std::string& way : taken) all << way << "\n";
+    std::ofstream kept(ReachFolder() / "ways_to_keep.txt");
+    for (const auto& [way, tests] : toKeep)
+      kept << way << "\t" << Join(" ", std::vector<std::string>(tests.begin(), tests.end())) << "\n";
+  }
   std::ifstream listed(WaysToTake());
   ASSERT_TRUE(listed) << "no list of the ways to take at " << WaysToTake();
   std::set<std::string> list;
-  for (std::string way; std::getline(listed, way);) {
-    if (way.empty() || way.starts_with('#')) continue;
+  int toTake = 0;
+  for (std::string line; std::getline(listed, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    const std::size_t tab = line.find('\t');
+    const std::string way = line.substr(0, tab);
+    const std::vector<std::string> tests =
+        tab == line.npos ? std::vector<std::string>{} : Split(line.substr(tab + 1), ' ');
     list.insert(way);
-    EXPECT_TRUE(taken.contains(way)) << "no touch took the way " << way
-                                     << ": its button is dead, covered or gone. If the page has rightly lost it, the "
-                                        "list to take is tests/resilience/ways.txt, and what was taken is in "
-                                     << (ReachFolder() / "ways_to_keep.txt");
+    if (!RunsEveryTest() && std::ranges::none_of(tests, [&](const std::string& test) { return ran.contains(test); })) {
+      continue;
+    }
+    ++toTake;
+    EXPECT_TRUE(taken.contains(way))
+        << "no touch took the way " << way << ", which " << (tests.empty() ? "no test" : Join(", ", tests))
+        << " took when the list was written: its button is dead, covered or gone. If the page has rightly lost it, the "
+           "list to take is tests/resilience/ways.txt, and what was taken is in "
+        << (ReachFolder() / "ways_to_keep.txt");
   }
   std::vector<std::string> fresh;
-  std::ranges::set_difference(toKeep, list, std::back_inserter(fresh));
-  std::cout << list.size() << " ways to take, " << taken.size() << " taken; taken and not in the list: " << fresh.size()
-            << "\n  " << Join("\n  ", fresh) << "\n";
+  for (const auto& [way, tests] : toKeep) {
+    if (!list.contains(way)) fresh.push_back(way);
+  }
+  std::cout << list.size() << " ways to take, " << toTake << " of them by the " << ran.size() << " tests that ran; "
+            << taken.size() << " taken; taken and not in the list: " << fresh.size() << "\n  " << Join("\n  ", fresh)
+            << "\n";
 }
 
 // Once every random tap of this form has played: the pages that none reached. The long form must reach every page
@@ -605,12 +646,16 @@ void ExpectEveryWayTaken(std::set<std::string> taken, std::set<std::string> toKe
 // a button of an entry that is dead, hidden or covered in every world keeps the taps from all that lies behind it.
 TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
   std::set<std::string> reached, shown;
-  std::set<std::string> entered, ways, kept;
+  std::set<std::string> entered, ways, ran;
+  std::map<std::string, std::set<std::string>> kept;
   // Each popup opened, and where it was first opened.
   std::map<std::string, std::string> popups;
   for (const auto& run : Runs()) {
     std::ifstream in(ReachFolder() / (RunName(run) + ".tapped.txt"));
-    if (!in) GTEST_SKIP() << RunName(run) << " has not played";
+    if (!in || !IsOfThisRun(ReachFolder() / (RunName(run) + ".tapped.txt"))) {
+      GTEST_SKIP() << RunName(run) << " has not played in this run";
+    }
+    ran.insert(RunName(run));
     for (std::string page; std::getline(in, page);) reached.insert(PageName(page));
     std::ifstream any(ReachFolder() / (RunName(run) + ".txt"));
     for (std::string page; std::getline(any, page);) shown.insert(PageName(page));
@@ -619,7 +664,7 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
     std::ifstream taken(ReachFolder() / (RunName(run) + ".ways.txt"));
     for (std::string way; std::getline(taken, way);) ways.insert(way);
     std::ifstream takenByEntries(ReachFolder() / (RunName(run) + ".entry_ways.txt"));
-    for (std::string way; std::getline(takenByEntries, way);) kept.insert(way);
+    for (std::string way; std::getline(takenByEntries, way);) kept[way].insert(RunName(run));
     std::ifstream opened(ReachFolder() / (RunName(run) + ".popups.txt"));
     for (std::string line; std::getline(opened, line);) {
       const std::size_t tab = line.find('\t');
@@ -636,7 +681,7 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
                   << ": the world, the page and the control last touched), and no visit of POPUP_VISITS in "
                      "tests/support/popup_visits.h weighs what it keeps of the heap";
   }
-  ExpectEveryWayTaken(ways, kept);
+  ExpectEveryWayTaken(ways, kept, ran);
   for (const char* entry : ENTRIES) EXPECT_TRUE(entered.contains(entry)) << "no run took every step of " << entry;
   for (const auto& [world, entry] : HOME_ENTRIES) {
     EXPECT_TRUE(entered.contains(std::string(entry))) << "no run took every step of " << entry << " on " << world;

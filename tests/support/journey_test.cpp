@@ -41,7 +41,8 @@ std::filesystem::path JourneysWays() { return Paths::Program() / "reach" / "jour
 
 JourneyTest::~JourneyTest() {
   const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
-  if (!test || ways.empty()) return;
+  // Written also when it took none, so that what an earlier run of the test took is not read as this run's.
+  if (!test) return;
   std::filesystem::create_directories(JourneysWays());
   std::ofstream out(JourneysWays() /
                     (Replace(std::string(test->test_suite_name()) + "." + test->name(), "/", "_") + ".ways.txt"));

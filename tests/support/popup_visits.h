@@ -61,6 +61,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RaidEventSupportListPopup", "", "raid_support_button", "raid"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク", "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
+     "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton", "?エリア詳細/enableHistoryButton",
+     "region_battle,region_battle_after_battle"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
