@@ -214,7 +214,7 @@ class PopupVisitor : public Visitor {
     GoTo(visit.page);
     server.PauseActors();
     player.Wait(1);
-    const Held kept = Kept([&] { Visit(visit); }, POPUP_WARM_VISITS,
+    const Held kept = Kept([&] { Visit(visit); }, std::max(POPUP_WARM_VISITS, visit.warmVisits),
                            InShortForm() ? SHORT_POPUP_VISITS_A_PART : POPUP_VISITS_A_PART, POPUP_PARTS);
     server.PauseActors(false);
     return kept;

@@ -14,6 +14,8 @@ struct PopupVisit {
   const char* page;
   const char* taps;
   const char* scenario = "default";
+  // The visits made before any is weighed, where a popup fills what it shows over more than the first two.
+  int warmVisits = 0;
 };
 
 inline constexpr PopupVisit POPUP_VISITS[] = {
@@ -61,6 +63,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RaidEventSupportListPopup", "", "raid_support_button", "raid"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
+    // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク", "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
      "region_battle,region_battle_after_battle"},
@@ -78,8 +82,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"RegistUserSearchPopup",
      "opened on the guild search's top in the tournament's world, as the other worlds' top goes to a page: no visit written yet"},
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
-    {"GuildBattleSkillSelectPopupForEventKing",
-     "each visit of the king's assaults (AssaultButton, then the back key) keeps about 3 KB, 3,191 B in the long form, where the page left alone keeps none: weighed, it fails until that is found"},
     {"PurchaseAgreementPopupCtrl",
      "ジェムを購入 on the shop page showed no popup within a visit: no visit written yet"},
     {"OverlayButtonBackPopup",
