@@ -110,12 +110,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"StatusAllocateFinishPopup", "no visit written yet"},
     {"DictionarySkillOrbListPopup",
      "reached once a footer tap during a page change is kept and pressed, which sends the random taps on: no visit written yet"},
-    {"GuildRegionBattleRegionDetailPopup",
-     "reached since a tap on the top view's map opens the close view and the building tapped: no visit written yet"},
-    {"GuildRegionBattleRegionHistoryPopup",
-     "reached since a tap on the top view's map opens the close view: no visit written yet"},
-    {"GuildRegionBattleTalkPopup",
-     "reached on the region page the random taps now stay on longer: no visit written yet"},
 };
 
 }  // namespace olvane
