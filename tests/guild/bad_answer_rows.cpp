@@ -50,7 +50,11 @@ BAD_ANSWER_ROWS {
              p.Tap(Target("00000").In("stampGrid"));
            },
        .success = {{"guilds/show", {"今週の戦績"}}, {"my_guilds/message", {"メッセージを入力"}}},
-       .unseen = {{"my_guilds/guild_messages", "the talk of this world has no lines to show"}}},
+       .unseen = {{"my_guilds/guild_messages", "the talk of this world has no lines to show"}},
+       // The tap on the talk's tab sends the request, and in the same frame puts away what the other tab showed.
+       .moving = {{"07_info", "the guild's records go as the talk's tab, whose tap asks for the talk, opens"},
+                  {"chatBadgeObj", "the talk's badge goes as its tab opens: its lines are being read"},
+                  {"08_talk", "the talk's tab shows the lines it holds as its tap asks for the newest"}}},
       {.paths = {"my_guilds/update_approval_accept", "guilds/update_label"},
        .steps =
            [](Player& p) {
@@ -93,7 +97,8 @@ BAD_ANSWER_ROWS {
              p.ScrollTo("独立する").Tap("独立する").Tap("設立する").Type("nameInput", "星の旅団");
              p.Tap(Target("設立する").In("Window"));
            },
-       .moving = {{"LevelLabel", "the panel shows the member in the middle of the carousel, which goes on turning"},
+       .moving = {{"UserLabel", "the panel shows the member in the middle of the carousel, which goes on turning"},
+                  {"LevelLabel", "the panel shows the member in the middle of the carousel, which goes on turning"},
                   {"AtkdfnLabel", "the panel shows the member in the middle of the carousel, which goes on turning"}}},
       {.paths = {"guilds/recommended_guild", "my_guilds/update_approval", "init/setting_for_tutorial_finish2"},
        .steps =

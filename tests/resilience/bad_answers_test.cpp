@@ -111,6 +111,12 @@ class SuccessWatch {
       shownFigures.clear();
       textsAtBegin.clear();
     }
+    // A page that the game leaves, as a failure may send the player elsewhere by rule, takes its labels with it.
+    const Ref<BasePage> current = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    if (PageManager::IsLoading() || !current) {
+      std::erase_if(shownFigures, [](const Shown& shown) { return shown.isOnPage; });
+    }
+    std::erase_if(shownFigures, [&](const Shown& shown) { return shown.isOnPage && shown.root != current->Object(); });
     for (Shown& shown : shownFigures) {
       // A label that its page or popup still holds, hidden or gone, has vanished; one whose page or popup has gone
       // went with the screen that the game left.
@@ -129,10 +135,12 @@ class SuccessWatch {
       }
     }
     ExpectNoRowAppears(path, mishap);
-    ExpectNothingSaysItWasDone(player, path, mishap);
+    const std::vector<std::string> saying = TextsSaid(player);
+    ExpectNothingSaysItWasDone(saying, path, mishap);
     for (const std::vector<std::string>* texts : {&said, &watched}) {
       for (const std::string& text : *texts) {
-        if (!player.CanSee(text) || std::ranges::find(seen, text) != seen.end()) continue;
+        const bool isSaid = std::ranges::any_of(saying, [&](const std::string& each) { return each == text; });
+        if ((!isSaid && !player.CanSee(text)) || std::ranges::find(seen, text) != seen.end()) continue;
         ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", as only a success would";
         seen.push_back(text);
       }
@@ -149,6 +157,8 @@ class SuccessWatch {
     std::string text;
     // Whether its page had ended its start as the request left: one that had not may still add rows.
     bool isBuilt = true;
+    // Whether it lies on the page rather than in a popup.
+    bool isOnPage = false;
     bool isTold = false;
   };
 
@@ -168,7 +178,8 @@ class SuccessWatch {
       std::string text = label->PlainText();
       // A page that is still building its rows when the request leaves adds them whatever the answer.
       const bool isBuilt = !page || root != page->Object() || page->FinishedAfterInit();
-      if (root && IsSteady(text)) shown.push_back({label, root, object.Path(), std::move(text), isBuilt});
+      const bool isOnPage = page && root == page->Object();
+      if (root && IsSteady(text)) shown.push_back({label, root, object.Path(), std::move(text), isBuilt, isOnPage});
     }
     return shown;
   }
@@ -189,8 +200,9 @@ class SuccessWatch {
     };
     return std::ranges::any_of(movingNames, isOn) || std::ranges::any_of(LIVE_LISTS, isOn);
   }
-  // The battle's log and the label that measures its lines, and its clock.
-  static constexpr std::string_view LIVE_LISTS[] = {"BattleLogTable", "CalcMessageHeightLabel", "TimesRoot"};
+  // The battle's log and the label that measures its lines, its clock, and the balloons of the players' moves.
+  static constexpr std::string_view LIVE_LISTS[] = {"BattleLogTable", "CalcMessageHeightLabel", "TimesRoot",
+                                                    "BalloonBack(Clone)"};
 
   // A label that a page or popup watched since the request left shows where it showed none, as a row that a success
   // adds to a list.
@@ -212,9 +224,9 @@ class SuccessWatch {
   // A text that says an act was done ("除名しました。", "救援を送りました。"), which a failure may not show until the
   // player touches the screen again, beside those that tell of an error, of what could not be done, or of how things
   // stand.
-  void ExpectNothingSaysItWasDone(Player& player, const std::string& path, Mishap mishap) {
+  void ExpectNothingSaysItWasDone(const std::vector<std::string>& saying, const std::string& path, Mishap mishap) {
     if (textsAtBegin.empty()) return;
-    for (const std::string& text : player.VisibleTexts()) {
+    for (const std::string& text : saying) {
       if (text.find("ました") == std::string::npos) continue;
       if (std::ranges::any_of(NOT_DONE, [&](std::string_view word) { return text.find(word) != text.npos; })) continue;
       if (std::ranges::find(textsAtBegin, text) != textsAtBegin.end() || std::ranges::find(seen, text) != seen.end()) {
@@ -223,6 +235,18 @@ class SuccessWatch {
       ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", which says it was done";
       seen.push_back(text);
     }
+  }
+  // What the screen shows, and what a dialog says from the frame it opens: one closed by a key before it has faded in
+  // has still said it.
+  static std::vector<std::string> TextsSaid(const Player& player) {
+    std::vector<std::string> texts = player.VisibleTexts();
+    for (const Ref<Alert>& dialog : World::FindComponents<Alert>()) {
+      if (!dialog->ActiveInHierarchy()) continue;
+      for (const Ref<Label>& label : dialog->Object()->GetAllInChildren<Label>()) {
+        if (label->ActiveInHierarchy() && !label->Text().empty()) texts.push_back(label->PlainText());
+      }
+    }
+    return texts;
   }
   static constexpr std::string_view NOT_DONE[] = {"エラー", "失敗", "終了", "逃亡", "お待たせ", "発生", "ませんでした"};
   bool HasLearned() const { return hasLearned; }
@@ -296,18 +320,28 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.path << " " << EnumName(c.mishap); }
 
-// The short form gives each request one mishap, drawn from its name, so that a row added anywhere leaves the mishap of
-// every other as it was.
+// The mishaps of a request in the short form: one drawn from its name, so that a row added anywhere leaves the mishap
+// of every other as it was; and where that one is an answer that the game takes for a success, one of those that end
+// in the screen's error handling as well, drawn the same way, so that a failure that says it was done
+// (「除名しました。」) fails the short form too.
+std::vector<Mishap> ShortFormMishaps(const std::string& path, const std::string& label) {
+  // FNV-1a, which gives the same on every machine.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : path + "|" + label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  if (IsPage(path)) return {PAGE_MISHAPS[hash % PAGE_MISHAPS.size()]};
+  const Mishap drawn = ANSWER_MISHAPS[hash % ANSWER_MISHAPS.size()];
+  if (Fails(path, drawn)) return {drawn};
+  return {drawn, FAILURES[hash % FAILURES.size()]};
+}
+
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Errand& errand : AllErrands()) {
     for (const std::string& path : errand.paths) {
       const std::vector<Mishap>& mishaps = IsPage(path) ? PAGE_MISHAPS : ANSWER_MISHAPS;
-      // FNV-1a, which gives the same on every machine.
-      std::uint32_t hash = 2166136261u;
-      for (const char c : path + "|" + errand.label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-      const Mishap drawn = mishaps[hash % mishaps.size()];
-      for (const Mishap mishap : IsFullRun() ? mishaps : std::vector{drawn}) cases.push_back({&errand, path, mishap});
+      for (const Mishap mishap : IsFullRun() ? mishaps : ShortFormMishaps(path, errand.label)) {
+        cases.push_back({&errand, path, mishap});
+      }
     }
     // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
     cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});

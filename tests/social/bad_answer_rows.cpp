@@ -91,7 +91,10 @@ BAD_ANSWER_ROWS {
                    {"users/user_messages_from_guild_member", {"あいさつ履歴はありません。"}}},
        .unseen = {{"users/fav_user_message", "its success only turns the star of the line, which nothing names"},
                   {"users/destroy_messages",
-                   "its success takes the line away, as leaving the page after a failure does too"}}},
+                   "its success takes the line away, as leaving the page after a failure does too"}},
+       // The tap on the messages' tab asks for them, and in the same frame puts the talk away for the tab's own.
+       .moving = {{"talkUI", "the talk goes as the messages' tab, whose tap asks for the messages, opens"},
+                  {"messageUI", "the messages' tabs show as their tab, whose tap asks for the messages, opens"}}},
       {{"my/change_leader_card", "my/revert_leader_card"},
        [](Player& p) {
          OnPage(p.Tap("menuButton").Tap("プロフィール"), ScreenOf<ProfilePage>::PATH)
