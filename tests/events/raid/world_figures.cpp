@@ -30,9 +30,7 @@ WORLD_FIGURES {
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* battle = ShownBattle(seen);
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
-       },
-       0, FIGURE_LAG,
-       "after an attack whose answer is an empty map, one who joined meanwhile is counted only with the next push"},
+       }},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

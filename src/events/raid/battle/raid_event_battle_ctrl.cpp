@@ -387,6 +387,7 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
     co_return;
   }
   if (answered && lastBattleLogsId < log->Id && answered->Hp < battle->Hp) battle = answered;
+  ShowAttendCount();
   lastBattleLogsId = std::max(lastBattleLogsId, log->Id);
   updateAttackAfterData(*log);
   if (const Rec<Raid::MemberData> mine = answer[Raid::DataName::MY_DATA].As<Raid::MemberData>()) myData = mine;
@@ -427,6 +428,7 @@ void RaidEventBattleCtrl::TakeChannelPush(const Data& answer) {
   if (const Rec<Raid::BattleData> pushed = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) {
     toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
   }
+  ShowAttendCount();
   if (answer[Raid::DataName::LOGS].HasValue() && highest) {
     if (*highest <= lastReceivedPublishId) return Debug::Log("received old publish data");
     lastReceivedPublishId = *highest;
@@ -436,6 +438,15 @@ void RaidEventBattleCtrl::TakeChannelPush(const Data& answer) {
   }
   newSubData = answer;
   subUIUpate(newSubData);
+}
+
+// Those who take part only ever join: the count is the most that any push has told, also one that brings no attack,
+// and it shows at once, while the player's attack plays too, which says nothing of them.
+void RaidEventBattleCtrl::ShowAttendCount() {
+  if (toldAttendCount > battle->AttendCount) {
+    battle = battle->With([this](Raid::BattleData& shown) { shown.AttendCount = toldAttendCount; });
+  }
+  memberCountLabel->SetText(std::to_string(battle->AttendCount));
 }
 
 void RaidEventBattleCtrl::subUIUpate(const Data& data) {
@@ -448,10 +459,7 @@ void RaidEventBattleCtrl::subUIUpate(const Data& data) {
     lastBattleLogsId = std::max(lastBattleLogsId, *highest);
     battleLogs = logs;
   }
-  // Those who take part only ever join: the count is the most that any push has told, also one that brings no attack.
-  if (toldAttendCount > battle->AttendCount) {
-    battle = battle->With([this](Raid::BattleData& shown) { shown.AttendCount = toldAttendCount; });
-  }
+  ShowAttendCount();
   if (data[Raid::DataName::MEMBERS].HasValue()) {
     members = MembersOf(data);
     if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);

@@ -91,6 +91,7 @@ class RaidEventBattleCtrl : public Component {
 
   // For the stale rules: applies a push as the channel brings it.
   void subUIUpate(const Data& data);
+  void ShowAttendCount();
   std::int64_t LastBattleLogsId() const { return lastBattleLogsId; }
 
  private:
