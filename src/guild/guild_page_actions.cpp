@@ -39,6 +39,12 @@ constexpr PageOptions FORCE{.refreshType = REFRESH_TYPE::Force};
 
 void OpenGuildPage(Params param = {}) { PageManager::Go<GuildPage>(std::move(param), FORCE); }
 
+// The page comes again at once, so that under the word that an act is done it shows the guild as it now stands.
+void SayDoneOnANewGuildPage(const char* done, Params param = {}) {
+  OpenGuildPage(std::move(param));
+  KsDialogManager::ShowDialog(done);
+}
+
 void OpenWebView(const std::string& url) {
   PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, FORCE);
 }
@@ -105,14 +111,13 @@ void GuildPage::OnClickStandUpButton() {
 }
 
 void GuildPage::MakeGuild(const std::string& name) {
-  MyGuildsApi::Standup(
-      name, [](const Data&) { KsDialogManager::ShowDialog("新しいギルドを設立しました。 ", [] { OpenGuildPage(); }); });
+  MyGuildsApi::Standup(name, [](const Data&) { SayDoneOnANewGuildPage("新しいギルドを設立しました。 "); });
 }
 
 void GuildPage::ChangeGuildName(const std::string& name) {
   const float scrolled = ScrolledY();
   GuildsApi::UpdateLabel(name, [scrolled](const Data&) {
-    KsDialogManager::ShowDialog("ギルド名を変更しました。 ", [scrolled] { OpenGuildPage({{PARAM_SCROLL, scrolled}}); });
+    SayDoneOnANewGuildPage("ギルド名を変更しました。 ", {{PARAM_SCROLL, scrolled}});
   });
 }
 
@@ -123,9 +128,8 @@ void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
   KsDialogManager::ShowDialog(Format("[FFFAAE]{0}[-]\nこのメンバーを除名しますか？", member->Label),
                               [userId, scrolled] {
                                 MyGuildsApi::Expel(userId, [scrolled](const Data&) {
-                                  KsDialogManager::ShowDialog("除名しました。", [scrolled] {
-                                    OpenGuildPage({{"tabState", TAB_STATE::Member}, {PARAM_SCROLL, scrolled}});
-                                  });
+                                  SayDoneOnANewGuildPage("除名しました。",
+                                                         {{"tabState", TAB_STATE::Member}, {PARAM_SCROLL, scrolled}});
                                 });
                               },
                               {});

@@ -9,6 +9,7 @@
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
+#include "model/guild/rookie.h"
 
 namespace olvane {
 namespace {
@@ -31,8 +32,42 @@ std::optional<std::int64_t> GuildColumn(const Seen& seen, const char* column) {
   return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
 }
 
+// How many members the world gives the shown guild.
+std::optional<std::int64_t> MembersOf(const Seen& seen) {
+  const server::Row* guild = ShownGuild(seen);
+  return guild ? std::optional(seen.world["guild_users"].Count({{"guild_id", guild->Id()}})) : std::nullopt;
+}
+
+// A member's place by power among those whom the world counts in the member's guild, the first three being medals.
+std::optional<std::int64_t> PlaceByPower(const Seen& seen, const Rec<GuildUser>& shown) {
+  const server::Row* member = shown ? seen.world["guild_users"].FindBy({{"user_id", shown->UserId}}) : nullptr;
+  if (!member) return std::nullopt;
+  const auto power = [](const server::Row& row) {
+    return Rookie::GetRookieAtkDfnSum(row["is_rookie"].Bool(), static_cast<int>(row["atk_dfn_sum"].Int()));
+  };
+  const int own = power(*member);
+  std::int64_t above = 0;
+  for (const server::Row& other : seen.world["guild_users"].Where({{"guild_id", (*member)["guild_id"]}})) {
+    if (power(other) > own) ++above;
+  }
+  return 1 + above;
+}
+
 WORLD_FIGURES {
   std::vector<WorldFigure> figures{
+      // How many members it has, and each member's place by power on its card and in its row.
+      {"usersCountLabel", "GuildPage", MembersOf},
+      {"CurrentUserCount", "GuildPage", MembersOf},
+      {"RankLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<MemberLoopCtrl> card = seen.Row<MemberLoopCtrl>();
+         return card ? PlaceByPower(seen, card->guildUser()) : std::nullopt;
+       }},
+      {"RankLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<ListItemMemberCtrl> row = seen.Row<ListItemMemberCtrl>();
+         return row ? PlaceByPower(seen, row->Member()) : std::nullopt;
+       }},
       // Its place among the ratings.
       {"ratingRankLabel", "GuildPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {
