@@ -21,8 +21,44 @@ std::optional<std::int64_t> Column(server::Row* battle, const char* column) {
   return battle ? std::optional((*battle)[column].Int()) : std::nullopt;
 }
 
+// The RP that the player has now, with what has come back since it was last spent, and the most it comes to.
+std::optional<std::int64_t> Rp(const Seen& seen, bool most) {
+  const server::Row* event = server::RunningRaidEvent(seen.world);
+  if (!event) return std::nullopt;
+  const server::Row* raid = seen.world["user_raids"].FindBy({{"user_id", seen.me}, {"raid_event_id", event->Id()}});
+  if (!raid || (*raid)["max_rp"].IsNull()) return std::nullopt;
+  return most ? (*raid)["max_rp"].Int() : server::RaidRpNow(seen.world, *raid, *event);
+}
+
+// The RP labels read the records again each second.
+constexpr double RP_LAG = 1.2;
+
+// A call for help as the server keeps its battle.
+server::Row* CalledBattle(const Seen& seen) {
+  const Ref<RaidEventSupportRequestListItem> row = seen.Row<RaidEventSupportRequestListItem>();
+  return row && row->BattleId() != 0 ? seen.world["user_raid_boss_battles"].Find(row->BattleId()) : nullptr;
+}
+
+constexpr char AS_LISTED[] =
+    "the calls for help are listed as the answer gave them, while the other players go on fighting and joining; the "
+    "battle's page reads each afresh";
+
 WORLD_FIGURES {
   return {
+      {"userRPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
+      {"userRPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Rp(seen, true); }, 1},
+      {"rpNumLabel", "", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
+      // The calls for help write the most as well, where the home's panel writes "RP 80".
+      {"rpNumLabel", "SupportListPopup", [](const Seen& seen) { return Rp(seen, true); }, 1},
+      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "hp"); }, 0, FIGURE_LAG, AS_LISTED},
+      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "max_hp"); }, 1},
+      {"supportNumLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* battle = CalledBattle(seen);
+         return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
+       },
+       0, FIGURE_LAG, AS_LISTED},
+      {"bossLevelNumLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "level"); }},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "hp"); }, 0,
        HP_LAG},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "max_hp"); }, 1},
