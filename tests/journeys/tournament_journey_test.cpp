@@ -85,6 +85,12 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");
   EXPECT_EQ(server.Count("tournament/qualifying"), 1) << "coming back, the page holds its answer";
   EXPECT_EQ(server.Count("tournament/index"), 0);
+
+  // Entered again after a start, the page shows the standings at once, as the world holds them.
+  player.Restart();
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("Rt 1872.35").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("召喚バトルの集計が終わりましたので"));
 }
 
 // The contrast of two colours as displays' guidelines measure it, from 1 (none) to 21.

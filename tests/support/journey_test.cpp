@@ -49,6 +49,16 @@ JourneyTest::~JourneyTest() {
   for (const std::string& way : ways) out << way << "\n";
 }
 
+void JourneyTest::TearDown() {
+  if (!app || HasFailure() || server.IsApart()) return;
+  const double end = clock.Elapsed().TotalSeconds();
+  const double longest = end + FigureWatch::EVERY + FigureWatch::LongestLag();
+  while (clock.Elapsed().TotalSeconds() < end + 2 * FigureWatch::EVERY ||
+         (figures.IsWaiting() && clock.Elapsed().TotalSeconds() < longest)) {
+    RunFrame();
+  }
+}
+
 void JourneyTest::Launch() {
   if (app) return;
   if (launches == 0 && startsDownloaded) InstallDownloads(server);

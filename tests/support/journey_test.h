@@ -36,6 +36,9 @@ class JourneyTest : public testing::Test, protected Playable {
   // A device set to another zone than Tokyo's; the server and the start's moment stay as they are.
   JourneyTest(const std::string& scenario, TimeSpan deviceUtcOffset);
   ~JourneyTest() override;
+  // A journey that ends as a screen comes up still holds its figures to the world: the game plays on until the watch
+  // has looked once it settled, and until each disagreement it saw has waited out its lag.
+  void TearDown() override;
 
   // Taps start on the title and waits until the home page takes taps, or shows a popup or a story.
   Player& StartGame();

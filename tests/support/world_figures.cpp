@@ -178,6 +178,12 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
   return found;
 }
 
+double FigureWatch::LongestLag() {
+  double longest = FIGURE_LAG;
+  for (const WorldFigure& figure : AllWorldFigures()) longest = std::max(longest, figure.lagsBy);
+  return longest;
+}
+
 void FigureWatch::HoldStill(bool isStillNow) {
   isStill = isStillNow;
   reached.clear();

@@ -85,6 +85,10 @@ class FigureWatch {
   // Whether the game has settled, as far as the screen and the requests tell.
   static bool IsSettled(TestServer& server);
   void Pause(bool isPaused = true) { paused = isPaused; }
+  // Whether a disagreement seen since the game last settled waits out its lag.
+  bool IsWaiting() const { return !open.empty(); }
+  // The longest that a declared figure may take to follow the world.
+  static double LongestLag();
   // While the world stands still (no other player acts, and the player sends nothing), a figure that has read what the
   // world holds may not leave it for a single frame, settled or not: a push that comes late and puts back what was
   // before shows at once, even where a newer one sets it right again.
