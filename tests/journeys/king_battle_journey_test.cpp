@@ -136,6 +136,8 @@ TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   EXPECT_EQ(*rises, heard) << "once AP has risen";
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
+  // The battle's AP is filled on the client alone, to reach the refusal at full AP: the world keeps what it gave.
+  figures.Pause();
   State()->ActionPoint = State()->MaxActionPoint;
   player.Tap("AP80回復").Sees("APは現在MAXです。").Shot("king/ap_full").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/controls/bar.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -152,18 +154,29 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
   server::World& world = server.Peek();
   if (!signedIn || !world["users"].Find(signedIn->Id)) return found;
   const server::Id me = signedIn->Id;
-  std::vector<std::pair<Ref<SceneObject>, std::string>> labels;
+  struct Shown {
+    Ref<SceneObject> label;
+    std::string text;
+    Shows shows = Shows::Digits;
+  };
+  std::vector<Shown> labels;
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->ActiveInHierarchy()) labels.emplace_back(label->Object(), label->PlainText());
+    if (label->ActiveInHierarchy()) labels.push_back({label->Object(), label->PlainText()});
   }
   for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
-    if (label->ActiveInHierarchy()) labels.emplace_back(label->Object(), label->Text());
+    if (label->ActiveInHierarchy()) labels.push_back({label->Object(), label->Text()});
   }
-  for (const auto& [label, text] : labels) {
+  for (const Ref<Bar>& bar : World::FindComponents<Bar>()) {
+    if (!bar->ActiveInHierarchy()) continue;
+    labels.push_back({bar->Object(), std::to_string(std::lround(bar->Value() * 100)), Shows::Fill});
+  }
+  for (const auto& [label, text, shows] : labels) {
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
-      if (name != figure.label || *figure.differs || (figure.isHeld && figure.isHeld())) continue;
+      if (name != figure.label || figure.shows != shows || *figure.differs || (figure.isHeld && figure.isHeld())) {
+        continue;
+      }
       if (path.empty()) path = label->Path();
       if (*figure.within && path.find(figure.within) == std::string::npos) continue;
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});

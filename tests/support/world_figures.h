@@ -36,10 +36,14 @@ struct Seen {
   }
 };
 
+// How the screen shows a figure: as the digits of a label, or as the fill of a gauge, in hundredths of its length (a
+// full bar reads 100).
+enum class Shows { Digits, Fill };
+
 // A figure that the screen shows of a quantity that the server keeps, and where the server's world keeps it. Whenever
 // the game has settled, every label shown that one of these names reads what the world holds.
 struct WorldFigure {
-  // The label, by the name of its object.
+  // The label, or the gauge, by the name of its object.
   const char* label;
   // A name that the label's path holds, as its popup's or its row's ("" where the name alone tells it).
   const char* within;
@@ -56,6 +60,7 @@ struct WorldFigure {
   // While this holds, the screen keeps the label as it was for an effect that plays (as a battle's displays wait for
   // its presentation to end); the label is then compared again from the moment it ends.
   bool (*isHeld)() = nullptr;
+  Shows shows = Shows::Digits;
 };
 
 // The figures of every feature.

@@ -1,5 +1,7 @@
 #include "tests/support/world_figures.h"
 
+#include <cmath>
+
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "model/dragon/dragon_battle_mission.h"
@@ -8,8 +10,33 @@
 namespace olvane {
 namespace {
 
+// The bar of the result runs up to its new length.
+constexpr double BAR_LAG = 2;
+
+// The player's row of the day mission that an entry of the list shows; none where the entry shows another kind.
+const server::Row* DayMissionOf(const Seen& seen, bool& isShown) {
+  const Ref<DragonBattle::DragonBattleMissionListCtrl> entry = seen.Row<DragonBattle::DragonBattleMissionListCtrl>();
+  const Rec<DragonBattleMission> mission = entry ? entry->DayMission() : nullptr;
+  isShown = mission != nullptr;
+  return mission ? seen.world["user_dragon_battle_missions"].FindBy(
+                       {{"user_id", seen.me}, {"dragon_battle_mission_id", mission->Id}})
+                 : nullptr;
+}
+
+std::optional<std::int64_t> DayMissionFill(const Seen& seen) {
+  bool isShown = false;
+  const server::Row* mine = DayMissionOf(seen, isShown);
+  if (!isShown) return std::nullopt;
+  if (!mine || !(*mine)["deleted_at"].IsNull() || (*mine)["goal"].Int() <= 0) return 100;
+  return std::lround(100.0 * static_cast<double>((*mine)["amount"].Int()) / static_cast<double>((*mine)["goal"].Int()));
+}
+
 WORLD_FIGURES {
   return {
+      // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
+      // list, and as it runs up on a battle's result.
+      {"achievementBar", "DragonBattleMissionListPopup", DayMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
+      {"achievementBar", "ResultFlowPopup", DayMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
       // A day mission's entry counts the dragons still to be felled; a mission done is taken off the player's list.
       {"dayAchievementAmount", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {
