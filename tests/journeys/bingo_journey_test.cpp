@@ -58,6 +58,8 @@ TEST_F(BingoJourney, ALineCompletedBeforeKeepsItsMarkBesideTheOneAnnounced) {
 
 TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
   OpenBoard().Tap(QUIZ_PANEL).Sees("召喚バトルの基本").Sees("0/3問正解！").Sees("home_button_battle_lesson");
+  // Its reward waits in the present box, and says so: the holdings on the home do not change when it is paid.
+  player.Sees("達成報酬（プレゼントボックスに届きます）");
   player.Shot("bingo/quiz_detail").Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)").Shot("quiz/question");
 
   Answer("MaruButton").Sees("答えは○！朝・昼・夜の\n3回行われるよ。").Shot("quiz/right");
@@ -116,6 +118,18 @@ TEST_F(BingoJourney, ThePresentsOpenedFromTheBoardLeadBack) {
     if (!player.CanSee("bingo_board")) player.Tap("missionButton");
     player.Sees("bingo_board").Wait(4);
   }
+}
+
+// The board stands over the home, so its way home is the home afresh, wherever the board was opened from: the footer
+// then offers the talk, not a way back to the home that the board covered.
+TEST_F(BingoJourney, TheBoardsWayHomeStartsAfresh) {
+  Setting::HomeMission::SaveQuizProgression(QUIZ_MISSION, 2);
+  OpenBoard().Tap(QUIZ_PANEL).Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
+  Answer("MaruButton").Tap("ビンゴにもどる").Sees("bingo_board").WaitFor("bingo_mission_clear", 8).Wait(4);
+  player.Tap("ホームへ");
+  WaitForPage<HomeQuestPage>().Wait(2).DoesNotSee("bingo_board").Shot("bingo/home_after_board");
+  EXPECT_FALSE(player.CanSee("backButton")) << "the home leads back to itself";
+  EXPECT_TRUE(player.CanTap("homeTalkButton"));
 }
 
 }  // namespace

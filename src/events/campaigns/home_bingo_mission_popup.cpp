@@ -351,9 +351,11 @@ void HomeBingoMissionPopup::OpenDailyMission() { OpenMissionList(static_cast<int
 void HomeBingoMissionPopup::OpenWeeklyMission() { OpenMissionList(static_cast<int>(MissionType::WEEKLY)); }
 void HomeBingoMissionPopup::OpenEventMission() { OpenMissionList(static_cast<int>(MissionType::EVENT)); }
 
+// The popup stands over the home, so its way home starts the history again, as the footer's home button does: the home
+// then offers its talk button, not a way back to the home it came from.
 void HomeBingoMissionPopup::GoHome() {
   ReleaseBlock();
-  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 }  // namespace olvane
