@@ -72,7 +72,12 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   EnterToTheBox().Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f);
   EXPECT_FALSE(player.CanSee("ラストスパート！"));
   player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
-  player.Sees("ラストスパート！").Sees("あと 47:59").Shot("home/info_link").Tap("閉じる");
+  player.Sees("ラストスパート！").Sees("あと 04:59").Shot("home/info_link");
+  // The last spurt's balloon points at the decide button and leaves it whole.
+  const Rect decide = Placement(*player.Find("decideButtonRoot")).Bounds();
+  for (const char* part : {"lastSpurtBalloon", "lastSpurtTail"})
+    EXPECT_TRUE(decide.Intersect(Placement(*player.Find(part)).Bounds()).Empty()) << part;
+  player.Tap("閉じる");
   player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
   player.Sees("星まつりガチャが").Shot("home/recommend_balloon");
   player.Sees("ミナモ：バトルおつかれさま！ 次もみんなでがんばって勝とう...").Shot("home/marquee");
