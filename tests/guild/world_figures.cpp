@@ -91,6 +91,13 @@ WORLD_FIGURES {
   figures.push_back({"totalWinLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "wins_count"); }});
   figures.push_back({"totalLoseLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "loses_count"); }});
   figures.push_back({"totalDrawLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "draws_count"); }});
+  // A listed guild's members, the player among them once they have joined it.
+  figures.push_back({"MemberAmount", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+                       const server::Row* guild =
+                           row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
+                       return guild ? std::optional((*guild)["users_count"].Int()) : std::nullopt;
+                     }});
   return figures;
 }
 

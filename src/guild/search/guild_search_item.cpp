@@ -52,7 +52,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
   const Rec<Grade> grade = Grade::Find(guild->GradeId);
   GradeLabel->SetText("ギルドランク：" + (grade ? grade->Label : ""));
   AverageLevel->SetText(search ? std::to_string(search->AvgLevel) : "-");
-  MemberAmount->SetText(Format("{0}/{1}", guild->UsersCount, guild->Capacity));
+  MemberAmount->SetText(Format("{0:#,0}/{1:#,0}", guild->UsersCount, guild->Capacity));
   GuildInfoButton->SetActive(isShowInfoButton);
   if (isCenterApplyButton) ApplyButton->SetLocalX(0);
 
@@ -89,6 +89,16 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
 
 void GuildSearchCard::OnClickGuildInfoButton() {
   PageManager::Go<GuildPage>({{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
+}
+
+void GuildSearchItem::ShowJoined(SceneObject& list, std::int64_t guildId) {
+  const Rec<Guild> joined = Guild::Find(guildId);
+  if (!joined) return;
+  for (const Ref<GuildSearchItem>& row : list.GetAllInChildren<GuildSearchItem>()) {
+    if (row->_guild->Id != guildId) continue;
+    row->_guild = joined;
+    row->MemberAmount->SetText(Format("{0:#,0}/{1:#,0}", joined->UsersCount, joined->Capacity));
+  }
 }
 
 void GuildSearchItem::Init(const Rec<Guild>& guild, EXECUTE_MODE mode, OnApply onClickApplyBtn, bool isShowInfoButton,

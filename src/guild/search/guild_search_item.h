@@ -69,6 +69,8 @@ class GuildSearchItem : public GuildSearchCard {
   void PushApplyButton();
   // The guild that the row shows.
   const Rec<Guild>& Shown() const { return _guild; }
+  // Once the player has joined a guild, its row under `list` counts them among its members, as the answer left it.
+  static void ShowJoined(SceneObject& list, std::int64_t guildId);
   void OnClickApprove();
   void OnClickDeny();
 

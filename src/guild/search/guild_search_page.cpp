@@ -204,6 +204,9 @@ void GuildSearchPage::OnJoined(const Data& answer) {
     SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", message), leader->Id, leader->Label);
     return;
   }
+  if (const std::optional<std::int64_t> joined = GuildIdOf(User::Me())) {
+    GuildSearchItem::ShowJoined(*GuildSearchTable->Object(), *joined);
+  }
   KsDialogManager::ShowDialog(
       message, [] { PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true}); });
 }

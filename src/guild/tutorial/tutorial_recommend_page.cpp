@@ -85,6 +85,7 @@ class TutorialRecommendPage : public GuildBasePage {
     }
     if (!Alive()) co_return;
     if (MyGuildId() != _prevMyGuildId) {
+      GuildSearchItem::ShowJoined(*GuildSearchTable->Object(), MyGuildId());
       Setting::User::SetTutorialProgress(static_cast<int>(TutorialProgress::Recommend));
       KsDialogManager::ShowAlertDialog(JOINED, [] {
         PageManager::GoScene<TutorialMakeGuildEndPage>(
