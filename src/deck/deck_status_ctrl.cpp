@@ -1,6 +1,7 @@
 #include "deck/deck_status_ctrl.h"
 
 #include "base/format.h"
+#include "framework/text_operations.h"
 #include "model/decks/user_deck.h"
 
 namespace olvane {
@@ -9,10 +10,10 @@ DEFINE_COMPONENT(DeckStatusCtrl);
 
 void DeckStatusCtrl::Init(const Rec<UserDeck>& deck) {
   StatusLabel->SetText(ToText(deck->AtkDfnSum()));
-  AssaultAtkLabel->SetText(ToText(deck->AssaultAtkSum()));
-  AssaultDfnLabel->SetText(ToText(deck->AssaultDfnSum()));
-  MagicAtkLabel->SetText(ToText(deck->MagicAtkSum()));
-  MagicDfnLabel->SetText(ToText(deck->MagicDfnSum()));
+  AssaultAtkLabel->SetText(Extentions::ToCommaString(deck->AssaultAtkSum()));
+  AssaultDfnLabel->SetText(Extentions::ToCommaString(deck->AssaultDfnSum()));
+  MagicAtkLabel->SetText(Extentions::ToCommaString(deck->MagicAtkSum()));
+  MagicDfnLabel->SetText(Extentions::ToCommaString(deck->MagicDfnSum()));
 }
 
 }  // namespace olvane

@@ -13,7 +13,7 @@ std::string ToCommaString(std::string_view digits) {
   return text;
 }
 
-std::string ToCommaString(std::int64_t number) { return ToCommaString(std::to_string(number)); }
+std::string ToCommaString(std::int64_t number) { return ToText(number, "#,0"); }
 
 int PercentOf(int num, int total) {
   return total < 1 ? 0 : TruncateToInt(static_cast<float>(num) * 100.0f / static_cast<float>(total));

@@ -16,6 +16,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/guild/guild_letter.h"
@@ -170,7 +171,7 @@ void GuildPage::DispGuildInfo() {
   maxUsersCountLabel->SetText(std::to_string(_otherGuild->Capacity));
   passDaysLabel->SetText(Format("{0}日", _otherGuild->PassDays()));
   medalCountLabel->SetText(std::to_string(_otherGuild->GuildTrophiesCount));
-  atkDfnAvgLabel->SetText(std::to_string(_otherGuild->AtkDfnAvg()));
+  atkDfnAvgLabel->SetText(Extentions::ToCommaString(_otherGuild->AtkDfnAvg()));
   maxRatingLabel->SetText(summary ? summary->GetMaxRating() : GuildSummary::DEFAULT_RATING);
   totalWinLabel->SetText(std::to_string(summary ? summary->WinsCount : 0));
   totalLoseLabel->SetText(std::to_string(summary ? summary->LosesCount : 0));
@@ -178,8 +179,8 @@ void GuildPage::DispGuildInfo() {
   currentWinLabel->SetText(std::to_string(summary ? summary->CurrentWinsCount : 0));
   currentLoseLabel->SetText(std::to_string(summary ? summary->CurrentLosesCount : 0));
   currentDrawLabel->SetText(std::to_string(summary ? summary->CurrentDrawsCount : 0));
-  maxGetBpLabel->SetText(std::to_string(summary ? summary->MaxGainedBp : 0));
-  maxDamageLabel->SetText(std::to_string(summary ? summary->MaxDamage : 0));
+  maxGetBpLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxGainedBp : 0));
+  maxDamageLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxDamage : 0));
   guildMoneyLabel->SetText(std::to_string(_otherGuild->GuildPenny));
   isAutoApproval = _otherGuild->AutoApproval;
   isAutoApprovalTop = _otherGuild->AcceptRequestAtTop;

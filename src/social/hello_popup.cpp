@@ -18,8 +18,8 @@
 namespace olvane {
 namespace {
 
-constexpr auto POINT = "[FFA290]{0}[-]にガチャP +{1}";
-constexpr auto OTHERS_POINT = "[FFA290]他のユーザー[-]にガチャP +{0}";
+constexpr auto POINT = "[FFA290]{0}[-]にガチャP +{1:#,0}";
+constexpr auto OTHERS_POINT = "[FFA290]他のユーザー[-]にガチャP +{0:#,0}";
 constexpr auto SELECTED_USERS = "チェックしたユーザー";
 constexpr auto ALL_USERS = "全員";
 constexpr auto NO_COMMENT = "コメントが入力されていません。";

@@ -8,6 +8,7 @@
 #include "framework/ks_strings.h"
 #include "framework/sampling.h"
 #include "framework/text_operations.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -88,6 +89,22 @@ TEST(TextOperationsTest, NamesAndNumbers) {
   EXPECT_FALSE(KsCommon::IncludeEmoji("がんばる"));
   EXPECT_TRUE(KsCommon::IncludeEmoji("竜🐉"));
   EXPECT_TRUE(KsCommon::IncludeEmoji("か\u3099"));
+}
+
+// The journeys' watch of the screen fails a quantity written without its groups: it must tell a bare figure from a
+// grouped one, an id, a time and a fraction, and a quantity's label from any other.
+TEST(TextOperationsTest, TheWatchTellsAQuantityWrittenBare) {
+  EXPECT_EQ(BareFigureOf("27924 / 30,000"), "27924");
+  EXPECT_EQ(BareFigureOf("HP 1,534,200 / 1534200"), "1534200");
+  EXPECT_EQ(BareFigureOf("所持 3257"), "3257");
+  EXPECT_EQ(BareFigureOf(ToCommaString(1534200) + " / " + ToCommaString(999)), std::nullopt);
+  EXPECT_EQ(BareFigureOf("ID 123456789 Rt.1584.6201 10:0000"), std::nullopt);
+  EXPECT_TRUE(IsQuantityLabel("guildSideABpLabel"));
+  EXPECT_TRUE(IsQuantityLabel("bossHPLabel"));
+  EXPECT_TRUE(IsQuantityLabel("damegeLabel"));
+  EXPECT_TRUE(IsQuantityLabel("pennyLabel"));
+  EXPECT_FALSE(IsQuantityLabel("subPanelLabel"));
+  EXPECT_FALSE(IsQuantityLabel("shopNameLabel"));
 }
 
 TEST(TextOperationsTest, SharedTextsFillTheirPlaceholders) {

@@ -176,7 +176,7 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   Alerts("同じ名前のユニット(進化後を含む)は");
   Pick(28).Tap("決定");
   Alerts("ユニット編成枠の上限に達しています。");
-  Pick(19).Sees(Format("{0} → {1} (+{2})", power, power + gain, gain)).Shot("deck/picker");
+  Pick(19).Sees(Format("{0:#,0} → {1:#,0} (+{2:#,0})", power, power + gain, gain)).Shot("deck/picker");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost + added));
   EXPECT_EQ(server.Count("decks/multi_add_card"), 0);
   player.Tap("決定");
@@ -259,7 +259,7 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   const std::string preview = LabelOf("deckAtkDfnSumLabel")->PlainText();
   player.Tap("決定");
   Settle();
-  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
+  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0:#,0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
   EXPECT_EQ(server.Last("decks/update_leader_card").Int("user_card_id"), 2);
   EXPECT_EQ(Deck()->LeaderCard()->UserCardId, 2);
   EXPECT_EQ(Deck()->CardCostSum(), cost);
@@ -294,7 +294,7 @@ TEST_F(DeckJourney, ALeaderFromOutsideTheDeckIsPreviewedAsTheDeckItMakes) {
   Settle();
   ASSERT_EQ(Deck()->LeaderCard()->UserCardId, 28);
   EXPECT_EQ(Deck()->CardCostSum(), cost);
-  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
+  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0:#,0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
 }
 
 TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {

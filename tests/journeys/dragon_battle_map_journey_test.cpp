@@ -337,7 +337,7 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
   WaitForPage<DragonBattlePreparePage>()
       .Sees("追撃する")
       .Sees("逃亡まで")
-      .Sees("4000 / 8000")
+      .Sees("4,000 / 8,000")
       .Sees("消費MP 10")
       .Shot("dragon/chase");
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);

@@ -349,7 +349,7 @@ TEST_F(SoonBattleJourney, EachRewardFrameNamesItsItemsAndHoldsThem) {
     return texts;
   };
   EXPECT_THAT(lines("100_rewardFrame"),
-              testing::UnorderedElementsAre("ガチャP", "ギル", "レアメダル×10", "ギルド資金×3000"));
+              testing::UnorderedElementsAre("ガチャP", "ギル", "レアメダル×10", "ギルド資金×3,000"));
   EXPECT_THAT(lines("101_rewardFrame"), testing::ElementsAre("星の結晶×2"));
   EXPECT_THAT(lines("102_rewardFrame"), testing::UnorderedElementsAre("ガチャP", "レアメダル×3"));
   player.Shot("guildbattle/rewards_lose");
@@ -402,7 +402,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   // The records name the combos and the actions as the battle's header and buttons do.
   player.Sees("最大攻撃コンボ").Sees("最大応援コンボ").Sees("攻撃回数").Sees("魔法回数").DoesNotSee("アサルト");
   // The two MVPs, each with the figure of his line: the front's damage, the back's cheer.
-  player.Sees("elm_sum_damage").Sees("312400").Sees("elm_cheering_effect").Sees("24800");
+  player.Sees("elm_sum_damage").Sees("312,400").Sees("elm_cheering_effect").Sees("24,800");
   player.ScrollTo("獲得報酬");
   player.Shot("guildbattle/result_detail").Back();
   EXPECT_GT(PrefsX::GetLong("battle_history_start_at_key"), 0);
@@ -416,7 +416,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
       .Wait(1)
       .Shot("guildbattle/join_stamp_card");
   // Each box names its count and its amount; the three that the joined battles reached are stamped.
-  const char* amounts[] = {"x5", "x300", "x3000", "x10", "x500", "x2", "x10000", ""};
+  const char* amounts[] = {"x5", "x300", "x3,000", "x10", "x500", "x2", "x10,000", ""};
   for (int count = 1; count <= 8; ++count) {
     SCOPED_TRACE(count);
     const Ref<SceneObject> box = World::Find("time_" + std::to_string(count));
@@ -436,27 +436,28 @@ TEST_F(EndedBattleJourney, TheResultDetailCountsThePlayersFiguresOfHisLine) {
     const char* line;
     std::function<void()> arrange;
     std::vector<std::string> figures, ranks;
-  } cases[] = {{"front", [] {}, {"93932", "89255", "24139", "0", "6", "4"}, {"5位", "1位", "8位", "-位", "5位", "2位"}},
-               // The player takes the first back seat's figures.
-               {"back",
-                [&] {
-                  rows.At(1105)["user_id"] = 5;
-                  rows.At(1106)["user_id"] = 1;
-                },
-                {"24800", "4950", "24648", "50404", "2", "2", "14"},
-                {"1位", "1位", "6位", "4位", "4位", "3位", "1位"}},
-               // A seat that never joined counts noughts, and ranks none.
-               {"back, not joined",
-                [&] { rows.At(1106)["joined_at"] = nullptr; },
-                {"0", "0", "0", "0", "0", "0", "0"},
-                {"-", "-", "-", "-", "-", "-", "-"}}};
+  } cases[] = {
+      {"front", [] {}, {"93,932", "89,255", "24,139", "0", "6", "4"}, {"5位", "1位", "8位", "-位", "5位", "2位"}},
+      // The player takes the first back seat's figures.
+      {"back",
+       [&] {
+         rows.At(1105)["user_id"] = 5;
+         rows.At(1106)["user_id"] = 1;
+       },
+       {"24,800", "4,950", "24,648", "50,404", "2", "2", "14"},
+       {"1位", "1位", "6位", "4位", "4位", "3位", "1位"}},
+      // A seat that never joined counts noughts, and ranks none.
+      {"back, not joined",
+       [&] { rows.At(1106)["joined_at"] = nullptr; },
+       {"0", "0", "0", "0", "0", "0", "0"},
+       {"-", "-", "-", "-", "-", "-", "-"}}};
   // Today's schedule opens the detail from the battle's row.
   SignIn();
   OpenPage<GuildBattlePreparePage>().ScrollTo(Target("詳細").In("01_schedule_001"));
   // Its buttons stand apart, each where a tap reaches it.
   player.Wait(0.5f).Shot("guildbattle/today_history_row");
   EXPECT_TRUE(player.CanTap(Target("相手ギルド").In("01_schedule_001")));
-  EXPECT_TRUE(player.CanSee(Target("2184600").In("01_schedule_001"))) << "the battle's points";
+  EXPECT_TRUE(player.CanSee(Target("2,184,600").In("01_schedule_001"))) << "the battle's points";
   player.Tap(Target("詳細").In("01_schedule_001")).Sees("個人記録");
   player.Back().Wait(0.5f);
   bool first = true;

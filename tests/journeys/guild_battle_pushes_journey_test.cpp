@@ -6,6 +6,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/screens.h"
@@ -252,7 +253,7 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   ASSERT_NE(history, nullptr);
   EXPECT_GT((*history)["battle_p"].Int(), 184200);
   player.Sees("afterTitleLabel").Sees((*history)["judge"].Int() == 1 ? "result_win" : "result_lose");
-  player.Sees(std::to_string((*history)["battle_p"].Int())).Sees("frontMvpRoot").Sees("消費AP");
+  player.Sees(Extentions::ToCommaString((*history)["battle_p"].Int())).Sees("frontMvpRoot").Sees("消費AP");
   // The guild's rating change reads red after a loss, green after a win.
   const bool won = (*history)["judge"].Int() == 1;
   EXPECT_EQ(player.Find("allyRatingDiffLabel")->Get<Label>()->GetColor(), Theme::ColorOf(won ? "gain" : "caution"));

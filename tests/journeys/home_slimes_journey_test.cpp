@@ -181,7 +181,7 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
   for (const int id : {11, 11, 21, 31, 51, 81, 91, 101, 102, 103, 111}) reward("item_id", id, 50);
 
   player.Tap("startButton");
-  WaitForPage<HomeQuestPage>().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1200").Sees("100").Shot("slimes/treasure");
+  WaitForPage<HomeQuestPage>().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1,200").Sees("100").Shot("slimes/treasure");
   EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
   player.TapAt({360, 300}).DoesNotSee("x50");
   WaitUntilFree();

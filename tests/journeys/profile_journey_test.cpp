@@ -414,9 +414,9 @@ TEST_F(PopularProfileJourney, TheGreetingsPointsAreNeverShownWrappedOrNegative) 
                                                           {"comment_gachap", 1 << 30},
                                                           {"not_yet_comments", 1}});
   player.Sees("helloMyPointLabel");
-  EXPECT_EQ(text("helloMyPointLabel"), me + "にガチャP +2147483647");
-  EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +2147483647");
-  EXPECT_EQ(text("commentOtherPointLabel1"), "他のユーザーにガチャP +1073741824");
+  EXPECT_EQ(text("helloMyPointLabel"), me + "にガチャP +2,147,483,647");
+  EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +2,147,483,647");
+  EXPECT_EQ(text("commentOtherPointLabel1"), "他のユーザーにガチャP +1,073,741,824");
   player.Tap("閉じる");
 
   OpenPopup(

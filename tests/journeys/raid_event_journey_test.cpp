@@ -10,6 +10,7 @@
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "events/raid/raid_event_home_component.h"
+#include "framework/text_operations.h"
 #include "home/field/field_block.h"
 #include "home/screens.h"
 #include "model/preferences/setting_events.h"
@@ -304,10 +305,10 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
   player.WaitFor("raid_appear", 10).Shot("raid/summon", 0.2f);
   WaitForIdle();
-  player.Sees("raid_attack").Sees("raid_attack_full").Sees("1500/1500").Shot("raid/battle");
+  player.Sees("raid_attack").Sees("raid_attack_full").Sees("1,500/1,500").Shot("raid/battle");
   // The 攻撃力 of the battle is the one that the MVP card shows.
   EXPECT_EQ(player.Find("userSumPowerLabel")->Get<Label>()->Text(),
-            std::to_string(server["users"].At(1)["atk_dfn_sum"].Int()));
+            Extentions::ToCommaString(server["users"].At(1)["atk_dfn_sum"].Int()));
 
   player.Tap("raid_attack");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
@@ -332,7 +333,7 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   // The result tells what the server counted and paid.
   const server::Row& mine = server["raid_battle_members"].AtBy({{"user_id", 1}, {"_player", true}});
   const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
-  EXPECT_EQ(text("damageResult"), std::to_string(mine["given_damage"].Int()));
+  EXPECT_EQ(text("damageResult"), Extentions::ToCommaString(mine["given_damage"].Int()));
   EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
   EXPECT_EQ(server["user_raids"].At(1)["point"].Int(), 1400 + mine["point"].Int());
   EXPECT_EQ(User::Me()->UserRaid()->Point, server["user_raids"].At(1)["point"].Int());
@@ -616,7 +617,7 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
 
   player.WaitFor("獲得報酬", 15).Wait(1.5f).Shot("raid/joined_call_result");
   const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
-  EXPECT_EQ(text("damageResult"), std::to_string(mine["given_damage"].Int()));
+  EXPECT_EQ(text("damageResult"), Extentions::ToCommaString(mine["given_damage"].Int()));
   EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
   EXPECT_EQ(server["user_raids"].At(1)["point"].Int(), pointBefore + mine["point"].Int() + mine["rescue_point"].Int());
   const server::Row& penny =
@@ -659,7 +660,7 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   const std::string channel = battle["_secret"].Text();
   const auto mateAttacks = [&] {
     server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
-    return std::to_string(battle["hp"].Int()) + "/1000000";
+    return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   };
   const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
   EnterWith({});
@@ -674,7 +675,7 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
 
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
-  const std::string afterMine = std::to_string(battle["hp"].Int()) + "/1000000";
+  const std::string afterMine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   const std::string pushed = mateAttacks();
   player.Wait(0.5f);
   ASSERT_FALSE(Battle()->IsIdle()) << "the attack still plays";

@@ -36,7 +36,7 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   player.Tap("S").Sees(server["guilds"].At(4)["label"].Text()).DoesNotSee("前衛MVP").Shot("region/featured_single");
   EXPECT_EQ(FrameHeight(), 870);
 
-  player.Tap("A").Sees(server["guilds"].At(1)["label"].Text()).Sees("240000").Sees("9536");
+  player.Tap("A").Sees(server["guilds"].At(1)["label"].Text()).Sees("240,000").Sees("9,536");
   player.Sees("2勝  1負  0分").Shot("region/featured_double");
   EXPECT_EQ(FrameHeight(), 1150);
 

@@ -24,7 +24,7 @@ inline void ExpectBorrowedGauges(Player& player, const Target& popup, bool under
   ASSERT_TRUE(gauges->IsWithin(*window)) << "the gauges stay on the page";
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const auto text = [&](const char* id) { return player.Find(id)->Get<SpriteLabel>()->Text(); };
-  const std::string hp = Format("{0}/{1}", state->HitPoint, state->MaxHitPoint);
+  const std::string hp = Format("{0:#,0}/{1:#,0}", state->HitPoint, state->MaxHitPoint);
   const std::string ap = Format("{0}/", state->ActionPoint);
   player.WaitFor([&] { return text("HpValue") == hp && text("ApValue").starts_with(ap); }, 3);
   const Rect screen{{0, 0}, {720, 1280}};

@@ -10,6 +10,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "model/user/user.h"
 #include "platform/http.h"
 #include "server/rewards.h"
@@ -130,6 +131,60 @@ std::vector<std::int64_t> FiguresOf(std::string_view text) {
   return figures;
 }
 
+std::optional<std::string> BareFigureOf(std::string_view text) {
+  constexpr std::size_t GROUPED_FROM = 4;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!IsDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t start = at;
+    bool isGrouped = false;
+    for (;
+         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
+         ++at) {
+      isGrouped = isGrouped || text[at] == ',';
+    }
+    const std::string_view before = text.substr(0, start);
+    const bool isNoQuantity = before.ends_with(':') || before.ends_with('.') || before.ends_with("ID") ||
+                              before.ends_with("ID ") || before.ends_with("ID:");
+    if (at - start >= GROUPED_FROM && !isGrouped && !isNoQuantity) return std::string(text.substr(start, at - start));
+  }
+  return std::nullopt;
+}
+
+bool IsQuantityLabel(std::string_view name) {
+  // A rating is a score, not an amount, and is written as its digits alone wherever it shows.
+  if (name.find("ating") != std::string_view::npos) return false;
+  static const std::set<std::string, std::less<>> WORDS = {"hp",    "bp",     "damage", "damege", "penny",
+                                                           "jewel", "gem",    "atk",    "dfn",    "point",
+                                                           "power", "amount", "yell",   "gachap", "rp"};
+  for (const WorldFigure& figure : AllWorldFigures()) {
+    if (name == figure.label) return true;
+  }
+  // The words of a name in camel case or with underscores: "guildSideABpLabel" holds "guild", "side", "a", "bp".
+  for (std::size_t at = 0; at < name.size();) {
+    const auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    const auto isLower = [](char c) { return (c >= 'a' && c <= 'z') || IsDigit(c); };
+    if (!isUpper(name[at]) && !isLower(name[at])) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at + 1;
+    if (isUpper(name[at])) {
+      while (end < name.size() && isUpper(name[end])) ++end;
+      // "HPLabel": the last capital begins the next word.
+      if (end - at > 1 && end < name.size() && isLower(name[end])) --end;
+    }
+    while (end < name.size() && isLower(name[end])) ++end;
+    std::string word(name.substr(at, end - at));
+    std::ranges::transform(word, word.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+    if (WORDS.contains(word)) return true;
+    at = end;
+  }
+  return false;
+}
+
 bool FigureWatch::IsSettled(TestServer& server) {
   if (!PageManager::InstanceOrNull() || BlockManager::IsBlock() || KsLoadingManager::IsShowing() ||
       PageManager::IsLoading()) {
@@ -214,12 +269,38 @@ void FigureWatch::LookStill(TestServer& server) {
   }
 }
 
+void FigureWatch::LookForBareFigures() {
+  std::vector<std::pair<Ref<SceneObject>, std::string>> labels;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name())) {
+      labels.emplace_back(label->Object(), label->PlainText());
+    }
+  }
+  for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
+    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name())) {
+      labels.emplace_back(label->Object(), label->Text());
+    }
+  }
+  for (const auto& [label, text] : labels) {
+    const std::optional<std::string> bare = BareFigureOf(text);
+    if (!bare) continue;
+    const std::string path = label->Path();
+    // The best power on a rookie's search card is written as its digits alone, as the card has always shown it.
+    if (path.find("RookieUserSearch") != std::string::npos && label->Name() == "powerLabel") continue;
+    if (toldBare.insert(path).second) {
+      ADD_FAILURE() << path << " reads \"" << text << "\": a quantity is written with its digits grouped, as "
+                    << Extentions::ToCommaString(*bare) << " where it shows " << *bare;
+    }
+  }
+}
+
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
   if (isStill) LookStill(server);
   if (!IsSettled(server)) return open.clear();
   if (now - lastLook < EVERY) return;
   lastLook = now;
+  LookForBareFigures();
   std::map<std::string, double> still;
   for (auto& [disagreement, lagsBy] : Disagreements(server)) {
     const auto seen = open.find(disagreement);

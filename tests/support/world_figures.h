@@ -70,6 +70,13 @@ bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)());
 // The figures of a text, as a player reads them: "12,300" is one, "-65" is negative, and "45/120" holds two.
 std::vector<std::int64_t> FiguresOf(std::string_view text);
 
+// The first figure of four digits or more that a text writes without commas between its groups of three, as "1534200"
+// of "HP 1534200"; none when every figure is grouped. A figure that follows "ID" or a time's colon is no quantity.
+std::optional<std::string> BareFigureOf(std::string_view text);
+// Whether a label of this name shows a quantity: a declared figure, or one named for hit points, battle points,
+// damage, money, points, strength or an amount.
+bool IsQuantityLabel(std::string_view name);
+
 // Compares the declared figures on the screen with the server's world whenever the game has settled: no request on
 // its way, no page changing, no effect holding the screen, and no change to the world that the game has not yet been
 // answered since. A figure that disagrees for as long as `PATIENCE` of settled time fails the test, with its label's
@@ -108,6 +115,8 @@ class FigureWatch {
   };
   static std::vector<Compared> Compare(TestServer& server);
   void LookStill(TestServer& server);
+  // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
+  void LookForBareFigures();
 
   bool paused = false;
   bool isStill = false;
@@ -117,6 +126,7 @@ class FigureWatch {
   // A disagreement, by what it says, and when it was first seen in the settled stretch.
   std::map<std::string, double> open;
   std::vector<std::string> told;
+  std::set<std::string> toldBare;
 };
 
 // A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/decks/user_deck.h"
 #include "model/masters/global_setting.h"
 #include "shell/labels/custom_label.h"
@@ -31,10 +32,10 @@ void DeckMainCardCtrl::Init(const Rec<UserDeckBeast>& slot, Action onChange, FOO
 
 template <class Slot>
 void DeckMainCardCtrl::ShowAsLeader(const Slot& slot) {
-  layoutCtrl->assaultAtkLabel->SetText(ToText(slot.AssaultAtk()));
-  layoutCtrl->assaultDfnLabel->SetText(ToText(slot.AssaultDfn()));
-  layoutCtrl->magicAtkLabel->SetText(ToText(slot.MagicAtk()));
-  layoutCtrl->magicDfnLabel->SetText(ToText(slot.MagicDfn()));
+  layoutCtrl->assaultAtkLabel->SetText(Extentions::ToCommaString(slot.AssaultAtk()));
+  layoutCtrl->assaultDfnLabel->SetText(Extentions::ToCommaString(slot.AssaultDfn()));
+  layoutCtrl->magicAtkLabel->SetText(Extentions::ToCommaString(slot.MagicAtk()));
+  layoutCtrl->magicDfnLabel->SetText(Extentions::ToCommaString(slot.MagicDfn()));
   GradientLeaderLabel();
   ChangeLeaderSprite();
   UpdateMainParams();

@@ -110,7 +110,7 @@ void GridDeckCardPage::UpdateLabels() {
   const int base = userDeckSumFromSrotType(EditingUserDeck);
   const int change = IsLeaderSelect ? AtkDfnSumIsLeaderSelect() : AtkDfnSum();
   gridSelectCtrl->deckAtkDfnSumLabel->SetText(
-      Format("{0} → {1} [FFAAAA]({3}{2})[-]", base, base + change, change, change >= 0 ? "+" : ""));
+      Format("{0:#,0} → {1:#,0} [FFAAAA]({3}{2:#,0})[-]", base, base + change, change, change >= 0 ? "+" : ""));
 }
 
 void GridDeckCardPage::ShowLimits() {

@@ -15,6 +15,7 @@
 #include "engine/widgets/picture.h"
 #include "events/campaigns/screens.h"
 #include "framework/async_changer.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -214,7 +215,7 @@ void CaptureEventComponent::displayEventMissionOrDailyMission() {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, dailyMissionRewardTexture);
   }
   dailyMissionRewardAmount->Object()->SetActive(shown->ItemAmount > 1);
-  dailyMissionRewardAmount->SetText("×" + std::to_string(shown->ItemAmount));
+  dailyMissionRewardAmount->SetText("×" + Extentions::ToCommaString(shown->ItemAmount));
 }
 
 void CaptureEventComponent::ShowEventTimeLimit() {

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "model/capture/user_capture.h"
 #include "model/events/event_mission.h"
 #include "model/events/user_event_mission.h"
@@ -73,7 +74,7 @@ void EventDailyMissionListItem::Init(const EventMission& eventMission, const Use
   rewardItemTexture->SetTexture(nullptr);
   if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, rewardItemTexture);
   rewardItemAmountLabel->Object()->SetActive(eventMission.ItemAmount > 1);
-  rewardItemAmountLabel->SetText("×" + std::to_string(eventMission.ItemAmount));
+  rewardItemAmountLabel->SetText("×" + Extentions::ToCommaString(eventMission.ItemAmount));
   rewardItemNameLabel->SetText(Format("報酬:{0}×{1}", item ? item->Label : "", eventMission.ItemAmount));
   missionNameLabel->SetText(eventMission.Label);
 }

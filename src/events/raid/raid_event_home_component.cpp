@@ -16,6 +16,7 @@
 #include "events/raid/raid_event_home_fever_item.h"
 #include "events/raid/screens.h"
 #include "framework/async_changer.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -295,7 +296,7 @@ Routine RaidEventHomeComponent::RpImpl() {
   while (true) {
     if (const Rec<UserRaid> raid = MyRaid()) {
       const int rp = raid->GetRPWithRegain();
-      rpNumLabel->SetText("RP " + std::to_string(rp));
+      rpNumLabel->SetText("RP " + Extentions::ToCommaString(rp));
       rpProgressBar->SetValue(raid->MaxRp > 0 ? static_cast<float>(rp) / static_cast<float>(raid->MaxRp) : 0.f);
     }
     co_await Seconds(RP_REFRESH_SECONDS);

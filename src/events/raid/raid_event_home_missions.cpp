@@ -6,6 +6,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/raid/raid_event_home_component.h"
+#include "framework/text_operations.h"
 #include "home/home_quest_page.h"
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "model/events/event_mission.h"
@@ -60,7 +61,7 @@ void RaidEventHomeComponent::setNextRewardIconForDefeatedCount() {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, nextRewardTexture);
     const bool isMany = reward->Amount && *reward->Amount >= 2;
     nextRewardAmount->Object()->SetActive(isMany);
-    if (isMany) nextRewardAmount->SetText("×" + std::to_string(*reward->Amount));
+    if (isMany) nextRewardAmount->SetText("×" + Extentions::ToCommaString(*reward->Amount));
   } else if (const Rec<Card> card = reward->Card()) {
     const auto thumb = thumbCardCtrlTemplate.Instantiate<ThumbCardCtrl>(nextRewardTexture->Object());
     thumb->Init(card, ThumbCardCtrl::DISPLAY_TYPE::CardKind, ThumbCardCtrl::DECK_ICON::None);
@@ -103,7 +104,7 @@ void RaidEventHomeComponent::displayEventMissionOrDailyMission() {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, dailyMissionRewardTexture);
   }
   dailyMissionRewardAmount->Object()->SetActive(shown->ItemAmount > 1);
-  dailyMissionRewardAmount->SetText("×" + std::to_string(shown->ItemAmount));
+  dailyMissionRewardAmount->SetText("×" + Extentions::ToCommaString(shown->ItemAmount));
 }
 
 void RaidEventHomeComponent::postClearEventMission() {

@@ -15,6 +15,7 @@
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/times.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
@@ -110,7 +111,7 @@ void FillResultRow(const ResultRows& rows, std::size_t i, const GuildRegionBattl
   if (const auto* s = At(rows.icons, i)) {
     SetSprite(*s, Format(GuildRegionBattleCtrl::SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, score.UnionId));
   }
-  if (const auto* l = At(rows.regionCounts, i)) (*l)->SetText(Format("×{0}", score.RegionCount));
+  if (const auto* l = At(rows.regionCounts, i)) (*l)->SetText(Format("×{0:#,0}", score.RegionCount));
   if (const auto* l = At(rows.contestPoints, i)) (*l)->SetText(std::to_string(score.TotalContestP));
   if (const auto* m = At(rows.joinedMarks, i)) (*m)->SetActive(score.UnionId == joinedUnionId);
 }
@@ -170,7 +171,7 @@ void GuildRegionBattleRegionListEffectCtrl::animationEventShowRegionDetailFinish
 void GuildRegionBattleUnionInfoCtrl::Init(int rank, int haveRegionCount, int contestPoint) {
   rankSprite->SetSprite(Format(SPRITE_NAME_RANKING, rank));
   haveRegionCountLabel->SetText(std::to_string(haveRegionCount));
-  contestPointLabel->SetText(std::to_string(contestPoint));
+  contestPointLabel->SetText(Extentions::ToCommaString(contestPoint));
 }
 
 void GuildRegionBattleUnionInfoCtrl::ShowJoinedUnion() { joinedUnionFrame->SetActive(true); }
@@ -686,7 +687,7 @@ Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
   }
   SetSprite(finalResultChampionRegionNumUnionSymbolSprite,
             Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, winner->UnionId));
-  finalResultChampionRegionNumLabel->SetText(Format("×{0}", winner->RegionCount));
+  finalResultChampionRegionNumLabel->SetText(Format("×{0:#,0}", winner->RegionCount));
   finalResultChampionContestPLabel->SetText(std::to_string(winner->TotalContestP));
   for (int i = 0; i < UnionCount() && i < static_cast<int>(scores.size()); ++i) {
     const auto& score = scores[i];

@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
+#include "framework/text_operations.h"
 #include "guild/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -124,8 +125,8 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
     rankLabel->SetText(ToText(score.Rank));
     battleCountLabel->SetText(Format("{0}[ffa3ed]勝[-]  {1}[8cd9fd]負[-]  {2}[fafb92]分[-]", score.WinCount,
                                      score.LoseCount, score.DrawCount));
-    guildPointLabel->SetText(ToText(score.Point));
-    guildBPLabel->SetText(ToText(score.TotalBattleP));
+    guildPointLabel->SetText(Extentions::ToCommaString(score.Point));
+    guildBPLabel->SetText(Extentions::ToCommaString(score.TotalBattleP));
     const Rec<GuildUser> master = Seq::FirstOrNull(Seq::Where(guild.GuildUsers(), &GuildUser::Leader));
     masterNameLabel->SetText(master ? master->Label : PlayerText());
     ShowFace(master ? master->LeaderCardId : 0, masterThumb);
@@ -160,8 +161,8 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
     } else {
       enemyGuildNameLabel->SetText("対戦の記録はありません");
     }
-    allyGuildBPLabel->SetText(battle ? ToText(battle->BattleP) : "");
-    enemyGuildBPLabel->SetText(battle ? ToText(battle->EnemyBattleP) : "");
+    allyGuildBPLabel->SetText(battle ? Extentions::ToCommaString(battle->BattleP) : "");
+    enemyGuildBPLabel->SetText(battle ? Extentions::ToCommaString(battle->EnemyBattleP) : "");
     versusLabel->SetActive(battle != nullptr);
 
     const bool hasVanguard = ShowMvp(battle, battle ? battle->FrontMvpUserId : OptionalId(),
@@ -170,8 +171,9 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
                                       &UserGuildBattleHistory::GivenYell, rearguardUserNameLabel, rearguardThumb);
     vanguardUserRoot->SetActive(hasVanguard);
     rearguardUserRoot->SetActive(hasRearguard);
-    if (hasVanguard) vanguardTotalDamageLabel->SetText(ToText(battle->MvpDamage));
-    if (hasRearguard) rearguardTotalYellLabel->SetText(battle->MvpYell ? ToText(*battle->MvpYell) : "");
+    if (hasVanguard) vanguardTotalDamageLabel->SetText(Extentions::ToCommaString(battle->MvpDamage));
+    if (hasRearguard)
+      rearguardTotalYellLabel->SetText(battle->MvpYell ? Extentions::ToCommaString(*battle->MvpYell) : "");
 
     const bool isDouble = hasVanguard && hasRearguard;
     bgFrameSprite->SetHeight(isDouble ? HEIGHT_BG_FRAME_FOR_DOUBLE : HEIGHT_BG_FRAME_FOR_SINGLE);

@@ -396,7 +396,7 @@ bool ScoutEventComponent::RewardInfoEnter() {
       icon->SetActive(true);
       if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, panel.m_NextRewardIcon);
       amount->SetActive(true);
-      if (next->Amount) panel.m_NextRewardAmount->SetText(Format("×{0}", *next->Amount));
+      if (next->Amount) panel.m_NextRewardAmount->SetText(Format("×{0:#,0}", *next->Amount));
       thumbs->SetActive(false);
       break;
     }

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 
 namespace olvane {
 namespace {
@@ -76,7 +77,7 @@ void ScoutOrbStatusSimple::SetHP(int current, int max) {
   const float ratio = Share(current, max);
   m_HpBar->SetValue(ratio);
   m_HpUnderBar->Object()->SetLocalScale(Vec3(ratio, 1, 1));
-  if (m_HpLabel) m_HpLabel->SetText(Format("{0}/{1}", current, max));
+  if (m_HpLabel) m_HpLabel->SetText(Format("{0:#,0}/{1:#,0}", current, max));
 }
 
 void ScoutOrbStatusSimple::OnDamage(int current, int max) {
@@ -86,7 +87,7 @@ void ScoutOrbStatusSimple::OnDamage(int current, int max) {
                [bar](float value) { bar->SetValue(value); });
   Tween::ScaleTo(m_HpUnderBar->Object(), Vec3(ratio, 1, 1),
                  {.duration = m_HpBarDuration, .ease = Ease::Linear, .delay = UNDER_BAR_DELAY});
-  if (m_HpLabel) m_HpLabel->SetText(Format("{0}/{1}", current, max));
+  if (m_HpLabel) m_HpLabel->SetText(Format("{0:#,0}/{1:#,0}", current, max));
 }
 
 void ScoutOrbText::SetTalk(const std::string& text) { m_TalkLabel->SetText(text); }
@@ -99,6 +100,6 @@ void ScoutOrbText::SetLevel(int level) {
   if (m_LvLabel) m_LvLabel->SetText(std::to_string(level));
 }
 
-void ScoutDamageCtrl::SetDamageNumber(int damage) { m_DamageLabel->SetText(std::to_string(damage)); }
+void ScoutDamageCtrl::SetDamageNumber(int damage) { m_DamageLabel->SetText(Extentions::ToCommaString(damage)); }
 
 }  // namespace olvane

@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/scout/scout_data_bridge.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/items/item.h"
@@ -79,7 +80,7 @@ void ScoutResultRewardItemCtrl::Init(const Present& present) {
   }
   if (present.IsItem()) {
     ImageDownloadManager::LoadTexture(present.Item(), ICON_PING_TYPE::Small, itemIcon);
-    amountLabel->SetText(Format("×{0}", present.Amount));
+    amountLabel->SetText(Format("×{0:#,0}", present.Amount));
     amountLabel->Object()->SetActive(true);
     itemIcon->Object()->SetActive(true);
   } else if (present.IsCard()) {
@@ -94,7 +95,7 @@ void ScoutResultRewardItemCtrl::Init(const Present& present) {
 
 void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount,
                                       int span, const std::string& header, bool byPoints) {
-  const std::string amount = reward.Amount ? std::to_string(*reward.Amount) : "";
+  const std::string amount = reward.Amount ? Extentions::ToCommaString(*reward.Amount) : "";
   const Rec<Item> item = reward.Item();
   const Rec<Card> card = item ? nullptr : reward.Card();
   if (item) {

@@ -33,7 +33,7 @@ DEFINE_COMPONENT(GuildTournamentBattleGuildDetailPopup);
 void EventTournamentBattleGuildMemberListCtrl::Init(const GuildMember& member, bool isMaster) {
   const bool bonus = Rookie::IsRookiePowerBonus(member.IsRookie, static_cast<int>(member.TotalAtkDfn));
   nameLabel->SetText(member.Label);
-  sumAtkDfnNameLabel->SetText(Format("{0}{1}[-]", bonus ? ROOKIE_COLOR : DEFAULT_COLOR, member.TotalAtkDfn));
+  sumAtkDfnNameLabel->SetText(Format("{0}{1:#,0}[-]", bonus ? ROOKIE_COLOR : DEFAULT_COLOR, member.TotalAtkDfn));
   guildPLabel->SetText(std::to_string(member.ServeP));
   rookieBadge->SetActive(member.IsRookie);
   rookieBonusBadge->SetActive(bonus);

@@ -16,6 +16,7 @@
 #include "engine/world3d/material.h"
 #include "engine/world3d/quad.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "model/gacha/gacha_api.h"
@@ -348,7 +349,7 @@ Routine DuelGachaPage::ChaseDamageEffect() {
                                             [&](const auto& enemy) { return enemy->position == position; });
     if (found == m_DuelGachaAttackedParam->enemy_units.end()) continue;
     const DuelGachaAttackedParam::enemy_unit& enemy = **found;
-    slot->DamageChaseLabel->SetText(std::to_string(enemy.chase));
+    slot->DamageChaseLabel->SetText(Extentions::ToCommaString(enemy.chase));
     slot->DamageChaseLabel->Object()->SetActive(true);
     const DuelGachaParam::enemy_unit* start = StartEnemyAt(position);
     slot->DamageGaugeMove2((start ? start->hp : enemy.max_hp) - enemy.damage, enemy.hp, enemy.max_hp, true);

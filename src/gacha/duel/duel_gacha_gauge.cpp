@@ -3,12 +3,14 @@
 
 #include <cmath>
 
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "model/gacha/gacha_duel_break_gain.h"
@@ -32,7 +34,7 @@ std::string DuelGachaPage::TargetText(bool isMagic, int survivors, int attackTar
 
 std::string DuelGachaPage::BreakDamageText(int damage, const DuelGachaParam::duel_break_param* duelBreak) {
   if (!duelBreak || duelBreak->level == 0) return "--";
-  return fmt::format("{}", std::floor(static_cast<double>(damage) * duelBreak->gain));
+  return Format("{0:#,0}", std::floor(static_cast<double>(damage) * duelBreak->gain));
 }
 
 std::string DuelGachaPage::BalloonText(float factor) {
@@ -69,7 +71,7 @@ void DuelGachaPage::ChangePopUpView(bool isMagic) {
   layer13.PopUpHeaderMagicLabel->SetActive(isMagic);
   layer13.PopUpDuelBreakMagicDisp->SetActive(isMagic);
   const int damage = isMagic ? m_DuelGachaParam->magic_damage : m_DuelGachaParam->attack_damage;
-  layer13.PopUpDamageLabel->SetText(std::to_string(damage));
+  layer13.PopUpDamageLabel->SetText(Extentions::ToCommaString(damage));
   layer13.PopUpDuelBreakDamageLabel->SetText(BreakDamageText(damage, m_DuelGachaParam->duel_break.Get()));
   layer13.PopUpTargetNumLabel->SetText(TargetText(isMagic, GetSurviveCount(), m_AssultAttackNum));
 }

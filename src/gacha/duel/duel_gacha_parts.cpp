@@ -11,13 +11,14 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
+#include "framework/text_operations.h"
 
 namespace olvane {
 
 DEFINE_COMPONENT(DuelGachaUIEnemy, FIELDS(m_RedGaugeDuration, m_WhiteGaugeDuration, m_WhiteGaugeDelay));
 
 void DuelGachaUIEnemy::InitializeDamageGuage2(int currentHP, int maxHP) {
-  HPLabel->SetText(std::to_string(currentHP));
+  HPLabel->SetText(Extentions::ToCommaString(currentHP));
   const float share = maxHP > 0 ? static_cast<float>(currentHP) / static_cast<float>(maxHP) : 0;
   RedGauge->SetFillAmount(share);
   WhiteGauge->SetFillAmount(share);

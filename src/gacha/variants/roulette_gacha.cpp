@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 
 namespace olvane {
 
@@ -146,7 +147,7 @@ DEFINE_COMPONENT(BaseRouletteGachaPices, ACTIONS(Event_AnimationEnd));
 void BaseRouletteGachaPices::Init(int grade, bool active, int point, int index) {
   m_Id = index + 1;
   m_Grade = grade;
-  m_BounusPointLabel->SetText(std::to_string(point));
+  m_BounusPointLabel->SetText(Extentions::ToCommaString(point));
   m_IsActive = active;
   m_BlackCover->SetActive(true);
   ANIM_HIT_RARE = fmt::format("GachaRoulette_{0}_RouletteLight_{1:02}_Rare", BG_UR, m_Id);

@@ -10,6 +10,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "shell/sound/audio_manager.h"
@@ -268,9 +269,9 @@ Routine RouletteGachaMain::Init() {
           ? roulette.panels[roulette.receive_panel_index]
           : nullptr;
   const int rate = won ? won->rate : 0;
-  m_Reference->BeforeTotalPointLabel->SetText(std::to_string(m_RouletteCurrentRate));
-  m_Reference->AfterTotalPointLabel->SetText(std::to_string(m_RouletteCurrentRate + rate));
-  m_Reference->ResultPointLabel->SetText(std::to_string(rate));
+  m_Reference->BeforeTotalPointLabel->SetText(Extentions::ToCommaString(m_RouletteCurrentRate));
+  m_Reference->AfterTotalPointLabel->SetText(Extentions::ToCommaString(m_RouletteCurrentRate + rate));
+  m_Reference->ResultPointLabel->SetText(Extentions::ToCommaString(rate));
 
   const bool isUR30 = m_RouletteType == RouletteType::ur30;
   const auto& effects = isUR30 ? m_Reference->UR30PickupEffects : m_Reference->UR10PickupEffects;

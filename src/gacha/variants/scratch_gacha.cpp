@@ -16,6 +16,7 @@
 #include "engine/world3d/particles.h"
 #include "engine/world3d/quad.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "shell/sound/audio_manager.h"
@@ -115,12 +116,12 @@ Routine ScratchGachaEnter::Count(Ref<Label> label, int points, bool isRemain) {
 }
 
 void ScratchGachaEnter::SetCurrentPoint(int points, bool isAnime) {
-  if (!isAnime) return m_CurrentPointLabel->SetText(std::to_string(points));
+  if (!isAnime) return m_CurrentPointLabel->SetText(Extentions::ToCommaString(points));
   Count(m_CurrentPointLabel, points, false);
 }
 
 void ScratchGachaEnter::SetTotalPoint(int points, bool isAnime) {
-  if (!isAnime) return m_TotalPointLabel->SetText(std::to_string(points));
+  if (!isAnime) return m_TotalPointLabel->SetText(Extentions::ToCommaString(points));
   Count(m_TotalPointLabel, points, false);
 }
 

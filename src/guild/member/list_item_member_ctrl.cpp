@@ -62,7 +62,7 @@ std::string GuildEvolSpriteName(const GuildUser& member) {
 std::string RankSpriteName(int rank) { return Format("rank_{0}", rank); }
 
 std::string PowerText(const GuildUser& member) {
-  return Format(member.IsRookiePowerBonus() ? "[FFFD51]{0}[-]" : "{0}", member.AtkDfnSumAdd());
+  return Format(member.IsRookiePowerBonus() ? "[FFFD51]{0:#,0}[-]" : "{0:#,0}", member.AtkDfnSumAdd());
 }
 
 DEFINE_COMPONENT(ListItemMemberCtrl, FIELDS(type),

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/member/list_item_member_ctrl.h"
@@ -52,7 +53,7 @@ struct MemberFigures {
 
   void Show(const GuildUser& member, const char* levelPattern) {
     name.SetText(member.Label);
-    servePoint.SetText(std::to_string(member.ServeP));
+    servePoint.SetText(Extentions::ToCommaString(member.ServeP));
     lastLogin.SetText(Extentions::ToAccessTimeString(member.LoginAt, Times::Now()));
     rate.SetText(Format("{0}%", member.CurrentAttendRate()));
     level.SetText(Format(levelPattern, member.Level));

@@ -13,6 +13,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/search/user_rookie_search.h"
@@ -96,14 +97,14 @@ void ShowLeader(Component* host, const Rec<User>& user, const Rec<GuildUser>& me
 
 void ShowRookieStats(const RookieStatLabels& labels, const UserRookieSearch& stats) {
   labels.power->SetText(std::to_string(stats.MaxAtkDfnSum));
-  labels.battlePower->SetText(Format("[FFFD51]バトル時 {0}[-]", stats.AtkDfnSumAdd()));
-  labels.maxDamage->SetText(std::to_string(stats.MaxDamage));
-  labels.maxYell->SetText(std::to_string(stats.MaxYell));
-  labels.yellCount->SetText(std::to_string(stats.MaxYellCount));
-  labels.rankPower->SetText(Format("{0}位", stats.MaxAtkDfnSumRanking));
-  labels.rankDamage->SetText(Format("{0}位", stats.MaxDamageRanking));
-  labels.rankYell->SetText(Format("{0}位", stats.MaxYellRanking));
-  labels.rankYellCount->SetText(Format("{0}位", stats.MaxYellCountRanking));
+  labels.battlePower->SetText(Format("[FFFD51]バトル時 {0:#,0}[-]", stats.AtkDfnSumAdd()));
+  labels.maxDamage->SetText(Extentions::ToCommaString(stats.MaxDamage));
+  labels.maxYell->SetText(Extentions::ToCommaString(stats.MaxYell));
+  labels.yellCount->SetText(Extentions::ToCommaString(stats.MaxYellCount));
+  labels.rankPower->SetText(Format("{0:#,0}位", stats.MaxAtkDfnSumRanking));
+  labels.rankDamage->SetText(Format("{0:#,0}位", stats.MaxDamageRanking));
+  labels.rankYell->SetText(Format("{0:#,0}位", stats.MaxYellRanking));
+  labels.rankYellCount->SetText(Format("{0:#,0}位", stats.MaxYellCountRanking));
   if (stats.SummarizedDate) {
     labels.summarized->SetText(
         Format("ランキング集計日 {0}/{1}", stats.SummarizedDate->Month(), stats.SummarizedDate->Day()));

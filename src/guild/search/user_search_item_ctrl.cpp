@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/search/base_search_popup.h"
@@ -77,13 +78,13 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
                               HeightCallback callbackAddFrameHight) {
   userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
-  atkDfnSumLabel->SetText(std::to_string(user->AtkDfnSum));
+  atkDfnSumLabel->SetText(Extentions::ToCommaString(user->AtkDfnSum));
   servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
   battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   rookieBadge->SetActive(user->IsRookie);  // before the name, in its row
   rookieBonusBadge->SetActive(user->IsRookiePowerBonus());
-  if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0}[-]", user->AtkDfnSumAdd()));
+  if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0:#,0}[-]", user->AtkDfnSumAdd()));
   ShowRegistration(userSearch, user, guildUser);
   SetActions(std::move(onClickDecide), std::move(onClickCancel));
   profileButton->SetActive(type == DISPLAY_TYPE::SearchResult);
@@ -109,7 +110,7 @@ void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Actio
   if (me->IsRookie) {
     ShowRookie(me, member);
   } else {
-    atkDfnSumLabel->SetText(std::to_string(me->AtkDfnSum));
+    atkDfnSumLabel->SetText(Extentions::ToCommaString(me->AtkDfnSum));
     servePLabel->SetText(member ? std::to_string(member->ServeP) : "-");
     battleRateLabel->SetText(member ? Format("{0}％", member->CurrentAttendRate()) : "-");
   }

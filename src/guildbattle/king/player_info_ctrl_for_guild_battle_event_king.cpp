@@ -58,7 +58,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::Init() {
   hpAsyncChanger = HpValue->Object()->Get<AsyncChanger>();
   hpAsyncChanger->InitInt(state->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject>, int value) {
                             const int max = LiveBattle()->MaxHitPoint;
-                            HpValue->SetText(Format("{0}/{1}", value, max));
+                            HpValue->SetText(Format("{0:#,0}/{1:#,0}", value, max));
                             HpBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                           }));
   hpAsyncChanger->SetValueInt(state->HitPoint);

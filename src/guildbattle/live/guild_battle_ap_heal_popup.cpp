@@ -1,6 +1,7 @@
 #include "guildbattle/live/guild_battle_ap_heal_popup.h"
 
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battles_api.h"
@@ -25,7 +26,7 @@ void GuildBattleApHealPopup::ShowPair(bool daily, bool available) {
 
 void GuildBattleApHealPopup::ShowInit() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  remainYellNumLabel->SetText(std::to_string(state->RemainCheers));
+  remainYellNumLabel->SetText(Extentions::ToCommaString(state->RemainCheers));
   popupCtrl->Gauges->SetParent(headerGaugeRoot);
   popupCtrl->Gauges->SetLocalPosition({0, 0, 0});
   const Rec<User> me = User::Me();

@@ -43,7 +43,7 @@ void GuildBattlePopupHub::Init() {
                    }));
   HpValue->InitInt(state->HitPoint, gaugeDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
                      const int max = LiveBattle()->MaxHitPoint;
-                     shown->Get<SpriteLabel>()->SetText(Format("{0}/{1}", value, max));
+                     shown->Get<SpriteLabel>()->SetText(Format("{0:#,0}/{1:#,0}", value, max));
                      HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
                    }));
   HpValue->SetValueInt(state->HitPoint);

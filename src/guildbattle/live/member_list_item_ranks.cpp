@@ -88,7 +88,7 @@ void MemberListItemCtrl::InitBeforeMatching(const Rec<GuildMemberListItem>& reco
     sum->Get<Sprite>()->SetSprite("member_list_total_parameter_long_header");
     sum->SetLocalX(SUM_SPRITE_DEFAULT_X);
   }
-  atkDfnSumLabel->SetText(Format("[fffaae]{0}", record->TotalAtkDfn));
+  atkDfnSumLabel->SetText(Format("[fffaae]{0:#,0}", record->TotalAtkDfn));
   atkDfnSumLabel->Object()->SetLocalX(SUM_LABEL_DEFAULT_X);
   if (const auto position = row->FindById("positionRoot")) position->SetLocalX(POSITION_ROOT_DEFAULT_X);
   frontBadge->SetActive(IsFrontRow(*record));

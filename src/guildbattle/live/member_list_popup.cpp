@@ -108,7 +108,7 @@ void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUse
   Activate(row, "Status/AP", !isEnemy);
   rookieBadge->SetActive(member->IsRookie);
   Activate(row, "rookieBonus", member->IsRookiePowerBonus());
-  atkDfnSumLabel->SetText(Format("[fffaae]{0}", member->AtkDfnSumAdd()));
+  atkDfnSumLabel->SetText(Format("[fffaae]{0:#,0}", member->AtkDfnSumAdd()));
   cheer = std::move(onCheer);
   if (cheer) {
     if (const auto button = row->Find("Status/Yell/YellButton")) {

@@ -22,7 +22,7 @@ DEFINE_COMPONENT(AllFrontCtrl);
 
 void PlayerInfoCtrl::Init() {
   HpValue->InitInt(LiveBattle()->HitPoint, UpdateDuration, Bind(this, [this](Ref<SceneObject> shown, int value) {
-                     shown->Get<Label>()->SetText(Format("{0}/{1}", value, LiveBattle()->MaxHitPoint));
+                     shown->Get<Label>()->SetText(Format("{0:#,0}/{1:#,0}", value, LiveBattle()->MaxHitPoint));
                      HpBar->SetValue(Share(value, LiveBattle()->MaxHitPoint));
                    }));
   HpValue->SetValueInt(LiveBattle()->HitPoint);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
@@ -68,7 +69,7 @@ class BattleJoinStampItemCtrl : public Component {
         ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined), itemTexture);
       }
     }
-    itemNumLabel->SetText(reward->Amount > 1 ? fmt::format("x{}", reward->Amount) : "");
+    itemNumLabel->SetText(reward->Amount > 1 ? Format("x{0:#,0}", reward->Amount) : "");
     countLabel->SetText(std::to_string(reward->Counter));
     if (!isConfirm) IsShowStampAnimation = nowCounter == reward->Counter;
   }

@@ -13,6 +13,7 @@
 #include "engine/widgets/panel.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/schedule_items.h"
@@ -78,16 +79,16 @@ class BattleResultDetailCountPopup : public BasePopup {
  private:
   void InitGuild() {
     const auto& h = *guildBattleHistory;
-    guildMaxDamageLabel->SetText(std::to_string(h.MaxDamage));
-    guildMaxYellLabel->SetText(std::to_string(h.MaxYell));
-    guildMaxAssaultCombosLabel->SetText(std::to_string(h.MaxAssaultCombo));
-    guildMaxYellCombosLabel->SetText(std::to_string(h.MaxYellCombo));
-    guildStunCountLabel->SetText(std::to_string(h.StunCount));
-    guildCriticalCountLabel->SetText(std::to_string(h.CriticalCount));
+    guildMaxDamageLabel->SetText(Extentions::ToCommaString(h.MaxDamage));
+    guildMaxYellLabel->SetText(Extentions::ToCommaString(h.MaxYell));
+    guildMaxAssaultCombosLabel->SetText(Extentions::ToCommaString(h.MaxAssaultCombo));
+    guildMaxYellCombosLabel->SetText(Extentions::ToCommaString(h.MaxYellCombo));
+    guildStunCountLabel->SetText(Extentions::ToCommaString(h.StunCount));
+    guildCriticalCountLabel->SetText(Extentions::ToCommaString(h.CriticalCount));
   }
 
   void SetRow(int row, std::int64_t value, int rank) {
-    personalResultLabel[row]->SetText(std::to_string(value));
+    personalResultLabel[row]->SetText(Extentions::ToCommaString(value));
     personalRankingLabel[row]->SetText(std::to_string(rank));
   }
 

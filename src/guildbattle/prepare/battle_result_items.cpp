@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/screens.h"
 #include "model/guild/guild.h"
@@ -25,7 +26,7 @@ void BattleResultPresentItemCtrl::Init(const Rec<GuildBattleRewardItem>& reward,
   const Rec<Item> item = reward->Item();
   presentNameLabel->SetText(item ? item->Label : "");
   presentAmountLabel->SetText(
-      fmt::format("{}{}獲得しました。", reward->PaidAmount(isRookieBattleBonus), item ? item->Unit : ""));
+      Format("{0:#,0}{1}獲得しました。", reward->PaidAmount(isRookieBattleBonus), item ? item->Unit : ""));
   if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, iconTexture);
 }
 
@@ -42,8 +43,8 @@ void BattleResultItemCtrl::Init(const Rec<GuildBattleHistory>& history, const Re
   } else if (history->IsDraw()) {
     BattleResultIcon->SetSprite("badge_draw");
   }
-  BattleMyPoint->SetText(std::to_string(history->BattleP));
-  BattleEnemyPoint->SetText(std::to_string(history->EnemyBattleP));
+  BattleMyPoint->SetText(Extentions::ToCommaString(history->BattleP));
+  BattleEnemyPoint->SetText(Extentions::ToCommaString(history->EnemyBattleP));
   BattleTitle->SetText(fmt::format("{} {}", history->StartAt.ToString("M/d"), history->StartAt.ToString("H:mm")));
   if (rating) {
     ratingDefaultLabel->SetActive(false);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "engine/content/template.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -46,7 +47,7 @@ class BattleRewardItemCtrl : public Component {
   static std::string filterDispItemAmount(const Rec<IBattleRewardItem>& entry) {
     const Rec<Item> item = entry->Item();
     if (item && (item->IsGachap() || item->IsPenny() || item->IsBravep())) return "";
-    return fmt::format("×{}", entry->Amount);
+    return Format("×{0:#,0}", entry->Amount);
   }
 
   float Height() const { return frameBg->Size().y; }

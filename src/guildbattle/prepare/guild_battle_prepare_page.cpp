@@ -17,6 +17,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
@@ -387,8 +388,8 @@ void GuildBattlePreparePage::UpdateAfterView() {
   const Rec<Guild> own = h->Guild();
   const Rec<Guild> other = h->EnemyGuild();
   afterEnemyGuildNameLabel->SetText(other ? other->Label : PlayerText());
-  allyBpLabel->SetText(std::to_string(h->BattleP));
-  enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
+  allyBpLabel->SetText(Extentions::ToCommaString(h->BattleP));
+  enemyBpLabel->SetText(Extentions::ToCommaString(h->EnemyBattleP));
   const Rec<Guild> mine = User::Me()->JoinedGuild();
   if (mine && !mine->ApplyDummyRating && own) {
     allyDefaultRatingLabel->SetActive(false);

@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/sequences.h"
 #include "base/text.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
@@ -113,8 +115,8 @@ void ListItemBattleScheduleCtrl::Init(TYPE type, int place, std::optional<int> a
     case TYPE::History: {
       const auto& h = guildBattleHistory;
       titleLabel->SetText(RowTitle(h->StartAt, h->Label, h->StartAt));
-      myBpLabel->SetText(std::to_string(h->BattleP));
-      enemyBpLabel->SetText(std::to_string(h->EnemyBattleP));
+      myBpLabel->SetText(Extentions::ToCommaString(h->BattleP));
+      enemyBpLabel->SetText(Extentions::ToCommaString(h->EnemyBattleP));
       enemyGuild = h->EnemyGuild();
       enemyNameLabel->SetText(enemyGuild ? enemyGuild->Label : PlayerText());
       iconSprite->SetSprite(h->IsWin() ? "badge_win" : h->IsLose() ? "badge_lose" : "badge_draw");
@@ -235,8 +237,7 @@ void MatchGuildItemCtrl::Init(const Rec<GuildBattle>& match, const Rec<Guild>& g
   rookieBadge->SetActive(ace && ace->IsRookie);
   rookieBonusBadge->SetActive(ace && ace->IsRookiePowerBonus());
   if (ace) {
-    aceAtkDfnLabel->SetText(ace->IsRookiePowerBonus() ? fmt::format("[FFFD51]{}[-]", ace->AtkDfnSumAdd())
-                                                      : std::to_string(ace->AtkDfnSumAdd()));
+    aceAtkDfnLabel->SetText(Format(ace->IsRookiePowerBonus() ? "[FFFD51]{0:#,0}[-]" : "{0:#,0}", ace->AtkDfnSumAdd()));
     if (const Rec<Card> leader = Card::Find(ace->LeaderCardId)) {
       ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, aceImageTexture);
     }
@@ -288,14 +289,14 @@ void ListItemMvpUserCtrl::InitFront(const Rec<UserGuildBattleHistory>& row) {
   InitGuildUser(row);
   lineSprite->SetSprite("label_best_forward");
   damageSprite->SetSprite("elm_sum_damage");
-  damegeLabel->SetText(std::to_string(row->GivenDamage));
+  damegeLabel->SetText(Extentions::ToCommaString(row->GivenDamage));
 }
 
 void ListItemMvpUserCtrl::InitBack(const Rec<UserGuildBattleHistory>& row) {
   InitGuildUser(row);
   lineSprite->SetSprite("label_best_back");
   damageSprite->SetSprite("elm_cheering_effect");
-  damegeLabel->SetText(std::to_string(row->GivenYell));
+  damegeLabel->SetText(Extentions::ToCommaString(row->GivenYell));
 }
 
 void ListItemMvpUserCtrl::PopupSize() {

@@ -40,7 +40,7 @@ void LoginBonusAnniversaryItemCtrl::Init(const LoginRewardItem& item, int today,
   // An orb is greyed rather than masked.
   maskObject->SetActive(!isCard);
   itemTexture->SetGrey(isCard && isPast);
-  itemNumLabel->SetText(item.Amount >= 2 ? Format("x{0}", *item.Amount) : "");
+  itemNumLabel->SetText(item.Amount >= 2 ? Format("x{0:#,0}", *item.Amount) : "");
   countLabel->SetText(std::to_string(item.Counter));
 }
 

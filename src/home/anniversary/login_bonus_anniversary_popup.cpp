@@ -11,7 +11,7 @@
 namespace olvane {
 namespace {
 
-constexpr char DAILY_ITEM_AMOUNT[] = "x{0}";
+constexpr char DAILY_ITEM_AMOUNT[] = "x{0:#,0}";
 
 void ShowDailyItem(const LoginRewardDailyItem& daily, const Ref<Picture>& icon, const Ref<Label>& amountLabel) {
   ShowAnniversaryReward(daily, icon);

@@ -1,6 +1,7 @@
 #include "home/missions/mission_entry.h"
 
 #include "assets/image_download_manager.h"
+#include "framework/text_operations.h"
 #include "home/presents/reward_thumbnail.h"
 #include "model/campaigns/season_mission.h"
 #include "model/campaigns/season_mission_reward.h"
@@ -56,7 +57,7 @@ std::optional<MissionEntry> MissionEntry::From(const UserSeasonMission& mission)
 
 void MissionEntry::ShowReward(const RewardView& view) const {
   if (!reward) return;
-  const std::string count = rewardAmount ? std::to_string(*rewardAmount) : "";
+  const std::string count = rewardAmount ? Extentions::ToCommaString(*rewardAmount) : "";
   if (const Rec<Item> item = reward->Item()) {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Large, view.icon);
     view.amountLabel->SetText("x" + count);

@@ -1,5 +1,6 @@
 #include "home/presents/accepted_present_ctrl.h"
 
+#include "base/format.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
 #include "shell/links/page_links.h"
@@ -51,7 +52,7 @@ void AcceptedPresentCtrl::Init(const Rec<AcceptedPresent>& received, bool isLine
   present = received;
   const Rec<Item> item = present->GetItem();
   nameLabel->SetText(item ? item->Label : present->ItemName());
-  amountLabel->SetText(item ? fmt::format("{0}{1}", present->Amount, item->Unit) : present->DispAmountWithUnit());
+  amountLabel->SetText(item ? Format("{0:#,0}{1}", present->Amount, item->Unit) : present->DispAmountWithUnit());
   separator->SetActive(isLineDisp);
   if (IsGachaTicket(*present)) AnalyticsManager::DynalystTrackGachaTicketData(true);
 

@@ -1,8 +1,10 @@
 #include "home/rewards/treasure_get_item_ctrl.h"
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 
 namespace olvane {
@@ -30,13 +32,13 @@ void TreasureGetItemCtrl::SetItem(const std::vector<HomeRewardModel>& rewards) {
     } else if (itemIndex < std::ssize(itemObjArray)) {
       itemObjArray.at(itemIndex)->SetActive(true);
       ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTextureArray.at(itemIndex));
-      itemNumLabelArray.at(itemIndex)->SetText(fmt::format("x{}", reward.Amount));
+      itemNumLabelArray.at(itemIndex)->SetText(Format("x{0:#,0}", reward.Amount));
       itemNameLabelArray.at(itemIndex)->SetText(item->Label);
       ++itemIndex;
     }
   }
-  pennyNumLabel->SetText(std::to_string(penny));
-  gachaPointNumLabel->SetText(std::to_string(gachaPoints));
+  pennyNumLabel->SetText(Extentions::ToCommaString(penny));
+  gachaPointNumLabel->SetText(Extentions::ToCommaString(gachaPoints));
   // A total of nothing is no reward: its plate goes, and the other stands alone in the middle.
   pennyNumLabel->Object()->Parent()->SetActive(penny != 0);
   gachaPointNumLabel->Object()->Parent()->SetActive(gachaPoints != 0);

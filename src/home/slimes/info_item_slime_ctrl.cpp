@@ -5,6 +5,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "home/field/anim_monster_event.h"
 #include "home/slimes/screens.h"
 #include "home/slimes/slime_levelup_popup.h"
@@ -86,7 +87,7 @@ void InfoItemSlimeCtrl::UpdateLabels() {
 
 void InfoItemSlimeCtrl::UpdatePrice() {
   fangCost->SetText(std::to_string(userSlime->PointCost));
-  pennyCost->SetText(std::to_string(userSlime->PennyCost));
+  pennyCost->SetText(Extentions::ToCommaString(userSlime->PennyCost));
   const bool lacksFangs = OwnedFangs() < userSlime->PointCost;
   const bool lacksPenny = OwnedPenny() < userSlime->PennyCost;
   alertNotPennyAndFang->SetActive(lacksFangs && lacksPenny);

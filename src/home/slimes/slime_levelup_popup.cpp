@@ -10,6 +10,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/widgets/label.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "home/slimes/confirm_use_home_point_popup.h"
 #include "home/slimes/info_item_slime_ctrl.h"
 #include "model/core/model_loader.h"
@@ -79,7 +80,7 @@ Routine SlimeLevelupPopup::initGridSlime() {
 
 void SlimeLevelupPopup::updateLabels() {
   haveFangLabel->SetText(std::to_string(User::Me()->Amount(Item::Types::HomePoint)));
-  havePennyLabel->SetText(std::to_string(User::Me()->Amount(Item::Types::Penny)));
+  havePennyLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::Penny)));
 }
 
 void SlimeLevelupPopup::updateInfo() {

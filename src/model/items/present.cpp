@@ -1,6 +1,7 @@
 #include "model/items/present.h"
 
 #include "base/format.h"
+#include "framework/text_operations.h"
 #include "model/core/table.h"
 #include "model/items/item.h"
 #include "model/units/beast.h"
@@ -34,8 +35,8 @@ std::string Present::ItemName() const {
 }
 
 std::string Present::DispAmountWithUnit() const {
-  if (Kind() == KIND::Unit) return Concat(Amount, UNIT_COUNTING_WORD);
-  return Concat(Amount, IsInvalid() ? DEFAULT_COUNTING_WORD : Unit());
+  if (Kind() == KIND::Unit) return Concat(Extentions::ToCommaString(Amount), UNIT_COUNTING_WORD);
+  return Concat(Extentions::ToCommaString(Amount), IsInvalid() ? DEFAULT_COUNTING_WORD : Unit());
 }
 
 }  // namespace olvane

@@ -53,7 +53,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
   }
   RookieBadge->SetActive(user->IsRookie);  // before the name, in its row
   RookieBonusBadge->SetActive(user->IsRookiePowerBonus());
-  atkDfnSumLabel->SetText(Format(user->IsRookiePowerBonus() ? "[FFFD51]{0}[-]" : "{0}", user->AtkDfnSumAdd()));
+  atkDfnSumLabel->SetText(Format(user->IsRookiePowerBonus() ? "[FFFD51]{0:#,0}[-]" : "{0:#,0}", user->AtkDfnSumAdd()));
   if (RarityImage) {
     if (const Rec<Card> leader = user->LeaderCard()) {
       RarityImage->SetSprite(Format("guild_evol_{0}_r{1}", leader->EvolStep, static_cast<int>(leader->Rarity)));

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_const.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/items/item.h"
 #include "model/user/user.h"
@@ -35,7 +36,8 @@ void PurchaseItemCtrl::Init(const Ref<PurchasePopupCtrl>& parent, const Rec<Purc
 }
 
 void PurchaseItemCtrl::DispCtrl() {
-  JewelNumLabel->SetText(Concat(Item::Jewel()->Label, _purchase->Jewel, Item::Jewel()->Unit));
+  JewelNumLabel->SetText(
+      Concat(Item::Jewel()->Label, Extentions::ToCommaString(_purchase->Jewel), Item::Jewel()->Unit));
   priceLabel->SetText(" ￥" + PurchaseManager::PriceText(*_purchase));
   sealLabel->SetText(_purchase->Seal);
   pile->SetSprite(Concat("jewel_pile_", std::ranges::upper_bound(PILE_STEPS, _purchase->Jewel) - PILE_STEPS));
@@ -54,7 +56,7 @@ void PurchasePopupCtrl::Init(Params param) {
 }
 
 void PurchasePopupCtrl::DispCtrl() {
-  HasJewelLable->SetText(ToText(User::Me()->Amount(Item::Types::Jewel)));
+  HasJewelLable->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::Jewel)));
   const auto products = PurchaseManager::PurchaseItemList();
   const auto makeRow = [this, products](std::size_t index) {
     const Ref<PurchaseItemCtrl> row = PurchaseItemTemplate.Instantiate<PurchaseItemCtrl>(ListItemTable->Object());

@@ -4,6 +4,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "framework/collections.h"
+#include "framework/text_operations.h"
 #include "model/units/card.h"
 #include "model/units/card_limitbreak_skill.h"
 #include "model/units/card_skill.h"
@@ -47,10 +48,10 @@ class DictionarySkillOrbListItemCtrl : public Component {
     ThumbCardCtrl::Create(cardThumbRoot)->Init(card);
     nameLabel->SetText(card->Label);
     costLabel->SetText(ToText(card->Cost));
-    assaultAtkLabel->SetText(ToText(card->BaseEvolAssaultAtk()));
-    assaultDfnLabel->SetText(ToText(card->BaseEvolAssaultDfn()));
-    magicAtkLabel->SetText(ToText(card->BaseEvolMagicAtk()));
-    magicDfnLabel->SetText(ToText(card->BaseEvolMagicDfn()));
+    assaultAtkLabel->SetText(Extentions::ToCommaString(card->BaseEvolAssaultAtk()));
+    assaultDfnLabel->SetText(Extentions::ToCommaString(card->BaseEvolAssaultDfn()));
+    magicAtkLabel->SetText(Extentions::ToCommaString(card->BaseEvolMagicAtk()));
+    magicDfnLabel->SetText(Extentions::ToCommaString(card->BaseEvolMagicDfn()));
     secretLabel->SetText(SecretText(*card, skill));
   }
 

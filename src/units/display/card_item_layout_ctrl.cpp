@@ -15,6 +15,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/decks/user_deck_card.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/cards_api.h"
@@ -174,10 +175,10 @@ void CardItemLayoutCtrl::ShowUserUnitLayout() {
 void CardItemLayoutCtrl::ShowStats() {
   levelLabel->SetText(
       Format("{0,3}/{1,3}", userUnit ? userUnit->Level : 1, userUnit ? userUnit->MaxLevel() : unit->PreMaxLevel));
-  assaultAtkLabel->SetText(ToText(userUnit ? userUnit->AssaultAtk : unit->BaseEvolAssaultAtk()));
-  assaultDfnLabel->SetText(ToText(userUnit ? userUnit->AssaultDfn : unit->BaseEvolAssaultDfn()));
-  magicAtkLabel->SetText(ToText(userUnit ? userUnit->MagicAtk : unit->BaseEvolMagicAtk()));
-  magicDfnLabel->SetText(ToText(userUnit ? userUnit->MagicDfn : unit->BaseEvolMagicDfn()));
+  assaultAtkLabel->SetText(Extentions::ToCommaString(userUnit ? userUnit->AssaultAtk : unit->BaseEvolAssaultAtk()));
+  assaultDfnLabel->SetText(Extentions::ToCommaString(userUnit ? userUnit->AssaultDfn : unit->BaseEvolAssaultDfn()));
+  magicAtkLabel->SetText(Extentions::ToCommaString(userUnit ? userUnit->MagicAtk : unit->BaseEvolMagicAtk()));
+  magicDfnLabel->SetText(Extentions::ToCommaString(userUnit ? userUnit->MagicDfn : unit->BaseEvolMagicDfn()));
   expSlider->SetValue(userUnit ? userUnit->ExpSliderValue() : 0);
   expLabel->SetText(Concat(Truncate<int>(expSlider->Value() * 100), "%"));
 }
@@ -251,7 +252,9 @@ void CardItemLayoutCtrl::setFooter(FOOTER_TYPE footerType) {
 }
 
 void CardItemLayoutCtrl::ChangeDeckBoostUI(const Rec<UserDeckCard>& udc) {
-  const auto text = [](int stat, int boost) { return Concat(boost >= 1 ? "[FFABAB]" : "[FFFFFF]", stat); };
+  const auto text = [](int stat, int boost) {
+    return Concat(boost >= 1 ? "[FFABAB]" : "[FFFFFF]", Extentions::ToCommaString(stat));
+  };
   assaultAtkLabel->SetText(text(udc->AssaultAtk(), udc->BoostAssaultAtk));
   assaultDfnLabel->SetText(text(udc->AssaultDfn(), udc->BoostAssaultDfn));
   magicAtkLabel->SetText(text(udc->MagicAtk(), udc->BoostMagicAtk));

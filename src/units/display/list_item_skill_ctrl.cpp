@@ -14,6 +14,7 @@
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "model/items/user_item.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -280,7 +281,8 @@ void ListItemSkillCtrl::InitInherit(const Rec<UserCard>& inheritUserCard, bool i
   const Rec<UserItem> stock = isReInherit ? UserItem::FindReInheritItem() : UserItem::FindInheritItem();
   const Rec<Item> item = Item::FindItem(isReInherit ? Item::Types::ReInherit : Item::Types::Inherit);
   selectInheritSkillLayout->SetActive(true);
-  inheritPennyLabel->SetText(ToText(isReInherit ? inheritUserCard->ReInheritPenny : inheritUserCard->InheritPenny));
+  inheritPennyLabel->SetText(
+      Extentions::ToCommaString(isReInherit ? inheritUserCard->ReInheritPenny : inheritUserCard->InheritPenny));
   inheritItemAmountLabel->SetText(stock ? Concat(stock->Amount, " → [ffabab]", stock->Amount - 1, "[-]")
                                         : "所持していません");
   inheritItemNameLabel->SetText(item ? item->Label : "");

@@ -71,7 +71,7 @@ void BaseGridPage::UpdateItemLabel() {
   if (!userItem || !userItem->Item()) return;
   gridSelectCtrl->itemLayout->SetActive(true);
   gridSelectCtrl->itemNameLabel->SetText(userItem->Item()->Label);
-  gridSelectCtrl->itemAmountLabel->SetText(std::to_string(userItem->Amount));
+  gridSelectCtrl->itemAmountLabel->SetText(Extentions::ToCommaString(userItem->Amount));
 }
 
 void BaseGridPage::OnClickCancel() { PageManager::Back(); }

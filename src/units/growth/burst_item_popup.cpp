@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/sequences.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "model/units/iunit.h"
 
@@ -16,7 +17,7 @@ void PopupBurstItemCtrl::Init(const Rec<UserItem>& userItem) {
   ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
   nameLabel->SetText(item->Label);
   descLabel->SetText(item->FlavorText);
-  amountLabel->SetText(std::to_string(userItem->Amount));
+  amountLabel->SetText(Extentions::ToCommaString(userItem->Amount));
 }
 
 void BurstItemCtrl::UpdateBurstItemCount(const std::map<int, Rec<UserItem>>& byRarity) {

@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/counts.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "shell/pickers/picker.h"
 
@@ -30,7 +31,7 @@ void UseItemCtrl::InitParams(const Rec<UserItem>& item, std::function<void(int)>
   userItem = item;
   NameLabel->SetText(item->Item()->Label);
   DescLabel->SetText(item->Item()->FlavorText);
-  AmountLabel->SetText(std::to_string(item->Amount));
+  AmountLabel->SetText(Extentions::ToCommaString(item->Amount));
   SetUseNum(1);
   ImageDownloadManager::LoadTexture(item->Item(), ICON_PING_TYPE::Small, itemTexture);
 }
@@ -49,7 +50,7 @@ std::vector<int> UseItemCtrl::Choices() const { return AmountChoices(std::min(us
 
 void UseItemCtrl::SetUseNum(int amount) {
   useNum = amount;
-  UseAmountLabel->SetText(std::to_string(amount));
+  UseAmountLabel->SetText(Extentions::ToCommaString(amount));
 }
 
 }  // namespace olvane

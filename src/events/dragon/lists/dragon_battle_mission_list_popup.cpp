@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
@@ -60,7 +61,7 @@ void DragonBattleMissionListCtrl::viewDayMission(const ParamHash& param) {
   dayMissionLabel->SetText(mission->Label);
   if (missionReward && rewardItem) {
     dayRewardLabel->SetText(Format("{0} {1}{2}", rewardItem->Label, missionReward->Amount, rewardItem->Unit));
-    rewardAmountLabel->SetText(Format("x{0}", missionReward->Amount));
+    rewardAmountLabel->SetText(Format("x{0:#,0}", missionReward->Amount));
   }
   viewDayAchievementBar(param.IsResult);
   viewAchievementStamp(!userMission);
@@ -73,7 +74,7 @@ void DragonBattleMissionListCtrl::viewDayAchievementBar(bool isResult) {
     achievementBar->SetValue(1);
     return;
   }
-  dayAchievementAmount->SetText(Format("あと{0}体", userMission->Goal - userMission->Amount));
+  dayAchievementAmount->SetText(Format("あと{0:#,0}体", userMission->Goal - userMission->Amount));
   const float goal = static_cast<float>(userMission->Goal);
   if (isResult) {
     showAchivementBarAnimation(static_cast<float>(userMission->Amount - 1), static_cast<float>(userMission->Amount),
@@ -88,16 +89,16 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   const Rec<DragonBattleReward>& reward = param.BattleReward;
   rewardItem = reward->Item();
   const std::string amount = reward->Amount ? std::to_string(*reward->Amount) : std::string();
-  if (rewardItem) pointRewardLabel->SetText(Format("{0} {1}{2}", rewardItem->Label, amount, rewardItem->Unit));
+  if (rewardItem) pointRewardLabel->SetText(Format("{0} {1:#,0}{2}", rewardItem->Label, amount, rewardItem->Unit));
   loadRewardIcon();
-  rewardAmountLabel->SetText(Format("x{0}", reward->Amount.value_or(1)));
+  rewardAmountLabel->SetText(Format("x{0:#,0}", reward->Amount.value_or(1)));
   const bool loop = reward->KindEnum() == DragonBattleReward::KIND::UserLoop;
   if (loop) {
-    pointMissionLabel->SetText(Format("以降 ドラゴンP {0} ごと", reward->Point));
+    pointMissionLabel->SetText(Format("以降 ドラゴンP {0:#,0} ごと", reward->Point));
     if (pointRewrdFlavorTextLabel)
       pointRewrdFlavorTextLabel->SetWidth(pointRewrdFlavorTextLabel->Width() + FLAVOR_WIDENING);
   } else {
-    pointMissionLabel->SetText(Format("ドラゴンP {0}", reward->Point));
+    pointMissionLabel->SetText(Format("ドラゴンP {0:#,0}", reward->Point));
   }
   const Rec<UserDragonBattle>& state = param.UserDragonBattleState;
   if (param.IsResult) {
@@ -130,7 +131,7 @@ void DragonBattleMissionListCtrl::viewPointAchivementBar(const ParamHash& param)
   const int old = before ? before->DragonMissionP : 0;
   const int last = reward->GetLastGoaledRewardPoint(before);
   const int goal = reward->GetGoalPoint(before);
-  pointAchievementAmountLabel->SetText(Format("あと{0}P", std::max(0, goal - now)));
+  pointAchievementAmountLabel->SetText(Format("あと{0:#,0}P", std::max(0, goal - now)));
   showAchivementBarAnimation(static_cast<float>(std::max(0, old - last)), static_cast<float>(now - last),
                              static_cast<float>(goal - last));
 }
@@ -224,7 +225,7 @@ void DragonBattleMissionListPopup::buildList() {
     return RowFeed::Fill(this, rewards.size(), MAX_ROWS, "The dragon points' rewards", rewardRow);
   });
   const Rec<UserDragonBattle> current = UserDragonBattle::CurrentUserDragonBattle();
-  dragonPointLabel->SetText(std::to_string(current ? current->DragonMissionP : 0));
+  dragonPointLabel->SetText(Extentions::ToCommaString(current ? current->DragonMissionP : 0));
   const Rec<DragonBattleTerm> currentTerm = current ? current->DragonBattleTerm() : nullptr;
   if (currentTerm && currentTerm->StartAt && currentTerm->EndAt) {
     dragonPointMissionTermLabel->SetText(

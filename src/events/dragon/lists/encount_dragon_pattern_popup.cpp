@@ -59,7 +59,7 @@ void EncountDragonListCtrl::Init(const DragonBattleGuerrillaInfo& info) {
   showUserDragon();
   guerrillaBgObject->SetActive(true);
   normalBgObject->SetActive(false);
-  guerrillaAmountLabel->SetText(Format("残り [ffff00]{0} / {1} 体[-]",
+  guerrillaAmountLabel->SetText(Format("残り [ffff00]{0:#,0} / {1:#,0} 体[-]",
                                        info.RemainAmount ? std::to_string(*info.RemainAmount) : std::string(),
                                        info.Guerrilla->Amount));
   viewPickUp(false);
@@ -90,7 +90,7 @@ void EncountDragonListCtrl::showUserDragon() {
     hpBar->SetValue(1);
     lvLabel->SetText("??");
   } else {
-    hpLabel->SetText(Format("{0} / {1}", mine->Hp, mine->MaxHp));
+    hpLabel->SetText(Format("{0:#,0} / {1:#,0}", mine->Hp, mine->MaxHp));
     hpBar->SetValue(mine->MaxHp > 0 ? static_cast<float>(mine->Hp) / static_cast<float>(mine->MaxHp) : 0);
     lvLabel->SetText(std::to_string(mine->Level));
   }

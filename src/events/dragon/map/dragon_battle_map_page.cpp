@@ -20,6 +20,7 @@
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "framework/collections.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -201,10 +202,10 @@ void DragonBattleMapPage::applyDragonPoint() {
   const int points = progress->DragonMissionP;
   const int last = reward->GetLastGoaledRewardPoint(progress);
   const int goal = reward->GetGoalPoint(progress);
-  DragonPointLabel->SetText(std::to_string(points));
+  DragonPointLabel->SetText(Extentions::ToCommaString(points));
   DragonPointProgressBar->SetValue(goal > last ? static_cast<float>(points - last) / static_cast<float>(goal - last)
                                                : 1.0f);
-  RewardAmountLabel->SetText(Format("x{0}", reward->Amount.value_or(1)));
+  RewardAmountLabel->SetText(Format("x{0:#,0}", reward->Amount.value_or(1)));
   if (const Rec<Item> item = reward->Item())
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, RewardTexture);
 }

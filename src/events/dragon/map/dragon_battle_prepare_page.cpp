@@ -152,7 +152,7 @@ void DragonBattlePreparePage::showChasedDragon() {
   DragonCostLabel->SetText(std::to_string(beast->Cost));
   showDropRate();
   DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->Hp) / userDragon->MaxHp : 0);
-  DragonHPLabel->SetText(Format("{0} / {1}", userDragon->Hp, userDragon->MaxHp));
+  DragonHPLabel->SetText(Format("{0:#,0} / {1:#,0}", userDragon->Hp, userDragon->MaxHp));
   checkChaseRemainTimeCoroutine = checkChaseRemainTime();
 }
 
@@ -180,7 +180,7 @@ void DragonBattlePreparePage::applyMemberBonusLabels() {
   for (const auto& object : BonusObjects) object->SetActive(n > 0);
   const Rec<User> me = User::Me();
   DamageRookieBonus->SetActive(me->IsRookie);
-  DamageLabel->SetText(Format("{0}", me->DragonBattleEstimateDamage()));
+  DamageLabel->SetText(Format("{0:#,0}", me->DragonBattleEstimateDamage()));
   if (n > 0) {
     MemberCountLabel->SetText(Format("{0}人", n));
     BonusSpriteLabel->SetText(std::to_string(n));

@@ -206,7 +206,7 @@ void DragonBattleResultItemCtrl::Init(const Rec<DefeatReward>& reward) {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
     nameLabel->SetText(item->Label);
   }
-  amountLabel->SetText(Format("x {0}", reward->Amount));
+  amountLabel->SetText(Format("x {0:#,0}", reward->Amount));
   effectUR->SetActive(reward->Rarity == 4);
   effectSR->SetActive(reward->Rarity == 3);
   effectR->SetActive(reward->Rarity == 2);

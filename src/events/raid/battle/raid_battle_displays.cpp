@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -117,7 +118,7 @@ Routine RaidBattleComboCrtl::playEffectImpl() {
 
 void RaidEventBattleBalloonCtrl::Init(const Raid::BattleLogData& log, bool isRight) {
   nameLabel->SetText(Format("{0}が", log.UserLabel));
-  damage->SetText(std::to_string(log.Damage));
+  damage->SetText(Extentions::ToCommaString(log.Damage));
   const bool isFull = log.RaidBattleSkillId == static_cast<int>(Raid::BattleLogData::ATTACK_KIND::FULL);
   attack->SetActive(!isFull);
   fullAttack->SetActive(isFull);
@@ -185,7 +186,7 @@ void RaidEventBattleMvpItem::UpdateUI(const Raid::MemberData& member, int rank) 
   frameMe->SetActive(isMe);
   frameRankIn->SetActive(isMe && rank > 0);
   nameLabel->SetText(member.UserLabel);
-  damagePoint->SetText(std::to_string(member.GivenDamage));
+  damagePoint->SetText(Extentions::ToCommaString(member.GivenDamage));
   rankSprite->SetSprite(std::string(RANK_NAME) + (rank < 1 ? std::string(RANK_NAME_OUT) : std::to_string(rank)));
   LoadLeaderFace(member.LeaderCardId, icon);
 }

@@ -21,6 +21,7 @@
 #include "events/raid/raid_event_guard.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "home/screens.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
@@ -295,7 +296,7 @@ void RaidEventBattleCtrl::OnClickUseItem() {
 }
 
 void RaidEventBattleCtrl::useItemFerver() {
-  feverItemAmountLabel->SetText("×" + std::to_string(User::Me()->Amount(Item::Types::RaidItemFerver)));
+  feverItemAmountLabel->SetText("×" + Extentions::ToCommaString(User::Me()->Amount(Item::Types::RaidItemFerver)));
   updateFeverUI();
   updateAttackUI();
 }

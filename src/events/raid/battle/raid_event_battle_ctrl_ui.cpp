@@ -11,6 +11,7 @@
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/raid_event_home_fever_item.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/guild/guild.h"
@@ -35,7 +36,7 @@ constexpr Color ROOKIE_POWER = Color::Rgb(0xFFFF00);
 
 std::int64_t MyId() { return User::Me()->Id; }
 
-std::string HpText(std::int64_t hp, std::int64_t maxHp) { return Format("{0}/{1}", hp, maxHp); }
+std::string HpText(std::int64_t hp, std::int64_t maxHp) { return Format("{0:#,0}/{1:#,0}", hp, maxHp); }
 
 float Share(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? static_cast<float>(static_cast<double>(part) / static_cast<double>(whole)) : 0.f;
@@ -69,9 +70,9 @@ void RaidEventBattleCtrl::updateFirstUI() {
 
   if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
     userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
-    userRPLabel->SetText(Format("{0}/{1}", raid->Rp, raid->MaxRp));
+    userRPLabel->SetText(Format("{0:#,0}/{1:#,0}", raid->Rp, raid->MaxRp));
   }
-  userSumPowerLabel->SetText(std::to_string(baseDamage));
+  userSumPowerLabel->SetText(Extentions::ToCommaString(baseDamage));
   const bool isRookie = Rookie::IsRookieRaidPowerBonus();
   if (isRookie) userSumPowerLabel->SetColor(ROOKIE_POWER);
   userRookieBadge->SetActive(isRookie);
@@ -95,7 +96,7 @@ void RaidEventBattleCtrl::updateFeverItemButtons() {
   const bool isItemFever = guild && guild->IsItemFever();
   feverItemButton->SetActive(horns >= 1 && !isItemFever);
   feverItemDisableButton->SetActive(horns == 0 || isItemFever);
-  feverItemAmountLabel->SetText("×" + std::to_string(horns));
+  feverItemAmountLabel->SetText("×" + Extentions::ToCommaString(horns));
 }
 
 // The combo goes on only when someone else strikes after the player: said while the player's own blow made it.
@@ -140,13 +141,13 @@ void RaidEventBattleCtrl::updateAttackUI() {
 }
 
 void RaidEventBattleCtrl::updateAttackAfterData(const Raid::BattleLogData& log) {
-  damageLabel->SetText(std::to_string(log.Damage));
-  damageCriticalLabel->SetText(std::to_string(log.Damage));
+  damageLabel->SetText(Extentions::ToCommaString(log.Damage));
+  damageCriticalLabel->SetText(Extentions::ToCommaString(log.Damage));
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_CRITICAL, log.Critical);
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_DEAD, battle->Defeated);
   if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
     userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
-    userRPLabel->SetText(Format("{0}/{1}", raid->Rp, raid->MaxRp));
+    userRPLabel->SetText(Format("{0:#,0}/{1:#,0}", raid->Rp, raid->MaxRp));
   }
   isGuildMemberBonusAttack = false;
   canSupprt = !isOtherBattle;
@@ -179,7 +180,7 @@ void RaidEventBattleCtrl::updateRpUI() {
   const TimeSpan remain = raid->GetRegainRPSpan();
   userRPTimeLabel->SetText(remain.Ticks() <= 0 ? "" : "あと" + KsCommon::RemainTimeFormatMOneSorZero(remain));
   const int rp = raid->GetRPWithRegain();
-  userRPLabel->SetText(Format("{0}/{1}", rp, raid->MaxRp));
+  userRPLabel->SetText(Format("{0:#,0}/{1:#,0}", rp, raid->MaxRp));
   userRPGauge->SetValue(Share(rp, raid->MaxRp));
 }
 

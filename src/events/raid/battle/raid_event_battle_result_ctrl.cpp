@@ -14,6 +14,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/raid/raid_battle_moves.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "model/raid/data_name.h"
 #include "model/raid/user_raid.h"
@@ -91,9 +92,9 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
     if (beast) ImageDownloadManager::LoadTexture(beast, BEAST_PING_TYPE::Combined, itemTexture);
     itemName->SetText(card ? card->Label : beast ? beast->Label : "");
   }
-  itemAmount->SetText(shown->Amount ? "×" + std::to_string(*shown->Amount) : "");
+  itemAmount->SetText(shown->Amount ? "×" + Extentions::ToCommaString(*shown->Amount) : "");
   achievementCount->SetText(std::to_string(missing) + unit);
-  nextPoint->SetText(std::to_string(NextPoint(shown->IsLoop(), got != nullptr, total, last, shown->Point)));
+  nextPoint->SetText(Extentions::ToCommaString(NextPoint(shown->IsLoop(), got != nullptr, total, last, shown->Point)));
   if (got) {
     achievementCountBar->SetValue(1);
     return;
@@ -130,7 +131,7 @@ void RaidBattleResultRewardItemCtrl::Init(const Raid::DefeatReward& reward) {
     if (const Rec<Item> item = Item::Find(*reward.ItemId)) {
       ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
     }
-    amountLabel->SetText("×" + std::to_string(reward.Amount));
+    amountLabel->SetText("×" + Extentions::ToCommaString(reward.Amount));
   } else if (reward.CardId) {
     if (const Rec<Card> card = Card::Find(*reward.CardId)) {
       thumbCardCtrlTemplate.Instantiate<ThumbCardCtrl>(unitTexture)->Init(card, ThumbCardCtrl::DISPLAY_TYPE::None);
@@ -158,9 +159,9 @@ void RaidBattleResultSupportUserItemCtrl::Init(const Ref<SceneObject>& block, co
   supportUserId = supportUserData.UserId;
   mvpUserName->SetText(supportUserData.UserLabel);
   mvpUserLevel->SetText(std::to_string(supportUserData.UserLevel));
-  mvpUserDamage->SetText(std::to_string(supportUserData.GivenDamage));
-  mvpUserSumAttackPower->SetText(std::to_string(supportUserData.AtkDfnSum));
-  rescuePointLabel->SetText(std::to_string(supportUserData.RescuePoint));
+  mvpUserDamage->SetText(Extentions::ToCommaString(supportUserData.GivenDamage));
+  mvpUserSumAttackPower->SetText(Extentions::ToCommaString(supportUserData.AtkDfnSum));
+  rescuePointLabel->SetText(Extentions::ToCommaString(supportUserData.RescuePoint));
   if (supportUserData.RookieBonus) mvpUserSumAttackPower->SetColor(ROOKIE_POWER);
   mvpUserRookieBadge->SetActive(supportUserData.RookieBonus);
   if (const Rec<Card> card = Card::Find(supportUserData.LeaderCardId)) {
@@ -271,7 +272,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
   }
   ranking->SetText(Format(" {0}位", RankOf(members, MyId())));
   rankingTextTable->Reposition();
-  rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0}[-]", myData ? myData->RescuePoint : 0));
+  rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0:#,0}[-]", myData ? myData->RescuePoint : 0));
   battleMemberResultTable->SetActive(true);
   afterRealSeconds(PhaseName::SUPPORT);
 }
@@ -305,7 +306,7 @@ Routine RaidEventBattleResultCtrl::showCountUpAnimation(Ref<Label> label, std::i
     const double progress = std::min(1.0, (Clock::RealTime() - began) / animSeconds);
     const std::int64_t value =
         startCount + static_cast<std::int64_t>(static_cast<double>(endCount - startCount) * progress);
-    label->SetText(std::to_string(value));
+    label->SetText(Extentions::ToCommaString(value));
     if (value >= endCount) co_return;
     co_await NextFrame();
   }

@@ -21,6 +21,7 @@
 #include "events/raid/raid_battle_moves.h"
 #include "events/raid/raid_event_guard.h"
 #include "framework/async_changer.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -194,7 +195,7 @@ void RaidEventBattleItemUsePopup::Init(Params param) {
     nameLabel->SetText(horn->Label);
     textLabel->SetText(horn->FlavorText);
   }
-  amountLabel->SetText(std::to_string(User::Me()->Amount(Item::Types::RaidItemFerver)));
+  amountLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::RaidItemFerver)));
   Base::Init(param);
 }
 
@@ -251,11 +252,11 @@ void RaidEventBattlePowderPopup::showCount() {
   }
   const int recover = usePowderCount * (curentRaidEvent ? curentRaidEvent->RpRecoverByPowder : 0);
   usePowderCountLabel->SetText(std::to_string(usePowderCount) + "個消費で");
-  recoverRPLabel->SetText(std::to_string(recover) + "回復");
+  recoverRPLabel->SetText(Extentions::ToCommaString(recover) + "回復");
   if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
     const int after = raid->GetRPWithRegain() + recover;
     userRPGaugeUP->SetValue(Share(after, raid->MaxRp));
-    userRPLabel->SetText(Format("[54FF00FF]{0}[-]/{1}", after, raid->MaxRp));
+    userRPLabel->SetText(Format("[54FF00FF]{0:#,0}[-]/{1:#,0}", after, raid->MaxRp));
   }
 }
 
@@ -279,13 +280,13 @@ Routine RaidEventBattlePowderPopup::timerRpImpl() {
       if (PowderUI->ActiveSelf()) {
         const int after = usePowderCount * (curentRaidEvent ? curentRaidEvent->RpRecoverByPowder : 0) + rp;
         userRPTimeLabel->SetText(time);
-        userRPLabel->SetText(Format("[54FF00FF]{0}[-]/{1}", after, raid->MaxRp));
+        userRPLabel->SetText(Format("[54FF00FF]{0:#,0}[-]/{1:#,0}", after, raid->MaxRp));
         userRPGauge->SetValue(Share(rp, raid->MaxRp));
         userRPGaugeUP->SetValue(Share(after, raid->MaxRp));
         battleAttackUIUpdate();
       } else {
         userRPNotingTimeLabel->SetText(time);
-        userRPNotingLabel->SetText(Format("{0}/{1}", rp, raid->MaxRp));
+        userRPNotingLabel->SetText(Format("{0:#,0}/{1:#,0}", rp, raid->MaxRp));
         userRPNotingGauge->SetValue(Share(rp, raid->MaxRp));
       }
     }
@@ -330,7 +331,7 @@ void RaidEventSupportRequestListItem::battleDisp(const UserRaidBossBattle& battl
                                }));
   bossHpAsyncChanger->SetValueLong(battle.Hp);
   bossHpMainColorProgressBar->SetValue(Share(battle.Hp, battle.MaxHp));
-  bossHpLabel->SetText(Format("{0}/{1}", battle.Hp, battle.MaxHp));
+  bossHpLabel->SetText(Format("{0:#,0}/{1:#,0}", battle.Hp, battle.MaxHp));
   supportNumLabel->SetText(std::to_string(battle.AttendCount) + "人参戦");
   comboRoot->SetActive(battle.Combo > 0);
   comboNumLabel->SetText(std::to_string(battle.Combo));
@@ -450,8 +451,8 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   const auto rewards = (*answer)[Raid::DataName::REWARDS].AsList<Raid::DefeatReward>();
   const Rec<Raid::MemberData> me = (*answer)[Raid::DataName::MY_DATA].As<Raid::MemberData>();
   const auto members = (*answer)[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
-  damageLabel->SetText("ダメージ " + std::to_string(me ? me->GivenDamage : 0));
-  contributionPointLabel->SetText("獲得貢献P " + std::to_string(me ? me->Point : 0));
+  damageLabel->SetText("ダメージ " + Extentions::ToCommaString(me ? me->GivenDamage : 0));
+  contributionPointLabel->SetText("獲得貢献P " + Extentions::ToCommaString(me ? me->Point : 0));
   if (const auto found = param.GetValueOrDefault<Rec<Raid::DefeatedData>>(Raid::DataName::RESCUE_USER)) {
     LoadFace(found->OwnerLeaderCardId, helpUserLeaderOrbTexture);
     helpUserNameLabel->SetText(Concat("発見者：", found->OwnerLabel));
@@ -479,8 +480,8 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
     mvpNotMeRoot->SetActive(!isMe);
     const auto fill = [&](const Ref<Label>& damage, const Ref<Label>& power, const Ref<Sprite>& rookie,
                           const Ref<Label>& rescue) {
-      damage->SetText(std::to_string(mvpMember->GivenDamage));
-      power->SetText(std::to_string(mvpMember->AtkDfnSum));
+      damage->SetText(Extentions::ToCommaString(mvpMember->GivenDamage));
+      power->SetText(Extentions::ToCommaString(mvpMember->AtkDfnSum));
       if (mvpMember->RookieBonus) power->SetColor(ROOKIE_POWER);
       rookie->Object()->SetActive(mvpMember->RookieBonus);
       rescue->SetText(std::to_string(mvpMember->RescuePoint));

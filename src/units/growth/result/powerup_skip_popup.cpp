@@ -12,6 +12,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/heart.h"
@@ -171,8 +172,8 @@ void PowerupSkipPopup::ShowStatus() {
   int totalGain = 0;
   const auto show = [&](int PowerupStatus::* value, const Ref<Label>& label, const Ref<Label>& gainLabel) {
     const int gain = unitParam.stAfter.*value - unitParam.stBefore.*value;
-    label->SetText(ToText(unitParam.stAfter.*value));
-    gainLabel->SetText(Format("([d2d134]+{0}[-])", gain));
+    label->SetText(Extentions::ToCommaString(unitParam.stAfter.*value));
+    gainLabel->SetText(Format("([d2d134]+{0:#,0}[-])", gain));
     totalGain += gain;
   };
   show(&PowerupStatus::AT, assaultAtkLabel, assaultAtkAddLabel);
