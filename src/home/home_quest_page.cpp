@@ -65,15 +65,15 @@ std::string_view EventTemplate(EventTermType eventType) {
   }
 }
 
-constexpr char LEVEL_REACHED[] = "LEVEL UP!";
+constexpr char LEVEL_REACHED[] = "EXP MAX";
 
 // Held amounts read as the shop and the draws write them, with a comma in every three digits.
 void ShowNumber(const Ref<SceneObject>& label, int value) {
   label->Get<Label>()->SetText(Extentions::ToCommaString(value));
 }
 
-// A full bar is a level reached, which the tutorial holds until its end while the EXP goes on coming: it says so
-// rather than "EXP 100%" under every new gain.
+// A full bar is a level reached, which the tutorial holds until its end while the EXP goes on coming: it says that
+// the bar is full rather than "EXP 100%" under every new gain, and promises no level that the header does not show.
 void ShowExpPercent(const Ref<SceneObject>& label, int percent) {
   label->Get<Label>()->SetText(percent >= 100 ? std::string(LEVEL_REACHED) : Format("EXP {0}%", percent));
 }

@@ -210,17 +210,26 @@ class TutorialPlayJourney : public FieldJourneyTest {
       return PageManager::IsCurrentPage<HomeQuestPage>() && !(withDragonBattle && player.CanSee("野生のドラゴン"));
     };
     bool levelReached = false;
+    // Between the fairy's lines the task stays in words on the field, until her praise for the cleared field.
+    bool promptSeen = false;
+    constexpr char PROMPT[] = "まとめてなぞって、ぜんぶ倒そう";
     for (float waited = 0; waited < LINE_LIMIT && hunting(); waited += 0.3f) {
+      if (!promptSeen && player.CanSee(PROMPT)) {
+        promptSeen = true;
+        player.Shot("tutorial/trace_all_prompt", 0);
+      }
       EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
-      // The level that the hunt reached waits for the tutorial's end; the gauge says it is reached, and never reads
-      // full under the gains that go on coming.
+      // The level that the hunt reached waits for the tutorial's end; the gauge says it is full, never reads 100%
+      // under the gains that go on coming, and never promises a level that the header does not show.
       EXPECT_FALSE(player.CanSee("EXP 100%"));
-      if (!levelReached && player.CanSee("LEVEL UP!")) {
+      EXPECT_FALSE(player.CanSee("LEVEL UP!")) << "a level up while the header reads Lv " << User::Me()->Level;
+      if (!levelReached && player.CanSee("EXP MAX")) {
         levelReached = true;
         player.Shot("tutorial/level_reached", 0);
       }
       if (player.CanSee("ぜんぶ倒しちゃった")) {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
+        EXPECT_FALSE(player.CanSee(PROMPT)) << "the task stays after the praise";
         // As the fairy said at the first slime, the slimes brought gil, which the field keeps for the header.
         EXPECT_GT(Setting::Home::SavedPenny(), 0) << "sixteen slimes and no gil";
       }
@@ -234,6 +243,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       player.Wait(0.3f);
     }
     EXPECT_TRUE(levelReached) << "sixteen slimes bring the first level's end";
+    EXPECT_TRUE(promptSeen) << "the crowded field's task is only spoken";
     if (withDragonBattle) PlayTheFirstDragonBattle();
     ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
     ExpectTheDrawnOrbToLead();

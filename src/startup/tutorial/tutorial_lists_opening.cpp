@@ -33,6 +33,7 @@ constexpr CHARA GUIDE = CHARA::Arena;
 // above its name plate.
 constexpr int OVER_THE_DRAWN_UNIT = 290;
 constexpr char TRACE_PROMPT[] = "Prefab/Page/Tutorial/TutorialCutin/TutorialTraceSlime";
+constexpr char TRACE_ALL_PROMPT[] = "Prefab/Page/Tutorial/TutorialCutin/TutorialTraceSlimes";
 
 void RestoreVolumes() {
   AudioManager::ResetSEVolume();
@@ -227,7 +228,12 @@ TutorialSteps GameTutorialScript::tutorialData2() {
        },
        Sheet::Shown, Hides::Last);
   steps.emplace_back(Type::Wait, 0.5f);
-  steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetFieldTouch(true); }));
+  // While the player clears the field, the words and a long stroke say what to do; the fairy's praise takes them away.
+  steps.push_back(Act(Type::NoWaitAction, [this](TutorialManager&) {
+    SetFieldTouch(true);
+    AddTutorialObject(Template::Load(TRACE_ALL_PROMPT));
+    promptUntilNextLine = true;
+  }));
   steps.emplace_back(Type::Pause);
   steps.emplace_back(Type::Wait, 1.5f);
   Talk(steps,
