@@ -89,7 +89,10 @@ PAGE("shops/confirm") {
   const Row& shop = world["shops"].At(goods["shop_id"]);
   ShowPurse(request, shop);
   answer.Set(Describe(request, shop, goods));
-  answer["affordable"] = AmountOf(world, request.userId, shop["currency_id"].Int()) >= goods["price"].Int();
+  const std::int64_t held = AmountOf(world, request.userId, shop["currency_id"].Int());
+  answer["affordable"] = held >= goods["price"].Int();
+  // What the player will hold once it is bought, as a draw's confirmation says.
+  answer["after"] = Counted(world["items"].At(shop["currency_id"]), held - goods["price"].Int());
   answer["shop_url"] = ShopUrl(request, shop);
 }
 

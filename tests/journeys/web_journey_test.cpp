@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 
+#include "base/format.h"
 #include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -14,6 +15,7 @@
 #include "home/settings/screens.h"
 #include "model/user/user.h"
 #include "platform/bitmap.h"
+#include "server/rewards.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
@@ -59,7 +61,13 @@ TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   EXPECT_EQ(server.Last("web/shops/index").Field("@"), server.Me()["_key"].Text());
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_w"), "720");
 
-  player.Tap("購入").Sees("購入の確認").Shot("web/shop_confirm").Tap("backButton").Sees("エリクサー×1");
+  // The confirmation says what the player holds before and after, as a draw's does.
+  const std::int64_t jewels = server::AmountOf(server.Peek(), server.Me().Id(), server::item::kJewel);
+  player.Tap("購入")
+      .Sees("購入の確認")
+      .Sees("購入後のジェム")
+      .Sees(Format("{0:#,0}個", jewels - server.Peek()["shop_goods"].At(1)["price"].Int()));
+  player.Shot("web/shop_confirm").Tap("backButton").Sees("エリクサー×1");
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
 
   player.Tap("購入").Tap("購入する").Sees("スライムパウダー×1を購入しました。");
