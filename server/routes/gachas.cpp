@@ -21,9 +21,15 @@ Row& GachaOf(Request& request) {
 }
 
 // The line-up's tab of the gacha, at the gacha's own entry: the way back from its pages leads to the draw it left.
-std::string LineupUrl(const Request& request, const Row& gacha) {
-  return PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text())) +
-         fmt::format("#gacha{}", gacha.Id());
+// The first draw of the tab is in view at its top, which keeps the tabs and the banner in sight as well.
+std::string LineupUrl(Request& request, const Row& gacha) {
+  const std::string url = PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()));
+  const Rows listed =
+      request.world["gachas"].Where({{"_tab", gacha["_tab"]}}).SortBy("sort_order").Filter([&](const Row& row) {
+        return IsOnSale(request.world, row);
+      });
+  const bool isFirst = !listed.empty() && listed.front().get().Id() == gacha.Id();
+  return isFirst ? url : url + fmt::format("#gacha{}", gacha.Id());
 }
 
 // The units of a draw; the last one makes sure of the gacha's promise when the others have not.
@@ -359,6 +365,7 @@ PAGE("gachas/result") {
   answer["gacha_id"] = gacha.Id();
   answer["price"] = PriceOf(world, gacha);
   answer["tab"] = gacha["_tab"];
+  answer["back_url"] = LineupUrl(request, gacha);
   if (!draw["extras"].IsNull()) {
     for (const Value& extra : draw["extras"].Items()) answer["extras"].Add(extra);
     answer["has_extras"] = !draw["extras"].Items().empty();

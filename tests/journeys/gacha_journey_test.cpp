@@ -305,6 +305,10 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   player.Sees("1体の仲間が加わりました");
   EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "true");
   EXPECT_EQ(OwnedUnits(), units + 11);
+  // The tab's first draw is in view at the tab's top, and so are the tabs, where the way back scrolled them away.
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+  ExpectInViewOnTheLineup("ガチャ剣");
+  ExpectInViewOnTheLineup("レアガチャ");
 }
 
 TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
