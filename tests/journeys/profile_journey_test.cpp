@@ -159,6 +159,16 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   EXPECT_FALSE(greetingUnread());
 }
 
+// A top grade's glowing medal stands on the guild's plate, as the other grades' do.
+TEST_F(ProfileJourney, ATopGradesMedalStaysOnTheGuildsPlate) {
+  for (server::Row& guild : server["guilds"].Where({})) guild["grade_id"] = 10;
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.Sees("guild_grade_s").Shot("profile/top_grade");
+  const Rect plate = Placement(*player.Find("GuildLinkSprite")).Bounds();
+  const Rect medal = Placement(*player.Find("guild_grade_s")).Bounds();
+  EXPECT_TRUE(plate.Contains(medal.min) && plate.Contains(medal.max)) << "the medal leaves its plate";
+}
+
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   server["rating_settings"].First()["rating_gradietion_font_threshold"] = 1500;
   server["user_messages"].Insert(

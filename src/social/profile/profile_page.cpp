@@ -54,6 +54,8 @@ struct GradeLook {
   const char* icon;
 };
 
+constexpr float TOP_GRADE_SCALE = 0.44f;
+
 constexpr GradeLook GRADE_LOOKS[] = {
     {50, "guild_grade_d", nullptr},
     {40, "guild_grade_c", nullptr},
@@ -166,7 +168,10 @@ void ProfilePage::DispGuildRankHeader() {
     } else {
       GuildRankSprite->SetEnabled(false);
       GuildRankSprite->Object()->SetLocalY(-2);
-      if (const Template icon = Template::Find(look.icon)) icon.Instantiate(GuildRankSprite->Object());
+      // The glowing medal of a top grade is drawn for a large frame: it takes the plate's height here.
+      if (const Template icon = Template::Find(look.icon)) {
+        icon.Instantiate(GuildRankSprite->Object())->SetLocalScale(TOP_GRADE_SCALE);
+      }
     }
   }
   if (guild->ApplyDummyRating) return;
