@@ -1,8 +1,11 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "framework/web_page_urls.h"
+#include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
@@ -67,6 +70,37 @@ TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
   EXPECT_EQ(Home::SavedExp() + Home::SavedPenny() + Home::SavedGachaP() + Home::SavedSlimeHuntCount(), 0);
   EXPECT_EQ(Clock::TimeScale(), 1);
   EXPECT_EQ(SlimePrefs::AllCount(), 0);
+}
+
+// Slimes hunted just in front of the hero pop their gains beside the hero's EXP gauge, never over it, so that both
+// read.
+TEST_F(HomeFieldJourney, AGainsNumberRisesClearOfTheHerosExpGauge) {
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const Vec3 hero = Field()->MeCtrl()->Object()->LocalPosition();
+  const HomeQuestCtrl::Monsters slimes = Slimes();
+  ASSERT_EQ(slimes.size(), 3u);
+  for (std::size_t i = 0; i < slimes.size(); ++i) {
+    slimes[i]->Object()->SetLocalPosition(hero + Vec3(0.5f * (static_cast<float>(i) - 1), 0, -0.9f));
+  }
+  int numbersSeen = 0;
+  for (const Ref<HomeMonsterCtrl>& slime : slimes) {
+    Defeat(slime);
+    for (float waited = 0; waited < 1.5f; waited += 0.05f) {
+      player.Wait(0.05f);
+      for (const Ref<Label>& number : World::FindComponents<Label>()) {
+        if (number->FontName() != "field_exp" || !Sight::Shows(*number->Object())) continue;
+        ++numbersSeen;
+        if (numbersSeen == 1) player.Shot("field/exp_beside_gauge", 0);
+        const Rect shown = Placement(*number->Object()).Bounds();
+        for (const char* part : {"expBar", "expLabel"}) {
+          if (!Sight::Shows(*player.Find(part))) continue;
+          EXPECT_TRUE(shown.Intersect(Placement(*player.Find(part)).Bounds()).Empty())
+              << number->Text() << " over " << part;
+        }
+      }
+    }
+  }
+  EXPECT_GT(numbersSeen, 0) << "no gain was shown";
 }
 
 // A record that comes already at the level's end, with nothing of the field's to send, does not hold the field: the
