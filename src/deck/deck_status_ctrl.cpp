@@ -9,7 +9,7 @@ namespace olvane {
 DEFINE_COMPONENT(DeckStatusCtrl);
 
 void DeckStatusCtrl::Init(const Rec<UserDeck>& deck) {
-  StatusLabel->SetText(ToText(deck->AtkDfnSum()));
+  StatusLabel->SetText(Extentions::ToCommaString(deck->AtkDfnSum()));
   AssaultAtkLabel->SetText(Extentions::ToCommaString(deck->AssaultAtkSum()));
   AssaultDfnLabel->SetText(Extentions::ToCommaString(deck->AssaultDfnSum()));
   MagicAtkLabel->SetText(Extentions::ToCommaString(deck->MagicAtkSum()));

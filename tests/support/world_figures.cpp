@@ -156,9 +156,9 @@ std::optional<std::string> BareFigureOf(std::string_view text) {
 bool IsQuantityLabel(std::string_view name) {
   // A rating is a score, not an amount, and is written as its digits alone wherever it shows.
   if (name.find("ating") != std::string_view::npos) return false;
-  static const std::set<std::string, std::less<>> WORDS = {"hp",    "bp",     "damage", "damege", "penny",
-                                                           "jewel", "gem",    "atk",    "dfn",    "point",
-                                                           "power", "amount", "yell",   "gachap", "rp"};
+  static const std::set<std::string, std::less<>> WORDS = {
+      "hp",     "bp",   "damage", "damege", "penny", "jewel", "gem",  "atk",  "dfn",   "point",  "power", "sum",
+      "amount", "yell", "gachap", "rp",     "p",     "gold",  "gill", "fang", "stock", "status", "total", "contest"};
   for (const WorldFigure& figure : AllWorldFigures()) {
     if (name == figure.label) return true;
   }

@@ -74,7 +74,7 @@ std::vector<std::int64_t> FiguresOf(std::string_view text);
 // of "HP 1534200"; none when every figure is grouped. A figure that follows "ID" or a time's colon is no quantity.
 std::optional<std::string> BareFigureOf(std::string_view text);
 // Whether a label of this name shows a quantity: a declared figure, or one named for hit points, battle points,
-// damage, money, points, strength or an amount.
+// damage, money, points, strength, a sum, a stock or an amount.
 bool IsQuantityLabel(std::string_view name);
 
 // Compares the declared figures on the screen with the server's world whenever the game has settled: no request on

@@ -131,8 +131,8 @@ void CaptureEventComponent::ShowProgress(int points) {
   const float progress = static_cast<float>(points - last) / static_cast<float>(*next - last);
   progressBar->SetValue(progress);
   dailyUIProgressBar->SetValue(progress);
-  totalCapturePLabel->SetText(std::to_string(points));
-  dailyUITotalCapturePLabel->SetText(std::to_string(points));
+  totalCapturePLabel->SetText(Extentions::ToCommaString(points));
+  dailyUITotalCapturePLabel->SetText(Extentions::ToCommaString(points));
 
   if (progress < prevProgressValue && Clock::Time() - timeAtInit > QUIET_AFTER_INIT) {
     if (const Rec<UserCapture> capture = MyCapture()) {

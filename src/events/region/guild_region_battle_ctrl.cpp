@@ -112,7 +112,7 @@ void FillResultRow(const ResultRows& rows, std::size_t i, const GuildRegionBattl
     SetSprite(*s, Format(GuildRegionBattleCtrl::SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, score.UnionId));
   }
   if (const auto* l = At(rows.regionCounts, i)) (*l)->SetText(Format("×{0:#,0}", score.RegionCount));
-  if (const auto* l = At(rows.contestPoints, i)) (*l)->SetText(std::to_string(score.TotalContestP));
+  if (const auto* l = At(rows.contestPoints, i)) (*l)->SetText(Extentions::ToCommaString(score.TotalContestP));
   if (const auto* m = At(rows.joinedMarks, i)) (*m)->SetActive(score.UnionId == joinedUnionId);
 }
 
@@ -688,7 +688,7 @@ Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
   SetSprite(finalResultChampionRegionNumUnionSymbolSprite,
             Format(SPRITE_NAME_REGION_BATTLE_UNION_SYMBOL, winner->UnionId));
   finalResultChampionRegionNumLabel->SetText(Format("×{0:#,0}", winner->RegionCount));
-  finalResultChampionContestPLabel->SetText(std::to_string(winner->TotalContestP));
+  finalResultChampionContestPLabel->SetText(Extentions::ToCommaString(winner->TotalContestP));
   for (int i = 0; i < UnionCount() && i < static_cast<int>(scores.size()); ++i) {
     const auto& score = scores[i];
     FillResultRow(

@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/scout/scout_data_bridge.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "model/guild/rookie.h"
 #include "model/scout/user_scout.h"
@@ -23,7 +24,7 @@ constexpr float BADGE_GAP = 6;
 
 // The power as a number, with the rookie badge left of it while the rookie bonus applies.
 void ShowScoutPower(const Ref<Label>& label, const Ref<SceneObject>& badge, int power) {
-  label->SetText(std::to_string(power));
+  label->SetText(Extentions::ToCommaString(power));
   if (!badge) return;
   badge->SetLocalX(-(label->Width() + BADGE_GAP));
   const Rec<User> me = User::Me();

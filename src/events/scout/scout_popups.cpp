@@ -246,8 +246,8 @@ void ScoutPopupCancel::OnTouchUpCloseBtn() {
 // --- information purchase
 
 void ScoutPopupInfoBuy::Enter(int gold, int goldAfter, const std::string& orbName) {
-  m_GoldLabel->SetText(std::to_string(gold));
-  m_GoldAfterLabel->SetText(std::to_string(goldAfter));
+  m_GoldLabel->SetText(Extentions::ToCommaString(gold));
+  m_GoldAfterLabel->SetText(Extentions::ToCommaString(goldAfter));
   m_OrbNameLabel->SetText(orbName);
   m_IsBuyBtn = true;
   Object()->SetActive(true);
@@ -278,7 +278,7 @@ Routine ScoutPopupFailed::Init(Params param) {
   m_TouchCover->SetActive(false);
   m_UserGill = User::Me()->Amount(Item::Types::Penny);
   m_GoldLabel->SetText(Extentions::ToCommaString(m_UserGill));
-  m_GoldAfterLabel->SetText(std::to_string(m_UserGill - m_Data->NecessaryGillToBuyInfo));
+  m_GoldAfterLabel->SetText(Extentions::ToCommaString(m_UserGill - m_Data->NecessaryGillToBuyInfo));
   const Rec<UserScoutCard> orb = m_Data->UserScoutCardData;
   m_NeedCountLabel->SetText(orb ? std::to_string(orb->NextRewardCount()) : "");
 

@@ -22,6 +22,7 @@
 #include "events/scout/scout_popups.h"
 #include "events/scout/scout_result_ctrl.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/scout/scout_event.h"
 #include "model/scout/user_scout.h"
 #include "model/units/card.h"
@@ -420,7 +421,7 @@ Routine ScoutTalkViewCtrl::ShowDamage() {
   const bool critical = Bridge().IsCriticaled();
   const Ref<Label> label = critical ? status.DamageCriticalLabel() : status.DamageNormalLabel();
   const Ref<SceneObject> object = critical ? status.DamageCritical() : status.DamageNormal();
-  if (label) label->SetText(std::to_string(Bridge().GetDamage()));
+  if (label) label->SetText(Extentions::ToCommaString(Bridge().GetDamage()));
   if (object) Restart(object);
   if (const auto animator = status.Object()->Get<Animator>()) {
     Play(animator, critical ? ScoutOrbStatus::ANIME_DAMAGE_CRITICAL : ScoutOrbStatus::ANIME_DAMAGE_NORMAL);

@@ -10,6 +10,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/guild/guild.h"
 #include "model/guild/rookie.h"
 #include "model/tournament/data_name.h"
@@ -34,7 +35,7 @@ void EventTournamentBattleGuildMemberListCtrl::Init(const GuildMember& member, b
   const bool bonus = Rookie::IsRookiePowerBonus(member.IsRookie, static_cast<int>(member.TotalAtkDfn));
   nameLabel->SetText(member.Label);
   sumAtkDfnNameLabel->SetText(Format("{0}{1:#,0}[-]", bonus ? ROOKIE_COLOR : DEFAULT_COLOR, member.TotalAtkDfn));
-  guildPLabel->SetText(std::to_string(member.ServeP));
+  guildPLabel->SetText(Extentions::ToCommaString(member.ServeP));
   rookieBadge->SetActive(member.IsRookie);
   rookieBonusBadge->SetActive(bonus);
   masterBadge->SetActive(isMaster);

@@ -14,6 +14,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/account/users_api.h"
@@ -321,7 +322,7 @@ void ProfilePage::DispHeader() {
   if (position && position->PositionId == 2) show("badge_sub_master");
   UserNameLabel->SetText(_showUser->Label);
   UserLevelLabel->SetText(std::to_string(_showUser->Level));
-  UserStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
+  UserStatusLabel->SetText(Extentions::ToCommaString(_showUser->AtkDfnSum));
   const std::string rate = Format("{0}%", member ? member->CurrentAttendRate() : 0);
   BattlesRateLabel->SetText(rate);
   RookieBattlesRateLabel->SetText(rate);
@@ -340,8 +341,8 @@ void ProfilePage::dispHeaderRookie() {
   HeaderNormal->SetActive(!bonus);
   RookieBonus->SetActive(bonus);
   if (bonus) {
-    RookieStatusLabel->SetText(std::to_string(_showUser->AtkDfnSum));
-    RookieBonusStatusLabel->SetText(std::to_string(_showUser->AtkDfnSumAdd()));
+    RookieStatusLabel->SetText(Extentions::ToCommaString(_showUser->AtkDfnSum));
+    RookieBonusStatusLabel->SetText(Extentions::ToCommaString(_showUser->AtkDfnSumAdd()));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/owned/cards_api.h"
 #include "shell/popups/popup_manager.h"
 #include "units/grid/screens.h"
@@ -67,7 +68,7 @@ void BurstTabCtrl::ShowStocks() {
     if (general) ImageDownloadManager::LoadTexture(general, ICON_PING_TYPE::LargeNoFrame, stockIcons[column]);
 
     const Stock stock = StockOf(rarity);
-    stockLabels[column]->SetText(std::to_string(stock.general ? stock.general->Amount : 0));
+    stockLabels[column]->SetText(Extentions::ToCommaString(stock.general ? stock.general->Amount : 0));
     if (rarity == RARITY_R) continue;
     ShowLimitedCount(*limitedLabels[column - 1], *limitedMarks[column - 1], Seq::Sum(stock.limited, &UserItem::Amount));
   }

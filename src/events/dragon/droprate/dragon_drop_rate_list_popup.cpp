@@ -122,7 +122,7 @@ void DragonDropRateListPopup::fillPanes() {
 
 void DragonDropRateListPopup::showCounts() {
   const Rec<User> me = User::Me();
-  haveFangLabel->SetText(std::to_string(me->Amount(Item::Types::HomePoint)));
+  haveFangLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::HomePoint)));
   havePennyLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Penny)));
   DropRateAutoUpButtonCheckMarkObject->SetActive(AutoRaise());
 }

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
+#include "framework/text_operations.h"
 #include "model/account/user_setting.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
@@ -67,8 +68,8 @@ void DragonDropRatePopup::refresh() {
   NeededFangLabel->SetText(std::to_string(cost()));
   CurrentDropRateLabel->SetText(DropRateTexts::Shown(rate, ultraRare) + "%");
   NextDropRateLabel->SetText(DropRateTexts::Shown(expected, ultraRare) + "%");
-  CurrentFangLabel->SetText(std::to_string(fangs));
-  NextFangLabel->SetText(std::to_string(std::max(0, fangs - total)));
+  CurrentFangLabel->SetText(Extentions::ToCommaString(fangs));
+  NextFangLabel->SetText(Extentions::ToCommaString(std::max(0, fangs - total)));
 
   // In tenths, as the step itself is refused: a float sum can stop just short of the cap.
   const bool atCap = Tenths(expected) >= Tenths(limit);
@@ -81,7 +82,7 @@ void DragonDropRatePopup::refresh() {
   MaxAlertBalloon->SetActive(atCap);
   const bool shortage = !atCap && fangs < next;
   ShortageAlertBalloon->SetActive(shortage);
-  if (shortage) ShortageFangLabel->SetText(std::to_string(next - fangs));
+  if (shortage) ShortageFangLabel->SetText(Extentions::ToCommaString(next - fangs));
   const bool confirm = incrementalAmount != 0 && fangs >= total;
   EnabledConfirmButton->SetActive(confirm);
   DisabledConfirmButton->SetActive(!confirm);

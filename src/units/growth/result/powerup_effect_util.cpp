@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 
 namespace olvane {
 
@@ -24,7 +25,8 @@ Routine Sweep(Host, double from, double to, float seconds, std::function<void(do
 }  // namespace
 
 Routine PowerupEffectUtil::IncreaseExpValueImpl(int previous, int current, float seconds, Ref<Label> label) {
-  return Sweep(label, previous, current, seconds, [label](double value) { label->SetText(ToText(FloorToInt(value))); });
+  return Sweep(label, previous, current, seconds,
+               [label](double value) { label->SetText(Extentions::ToCommaString(FloorToInt(value))); });
 }
 
 Routine PowerupEffectUtil::IncreaseExpGaugeImpl(float fromRatio, float toRatio, float secondsWhenWhole,
