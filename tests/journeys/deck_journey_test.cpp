@@ -11,6 +11,7 @@
 #include "deck/search/screens.h"
 #include "deck/select/deck_select_popup.h"
 #include "engine/render/placement.h"
+#include "framework/text_operations.h"
 #include "model/core/data_manager.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
@@ -79,7 +80,7 @@ TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
   }
   ReadStory(player.Tap("ユニット").Tap("デッキ編成"));
   EXPECT_EQ(server.Count("decks/init"), 1);
-  player.Sees("デッキ1").Sees(ToText(Deck()->AtkDfnSum())).Shot("deck/page");
+  player.Sees("デッキ1").Sees(Extentions::ToCommaString(Deck()->AtkDfnSum())).Shot("deck/page");
   player.ScrollTo("はずす").Shot("deck/members").Tap("はずす");
   Alerts("オーブをデッキからはずしました。");
   EXPECT_EQ(server.Last("decks/replace_card").FieldNames(), std::vector<std::string>{"from_user_deck_card_id"});
@@ -88,7 +89,7 @@ TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
   Setting::GuildBattle::SaveSkillSort(0, {202, 102});
   Settle().Tap("ブースト").Tap("おすすめ編成").Sees("スキルを含めたデッキ全てを").Tap("決定");
   Alerts("おすすめ編成に設定しました。");
-  Settle().Sees("ブースト編成").Sees(ToText(Deck()->AtkDfnSum()));
+  Settle().Sees("ブースト編成").Sees(Extentions::ToCommaString(Deck()->AtkDfnSum()));
   EXPECT_GT(Deck()->UserDeckCards().size(), 7);
   EXPECT_TRUE(Setting::GuildBattle::LoadSkillSort(0).empty());
   EXPECT_EQ(server.Count("decks/init"), 1);
@@ -180,7 +181,7 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost + added));
   EXPECT_EQ(server.Count("decks/multi_add_card"), 0);
   player.Tap("決定");
-  Settle().Sees(ToText(power + gain)).Tap("オーブを追加");
+  Settle().Sees(Extentions::ToCommaString(power + gain)).Tap("オーブを追加");
   Alerts("オーブ編成枠の上限に達しています。");
   EXPECT_EQ(server.Last("decks/multi_add_card").Ints("user_card_ids"), (std::vector<std::int64_t>{18, 28}));
 
@@ -408,7 +409,7 @@ TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
   server["user_cards"].Erase(5);
   server["user_beasts"].Erase(4);  // a sub dragon
   server["user_beasts"].Erase(5);  // the leader's boost
-  OpenDeck().Sees(ToText(Deck()->AtkDfnSum())).Wait(0.5f);
+  OpenDeck().Sees(Extentions::ToCommaString(Deck()->AtkDfnSum())).Wait(0.5f);
   EXPECT_EQ(LabelOf("countLabel")->PlainText(), "8");
   const auto shown = [] {
     std::vector<std::int64_t> ids;

@@ -694,7 +694,7 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
   const std::string channel = battle["_secret"].Text();
   const auto mateAttacks = [&] {
     server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
-    return std::to_string(battle["hp"].Int()) + "/1000000";
+    return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   };
   const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
   EnterWith({});

@@ -8,6 +8,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/scout/scout_page.h"
+#include "framework/text_operations.h"
 #include "home/screens.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
@@ -167,7 +168,7 @@ TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   player.WaitFor([&] { return server.Count("scout/buy_info") == 1; });
   WaitForPage<HomeQuestPage>();
   EXPECT_LT(Amount(41), gold);
-  EXPECT_EQ(shownAfter, std::to_string(Amount(41))) << "the gold left that the popup promised";
+  EXPECT_EQ(shownAfter, Extentions::ToCommaString(Amount(41))) << "the gold left that the popup promised";
 }
 
 TEST_F(ScoutJourney, AFailedEncounterIsSentAgainAndAnOrbThatLeftSendsTheSceneHome) {

@@ -285,6 +285,8 @@ void FigureWatch::LookForBareFigures() {
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
     const std::string path = label->Path();
+    // A rating is a score, written as its digits alone, in its effects too.
+    if (path.find("Rating") != std::string::npos) continue;
     // The best power on a rookie's search card is written as its digits alone, as the card has always shown it.
     if (path.find("RookieUserSearch") != std::string::npos && label->Name() == "powerLabel") continue;
     if (toldBare.insert(path).second) {

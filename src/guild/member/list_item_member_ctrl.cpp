@@ -12,6 +12,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_const.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/guild_page.h"
@@ -96,7 +97,7 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
   ShowRank();
   NameLabel->SetText(member->Label);
   LevelLabel->SetText(Format("Lv.{0}", member->Level));
-  ServicePLabel->SetText(std::to_string(member->ServeP));
+  ServicePLabel->SetText(Extentions::ToCommaString(member->ServeP));
   ShowPosition();
   aceIcon->SetActive(member->IsAce());
   if (isMe) meIcon->SetActive(true);

@@ -79,7 +79,7 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
   userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
   atkDfnSumLabel->SetText(Extentions::ToCommaString(user->AtkDfnSum));
-  servePLabel->SetText(guildUser ? std::to_string(guildUser->ServeP) : "-");
+  servePLabel->SetText(guildUser ? Extentions::ToCommaString(guildUser->ServeP) : "-");
   battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
   lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
   rookieBadge->SetActive(user->IsRookie);  // before the name, in its row
@@ -111,7 +111,7 @@ void InfoUserSearchItemCtrl::Init(DISPLAY_TYPE type, Action onClickDecide, Actio
     ShowRookie(me, member);
   } else {
     atkDfnSumLabel->SetText(Extentions::ToCommaString(me->AtkDfnSum));
-    servePLabel->SetText(member ? std::to_string(member->ServeP) : "-");
+    servePLabel->SetText(member ? Extentions::ToCommaString(member->ServeP) : "-");
     battleRateLabel->SetText(member ? Format("{0}％", member->CurrentAttendRate()) : "-");
   }
   ShowRegistration(me->UserSearch(), me, member);

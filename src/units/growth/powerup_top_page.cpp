@@ -4,6 +4,7 @@
 #include "deck/screens.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/guild/guild_user.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/user_beast.h"
@@ -25,7 +26,7 @@ void Open(std::string_view page, Params param = {}) {
   PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
 }
 
-std::string TextOf(std::optional<int> number) { return number ? std::to_string(*number) : ""; }
+std::string TextOf(std::optional<int> number) { return number ? Extentions::ToCommaString(*number) : ""; }
 
 }  // namespace
 
