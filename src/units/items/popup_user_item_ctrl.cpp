@@ -1,6 +1,7 @@
 #include "units/items/popup_user_item_ctrl.h"
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "model/user/user.h"
@@ -13,7 +14,7 @@ void PopupUserItemCtrl::Init(const Rec<UserItem>& userItem, int pennyPerUse, int
   myPennyLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::Penny)));
   usePennyLabel->SetText(Extentions::ToCommaString(std::int64_t{pennyPerUse} * amount));
   itemNameLabel->SetText(userItem->Item()->Label);
-  amountLabel->SetText(fmt::format("{0}個消費します。", amount));
+  amountLabel->SetText(Format("{0:#,0}個消費します。", amount));
   ImageDownloadManager::LoadTexture(userItem->Item(), ICON_PING_TYPE::Small, itemTexture);
 }
 
