@@ -1,11 +1,15 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "engine/scene/world.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
 
 namespace olvane {
 namespace {
@@ -44,6 +48,21 @@ server::Row* HistoryInItsPlace(const Seen& seen) {
   return place < histories.size() ? &histories[place].get() : nullptr;
 }
 
+// The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
+std::optional<std::int64_t> ShieldsLeft(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  server::Row* match = member ? server::king::KingMatchOf(seen.world, (*member)["guild_id"]) : nullptr;
+  const server::Row* king = match ? server::king::KingOf(seen.world, *match) : nullptr;
+  if (!king || (*king)["battle_phase"].Int() != server::king::kPhaseMeteor) return std::nullopt;
+  return (*king)["shield_count"].Int();
+}
+
+// The king's panels and its stage wait while a phase changes, and show the new phase as it ends.
+bool IsHeldByTheKing() {
+  const Ref<KingDragonInfoCtrlForAtlas> display = World::FindComponent<KingDragonInfoCtrlForAtlas>();
+  return IsHeldByAPresentation() || (display && display->IsPhaseChanging());
+}
+
 std::optional<std::int64_t> ColumnOf(const server::Row* row, const char* column) {
   return row ? std::optional((*row)[column].Int()) : std::nullopt;
 }
@@ -66,6 +85,15 @@ WORLD_FIGURES {
       // The player's AP in the battle against the king, which counts to a new value as the header's does.
       {"PlayerApValue", "GuildBattleEventKingPage",
        [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0, 1},
+      // The meteor counter steps down a shield at a time, in a third of a second each.
+      {"meteoriteCount", "KingInfoForAtlas", &ShieldsLeft, 0, 1, "", &IsHeldByTheKing, Shows::SpriteDigits},
+      {"KDMeteo(Clone)", "",
+       [](const Seen& seen) {
+         const std::optional<std::int64_t> left = ShieldsLeft(seen);
+         return left ? std::optional(std::clamp<std::int64_t>(*left, 0, KingDragonInfoCtrlForAtlas::METEORS))
+                     : std::nullopt;
+       },
+       0, 1, "", &IsHeldByTheKing, Shows::Drawn, "Meteo"},
   };
 }
 

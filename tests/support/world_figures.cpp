@@ -10,6 +10,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "model/user/user.h"
 #include "platform/http.h"
@@ -18,6 +19,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "tests/support/target.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -30,6 +32,46 @@ std::map<std::string, std::vector<WorldFigure> (*)()>& Registered() {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Every active object, and each one below it that is active.
+template <class F>
+void EachActive(SceneObject& object, const F& visit) {
+  visit(object);
+  for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
+    if (child->ActiveSelf()) EachActive(*child, visit);
+  }
+}
+
+// The digits that the sprites shown below an object draw, from the left: a sprite whose name ends in "_" and digits
+// draws those digits; the others (a blank, a frame) draw none.
+std::string SpriteDigitsOf(const SceneObject& object) {
+  std::vector<std::pair<float, std::string>> drawn;
+  for (const Ref<Sprite>& sprite : object.GetAllInChildren<Sprite>()) {
+    const std::string& name = sprite->SpriteName();
+    std::size_t digits = name.size();
+    while (digits > 0 && IsDigit(name[digits - 1])) --digits;
+    if (digits == name.size() || digits == 0 || name[digits - 1] != '_' || !sprite->Enabled() ||
+        !Sight::Shows(*sprite->Object())) {
+      continue;
+    }
+    drawn.emplace_back(sprite->Object()->Position().x, name.substr(digits));
+  }
+  std::ranges::stable_sort(drawn, {}, &std::pair<float, std::string>::first);
+  std::string text;
+  for (const auto& [x, digits] : drawn) text += digits;
+  return text;
+}
+
+// How many objects of that name are active below an object.
+int DrawnBelow(const SceneObject& object, std::string_view name) {
+  int count = 0;
+  for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
+    if (!child->ActiveSelf()) continue;
+    if (child->Name() == name) ++count;
+    count += DrawnBelow(*child, name);
+  }
+  return count;
+}
 
 std::map<std::string, std::vector<RecordRow> (*)()>& RegisteredRows() {
   static std::map<std::string, std::vector<RecordRow> (*)()> registered;
@@ -225,7 +267,22 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
     if (!bar->ActiveInHierarchy()) continue;
     labels.push_back({bar->Object(), std::to_string(std::lround(bar->Value() * 100)), Shows::Fill});
   }
-  for (const auto& [label, text, shows] : labels) {
+  // The objects whose sprites draw a figure, or that hold the drawn objects that count one.
+  std::set<std::string_view> ofSprites;
+  for (const WorldFigure& figure : figures) {
+    if (figure.shows == Shows::SpriteDigits || figure.shows == Shows::Drawn) ofSprites.insert(figure.label);
+  }
+  if (!ofSprites.empty()) {
+    for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+      if (!root->ActiveSelf()) continue;
+      EachActive(*root, [&](SceneObject& object) {
+        if (!ofSprites.contains(object.Name())) return;
+        labels.push_back({&object, SpriteDigitsOf(object), Shows::SpriteDigits});
+        labels.push_back({&object, "", Shows::Drawn});
+      });
+    }
+  }
+  for (const auto& [label, labelText, shows] : labels) {
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
@@ -236,6 +293,8 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       if (*figure.within && path.find(figure.within) == std::string::npos) continue;
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});
       if (!held) continue;
+      const std::string text =
+          shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
       const std::vector<std::int64_t> shown = FiguresOf(text);
       found.push_back(
           {fmt::format("{}#{}", path, figure.nth),

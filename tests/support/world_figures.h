@@ -36,9 +36,11 @@ struct Seen {
   }
 };
 
-// How the screen shows a figure: as the digits of a label, or as the fill of a gauge, in hundredths of its length (a
-// full bar reads 100).
-enum class Shows { Digits, Fill };
+// How the screen shows a figure: as the digits of a label; as the fill of a gauge, in hundredths of its length (a
+// full bar reads 100); as digits drawn as sprites, each sprite shown below the object whose name ends in "_" and its
+// digits ("font_limit_num_2"), read from the left; or as how many objects of one name are drawn below it, as the
+// meteors that stand for a king's shields.
+enum class Shows { Digits, Fill, SpriteDigits, Drawn };
 
 // A figure that the screen shows of a quantity that the server keeps, and where the server's world keeps it. Whenever
 // the game has settled, every label shown that one of these names reads what the world holds.
@@ -61,6 +63,8 @@ struct WorldFigure {
   // its presentation to end); the label is then compared again from the moment it ends.
   bool (*isHeld)() = nullptr;
   Shows shows = Shows::Digits;
+  // For `Shows::Drawn`, the name of the objects counted, each active below the label's object.
+  const char* drawn = "";
 };
 
 // The figures of every feature.
