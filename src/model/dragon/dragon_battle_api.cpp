@@ -1,5 +1,8 @@
 #include "model/dragon/dragon_battle_api.h"
 
+#include "model/core/table.h"
+#include "model/dragon/dragon_battle_result.h"
+
 namespace olvane {
 
 namespace {
@@ -7,6 +10,10 @@ namespace {
 constexpr int API_VERSION = 2;
 
 }  // namespace
+
+RECORD(DragonBattleApi::AttackAnswer,
+       COLUMNS(Processed, UpCount, DefeatRewards, Drops, IsPerfectDefeated, RewardPenny, RewardGachaP, MissionPoint,
+               AchievedMonthlyRewardIds, ClearedDailyMissionIds));
 
 Request DragonBattleApi::Init(OnSuccess ok, OnError fail) { return Post("dragon_battles/init", {}, ok, fail); }
 

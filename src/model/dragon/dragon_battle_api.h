@@ -1,8 +1,18 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
+
+namespace DragonBattle {
+struct DefeatReward;
+struct DragonDrop;
+}  // namespace DragonBattle
 
 // The requests of the dragon battle: its map, the chase, the battle's outcome and the egg drop rates.
 struct DragonBattleApi {
@@ -15,6 +25,21 @@ struct DragonBattleApi {
   static Request PrepareChase(OnSuccess ok = {}, OnError fail = {});
   static Request CancelChase(OnSuccess ok = {}, OnError fail = {});
   static Request SeekDragon(std::int64_t mapId, OnSuccess ok = {}, OnError fail = {});
+  // The answer of `AttackDragon`: what the battle won. One for a battle that the server had already counted carries
+  // "processed" instead.
+  struct AttackAnswer : Record<AttackAnswer> {
+    std::optional<Data> Processed;
+    double UpCount = 0;  // the egg drop rate's automatic rises
+    RecList<DragonBattle::DefeatReward> DefeatRewards;
+    RecList<DragonBattle::DragonDrop> Drops;
+    bool IsPerfectDefeated = false;
+    int RewardPenny = 0;
+    int RewardGachaP = 0;
+    int MissionPoint = 0;
+    std::vector<std::int64_t> AchievedMonthlyRewardIds;
+    std::vector<std::int64_t> ClearedDailyMissionIds;
+  };
+
   // Shows no alert for a failed connection: the caller offers to send the outcome again.
   static Request AttackDragon(const std::string& encryptedToken, OnSuccess ok = {}, OnError fail = {});
 

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "events/dragon/result/dragon_battle_result_ctrl.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
 #include "tests/support/screen_test.h"
@@ -24,9 +25,12 @@ class ResultFlowChoiceTest : public ScreenTest {
     LoadTable("dragon_battle_missions", {{"id", "label", "goal"}, {31, "竜を5体たおそう", 5}, {32, "SR竜を2体", 2}});
   }
 
-  static Data Reached(std::vector<Data> rewards, std::vector<Data> missions = {}) {
-    return Data::Map({{"achieved_monthly_reward_ids", Data::Array(std::move(rewards))},
-                      {"cleared_daily_mission_ids", Data::Array(std::move(missions))}});
+  static const DragonBattleApi::AttackAnswer& Reached(std::vector<Data> rewards, std::vector<Data> missions = {}) {
+    static Rec<DragonBattleApi::AttackAnswer> kept;
+    kept = AnswerOf<DragonBattleApi::AttackAnswer>(
+        Data::Map({{"achieved_monthly_reward_ids", Data::Array(std::move(rewards))},
+                   {"cleared_daily_mission_ids", Data::Array(std::move(missions))}}));
+    return *kept;
   }
 
   static std::int64_t IdOf(const auto& record) { return record ? record->Id : 0; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "model/core/answer.h"
 #include "model/core/model_loader.h"
 #include "model/core/table.h"
 #include "tests/support/json_data.h"
@@ -213,6 +214,18 @@ TEST(Record, AnAnswerFillsInheritedColumnsNestedRecordsSlotsAndSetters) {
   EXPECT_FALSE(shelf == TestShelf::Find(1)) << "another class";
   EXPECT_FALSE(Data().As<TestShelf>());
   EXPECT_THAT([] { Data(1).As<TestShelf>(); }, ThrowsMessage<DataError>(HasSubstr("\"1\"をTestShelfに変換")));
+}
+
+// A screen takes an answer whole: the envelope is passed by, an empty answer gives the defaults, and a value of another
+// type fails the read as its key's read did, the mistyped shapes of a spoiled answer included.
+TEST(Record, AnAnswerIsReadWholeAndAMistypedValueFailsTheRead) {
+  const auto read = [](const char* json) { return AnswerOf<TestOtherShelf>(JsonData(json)); };
+  EXPECT_EQ(read(R"({"_now": 5, "km": 3, "notes": [{"text": "a"}]})")->Distance, 3);
+  EXPECT_EQ(AnswerOf<TestOtherShelf>(Data())->Distance, 0) << "never null";
+  EXPECT_EQ(read("{}")->Notes.size(), 0u);
+  for (const char* spoiled : {R"({"km": {"wrong": 1}})", R"({"notes": "wrong"})", R"({"notes": ["wrong"]})"}) {
+    EXPECT_THROW(read(spoiled), DataError) << spoiled;
+  }
 }
 
 // Each record of a list is made on the frame that reads it: a list from outside, whether read as a list, a nested

@@ -12,6 +12,7 @@
 #include "engine/content/template.h"
 #include "events/dragon/battle/boss_battle_record.h"
 #include "events/dragon/battle/screens.h"
+#include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_enums.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
@@ -276,7 +277,7 @@ class HomeBossPage : public BasePage {
   BossBattleRecord record;
   Rec<UserDragonBattleMission> oldMission;
   Rec<UserDragonBattle> oldDragonBattle;
-  Data resultData;
+  Rec<DragonBattleApi::AttackAnswer> attackAnswer;
   float autoUpCounts = 0;
   bool leftForTitle = false;
 };

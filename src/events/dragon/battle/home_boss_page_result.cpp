@@ -4,6 +4,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/map/screens.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/user_dragon.h"
@@ -43,16 +44,25 @@ Coroutine<bool> HomeBossPage::battleEndApiImpl() {
       if (!co_await resendDialogImpl()) co_return false;
       continue;
     }
-    resultData = co_await DragonBattleApi::AttackDragon(*text);
-    if (resultData["processed"].HasValue()) {
+    const Data answer = co_await DragonBattleApi::AttackDragon(*text);
+    Rec<DragonBattleApi::AttackAnswer> read;
+    try {
+      read = AnswerOf<DragonBattleApi::AttackAnswer>(answer);
+    } catch (const DataError&) {
+      read = nullptr;
+    }
+    if (read && read->Processed) {
       goMapPage(false);
       co_return false;
     }
     // An answer that cannot be read is taken as lost: sent again, the result is found counted.
-    if (!ApiCommon::HasError(resultData) && DragonBattle::DragonBattleResultFlowPopup::ReadsAsResult(resultData)) break;
+    if (read && !ApiCommon::HasError(answer)) {
+      attackAnswer = read;
+      break;
+    }
     if (!co_await resendDialogImpl()) co_return false;
   }
-  autoUpCounts = static_cast<float>(resultData["up_count"].ToDouble());
+  autoUpCounts = static_cast<float>(attackAnswer->UpCount);
   co_return true;
 }
 
@@ -87,7 +97,7 @@ void HomeBossPage::openResultPopup() {
   const DragonBattle::DragonBattleResultFlowPopup::Param result{.OldDragon = userDragon,
                                                                 .OldDragonBattle = oldDragonBattle,
                                                                 .OldMission = oldMission,
-                                                                .ResultData = resultData,
+                                                                .Result = attackAnswer,
                                                                 .TotalDamage = DamageTaken(),
                                                                 .MaxChain = record.totalMaxChain};
   const Ref<HomeBossPage> self = this;

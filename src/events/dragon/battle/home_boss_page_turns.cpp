@@ -355,7 +355,7 @@ Routine HomeBossPage::victoryImpl() {
     TutorialManager::Resume(0);
     co_return;
   }
-  const RecList<DragonBattle::DragonDrop> drops = resultData["drops"].AsList<DragonBattle::DragonDrop>();
+  const RecList<DragonBattle::DragonDrop> drops = attackAnswer->Drops;
   if (!drops.empty()) {
     const Rec<Beast> beast = Beast::Find(drops.front()->BeastId);
     const int egg = beast ? beast->Rarity - LOWEST_EGG_RARITY : -1;

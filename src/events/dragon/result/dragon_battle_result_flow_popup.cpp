@@ -22,12 +22,6 @@ constexpr float TILES_PAUSE = 0.8f;
 constexpr float TILES_PAUSE_WITH_EGG = 1.8f;
 constexpr float AFTER_TAP = 0.05f;
 
-std::vector<std::int64_t> Ids(const Data& list) {
-  std::vector<std::int64_t> ids;
-  for (const Data& id : list) ids.push_back(id.ToLong());
-  return ids;
-}
-
 bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -47,23 +41,8 @@ void DragonBattleResultFlowPopup::Init(Params table) {
 
 void DragonBattleResultFlowPopup::OnClickClose() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
 
-bool DragonBattleResultFlowPopup::ReadsAsResult(const Data& answer) {
-  try {
-    answer["up_count"].ToDouble();
-    answer["defeat_rewards"].AsList<DefeatReward>();
-    answer["drops"].AsList<DragonDrop>();
-    answer["is_perfect_defeated"].ToBool();
-    for (const char* count : {"reward_penny", "reward_gacha_p", "mission_point"}) answer[count].ToInt();
-    Ids(answer["achieved_monthly_reward_ids"]);
-    Ids(answer["cleared_daily_mission_ids"]);
-    return true;
-  } catch (const DataError&) {
-    return false;
-  }
-}
-
-Rec<DragonBattleReward> DragonBattleResultFlowPopup::RewardToShow(const Data& answer) {
-  const std::vector<std::int64_t> reached = Ids(answer["achieved_monthly_reward_ids"]);
+Rec<DragonBattleReward> DragonBattleResultFlowPopup::RewardToShow(const DragonBattleApi::AttackAnswer& answer) {
+  const std::vector<std::int64_t>& reached = answer.AchievedMonthlyRewardIds;
   if (reached.empty()) return DragonBattleReward::GetRewardInProgress();
   RecList<DragonBattleReward> rows =
       DragonBattleReward::Where([&](const DragonBattleReward& row) { return Contains(reached, row.Id); });
@@ -78,9 +57,9 @@ Rec<DragonBattleReward> DragonBattleResultFlowPopup::RewardToShow(const Data& an
   return rows.empty() ? nullptr : rows.front();
 }
 
-Rec<DragonBattleMission> DragonBattleResultFlowPopup::MissionToShow(const Data& answer,
+Rec<DragonBattleMission> DragonBattleResultFlowPopup::MissionToShow(const DragonBattleApi::AttackAnswer& answer,
                                                                     const Rec<UserDragonBattleMission>& oldMission) {
-  const std::vector<std::int64_t> cleared = Ids(answer["cleared_daily_mission_ids"]);
+  const std::vector<std::int64_t>& cleared = answer.ClearedDailyMissionIds;
   if (cleared.empty()) {
     const Rec<UserDragonBattleMission> now = UserDragonBattleMission::GetMissionInProgress();
     if (!now) return nullptr;
@@ -91,27 +70,27 @@ Rec<DragonBattleMission> DragonBattleResultFlowPopup::MissionToShow(const Data& 
 }
 
 Routine DragonBattleResultFlowPopup::flow() {
-  const Data& answer = param.ResultData;
-  const RecList<DefeatReward> rewards = answer["defeat_rewards"].AsList<DefeatReward>();
-  const RecList<DragonDrop> drops = answer["drops"].AsList<DragonDrop>();
+  const DragonBattleApi::AttackAnswer& answer = *param.Result;
+  const RecList<DefeatReward>& rewards = answer.DefeatRewards;
+  const RecList<DragonDrop>& drops = answer.Drops;
   const Rec<DragonBattleReward> reward = RewardToShow(answer);
   const Rec<DragonBattleMission> mission = MissionToShow(answer, param.OldMission);
 
-  resultCtrl->ShowResult(answer["is_perfect_defeated"].ToBool());
+  resultCtrl->ShowResult(answer.IsPerfectDefeated);
   effectEnd = false;
   co_await Until([this] { return effectEnd; });
   resultCtrl->ShowRewardRoot();
   // How the battle went stands with the section from its first frame, not as a 0 until the counts begin.
   resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(SECTION_PAUSE);
-  resultCtrl->ShowPennyGachaP(answer["reward_penny"].ToInt(), answer["reward_gacha_p"].ToInt());
+  resultCtrl->ShowPennyGachaP(answer.RewardPenny, answer.RewardGachaP);
   co_await Seconds(COUNT_PAUSE);
   resultCtrl->ShowRewardItems(rewards, drops);
   co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);
   co_await waitForTap();
 
   resultCtrl->ShowMissionsRoot();
-  resultCtrl->ShowMissions(answer["mission_point"].ToInt(), reward, mission, param.OldDragonBattle);
+  resultCtrl->ShowMissions(answer.MissionPoint, reward, mission, param.OldDragonBattle);
   co_await Seconds(SECTION_PAUSE);
   co_await waitForTap();
 

@@ -2,7 +2,7 @@
 
 #include "base/rec.h"
 #include "events/dragon/result/screens.h"
-#include "net/data.h"
+#include "model/dragon/dragon_battle_api.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -28,7 +28,7 @@ class DragonBattleResultFlowPopup : public BasePopup {
     Rec<UserDragon> OldDragon;
     Rec<UserDragonBattle> OldDragonBattle;
     Rec<UserDragonBattleMission> OldMission;
-    Data ResultData;
+    Rec<DragonBattleApi::AttackAnswer> Result;
     // What the battle dealt, and its longest chain, which the rewards stand over.
     int TotalDamage = 0;
     int MaxChain = 0;
@@ -42,10 +42,9 @@ class DragonBattleResultFlowPopup : public BasePopup {
   void OnEffectEnd() { effectEnd = true; }
 
   // The point reward and the day mission that the answer leads to.
-  // Whether the answer gives, in their types, every value that the page and this flow read from it.
-  static bool ReadsAsResult(const Data& answer);
-  static Rec<DragonBattleReward> RewardToShow(const Data& answer);
-  static Rec<DragonBattleMission> MissionToShow(const Data& answer, const Rec<UserDragonBattleMission>& oldMission);
+  static Rec<DragonBattleReward> RewardToShow(const DragonBattleApi::AttackAnswer& answer);
+  static Rec<DragonBattleMission> MissionToShow(const DragonBattleApi::AttackAnswer& answer,
+                                                const Rec<UserDragonBattleMission>& oldMission);
 
  private:
   Routine flow();
