@@ -24,8 +24,13 @@ class GrowthResultJourney : public JourneyTest {
  protected:
   void SetUp() override { OpenPage<PowerupTopPage>(); }
 
-  Player& Play() { return OpenPage<PowerupEffectPage>({{"Param", outcome}}, ScreenOf<PowerupEffectPage>::SCENE); }
-  Player& Summarise() { return OpenPopup<PowerupSkipPopup>({{"Param", outcome}}); }
+  Player& Play() {
+    return OpenPage<PowerupEffectPage>({.outcome = std::make_shared<const PowerupEffectParam>(outcome)},
+                                       ScreenOf<PowerupEffectPage>::SCENE);
+  }
+  Player& Summarise() {
+    return OpenPopup<PowerupSkipPopup>({.outcome = std::make_shared<const PowerupEffectParam>(outcome)});
+  }
 
   // Fast-forwards to the next wait for a tap.
   Player& Hurry() {

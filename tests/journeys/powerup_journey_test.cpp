@@ -122,9 +122,7 @@ TEST_F(PowerupJourney, TheConfirmationNamesTheRaritiesAtStakeAndAsksTwiceForAnUl
     }
     bool decided = false;
     OpenPopup<PowerupConfirmPopup>(
-        {{"cautionData",
-          PowerupConfirmPopup::CautionData{
-              .IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] { decided = true; }}}});
+        {.IsBeast = c.isBeast, .Type = c.type, .FeedUnits = units, .onClickDecide = [&] { decided = true; }});
     const Ref<SceneObject> popup = World::FindComponent<PowerupConfirmPopup>()->Object();
     const auto shows = [&](const char* id) { return popup->FindById(id)->ActiveInHierarchy(); };
     std::vector<std::string> icons;
@@ -272,7 +270,7 @@ TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
 
 TEST_F(PowerupJourney, WithoutADragonTheCostPickerOffersNoCosts) {
   server["user_beasts"].EraseWhere({{"user_id", 1}});
-  OpenPopup<AutoSelectSettingPopup>({{"isOrb", false}});
+  OpenPopup<AutoSelectSettingPopup>({.isOrb = false});
   player.Tap("costMinButton").Sees("指定なし");
   EXPECT_FALSE(player.CanSee(Target("0").In(ScreenOf<PickerPopup>::PATH)));
   player.Tap("指定なし");

@@ -215,17 +215,14 @@ TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
   SignIn();
   const Rec<UserCard> orb = UserCard::Find(INHERITOR);
   std::vector<std::int64_t> decided;
-  const Params param{{"userCard", Rec<IUserUnit>(orb)},
-                     {"unSelectedLimitSkills", orb->FrontSkillListUsableLimitLevelItem()},
-                     {"userItem", UserItem::Make([](UserItem& item) {
-                        item.ItemId = FRONT_CAP_ITEM;
-                        item.Amount = 1;
-                      })},
-                     {"amount", 1},
-                     {"onClickDecide", UseItemPopup::OnDecide([&](Rec<UserItem>, int, std::int64_t skillId) {
-                        decided.push_back(skillId);
-                      })}};
-  OpenPopup<SelectSkillLimitPopup>(param);
+  const ItemUse use{.unit = Rec<IUserUnit>(orb),
+                    .item = UserItem::Make([](UserItem& item) {
+                      item.ItemId = FRONT_CAP_ITEM;
+                      item.Amount = 1;
+                    }),
+                    .amount = 1,
+                    .onDecide = [&](Rec<UserItem>, int, std::int64_t skillId) { decided.push_back(skillId); }};
+  OpenPopup<SelectSkillLimitPopup>({.use = use, .skills = orb->FrontSkillListUsableLimitLevelItem()});
   player.Shot("units/skill_limit").Tap("決定").DoesNotSee("スキル選択").Back();
   player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択").Tap("決定");
   ASSERT_EQ(decided.size(), 1u);

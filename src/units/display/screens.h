@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/items/item_use.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -7,9 +8,19 @@ namespace olvane {
 class LimitBreakDetailPopup;
 class SelectSkillLimitPopup;
 class UnitDetailPopup;
+struct UserCardSkill;
 
 SCREEN_PATH(LimitBreakDetailPopup, "Prefab/Powerup/LimitBreakDetailPopup");
-SCREEN_PATH(SelectSkillLimitPopup, "Prefab/Powerup/SelectSkillLimitPopup");
+template <>
+struct ScreenOf<SelectSkillLimitPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/SelectSkillLimitPopup";
+  struct Args {
+    // Of an orb.
+    ItemUse use;
+    // Those whose cap the item would raise, to choose from.
+    RecList<UserCardSkill> skills;
+  };
+};
 SCREEN_PATH(UnitDetailPopup, "Prefab/UnitDetailPopup/UnitDetailPopup");
 
 }  // namespace olvane

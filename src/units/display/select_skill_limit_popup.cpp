@@ -7,6 +7,7 @@
 #include "model/owned/user_card.h"
 #include "shell/popups/popup_manager.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/screens.h"
 #include "units/items/screens.h"
 
 namespace olvane {
@@ -14,9 +15,10 @@ namespace olvane {
 DEFINE_COMPONENT(SelectSkillLimitPopup, FIELDS(skilItemTemplate));
 
 void SelectSkillLimitPopup::Init(Params param) {
-  popupParam = param;
-  userCardSkillsList = param.Get<Rec<IUserUnit>>("userCard").As<UserCard>()->UserCardSkills();
-  addSkills(param.Get<RecList<UserCardSkill>>("unSelectedLimitSkills"));
+  const auto args = ArgsOf<SelectSkillLimitPopup>(param);
+  use = args.use;
+  userCardSkillsList = use.unit.As<UserCard>()->UserCardSkills();
+  addSkills(args.skills);
 }
 
 void SelectSkillLimitPopup::addSkills(const RecList<UserCardSkill>& unSelectedLimitSkillsList) {
@@ -36,8 +38,8 @@ void SelectSkillLimitPopup::onClickSelect(Rec<Skill> skill) {
 }
 
 void SelectSkillLimitPopup::openConfirmPopup(const Rec<UserCardSkill>& userCardSkill) {
-  popupParam.Set("selectedLimitSkill", RecList<UserCardSkill>{userCardSkill});
-  PopupManager::CreatePopup<UseItemPopup>(popupParam, Bind(this, &SelectSkillLimitPopup::ShowFrame));
+  PopupManager::CreatePopup<UseItemPopup>({.use = use, .limitSkills = {userCardSkill}},
+                                          Bind(this, &SelectSkillLimitPopup::ShowFrame));
   popUpFrame->SetActive(false);
 }
 

@@ -3,6 +3,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "engine/scene/wired.h"
+#include "model/items/item_use.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -11,9 +12,8 @@ class Table;
 struct Skill;
 struct UserCardSkill;
 
-// Asks which of an orb's skills an item is to raise the cap of, and hands its own parameters on to the item's popup.
-// It reads "userCard" (`Rec<IUserUnit>`) and "unSelectedLimitSkills", and writes "selectedLimitSkill" (both
-// `RecList<UserCardSkill>`).
+// Asks which of an orb's skills an item is to raise the cap of, and hands the use on to the item's popup with the skill
+// chosen.
 class SelectSkillLimitPopup : public BasePopup {
   COMPONENT(SelectSkillLimitPopup, BasePopup);
 
@@ -29,7 +29,7 @@ class SelectSkillLimitPopup : public BasePopup {
   Wired<Table> skilItemstable{this, "skilItemstable"};
   Wired<SceneObject> popUpFrame{this, "Window"};
   Template skilItemTemplate;
-  Params popupParam;
+  ItemUse use;
   RecList<UserCardSkill> userCardSkillsList;
 };
 

@@ -11,14 +11,10 @@ namespace olvane {
 
 DEFINE_COMPONENT(AlertLimitFeedPopup, ACTIONS(OnClickPowerUp, OnClickLimitBreak));
 
-void AlertLimitFeedPopup::Open(const Param& param) {
-  PopupManager::CreatePopup<AlertLimitFeedPopup>({{"param", param}});
-}
-
 void AlertLimitFeedPopup::Init(Params param) {
-  const auto given = param.Get<Param>("param");
-  userUnit = given.UserUnit;
-  showRarityCoutionPopup = given.showRarityCoutionPopup;
+  const auto args = ArgsOf<AlertLimitFeedPopup>(param);
+  userUnit = args.userUnit;
+  showRarityCoutionPopup = args.showRarityCautionPopup;
   if (const Rec<UserBeast> dragon = userUnit.As<UserBeast>()) {
     ThumbBeastCtrl::Create(beastThumbRoot)->Init(dragon->Beast());
     beastNameLabel->SetText(dragon->Beast()->Label);

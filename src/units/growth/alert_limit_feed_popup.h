@@ -15,14 +15,6 @@ class AlertLimitFeedPopup : public BasePopup {
   COMPONENT(AlertLimitFeedPopup, BasePopup);
 
  public:
-  // What the parameter "param" holds.
-  struct Param {
-    Rec<IUserUnit> UserUnit;
-    std::function<void()> showRarityCoutionPopup;
-  };
-
-  static void Open(const Param& param);
-
   void Init(Params param) override;
 
  private:

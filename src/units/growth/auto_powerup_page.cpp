@@ -90,12 +90,13 @@ void AutoPowerupPage::OnClickDecide() {
       static_cast<int>(configData.r1Type), static_cast<int>(configData.r2Type), baseId, configData.rejectHasSkill,
       [](const Data& answer) {
         if (!ApiCommon::HasMessage(answer)) return;
-        PopupManager::CreatePopup<AutoPowerupPopup>({{"message", ApiCommon::Messages(answer).front()}});
+        PopupManager::CreatePopup<AutoPowerupPopup>({.message = ApiCommon::Messages(answer).front()});
       });
 }
 
 void AutoPowerupPopup::Init(Params param) {
-  label->SetText(param.GetValueOrDefault("message", KsStrings::CARD_AUTO_POWERUP_DECIDE));
+  const std::string message = ArgsOf<AutoPowerupPopup>(param).message;
+  label->SetText(message.empty() ? KsStrings::CARD_AUTO_POWERUP_DECIDE : message);
 }
 
 void AutoPowerupPopup::OnClickGacha() { PageManager::Go<GachaPage>({}, {.refreshType = REFRESH_TYPE::Force}); }

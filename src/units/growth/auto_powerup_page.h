@@ -55,7 +55,7 @@ class AutoPowerupPage : public BasePage {
   ConfigData configData;
 };
 
-// Shows the server's "message" about those settings, and a way to the gacha.
+// Shows the server's message about those settings, and a way to the gacha.
 class AutoPowerupPopup : public BasePopup {
   COMPONENT(AutoPowerupPopup, BasePopup);
 

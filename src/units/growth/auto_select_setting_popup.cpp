@@ -73,13 +73,10 @@ void StoreCostLabels(const std::string& lowest, const std::string& highest) {
 DEFINE_COMPONENT(AutoSelectSettingPopup,
                  ACTIONS(OnClickFilter, OnClickMinCost, OnClickMaxCost, OnClickReset, OnClickDecide, OnClickCancel));
 
-void AutoSelectSettingPopup::Open(bool isOrb, std::function<void()> action) {
-  PopupManager::CreatePopup<AutoSelectSettingPopup>({{"isOrb", isOrb}, {"action", std::move(action)}});
-}
-
 void AutoSelectSettingPopup::Init(Params param) {
-  isOrbSetting = param.GetValueOrDefault("isOrb", true);
-  actionDecide = param.GetValueOrDefault<std::function<void()>>("action");
+  auto args = ArgsOf<AutoSelectSettingPopup>(param);
+  isOrbSetting = args.isOrb;
+  actionDecide = std::move(args.onDecide);
   orbUI->SetActive(isOrbSetting);
   beastUI->SetActive(!isOrbSetting);
   for (const Filter& filter : FiltersOf(isOrbSetting)) Mark(filter.id)->SetActive(filter.load());

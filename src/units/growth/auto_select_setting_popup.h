@@ -14,9 +14,6 @@ class AutoSelectSettingPopup : public BasePopup {
   COMPONENT(AutoSelectSettingPopup, BasePopup);
 
  public:
-  // `action` runs once the filters are stored.
-  static void Open(bool isOrb, std::function<void()> action);
-
   void Init(Params param) override;
 
  private:

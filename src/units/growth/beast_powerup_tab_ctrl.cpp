@@ -10,6 +10,7 @@
 #include "model/owned/user_beast_subbreak.h"
 #include "model/preferences/setting_growth.h"
 #include "model/units/beast.h"
+#include "shell/popups/popup_manager.h"
 #include "units/grid/screens.h"
 #include "units/growth/alert_limit_feed_popup.h"
 #include "units/growth/powerup_page.h"
@@ -105,7 +106,9 @@ void BeastPowerupTabCtrl::ConfirmPowerup() {
   const std::vector<std::string> cautions = Cautions();
   const auto isAboveRare = [](const auto& feed) { return feed->Unit()->RarityEnum() > IUnit::RARITY::R; };
   if (HasLimitBreakFeed()) {
-    AlertLimitFeedPopup::Open({baseUserUnit, Bind(this, &BeastPowerupTabCtrl::OpenConfirmation, cautions)});
+    PopupManager::CreatePopup<AlertLimitFeedPopup>(
+        {.userUnit = baseUserUnit,
+         .showRarityCautionPopup = Bind(this, &BeastPowerupTabCtrl::OpenConfirmation, cautions)});
   } else if (!cautions.empty() || Seq::Any(powerupFeedUserUnits, isAboveRare)) {
     OpenConfirmation(cautions);
   } else {

@@ -12,10 +12,11 @@ namespace olvane {
 DEFINE_COMPONENT(BurstConfirmPopup, ACTIONS(OnClickDecide));
 
 void BurstConfirmPopup::Init(Params param) {
-  userUnit = param.Get<Rec<IUserUnit>>("userCard");
-  userItem = param.Get<Rec<UserItem>>("userItem");
-  amount = param.Get<int>("amount");
-  OnDecide = param.Get<UseItemPopup::OnDecide>("onClickDecide");
+  auto use = ArgsOf<BurstConfirmPopup>(param).use;
+  userUnit = use.unit;
+  userItem = use.item;
+  amount = use.amount;
+  OnDecide = std::move(use.onDecide);
 
   maxLevelLabel->SetText(std::to_string(userUnit->MaxLevel()));
   nextMaxLevelLabel->SetText(std::to_string(userUnit->MaxLevel() + GlobalSetting::instance()->BurstLevel * amount));

@@ -6,8 +6,8 @@
 
 namespace olvane {
 
-// Asks before an orb or a dragon is awakened, and shows its level cap before and after. It takes the parameters of
-// `UseItemPopup`, and likewise stays open after the decision.
+// Asks before an orb or a dragon is awakened, and shows its level cap before and after. Like `UseItemPopup`, it stays
+// open after the decision.
 class BurstConfirmPopup : public BasePopup {
   COMPONENT(BurstConfirmPopup, BasePopup);
 

@@ -132,7 +132,7 @@ void BurstTabCtrl::OnClickBurst(int amount, Rec<UserItem> userItem) {
   const UseItemPopup::OnDecide onDecide =
       Bind(this, [this](Rec<UserItem> row, int count, std::int64_t) { Burst(count, row); });
   PopupManager::CreatePopup<BurstConfirmPopup>(
-      {{"userCard", baseUserUnit}, {"amount", amount}, {"userItem", userItem}, {"onClickDecide", onDecide}});
+      {.use = {.unit = baseUserUnit, .item = userItem, .amount = amount, .onDecide = onDecide}});
 }
 
 void BurstTabCtrl::Burst(int amount, const Rec<UserItem>& userItem) {

@@ -31,8 +31,6 @@ Rec<UserCardSkill> FindSame(const RecList<UserCardSkill>& rows, const Rec<UserCa
   return found == rows.end() ? nullptr : *found;
 }
 
-Params AsTable(const PowerupEffectParam& result) { return {{CardBaseTabCtrl::EFFECT_PARAM_KEY, result}}; }
-
 // Of the dragon's sub break or dragon break; none if it has neither.
 std::optional<int> BreakLevelOf(const UserBeast& dragon) {
   if (dragon.IsSubBeast()) return dragon.UserBeastSubbreak()->Level;
@@ -67,14 +65,16 @@ void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<
   PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void CardBaseTabCtrl::ShowResult(const Params& result, const Params& back, bool skipEffect) {
+void CardBaseTabCtrl::ShowResult(const PowerupEffectParam& result, const Params& back, bool skipEffect) {
   PopupManager::DestroyAllPopup();
+  const auto outcome = std::make_shared<const PowerupEffectParam>(result);
   if (skipEffect) {
-    PopupManager::CreatePopup<PowerupSkipPopup>(result, [back] { PageManager::ReloadPage(back); });
+    PopupManager::CreatePopup<PowerupSkipPopup>({.outcome = outcome}, [back] { PageManager::ReloadPage(back); });
     return;
   }
   DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, back);
-  PageManager::GoScene<PowerupEffectPage>(result, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<PowerupEffectPage>({.outcome = outcome},
+                                          {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 RecList<IUserUnit> CardBaseTabCtrl::BaseAsList() const {
@@ -131,107 +131,113 @@ PowerupEffectParam::EvolGain CardBaseTabCtrl::EvolGain() const {
           BaseUserBeast()->EvolStepExpSliderValue()};
 }
 
-Params CardBaseTabCtrl::CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals,
-                                                       bool bigSuccess) const {
+PowerupEffectParam CardBaseTabCtrl::CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills,
+                                                                   int oldMedals, bool bigSuccess) const {
   PowerupEffectParam result;
   result.InitPowerupByCard(NewUserCard(), MastersOf<Card>(feeds, MAX_SHOWN_FEEDS), bigSuccess, LevelGain(),
                            SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreatePowerupByItemEffectParam(const Rec<Item>& item, bool bigSuccess) const {
+PowerupEffectParam CardBaseTabCtrl::CreatePowerupByItemEffectParam(const Rec<Item>& item, bool bigSuccess) const {
   PowerupEffectParam result;
   result.InitPowerupByItem(NewUserCard(), item, bigSuccess, LevelGain());
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateSkillupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const {
+PowerupEffectParam CardBaseTabCtrl::CreateSkillupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const {
   PowerupEffectParam result;
   result.InitSkillup(NewUserCard(), item, SkillUps(oldSkills, NewSkills()));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateSkillLimitupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const {
+PowerupEffectParam CardBaseTabCtrl::CreateSkillLimitupEffectParam(const Skills& oldSkills,
+                                                                  const Rec<Item>& item) const {
   PowerupEffectParam result;
   result.InitSkillLimitup(NewUserCard(), item, SkillLimitUps(oldSkills, NewSkills()));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill, int oldMedals) const {
+PowerupEffectParam CardBaseTabCtrl::CreateInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill,
+                                                             int oldMedals) const {
   PowerupEffectParam result;
   result.InitInherit(NewUserCard(), item, skill, baseUserUnit->ExpSliderValue(), MedalCount(oldMedals));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateReInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill) const {
+PowerupEffectParam CardBaseTabCtrl::CreateReInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill) const {
   PowerupEffectParam result;
   result.InitReInherit(NewUserCard(), item, skill, baseUserUnit->ExpSliderValue());
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds, int oldMedals) const {
+PowerupEffectParam CardBaseTabCtrl::CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds,
+                                                          int oldMedals) const {
   PowerupEffectParam result;
   result.InitEvol(NewUserCard(), BaseUserCard()->Card(), NewUserCard()->Card(), MastersOf<Card>(feeds), LevelGain(),
                   SkillUps(oldSkills, NewSkills()), MedalCount(oldMedals));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBurstCardEffectParam(int oldMaxLevel) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBurstCardEffectParam(int oldMaxLevel) const {
   PowerupEffectParam result;
   result.InitBurstCard(NewUserCard(), oldMaxLevel, baseUserUnit->ExpSliderValue());
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills,
-                                                        int oldMedals) const {
+PowerupEffectParam CardBaseTabCtrl::CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep,
+                                                                    const Skills& oldSkills, int oldMedals) const {
   PowerupEffectParam result;
   result.InitLimitBreakCard(NewUserCard(), MastersOf<Card>(feeds), oldStep, LevelGain(),
                             SkillUps(oldSkills, NewSkills()), SkillLimitUps(oldSkills, NewSkills()),
                             MedalCount(oldMedals));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds,
-                                                        bool bigSuccess, int oldMedals) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel,
+                                                                    const Feeds& feeds, bool bigSuccess,
+                                                                    int oldMedals) const {
   PowerupEffectParam result;
   result.InitDragonByDragon(NewUserBeast(), MastersOf<Beast>(feeds, MAX_SHOWN_FEEDS), bigSuccess, EvolGain(),
                             LevelGain(), Heartup(oldBreakLevel), MedalCount(oldMedals));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item,
-                                                       bool bigSuccess) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel,
+                                                                   const Rec<Item>& item, bool bigSuccess) const {
   PowerupEffectParam result;
   result.InitDragonByItem(NewUserBeast(), item, bigSuccess, EvolGain(), LevelGain(),
                           item->IsSkillup() ? Heartup(oldBreakLevel) : std::nullopt);
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBeastHeartUpEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBeastHeartUpEffectParam(std::optional<int> oldBreakLevel,
+                                                                  const Rec<Item>& item) const {
   PowerupEffectParam result;
   result.InitDragonHeartUp(NewUserBeast(), BaseUserBeast()->Beast(), item, Heartup(oldBreakLevel));
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBeastBoostUpEffectParam(const Rec<Item>& item) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBeastBoostUpEffectParam(const Rec<Item>& item) const {
   PowerupEffectParam result;
   result.InitDragonBoostUp(NewUserBeast(), BaseUserBeast(), item);
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateBurstBeastEffectParam(int oldMaxLevel) const {
+PowerupEffectParam CardBaseTabCtrl::CreateBurstBeastEffectParam(int oldMaxLevel) const {
   PowerupEffectParam result;
   result.InitBurstDragon(NewUserBeast(), oldMaxLevel, baseUserUnit->ExpSliderValue(),
                          BaseUserBeast()->EvolStepExpSliderValue());
-  return AsTable(result);
+  return result;
 }
 
-Params CardBaseTabCtrl::CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep,
-                                                         std::optional<int> oldBreakLevel, int oldMedals) const {
+PowerupEffectParam CardBaseTabCtrl::CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep,
+                                                                     std::optional<int> oldBreakLevel,
+                                                                     int oldMedals) const {
   PowerupEffectParam result;
   result.InitLimitBreakBeast(NewUserBeast(), MastersOf<Beast>(feeds), oldStep, LevelGain(), Heartup(oldBreakLevel),
                              MedalCount(oldMedals), BaseUserBeast()->EvolStepExpSliderValue());
-  return AsTable(result);
+  return result;
 }
 
 }  // namespace olvane

@@ -26,8 +26,6 @@ class CardBaseTabCtrl : public Component {
  public:
   using Skills = RecList<UserCardSkill>;
 
-  static constexpr char EFFECT_PARAM_KEY[] = "Param";
-
   virtual POWERUP_CARD_TAB_STATE TabState() const = 0;
   // Takes the base unit that the page has for this tab.
   virtual void Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page);
@@ -48,7 +46,7 @@ class CardBaseTabCtrl : public Component {
   void GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected, RecList<IUserUnit> selectable,
                 const Params& more = {}) const;
   // Closes all popups and presents the result, on its page or else in the summary. `back` then opens the growth page.
-  static void ShowResult(const Params& result, const Params& back, bool skipEffect = false);
+  static void ShowResult(const PowerupEffectParam& result, const Params& back, bool skipEffect = false);
 
   // The base alone, or nothing.
   RecList<IUserUnit> BaseAsList() const;
@@ -62,26 +60,28 @@ class CardBaseTabCtrl : public Component {
   Rec<UserCard> NewUserCard() const { return UserCard::Find(baseUserUnit->Id); }
   Rec<UserBeast> NewUserBeast() const { return UserBeast::Find(baseUserUnit->Id); }
 
-  // Tables for `ShowResult`.
+  // Outcomes for `ShowResult`.
   using Feeds = RecList<IUserUnit>;
-  Params CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals,
-                                        bool bigSuccess) const;
-  Params CreatePowerupByItemEffectParam(const Rec<Item>& item, bool bigSuccess) const;
-  Params CreateSkillupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const;
-  Params CreateSkillLimitupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const;
-  Params CreateInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill, int oldMedals) const;
-  Params CreateReInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill) const;
-  Params CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds, int oldMedals) const;
-  Params CreateBurstCardEffectParam(int oldMaxLevel) const;
-  Params CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills, int oldMedals) const;
-  Params CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds, bool bigSuccess,
-                                         int oldMedals) const;
-  Params CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item, bool bigSuccess) const;
-  Params CreateBeastHeartUpEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item) const;
-  Params CreateBeastBoostUpEffectParam(const Rec<Item>& item) const;
-  Params CreateBurstBeastEffectParam(int oldMaxLevel) const;
-  Params CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep, std::optional<int> oldBreakLevel,
-                                          int oldMedals) const;
+  PowerupEffectParam CreatePowerupByCardEffectParam(const Feeds& feeds, const Skills& oldSkills, int oldMedals,
+                                                    bool bigSuccess) const;
+  PowerupEffectParam CreatePowerupByItemEffectParam(const Rec<Item>& item, bool bigSuccess) const;
+  PowerupEffectParam CreateSkillupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const;
+  PowerupEffectParam CreateSkillLimitupEffectParam(const Skills& oldSkills, const Rec<Item>& item) const;
+  PowerupEffectParam CreateInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill, int oldMedals) const;
+  PowerupEffectParam CreateReInheritEffectParam(const Rec<Item>& item, const Rec<Skill>& skill) const;
+  PowerupEffectParam CreateEvolEffectParam(const Skills& oldSkills, const Feeds& feeds, int oldMedals) const;
+  PowerupEffectParam CreateBurstCardEffectParam(int oldMaxLevel) const;
+  PowerupEffectParam CreateLimitBreakCardEffectParam(const Feeds& feeds, int oldStep, const Skills& oldSkills,
+                                                     int oldMedals) const;
+  PowerupEffectParam CreateBeastupByBeastEffectParam(std::optional<int> oldBreakLevel, const Feeds& feeds,
+                                                     bool bigSuccess, int oldMedals) const;
+  PowerupEffectParam CreateBeastupByItemEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item,
+                                                    bool bigSuccess) const;
+  PowerupEffectParam CreateBeastHeartUpEffectParam(std::optional<int> oldBreakLevel, const Rec<Item>& item) const;
+  PowerupEffectParam CreateBeastBoostUpEffectParam(const Rec<Item>& item) const;
+  PowerupEffectParam CreateBurstBeastEffectParam(int oldMaxLevel) const;
+  PowerupEffectParam CreateLimitBreakBeastEffectParam(const Feeds& feeds, int oldStep, std::optional<int> oldBreakLevel,
+                                                      int oldMedals) const;
 
   // The selection that opened the page, if one did.
   SELECT_TYPE selectType = SELECT_TYPE::None;

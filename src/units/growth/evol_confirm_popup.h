@@ -10,9 +10,6 @@ class EvolConfirmPopup : public SkipConfirmPopup {
   COMPONENT(EvolConfirmPopup, SkipConfirmPopup);
 
  public:
-  static void Open(std::function<void()> onDecide);
-  static void OpenBulk(std::function<void()> onDecide, int needPenny);
-
   void Init(Params param) override;
 
  private:

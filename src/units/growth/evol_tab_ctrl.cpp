@@ -4,6 +4,7 @@
 #include "framework/ks_strings.h"
 #include "model/owned/cards_api.h"
 #include "model/preferences/setting_growth.h"
+#include "shell/popups/popup_manager.h"
 #include "units/grid/screens.h"
 #include "units/growth/evol_confirm_popup.h"
 
@@ -36,7 +37,7 @@ void EvolTabCtrl::OnClickSelectBase() {
 void EvolTabCtrl::OnClickEvolution(Rec<IUserUnit> feed) {
   if (!Check(bool(baseUserUnit), KsStrings::CARD_SELECT_EVOL_CARD_BASE) || !CheckPenny(baseUserUnit->EvolPenny)) return;
   if (!Check(!IsInAnyDeck(feed), KsStrings::CARD_IN_DECK)) return;
-  EvolConfirmPopup::Open(Bind(this, &EvolTabCtrl::Evol, feed));
+  PopupManager::CreatePopup<EvolConfirmPopup>({.onDecide = Bind(this, &EvolTabCtrl::Evol, feed)});
 }
 
 void EvolTabCtrl::OnClickEvolutionBulk() {
@@ -48,7 +49,8 @@ void EvolTabCtrl::OnClickEvolutionBulk() {
 
   const int needPenny = baseUserUnit->EvolPenny * Seq::Count(feeds);
   if (!Check(!feeds.empty(), KsStrings::CARD_IN_DECK) || !CheckPenny(needPenny)) return;
-  EvolConfirmPopup::OpenBulk(Bind(this, &EvolTabCtrl::EvolBulk, feeds), needPenny);
+  PopupManager::CreatePopup<EvolConfirmPopup>(
+      {.onDecide = Bind(this, &EvolTabCtrl::EvolBulk, feeds), .bulkPenny = needPenny});
 }
 
 void EvolTabCtrl::Evol(Rec<IUserUnit> feed) {

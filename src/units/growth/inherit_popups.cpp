@@ -21,10 +21,10 @@ DEFINE_COMPONENT(BaseInheritConfirmPopup, ACTIONS(OnClickDecide));
 DEFINE_COMPONENT(InheritConfirmPopup, ACTIONS(OnClickCheck));
 DEFINE_COMPONENT(ReInheritConfirmPopup);
 
-void InheritOverrideSkillSelectPopup::Init(Params param) {
-  popupParam = param;
-  const auto base = param.Get<Rec<UserCard>>(Kind().baseKey);
-  const auto passed = param.Get<Rec<UserCardSkill>>(Kind().skillKey);
+void InheritOverrideSkillSelectPopup::Show(InheritChoice given) {
+  choice = std::move(given);
+  const Rec<UserCard> base = choice.base;
+  const Rec<UserCardSkill> passed = choice.skill;
   for (const Rec<UserCardSkill>& slot : base->OverridableUserCardSkills(passed->Skill()->DisplayKind())) {
     AddSkillRow(table->Object())
         ->Init(slot->Skill(), {slot}, ListItemSkillCtrl::BUTTON_TYPE::SelectDecide,
@@ -34,20 +34,19 @@ void InheritOverrideSkillSelectPopup::Init(Params param) {
 }
 
 void InheritOverrideSkillSelectPopup::openInheritConfirmPopup(const Rec<UserCardSkill>& slot) {
-  popupParam.Set(InheritKind::PARAM_SLOT, slot);
   const auto showAgain = [frame = Ref<SceneObject>(popUpFrame)] {
     if (frame) frame->SetActive(true);
   };
-  PopupManager::CreatePopup(Kind().confirmPopup, popupParam, showAgain);
+  Kind().openConfirm(choice, slot, showAgain);
   popUpFrame->SetActive(false);
 }
 
-void BaseInheritConfirmPopup::Init(Params param) {
+void BaseInheritConfirmPopup::Show(InheritChoice choice, Rec<UserCardSkill> over) {
   const InheritKind& kind = Kind();
-  const auto base = param.Get<Rec<UserCard>>(kind.baseKey);
-  const auto passed = param.Get<Rec<UserCardSkill>>(kind.skillKey);
-  slot = param.GetValueOrDefault<Rec<UserCardSkill>>(InheritKind::PARAM_SLOT);
-  OnDecide = param.Get<InheritKind::OnDecide>(InheritKind::PARAM_ON_DECIDE);
+  const Rec<UserCard> base = choice.base;
+  const Rec<UserCardSkill> passed = choice.skill;
+  slot = std::move(over);
+  OnDecide = std::move(choice.onDecide);
 
   const bool overrides = slot && slot->Inherited;
   overrideMessageBox->SetActive(overrides);
@@ -55,7 +54,7 @@ void BaseInheritConfirmPopup::Init(Params param) {
   if (overrides) overriddenSkill->Init(slot);
   AddSkillRow(skillFrame)->Init(passed->Skill(), {passed}, kind.confirmRow);
   const auto itemBlock = Template::Load(PopupUserItemCtrl::TEMPLATE).Instantiate<PopupUserItemCtrl>(itemFrame);
-  itemBlock->Init(param.Get<Rec<UserItem>>(InheritKind::PARAM_USER_ITEM), (*base).*kind.penny, 1);
+  itemBlock->Init(choice.item, (*base).*kind.penny, 1);
   FitFrame();
 }
 
@@ -74,7 +73,8 @@ void InheritConfirmPopup::Init(Params param) {
   const bool keepsSkillCap = GlobalSetting::IsGainSkillLevelStart();
   alertLabel->SetActive(keepsSkillCap);
   alertMessage->SetActive(!keepsSkillCap);
-  Base::Init(param);
+  auto args = ArgsOf<InheritConfirmPopup>(param);
+  Show(std::move(args.choice), std::move(args.slot));
   uiUpdate();
 }
 

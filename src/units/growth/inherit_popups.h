@@ -6,6 +6,7 @@
 #include "engine/widgets/sprite.h"
 #include "model/owned/user_card.h"
 #include "shell/popups/base_popup.h"
+#include "shell/popups/popup_manager.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/growth/screens.h"
 
@@ -13,36 +14,37 @@ namespace olvane {
 
 class ElmSKillCtrl;
 
+namespace inherit_detail {
+template <class Popup>
+void OpenSlots(InheritChoice choice) {
+  PopupManager::CreatePopup<Popup>({.choice = std::move(choice)});
+}
+template <class Popup>
+void OpenConfirm(InheritChoice choice, Rec<UserCardSkill> slot, std::function<void()> onClose) {
+  PopupManager::CreatePopup<Popup>({.choice = std::move(choice), .slot = std::move(slot)}, std::move(onClose));
+}
+}  // namespace inherit_detail
+
 // What a tab and its two popups agree on; inheriting and re-inheriting each have one of these.
 struct InheritKind {
-  // Takes the slot to overwrite.
-  using OnDecide = std::function<void(Rec<UserCardSkill>)>;
+  using OnDecide = decltype(InheritChoice::onDecide);
 
-  static constexpr char PARAM_USER_ITEM[] = "userItem";
-  static constexpr char PARAM_ON_DECIDE[] = "OnDecide";
-  static constexpr char PARAM_SLOT[] = "selectedInheritedUserCardSkill";
-
-  const char* baseKey;
-  const char* skillKey;
-  const char* slotPopup;
-  const char* confirmPopup;
+  // Asks which inherited skill to give up, or asks before the skill is inherited over `slot` (none for a free one).
+  void (*openSlots)(InheritChoice choice);
+  void (*openConfirm)(InheritChoice choice, Rec<UserCardSkill> slot, std::function<void()> onClose);
   int UserCard::* penny;
   ListItemSkillCtrl::BUTTON_TYPE selectRow;
   ListItemSkillCtrl::BUTTON_TYPE confirmRow;
 };
 
-inline constexpr InheritKind INHERIT{.baseKey = "inheritUserCard",
-                                     .skillKey = "inheritedUserCardSkill",
-                                     .slotPopup = ScreenOf<InheritOverrideSkillSelectPopup>::PATH,
-                                     .confirmPopup = ScreenOf<InheritConfirmPopup>::PATH,
+inline constexpr InheritKind INHERIT{.openSlots = &inherit_detail::OpenSlots<InheritOverrideSkillSelectPopup>,
+                                     .openConfirm = &inherit_detail::OpenConfirm<InheritConfirmPopup>,
                                      .penny = &UserCard::InheritPenny,
                                      .selectRow = ListItemSkillCtrl::BUTTON_TYPE::SelectInheritSkill,
                                      .confirmRow = ListItemSkillCtrl::BUTTON_TYPE::ConfirmInheritSkill};
 
-inline constexpr InheritKind RE_INHERIT{.baseKey = "reInheritUserCard",
-                                        .skillKey = "reInheritedUserCardSkill",
-                                        .slotPopup = ScreenOf<ReInheritOverrideSkillSelectPopup>::PATH,
-                                        .confirmPopup = ScreenOf<ReInheritConfirmPopup>::PATH,
+inline constexpr InheritKind RE_INHERIT{.openSlots = &inherit_detail::OpenSlots<ReInheritOverrideSkillSelectPopup>,
+                                        .openConfirm = &inherit_detail::OpenConfirm<ReInheritConfirmPopup>,
                                         .penny = &UserCard::ReInheritPenny,
                                         .selectRow = ListItemSkillCtrl::BUTTON_TYPE::SelectReInheritSkill,
                                         .confirmRow = ListItemSkillCtrl::BUTTON_TYPE::ConfirmReInheritSkill};
@@ -52,7 +54,10 @@ class InheritOverrideSkillSelectPopup : public BasePopup {
   COMPONENT(InheritOverrideSkillSelectPopup, BasePopup);
 
  public:
-  void Init(Params param) override;
+  void Init(Params param) override { Show(ArgsOf<InheritOverrideSkillSelectPopup>(param).choice); }
+
+ protected:
+  void Show(InheritChoice given);
 
  private:
   virtual const InheritKind& Kind() const { return INHERIT; }
@@ -60,12 +65,16 @@ class InheritOverrideSkillSelectPopup : public BasePopup {
 
   Wired<Table> table{this, "table"};
   Wired<SceneObject> popUpFrame{this, "Window"};
-  Params popupParam;
+  InheritChoice choice;
 };
 
 class ReInheritOverrideSkillSelectPopup : public InheritOverrideSkillSelectPopup {
   COMPONENT(ReInheritOverrideSkillSelectPopup, InheritOverrideSkillSelectPopup);
 
+ public:
+  void Init(Params param) override { Show(ArgsOf<ReInheritOverrideSkillSelectPopup>(param).choice); }
+
+ private:
   const InheritKind& Kind() const override { return RE_INHERIT; }
 };
 
@@ -74,8 +83,10 @@ class BaseInheritConfirmPopup : public BasePopup {
   COMPONENT(BaseInheritConfirmPopup, BasePopup);
 
  public:
-  void Init(Params param) override;
   void OnClickDecide() { OnDecide(slot); }
+
+ protected:
+  void Show(InheritChoice choice, Rec<UserCardSkill> over);
 
  private:
   virtual const InheritKind& Kind() const = 0;
@@ -116,6 +127,13 @@ class InheritConfirmPopup : public BaseInheritConfirmPopup {
 class ReInheritConfirmPopup : public BaseInheritConfirmPopup {
   COMPONENT(ReInheritConfirmPopup, BaseInheritConfirmPopup);
 
+ public:
+  void Init(Params param) override {
+    auto args = ArgsOf<ReInheritConfirmPopup>(param);
+    Show(std::move(args.choice), std::move(args.slot));
+  }
+
+ private:
   const InheritKind& Kind() const override { return RE_INHERIT; }
 };
 

@@ -83,8 +83,9 @@ Routine BaseInheritTabCtrl::Reposition() {
 void BaseInheritTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::InheritableUserCards());
   if (!CheckItem() || !Check(!candidates.empty(), KsStrings::CARD_NO_SELECTABLE_CARDS)) return;
-  GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType, BaseAsList(), candidates,
-           {{InheritKind::PARAM_USER_ITEM, InheritUserItem()}});
+  Params more;
+  more.Set("userItem", InheritUserItem());
+  GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType, BaseAsList(), candidates, more);
 }
 
 void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
@@ -108,15 +109,11 @@ void BaseInheritTabCtrl::OnClickInherit(Rec<UserCardSkill> skill) {
   if (!CheckDeckLock() || !CheckPenny((*base).*kind.penny)) return;
 
   const InheritKind::OnDecide onDecide = Bind(this, &BaseInheritTabCtrl::Inherit, skill);
-  Params param{{kind.baseKey, base},
-               {kind.skillKey, skill},
-               {InheritKind::PARAM_USER_ITEM, InheritUserItem()},
-               {InheritKind::PARAM_ON_DECIDE, onDecide}};
+  InheritChoice choice{.base = base, .skill = skill, .item = InheritUserItem(), .onDecide = onDecide};
   if (base->IsAllInherited(skill->Skill()->DisplayKind())) {
-    PopupManager::CreatePopup(kind.slotPopup, param);
+    kind.openSlots(std::move(choice));
   } else {
-    param.Set(InheritKind::PARAM_SLOT, base->OverridablePriorUserCardSkill(skill));
-    PopupManager::CreatePopup(kind.confirmPopup, param);
+    kind.openConfirm(std::move(choice), base->OverridablePriorUserCardSkill(skill), {});
   }
 }
 

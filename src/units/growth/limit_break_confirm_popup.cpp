@@ -2,6 +2,7 @@
 
 #include "model/owned/iuser_unit.h"
 #include "model/preferences/setting_growth.h"
+#include "shell/popups/popup_manager.h"
 
 namespace olvane {
 
@@ -9,9 +10,8 @@ DEFINE_COMPONENT(BaseLimitBreakConfirmPopup, ACTIONS(OnClickCheckButton));
 DEFINE_COMPONENT(LimitBreakConfirmPopup);
 DEFINE_COMPONENT(LimitBreakBeastConfirmPopup);
 
-void BaseLimitBreakConfirmPopup::Init(Params param) {
-  Base::Init(param);
-  const bool isLimitBreakingFeed = param.Get<bool>(PARAM_KEY_IS_LIMIT_BREAKING_FEED);
+void BaseLimitBreakConfirmPopup::Start(std::function<void()> onDecide, bool isLimitBreakingFeed) {
+  Base::Start(std::move(onDecide));
   limitBreakingFeedConfirmLayout->SetActive(isLimitBreakingFeed);
   confirmLayout->SetActive(!isLimitBreakingFeed);
   ShowConsent();
@@ -32,17 +32,33 @@ bool BaseLimitBreakConfirmPopup::LoadSkip() const { return Setting::Powerup::IsS
 
 void BaseLimitBreakConfirmPopup::SaveSkip(bool skip) const { Setting::Powerup::SetIsSkipEffectLimitBreak(skip); }
 
-void LimitBreakConfirmPopup::Init(Params param) {
-  Base::Init(param);
-  if (!confirmLayout->ActiveSelf() || !param.Contains(PARAM_KEY_LIMIT_BREAK_FEEDS)) return;
+void LimitBreakConfirmPopup::Open(std::function<void()> onDecide, bool isLimitBreakingFeed) {
+  PopupManager::CreatePopup<LimitBreakConfirmPopup>(
+      {.onDecide = std::move(onDecide), .isLimitBreakingFeed = isLimitBreakingFeed});
+}
 
-  const int feedCount = param.Get<int>(PARAM_KEY_LIMIT_BREAK_FEEDS);
-  const int price = param.Get<Rec<IUserUnit>>(PARAM_KEY_BASE_USER_CARD)->LimitBreakPenny() * feedCount;
+void LimitBreakConfirmPopup::Init(Params param) {
+  auto args = ArgsOf<LimitBreakConfirmPopup>(param);
+  Start(std::move(args.onDecide), args.isLimitBreakingFeed);
+  if (!confirmLayout->ActiveSelf() || args.feeds < 1) return;
+
+  const int feedCount = args.feeds;
+  const int price = args.base->LimitBreakPenny() * feedCount;
   bulkLabel->SetText(fmt::format(
       "限界突破させますか？\n{0}ギルが必要です。\n\n[FFFAAE]選択素材オーブ数 {1}[-]\n\n素材オーブはなくなります。",
       price, feedCount));
   confirmLayout->SetActive(false);
   bulkConfirmLayout->SetActive(true);
+}
+
+void LimitBreakBeastConfirmPopup::Open(std::function<void()> onDecide, bool isLimitBreakingFeed) {
+  PopupManager::CreatePopup<LimitBreakBeastConfirmPopup>(
+      {.onDecide = std::move(onDecide), .isLimitBreakingFeed = isLimitBreakingFeed});
+}
+
+void LimitBreakBeastConfirmPopup::Init(Params param) {
+  auto args = ArgsOf<LimitBreakBeastConfirmPopup>(param);
+  Start(std::move(args.onDecide), args.isLimitBreakingFeed);
 }
 
 }  // namespace olvane

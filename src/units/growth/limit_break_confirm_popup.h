@@ -10,12 +10,11 @@ class BaseLimitBreakConfirmPopup : public SkipConfirmPopup {
   COMPONENT(BaseLimitBreakConfirmPopup, SkipConfirmPopup);
 
  public:
-  static constexpr char PARAM_KEY_IS_LIMIT_BREAKING_FEED[] = "isLimitBreakingFeed";
-
-  void Init(Params param) override;
   void OnClickCheckButton();
 
  protected:
+  void Start(std::function<void()> onDecide, bool isLimitBreakingFeed);
+
   Wired<SceneObject> confirmLayout{this, "confirmLayout"};
 
  private:
@@ -35,9 +34,7 @@ class LimitBreakConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
-  // The number of feeds, which asks for the bulk layout.
-  static constexpr char PARAM_KEY_LIMIT_BREAK_FEEDS[] = "limitBreakFeeds";
-  static constexpr char PARAM_KEY_BASE_USER_CARD[] = "baseUserCard";
+  static void Open(std::function<void()> onDecide, bool isLimitBreakingFeed);
 
   void Init(Params param) override;
 
@@ -51,6 +48,9 @@ class LimitBreakBeastConfirmPopup : public BaseLimitBreakConfirmPopup {
   COMPONENT(LimitBreakBeastConfirmPopup, BaseLimitBreakConfirmPopup);
 
  public:
+  static void Open(std::function<void()> onDecide, bool isLimitBreakingFeed);
+
+  void Init(Params param) override;
 };
 
 }  // namespace olvane

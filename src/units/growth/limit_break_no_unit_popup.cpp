@@ -12,7 +12,7 @@ DEFINE_COMPONENT(LimitBreakNoUnitPopup, ACTIONS(OnClickShowDetail));
 void LimitBreakNoUnitPopup::GoHelp() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_LIMITBREAK()); }
 
 void LimitBreakNoUnitPopup::Init(Params param) {
-  if (param.Get<bool>("isOrbLimitBreak")) {
+  if (ArgsOf<LimitBreakNoUnitPopup>(param).isOrb) {
     limitBreakNoUnitLabel->SetText(KsStrings::CARD_NO_LIMITBREAK_CARD_DIALOG);
     dozuzuLabel->SetText(KsStrings::DOZUZU_BALLOON_LIMITBREAK_NO_UNIT);
   } else {

@@ -13,15 +13,6 @@
 #include "units/growth/line_feed_ctrl.h"
 
 namespace olvane {
-namespace {
-
-Params ConfirmParam(std::function<void()> onDecide, bool isLimitBreakingFeed) {
-  return {{BaseLimitBreakConfirmPopup::PARAM_KEY_ON_DECIDE, std::move(onDecide)},
-          {BaseLimitBreakConfirmPopup::PARAM_KEY_IS_LIMIT_BREAKING_FEED, isLimitBreakingFeed}};
-}
-
-}  // namespace
-
 DEFINE_COMPONENT(BaseLimitBreakTabCtrl, ACTIONS(OnClickShowDetail));
 DEFINE_COMPONENT(LimitBreakTabCtrl, ACTIONS(OnClickLimitBreakeBulk));
 DEFINE_COMPONENT(BeastLimitbreakTabCtrl);
@@ -46,8 +37,7 @@ void BaseLimitBreakTabCtrl::OnClickSelectBase() {
   const Subject& subject = GetSubject();
   const auto candidates = Seq::Where(BaseCandidates(), [](const auto& unit) { return !unit->IsMaxLimitbreak(); });
   if (candidates.empty()) {
-    PopupManager::CreatePopup<LimitBreakNoUnitPopup>(
-        {{"isOrbLimitBreak", subject.cardSelectType == SELECT_TYPE::LimitBreak}});
+    PopupManager::CreatePopup<LimitBreakNoUnitPopup>({.isOrb = subject.cardSelectType == SELECT_TYPE::LimitBreak});
     return;
   }
   GoSelect(subject.selectPage, subject.cardSelectType, BaseAsList(), candidates);
@@ -58,8 +48,7 @@ void BaseLimitBreakTabCtrl::OnClickLimitBreak(Rec<IUserUnit> feed) {
   if (!Check(bool(baseUserUnit), subject.noBaseText)) return;
   if (!CheckPenny(Price(*feed))) return;
   if (!Check(!IsInAnyDeck(feed), subject.feedInDeckText)) return;
-  PopupManager::CreatePopup(subject.confirmPopup,
-                            ConfirmParam(Bind(this, &BaseLimitBreakTabCtrl::OnDecide, feed), feed->LimitbreakStep > 0));
+  subject.confirm(Bind(this, &BaseLimitBreakTabCtrl::OnDecide, feed), feed->LimitbreakStep > 0);
 }
 
 void BaseLimitBreakTabCtrl::OnDecide(Rec<IUserUnit> feed) {
@@ -73,7 +62,7 @@ const BaseLimitBreakTabCtrl::Subject& LimitBreakTabCtrl::GetSubject() const {
   static constexpr Subject ORBS{.cardSelectType = SELECT_TYPE::LimitBreak,
                                 .hint = Hint::PAGE::LimitbreakCard,
                                 .selectPage = ScreenOf<GridLimitBreakCardPage>::PATH,
-                                .confirmPopup = ScreenOf<LimitBreakConfirmPopup>::PATH,
+                                .confirm = &LimitBreakConfirmPopup::Open,
                                 .deckCaution = KsStrings::CARD_NO_LIMITBREAK_IN_DECK,
                                 .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_FEED,
                                 .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_CARD_BASE,
@@ -99,10 +88,9 @@ void LimitBreakTabCtrl::OnClickLimitBreakeBulk() {
   }
   if (!CheckPenny(Seq::Count(feeds) * baseUserUnit->LimitBreakPenny())) return;
 
-  Params param = ConfirmParam(Bind(this, &LimitBreakTabCtrl::LimitBreakBulk, feeds), false);
-  param.Set(LimitBreakConfirmPopup::PARAM_KEY_BASE_USER_CARD, baseUserUnit);
-  param.Set(LimitBreakConfirmPopup::PARAM_KEY_LIMIT_BREAK_FEEDS, Seq::Count(feeds));
-  PopupManager::CreatePopup<LimitBreakConfirmPopup>(param);
+  PopupManager::CreatePopup<LimitBreakConfirmPopup>({.onDecide = Bind(this, &LimitBreakTabCtrl::LimitBreakBulk, feeds),
+                                                     .base = baseUserUnit,
+                                                     .feeds = Seq::Count(feeds)});
 }
 
 void LimitBreakTabCtrl::LimitBreakBulk(Feeds feeds) {
@@ -117,7 +105,7 @@ const BaseLimitBreakTabCtrl::Subject& BeastLimitbreakTabCtrl::GetSubject() const
   static constexpr Subject DRAGONS{.cardSelectType = SELECT_TYPE::BeastLimitBreak,
                                    .hint = Hint::PAGE::LimitbreakBeast,
                                    .selectPage = ScreenOf<GridLimitBreakBeastBasePage>::PATH,
-                                   .confirmPopup = ScreenOf<LimitBreakBeastConfirmPopup>::PATH,
+                                   .confirm = &LimitBreakBeastConfirmPopup::Open,
                                    .deckCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST_IN_DECK,
                                    .noFeedCaution = KsStrings::CARD_NO_LIMITBREAK_BEAST,
                                    .noBaseText = KsStrings::CARD_SELECT_LIMITBREAK_BEAST_BASE,

@@ -20,7 +20,8 @@ class BaseLimitBreakTabCtrl : public LineFeedTabCtrl {
     SELECT_TYPE cardSelectType;
     Hint::PAGE hint;
     const char* selectPage;
-    const char* confirmPopup;
+    // Asks before the limit break, with what it runs once decided and whether the feed is itself limit-broken.
+    void (*confirm)(std::function<void()> onDecide, bool isLimitBreakingFeed);
     const char* deckCaution;
     const char* noFeedCaution;
     const char* noBaseText;

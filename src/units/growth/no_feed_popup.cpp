@@ -13,18 +13,13 @@ namespace olvane {
 
 DEFINE_COMPONENT(NoFeedPopup, ACTIONS(OnClickGacha, OnClickBoss));
 
-void NoFeedPopup::Open(bool isBeast) {
-  PopupManager::CreatePopup<NoFeedPopup>(
-      {{"noFeedLabel", isBeast ? KsStrings::CARD_NO_SELECTABLE_BEASTS : KsStrings::CARD_NO_SELECTABLE_ORB},
-       {"goGachaLabel", isBeast ? KsStrings::CARD_NO_DRAGON_TO_BOSS : KsStrings::CARD_NO_ORB_TO_GACHA},
-       {"goGachaBtnOn", !isBeast}});
-}
+void NoFeedPopup::Open(bool isBeast) { PopupManager::CreatePopup<NoFeedPopup>({.isBeast = isBeast}); }
 
 void NoFeedPopup::Init(Params param) {
-  if (param.Empty()) return;
-  noFeedLabel->SetText(param.Get<std::string>("noFeedLabel"));
-  goGachaLabel->SetText(param.Get<std::string>("goGachaLabel"));
-  const bool toGacha = param.Get<bool>("goGachaBtnOn");
+  const bool isBeast = ArgsOf<NoFeedPopup>(param).isBeast;
+  noFeedLabel->SetText(isBeast ? KsStrings::CARD_NO_SELECTABLE_BEASTS : KsStrings::CARD_NO_SELECTABLE_ORB);
+  goGachaLabel->SetText(isBeast ? KsStrings::CARD_NO_DRAGON_TO_BOSS : KsStrings::CARD_NO_ORB_TO_GACHA);
+  const bool toGacha = !isBeast;
   gachaButton->SetActive(toGacha);
   bossButton->SetActive(!toGacha);
   // No hunt held: the way to the dragons is greyed, as the home's is.

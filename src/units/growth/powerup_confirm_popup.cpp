@@ -49,12 +49,12 @@ bool PowerupConfirmPopup::CautionData::IsShowURConfirm() const {
   return std::ranges::any_of(FeedUnits, [](const auto& unit) { return OriginRarityOf(unit) > SR; });
 }
 
-Ref<SceneObject> PowerupConfirmPopup::Open(const CautionData& data) {
-  return PopupManager::CreatePopup<PowerupConfirmPopup>({{"cautionData", data}});
+Ref<SceneObject> PowerupConfirmPopup::Open(Args args) {
+  return PopupManager::CreatePopup<PowerupConfirmPopup>(std::move(args));
 }
 
 void PowerupConfirmPopup::Init(Params param) {
-  cautionData = param.Get<CautionData>("cautionData");
+  cautionData = CautionData{ArgsOf<PowerupConfirmPopup>(param)};
   onClickDecide = std::exchange(cautionData.onClickDecide, nullptr);
   initLabel();
   initUI();

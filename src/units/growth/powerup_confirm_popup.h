@@ -21,16 +21,11 @@ class PowerupConfirmPopup : public BasePopup {
   COMPONENT(PowerupConfirmPopup, BasePopup);
 
  public:
-  enum class CautionType { Sell = 0, PowerupFeed = 1 };
+  using CautionType = ScreenOf<PowerupConfirmPopup>::CautionType;
+  using Args = ScreenOf<PowerupConfirmPopup>::Args;
 
-  // What the parameter "cautionData" holds.
-  struct CautionData {
-    bool IsBeast = false;
-    CautionType Type = CautionType::Sell;
-    std::vector<std::string> ConfirmTexts;
-    RecList<IUserUnit> FeedUnits;
-    std::function<void()> onClickDecide;
-
+  // What the popup was opened with, and what it makes of that.
+  struct CautionData : Args {
     bool IsPowerupFeed() const { return Type == CautionType::PowerupFeed; }
     bool IsSellFeed() const { return Type == CautionType::Sell; }
     bool IsShowConfirmText() const { return !ConfirmTexts.empty(); }
@@ -42,7 +37,7 @@ class PowerupConfirmPopup : public BasePopup {
     bool IsShowURConfirm() const;
   };
 
-  static Ref<SceneObject> Open(const CautionData& data);
+  static Ref<SceneObject> Open(Args args);
 
   void Init(Params param) override;
 

@@ -16,6 +16,7 @@
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/custom_label.h"
+#include "shell/popups/popup_manager.h"
 #include "units/grid/screens.h"
 #include "units/growth/attention_ctrl.h"
 #include "units/growth/auto_select_setting_popup.h"
@@ -221,7 +222,8 @@ bool PowerupTabCtrl::IsBigSuccess(const Data& answer) {
 }
 
 void PowerupTabCtrl::AutoSelectPowerupFeedSetting() {
-  AutoSelectSettingPopup::Open(!GetSubject().isBeast, Bind(this, &PowerupTabCtrl::AutoSelectPowerupFeed));
+  PopupManager::CreatePopup<AutoSelectSettingPopup>(
+      {.isOrb = !GetSubject().isBeast, .onDecide = Bind(this, &PowerupTabCtrl::AutoSelectPowerupFeed)});
 }
 
 void PowerupTabCtrl::AutoSelectPowerupFeed() {

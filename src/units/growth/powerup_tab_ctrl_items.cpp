@@ -87,17 +87,17 @@ void PowerupTabCtrl::OnClickUseItem(Rec<UserItem> userItem, int amount) {
   if (!RequireBase(GetSubject().noBaseForItemText)) return;
   const Rec<Item> item = userItem->Item();
   const Skills skills = SkillsWhoseCapRises(BaseUserCard(), *item);
-  Params param{{"userItem", userItem},
-               {"amount", amount},
-               {"userCard", baseUserUnit},
-               {"onClickDecide", UseItemPopup::OnDecide(Bind(this, &PowerupTabCtrl::OnClickDecideUserItem))}};
+  const ItemUse use{.unit = baseUserUnit,
+                    .item = userItem,
+                    .amount = amount,
+                    .onDecide = Bind(this, &PowerupTabCtrl::OnClickDecideUserItem)};
 
   if (item->IsBurstCard() || item->IsBurstBeast()) {
-    PopupManager::CreatePopup<BurstConfirmPopup>(param);
+    PopupManager::CreatePopup<BurstConfirmPopup>({.use = use});
   } else if (skills.size() > 1 && !item->IsLimitAllSkillUpItem()) {
-    PopupManager::CreatePopup<SelectSkillLimitPopup>(param.Set("unSelectedLimitSkills", skills));
+    PopupManager::CreatePopup<SelectSkillLimitPopup>({.use = use, .skills = skills});
   } else {
-    PopupManager::CreatePopup<UseItemPopup>(param.Set("selectedLimitSkill", skills));
+    PopupManager::CreatePopup<UseItemPopup>({.use = use, .limitSkills = skills});
   }
 }
 

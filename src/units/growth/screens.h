@@ -1,5 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/items/item_use.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -22,24 +28,149 @@ class PowerupPage;
 class PowerupTopPage;
 class ReInheritConfirmPopup;
 class ReInheritOverrideSkillSelectPopup;
+struct IUserUnit;
+struct UserCard;
+struct UserCardSkill;
+struct UserItem;
 
-SCREEN_PATH(AlertLimitFeedPopup, "Prefab/Powerup/AlertLimitFeedPopup");
+// A skill that an orb is to inherit from a feed, or to inherit again, as its popups are opened with.
+struct InheritChoice {
+  Rec<UserCard> base;
+  Rec<UserCardSkill> skill;
+  Rec<UserItem> item;
+  // Takes the slot to overwrite.
+  std::function<void(Rec<UserCardSkill> slot)> onDecide;
+};
+
+template <>
+struct ScreenOf<AlertLimitFeedPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/AlertLimitFeedPopup";
+  struct Args {
+    // The feed dragon that could limit-break the base instead.
+    Rec<IUserUnit> userUnit;
+    // Powers up all the same, by way of the confirmation of rare feeds.
+    std::function<void()> showRarityCautionPopup;
+  };
+};
 SCREEN_PATH(AutoPowerupPage, "Prefab/Page/AutoPowerupPage");
-SCREEN_PATH(AutoPowerupPopup, "Prefab/Powerup/AutoPowerupPopup");
-SCREEN_PATH(AutoSelectSettingPopup, "Prefab/Powerup/AutoSelectSettingPopup");
-SCREEN_PATH(BurstConfirmPopup, "Prefab/Powerup/BurstConfirmPopup");
+template <>
+struct ScreenOf<AutoPowerupPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/AutoPowerupPopup";
+  struct Args {
+    // The server's word on the stored settings; none shows the usual one.
+    std::string message;
+  };
+};
+template <>
+struct ScreenOf<AutoSelectSettingPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/AutoSelectSettingPopup";
+  struct Args {
+    // The orbs' filters, else the dragons'.
+    bool isOrb = true;
+    // Runs once the filters are stored.
+    std::function<void()> onDecide;
+  };
+};
+template <>
+struct ScreenOf<BurstConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/BurstConfirmPopup";
+  struct Args {
+    ItemUse use;
+  };
+};
 SCREEN_PATH(BurstItemPopup, "Prefab/Powerup/BurstItemPopup");
-SCREEN_PATH(EvolConfirmPopup, "Prefab/Powerup/EvolConfirmPopup");
-SCREEN_PATH(InheritConfirmPopup, "Prefab/Powerup/InheritConfirmPopup");
-SCREEN_PATH(InheritOverrideSkillSelectPopup, "Prefab/Powerup/InheritOverrideSkillSelectPopup");
-SCREEN_PATH(LimitBreakBeastConfirmPopup, "Prefab/Powerup/LimitBreakBeastConfirmPopup");
-SCREEN_PATH(LimitBreakConfirmPopup, "Prefab/Powerup/LimitBreakConfirmPopup");
-SCREEN_PATH(LimitBreakNoUnitPopup, "Prefab/Powerup/LimitBreakNoUnitPopup");
-SCREEN_PATH(NoFeedPopup, "Prefab/Powerup/NoFeedPopup");
-SCREEN_PATH(PowerupConfirmPopup, "Prefab/Powerup/PowerupConfirmPopup");
+template <>
+struct ScreenOf<EvolConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/EvolConfirmPopup";
+  struct Args {
+    std::function<void()> onDecide;
+    // The gold that an evolution in bulk needs; none for one feed.
+    std::optional<int> bulkPenny;
+  };
+};
+template <>
+struct ScreenOf<InheritConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/InheritConfirmPopup";
+  struct Args {
+    InheritChoice choice;
+    // The inherited skill that the new one overwrites; none for a free slot.
+    Rec<UserCardSkill> slot;
+  };
+};
+template <>
+struct ScreenOf<InheritOverrideSkillSelectPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/InheritOverrideSkillSelectPopup";
+  struct Args {
+    InheritChoice choice;
+  };
+};
+template <>
+struct ScreenOf<LimitBreakBeastConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakBeastConfirmPopup";
+  struct Args {
+    std::function<void()> onDecide;
+    // The feed is itself limit-broken, and is given up only after a tick.
+    bool isLimitBreakingFeed = false;
+  };
+};
+template <>
+struct ScreenOf<LimitBreakConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakConfirmPopup";
+  struct Args {
+    std::function<void()> onDecide;
+    // The feed is itself limit-broken, and is given up only after a tick.
+    bool isLimitBreakingFeed = false;
+    // For a limit break in bulk, the base and the number of feeds; 0 feeds for one.
+    Rec<IUserUnit> base;
+    int feeds = 0;
+  };
+};
+template <>
+struct ScreenOf<LimitBreakNoUnitPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakNoUnitPopup";
+  struct Args {
+    // No orb can be limit-broken, else no dragon.
+    bool isOrb = true;
+  };
+};
+template <>
+struct ScreenOf<NoFeedPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/NoFeedPopup";
+  struct Args {
+    // No dragon is left to feed, and the way is to the hunt; else no orb, and the way is to the gacha.
+    bool isBeast = false;
+  };
+};
+template <>
+struct ScreenOf<PowerupConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/PowerupConfirmPopup";
+  enum class CautionType { Sell = 0, PowerupFeed = 1 };
+  // What the player should think twice about.
+  struct Args {
+    bool IsBeast = false;
+    CautionType Type = CautionType::Sell;
+    std::vector<std::string> ConfirmTexts;
+    RecList<IUserUnit> FeedUnits;
+    std::function<void()> onClickDecide;
+  };
+};
 SCREEN_IN_SCENE(PowerupPage, "Prefab/Page/PowerupPage", "01_Home");
 SCREEN_IN_SCENE(PowerupTopPage, "Prefab/Page/PowerupTopPage", "01_Home");
-SCREEN_PATH(ReInheritConfirmPopup, "Prefab/Powerup/ReInheritConfirmPopup");
-SCREEN_PATH(ReInheritOverrideSkillSelectPopup, "Prefab/Powerup/ReInheritOverrideSkillSelectPopup");
+template <>
+struct ScreenOf<ReInheritConfirmPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/ReInheritConfirmPopup";
+  struct Args {
+    InheritChoice choice;
+    // The inherited skill that the new one overwrites; none for a free slot.
+    Rec<UserCardSkill> slot;
+  };
+};
+template <>
+struct ScreenOf<ReInheritOverrideSkillSelectPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/ReInheritOverrideSkillSelectPopup";
+  struct Args {
+    InheritChoice choice;
+  };
+};
 
 }  // namespace olvane

@@ -4,8 +4,8 @@ namespace olvane {
 
 DEFINE_COMPONENT(SkipConfirmPopup, ACTIONS(OnClickSkip, OnClickDecide));
 
-void SkipConfirmPopup::Init(Params param) {
-  OnDecide = param.Get<std::function<void()>>(PARAM_KEY_ON_DECIDE);
+void SkipConfirmPopup::Start(std::function<void()> onDecide) {
+  OnDecide = std::move(onDecide);
   ShowSkip(LoadSkip());
 }
 

@@ -12,11 +12,12 @@ class SkipConfirmPopup : public BasePopup {
   COMPONENT(SkipConfirmPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_KEY_ON_DECIDE[] = "OnDecide";
-
-  void Init(Params param) override;
   void OnClickSkip() { ShowSkip(!skipsEffect); }
   void OnClickDecide();
+
+ protected:
+  // Where the popup starts, with what it runs once decided.
+  void Start(std::function<void()> onDecide);
 
  private:
   virtual bool LoadSkip() const = 0;

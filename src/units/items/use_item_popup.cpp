@@ -26,11 +26,9 @@ DEFINE_COMPONENT(UseItemPopup, FIELDS(cardItemLayoutCtrlTemplate, popupItemCtrlT
 
 Ref<SceneObject> UseItemPopup::Open(const Rec<IUserUnit>& unit, const Rec<UserItem>& item, int amount,
                                     OnDecide onDecide, const RecList<UserCardSkill>& limitSkills) {
-  return PopupManager::CreatePopup<UseItemPopup>({{"userCard", unit},
-                                                  {"userItem", item},
-                                                  {"amount", amount},
-                                                  {"onClickDecide", std::move(onDecide)},
-                                                  {"selectedLimitSkill", limitSkills}});
+  return PopupManager::CreatePopup<UseItemPopup>(
+      {.use = {.unit = unit, .item = item, .amount = amount, .onDecide = std::move(onDecide)},
+       .limitSkills = limitSkills});
 }
 
 int UseItemPopup::PennyPerUse(const IUserUnit& unit, const Item& item) {
@@ -41,11 +39,12 @@ int UseItemPopup::PennyPerUse(const IUserUnit& unit, const Item& item) {
 }
 
 void UseItemPopup::Init(Params param) {
-  amount = param.Get<int>("amount");
-  userItem = param.Get<Rec<UserItem>>("userItem");
-  userUnit = param.Get<Rec<IUserUnit>>("userCard");
-  onClickDecide = param.Get<OnDecide>("onClickDecide");
-  limitSkillList = param.GetValueOrDefault<RecList<UserCardSkill>>("selectedLimitSkill");
+  auto args = ArgsOf<UseItemPopup>(param);
+  amount = args.use.amount;
+  userItem = args.use.item;
+  userUnit = args.use.unit;
+  onClickDecide = std::move(args.use.onDecide);
+  limitSkillList = args.limitSkills;
   if (limitSkillList.size() == 1) limitSkillId = limitSkillList.front()->Skill()->Id;
 
   const Rec<Item> item = userItem->Item();

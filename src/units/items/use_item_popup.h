@@ -15,7 +15,7 @@ class UseItemPopup : public BasePopup {
 
  public:
   // `skillId` is that of the one skill whose cap can be raised, else 0.
-  using OnDecide = std::function<void(Rec<UserItem> userItem, int amount, std::int64_t skillId)>;
+  using OnDecide = decltype(ItemUse::onDecide);
 
   // `limitSkills` are the skills that a cap item would raise.
   static Ref<SceneObject> Open(const Rec<IUserUnit>& unit, const Rec<UserItem>& item, int amount, OnDecide onDecide,

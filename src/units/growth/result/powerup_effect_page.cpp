@@ -55,7 +55,7 @@ DEFINE_COMPONENT(PowerupEffectPage, FIELDS(SKIP_TIME_SCALE, DRAGON_BABY_SCALE, D
                  ACTIONS(OnTap, OnClickSkip));
 
 Routine PowerupEffectPage::Init(Params param) {
-  result = param.Get<Param>("Param");
+  result = *ArgsOf<PowerupEffectPage>(param).outcome;
   fromLevel = (Is(DragonBoostUpByItem) ? result.powerupBeast->BoostLevel : GrownUnit()->Level) - result.levelupCount;
 
   stage = World::Find("BGPowerup")->Get<PowerupStage>();

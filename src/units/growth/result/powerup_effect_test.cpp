@@ -104,8 +104,8 @@ Routine PowerupEffectTest::OnClickRun() {
 
   const bool isDragon = powerupType == DragonByDragon || powerupType == DragonByItem || powerupType == DragonHeartUp ||
                         powerupType == BurstDragon;
-  const ChangeParams param =
-      std::make_shared<Params>(Params{{"Param", isDragon ? MakeDragonOutcome() : MakeOrbOutcome()}});
+  const ChangeParams param = std::make_shared<Params>(ScreenParams<PowerupEffectPage>(
+      {.outcome = std::make_shared<const PowerupEffectParam>(isDragon ? MakeDragonOutcome() : MakeOrbOutcome())}));
   Object()->Find("Root")->SetActive(false);
   co_await page->BeforeInit(param);
   page->Init(*param);

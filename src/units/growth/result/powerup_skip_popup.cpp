@@ -52,7 +52,7 @@ void LightStars(const std::vector<Ref<Sprite>>& stars, int count, const char* sp
 DEFINE_COMPONENT(PowerupSkipPopup);
 
 void PowerupSkipPopup::Init(Params param) {
-  unitParam = param.Get<PowerupEffectParam>("Param");
+  unitParam = *ArgsOf<PowerupSkipPopup>(param).outcome;
   ShowTitle();
   if (unitParam.IsBeast()) {
     powerupUnit = unitParam.powerupBeast;
