@@ -9,7 +9,8 @@ anywhere above the model (every folder of src/ but base/, platform/, engine/, ne
 A write (`json["key"] = ...`) and a screen's own parameters (`param[...]`, which tools/check_screens.py watches) are
 not answers. tools/answer_keys_kept.txt lists the reads older than this check, as `path key count`; a file that reads
 a key more often than it says is a fault, and so is an entry that says more than the file still reads, so that the
-list only shrinks. `--refuses FILE` instead checks that FILE's reads, by a literal and by a constant, are found."""
+list only shrinks (`--shrink` lowers it to what the files still read; `--count` says how many reads there are).
+`--refuses FILE` instead checks that FILE's reads, by a literal and by a constant, are found."""
 import pathlib
 import re
 import sys
@@ -99,6 +100,26 @@ def refuses(file, constants):
     return 1 if missing else 0
 
 
+def read_kept():
+    kept = {}
+    if KEPT.is_file():
+        for line in KEPT.read_text(encoding="utf-8").splitlines():
+            if line and not line.startswith("#"):
+                where, key, count = line.split(" ")
+                kept[(where, key)] = int(count)
+    return kept
+
+
+def shrink(kept, counted):
+    """Lowers each entry to what its file still reads, and takes out those it reads no more; adds none."""
+    lines = [line for line in KEPT.read_text(encoding="utf-8").splitlines() if line.startswith("#")]
+    for (where, key), count in sorted(kept.items()):
+        if min(count, counted.get((where, key), 0)) > 0:
+            lines.append(f"{where} {key} {min(count, counted[(where, key)])}")
+    KEPT.write_text("\n".join(lines) + "\n", encoding="utf-8")
+    return 0
+
+
 def main():
     constants = text_constants()
     if len(sys.argv) == 3 and sys.argv[1] == "--refuses":
@@ -106,13 +127,10 @@ def main():
     if len(sys.argv) == 2 and sys.argv[1] == "--count":
         print(sum(counts(constants).values()))
         return 0
-    kept = {}
-    if KEPT.is_file():
-        for line in KEPT.read_text(encoding="utf-8").splitlines():
-            if line and not line.startswith("#"):
-                where, key, count = line.split(" ")
-                kept[(where, key)] = int(count)
+    kept = read_kept()
     counted = counts(constants)
+    if len(sys.argv) == 2 and sys.argv[1] == "--shrink":
+        return shrink(kept, counted)
     faults = []
     for (where, key), count in sorted(counted.items()):
         if count > kept.get((where, key), 0):

@@ -39,6 +39,8 @@ bool IsForceUpdate(const Data& answer) {
 }
 
 bool IsReview(const Data& answer) { return answer[KsConst::REVIEW].ToBool(); }
+
+bool CancelsGuildBattle(const Data& answer) { return answer[KsConst::CANCEL_GUILD_BATTLE].ToBool(); }
 bool RestoreEnabled(const Data& answer) { return answer[KsConst::RESTORE_ENABLED].ToBool(); }
 bool IsSessionExpired(const Data& answer) { return answer[SESSION_EXPIRED].HasValue(); }
 std::string GetSessionExpiredMessage(const Data& answer) { return answer[SESSION_EXPIRED]["message"].ToString(); }

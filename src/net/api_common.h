@@ -27,6 +27,8 @@ bool IsTimeOut(const Data& answer);
 bool IsMaintenance(const Data& answer);
 bool IsForceUpdate(const Data& answer);
 bool IsReview(const Data& answer);
+// The server called off the guild's battle of today.
+bool CancelsGuildBattle(const Data& answer);
 bool RestoreEnabled(const Data& answer);
 bool IsSessionExpired(const Data& answer);
 std::string GetSessionExpiredMessage(const Data& answer);

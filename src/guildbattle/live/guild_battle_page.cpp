@@ -56,7 +56,7 @@ Coroutine<bool> GuildBattlePage::BeforeInit(ChangeParams param) {
 }
 
 Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, ChangeParams param) {
-  if (!answer[KsConst::CANCEL_GUILD_BATTLE].ToBool()) co_return false;
+  if (!ApiCommon::CancelsGuildBattle(answer)) co_return false;
   Debug::LogError("バトル中止");
   param->Set(PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<WebViewPage>(CancelPageParams(),

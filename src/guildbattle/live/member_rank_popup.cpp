@@ -6,7 +6,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "guildbattle/live/member_list_popup.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
+#include "model/guild/my_guilds_api.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/livebattle/guild_member_list_item.h"
 #include "model/units/card.h"
@@ -28,8 +30,9 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
                                          const Rec<GuildBattleSchedule>& schedule, int days) {
   titleLabel->SetText(Format("{0}  {1}  {2}", dateTime.ToLocalTime().ToString("M/d"), schedule ? schedule->Label : "",
                              schedule ? schedule->StartAt().ToLocalTime().ToString("H:mm") : ""));
+  const Rec<GuildBattlesApi::MemberLists> users = AnswerOf<MyGuildsApi::MemberRankAnswer>(answer)->Users;
   const RecList<GuildMemberListItem> records =
-      RowFeed::First<GuildMemberListItem>(answer["users"]["ally"], Guild::MAX_MEMBERS, "The member rank");
+      RowFeed::First<GuildMemberListItem>(users ? users->Ally : Data(), Guild::MAX_MEMBERS, "The member rank");
   const auto makeRow = [this, records, schedule, dateTime](std::size_t index) {
     const Rec<GuildMemberListItem>& record = records[index];
     const std::string suffix = Format("{0:D2}", record->Index);

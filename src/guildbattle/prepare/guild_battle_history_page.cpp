@@ -23,7 +23,6 @@ class GuildBattleHistoryPage : public GuildBasePage {
   static constexpr int HISTORY_COUNT = 10;
   static constexpr int RESULT_MARGIN = 10;
   static constexpr int TABLE_HEAD_MARGIN = 73;
-  static constexpr auto KEY_HISTORY_RATING_LIST = "history_rating_list";
 
   Coroutine<bool> BeforeInit(ChangeParams param) override {
     const auto guildId = param->GetValueOrDefault<std::int64_t>("guildId", 0);
@@ -37,10 +36,7 @@ class GuildBattleHistoryPage : public GuildBasePage {
     co_await Base::Init(param);
     const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
     const HistoryBattleDataContainer container(answer);
-    std::vector<std::optional<int>> ratings;
-    for (const Data& entry : answer[KEY_HISTORY_RATING_LIST]) {
-      ratings.push_back(entry.HasValue() ? std::optional(entry.ToInt()) : std::nullopt);
-    }
+    const std::vector<std::optional<int>>& ratings = container.HistoryRatingList;
     const auto histories = container.History.List;
     bgHeight = BgHeight;
     const auto makeRow = [this, histories, container, ratings](std::size_t i) {

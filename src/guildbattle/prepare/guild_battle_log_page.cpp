@@ -6,6 +6,8 @@
 #include "engine/controls/table.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/prepare/screens.h"
+#include "model/core/answer.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "net/api_common.h"
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/lists/row_feed.h"
@@ -39,7 +41,7 @@ Coroutine<bool> GuildBattleLogPage::BeforeInit(ChangeParams param) {
   const Data answer =
       co_await GuildBattlesApi::Logs(param->GetValueOrDefault<std::int64_t>("guildBattleId", 0), 1, MAX_ITEM);
   if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
-  param->Set("pager", answer["logs"].As<Pager<GuildBattleLog>>());
+  param->Set("pager", AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs);
   co_return true;
 }
 
@@ -101,7 +103,7 @@ void GuildBattleLogPage::UpdateTableForKing(const Pager<GuildBattleLog>& pager) 
 
 void GuildBattleLogPage::OnFetched(const Data& answer, bool filtered) {
   if (!Alive()) return;
-  const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+  const Pager<GuildBattleLog> pager = AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs;
   if (filtered || type != TYPE::King) {
     UpdateTable(pager);
   } else {

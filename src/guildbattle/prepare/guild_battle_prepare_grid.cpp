@@ -22,10 +22,6 @@ namespace {
 constexpr int GRID_MARGIN = 160;
 constexpr int TOMORROW_MARGIN = 70;
 
-std::optional<int> RatingOf(const Data& entry) {
-  return entry.HasValue() ? std::optional(entry.ToInt()) : std::nullopt;
-}
-
 }  // namespace
 
 int GuildBattlePreparePage::RankAt(int index) const {
@@ -51,12 +47,11 @@ void GuildBattlePreparePage::CreateScheduleGrid() {
     return row;
   };
 
-  const Data daily = historyData[KEY_DAILY_RATING_HASH];
   for (const auto& h : Seq::OrderBy(guildBattleHistories, &GuildBattleHistory::StartAt)) {
     if (h->StartAt.ToString("yyyyMMdd") != now.ToString("yyyyMMdd")) continue;
     const auto row = addRow(scheduleTodayTable, todayNumber);
-    const Data ratings = daily[std::to_string(todayNumber)];
-    row->InitWithHistory(h, RatingOf(ratings[KEY_HISTORY_ALLY]), RatingOf(ratings[KEY_HISTORY_ENEMY]));
+    const auto ratings = _guildBattleResultData.DailyRatingOf(todayNumber);
+    row->InitWithHistory(h, ratings ? ratings->Ally : std::nullopt, ratings ? ratings->Enemy : std::nullopt);
     MarkRow(row->Object(), h->StartAt, h->GuildBattleScheduleId, true);
     todaySum += row->bg->Size().y;
   }

@@ -28,6 +28,7 @@
 #include "guildbattle/prepare/schedule_items.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/core/answer.h"
 #include "model/events/detect_event_term.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_letter.h"
@@ -70,7 +71,9 @@ constexpr float START_CHECK_SECONDS = 1;
 
 std::string SlotTime(const std::string& label, DateTime start) { return label + "  " + start.ToString("H:mm"); }
 
-std::string RankText(const Data& rank) { return fmt::format(RANK_FORMAT, rank.HasValue() ? rank.ToString() : NO_RANK); }
+std::string RankText(const std::optional<std::string>& rank) {
+  return fmt::format(RANK_FORMAT, rank.value_or(NO_RANK));
+}
 
 template <class T>
 ListItemBattleScheduleCtrl* RowOf(const Ref<SceneObject>& row) {
@@ -112,7 +115,7 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
     }
     co_return false;
   }
-  if (match["_cancel_guild_battle"].ToBool()) {
+  if (ApiCommon::CancelsGuildBattle(match)) {
     PageManager::GoScene<WebViewPage>(
         {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
         {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
@@ -122,7 +125,7 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
 
   const Rec<Guild> guild = me->JoinedGuild();
   const Data histories = co_await MyGuildsApi::Histories(1, guild ? guild->Id : 0, HISTORY_COUNT);
-  if (!histories[KEY_HISTORY_HISTORIES].HasValue()) co_return false;
+  if (!HistoryBattleDataContainer::HasHistories(histories)) co_return false;
   param->Set(KEY_HISTORY_HISTORIES, histories);
   co_return true;
 }
@@ -130,26 +133,26 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
 Routine GuildBattlePreparePage::Init(Params param) {
   reorderTableCount = 0;
   goHopeBackPage = false;
+  const auto answer =
+      AnswerOf<GuildBattlesApi::MatchAnswer>(param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE));
   if (GuildBattleEventKing::InTerm()) {
-    lastKingResult = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE)["king_battle_result"];
+    lastKingResult = answer->KingBattleResult;
     bannerCtrl->UpdateBanner();
     bannerCtrl2->UpdateBanner();
     UpdateViews(BATTLE_STATE::Count, {});
   } else {
-    const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
-    beforeBattleRankList = answer["ranks"].As<std::vector<int>>();
-    enemy = answer["enemy_guild"].As<Guild>();
+    beforeBattleRankList = answer->Ranks;
+    enemy = answer->EnemyGuild;
     state = BATTLE_STATE::Normal;
     if (const auto histories = param.Find<Data>(KEY_HISTORY_HISTORIES)) {
-      historyData = *histories;
-      _guildBattleResultData = HistoryBattleDataContainer(historyData);
+      _guildBattleResultData = HistoryBattleDataContainer(*histories);
       hasResultData = true;
       guildBattleHistories = _guildBattleResultData.History.List;
     }
-    if (answer["guild_battle"].HasValue()) {
-      EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
-      guildBattle = answer["guild_battle"].As<GuildBattle>();
-      guildBattleScheduleId = answer["guild_battle_schedule_id"].ToLong();
+    if (answer->GuildBattle) {
+      EnemyGuildUser::Reload(answer->EnemyGuildUsers.To2DArray());
+      guildBattle = answer->GuildBattle;
+      guildBattleScheduleId = answer->GuildBattleScheduleId;
       if (guildBattle->IsEnemyDecided()) {
         state = BATTLE_STATE::Before;
       } else if (guildBattle->IsBattling()) {
@@ -164,12 +167,11 @@ Routine GuildBattlePreparePage::Init(Params param) {
         state = BATTLE_STATE::After;
       }
     }
-    if (answer["extra_balloon_text"].HasValue()) threeBattleLosingText = answer["extra_balloon_text"].ToString();
-    const Data league = answer["league_grade_id"];
-    updateGuildBattleEventHeaderInfo(league.HasValue() ? std::optional(league.ToLong()) : std::nullopt);
+    if (answer->ExtraBalloonText) threeBattleLosingText = *answer->ExtraBalloonText;
+    updateGuildBattleEventHeaderInfo(answer->LeagueGradeId);
     bannerCtrl->UpdateBanner();
     bannerCtrl2->UpdateBanner();
-    UpdateViews(state, answer);
+    UpdateViews(state, *answer);
   }
   table->Reposition();
   co_await Base::Init(param);
@@ -195,7 +197,7 @@ Rec<GuildBattleHistory> GuildBattlePreparePage::currentGuildBattleHistory() cons
   return latest;
 }
 
-void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const Data& answer) {
+void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const GuildBattlesApi::MatchAnswer& answer) {
   const Rec<GuildBattleHistory> current = currentGuildBattleHistory();
   const bool won = s == BATTLE_STATE::After && current && current->IsWin();
   winEffect->SetActive(won);
@@ -273,7 +275,7 @@ Routine GuildBattlePreparePage::EnterTheBattleAsItBegins() {
   PageManager::ReloadPage();
 }
 
-void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
+void GuildBattlePreparePage::UpdateBeforeView(const GuildBattlesApi::MatchAnswer& answer) {
   beforeBattleTimeLabel->SetText(SlotTime(guildBattle->Label, guildBattle->StartAt));
   const Rec<GuildUser> me = User::Me()->GuildUser();
   const bool front = guildBattle->IsFront(me);
@@ -291,12 +293,10 @@ void GuildBattlePreparePage::UpdateBeforeView(const Data& answer) {
     enemyRankFrame->Object()->SetActive(true);
   };
   if (GuildRankingBattle::InTerm()) {
-    if (answer["rank"].HasValue() || answer["enemy_rank"].HasValue()) {
-      showRanks(RankText(answer["rank"]), RankText(answer["enemy_rank"]));
-    }
+    if (answer.Rank || answer.EnemyRank) showRanks(RankText(answer.Rank), RankText(answer.EnemyRank));
   } else if (GuildRegionBattle::InTerm()) {
-    const auto a = answer["guild_region_battle_guild_score"].As<RegionBattle::GuildRegionBattleGuildScore>();
-    const auto b = answer["enemy_guild_region_battle_guild_score"].As<RegionBattle::GuildRegionBattleGuildScore>();
+    const auto& a = answer.GuildRegionBattleGuildScore;
+    const auto& b = answer.EnemyGuildRegionBattleGuildScore;
     if (a && b) {
       allyRegionUnionSprite->Object()->SetActive(true);
       enemyRegionUnionSprite->Object()->SetActive(true);
@@ -331,8 +331,7 @@ void GuildBattlePreparePage::UpdateCountView() {
        std::initializer_list<Ref<SceneObject>>{Present, Weekly, Belt, Tabs, Schedule, Caution})
     section->SetActive(false);
   kingResult->SetActive(true);
-  const Data& r = lastKingResult;
-  const bool hasResult = r.IsObject();
+  const bool hasResult = lastKingResult != nullptr;
   kingResultTitleLabel->SetActive(hasResult);
   kingResultTable->SetActive(hasResult);
   countMessageLabel->SetActive(!hasResult);
@@ -349,25 +348,25 @@ void GuildBattlePreparePage::UpdateCountView() {
     kingResult->SetLocalY(-70);
     return;
   }
-  const auto number = [&](const char* key) -> std::int64_t {
-    const Data value = r[key];
+  const GuildBattlesApi::KingBattleResult& r = *lastKingResult;
+  const auto number = [](const Data& value) -> std::int64_t {
     return value.IsNumeric() ? std::clamp<std::int64_t>(value.ToLong(), 0, 999'999'999'999) : 0;
   };
-  const Data king = r["king"];
-  const bool joined = r["joined"].Kind() == DataKind::Boolean && r["joined"].ToBool();
+  const Data& king = r.King;
+  const bool joined = r.Joined.Kind() == DataKind::Boolean && r.Joined.ToBool();
   kingResultTitleLabel->SetText(
       fmt::format("{}戦の結果", king.Kind() == DataKind::String ? king.ToString() : std::string("竜王")));
   // Rows: levels felled, the level reached, the guild's damage, then the player's damage, meteors and scales.
   const std::string values[] = {
-      fmt::format("{}体", number("levels")),     fmt::format("Lv.{}", number("level_reached")),
-      Format("{0:N0}", number("damage")),        Format("{0:N0}", number("my_damage")),
-      fmt::format("{}個", number("my_meteors")), Format("{0:N0}枚", number("scales")),
+      fmt::format("{}体", number(r.Levels)),    fmt::format("Lv.{}", number(r.LevelReached)),
+      Format("{0:N0}", number(r.Damage)),       Format("{0:N0}", number(r.MyDamage)),
+      fmt::format("{}個", number(r.MyMeteors)), Format("{0:N0}枚", number(r.Scales)),
   };
   for (int row = 0; row < std::ssize(values) && row < std::ssize(kingResultValueLabels); ++row) {
     kingResultValueLabels[row]->SetText(values[row]);
     // A member who did not fight has no share; meteors show where there were some to break.
     const bool own = row >= 3;
-    kingResultRows[row]->SetActive(!own || (joined && (row != 4 || number("my_meteors") > 0)));
+    kingResultRows[row]->SetActive(!own || (joined && (row != 4 || number(r.MyMeteors) > 0)));
   }
   kingResult->Get<Table>()->Reposition();
   fit(kingResult->Size().y);

@@ -10,6 +10,7 @@
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -54,10 +55,6 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto REGION_JOINED_UNION_RANK_SPRITE = "region_battle_flag_{}";
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
-  static constexpr auto KEY_HISTORY_ALLY = "ally";
-  static constexpr auto KEY_HISTORY_ENEMY = "enemy";
-  static constexpr auto KEY_HISTORY_ENEMY_GUILD = "enemy_guild";
-  static constexpr auto KEY_DAILY_RATING_HASH = "daily_rating_hash";
   static constexpr auto KEY_HISTORY_HISTORIES = "histories";
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
@@ -90,9 +87,9 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   void OnClickKingPage();
 
  private:
-  void UpdateViews(BATTLE_STATE s, const Data& answer);
+  void UpdateViews(BATTLE_STATE s, const GuildBattlesApi::MatchAnswer& answer);
   void UpdateNormalView();
-  void UpdateBeforeView(const Data& answer);
+  void UpdateBeforeView(const GuildBattlesApi::MatchAnswer& answer);
   Routine EnterTheBattleAsItBegins();
   void UpdateCountView();
   void UpdateAfterView();
@@ -153,7 +150,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   WiredList<SceneObject> kingResultRows{this, "kingResultRows"};
   Wired<SceneObject> kingResultTable{this, "kingResultTable"};
   // The guild's last battle against a king, as the match answer of the term tells it.
-  Data lastKingResult;
+  Rec<GuildBattlesApi::KingBattleResult> lastKingResult;
   // After
   Wired<SceneObject> afterLayout{this, "afterLayout"};
   Wired<SceneObject> winImageObj{this, "winImageObj"};
@@ -214,7 +211,6 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   bool hasResultData = false;
   Rec<GuildBattleSpecialRuleSchedule> guildBattleSpecialRuleSchedule;
   Rec<Guild> enemy;
-  Data historyData;
   std::vector<int> beforeBattleRankList;
   std::string threeBattleLosingText;
   int reorderTableCount = 0;

@@ -5,6 +5,7 @@
 #include "framework/web_page_urls.h"
 #include "guild/screens.h"
 #include "guildbattle/prepare/screens.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -28,7 +29,7 @@ constexpr auto HIGH_RATING_FONT = "rating_guild_battle_prepare";
 Routine ShowBattleLog(Host host, std::int64_t guildBattleId, std::function<void()> onOpened) {
   const Data answer = co_await GuildBattlesApi::Logs(guildBattleId, 1, LOG_ROWS);
   if (ApiCommon::HasError(answer) || !answer.HasValue()) co_return;
-  const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+  const Pager<GuildBattleLog> pager = AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs;
   if (pager.TotalCount < 1) {
     KsDialogManager::ShowAlertDialog(NO_BATTLE_LOG);
     co_return;

@@ -17,6 +17,7 @@
 #include "guildbattle/prepare/guild_battle_prepare_page.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_summary.h"
 #include "model/guild/guild_user.h"
@@ -171,7 +172,7 @@ Routine ListItemBattleScheduleCtrl::OnClickHomeBack() {
   if (ApiCommon::HasError(answer) || !answer.HasValue()) co_return;
   // A slot outside the three of a day, or a list too short for it, has no place to show: only the mark follows.
   const int index = number - 1 + (tomorrow ? GuildBattlePreparePage::TOMORROW_FIRST_BATTLE_ARRAY_NUM : 0);
-  const std::vector<int> ranks = answer["ranks"].As<std::vector<int>>();
+  const std::vector<int> ranks = AnswerOf<MyGuildsApi::WantBackAnswer>(answer)->Ranks;
   if (number < 1 || index >= static_cast<int>(ranks.size())) {
     hopeBackChecked->SetActive(IsHopeBack());
     co_return;
@@ -183,7 +184,7 @@ Routine ListItemBattleScheduleCtrl::OnClickMemberRank() {
   const int days = scheduleDay == SCHEDULE_DAY::Tomorrow ? 1 : 0;
   const Data answer = co_await MyGuildsApi::MemberRank(days, Number());
   if (ApiCommon::HasError(answer) || !answer.HasValue()) co_return;
-  if (answer["fixed"].ToBool()) {
+  if (AnswerOf<MyGuildsApi::MemberRankAnswer>(answer)->Fixed) {
     Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
     co_return;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/core/pager.h"
@@ -17,7 +19,18 @@ struct HistoryBattleDataContainer {
     std::vector<std::int64_t> RewardIds;
   };
 
+  // The ratings of the two guilds after one of today's battles.
+  struct DailyRating : Record<DailyRating> {
+    std::optional<int> Ally;
+    std::optional<int> Enemy;
+  };
+
   explicit HistoryBattleDataContainer(const Data& answer = {});
+  // Whether the answer lists the guild's battles at all.
+  static bool HasHistories(const Data& answer);
+
+  // The ratings of today's battles, by their number counted from 1 in the order of their start.
+  Rec<DailyRating> DailyRatingOf(int number) const;
 
   // In the order of their ids.
   RecList<GuildBattleRewardItem> GetBattleRewardByHistory(const Rec<GuildBattleHistory>& history) const;
@@ -25,6 +38,9 @@ struct HistoryBattleDataContainer {
   Pager<GuildBattleHistory> History;
   // The ids of the reward sets, by the id of the history.
   std::map<std::int64_t, std::vector<std::int64_t>> RewardIdSet;
+  // The guild's rating after each battle of `History`.
+  std::vector<std::optional<int>> HistoryRatingList;
+  std::map<std::string, Rec<DailyRating>> DailyRatings;
 };
 
 }  // namespace olvane

@@ -2,9 +2,13 @@
 
 #include "framework/times.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/table.h"
 #include "model/preferences/setting.h"
 
 namespace olvane {
+
+RECORD(MyGuildsApi::WantBackAnswer, COLUMNS(Ranks));
+RECORD(MyGuildsApi::MemberRankAnswer, COLUMNS(Fixed, Users));
 namespace {
 
 void ReportFirstTalkOfTheDay() {

@@ -1,11 +1,26 @@
 #pragma once
 
+#include <vector>
+
+#include "model/core/record.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "net/api.h"
 
 namespace olvane {
 
 // The server's paths about the player's own guild.
 struct MyGuildsApi {
+  // The answer of `RegisterDailyWantBack`: the guild's rank before each of today's and tomorrow's battles.
+  struct WantBackAnswer : Record<WantBackAnswer> {
+    std::vector<int> Ranks;
+  };
+
+  // The answer of `MemberRank`. Once the battle's members are fixed it carries only `Fixed`.
+  struct MemberRankAnswer : Record<MemberRankAnswer> {
+    bool Fixed = false;
+    Rec<GuildBattlesApi::MemberLists> Users;
+  };
+
   // The player leaves their guild and founds a new one.
   static Request Standup(const std::string& label, OnSuccess ok = {});
   static Request Expel(std::int64_t targetUserId, OnSuccess ok = {});

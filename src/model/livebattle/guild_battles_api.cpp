@@ -1,6 +1,11 @@
 #include "model/livebattle/guild_battles_api.h"
 
 #include "base/random.h"
+#include "model/core/table.h"
+#include "model/guild/guild.h"
+#include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/region/region_scores.h"
 #include "net/ks_network_api_manager.h"
 
 namespace olvane {
@@ -9,6 +14,19 @@ namespace {
 constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
 
 }  // namespace
+
+RECORD(GuildBattlesApi::LogsAnswer, COLUMNS(Logs));
+RECORD(GuildBattlesApi::MemberLists, COLUMNS(Ally, Enemy));
+RECORD(GuildBattlesApi::KingBattleResult,
+       COLUMNS(King, Joined, Levels, LevelReached, Damage, MyDamage, MyMeteors, Scales));
+RECORD(GuildBattlesApi::MatchAnswer,
+       COLUMNS(Ranks, EnemyGuild, GuildBattle, EnemyGuildUsers, GuildBattleScheduleId, ExtraBalloonText, LeagueGradeId,
+               Rank, EnemyRank, GuildRegionBattleGuildScore, EnemyGuildRegionBattleGuildScore),
+       SETTER("king_battle_result", SetKingBattleResult));
+
+void GuildBattlesApi::MatchAnswer::SetKingBattleResult(const Data& value) {
+  if (value.IsObject()) KingBattleResult = value.As<GuildBattlesApi::KingBattleResult>();
+}
 
 Request GuildBattlesApi::Init(OnSuccess ok, OnError fail) {
   return Post("guild_battles/init", {}, ok, fail, SMALL_INDICATOR);

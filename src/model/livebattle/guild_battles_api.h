@@ -1,11 +1,25 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/core/pager.h"
+#include "model/core/record.h"
 #include "model/king/guild_battle_king.h"
 #include "model/units/skill.h"
 #include "net/api.h"
 #include "net/asset_bundle_or_error.h"
 
 namespace olvane {
+
+struct Guild;
+struct GuildBattle;
+struct GuildBattleLog;
+namespace RegionBattle {
+struct GuildRegionBattleGuildScore;
+}  // namespace RegionBattle
 
 // The requests of a guild battle, against a guild or a king dragon.
 struct GuildBattlesApi {
@@ -23,6 +37,49 @@ struct GuildBattlesApi {
     bool ownerHeart = false;
     bool allyHeart = false;
     bool enemyHeart = false;
+  };
+
+  // What the last battle against the kings came to, as the preparation page shows it. Each value is shown only when
+  // it is of its kind: a figure that is no number shows as 0.
+  struct KingBattleResult : Record<KingBattleResult> {
+    Data King;  // the king's name
+    Data Joined;
+    Data Levels;
+    Data LevelReached;
+    Data Damage;
+    Data MyDamage;
+    Data MyMeteors;
+    Data Scales;
+  };
+
+  // The answer of `Match`: the guild's battle of today, once one is set, and where the guild stands.
+  struct MatchAnswer : Record<MatchAnswer> {
+    std::vector<int> Ranks;  // the guild's rank before each of the day's battles
+    Rec<Guild> EnemyGuild;
+    Rec<olvane::GuildBattle> GuildBattle;
+    Data EnemyGuildUsers;  // the table of the enemy's members
+    std::int64_t GuildBattleScheduleId = 0;
+    std::optional<std::string> ExtraBalloonText;
+    std::optional<std::int64_t> LeagueGradeId;
+    std::optional<std::string> Rank;
+    std::optional<std::string> EnemyRank;
+    Rec<RegionBattle::GuildRegionBattleGuildScore> GuildRegionBattleGuildScore;
+    Rec<RegionBattle::GuildRegionBattleGuildScore> EnemyGuildRegionBattleGuildScore;
+    // Only one that is a record at all: anything else shows no result.
+    Rec<olvane::GuildBattlesApi::KingBattleResult> KingBattleResult;
+
+    void SetKingBattleResult(const Data& value);
+  };
+
+  // The answer of `Logs` and `FilteredLogs`.
+  struct LogsAnswer : Record<LogsAnswer> {
+    Pager<GuildBattleLog> Logs;
+  };
+
+  // The members of both guilds, as lists of `GuildMemberListItem` that a screen reads only as far as it shows them.
+  struct MemberLists : Record<MemberLists> {
+    Data Ally;
+    Data Enemy;
   };
 
   static Request Init(OnSuccess ok = {}, OnError fail = {});
