@@ -277,7 +277,8 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       if (!root->ActiveSelf()) continue;
       EachActive(*root, [&](SceneObject& object) {
         if (!ofSprites.contains(object.Name())) return;
-        labels.push_back({&object, SpriteDigitsOf(object), Shows::SpriteDigits});
+        // Digits that the player cannot see (a panel slid away, faded out) show nothing to disagree with.
+        if (Sight::Shows(object)) labels.push_back({&object, SpriteDigitsOf(object), Shows::SpriteDigits});
         labels.push_back({&object, "", Shows::Drawn});
       });
     }

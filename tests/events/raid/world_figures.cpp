@@ -1,5 +1,6 @@
 #include "tests/support/world_figures.h"
 
+#include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_popups.h"
 #include "server/raid.h"
@@ -39,6 +40,30 @@ server::Row* CalledBattle(const Seen& seen) {
   return row && row->BattleId() != 0 ? seen.world["user_raid_boss_battles"].Find(row->BattleId()) : nullptr;
 }
 
+// The member of the battle that a row of the damage ranking shows.
+const server::Row* RankedMember(const Seen& seen) {
+  const server::Row* battle = ShownBattle(seen);
+  const Ref<RaidEventBattleMvpItem> row = seen.Row<RaidEventBattleMvpItem>();
+  if (!battle || !row || row->UserId() == 0) return nullptr;
+  return seen.world["raid_battle_members"].FindBy(
+      {{"user_raid_boss_battle_id", battle->Id()}, {"user_id", row->UserId()}});
+}
+
+// The place of a row's member by the damage dealt in the battle; none for a member level with another, whose order
+// the ranking may give either way.
+std::optional<std::int64_t> PlaceByDamage(const Seen& seen) {
+  const server::Row* member = RankedMember(seen);
+  if (!member) return std::nullopt;
+  std::int64_t place = 1;
+  for (const server::Row& other :
+       seen.world["raid_battle_members"].Where({{"user_raid_boss_battle_id", (*member)["user_raid_boss_battle_id"]}})) {
+    if (other.Id() == member->Id()) continue;
+    if (other["given_damage"].Int() == (*member)["given_damage"].Int()) return std::nullopt;
+    if (other["given_damage"].Int() > (*member)["given_damage"].Int()) ++place;
+  }
+  return place;
+}
+
 constexpr char AS_LISTED[] =
     "the calls for help are listed as the answer gave them, while the other players go on fighting and joining; the "
     "battle's page reads each afresh";
@@ -67,6 +92,14 @@ WORLD_FIGURES {
          const server::Row* battle = ShownBattle(seen);
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
        }},
+      // The damage ranking: each row's damage, and its place drawn as a sprite.
+      {"damagePoint", "RaidEventBattlePage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* member = RankedMember(seen);
+         return member ? std::optional((*member)["given_damage"].Int()) : std::nullopt;
+       },
+       0, HP_LAG},
+      {"rankSprite", "RaidEventBattlePage", &PlaceByDamage, 0, HP_LAG, "", nullptr, Shows::SpriteDigits},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

@@ -181,6 +181,7 @@ Routine RaidBattleSupportAttackCtrl::showBalloonImpl(std::vector<Rec<Raid::Battl
 // The ranking.
 
 void RaidEventBattleMvpItem::UpdateUI(const Raid::MemberData& member, int rank) {
+  userId = member.UserId;
   const bool isMe = member.UserId == MyId();
   frame->SetActive(!isMe);
   frameMe->SetActive(isMe);

@@ -114,8 +114,11 @@ class RaidEventBattleMvpItem : public Component {
 
   void UpdateUI(const Raid::MemberData& member, int rank);
   void PlayTween();
+  // The member that the row shows.
+  std::int64_t UserId() const { return userId; }
 
  private:
+  std::int64_t userId = 0;
   Wired<SceneObject> frame{this, "frame"};
   Wired<SceneObject> frameMe{this, "frameMe"};
   Wired<SceneObject> frameRankIn{this, "frameRankIn"};
