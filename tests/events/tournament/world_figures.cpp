@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 
 namespace olvane {
@@ -52,6 +53,18 @@ std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
   return place > 0 ? RatingPart(Standing(seen, "rank", place), hundredths) : std::nullopt;
 }
 
+// The qualifying place of the guild named on the line of the bracket that holds the label, as the tournament's entries
+// keep it.
+std::optional<std::int64_t> EntrantsPlace(const Seen& seen) {
+  const SceneObject* line = seen.label.ParentPointer();
+  const Ref<SceneObject> name = line ? line->Find("name") : nullptr;
+  const Ref<Label> label = name ? name->Get<Label>() : nullptr;
+  if (!label || label->PlainText().empty()) return std::nullopt;
+  const server::Row* guild = seen.world["guilds"].FindBy({{"label", label->PlainText()}});
+  const server::Row* entry = guild ? seen.world["tournament_entries"].FindBy({{"guild_id", guild->Id()}}) : nullptr;
+  return entry ? std::optional((*entry)["qualifying_rank"].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
@@ -69,6 +82,8 @@ WORLD_FIGURES {
        FIGURE_LAG, "", &IsArenaPlaying},
       {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), true); }, 1,
        FIGURE_LAG, "", &IsArenaPlaying},
+      // Each guild of the bracket with its qualifying place, drawn as a sprite.
+      {"pre", "TournamentTable", &EntrantsPlace, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
   };
 }
 
