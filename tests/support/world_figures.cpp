@@ -297,8 +297,9 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
       const std::vector<std::int64_t> shown = FiguresOf(text);
+      // The rows of a list share their paths: each label is a figure of its own.
       found.push_back(
-          {fmt::format("{}#{}", path, figure.nth),
+          {fmt::format("{}#{}@{}", path, figure.nth, static_cast<const void*>(label.Get())),
            {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy},
            std::ssize(shown) > figure.nth && shown[static_cast<std::size_t>(figure.nth)] == *held});
     }
