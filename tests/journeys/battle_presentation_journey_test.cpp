@@ -7,6 +7,7 @@
 #include "common/stage/stage_cameras.h"
 #include "engine/animation/animator.h"
 #include "engine/content/asset_bundle.h"
+#include "engine/input/keyboard.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -178,6 +179,30 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   EXPECT_EQ(server.Count("guild_battles/action"), 4);
   EXPECT_FALSE(Has("CutinCombo")) << "nothing of a skipped action stays on the stage";
   player.Shot("battle_effect/live_after_skips");
+}
+
+// The band that says a tap skips lies over the chat's input. A tap on it skips and does nothing else: not while the
+// action plays, when a kept tap would be pressed on the input once the cover goes, nor just after the action ended by
+// itself and the band went from under the finger. A moment later the input is the player's again.
+TEST_F(BattlePresentationJourney, ATapOnTheSkipBandOnlySkipsAndNeverReachesTheChatUnderIt) {
+  EnterBattle().Tap("チャット").Wait(0.5f);
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("CutinCombo") && Stage()->PresentationInSight(); }, 15);
+  const Vec2 band = Placement(*player.Find(SKIP_HINT)).Bounds().Center();
+  player.TapAt(band);
+  player.WaitFor([] { return !Stage()->IsActionPlaying(); }, 0.5f);
+  EXPECT_FALSE(Has("CutinCombo")) << "the tap on the band did not skip";
+  WaitUntilFree();
+  player.Wait(1);
+  EXPECT_FALSE(Keyboard::Focused()) << "the tap that skipped opened the chat's input";
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([this] { return player.CanSee(SKIP_HINT); }, 15);
+  player.WaitFor([this] { return !player.CanSee(SKIP_HINT); }, 15);
+  player.Wait(0.15f).TapAt(band).Wait(1);
+  EXPECT_FALSE(Keyboard::Focused()) << "a tap aimed at the band as the action ended opened the chat's input";
+  WaitUntilFree();
+  player.TapAt(band).Wait(0.5f);
+  EXPECT_TRUE(Keyboard::Focused()) << "the chat's input does not lie under the band";
 }
 
 // The total damage rises away over the page after the screen is free again; a window the player opens then covers it.

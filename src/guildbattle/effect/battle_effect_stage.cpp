@@ -37,6 +37,16 @@ void BattleEffectStage::SetSkillEffectWaiting(bool waiting) { *skillEffectWaitin
 
 void BattleEffectStage::Awake() {
   if (SkillCutinComboTemplates.size() < 5) SkillCutinComboTemplates.resize(5);
+  const Ref<SceneObject> taps = skipHint ? skipHint->FindById("SkipTaps") : nullptr;
+  skipTaps = taps ? taps->Get<TouchArea>() : nullptr;
+  skipBand = skipHint ? skipHint->FindById("SkipBand") : nullptr;
+  if (skipTaps) {
+    skipTaps->onClick.Add(this, [this] {
+      // The tap was aimed at the band: it skips what still plays, and what lies under the band never has it.
+      TouchArea::UseTap();
+      if (sequence.IsRunning()) SkipEffect();
+    });
+  }
 }
 
 void BattleEffectStage::openStage(const Template& effect) {
@@ -93,7 +103,18 @@ void BattleEffectStage::LateUpdate() {
     Log::Warning("A battle action that had shown nothing for seconds was finished");
     SkipEffect();
   }
-  if (skipHint && skipHint->ActiveSelf() != seen) skipHint->SetActive(seen);
+  ShowSkipHint(seen);
+}
+
+void BattleEffectStage::ShowSkipHint(bool seen) {
+  if (!skipHint) return;
+  const double now = Clock::Time();
+  if (seen) skipBandLeftAt = -1;
+  if (!seen && skipHint->ActiveSelf() && skipBandLeftAt < 0) skipBandLeftAt = now;
+  const bool lingers = !seen && skipBandLeftAt >= 0 && now - skipBandLeftAt < TAPS_PAST_THE_BAND_SECONDS;
+  if (skipBand && skipBand->ActiveSelf() != seen) skipBand->SetActive(seen);
+  const bool active = seen || (lingers && skipTaps);
+  if (skipHint->ActiveSelf() != active) skipHint->SetActive(active);
 }
 
 void BattleEffectStage::SkipEffect() {

@@ -7,6 +7,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "engine/input/touch_area.h"
 #include "engine/scene/component.h"
 #include "guildbattle/effect/effect_parameter.h"
 
@@ -55,6 +56,8 @@ class BattleEffectStage : public Component {
   // The longest that an action may run with nothing of it in sight: then it is finished as a skip would finish it,
   // so that a presentation gone from the screen never keeps the battle's displays still.
   static constexpr float LONGEST_UNSEEN_SECONDS = 3;
+  // How long the skip band's place still takes a tap, once the band has gone, for the skip alone.
+  static constexpr float TAPS_PAST_THE_BAND_SECONDS = 0.4f;
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -66,6 +69,8 @@ class BattleEffectStage : public Component {
  protected:
   void Awake() override;
   void LateUpdate() override;
+  // The band while something of the action is in sight; its place, for a moment after, for taps aimed at it.
+  void ShowSkipHint(bool seen);
 
   // Clears what the last action left on the stage and opens it for the effect of the next.
   void openStage(const Template& effect);
@@ -96,8 +101,12 @@ class BattleEffectStage : public Component {
   Wired<SceneObject> _13UIEffectRoot{this, "UIEffectRoot"};
   Wired<SceneObject> _13UISkillEffectRoot{this, "UISkillEffectRoot"};
   Wired<SceneObject> _13UIBuffEffectRoot{this, "UIBuffEffectRoot"};
-  // Says that a tap skips the action, while one would.
+  // Says that a tap skips the action, while one would. Its band takes the taps on it for the skip alone, for a while
+  // after it has gone too, as a tap aimed at it then was meant for it.
   Wired<SceneObject> skipHint{this, "SkipHint", Need::Optional};
+  Ref<TouchArea> skipTaps;
+  Ref<SceneObject> skipBand;
+  double skipBandLeftAt = -1;
   // Stands in for the page's scroll view until one is attached.
   Wired<SceneObject> stageScrollView{this, "StageScrollView"};
 
