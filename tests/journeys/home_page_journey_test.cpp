@@ -248,6 +248,12 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsT
   SkipTime(TimeSpan::FromSeconds(600));
   player.Sees("延長中").Tap("homeBattleButton");
   WaitForPage<GuildBattlePreparePage>();
+  // The record says that a battle runs, and the server has none for the player's guild: the battle sends them to the
+  // preparations, which keep them and do not send them back on the record's word.
+  player.Wait(3);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>());
+  EXPECT_EQ(server.Count("guild_battles/init"), 1);
+  EXPECT_EQ(server.Count("guild_battles/match"), 1);
 }
 
 // The battle button of a ranking battle shows the grand prix sword, moved a little left to sit on the button, unless

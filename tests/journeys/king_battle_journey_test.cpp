@@ -30,7 +30,20 @@
 namespace olvane {
 namespace {
 
-using KingTermJourney = JourneyTest;
+struct KingTermJourney : JourneyTest {
+  static constexpr double DAY_START = TestServer::START - 10 * 3600;
+
+  // A king's term that began yesterday, in a world that holds no king battle.
+  void OpenTheTerm() {
+    server["guild_battle_event_kings"].Insert({{"id", 1},
+                                               {"open_at", DAY_START - 2 * 86400},
+                                               {"start_at", DAY_START - 86400},
+                                               {"end_at", DAY_START + 3 * 86400},
+                                               {"close_at", DAY_START + 4 * 86400},
+                                               {"label", "竜王討伐戦"},
+                                               {"limit_recover_ap", 120}});
+  }
+};
 
 struct KingBattleJourney : JourneyTest {
   explicit KingBattleJourney(const std::string& scenario = "king_vuvevu") : JourneyTest(scenario) {}
@@ -60,17 +73,21 @@ struct KingBattleJourney : JourneyTest {
 };
 
 TEST_F(KingTermJourney, TheHomeButtonOfTheKingTermOpensItsPage) {
-  constexpr double DAY_START = TestServer::START - 10 * 3600;
-  server["guild_battle_event_kings"].Insert({{"id", 1},
-                                             {"open_at", DAY_START - 2 * 86400},
-                                             {"start_at", DAY_START - 86400},
-                                             {"end_at", DAY_START + 3 * 86400},
-                                             {"close_at", DAY_START + 4 * 86400},
-                                             {"label", "竜王討伐戦"},
-                                             {"limit_recover_ap", 120}});
+  OpenTheTerm();
   StartGame().Sees("竜王\n討伐戦").Shot("king/home_button");
   player.Tap("_GuildBattleKingInfoButton");
   WaitForPage<WebViewPage>().Sees("竜王、あらわる").Shot("king/term_page");
+}
+
+// The player's record says that a battle runs, and the server has none: the header's way into the king's battle
+// leads to the preparations, which keep the player there rather than send them into the king's battle again.
+TEST_F(KingTermJourney, ABattleOfTheRecordThatTheServerDoesNotHoldLeavesThePlayerOnThePreparations) {
+  OpenTheTerm();
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePreparePage>().Wait(3);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>());
+  EXPECT_EQ(server.Count("guild_battles/init"), 1);
 }
 
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {

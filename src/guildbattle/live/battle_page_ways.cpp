@@ -29,7 +29,8 @@ Routine AfterRefusedInit(ChangeParams param) {
 
 Routine InsteadToPreparePage(ChangeParams param) {
   param->Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
+  co_await PageManager::GoScene<GuildBattlePreparePage>({{PREPARE_PARAM_NO_BATTLE_RUNNING, true}},
+                                                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 std::vector<Ref<GuildBattleCtrlBase>> EnabledCtrls(const Ref<SceneObject>& page) {
@@ -50,6 +51,8 @@ void ToCancelPage() {
 
 void ToPreparePage(Params param) {
   BlockManager::HideAll();
+  // The battle is over by its own figures, which a record that counts a longer loss time would not send them back to.
+  param.Set(PREPARE_PARAM_NO_BATTLE_RUNNING, true);
   PageManager::GoScene<GuildBattlePreparePage>(std::move(param),
                                                {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }

@@ -94,7 +94,10 @@ DEFINE_COMPONENT(GuildBattlePreparePage,
 
 Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
   const Rec<User> me = User::Me();
-  if (me->InBattle()) {
+  // Once: the page entered again later, as the battle begins, leads into it.
+  const bool noBattleRunning = param->GetValueOrDefault<bool>(PREPARE_PARAM_NO_BATTLE_RUNNING, false);
+  param->Remove(PREPARE_PARAM_NO_BATTLE_RUNNING);
+  if (me->InBattle() && !noBattleRunning) {
     if (GuildBattleEventKing::InTerm()) {
       // Each king has its scene, and only the battle's answer names the king: the header's way in asks for it.
       co_await Ended(CommonHeaderCtrl::GoGuildBattleEventKing());

@@ -23,6 +23,10 @@ SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
 SCREEN_PATH(GuildBattleLogFilterPopup, "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup");
 SCREEN_PATH(GuildBattleLogPage, "Prefab/Page/GuildBattleLogPage");
 SCREEN_IN_SCENE(GuildBattlePreparePage, "Prefab/Page/GuildBattlePreparePage", "01_Home");
+// Given to the preparations by a way in that the server has just told that no battle runs: the page then stays once,
+// whatever the player's own record says of a battle. Sent back to the battle on the record's word, the player went
+// from the one scene to the other and back for as long as the record said the battle was on.
+inline constexpr char PREPARE_PARAM_NO_BATTLE_RUNNING[] = "ParamNoBattleRunning";
 
 template <>
 struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {

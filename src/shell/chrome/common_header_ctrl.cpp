@@ -57,7 +57,8 @@ Routine EnterKingBattle(Host host) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
   if (!answer["guild_battle"].HasValue()) {
-    PageManager::GoScene<GuildBattlePreparePage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<GuildBattlePreparePage>({{PREPARE_PARAM_NO_BATTLE_RUNNING, true}},
+                                                 {.refreshType = REFRESH_TYPE::ForcePage});
     co_return;
   }
 
