@@ -904,12 +904,28 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
   EXPECT_EQ(OwnedUnits(), units + 5);
 
+  // The help goes page by page to its last, which offers no page beyond, and closes back onto the turn.
+  player.Tap("HelpBtn").Sees("HelpClose");
+  int pages = 1;
+  for (; pages < 5 && player.CanTap("HelpRight"); ++pages) player.Tap("HelpRight").Wait(0.5f);
+  EXPECT_EQ(pages, 2);
+  player.Tap("HelpClose").DoesNotSee("HelpClose");
+  WaitForChoice();
+
   player.Tap("攻撃").Sees("通常攻撃").Shot("gacha/duel_choice");
   // The units drawn fill the gauge: from its first level on, the first turn may break.
   const std::int64_t gauge = Duel()["gauge"].Int();
   ASSERT_GE(gauge, 20);
   ASSERT_LT(gauge, 50) << "the break's first level";
   EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
+  // The gauge of the choice shows that level, and no other over it.
+  std::vector<std::string> levelsShown;
+  for (const Ref<Sprite>& level : World::FindComponents<Sprite>()) {
+    if (level->Object()->Id() == "PopUpDuelBreakGaugeLevel" && level->ActiveInHierarchy()) {
+      levelsShown.push_back(level->SpriteName());
+    }
+  }
+  EXPECT_EQ(levelsShown, std::vector<std::string>{"duel_break_level_1"});
   player.Tap("攻撃する");
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   EXPECT_EQ(server.Last("gachas/duel_attack").Field("with_duel_break"), "0");
