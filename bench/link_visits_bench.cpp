@@ -52,7 +52,7 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // waits for the popup in front to go, and a visit leaves what is still open after as many.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
               MOST_BACK_KEYS = 8, QUIET_CHECKS = 6;
-constexpr float POPUP_SETTLE_SECONDS = 0.5f, CLOSE_SECONDS = 0.25f;
+constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -245,6 +245,11 @@ class PopupVisitor : public Visitor {
     std::set<std::string> seen;
     for (const std::string& button : Split(visit.taps, '/')) {
       Tap(button);
+      NoteOpen(seen);
+    }
+    // What asks the server first (the store's list of products, say) shows a little later.
+    for (float waited = 0; !seen.contains(visit.popup) && waited < POPUP_SHOW_SECONDS; waited += POPUP_LOOK_SECONDS) {
+      player.Wait(POPUP_LOOK_SECONDS);
       NoteOpen(seen);
     }
     player.Wait(POPUP_SETTLE_SECONDS);

@@ -76,6 +76,18 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton", "?エリア詳細/enableHistoryButton",
      "region_battle,region_battle_after_battle"},
+    {"DragonDropRateListPopup", "bossButton", "ドロップ率", "dragon_battle"},
+    {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
+    {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
+    {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
+    {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
+    {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細", "guild_battle_running"},
+    {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
+    {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
+    {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
+    {"DictionarySkillOrbListPopup", "ユニット/growth_book_skill", "所持オーブ"},
+    {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入"},
+    {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn", "進化する"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -85,31 +97,17 @@ struct PopupNotWeighed {
 };
 
 inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
-    {"RegistUserSearchPopup",
-     "opened on the guild search's top in the tournament's world, as the other worlds' top goes to a page: no visit written yet"},
-    {"MemberHeartsPopup", "no visit written yet"},
     {"HeartPopup_Single", "ドラブレ opened it alone, and after the battle's other popups showed none: no visit yet"},
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
-    {"PurchaseAgreementPopupCtrl",
-     "ジェムを購入 on the shop page showed no popup within a visit: no visit written yet"},
     {"OverlayButtonBackPopup",
      "the tournament's page opens on its qualifying result, which a tap must take away first: no visit written yet"},
     {"EventTournamentBattle_Popup_MatchDetail", "as the tournament's way back"},
     {"EventTournamentBattle_Popup_TournamentTable", "as the tournament's way back"},
-    {"DragonDropRateListPopup", "no visit written yet"},
-    {"DragonDropRatePopup", "no visit written yet"},
-    {"EncountDragonPatternPopup", "no visit written yet"},
-    {"EvolConfirmPopup", "no visit written yet"},
-    {"GuildBattleSkillDetailPopup", "no visit written yet"},
-    {"InputRestorePopup", "no visit written yet"},
-    {"LimitBreakDetailPopup", "no visit written yet"},
-    {"PowerupConfirmPopup", "no visit written yet"},
-    {"PrivacyPolicyConfirmPopup", "no visit written yet"},
+    {"InputRestorePopup",
+     "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
+    {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
     {"RaidBattleItemUsePopup", "no visit written yet"},
-    {"RemoveBlockPopup", "no visit written yet"},
-    {"StatusAllocateFinishPopup", "no visit written yet"},
-    {"DictionarySkillOrbListPopup",
-     "reached once a footer tap during a page change is kept and pressed, which sends the random taps on: no visit written yet"},
+    {"StatusAllocateFinishPopup", "each decision spends points that the world gives once: the visits run out of them"},
 };
 
 }  // namespace olvane
