@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ class PlayerText {
  private:
   std::string typed;
 };
+
+// The most characters of a player's text that the game takes from outside, the most that a label lays out: a name of
+// megabytes was gone through whole each time it was shown, a third of a second on the frame that showed it.
+inline constexpr std::size_t MOST_TYPED_CHARACTERS = 8192;
 
 // A chat line in a running line of text: on one line, its breaks (typed, or sent as "\n") each a space, and past
 // `maxLength` UTF-16 units cut there and ended with "...". Every marquee that shows a message goes through it.

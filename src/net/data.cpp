@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -191,6 +192,17 @@ std::string Data::ToString() const {
       return json;
     }
   }
+}
+
+std::string Data::ToString(std::size_t mostCharacters) const {
+  // No character of UTF-8 takes more than four bytes, so those past the most are never read.
+  std::string text = node.kind == DataKind::String
+                         ? ValidUtf8(node.Bytes().substr(0, std::min<std::size_t>(node.size, mostCharacters * 4)))
+                         : ToString();
+  std::size_t end = 0;
+  for (std::size_t count = 0; end < text.size() && count < mostCharacters; ++count) NextCodePoint(text, end);
+  text.resize(end);
+  return text;
 }
 
 DateTime Data::ToDateTime() const {

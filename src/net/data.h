@@ -94,6 +94,8 @@ class Data {
   bool ToBool() const;
   // Containers give JSON and the empty value "": use `As<std::optional<std::string>>` to tell it from an empty text.
   std::string ToString() const;
+  // The same, cut after `mostCharacters` characters; a text longer than that is not gone through past them.
+  std::string ToString(std::size_t mostCharacters) const;
   // Local time, from a date text or Unix seconds. The empty value throws.
   DateTime ToDateTime() const;
   // A table in either layout in which tables travel: rows as arrays, or a column count followed by all cells.
@@ -196,7 +198,7 @@ struct DataConverter<std::uint32_t> {
 
 template <>
 struct DataConverter<PlayerText> {
-  static PlayerText Convert(const Data& data) { return PlayerText(data.ToString()); }
+  static PlayerText Convert(const Data& data) { return PlayerText(data.ToString(MOST_TYPED_CHARACTERS)); }
 };
 
 template <class T>

@@ -104,6 +104,33 @@ TEST(Data, WritesText) {
   EXPECT_EQ(Data().As<std::optional<std::string>>(), std::nullopt);
 }
 
+// A label shows no more characters than the bound; a name of megabytes was escaped whole each time it was set, a third
+// of a second on the frame.
+TEST(Data, APlayersTextIsReadUpToTheCharactersALabelShowsAndNoFurther) {
+  const auto repeated = [](std::string_view unit, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += unit;
+    return text;
+  };
+  const std::size_t most = MOST_TYPED_CHARACTERS;
+  const struct {
+    std::string sent, read;
+  } cases[] = {
+      {repeated("a", most), repeated("a", most)},
+      {repeated("a", most + 1), repeated("a", most)},
+      {repeated("竜", most + 1), repeated("竜", most)},
+      {repeated("\xff", most + 1), repeated("\uFFFD", most)},
+      {repeated("[b]", 1'400'000), repeated("[b]", most / 3) + "[b"},
+      {"ジンライ", "ジンライ"},
+  };
+  for (const auto& [sent, read] : cases) {
+    const std::string typed = Data::Map({{"label", sent}})["label"].As<PlayerText>().Typed();
+    EXPECT_EQ(typed.size(), read.size()) << sent.substr(0, 12);
+    EXPECT_TRUE(typed == read) << sent.substr(0, 12);
+  }
+  EXPECT_EQ(Data(7).As<PlayerText>().Typed(), "7");
+}
+
 TEST(Data, ConvertsLists) {
   EXPECT_THAT(JsonData("[[1, 2], []]").As<std::vector<std::vector<int>>>(),
               ElementsAre(ElementsAre(1, 2), ElementsAre()));
