@@ -3,11 +3,13 @@
 #include "deck/screens.h"
 #include "deck/search/screens.h"
 #include "deck/skills/screens.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_skill_order.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
@@ -43,11 +45,35 @@ class DeckSkillsJourney : public JourneyTest {
   static RecList<Skill> Listed() { return Seq::Select(Rows(), &ListItemSkillCtrl::Skill); }
   static std::vector<std::int64_t> ListedIds() { return Seq::Select(Listed(), &Skill::Id); }
 
+  // The skills of the rows as they stand on the screen, from the top.
+  static std::vector<std::int64_t> IdsFromTheTop() {
+    std::vector<std::pair<float, std::int64_t>> rows;
+    for (const Ref<ListItemSkillCtrl>& row : Rows()) {
+      if (row->ActiveInHierarchy()) rows.emplace_back(-Placement(*row->Object()).Bounds().max.y, row->Skill()->Id);
+    }
+    std::ranges::sort(rows);
+    return Seq::Select(rows, &std::pair<float, std::int64_t>::second);
+  }
+
   // A button of that skill's row, by its id.
   Player& TapOn(std::int64_t skillId, const char* button) {
     return player.Tap(Rows().at(Seq::IndexOf(ListedIds(), skillId))->Object()->FindById(button));
   }
 };
+
+// An order decided in the sort popup moves the deck's rows on the screen.
+TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
+  OpenDeck().Tap("スキル").Wait(0.5f);
+  const auto aps = [](const std::vector<std::int64_t>& ids) {
+    return Seq::Select(ids, [](std::int64_t id) { return Skill::Find(id)->Ap; });
+  };
+  const std::vector<std::int64_t> before = IdsFromTheTop();
+  ASSERT_FALSE(std::ranges::is_sorted(aps(before))) << "the rows stand in the order of their cost at first";
+  player.Tap("skillSortButton").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
+  const std::vector<std::int64_t> after = IdsFromTheTop();
+  EXPECT_TRUE(std::ranges::is_sorted(aps(after))) << testing::PrintToString(aps(after));
+  EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
+}
 
 TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   server.Me()["max_skill_cost"] = 30;
