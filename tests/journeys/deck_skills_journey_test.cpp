@@ -63,6 +63,7 @@ class DeckSkillsJourney : public JourneyTest {
 
 // An order decided in the sort popup moves the deck's rows on the screen.
 TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
+  server.Me()["max_skill_cost"] = 30;
   OpenDeck().Tap("スキル").Wait(0.5f);
   const auto aps = [](const std::vector<std::int64_t>& ids) {
     return Seq::Select(ids, [](std::int64_t id) { return Skill::Find(id)->Ap; });
@@ -73,6 +74,15 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
   const std::vector<std::int64_t> after = IdsFromTheTop();
   EXPECT_TRUE(std::ranges::is_sorted(aps(after))) << testing::PrintToString(aps(after));
   EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
+
+  // The picker of skills to add opens in its own order, the highest cost first, and tells the cost that the deck's
+  // skills take; an order decided there moves its rows as well.
+  player.Tap("スキルを追加");
+  WaitForPage<SelectSkillPage>().Sees("23/  30").Wait(0.5f);
+  const auto costs = Seq::Select(IdsFromTheTop(), [](std::int64_t id) { return Skill::Find(id)->Cost; });
+  EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater{})) << testing::PrintToString(costs);
+  player.Tap("sortButtonLabel").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
+  EXPECT_TRUE(std::ranges::is_sorted(aps(IdsFromTheTop()))) << testing::PrintToString(aps(IdsFromTheTop()));
 }
 
 TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
