@@ -87,9 +87,22 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_EQ(User::Me()->Amount(RARE_MEDAL), medalsBefore + 1);
 
   player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("決定").Shot("units/sell_dragons");
+  EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "4") << "an R line's medal for each";
   EXPECT_EQ(Grid()->HasUnitBgSprite->SpriteName(), "elm_has_dragon");
   EXPECT_EQ(Grid()->SelectedUnitsTitle->SpriteName(), "card_select_dragon_selected");
   player.Tap("売却する").Tap("決定").Sees("ドラゴンを4体売却しました。");
+
+  // An orb of an ultra-rare line brings fifty.
+  player.Tap("閉じる").Tap("戻る").Tap("オーブ売却");
+  WaitForPage(ScreenOf<GridSellPage>::PATH);
+  const auto ultraRare = [] {
+    return Seq::FirstOrNull(Grid()->UnitItemCtrlList(), [](const auto& cell) { return cell->UserUnit()->Id == 11; });
+  };
+  for (int page = 0; page < 6 && !(ultraRare() && player.CanTap(ultraRare()->Object())); ++page) {
+    player.Tap("rightArrow").Wait(0.5f);
+  }
+  player.Tap(ultraRare()->Object());
+  EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "50");
 }
 
 TEST_F(UnitGridJourney, ARefusedSaleChangesNothing) {
