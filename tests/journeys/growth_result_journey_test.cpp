@@ -70,6 +70,16 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
 
   Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました");
   player.Shot("growth_result/summary_orb");
+
+  // A single skill that rises has its report too.
+  outcome = {};
+  PowerupEffectParam::SkillUps one = SkillsOf(orb);
+  one.resize(1);
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, one, 0);
+  Play();
+  Hurry().TapAt(CENTRE);
+  Phase("(+1)", "one_skill");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
