@@ -123,6 +123,27 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
   EXPECT_TRUE(player.CanTap("攻撃"));
 }
 
+// A mate's dragon break that waits for a sub break takes the player's as a sub break, not as a break of its own.
+TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 60},
+                                             {"heart_reaction_secs", 0},
+                                             {"heart_boot_guild_user_id", 2},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"subbreak_limit_at", now + 30},
+                                             {"subbreak_boot_guild_user_id", 0},
+                                             {"subbreak_beast_id", 0},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "subbreak");
+}
+
 // A mate's spell asks the player to carry it on, and the balloon that says so leaves the panel's AP readable.
 TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
   server["guild_battle_matches"].At(21).Set(
