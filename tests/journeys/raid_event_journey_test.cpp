@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
@@ -715,6 +717,41 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
   }
   const std::string next = mateAttacks();
   player.WaitFor([&] { return shown() == next; }, 10);
+}
+
+// The boss's HP is the server's, but a push that brings one below nothing (or at the far end of its type) shows none
+// left, and the bar counts down to it without going round.
+TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  const std::string channel = battle["_secret"].Text();
+  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
+  const auto mateAttacks = [&] {
+    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+  };
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+
+  std::int64_t logId = 1'000'000;
+  for (const std::int64_t hp : {std::int64_t{-5}, std::numeric_limits<std::int64_t>::min()}) {
+    SCOPED_TRACE(hp);
+    server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+    server::Row described = server::DescribeRaidBattle(server.World(), battle);
+    described["hp"] = hp;
+    pushed["raid_battle"] = described;
+    server::List logs = pushed["latest_logs"].Items();
+    ASSERT_FALSE(logs.empty());
+    server::Row newest = logs.back().Fields();
+    newest["id"] = ++logId;
+    logs.back() = newest;
+    pushed["latest_logs"] = logs;
+    // The poll held now comes with the mate's attack; the one after it brings the HP below nothing.
+    server.Next("sub/" + channel).Replace(pushed);
+    mateAttacks();
+    player.WaitFor([&] { return shown() == "0/1,000,000"; }, 10);
+  }
 }
 
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, and the

@@ -260,10 +260,11 @@ void RaidEventHomeComponent::summonRaidBossDisplayUpdate() {
   if (!battle) return;
   notSummonRaidUIRoot->SetActive(false);
   summonRaidUIRoot->SetActive(true);
-  if (battle->Hp < summonRaidBossHpAsyncChanger->ValueLong()) helpBalloonImpl();
-  summonRaidBossHpAsyncChanger->SetValueLong(battle->Hp);
+  if (battle->HpLeft() < summonRaidBossHpAsyncChanger->ValueLong()) helpBalloonImpl();
+  summonRaidBossHpAsyncChanger->SetValueLong(battle->HpLeft());
   if (battle->MaxHp > 0) {
-    summonRaidBossHpMainColorProgressBar->SetValue(static_cast<float>(static_cast<double>(battle->Hp) / battle->MaxHp));
+    summonRaidBossHpMainColorProgressBar->SetValue(
+        static_cast<float>(static_cast<double>(battle->HpLeft()) / battle->MaxHp));
   }
   const bool isMyCombo = battle->LastComboUserId && *battle->LastComboUserId == User::Me()->Id;
   summonRaidBossComboChanceBalloon->SetActive(!isMyCombo && battle->Combo > 0);

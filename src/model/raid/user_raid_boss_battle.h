@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "model/core/record.h"
 
 namespace olvane {
@@ -27,6 +29,10 @@ struct UserRaidBossBattle : Record<UserRaidBossBattle> {
   std::optional<float> RescuePointFactor;
 
   One<struct User> User;
+
+  // The HP that the screens show and count down through: the server's, never below nothing nor above its most. A push
+  // that brought -5 read -5/1,000,000, and one at the far end of the type went round while the bar counted to it.
+  std::int64_t HpLeft() const { return std::clamp<std::int64_t>(Hp, 0, std::max<std::int64_t>(MaxHp, 0)); }
 
   // By the boss's kind, not by `Rare`.
   bool IsRareBattle() const;

@@ -63,10 +63,10 @@ void RaidEventBattleCtrl::updateFirstUI() {
   }
   updateFeverItemButtons();
 
-  curentBossHp = battle->Hp;
-  bossHPLabel->SetText(HpText(battle->Hp, battle->MaxHp));
-  bossHPGauge->SetValue(Share(battle->Hp, battle->MaxHp));
-  bossHPDelayGauge->SetValue(Share(battle->Hp, battle->MaxHp));
+  curentBossHp = battle->HpLeft();
+  bossHPLabel->SetText(HpText(battle->HpLeft(), battle->MaxHp));
+  bossHPGauge->SetValue(Share(battle->HpLeft(), battle->MaxHp));
+  bossHPDelayGauge->SetValue(Share(battle->HpLeft(), battle->MaxHp));
 
   if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
     userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
@@ -107,9 +107,9 @@ void RaidEventBattleCtrl::showComboTurn() {
 void RaidEventBattleCtrl::updateUI() {
   hpTask.Stop();
   hpDelayTask.Stop();
-  hpTask = showCountUpAnimationBar(bossHPGauge, curentBossHp, battle->Hp, HP_DOWN_SECONDS);
-  hpDelayTask = showCountUpAnimationDelayBar(bossHPDelayGauge, battle->Hp, HP_TRAIL_SECONDS);
-  curentBossHp = battle->Hp;
+  hpTask = showCountUpAnimationBar(bossHPGauge, curentBossHp, battle->HpLeft(), HP_DOWN_SECONDS);
+  hpDelayTask = showCountUpAnimationDelayBar(bossHPDelayGauge, battle->HpLeft(), HP_TRAIL_SECONDS);
+  curentBossHp = battle->HpLeft();
   memberCountLabel->SetText(std::to_string(battle->AttendCount));
   updateAttackUI();
 

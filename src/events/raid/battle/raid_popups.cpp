@@ -329,9 +329,9 @@ void RaidEventSupportRequestListItem::battleDisp(const UserRaidBossBattle& battl
   bossHpAsyncChanger->InitLong(0, HP_CHANGE_SECONDS, Bind(this, [this](Ref<SceneObject>, std::int64_t hp) {
                                  bossHpSubColorProgressBar->SetValue(Share(hp, maxHp));
                                }));
-  bossHpAsyncChanger->SetValueLong(battle.Hp);
-  bossHpMainColorProgressBar->SetValue(Share(battle.Hp, battle.MaxHp));
-  bossHpLabel->SetText(Format("{0:#,0}/{1:#,0}", battle.Hp, battle.MaxHp));
+  bossHpAsyncChanger->SetValueLong(battle.HpLeft());
+  bossHpMainColorProgressBar->SetValue(Share(battle.HpLeft(), battle.MaxHp));
+  bossHpLabel->SetText(Format("{0:#,0}/{1:#,0}", battle.HpLeft(), battle.MaxHp));
   supportNumLabel->SetText(std::to_string(battle.AttendCount) + "人参戦");
   comboRoot->SetActive(battle.Combo > 0);
   comboNumLabel->SetText(std::to_string(battle.Combo));
