@@ -3,6 +3,7 @@
 
 #include "assets/image_download_manager.h"
 #include "common/story/story_manager.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
@@ -527,6 +528,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     // The guide's line stays open while the button waits.
     ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
+    {
+      // The arrow's tip comes down onto the small button, not short of it over the face above it, which the sheet dims.
+      Ref<SceneObject> button = player.Find("ドラブレ");
+      while (button && !button->Get<TouchArea>()) button = button->Parent();
+      ExpectTheArrowOnlyOn(button, {});
+    }
     // The open line stands above the sheet, as bright as its speaker, and the pointed button above the line.
     const auto order = [](const Ref<SceneObject>& object) { return Placement(*object).Order(); };
     EXPECT_LT(order(World::Find("Block")), order(World::Find("TextFrame")));

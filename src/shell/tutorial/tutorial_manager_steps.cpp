@@ -11,7 +11,11 @@
 namespace olvane {
 namespace {
 
-constexpr Vec3 ARROW_ABOVE{0, 150, 0};
+// The arrow's art has its tip this far below the arrow's place; the tip comes a little into the control's top edge,
+// however tall the control is. A control of no size of its own has the arrow this far above its middle.
+constexpr float ARROW_TIP_BELOW = 104;
+constexpr float ARROW_TIP_INTO = 12;
+constexpr float ARROW_ABOVE_A_POINT = 150;
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
@@ -138,7 +142,10 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   root->SetActive(true);
   element->SetParent(block->Front, Keep::WorldPose);
   element->SetLayer(block->Front->Layer());
-  block->Arrow->SetLocalPosition(element->LocalPosition() + ARROW_ABOVE + arrowOffset);
+  const Rect box = element->Box();
+  const float above =
+      box.Empty() ? ARROW_ABOVE_A_POINT : box.max.y * element->LocalScale().y + ARROW_TIP_BELOW - ARROW_TIP_INTO;
+  block->Arrow->SetLocalPosition(element->LocalPosition() + Vec3(0, above, 0) + arrowOffset);
   block->Arrow->SetLocalEuler(Vec3(0, 0, -arrowTilt));
 }
 
