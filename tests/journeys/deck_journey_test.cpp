@@ -23,6 +23,7 @@
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
+#include "units/grid/grid_select_ctrl.h"
 #include "units/grid/grid_unit_item_ctrl.h"
 #include "units/growth/screens.h"
 
@@ -346,8 +347,12 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
   Pick(2).Shot("deck/boost_orb_picker").Tap("longDecideBtn");
-  WaitForPage<GridDeckBoostBeastPage>();
+  WaitForPage<GridDeckBoostBeastPage>().Tap("決定").Sees("何も選択していません。").Tap("閉じる");
   for (const int id : {9, 10, 11}) Pick(id);
+  // The picker counts the dragons picked against the most that the orb takes.
+  const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+  EXPECT_EQ(grid->deckBoostBeastCurrentCountLabel->PlainText() + "/" + grid->deckBoostBeastMaxCountLabel->PlainText(),
+            "3/3");
   player.Shot("deck/boost_dragon_picker").Tap("決定");
   Settle().Sees("2/3").Shot("deck/boost").ScrollTo("3/3");
   const Ref<SceneObject> item = player.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
