@@ -54,6 +54,7 @@ TEST(TimeTextsTest, RemainingTimes) {
       {RemainTimeFormatMOneSorZero, {0, 9, 5}, "9:05"},
       {RemainTimeFormatDayToHMS, {1, 2, 3, 4}, "26:03:04"},
       {RemainTimeFormatDorH, {23, 59, 59}, "23:59:59"},
+      {RemainTimeFormatDorH, {1, 0, 0, 0}, "1日"},
       // A moment already past leaves no time: no form reads below zero.
       {RemainTimeFormatHMS, {-5, -21, -22}, "0秒"},
       {RemainTimeFormatD, {-2, 0, 0, 0}, "0秒"},
