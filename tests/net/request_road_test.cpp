@@ -209,6 +209,26 @@ TEST_F(RequestRoad, ALongPollThatFailsAtOnceWaitsLongerEachTimeAndNotOnceItIsAns
   }
 }
 
+// An answer that cannot be read is a failure as a refusal is: a server that garbles every poll at once is asked again
+// after longer and longer waits, five or six times in 20 s, not every frame (200 times).
+TEST_F(RequestRoad, ALongPollAnsweredWithWhatCannotBeReadWaitsLongerEachTime) {
+  SignIn();
+  frameSeconds = 0.1f;
+  AllowLoggedError("The body is not an answer");
+  for (const bool isEvent : {false, true}) {
+    server.ClearLog();
+    server.ClearFaults();
+    server.Always("sub/garbled").Replace({{"id", 1}}).Garble();
+    const auto answers = std::make_shared<int>(0);
+    Routine loop = PollForever(isEvent, "garbled", answers);
+    const double start = clock.Elapsed().TotalSeconds();
+    RunUntil([&] { return clock.Elapsed().TotalSeconds() - start >= 20; });
+    EXPECT_THAT(server.Count("sub/garbled"), testing::AllOf(testing::Ge(5), testing::Le(6))) << isEvent;
+    loop.Stop();
+  }
+  server.ClearFaults();
+}
+
 // A server that answers every poll at once, with nothing or with an error, is not asked again at once: polls stay
 // their floor apart, and each error waits longer than the last, up to the cap. Pushes that come together are taken
 // one after another, as they come.
