@@ -409,13 +409,15 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
 }
 
 // The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.
+// With no combo running, each kind's banner says what that kind is for.
 TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
   server.PauseActors();
-  EnterBattle().Tap("攻撃").Sees("たたかう");
+  EnterBattle().Tap("攻撃").Sees("たたかう").Sees("攻撃を繋いでコンボを極めよう！");
   EXPECT_TRUE(player.CanSee("assaultDefaultItem"));
   player.Tap("閉じる").Tap("魔法").Sees("アイスランス").Shot("guildbattle/magic_select");
+  player.Sees("仲間と協力して連携魔法のチャンス！");
   EXPECT_FALSE(player.CanSee("magicDefaultItem"));
-  player.Tap("閉じる").Tap("回復").Sees("ヒール");
+  player.Tap("閉じる").Tap("回復").Sees("ヒール").Sees("HPを回復しよう");
   EXPECT_FALSE(player.CanSee("healDefaultItem"));
 }
 
