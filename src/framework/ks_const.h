@@ -29,7 +29,6 @@ inline constexpr auto PARAM_KEY_BEFORE_INIT_VALUE2 = "ParamKeyBeforeInitValue2";
 inline constexpr auto PARAM_KEY_IS_REDIRECT = "ParamKeyIsRedirect";
 inline constexpr auto PARAM_KEY_GO_TO_TITLE_ON_ERROR = "ParamGoToTitleOnError";
 inline constexpr auto PARAM_ASSETS_LIST_KEY = "param_assets_list_key";
-inline constexpr auto MESSAGE_PARAM_ON_POST_STAMP = "onPostStamp";
 inline constexpr auto GUILD_PARAM_GUILD_ID = "guild_id";
 
 // Keys of the roulette gacha's answer.

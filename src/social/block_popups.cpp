@@ -9,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav/screens.h"
+#include "social/screens.h"
 
 namespace olvane {
 namespace {
@@ -24,8 +25,9 @@ DEFINE_COMPONENT(AddBlockPopup, ACTIONS(OnClickAddBlock, OnClickShowBlockList, O
 DEFINE_COMPONENT(RemoveBlockPopup, ACTIONS(OnClickRemoveBlock, OnClickCanel));
 
 void AddBlockPopup::Init(Params param) {
-  user = param.Get<Rec<User>>("user");
-  refreshAction = param.GetValueOrDefault<RefreshAction>("refreshAction");
+  auto args = ArgsOf<AddBlockPopup>(param);
+  user = args.user;
+  refreshAction = std::move(args.onDone);
   nameLabel->SetText(user->Label);
 }
 
@@ -43,8 +45,9 @@ void AddBlockPopup::OnClickShowBlockList() {
 }
 
 void RemoveBlockPopup::Init(Params param) {
-  user = param.Get<Rec<User>>("user");
-  refreshAction = param.GetValueOrDefault<RefreshAction>("refreshAction");
+  auto args = ArgsOf<RemoveBlockPopup>(param);
+  user = args.user;
+  refreshAction = std::move(args.onDone);
   nameLabel->SetText(user->Label);
 }
 

@@ -8,6 +8,7 @@
 #include "model/masters/global_setting.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "social/screens.h"
 
 namespace olvane {
 
@@ -18,11 +19,12 @@ bool FavActionPopup::IsUiType(int value) {
 }
 
 void FavActionPopup::Init(Params param) {
-  user = param.Get<Rec<User>>(USER_KEY);
-  successAction = param.Get<std::function<void(const Rec<User>&)>>(SUCCESS_ACTION);
-  blockAction = param.GetValueOrDefault<std::function<void()>>(BLOCK_ACTION);
-  followCount = param.GetValueOrDefault<int>(FOLLOW_COUNT);
-  silentFollowCount = param.GetValueOrDefault<int>(SILENT_COUNT);
+  auto args = ArgsOf<FavActionPopup>(param);
+  user = args.user;
+  successAction = std::move(args.onFollowed);
+  blockAction = std::move(args.onBlock);
+  followCount = args.followCount;
+  silentFollowCount = args.silentCount;
   const Rec<GlobalSetting> limits = GlobalSetting::First();
   const int chosen =
       (followCount >= limits->MaxFollow ? 1 : 0) | (silentFollowCount >= limits->MaxSilentFollow ? 10 : 0);

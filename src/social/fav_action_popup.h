@@ -16,12 +16,6 @@ class FavActionPopup : public BasePopup {
   COMPONENT(FavActionPopup, BasePopup);
 
  public:
-  static constexpr auto USER_KEY = "users";
-  static constexpr auto SUCCESS_ACTION = "action";
-  static constexpr auto BLOCK_ACTION = "block_action";
-  static constexpr auto FOLLOW_COUNT = "followCount";
-  static constexpr auto SILENT_COUNT = "silentCount";
-
   // 1 and 10 are flags, as in the server's `_error_code` of a refused follow.
   NESTED_ENUM(UI_TYPE, NORMAL = 0, FOLLOW_MAX = 1, SILENT_MAX = 10, FOLLOW_SILENT_MAX = 11, BLOCK = 100);
   static bool IsUiType(int value);

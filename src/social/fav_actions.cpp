@@ -97,16 +97,16 @@ void FavActions::ShowHelloPopup(const RecList<User>& users, const RecList<UserHe
                                 int notYetComments, Action commentedCallback, bool isSelect) {
   const bool earned =
       std::ranges::any_of(hellos, [](const Rec<UserHello>& hello) { return hello->FromUserGachap.value_or(0) > 0; });
-  Params param{{"helloUsers", users},
-               {"hellos", hellos},
-               {"comment_gachap", commentGachap},
-               {"not_yet_comments", notYetComments},
-               {"isSelect", isSelect}};
-  if (commentedCallback) param.Set("commented_callback", commentedCallback);
+  ScreenOf<HelloPopup>::Args args{.users = users,
+                                  .hellos = hellos,
+                                  .commentGachap = commentGachap,
+                                  .notYetComments = notYetComments,
+                                  .isSelect = isSelect,
+                                  .onCommented = commentedCallback};
   const char* path = earned && notYetComments > 0 ? ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP
                      : notYetComments > 0         ? ScreenOf<HelloPopup>::HELLO_COMMENT_POINT_POPUP
                                                   : ScreenOf<HelloPopup>::HELLO_NO_POINT_POPUP;
-  PopupManager::CreatePopup(path, param);
+  PopupManager::CreatePopup(path, ScreenParams<HelloPopup>(std::move(args)));
 }
 
 void FavActions::ShowAddBlockPopup(const Rec<User>& target, UserCallback refreshAction) {
@@ -115,12 +115,12 @@ void FavActions::ShowAddBlockPopup(const Rec<User>& target, UserCallback refresh
   if (target->IsBlockedByMe()) return Say(ALREADY_BLOCKED);
   if (me->IsBlocksLimit()) return Say(BLOCKS_LIMIT);
   if (me->IsBlocksLimitToday()) return Say(BLOCKS_LIMIT_TODAY);
-  PopupManager::CreatePopup<AddBlockPopup>({{"user", target}, {"refreshAction", refreshAction}});
+  PopupManager::CreatePopup<AddBlockPopup>({.user = target, .onDone = refreshAction});
 }
 
 void FavActions::ShowRemoveBlockPopup(const Rec<User>& target, UserCallback refreshAction) {
   if (!target->IsBlockedByMe()) return Say(NOT_BLOCKED);
-  PopupManager::CreatePopup<RemoveBlockPopup>({{"user", target}, {"refreshAction", refreshAction}});
+  PopupManager::CreatePopup<RemoveBlockPopup>({.user = target, .onDone = refreshAction});
 }
 
 void FavActions::ShowFavRegisterPopup(const Rec<User>& target, UserCallback successAction, Action blockAction) {
@@ -132,12 +132,11 @@ void FavActions::ShowFavRegisterPopup(const Rec<User>& target, UserCallback succ
     PopupManager::DestroyAllPopup();
     if (successAction) successAction(user);
   };
-  Params param{{FavActionPopup::USER_KEY, target},
-               {FavActionPopup::SUCCESS_ACTION, onFollowed},
-               {FavActionPopup::FOLLOW_COUNT, static_cast<int>(me->UserFavFollows().size())},
-               {FavActionPopup::SILENT_COUNT, static_cast<int>(me->UserFavSilents().size())}};
-  if (blockAction) param.Set(FavActionPopup::BLOCK_ACTION, blockAction);
-  PopupManager::CreatePopup<FavActionPopup>(param);
+  PopupManager::CreatePopup<FavActionPopup>({.user = target,
+                                             .onFollowed = onFollowed,
+                                             .onBlock = blockAction,
+                                             .followCount = static_cast<int>(me->UserFavFollows().size()),
+                                             .silentCount = static_cast<int>(me->UserFavSilents().size())});
 }
 
 void FavActions::ShowRemoveFavPopup(const Rec<User>& target, Action callback) {

@@ -14,6 +14,7 @@
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "social/screens.h"
 
 namespace olvane {
 namespace {
@@ -36,12 +37,13 @@ void Fill(const Ref<Label>& label, const std::string& text) {
 DEFINE_COMPONENT(HelloPopup, ACTIONS(OnSendComment, OnClose));
 
 void HelloPopup::Init(Params param) {
-  helloUsers = param.GetValueOrDefault<RecList<User>>("helloUsers");
-  _hellos = param.GetValueOrDefault<RecList<UserHello>>("hellos");
-  _commentGachaP = param.GetValueOrDefault<int>("comment_gachap");
-  _notYetComments = param.GetValueOrDefault<int>("not_yet_comments");
-  const bool isSelect = param.GetValueOrDefault<bool>("isSelect");
-  _commentedCallback = param.GetValueOrDefault<std::function<void()>>("commented_callback");
+  auto args = ArgsOf<HelloPopup>(param);
+  helloUsers = args.users;
+  _hellos = args.hellos;
+  _commentGachaP = args.commentGachap;
+  _notYetComments = args.notYetComments;
+  const bool isSelect = args.isSelect;
+  _commentedCallback = std::move(args.onCommented);
   if (helloUsers.empty()) return;
 
   // Points are never fewer than none, however an answer counts them, nor wrapped past the largest.

@@ -13,7 +13,7 @@ class StampPickerJourney : public JourneyTest {
  protected:
   Player& Open(std::vector<int> guildStampIds, std::function<void(Rec<Stamp>)> onPost = {}) {
     StartGame();
-    return OpenPopup<StampPopup>({{"onPostStamp", onPost}, {"guild_stamp_ids", guildStampIds}});
+    return OpenPopup<StampPopup>({.onPost = onPost, .guildStampIds = guildStampIds});
   }
   static int ShownSlots() {
     int shown = 0;

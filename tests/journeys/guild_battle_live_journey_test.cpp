@@ -1052,10 +1052,8 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
        "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]},
       {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "leader_card_id": 10160,
        "access_at": 1718100000, "hearts": [], "subbreaks": []}]}})");
-  OpenPopup<MemberRankPopup>({{"data", answer},
-                              {"guildBattleSchedule", GuildBattleSchedule::Find(2)},
-                              {"dateTime", Times::Now().AddDays(1)},
-                              {"days", 1}});
+  OpenPopup<MemberRankPopup>(
+      {.answer = answer, .schedule = GuildBattleSchedule::Find(2), .dateTime = Times::Now().AddDays(1), .days = 1});
   player.Sees("1位で参加予定").Sees("1位で参加予定").Sees("後衛希望なし").Shot("guildbattle/member_rank");
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
 }

@@ -419,10 +419,9 @@ TEST_F(PopularProfileJourney, TheGreetingsPointsAreNeverShownWrappedOrNegative) 
       JsonData(R"([{"from_user_gachap": 2147483647, "user_gachap": -5}, {"from_user_gachap": 1, "user_gachap": -5}])")
           .AsList<UserHello>();
   const std::string me = User::Me()->Label.Typed();
-  OpenPopup(ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP, {{"helloUsers", RecList<User>{User::Me(), User::Me()}},
-                                                          {"hellos", hellos},
-                                                          {"comment_gachap", 1 << 30},
-                                                          {"not_yet_comments", 1}});
+  OpenPopup(ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP,
+            ScreenParams<HelloPopup>(
+                {.users = {User::Me(), User::Me()}, .hellos = hellos, .commentGachap = 1 << 30, .notYetComments = 1}));
   player.Sees("helloMyPointLabel");
   EXPECT_EQ(text("helloMyPointLabel"), me + "にガチャP +2,147,483,647");
   EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +2,147,483,647");
@@ -431,7 +430,7 @@ TEST_F(PopularProfileJourney, TheGreetingsPointsAreNeverShownWrappedOrNegative) 
 
   OpenPopup(
       ScreenOf<HelloPopup>::HELLO_ALL_POINT_POPUP,
-      {{"helloUsers", RecList<User>{User::Me()}}, {"hellos", hellos}, {"comment_gachap", -3}, {"not_yet_comments", 2}});
+      ScreenParams<HelloPopup>({.users = {User::Me()}, .hellos = hellos, .commentGachap = -3, .notYetComments = 2}));
   player.Sees("helloOtherPointLabel");
   EXPECT_EQ(text("helloOtherPointLabel"), me + "にガチャP +0");
   EXPECT_EQ(text("commentMyPointLabel1"), me + "にガチャP +0");

@@ -207,8 +207,7 @@ void GuildChatCtrl::OnTextSent(const Data& answer) {
 
 void GuildChatCtrl::OnClickShowStamps() {
   std::function<void(Rec<Stamp>)> onPost = Bind(this, &GuildChatCtrl::OnPostStamp);
-  PopupManager::CreatePopup<StampPopup>(
-      {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+  PopupManager::CreatePopup<StampPopup>({.onPost = std::move(onPost), .guildStampIds = guildStampIds});
 }
 
 void GuildChatCtrl::OnPostStamp(const Rec<Stamp>& stamp) {

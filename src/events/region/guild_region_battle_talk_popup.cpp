@@ -146,8 +146,7 @@ class GuildRegionBattleChatListBase : public Component {
 
   void OnClickShowStamps() {
     const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
-    PopupManager::CreatePopup<StampPopup>(
-        {{KsConst::MESSAGE_PARAM_ON_POST_STAMP, onPost}, {"guild_stamp_ids", guildStampIds}});
+    PopupManager::CreatePopup<StampPopup>({.onPost = onPost, .guildStampIds = guildStampIds});
   }
 
   void OnPostStamp(const Rec<Stamp>& stamp) {

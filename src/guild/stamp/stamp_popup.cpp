@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/ks_const.h"
+#include "guild/stamp/screens.h"
 #include "model/guild/stamp.h"
 #include "model/guild/stamp_group.h"
 #include "model/preferences/setting_social.h"
@@ -113,8 +114,9 @@ void StampPopup::Init(Params param) {
   const int historyLength = std::min<int>(Setting::Stamp::StampHistoryIds().size(), Setting::Stamp::HISTORY_MAX);
 
   stampGroupHistory = StampGroup::Make();
-  onPostStamp = param.GetValueOrDefault<std::function<void(Rec<Stamp>)>>(KsConst::MESSAGE_PARAM_ON_POST_STAMP);
-  guildStampIds = param.GetValueOrDefault<std::vector<int>>(MESSAGE_GUILD_STAMP_IDS);
+  auto args = ArgsOf<StampPopup>(param);
+  onPostStamp = std::move(args.onPost);
+  guildStampIds = std::move(args.guildStampIds);
   ShowPreview(false);
 
   stampGroupHistoryTemplate->InitStampGroupHistory(stampGroupHistory, Bind(this, &StampPopup::OnClickHistoryTab));

@@ -78,7 +78,6 @@ class StampPopup : public BasePopup {
   // Far more groups, and stamps in a group, than the shop sells.
   static constexpr std::size_t MAX_GROUPS = 100;
   static constexpr int MAX_SLOTS = 400;
-  static constexpr char MESSAGE_GUILD_STAMP_IDS[] = "guild_stamp_ids";
 
   void Init(Params param) override;
   void OnClickDecideStamp();

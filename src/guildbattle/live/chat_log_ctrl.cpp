@@ -144,7 +144,7 @@ void ChatLogCtrl::ShowChat() { chatInput->Focus(); }
 void ChatLogCtrl::OnClickShowStamps() {
   const std::function<void(Rec<Stamp>)> onPost = Bind(this, [this](Rec<Stamp> stamp) { OnPostStamp(stamp); });
   PopupManager::CreatePopup<StampPopup>(
-      {{"onPostStamp", onPost}, {"guild_stamp_ids", GuildDataManager::Instance()->GuildStampIds}});
+      {.onPost = onPost, .guildStampIds = GuildDataManager::Instance()->GuildStampIds});
 }
 
 Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {

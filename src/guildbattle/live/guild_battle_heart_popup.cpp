@@ -296,11 +296,12 @@ void GuildBattleHeartItemCtrl::UpdateSelectSubbreakInfo(const Rec<UserBeastSubbr
 }
 
 void GuildBattleHeartPopup::Init(Params param) {
-  if (!param.Contains(PARAM_INVOKE_HEART_READY)) return;
-  const InvokeAction invoke = param.Get<InvokeAction>(PARAM_INVOKE_HEART_READY);
-  if (param.Contains(PARAM_USER_BEAST_SUBBREAK)) {
+  const auto args = ArgsOf<GuildBattleHeartPopup>(param);
+  if (!args.invoke) return;
+  const InvokeAction invoke = args.invoke;
+  if (!args.subbreaks.empty()) {
     if (!selectSubbreakItemCtrl) return;
-    userBeastSubbreaks = param.Get<RecList<UserBeastSubbreak>>(PARAM_USER_BEAST_SUBBREAK);
+    userBeastSubbreaks = args.subbreaks;
     subSelectAction = invoke;
     if (!iconTemplate || !selectSubbreakIconRoot) {
       if (!userBeastSubbreaks.empty()) OnClickSubSelect(userBeastSubbreaks.front(), nullptr);
@@ -320,9 +321,9 @@ void GuildBattleHeartPopup::Init(Params param) {
     RowFeed::Fill(this, userBeastSubbreaks.size(), MAX_BREAK_ROWS, "The sub break popup", makeIcon, repositioned);
     return;
   }
-  if (!param.Contains(PARAM_USER_BEAST_HEART)) return;
+  if (args.hearts.empty()) return;
   dozuzuUpdate(DOZUZU_KIND::HEART);
-  const auto hearts = param.Get<RecList<UserBeastHeart>>(PARAM_USER_BEAST_HEART);
+  const auto hearts = args.hearts;
   const auto makeItem = [this, hearts, invoke](std::size_t index) {
     const Rec<UserBeastHeart>& owned = hearts[index];
     const Ref<SceneObject> item = Template::Load(ITEM_TEMPLATE).Instantiate(heartRoot);

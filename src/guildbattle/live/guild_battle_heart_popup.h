@@ -6,6 +6,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -81,11 +82,8 @@ class GuildBattleHeartPopup : public BasePopup {
   COMPONENT(GuildBattleHeartPopup, BasePopup);
 
  public:
-  using InvokeAction = std::function<void(std::int64_t)>;
+  using InvokeAction = decltype(ScreenOf<GuildBattleHeartPopup>::Args::invoke);
   NESTED_ENUM(DOZUZU_KIND, DEFAULT = 0, NO_DOZUZU = 1, HEART = 2, SUBBREAK = 3, NO_SUBBREAK = 4);
-  static constexpr char PARAM_USER_BEAST_HEART[] = "user_beast_heart";
-  static constexpr char PARAM_USER_BEAST_SUBBREAK[] = "user_beast_subbreak";
-  static constexpr char PARAM_INVOKE_HEART_READY[] = "invoke_heart_ready";
   // Of the deck's dragon breaks, or of its sub breaks: more than a deck can choose.
   static constexpr std::size_t MAX_BREAK_ROWS = 20;
 

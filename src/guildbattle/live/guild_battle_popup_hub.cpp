@@ -120,10 +120,10 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userHeartPopup() {
     const RecList<UserBeastHeart> hearts = deck ? deck->SelectedUserBeastHearts() : RecList<UserBeastHeart>{};
     if (!hearts.empty()) {
       const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeHeartReady);
-      const Ref<SceneObject> popup = MakePopup(hearts.size() == 1 ? ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE
-                                                                  : ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI,
-                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_HEART, hearts},
-                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
+      const Ref<SceneObject> popup =
+          MakePopup(hearts.size() == 1 ? ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE
+                                       : ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI,
+                    ScreenParams<GuildBattleHeartPopup>({.hearts = hearts, .invoke = invoke}));
       popup->SetActive(false);
       _userHeartPopup = popup->Get<GuildBattleHeartPopup>();
     }
@@ -131,9 +131,9 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userHeartPopup() {
         deck ? deck->SelectedUserBeastSubbreaks() : RecList<UserBeastSubbreak>{};
     if (!subbreaks.empty()) {
       const GuildBattleHeartPopup::InvokeAction invoke = Bind(this, &GuildBattlePopupHub::InvokeSubbreakReady);
-      const Ref<SceneObject> popup = MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT,
-                                               {{GuildBattleHeartPopup::PARAM_USER_BEAST_SUBBREAK, subbreaks},
-                                                {GuildBattleHeartPopup::PARAM_INVOKE_HEART_READY, invoke}});
+      const Ref<SceneObject> popup =
+          MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT,
+                    ScreenParams<GuildBattleHeartPopup>({.subbreaks = subbreaks, .invoke = invoke}));
       popup->SetActive(false);
       _userSubbreakPopup = popup->Get<GuildBattleHeartPopup>();
     }
@@ -148,7 +148,9 @@ Ref<GuildBattleHeartPopup> GuildBattlePopupHub::userSubbreakPopup() {
 
 Ref<GuildBattleHeartPopup> GuildBattlePopupHub::ActiveHeartPopup() {
   if (!activeHeartPopup)
-    activeHeartPopup = MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE, {})->Get<GuildBattleHeartPopup>();
+    activeHeartPopup =
+        MakePopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE, ScreenParams<GuildBattleHeartPopup>({}))
+            ->Get<GuildBattleHeartPopup>();
   return activeHeartPopup;
 }
 

@@ -62,18 +62,18 @@ std::string MemberHeartsPopup::ToStrigForHeartsSecs(int seconds) {
 }
 
 void MemberHeartsPopup::Init(Params param) {
-  isJoined = param.GetValueOrDefault<bool>(PARAM_JOINED, isJoined);
-  hearted = param.GetValueOrDefault<bool>(PARAM_HEARTED, hearted);
-  hearted = param.GetValueOrDefault<bool>(PARAM_SUBBREAKED, hearted);
-  isFront = param.GetValueOrDefault<bool>(PARAM_FRONT, isFront);
-  userName = param.GetValueOrDefault<PlayerText>(PARAM_NAME, userName);
-  leaderCard = param.GetValueOrDefault<Rec<Card>>(PARAM_ICON, leaderCard);
-  isMemberRankPopup = param.GetValueOrDefault<bool>(PARAM_RANK, isMemberRankPopup);
-  guildBattleSpecialRuleSchedule = param.GetValueOrDefault<Rec<GuildBattleSpecialRuleSchedule>>(PARAM_RULE, nullptr);
+  const auto args = ArgsOf<MemberHeartsPopup>(param);
+  isJoined = args.joined;
+  hearted = args.used;
+  isFront = args.front;
+  userName = args.name;
+  leaderCard = args.leader;
+  isMemberRankPopup = args.fromRanks;
+  guildBattleSpecialRuleSchedule = args.rule;
   InitMemberItem();
 
-  if (param.Contains(PARAM_HEARTS)) {
-    auto list = param.Get<RecList<GuildMemberListItem::HeartInfo>>(PARAM_HEARTS);
+  if (args.hearts) {
+    auto list = *args.hearts;
     list.resize(RowFeed::Shown(list.size(), GuildBattleHeartPopup::MAX_BREAK_ROWS, "A member's dragon breaks"));
     const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
@@ -109,8 +109,8 @@ void MemberHeartsPopup::Init(Params param) {
     if (list.size() == 1) SingleLayout();
   }
 
-  if (param.Contains(PARAM_SUBBREAKS)) {
-    auto list = param.Get<RecList<GuildMemberListItem::SubbreakInfo>>(PARAM_SUBBREAKS);
+  if (args.subbreaks) {
+    auto list = *args.subbreaks;
     list.resize(RowFeed::Shown(list.size(), GuildBattleHeartPopup::MAX_BREAK_ROWS, "A member's sub breaks"));
     const Rec<GuildBattleKing> king = LiveKing();
     for (const auto& info : list) {
@@ -158,7 +158,7 @@ void MemberHeartsPopup::Init(Params param) {
     }
   }
   // What the window lists, over the member whose they are.
-  TitleLabel->SetText(param.Contains(PARAM_SUBBREAKS) ? "サブドラ" : "ドラゴンブレイク");
+  TitleLabel->SetText(args.subbreaks ? "サブドラ" : "ドラゴンブレイク");
   TitleLabel->Object()->SetLocalY(Headline->LocalPosition().y + TITLE_ABOVE_HEADLINE);
 }
 

@@ -19,16 +19,6 @@ class MemberHeartsPopup : public BasePopup {
   COMPONENT(MemberHeartsPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_JOINED[] = "joined";
-  static constexpr char PARAM_FRONT[] = "isFront";
-  static constexpr char PARAM_NAME[] = "user_name";
-  static constexpr char PARAM_HEARTS[] = "hearts";
-  static constexpr char PARAM_HEARTED[] = "hearted";
-  static constexpr char PARAM_SUBBREAKS[] = "subbreaks";
-  static constexpr char PARAM_SUBBREAKED[] = "subbreaked";
-  static constexpr char PARAM_ICON[] = "leader_icon";
-  static constexpr char PARAM_RANK[] = "isMemberRankPopup";
-  static constexpr char PARAM_RULE[] = "guild_battle_special_rule_schedule";
   static constexpr float FIXED_HEART_LABEL_HEIGHT_UNDER_5_LINE = 150;
   static constexpr float FIXED_SUB_UI_ADD_Y = 44;
   static constexpr float TITLE_ABOVE_HEADLINE = 75;

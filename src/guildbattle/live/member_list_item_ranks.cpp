@@ -167,19 +167,14 @@ void MemberListItemCtrl::InitBeforeMatchingDragon(const Rec<GuildMemberListItem>
       schedule ? GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(dateTime, schedule->Id) : nullptr;
   const Rec<Card> leader = Card::Find(record->LeaderCardId);
   const auto open = [record, rule, leader, isSub] {
-    Params param{{MemberHeartsPopup::PARAM_HEARTED, false},
-                 {MemberHeartsPopup::PARAM_JOINED, false},
-                 {MemberHeartsPopup::PARAM_FRONT, IsFrontRow(*record)},
-                 {MemberHeartsPopup::PARAM_NAME, record->Label},
-                 {MemberHeartsPopup::PARAM_ICON, leader},
-                 {MemberHeartsPopup::PARAM_RANK, true},
-                 {MemberHeartsPopup::PARAM_RULE, rule}};
+    ScreenOf<MemberHeartsPopup>::Args args{
+        .name = record->Label, .leader = leader, .front = IsFrontRow(*record), .fromRanks = true, .rule = rule};
     if (isSub) {
-      param.Set(MemberHeartsPopup::PARAM_SUBBREAKS, record->Subbreaks);
+      args.subbreaks = record->Subbreaks;
     } else {
-      param.Set(MemberHeartsPopup::PARAM_HEARTS, record->Hearts);
+      args.hearts = record->Hearts;
     }
-    PopupManager::CreatePopup<MemberHeartsPopup>(param);
+    PopupManager::CreatePopup<MemberHeartsPopup>(std::move(args));
   };
   if (const auto trigger = row->FindById(isSub ? "detailSubButtonEvent" : "detailButtonEvent")) {
     trigger->Get<Button>()->onClick.Set(Bind(this, open));

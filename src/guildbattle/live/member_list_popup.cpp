@@ -344,19 +344,16 @@ void MemberListPopup::setHeartInfoOpen(const Rec<GuildMemberListItem>& record, c
       next ? GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(next->StartAt(), next->Id) : nullptr;
   const bool front = guildBattle->IsFront(member);
   button->Get<Button>()->onClick.Set(Bind(this, [record, member, rule, front, isSub] {
-    Params param{{MemberHeartsPopup::PARAM_JOINED, record->Joined},
-                 {MemberHeartsPopup::PARAM_FRONT, front},
-                 {MemberHeartsPopup::PARAM_NAME, member->Label},
-                 {MemberHeartsPopup::PARAM_ICON, member->LeaderCard()},
-                 {MemberHeartsPopup::PARAM_RULE, rule}};
+    ScreenOf<MemberHeartsPopup>::Args args{
+        .name = member->Label, .leader = member->LeaderCard(), .joined = record->Joined, .front = front, .rule = rule};
     if (isSub) {
-      param.Set(MemberHeartsPopup::PARAM_SUBBREAKS, record->Subbreaks);
-      param.Set(MemberHeartsPopup::PARAM_SUBBREAKED, record->Subbreaked);
+      args.subbreaks = record->Subbreaks;
+      args.used = record->Subbreaked;
     } else {
-      param.Set(MemberHeartsPopup::PARAM_HEARTS, record->Hearts);
-      param.Set(MemberHeartsPopup::PARAM_HEARTED, record->Hearted);
+      args.hearts = record->Hearts;
+      args.used = record->Hearted;
     }
-    PopupManager::CreatePopup<MemberHeartsPopup>(param);
+    PopupManager::CreatePopup<MemberHeartsPopup>(std::move(args));
   }));
 }
 
@@ -393,7 +390,7 @@ void MemberListPopup::updateBattleJoinNotification(bool notified) {
 
 void MemberListPopup::OnClickNotifyBattleJoin() {
   const std::function<void(bool)> callback = Bind(this, &MemberListPopup::updateBattleJoinNotification);
-  PopupManager::CreatePopup<GuildBattleJoinNotificationPopup>({{PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN, callback}});
+  PopupManager::CreatePopup<GuildBattleJoinNotificationPopup>({.onNotified = callback});
 }
 
 void MemberListPopup::OnClickClose() {
@@ -405,8 +402,7 @@ void GuildBattleJoinNotificationPopup::Init(Params param) {
   descriptionLabel->SetText(
       "以下の通知をギルドメンバーに送ります\n「ギルメンがバトルに参加しています。一緒に戦おう!!」\n"
       "[FFABAB]（ギルドで1度のみ送ることができます）[-]");
-  callbackNotifiedBattleJoin =
-      param.Get<std::function<void(bool)>>(MemberListPopup::PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN);
+  callbackNotifiedBattleJoin = ArgsOf<GuildBattleJoinNotificationPopup>(param).onNotified;
 }
 
 void GuildBattleJoinNotificationPopup::OnClickNotifyBattleJoin() {

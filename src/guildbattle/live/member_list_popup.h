@@ -59,7 +59,6 @@ class MemberListPopup : public BasePopup {
  public:
   NESTED_ENUM(MEMBER_LIST_TYPE, GuildBattle = 0, GuildBattlePrepare = 1);
   NESTED_ENUM(TAB_STATE, StatusInfo = 0, Hearts = 1, Subbreaks = 2);
-  static constexpr char PARAM_KEY_CALLBACK_NOTIFIED_BATTLE_JOIN[] = "callback_notified_battle_join";
   static constexpr char SPRITE_NAME_BATTLE_JOIN_NOTIFIED_BUTTON[] = "btn_notification_disable";
 
   void InitMemberListPopup(const Rec<GuildBattle>& battle, MEMBER_LIST_TYPE type, Ref<SceneObject> gauges,

@@ -21,9 +21,8 @@ DEFINE_COMPONENT(MemberRankPopup, FIELDS(memberListItemTemplate),
                  ACTIONS(SelectedStatusTab, SelectedDragonTab, SelectedSubdragonTab));
 
 void MemberRankPopup::Init(Params param) {
-  settingDisplayInit(param.Get<Data>("data"), param.Get<DateTime>("dateTime"),
-                     param.Get<Rec<GuildBattleSchedule>>("guildBattleSchedule"),
-                     static_cast<int>(param.GetValueOrDefault<std::int64_t>("days")));
+  const auto args = ArgsOf<MemberRankPopup>(param);
+  settingDisplayInit(args.answer, args.dateTime, args.schedule, args.days);
 }
 
 void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,

@@ -2,6 +2,7 @@
 
 #include "base/date_time.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/screens.h"
 #include "net/data.h"
 #include "shell/popups/base_popup.h"
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+
+#include "base/date_time.h"
+#include "base/player_text.h"
+#include "model/livebattle/guild_member_list_item.h"
+#include "net/data.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -10,18 +17,64 @@ class GuildBattlePage;
 class MemberHeartsPopup;
 class MemberListPopup;
 class MemberRankPopup;
+struct Card;
+struct UserBeastHeart;
+struct UserBeastSubbreak;
+struct GuildBattleSchedule;
+struct GuildBattleSpecialRuleSchedule;
 
 template <>
 struct ScreenOf<GuildBattleHeartPopup> {
   static constexpr char HEART_POPUP_MULTI[] = "Prefab/GuildBattle/UI/HeartPopup_Multi";
   static constexpr char HEART_POPUP_SINGLE[] = "Prefab/GuildBattle/UI/HeartPopup_Single";
   static constexpr char HEART_POPUP_SUB_SELECT[] = "Prefab/GuildBattle/UI/Popup/HeartPopup_SubSlect";
+  struct Args {
+    // The deck's dragon breaks, or its sub breaks, to be readied by id; none for the popup of the break that acts.
+    RecList<UserBeastHeart> hearts;
+    RecList<UserBeastSubbreak> subbreaks;
+    std::function<void(std::int64_t id)> invoke;
+  };
 };
 
-SCREEN_PATH(GuildBattleJoinNotificationPopup, "Prefab/GuildBattle/UI/GuildBattleJoinNotificationPopup");
+template <>
+struct ScreenOf<GuildBattleJoinNotificationPopup> {
+  static constexpr char PATH[] = "Prefab/GuildBattle/UI/GuildBattleJoinNotificationPopup";
+  struct Args {
+    // Told whether the notice went out.
+    std::function<void(bool notified)> onNotified;
+  };
+};
 SCREEN_IN_SCENE(GuildBattlePage, "Prefab/Page/GuildBattlePage", "GuildBattle");
-SCREEN_PATH(MemberHeartsPopup, "Prefab/GuildBattle/UI/MemberHeartsPopup");
+template <>
+struct ScreenOf<MemberHeartsPopup> {
+  static constexpr char PATH[] = "Prefab/GuildBattle/UI/MemberHeartsPopup";
+  struct Args {
+    PlayerText name;
+    Rec<Card> leader;
+    bool joined = false;
+    bool front = true;
+    // Opened from the member ranks, which show no joining.
+    bool fromRanks = false;
+    // The rule of the battle's day, if one holds.
+    Rec<GuildBattleSpecialRuleSchedule> rule;
+    // The member's dragon breaks, or else their sub breaks, and whether one was used.
+    std::optional<RecList<GuildMemberListItem::HeartInfo>> hearts;
+    std::optional<RecList<GuildMemberListItem::SubbreakInfo>> subbreaks;
+    bool used = false;
+  };
+};
 SCREEN_PATH(MemberListPopup, "Prefab/GuildBattle/UI/MemberListPopup");
-SCREEN_PATH(MemberRankPopup, "Prefab/GuildBattlePrepare/MemberRankPopup");
+template <>
+struct ScreenOf<MemberRankPopup> {
+  static constexpr char PATH[] = "Prefab/GuildBattlePrepare/MemberRankPopup";
+  struct Args {
+    // The server's ranks of the members for that battle.
+    Data answer;
+    Rec<GuildBattleSchedule> schedule;
+    // The battle's day, and how many days from today.
+    DateTime dateTime;
+    int days = 0;
+  };
+};
 
 }  // namespace olvane

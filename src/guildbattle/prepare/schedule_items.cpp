@@ -188,10 +188,8 @@ Routine ListItemBattleScheduleCtrl::OnClickMemberRank() {
     Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
     co_return;
   }
-  PopupManager::CreatePopup<MemberRankPopup>({{"data", answer},
-                                              {"guildBattleSchedule", guildBattleSchedule},
-                                              {"dateTime", Times::Now().AddDays(days)},
-                                              {"days", days}});
+  PopupManager::CreatePopup<MemberRankPopup>(
+      {.answer = answer, .schedule = guildBattleSchedule, .dateTime = Times::Now().AddDays(days), .days = days});
 }
 
 void ListItemBattleScheduleCtrl::OnClickResult() {

@@ -170,8 +170,8 @@ void CommonFooterCtrl::OnClickHomeTalk() {
   IHomePage* home = FindHomePage();
   if (home && home->IsUIActionBlock()) return;
   MyGuildsApi::GuildMessages(0, GlobalSetting::First()->MaxTalkCount, [](const Data& answer) {
-    PopupManager::CreatePopup<HomeTalkPopup>({{"guildMessages", answer["messages"].AsList<GuildMessage>()},
-                                              {"guildStampIds", answer["guild_stamp_ids"].As<std::vector<int>>()}});
+    PopupManager::CreatePopup<HomeTalkPopup>({.guildMessages = answer["messages"].AsList<GuildMessage>(),
+                                              .guildStampIds = answer["guild_stamp_ids"].As<std::vector<int>>()});
   });
 }
 

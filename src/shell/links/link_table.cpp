@@ -73,6 +73,12 @@ LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}
 
 LinkTarget Page(const char* pageName, Params param = {}) { return PageIn(MAIN_SCENE, pageName, param); }
 
+// A page in the scene that its `ScreenOf` names.
+template <class Screen>
+LinkTarget PageOf(ScreenArgs<Screen> args = {}) {
+  return [=](const std::string&) { OpenNativePage<Screen>(args); };
+}
+
 void OpenWebPage(const std::string& path) {
   OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WebPageUrl(path), MAIN_SCENE);
 }
@@ -130,20 +136,20 @@ void OpenJoinRequests() {
 
 void OpenRegionBattle() {
   if (GuildRegionBattle::PrepareEvent()) return OpenWebPage("guild_region_battle/about");
-  OpenNativePage("GuildRegionBattle", ScreenOf<RegionBattle::GuildRegionBattlePage>::PATH);
+  OpenNativePage<RegionBattle::GuildRegionBattlePage>();
 }
 
 void OpenTournament() {
   Preferences::SetString("prefs_kye_reopen_tounament_tab", "-1");
   Params param;
   if (const Rec<Guild> guild = User::Me()->JoinedGuild()) param.Set("open_guild", guild->Id);
-  OpenNativePage("GuildTournamentBattle", ScreenOf<TournamentBattle::GuildTournamentBattlePage>::PATH, param);
+  OpenNativePage<TournamentBattle::GuildTournamentBattlePage>(param);
 }
 
 void OpenTransfer() { OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
 
 void OpenPurchase() {
-  if (ApplicationUtil::IsAndroid8After()) return OpenNativePage("Purchase", ScreenOf<PurchasePage>::PATH);
+  if (ApplicationUtil::IsAndroid8After()) return OpenNativePage<PurchasePage>();
   ShellFeatures::Current().ShowPurchasePopup();
 }
 
@@ -204,20 +210,20 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {STATUS_ALLOCATE, Page(ScreenOf<StatusAllocatePage>::PATH)},
       {GUILD_SEARCH, Page(ScreenOf<GuildSearchTopPage>::PATH)},
       {GUILD_SEARCH_RECOMEND, Page(ScreenOf<GuildSearchPage>::PATH, {{"executeMode", GuildSearchMode::Recommend}})},
-      {HOME, PageIn("HomeQuest", ScreenOf<HomeQuestPage>::PATH)},
+      {HOME, PageOf<HomeQuestPage>()},
       {UNIT, Page(ScreenOf<PowerupTopPage>::PATH)},
       {GUILD_BATTLE_PREPARE, Page(ScreenOf<GuildBattlePreparePage>::PATH)},
       {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
-      {TITLE, PageIn("Title", ScreenOf<TitlePage>::PATH)},
+      {TITLE, PageOf<TitlePage>()},
       {POSITION, Page(ScreenOf<PositionPage>::PATH)},
       {DECK, Page(ScreenOf<DeckPage>::PATH)},
-      {HOME_BOSS_SELECT, PageIn("NewHomeBossMap", ScreenOf<DragonBattleMapPage>::PATH)},
+      {HOME_BOSS_SELECT, PageOf<DragonBattleMapPage>()},
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
       {POWERUP_CARD, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::Powerup}})},
       {POWERUP_BEAST, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::BeastPowerup}})},
-      {GACHA_DUEL_RESTART, PageIn("GachaEffect_Duel", ScreenOf<DuelGachaPage>::PATH, {{"DuelGachaRestart", 1}})},
+      {GACHA_DUEL_RESTART, PageOf<DuelGachaPage>({{"DuelGachaRestart", 1}})},
       {AUTO_POWERUP, Page(ScreenOf<AutoPowerupPage>::PATH)},
-      {DRAGON_BATTLE_MAP, PageIn("NewHomeBossMap", ScreenOf<DragonBattleMapPage>::PATH)},
+      {DRAGON_BATTLE_MAP, PageOf<DragonBattleMapPage>()},
       {SETTINGS, Page(ScreenOf<SettingsPage>::PATH)},
       {FOLLOWER_LIST, Page(ScreenOf<FavListPage>::PATH, {{"tab", FavTab::FollowerList}})},
       {EVENT_REGION_TOP, IgnoringText(OpenRegionBattle)},

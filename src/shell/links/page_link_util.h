@@ -8,6 +8,7 @@
 #include "base/params.h"
 #include "model/core/ipage_link.h"
 #include "shell/links/page_links.h"
+#include "shell/pages/screen_of.h"
 
 namespace olvane {
 
@@ -27,6 +28,11 @@ void Open(const IPageLink& link);
 bool LeadsSomewhere(std::string_view key);
 
 void OpenNativePage(const std::string& sceneName, std::string_view pageName, Params param = {});
+// A page of ours in the scene that its `ScreenOf` names.
+template <class Page>
+void OpenNativePage(ScreenArgs<Page> args = {}) {
+  OpenNativePage(ScreenOf<Page>::SCENE, ScreenOf<Page>::PATH, ScreenParams<Page>(std::move(args)));
+}
 void OpenWebView(std::string_view pageName, const std::string& url, const std::string& sceneName);
 // The home scene's web view page, showing `url`.
 void OpenWebView(const std::string& url);

@@ -96,9 +96,7 @@ void ProfilePage::OnBattleDataButton() {
                         }));
 }
 
-void ProfilePage::OpenBattleRecord() {
-  PopupManager::CreatePopup<UserBattleRecordPopup>({{"user", _showUser}, {"user_summary", _summary}});
-}
+void ProfilePage::OpenBattleRecord() { PopupManager::CreatePopup<UserBattleRecordPopup>({.summary = _summary}); }
 
 void ProfilePage::OnBlockListButton() { PageManager::Go<BlockListPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 

@@ -6,6 +6,8 @@
 
 namespace olvane {
 
+struct UserSummary;
+
 class ProfilePage;
 class UserBattleRecordPopup;
 
@@ -22,7 +24,10 @@ struct ScreenOf<ProfilePage> {
 template <>
 struct ScreenOf<UserBattleRecordPopup> {
   static constexpr char PATH[] = "Prefab/Profile/UserBattleRecordPopup";
-  static constexpr char USER_SUMMARY[] = "user_summary";
+  struct Args {
+    // The player's battle records.
+    Rec<UserSummary> summary;
+  };
 };
 
 }  // namespace olvane

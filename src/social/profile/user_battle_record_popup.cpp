@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "social/profile/screens.h"
 
 namespace olvane {
 namespace {
@@ -14,7 +15,7 @@ constexpr auto DAMAGE = "{0:###,0}";
 
 DEFINE_COMPONENT(UserBattleRecordPopup, ACTIONS(OnClose, TableReposition));
 
-void UserBattleRecordPopup::Init(Params param) { _summary = param.GetValueOrDefault<Rec<UserSummary>>("user_summary"); }
+void UserBattleRecordPopup::Init(Params param) { _summary = ArgsOf<UserBattleRecordPopup>(param).summary; }
 
 void UserBattleRecordPopup::DispPage() {
   if (!_summary) return;

@@ -27,6 +27,7 @@
 #include "social/messages/message_kind.h"
 #include "social/messages/message_list_ctrl.h"
 #include "social/messages/message_list_item_ctrl.h"
+#include "social/talk/screens.h"
 
 namespace olvane {
 namespace {
@@ -99,8 +100,9 @@ Routine HomeTalkMessageListCtrl::DestroyItemReposition() {
 }
 
 void HomeTalkPopup::Init(Params param) {
-  guildMessages = param.GetValueOrDefault<RecList<GuildMessage>>("guildMessages");
-  guildStampIds = param.GetValueOrDefault<std::vector<int>>("guildStampIds");
+  auto args = ArgsOf<HomeTalkPopup>(param);
+  guildMessages = std::move(args.guildMessages);
+  guildStampIds = std::move(args.guildStampIds);
   checkButtonBadgeUI();
   selectButtonName = ButtonName::GUILD;
   updateTalkMessageUI();

@@ -167,21 +167,21 @@ TEST_F(LongAnswerLists, AMembersBreaksMakeRowsUpToTheirBoundAndNoMore) {
     for (const bool subbreaks : {false, true}) {
       SCOPED_TRACE(fmt::format("{} {}", count, subbreaks ? "sub breaks" : "dragon breaks"));
       shown = Show(ScreenOf<MemberHeartsPopup>::PATH);
-      Params params;
+      ScreenOf<MemberHeartsPopup>::Args args;
       if (subbreaks) {
         RecList<GuildMemberListItem::SubbreakInfo> list;
         for (std::size_t i = 0; i < count; ++i) {
           list.push_back(GuildMemberListItem::SubbreakInfo::Make([](auto& info) { info.Level = 1; }));
         }
-        params = {{MemberHeartsPopup::PARAM_SUBBREAKS, list}};
+        args.subbreaks = list;
       } else {
         RecList<GuildMemberListItem::HeartInfo> list;
         for (std::size_t i = 0; i < count; ++i) {
           list.push_back(GuildMemberListItem::HeartInfo::Make([](auto& info) { info.Level = 1; }));
         }
-        params = {{MemberHeartsPopup::PARAM_HEARTS, list}};
+        args.hearts = list;
       }
-      shown->GetInChildren<MemberHeartsPopup>(Inactive::Include)->Init(params);
+      shown->GetInChildren<MemberHeartsPopup>(Inactive::Include)->Init(ScreenParams<MemberHeartsPopup>(args));
       EXPECT_EQ(std::size_t(shown->FindById("HeartsTableRoot")->ChildCount()), std::min(count, BOUND));
       shown->DestroyNow();
     }
