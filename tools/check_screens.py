@@ -8,7 +8,9 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
 - a scene's name as a literal;
 - a literal key of a screen's parameters: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
   `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`);
-- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source.
+- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source;
+- a popup opened by its class's path (`CreatePopup(ScreenOf<X>::PATH, …)`), where `CreatePopup<X>(…)` is the one way
+  in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf.
 tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
 longer stands is a fault too, so that the list only shrinks. `--refuses FILE` instead checks that every kind of fault
 is found in FILE, and fails if one is not."""
@@ -33,6 +35,9 @@ KEYS = [
     ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
 ]
 KEPT = ROOT / "tools" / "screen_keys_kept.txt"
+# The one place that turns a class into its path.
+BY_PATH = re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\(\s*(?:std::string_view\()?ScreenOf<([\w:]+)>::PATH\b")
+OPENS_BY_CLASS = pathlib.Path("src/shell/popups/popup_manager.h")
 
 
 def root_of(path, depth=0):
@@ -81,13 +86,16 @@ def spelled_ways(where, text):
     for match in TEXT.finditer(code):
         if match.group(1) in SCENES:
             found.append((line_of(code, match.start()), "scene", match.group(1)))
+    if where != OPENS_BY_CLASS:
+        for match in BY_PATH.finditer(code):
+            found.append((line_of(code, match.start(1)), "path", match.group(1)))
     return sorted(set(found))
 
 
 def refuses(file):
     """Whether every kind of fault is found in the file."""
     kinds = {kind for _, kind, _ in spelled_ways(file, file.read_text(encoding="utf-8"))}
-    missing = {"key", "constant", "scene"} - kinds
+    missing = {"key", "constant", "scene", "path"} - kinds
     for kind in sorted(missing):
         print(f"{file}: error: its {kind} goes unrefused")
     return 1 if missing else 0
@@ -111,7 +119,10 @@ def main():
             for number, kind, name in spelled_ways(where, text):
                 entry = f"{where} {kind} {name}"
                 standing.add(entry)
-                if entry not in kept:
+                if entry not in kept and kind == "path":
+                    faults.append(f"{where}:{number}: error: {name} is opened by its path: open it as "
+                                  f"PopupManager::CreatePopup<{name}>(…)")
+                elif entry not in kept:
                     faults.append(f"{where}:{number}: error: the {kind} \"{name}\" belongs in a ScreenOf: open the "
                                   "screen with typed Args, and read them with ArgsOf")
         if file.name == "screens.h":

@@ -14,6 +14,9 @@ class NamedByHand : public BasePage {
   }
 
   Routine Init(Params param) override { co_return param.GetValueOrDefault<std::int64_t>("user_id"); }
+
+  // A popup opened by its class's path, not by its class.
+  void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };
 
 }  // namespace olvane
