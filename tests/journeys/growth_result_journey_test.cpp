@@ -142,6 +142,9 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
   Phase("！", "step_skill");
   Phase("(+120)", "step_all");
+  // A step that raises one value leaves the others as they stood.
+  Hurry().Sees("1320");
+  EXPECT_FALSE(player.CanSee("(+1)")) << "a value that the step does not raise rose by one";
   Phase("1320", "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
   // The caps' report gives each skill its new cap, not its level.
