@@ -6,6 +6,7 @@
 #include "server/players.h"
 #include "server/refusal.h"
 #include "server/request.h"
+#include "server/route.h"
 
 namespace olvane::server {
 namespace {
@@ -24,6 +25,10 @@ bool IsHalfWidth(char32_t c) {
 }
 
 }  // namespace
+
+// A guild counts the members that the world holds of it, whatever its table's files say, so that every answer that
+// names it (a battle's, a search's) counts as its page does.
+ON_ROW_READ("guilds") { row["users_count"] = world["guild_users"].Count({{"guild_id", row.Id()}}); }
 
 Row DescribeSender(World& world, const Value& userId) {
   const Row* user = world["users"].Find(userId);

@@ -3,10 +3,12 @@
 #include "common/chat/guild_chat_ctrl.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "guild/position/position_rows.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
+#include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
 #include "model/guild/rookie.h"
@@ -53,6 +55,28 @@ std::optional<std::int64_t> PlaceByPower(const Seen& seen, const Rec<GuildUser>&
   return 1 + above;
 }
 
+// A member's column as the world keeps the member that a row of the position pages shows.
+template <class Row>
+std::optional<std::int64_t> PositionRowMember(const Seen& seen, const char* column) {
+  const Ref<Row> row = seen.Row<Row>();
+  const server::Row* member =
+      row && row->Member() ? seen.world["guild_users"].FindBy({{"user_id", row->Member()->UserId}}) : nullptr;
+  if (!member) return std::nullopt;
+  if (std::string_view(column) == "power") {
+    return Rookie::GetRookieAtkDfnSum((*member)["is_rookie"].Bool(), static_cast<int>((*member)["atk_dfn_sum"].Int()));
+  }
+  return (*member)[column].Int();
+}
+
+// The figures of a member on both rows of the position pages.
+template <class Row>
+void AddPositionRowFigures(std::vector<WorldFigure>& figures) {
+  figures.push_back({"Label_AtkDfnSum", "", [](const Seen& seen) { return PositionRowMember<Row>(seen, "power"); }});
+  figures.push_back({"Label_Num_Lv", "", [](const Seen& seen) { return PositionRowMember<Row>(seen, "level"); }});
+  figures.push_back(
+      {"Label_Num_GuildServicePoint", "", [](const Seen& seen) { return PositionRowMember<Row>(seen, "serve_p"); }});
+}
+
 WORLD_FIGURES {
   std::vector<WorldFigure> figures{
       // How many members it has, and each member's place by power on its card and in its row.
@@ -91,6 +115,23 @@ WORLD_FIGURES {
   figures.push_back({"totalWinLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "wins_count"); }});
   figures.push_back({"totalLoseLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "loses_count"); }});
   figures.push_back({"totalDrawLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "draws_count"); }});
+  // The members in the seats and those without one, on the position pages, and how many seats of each kind wait for a
+  // member.
+  AddPositionRowFigures<ListItemPositionUserCtrl>(figures);
+  AddPositionRowFigures<ListItemUserCtrl>(figures);
+  figures.push_back({"countLabel", "", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const Ref<ListItemPositionCtrl> row = seen.Row<ListItemPositionCtrl>();
+                       if (!row || !row->Seat()) return std::nullopt;
+                       // A seat is vacant while no member holds it.
+                       std::int64_t vacant = 0;
+                       for (const server::Row& seat : seen.world["guild_positions"].Where(
+                                {{"guild_id", row->Seat()->GuildId}, {"position_id", row->Seat()->PositionId}})) {
+                         if (seat["guild_user_id"].IsNull() || !seen.world["guild_users"].Find(seat["guild_user_id"])) {
+                           ++vacant;
+                         }
+                       }
+                       return vacant;
+                     }});
   // A listed guild's members, the player among them once they have joined it.
   figures.push_back({"MemberAmount", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
                        const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
@@ -112,6 +153,28 @@ std::optional<std::int64_t> MemberOfTheRow(const SceneObject& touched) {
 RECORD_ROWS {
   return {{MemberOfTheRow, "target_user_id"},
           {MemberOfTheRow, "user_id"},
+          // A seat's holder, whom its removal names with the seat, and a member without one, whom the appointment
+          // names.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<ListItemPositionUserCtrl> row = touched.GetInParent<ListItemPositionUserCtrl>();
+             return row && row->Member() ? std::optional(row->Member()->UserId) : std::nullopt;
+           },
+           "user_id"},
+          // The seat only for its removal: a member moved names the vacant seat chosen before.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<ListItemPositionUserCtrl> row = touched.GetInParent<ListItemPositionUserCtrl>();
+             if (!row || !row->Seat()) return std::nullopt;
+             for (const SceneObject* at = &touched; at != row->Object(); at = at->ParentPointer()) {
+               if (at->Name() == "RemoveButton") return row->Seat()->Id;
+             }
+             return std::nullopt;
+           },
+           "guild_position_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<ListItemUserCtrl> row = touched.GetInParent<ListItemUserCtrl>();
+             return row && row->Member() ? std::optional(row->Member()->UserId) : std::nullopt;
+           },
+           "user_id"},
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<UserSearchItemCtrl> row = touched.GetInParent<UserSearchItemCtrl>();
              return row && row->UserId() != 0 ? std::optional(row->UserId()) : std::nullopt;

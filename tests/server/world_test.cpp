@@ -108,6 +108,10 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
       const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
       // The guild's card names its limit beside its members: no guild holds more.
       EXPECT_LE(std::ssize(members), guild["capacity"].Int()) << where << ": members beyond the limit";
+      // Every answer that names the guild counts its members as its card does.
+      if (!guild["users_count"].IsNull()) {
+        EXPECT_EQ(guild["users_count"].Int(), std::ssize(members)) << where << ": a count beside other members";
+      }
       if (!members.empty()) {
         const Rows leaders = world["guild_users"].Where({{"guild_id", guild.Id()}, {"leader", true}});
         ASSERT_EQ(leaders.size(), 1u) << where;

@@ -29,6 +29,8 @@ class ListItemPositionCtrl : public Component {
   void Init(const Rec<GuildPosition>& seat, bool showAppoint, int count);
   static bool isAuthor() { return IsPositionManager(); }
   void OnClickListAppointment();
+  // The first vacant seat of the kind that the row stands for.
+  const Rec<GuildPosition>& Seat() const { return guildPosition; }
 
  private:
   Wired<Label> nameLabel{this, "nameLabel"};
@@ -52,6 +54,8 @@ class ListItemPositionUserCtrl : public Component {
   bool isButtonDisp() const;
   void OnClickListAppointment();
   void OnClickRemoveButton();
+  const Rec<GuildPosition>& Seat() const { return seat; }
+  const Rec<GuildUser>& Member() const { return member; }
 
  private:
   void rookieUI();
@@ -87,6 +91,7 @@ class ListItemUserCtrl : public Component {
   void Init(const Rec<GuildUser>& gu, VIEW_STATE vs);
   bool isPositionButtonDisp() const { return viewState != VIEW_STATE::nothing && IsPositionManager(); }
   void OnClickListAppointment();
+  const Rec<GuildUser>& Member() const { return gu; }
 
  private:
   void rookieUI();

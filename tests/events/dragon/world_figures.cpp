@@ -1,10 +1,12 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "model/dragon/dragon_battle_mission.h"
+#include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
 
 namespace olvane {
@@ -31,12 +33,33 @@ std::optional<std::int64_t> DayMissionFill(const Seen& seen) {
   return std::lround(100.0 * static_cast<double>((*mine)["amount"].Int()) / static_cast<double>((*mine)["goal"].Int()));
 }
 
+// A reward for dragon points by its steps: the bar fills with the points gained since the step before, of those that
+// this step asks. A repeating reward shows no bar in the list.
+std::optional<std::int64_t> PointMissionFill(const Seen& seen) {
+  const Ref<DragonBattle::DragonBattleMissionListCtrl> entry = seen.Row<DragonBattle::DragonBattleMissionListCtrl>();
+  const Rec<DragonBattleReward> shown = entry ? entry->PointReward() : nullptr;
+  const server::Row* reward = shown ? seen.world["dragon_battle_rewards"].Find(shown->Id) : nullptr;
+  if (!reward || shown->IsUserLoop()) return std::nullopt;
+  const server::Row* mine = seen.world["user_dragon_battles"].FindBy(
+      {{"user_id", seen.me}, {"dragon_battle_term_id", (*reward)["dragon_battle_term_id"]}});
+  const std::int64_t points = mine && !(*mine)["dragon_mission_p"].IsNull() ? (*mine)["dragon_mission_p"].Int() : 0;
+  const server::Row* before = seen.world["dragon_battle_rewards"].FindBy(
+      {{"dragon_battle_term_id", (*reward)["dragon_battle_term_id"]}, {"step", (*reward)["step"].Int() - 1}});
+  const std::int64_t last = before ? (*before)["point"].Int() : 0;
+  const std::int64_t goal = (*reward)["point"].Int();
+  if (goal <= last) return 100;
+  const double fill = std::clamp(static_cast<double>(points - last) / static_cast<double>(goal - last), 0.0, 1.0);
+  return std::lround(100 * fill);
+}
+
 WORLD_FIGURES {
   return {
       // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
       // list, and as it runs up on a battle's result.
       {"achievementBar", "DragonBattleMissionListPopup", DayMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
       {"achievementBar", "ResultFlowPopup", DayMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
+      {"achievementBar", "DragonBattleMissionListPopup", PointMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
+      {"achievementBar", "ResultFlowPopup", PointMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
       // A day mission's entry counts the dragons still to be felled; a mission done is taken off the player's list.
       {"dayAchievementAmount", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {

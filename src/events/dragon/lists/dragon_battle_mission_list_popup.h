@@ -65,6 +65,10 @@ class DragonBattleMissionListCtrl : public Component {
   Rec<DragonBattleMission> DayMission() const {
     return missionParam && missionParam->IsDayMission ? missionParam->CurrentMission : nullptr;
   }
+  // The reward for dragon points that the entry shows; none for a day mission.
+  Rec<DragonBattleReward> PointReward() const {
+    return missionParam && !missionParam->IsDayMission ? missionParam->BattleReward : nullptr;
+  }
 
  private:
   void viewDayMission(const ParamHash& param);
