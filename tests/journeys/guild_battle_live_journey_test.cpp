@@ -460,13 +460,20 @@ TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
 
 TEST_F(GuildBattleLiveJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.Me()["ap"] = 3;
+  // No mate's cheer gives AP meanwhile.
+  server.PauseActors();
   // The row says so before the skill is tapped, and its button looks disabled.
   EnterBattle().Tap("攻撃").Sees("◆AP不足です。");
   const Ref<SceneObject> item = player.Find("紅蓮斬")->Parent();
   ASSERT_TRUE(item && item->FindDeep("ButtonDisable"));
   EXPECT_TRUE(item->FindDeep("ButtonDisable")->ActiveSelf());
   EXPECT_FALSE(item->FindDeep("ButtonActive")->ActiveSelf());
-  player.Tap("紅蓮斬").Sees("AP不足のため使用できません。").Tap("閉じる");
+  // The refusal stands while its reason holds.
+  player.Tap("紅蓮斬")
+      .Sees("AP不足のため使用できません。")
+      .Wait(1.5f)
+      .Sees("AP不足のため使用できません。")
+      .Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
   // A refusal left open goes with the popup that it answers, as when the battle ends under it.
   player.Tap("紅蓮斬").Sees("AP不足のため使用できません。");
