@@ -351,6 +351,13 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
   EXPECT_FALSE(UserDragon::IsChased());
 }
 
+// The dragon's HP is the server's, but one below nothing shows none left.
+TEST_F(DragonBattleChaseJourney, AChasedDragonsHpBelowNothingShowsNoneLeft) {
+  server["user_dragons"].First()["hp"] = -5;
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattlePreparePage>().Sees("0 / 8,000").DoesNotSee("-5 / 8,000");
+}
+
 // At the chase's end the dragon has escaped: the player is told so and led back to the map.
 TEST_F(DragonBattleChaseJourney, AChaseThatRunsOutTellsOfTheEscapeAndLeadsToTheMap) {
   StartGame().Tap("bossButton");

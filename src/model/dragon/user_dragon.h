@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "model/core/record.h"
 
 namespace olvane {
@@ -28,6 +30,9 @@ struct UserDragon : Record<UserDragon> {
   std::optional<DateTime> DeletedAt;
 
   One<struct User> User;
+
+  // The HP that the screens show: the server's, never below nothing nor above its most.
+  int HpLeft() const { return std::clamp(Hp, 0, std::max(MaxHp, 0)); }
   One<struct Dragon> Dragon;
   One<struct DragonBattleMap> DragonBattleMap;
 

@@ -198,7 +198,7 @@ void HomeBossPage::initDragonBattle() {
     dragonLevelLabel->SetText(Concat("Lv.", userDragon->Level));
     dropRateLabel->SetText(
         DropRateTexts::Shown(userDragon->DropRate, userDragonBeast && userDragonBeast->IsUltraRare()) + "%");
-    dragonCurrentHp = userDragon->Hp;
+    dragonCurrentHp = userDragon->HpLeft();
     dragonMaxHp = userDragon->MaxHp;
   }
   for (const Rec<UserCard>& orb : param.userCards) bossBattleCards.push_back(orb ? orb->Card() : nullptr);

@@ -90,8 +90,8 @@ void EncountDragonListCtrl::showUserDragon() {
     hpBar->SetValue(1);
     lvLabel->SetText("??");
   } else {
-    hpLabel->SetText(Format("{0:#,0} / {1:#,0}", mine->Hp, mine->MaxHp));
-    hpBar->SetValue(mine->MaxHp > 0 ? static_cast<float>(mine->Hp) / static_cast<float>(mine->MaxHp) : 0);
+    hpLabel->SetText(Format("{0:#,0} / {1:#,0}", mine->HpLeft(), mine->MaxHp));
+    hpBar->SetValue(mine->MaxHp > 0 ? static_cast<float>(mine->HpLeft()) / static_cast<float>(mine->MaxHp) : 0);
     lvLabel->SetText(std::to_string(mine->Level));
   }
   dropLabel->SetText(DropRateTexts::Shown(mine->DropRate, ultraRare) + "%");

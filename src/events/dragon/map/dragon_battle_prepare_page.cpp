@@ -151,8 +151,8 @@ void DragonBattlePreparePage::showChasedDragon() {
   DragonLevelLabel->SetText(std::to_string(userDragon->Level));
   DragonCostLabel->SetText(std::to_string(beast->Cost));
   showDropRate();
-  DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->Hp) / userDragon->MaxHp : 0);
-  DragonHPLabel->SetText(Format("{0:#,0} / {1:#,0}", userDragon->Hp, userDragon->MaxHp));
+  DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->HpLeft()) / userDragon->MaxHp : 0);
+  DragonHPLabel->SetText(Format("{0:#,0} / {1:#,0}", userDragon->HpLeft(), userDragon->MaxHp));
   checkChaseRemainTimeCoroutine = checkChaseRemainTime();
 }
 
