@@ -20,6 +20,7 @@
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/display/elm_skill_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
@@ -346,7 +347,18 @@ TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
 TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
-  Pick(2).Shot("deck/boost_orb_picker").Tap("longDecideBtn");
+  Pick(2).Shot("deck/boost_orb_picker");
+  // The orb picked shows each skill's level with the cap it may rise to.
+  int levelled = 0;
+  for (const Ref<ElmSKillCtrl>& row : World::FindComponents<ElmSKillCtrl>()) {
+    const Ref<SceneObject> level = row->Object()->FindById("levelLabel");
+    if (!row->ActiveInHierarchy() || !level->ActiveInHierarchy() || level->Get<Label>()->PlainText().empty()) continue;
+    const std::string cap = row->Object()->FindById("limitLevelLabel")->Get<Label>()->PlainText();
+    EXPECT_TRUE(!cap.empty() && std::ranges::all_of(cap, ::isdigit)) << "cap \"" << cap << "\"";
+    ++levelled;
+  }
+  EXPECT_GT(levelled, 0);
+  player.Tap("longDecideBtn");
   WaitForPage<GridDeckBoostBeastPage>().Tap("決定").Sees("何も選択していません。").Tap("閉じる");
   for (const int id : {9, 10, 11}) Pick(id);
   // The picker counts the dragons picked against the most that the orb takes.
