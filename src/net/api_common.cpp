@@ -20,6 +20,7 @@ std::vector<std::string> Texts(const Data& list) {
 }  // namespace
 
 bool HasError(const Data& answer) { return HasFirstElement(answer[KsConst::ERRORS]); }
+bool CarriesErrors(const Data& answer) { return answer[KsConst::ERRORS].HasValue(); }
 bool HasMessage(const Data& answer) { return HasFirstElement(answer[MESSAGES]); }
 std::vector<std::string> Errors(const Data& answer) { return Texts(answer[KsConst::ERRORS]); }
 std::vector<std::string> Messages(const Data& answer) { return Texts(answer[MESSAGES]); }

@@ -20,6 +20,8 @@ NAMED_ENUM(NetWork_ErrorType, Error_TimeOut, Error_Other, Error_Nothing);
 namespace ApiCommon {
 
 bool HasError(const Data& answer);
+// Whether the answer carries an error list at all, an empty one too: the request road took it for a refusal.
+bool CarriesErrors(const Data& answer);
 bool HasMessage(const Data& answer);
 std::vector<std::string> Errors(const Data& answer);
 std::vector<std::string> Messages(const Data& answer);

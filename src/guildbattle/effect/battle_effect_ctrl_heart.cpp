@@ -19,6 +19,7 @@
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "net/api_common.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -60,7 +61,7 @@ Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, boo
 
   if (!isTest) {
     const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
-    if (answer[KsConst::ERRORS].HasValue() || !answer.HasValue()) co_return;
+    if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
   }
 
   playRoot("RootUIDragonPrepareOpen");

@@ -8,6 +8,7 @@
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "model/core/answer.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
@@ -56,7 +57,7 @@ GuildBattleEventKingPage::GuildBattleEventKingPage()
 Coroutine<bool> GuildBattleEventKingPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (!co_await TakeInitAnswer(answer, param)) co_return false;
-  const Rec<GuildBattleKing> king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
+  const Rec<GuildBattleKing> king = AnswerOf<GuildBattlesApi::InitAnswer>(answer)->GuildBattle->EnemyKing;
   const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(BundleOf(king));
   if (!bundle) co_return false;
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
@@ -71,7 +72,7 @@ Routine GuildBattleEventKingPage::Init(Params param) {
   _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
   const LoadingHold loading(LoadingType::LoadingSmall);
   const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
-  EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+  EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(answer)->EnemyGuildUsers.To2DArray());
   GuildDataManager::Instance()->Init(answer, true);
   KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
   StartControls();

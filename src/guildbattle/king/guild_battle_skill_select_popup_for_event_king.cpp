@@ -16,6 +16,7 @@
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/skill_item_view.h"
+#include "model/core/answer.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
@@ -184,7 +185,7 @@ Request GuildBattleSkillSelectPopupForEventKing::SendAction(const Rec<Skill>& sk
 // Against the second king, an action that did nothing in the phase shown plays nothing.
 bool GuildBattleSkillSelectPopupForEventKing::Presentable(const Data& answer) {
   if (ApiCommon::HasError(answer) || !popupCtrl) return false;
-  const Rec<GuildBattleLog> log = answer["log"].As<GuildBattleLog>();
+  const Rec<GuildBattleLog> log = AnswerOf<GuildBattlesApi::ActionAnswer>(answer)->Log;
   if (!log) return false;
   const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
   return !(king && king->IsAtlas() && DidNothing(popupCtrl->Object(), *log));
@@ -200,8 +201,9 @@ void GuildBattleSkillSelectPopupForEventKing::TakeAnswer(const Data& answer) {
 void GuildBattleSkillSelectPopupForEventKing::Present(const Data& answer, std::shared_ptr<AssetBundle> effect,
                                                       std::function<void()> lift) {
   const Template skillEffect = effect ? BundleContents::LoadMainTemplate(*effect) : Template();
-  KingBattleLink::StartEffect(std::make_shared<EffectParameter>(answer["log"].As<GuildBattleLog>(), skillEffect),
-                              std::move(lift), true, false);
+  KingBattleLink::StartEffect(
+      std::make_shared<EffectParameter>(AnswerOf<GuildBattlesApi::ActionAnswer>(answer)->Log, skillEffect),
+      std::move(lift), true, false);
 }
 
 }  // namespace olvane

@@ -18,6 +18,7 @@
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "net/api_common.h"
 #include "shell/sound/audio_manager.h"
 
 // The dragon breaks against a king: the summoning when the player invokes one, and the dragon's strike when one fires.
@@ -91,7 +92,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
   if (!isTest) {
     const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreakForGuildBattleEventKing(beastSkillId)
                                         : GuildBattlesApi::ActionHeartForGuildBattleEventKing(beastSkillId));
-    if (!answer.HasValue() || answer[KsConst::ERRORS].HasValue()) co_return;
+    if (!answer.HasValue() || ApiCommon::CarriesErrors(answer)) co_return;
   }
 
   playRoot("RootUIDragonPrepareOpen");

@@ -8,6 +8,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/skill_item_view.h"
+#include "model/core/answer.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -54,7 +55,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   if (self) {
     const Data answer = co_await GuildBattlesApi::ActionSpecialForGuildBattleEventKing();
     if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return;
-    log = answer["log"].As<GuildBattleLog>();
+    log = AnswerOf<GuildBattlesApi::ActionAnswer>(answer)->Log;
     if (!log) co_return;
     if (const Ref<GuildDataManager> state = GuildDataManager::Instance()) {
       state->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(log->CreatedAt));

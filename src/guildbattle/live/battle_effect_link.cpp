@@ -49,9 +49,8 @@ Routine ReadAhead(Host host) {
   if (const Ref<BattleEffectCtrl> stage = Stage()) co_await stage->ReadAhead();
 }
 
-void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift) {
+void StartEffect(const Rec<GuildBattleLog>& entry, std::shared_ptr<AssetBundle> effect, Done lift) {
   const Ref<BattleEffectCtrl> stage = Stage();
-  const Rec<GuildBattleLog> entry = log.As<GuildBattleLog>();
   if (!stage || !entry) {
     if (lift) lift();
     return;

@@ -12,6 +12,8 @@
 
 namespace olvane {
 
+struct GuildBattleLog;
+
 class BattleEffectCtrl;
 struct UserBeastHeart;
 
@@ -28,7 +30,7 @@ Routine BeforeInitForTutorial(Host host);
 Routine ReadAhead(Host host);
 // Plays the action of an answer's log entry with the skill's effect bundle (none for a skill without one). `lift`
 // runs once the screen may take touches again; the stage lets the controls update again when it is over.
-void StartEffect(const Data& log, std::shared_ptr<AssetBundle> effect, Done lift);
+void StartEffect(const Rec<GuildBattleLog>& entry, std::shared_ptr<AssetBundle> effect, Done lift);
 // A tap on the cover of the player's action: cuts the rest of it short.
 void Skip3DEffect();
 // Waits out the preparation of a dragon break, or of a sub break, and sends it.

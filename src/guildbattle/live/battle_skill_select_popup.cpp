@@ -4,6 +4,7 @@
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
+#include "model/core/answer.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battles_api.h"
@@ -232,7 +233,7 @@ Routine BattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitBreak)
     hold.Release();
     co_return;
   }
-  co_await SkillItemView::LoadComboCards(answer["log"].As<GuildBattleLog>(), skill);
+  co_await SkillItemView::LoadComboCards(AnswerOf<GuildBattlesApi::ActionAnswer>(answer)->Log, skill);
   if (!owner) co_return;
   owner->AllPopupClose();
   TakeAnswer(answer);

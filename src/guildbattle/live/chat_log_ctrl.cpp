@@ -152,7 +152,7 @@ Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {
   const std::string text = stampId < 1 ? chatInput->Value().Typed() : "";
   if (text.empty() && stampId == 0) co_return;
   const Data answer = co_await MyGuildsApi::Message(text, stampId, std::nullopt, std::nullopt);
-  if (answer["_errors"].HasValue()) co_return;
+  if (ApiCommon::CarriesErrors(answer)) co_return;
   if (stampId == 0 && Alive()) chatInput->SetValue("");
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, SENT_SOUND);
 }

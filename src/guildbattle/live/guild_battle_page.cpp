@@ -13,6 +13,7 @@
 #include "guildbattle/live/player_enemies_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/answer.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -79,7 +80,7 @@ Routine GuildBattlePage::Init(Params param) {
     co_await BattleEffectLink::BeforeInitForTutorial(this);
   } else {
     const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
-    EnemyGuildUser::Reload(answer["enemy_guild_users"].To2DArray());
+    EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(answer)->EnemyGuildUsers.To2DArray());
     state->Init(answer, false);
     co_await BattleEffectLink::ReadAhead(this);
   }

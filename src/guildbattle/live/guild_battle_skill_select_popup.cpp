@@ -11,6 +11,7 @@
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/skill_item_view.h"
+#include "model/core/answer.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
@@ -33,10 +34,7 @@ constexpr char UNREADABLE_ANSWER[] = "通信エラーが発生しました。";
 // Whether the parts of an action's answer that the effect and the statuses read have the types they need.
 bool IsReadableAction(const Data& answer) {
   try {
-    answer["log"].As<GuildBattleLog>();
-    if (answer["sended_at"].HasValue()) answer["sended_at"].ToLong();
-    answer["status"].As<GuildBattleStatus>();
-    answer["enemy_status"].As<GuildBattleStatus>();
+    AnswerOf<GuildBattlesApi::ActionAnswer>(answer);
     return true;
   } catch (const std::exception&) {
     return false;
@@ -192,7 +190,8 @@ void GuildBattleSkillSelectPopup::TakeAnswer(const Data& answer) {
 
 void GuildBattleSkillSelectPopup::Present(const Data& answer, std::shared_ptr<AssetBundle> effect,
                                           std::function<void()> lift) {
-  BattleEffectLink::StartEffect(answer["log"], std::move(effect), std::move(lift));
+  BattleEffectLink::StartEffect(AnswerOf<GuildBattlesApi::ActionAnswer>(answer)->Log, std::move(effect),
+                                std::move(lift));
 }
 
 void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive,

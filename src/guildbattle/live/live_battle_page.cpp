@@ -3,6 +3,7 @@
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "model/core/answer.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "net/api_common.h"
@@ -23,11 +24,17 @@ Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param) 
   if (co_await LeavesBeforeBattle(answer, param)) co_return false;
   if (ApiCommon::IsSessionExpired(answer)) co_return false;
   // A battle that cannot be read opens no page, as a refusal does.
-  if (answer["guild_battle"].HasValue() && !answer["guild_battle"].IsObject()) {
+  Rec<GuildBattlesApi::InitAnswer> read;
+  try {
+    read = AnswerOf<GuildBattlesApi::InitAnswer>(answer);
+  } catch (const DataError&) {
+    read = nullptr;
+  }
+  if (!read) {
     co_await BattlePageWays::AfterRefusedInit(param);
     co_return false;
   }
-  if (!answer["guild_battle"].HasValue()) {
+  if (!read->GuildBattle) {
     co_await BattlePageWays::InsteadToPreparePage(param);
     co_return false;
   }

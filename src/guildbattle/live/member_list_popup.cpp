@@ -15,6 +15,7 @@
 #include "framework/scene_operations.h"
 #include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_schedule.h"
@@ -224,7 +225,8 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
     gauges->SetParent(MemberListHeaderGaugeRoot);
     gauges->SetLocalPosition({0, 0, 0});
   }
-  const int remaining = answer["remain_cheers"].HasValue() ? answer["remain_cheers"].ToInt() : 0;
+  const Rec<GuildBattlesApi::UsersAnswer> read = AnswerOf<GuildBattlesApi::UsersAnswer>(answer);
+  const int remaining = read->RemainCheers.value_or(0);
   if (memberListType == MEMBER_LIST_TYPE::GuildBattle) {
     const Ref<GuildDataManager> state = GuildDataManager::Instance();
     state->TakePlayersAp();
@@ -259,9 +261,9 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
       }
     }
   };
-  apply(answer["users"]["ally"], false);
-  apply(answer["users"]["enemy"], true);
-  if (GlobalSetting::IsNotifyBattleJoinOpenAt()) updateBattleJoinNotification(answer["notified"].ToBool());
+  apply(read->Users ? read->Users->Ally : Data(), false);
+  apply(read->Users ? read->Users->Enemy : Data(), true);
+  if (GlobalSetting::IsNotifyBattleJoinOpenAt()) updateBattleJoinNotification(read->Notified);
   MemberListPopupRoot->SetActive(true);
 }
 

@@ -5,6 +5,7 @@
 #include "model/guild/guild.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/region/region_scores.h"
 #include "net/ks_network_api_manager.h"
 
@@ -16,6 +17,10 @@ constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
 }  // namespace
 
 RECORD(GuildBattlesApi::LogsAnswer, COLUMNS(Logs));
+RECORD(GuildBattlesApi::InitAnswer::Battle, COLUMNS(EnemyKing));
+RECORD(GuildBattlesApi::InitAnswer, COLUMNS(GuildBattle, EnemyGuildUsers));
+RECORD(GuildBattlesApi::ActionAnswer, COLUMNS(Log, SendedAt, Status, EnemyStatus));
+RECORD(GuildBattlesApi::UsersAnswer, COLUMNS(RemainCheers, Users, Notified));
 RECORD(GuildBattlesApi::MemberLists, COLUMNS(Ally, Enemy));
 RECORD(GuildBattlesApi::KingBattleResult,
        COLUMNS(King, Joined, Levels, LevelReached, Damage, MyDamage, MyMeteors, Scales));

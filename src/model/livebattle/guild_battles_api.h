@@ -17,6 +17,7 @@ namespace olvane {
 struct Guild;
 struct GuildBattle;
 struct GuildBattleLog;
+struct GuildBattleStatus;
 namespace RegionBattle {
 struct GuildRegionBattleGuildScore;
 }  // namespace RegionBattle
@@ -80,6 +81,32 @@ struct GuildBattlesApi {
   struct MemberLists : Record<MemberLists> {
     Data Ally;
     Data Enemy;
+  };
+
+  // The answer of `Init`, as far as the battle's pages read it; the battle's state takes the rest.
+  struct InitAnswer : Record<InitAnswer> {
+    struct Battle : Record<Battle> {
+      Rec<GuildBattleKing> EnemyKing;
+    };
+
+    // Null when the guild has no battle now. One that is no record fails the read.
+    Rec<olvane::GuildBattlesApi::InitAnswer::Battle> GuildBattle;
+    Data EnemyGuildUsers;  // the table of the enemy's members
+  };
+
+  // The answer of an action, as far as its effect reads it; the battle's state takes the statuses.
+  struct ActionAnswer : Record<ActionAnswer> {
+    Rec<GuildBattleLog> Log;
+    std::optional<std::int64_t> SendedAt;
+    Rec<GuildBattleStatus> Status;
+    Rec<GuildBattleStatus> EnemyStatus;
+  };
+
+  // The answer of `Users`: the members of both guilds, and the cheers that the player has left.
+  struct UsersAnswer : Record<UsersAnswer> {
+    std::optional<int> RemainCheers;
+    Rec<MemberLists> Users;
+    bool Notified = false;  // the player has told the guild that they have joined
   };
 
   static Request Init(OnSuccess ok = {}, OnError fail = {});
