@@ -1,8 +1,16 @@
 #include "model/raid/raid_api.h"
 
 #include "base/random.h"
+#include "model/core/table.h"
+#include "model/raid/battle_data.h"
+#include "model/raid/data_name.h"
 
 namespace olvane {
+
+RECORD(RaidApi::BattleAnswer, COLUMN(Battle, Raid::DataName::BATTLE), COLUMN(AttackLog, Raid::DataName::ATTACK_LOG),
+       COLUMN(Rewards, Raid::DataName::REWARDS), COLUMN(MyData, Raid::DataName::MY_DATA),
+       COLUMN(Members, Raid::DataName::MEMBERS), COLUMN(Logs, Raid::DataName::LOGS),
+       COLUMN(BaseDamage, Raid::DataName::BASE_DAMAGE));
 
 namespace {
 

@@ -1,8 +1,19 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
+
+namespace Raid {
+struct BattleData;
+struct BattleLogData;
+struct DefeatReward;
+struct MemberData;
+}  // namespace Raid
 
 enum class RAID_ATTACK_KIND { NORMAL = 1, FULL = 2 };
 
@@ -14,6 +25,17 @@ struct RaidApi {
     std::vector<std::int64_t> userBeastIds;
     std::vector<std::int64_t> subUserBeastIds;
     std::int64_t referenceAtkDfnSum = 0;
+  };
+
+  // What an answer or a push of the battle's channel brings, each part only where it has one.
+  struct BattleAnswer : Record<BattleAnswer> {
+    Rec<Raid::BattleData> Battle;
+    Rec<Raid::BattleLogData> AttackLog;  // the player's own attack
+    RecList<Raid::DefeatReward> Rewards;
+    Rec<Raid::MemberData> MyData;
+    std::optional<RecList<Raid::MemberData>> Members;  // the ranking's
+    std::optional<RecList<Raid::BattleLogData>> Logs;  // the latest attacks
+    int BaseDamage = 0;
   };
 
   static Request Summon(const Party& party, OnSuccess ok = {}, OnError fail = {});

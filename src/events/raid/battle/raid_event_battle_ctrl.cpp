@@ -26,6 +26,7 @@
 #include "home/screens.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
+#include "model/core/answer.h"
 #include "model/core/model_loader.h"
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
@@ -65,12 +66,12 @@ constexpr double REFRESH_SECONDS = 1;
 
 std::int64_t MyId() { return User::Me()->Id; }
 
-std::vector<Rec<Raid::MemberData>> MembersOf(const Data& data) {
-  return data[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
+std::vector<Rec<Raid::MemberData>> MembersOf(const RaidApi::BattleAnswer& data) {
+  return data.Members.value_or(RecList<Raid::MemberData>{});
 }
 
-std::vector<Rec<Raid::BattleLogData>> LogsOf(const Data& data) {
-  return data[Raid::DataName::LOGS].AsList<Raid::BattleLogData>();
+std::vector<Rec<Raid::BattleLogData>> LogsOf(const RaidApi::BattleAnswer& data) {
+  return data.Logs.value_or(RecList<Raid::BattleLogData>{});
 }
 
 // None for a missing or empty list.
@@ -93,8 +94,8 @@ DEFINE_COMPONENT(RaidEventBattleCtrl,
 // Loading and the start.
 
 Routine RaidEventBattleCtrl::InitLoad(Params param) {
-  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
-  const Rec<Raid::BattleData> shown = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+  const Rec<Raid::BattleData> shown =
+      AnswerOf<RaidApi::BattleAnswer>(param.Get<Data>(Raid::DataName::BATTLE_DATA))->Battle;
   const Rec<RaidBoss> boss = shown ? RaidBoss::Find(shown->RaidBossId) : nullptr;
   isRareBoss = shown && shown->IsRareBattle();
   std::vector<Coroutine<bool>> loads;
@@ -146,11 +147,12 @@ Routine RaidEventBattleCtrl::InitLoad(Params param) {
 void RaidEventBattleCtrl::init(const Params& param) {
   resultTemplate = param.GetValueOrDefault<Ref<SceneObject>>(Raid::DataName::RESULT_TEMPLATE);
   const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
-  battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
-  myData = data[Raid::DataName::MY_DATA].As<Raid::MemberData>();
-  members = MembersOf(data);
-  battleLogs = LogsOf(data);
-  baseDamage = data[Raid::DataName::BASE_DAMAGE].As<int>();
+  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(data);
+  battle = read->Battle;
+  myData = read->MyData;
+  members = MembersOf(*read);
+  battleLogs = LogsOf(*read);
+  baseDamage = read->BaseDamage;
   curentRaidEvent = RaidEvent::CurrentEvent();
   isOtherBattle = !battle->UserId || *battle->UserId != MyId();
   mvpCtrl = Object()->Get<RaidEventBattleMvpCtrl>();
@@ -252,11 +254,12 @@ Routine RaidEventBattleCtrl::goResultImpl() {
   std::optional<LoadingHold> loading(std::in_place, LoadingType::Loading);
   const Data answer = co_await request;
   loading.reset();
-  if (ApiCommon::HasError(answer) || !answer[Raid::DataName::MY_DATA].HasValue()) {
+  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(answer);
+  if (ApiCommon::HasError(answer) || !read->MyData) {
     KsDialogManager::ShowDialog(RESULT_FAILED, Bind(this, [this] { goHomeImpl(); }));
     co_return;
   }
-  if (const Rec<Raid::BattleData> fallen = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) battle = fallen;
+  if (const Rec<Raid::BattleData> fallen = read->Battle) battle = fallen;
   goResultImpl(answer);
 }
 
@@ -387,8 +390,9 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
     endAttackEffect();
     co_return;
   }
-  const Rec<Raid::BattleData> answered = answer[Raid::DataName::BATTLE].As<Raid::BattleData>();
-  const Rec<Raid::BattleLogData> log = answer[Raid::DataName::ATTACK_LOG].As<Raid::BattleLogData>();
+  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(answer);
+  const Rec<Raid::BattleData> answered = read->Battle;
+  const Rec<Raid::BattleLogData> log = read->AttackLog;
   if (!log) {
     if (answered && answered->Defeated) {
       if (isSupportNotAttack()) {
@@ -405,7 +409,7 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   ShowAttendCount();
   lastBattleLogsId = std::max(lastBattleLogsId, log->Id);
   updateAttackAfterData(*log);
-  if (const Rec<Raid::MemberData> mine = answer[Raid::DataName::MY_DATA].As<Raid::MemberData>()) myData = mine;
+  if (const Rec<Raid::MemberData> mine = read->MyData) myData = mine;
   attackHolds.Raise();
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_FULLATTACK, kind == RAID_ATTACK_KIND::FULL);
   playAnimator(kind == RAID_ATTACK_KIND::FULL ? ANIMATOR_CLIP_NAME::ATTACK_FULL : ANIMATOR_CLIP_NAME::ATTACK);
@@ -434,20 +438,21 @@ Routine RaidEventBattleCtrl::Subscribe() {
   PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
   while (true) {
     const Data answer = co_await RaidApi::Sub(secret);
-    if (!answer["_errors"].HasValue()) TakePush(answer, [this](const Data& push) { TakeChannelPush(push); });
+    if (!ApiCommon::CarriesErrors(answer)) TakePush(answer, [this](const Data& push) { TakeChannelPush(push); });
   }
 }
 
-void RaidEventBattleCtrl::TakeChannelPush(const Data& answer) {
-  const std::optional<std::int64_t> highest = HighestLogId(LogsOf(answer));
-  if (const Rec<Raid::BattleData> pushed = answer[Raid::DataName::BATTLE].As<Raid::BattleData>()) {
+void RaidEventBattleCtrl::TakeChannelPush(const Data& push) {
+  const Rec<RaidApi::BattleAnswer> answer = AnswerOf<RaidApi::BattleAnswer>(push);
+  const std::optional<std::int64_t> highest = HighestLogId(LogsOf(*answer));
+  if (const Rec<Raid::BattleData> pushed = answer->Battle) {
     toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
   }
   ShowAttendCount();
-  if (answer[Raid::DataName::LOGS].HasValue() && highest) {
+  if (answer->Logs && highest) {
     if (*highest <= lastReceivedPublishId) return Debug::Log("received old publish data");
     lastReceivedPublishId = *highest;
-  } else if (isAttackEffectPlay && HighestLogId(LogsOf(newSubData))) {
+  } else if (isAttackEffectPlay && newSubData && HighestLogId(LogsOf(*newSubData))) {
     // One who joined while the player's attack plays: the attacks held for its end stay, and bring the count.
     return;
   }
@@ -464,9 +469,10 @@ void RaidEventBattleCtrl::ShowAttendCount() {
   memberCountLabel->SetText(std::to_string(battle->AttendCount));
 }
 
-void RaidEventBattleCtrl::subUIUpate(const Data& data) {
-  if (!data.HasValue() || isAttackEffectPlay) return;
-  const Rec<Raid::BattleData> pushed = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+void RaidEventBattleCtrl::subUIUpate(const Rec<RaidApi::BattleAnswer>& push) {
+  if (!push || isAttackEffectPlay) return;
+  const RaidApi::BattleAnswer& data = *push;
+  const Rec<Raid::BattleData> pushed = data.Battle;
   const std::vector<Rec<Raid::BattleLogData>> logs = LogsOf(data);
   // A push without logs is no newer than what is shown: the battle stays, the rest of it applies.
   if (const std::optional<std::int64_t> highest = HighestLogId(logs)) {
@@ -475,7 +481,7 @@ void RaidEventBattleCtrl::subUIUpate(const Data& data) {
     battleLogs = logs;
   }
   ShowAttendCount();
-  if (data[Raid::DataName::MEMBERS].HasValue()) {
+  if (data.Members) {
     members = MembersOf(data);
     if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
   }

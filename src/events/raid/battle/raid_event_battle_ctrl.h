@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "events/raid/battle/raid_attack_buttons.h"
 #include "model/raid/battle_data.h"
+#include "model/raid/raid_api.h"
 #include "net/data.h"
 #include "shell/overlays/block_manager.h"
 
@@ -90,7 +91,7 @@ class RaidEventBattleCtrl : public Component {
   int attackNeedRp(bool isFullAttack) const;
 
   // For the stale rules: applies a push as the channel brings it.
-  void subUIUpate(const Data& data);
+  void subUIUpate(const Rec<RaidApi::BattleAnswer>& push);
   void ShowAttendCount();
   std::int64_t LastBattleLogsId() const { return lastBattleLogsId; }
 
@@ -204,7 +205,7 @@ class RaidEventBattleCtrl : public Component {
   std::vector<Rec<Raid::BattleLogData>> battleLogs;
   Ref<RaidEventBattleMvpCtrl> mvpCtrl;
   Ref<RaidBattleSupportAttackCtrl> supportAttackCtrl;
-  Data newSubData;
+  Rec<RaidApi::BattleAnswer> newSubData;
   std::int64_t curentBossHp = 0;
   bool isAttackEffectPlay = false;
   bool isOtherBattle = false;

@@ -5,7 +5,9 @@
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "home/screens.h"
 #include "model/account/bot_util.h"
+#include "model/core/answer.h"
 #include "model/raid/data_name.h"
+#include "model/raid/raid_api.h"
 #include "model/raid/raid_boss.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
@@ -23,11 +25,7 @@ constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホー�
 // The battle's answer as the screen reads it; null when it cannot be read.
 Rec<Raid::BattleData> ReadableBattle(const Data& data) {
   try {
-    data[Raid::DataName::MY_DATA].As<Raid::MemberData>();
-    data[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
-    data[Raid::DataName::LOGS].AsList<Raid::BattleLogData>();
-    data[Raid::DataName::BASE_DAMAGE].As<int>();
-    const Rec<Raid::BattleData> battle = data[Raid::DataName::BATTLE].As<Raid::BattleData>();
+    const Rec<Raid::BattleData> battle = AnswerOf<RaidApi::BattleAnswer>(data)->Battle;
     return battle && RaidBoss::Find(battle->RaidBossId) ? battle : nullptr;
   } catch (const std::exception&) {
     return nullptr;

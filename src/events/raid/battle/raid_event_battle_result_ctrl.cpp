@@ -15,8 +15,10 @@
 #include "engine/widgets/sprite.h"
 #include "events/raid/raid_battle_moves.h"
 #include "framework/text_operations.h"
+#include "model/core/answer.h"
 #include "model/items/item.h"
 #include "model/raid/data_name.h"
+#include "model/raid/raid_api.h"
 #include "model/raid/user_raid.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
@@ -200,10 +202,11 @@ void RaidEventBattleResultCtrl::SendBattleParam(const Params& param) {
 void RaidEventBattleResultCtrl::Init(const Data& resultData, Ref<Animator> cutinAnimator) {
   if (std::exchange(isShow, true)) return;
   isSelfRaid = battleRescueData == nullptr;
-  battle = resultData[Raid::DataName::BATTLE].As<Raid::BattleData>();
-  rewardDatas = resultData[Raid::DataName::REWARDS].AsList<Raid::DefeatReward>();
-  myData = resultData[Raid::DataName::MY_DATA].As<Raid::MemberData>();
-  members = resultData[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
+  const Rec<RaidApi::BattleAnswer> result = AnswerOf<RaidApi::BattleAnswer>(resultData);
+  battle = result->Battle;
+  rewardDatas = result->Rewards;
+  myData = result->MyData;
+  members = result->Members.value_or(RecList<Raid::MemberData>{});
   resultAnimator = cutinAnimator;
   currentPhase = PhaseName::SHOW_REWAED;
   showRewards();

@@ -26,6 +26,7 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -448,9 +449,10 @@ Routine RaidEventSupportCompletionListItem::showDetailImpl() {
 void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   const std::optional<Data> answer = param.Find<Data>(DETAIL_RESULT);
   if (!answer) return OnClickClose();
-  const auto rewards = (*answer)[Raid::DataName::REWARDS].AsList<Raid::DefeatReward>();
-  const Rec<Raid::MemberData> me = (*answer)[Raid::DataName::MY_DATA].As<Raid::MemberData>();
-  const auto members = (*answer)[Raid::DataName::MEMBERS].AsList<Raid::MemberData>();
+  const Rec<RaidApi::BattleAnswer> result = AnswerOf<RaidApi::BattleAnswer>(*answer);
+  const RecList<Raid::DefeatReward>& rewards = result->Rewards;
+  const Rec<Raid::MemberData> me = result->MyData;
+  const auto members = result->Members.value_or(RecList<Raid::MemberData>{});
   damageLabel->SetText("ダメージ " + Extentions::ToCommaString(me ? me->GivenDamage : 0));
   contributionPointLabel->SetText("獲得貢献P " + Extentions::ToCommaString(me ? me->Point : 0));
   if (const auto found = param.GetValueOrDefault<Rec<Raid::DefeatedData>>(Raid::DataName::RESCUE_USER)) {
