@@ -12,6 +12,7 @@
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
+#include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/screens.h"
 #include "guild/guild_page.h"
 #include "model/core/encryption_util.h"
@@ -152,6 +153,10 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_EQ(player.Find("卵ドロップ率の上限がUPしました")->Get<Label>()->GetColor(), Color::White());
   // Below the raised ceiling the rate can still be raised, and the result says so.
   player.Sees("まだ確率UPできます").DoesNotSee("確率は上限です");
+  // The pane's UP raises the rate from here: the tap that goes on lies under it, and takes none meant for it.
+  player.Tap("EnableButton").Sees("卵ドロップ率UP").Shot("boss/result_raise");
+  EXPECT_TRUE(player.CanSee("卵ドロップ率の上限がUPしました")) << "the tap on UP went on from the result";
+  player.Back().WaitFor([] { return !World::FindComponent<DragonDropRatePopup>(); }, 5);
   player.TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>();
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
