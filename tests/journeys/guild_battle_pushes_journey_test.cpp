@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <set>
 #include <string>
 #include <tuple>
@@ -7,11 +8,13 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "guild/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
@@ -295,6 +298,25 @@ TEST_F(GuildBattleLastMinutesJourney, TheMusicHurriesInTheLastFiveMinutes) {
   EXPECT_EQ(AudioManager::CurrenBGMName(), "bgm_06");
   SkipTime(TimeSpan::FromMinutes(1) + TimeSpan::FromSeconds(2));
   player.WaitFor([] { return AudioManager::CurrenBGMName() == "bgm_07"; }, 10);
+}
+
+// A combo's window and a dragon break's effect end with the battle, loss time included: a minute before the end the
+// attack button's time left is no longer than the battle's, where it counted the combo's five minutes on.
+TEST_F(GuildBattleLastMinutesJourney, ACombosTimeLeftEndsWithTheBattle) {
+  EnterBattle().Wait(1);
+  SkipTime(TimeSpan::FromMinutes(5));
+  player.Wait(1);
+  Assault().Wait(1);
+  const Ref<SceneObject> time = World::Find("AssaultButton")->Find("Frame/ComboInfo/Time/Time");
+  ASSERT_TRUE(time && time->ActiveInHierarchy()) << "no combo's time left on the attack button";
+  const std::string shown = time->Get<Label>()->PlainText();
+  int minutes = 0, seconds = 0;
+  ASSERT_EQ(std::sscanf(shown.c_str(), "あと%d:%d", &minutes, &seconds), 2) << shown;
+  const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+  EXPECT_LE(minutes * 60 + seconds, battleLeft + 1) << shown << " with " << battleLeft << " s of the battle left";
+  const std::optional<DateTime> comboEnd = State()->GuildBattle->Status->AssaultComboEndAt();
+  ASSERT_TRUE(comboEnd);
+  EXPECT_LE(*comboEnd, State()->GuildBattle->EndAtWithLossTime());
 }
 
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {

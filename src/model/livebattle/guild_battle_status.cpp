@@ -4,6 +4,7 @@
 #include "framework/times.h"
 #include "model/core/table.h"
 #include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/beast_limitbreak_heart.h"
@@ -70,7 +71,16 @@ std::optional<DateTime> GuildBattleStatus::HeartReactAt() const {
 
 std::optional<DateTime> GuildBattleStatus::HeartEndAt() const {
   if (!HeartStartAt) return std::nullopt;
-  return HeartReactAt()->AddSeconds(HeartReactionSecs);
+  return WithinTheBattle(*HeartStartAt, HeartReactAt()->AddSeconds(HeartReactionSecs));
+}
+
+DateTime GuildBattleStatus::WithinTheBattle(DateTime from, DateTime end) {
+  // What began in the battle ends with it, loss time included, at the latest: a combo's window or a dragon break's
+  // effect does not count on past it. One that began after that end (the tutorial's scripted battle) is its own.
+  const Ref<GuildDataManager> live = GuildDataManager::Instance();
+  if (!live || !live->GuildBattle) return end;
+  const DateTime battleEnd = live->GuildBattle->EndAtWithLossTime();
+  return from <= battleEnd && battleEnd < end ? battleEnd : end;
 }
 
 bool GuildBattleStatus::IsHeartLimitTerm() const {
@@ -103,7 +113,7 @@ bool GuildBattleStatus::IsLimitBreakSubbreakSecond() const {
 
 std::optional<DateTime> GuildBattleStatus::calculateComboEnableSecs(std::optional<DateTime> dateTime) {
   if (!dateTime) return std::nullopt;
-  return dateTime->AddSeconds(COMBO_ENABLE_SECS);
+  return WithinTheBattle(*dateTime, dateTime->AddSeconds(COMBO_ENABLE_SECS));
 }
 
 int GuildBattleStatus::combosWithReset(int comboCount, std::optional<DateTime> comboEndAt) {

@@ -121,6 +121,8 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   bool IsLimitBreakSubbreakSecond() const;
 
   static std::optional<DateTime> calculateComboEnableSecs(std::optional<DateTime> dateTime);
+  // `end`, or the running battle's end when that comes first for something begun at `from`.
+  static DateTime WithinTheBattle(DateTime from, DateTime end);
   std::optional<DateTime> AssaultComboEndAt() const { return calculateComboEnableSecs(AssaultComboAt); }
   std::optional<DateTime> MagicComboEndAt() const { return calculateComboEnableSecs(MagicComboAt); }
   std::optional<DateTime> YellComboEndAt() const { return calculateComboEnableSecs(YellComboAt); }
