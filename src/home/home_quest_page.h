@@ -51,7 +51,6 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   static constexpr char PARAM_KEY_GUILD_BATTLE_WIN_KIND[] = "guild_battle_win_kind";
   static constexpr char PARAM_KEY_USER_GUILD_BATTLE_STAMP[] = "user_guild_battle_stamp";
   // Of the powder popup.
-  static constexpr char PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT[] = "IsSlimeCountOverLimit";
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
@@ -129,7 +128,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   // After the entry.
   Coroutine<bool> ShowNotices(Params param);
   Coroutine<bool> playMovieIfExist(bool onlyPresent);
-  Routine ShowPopupUntilGone(std::string path, Params param = {});
+  // Until the popup is closed.
+  static Routine UntilGone(Ref<SceneObject> popup);
   Routine ShowEventStory();
   Routine ShowHomeInfoPopups(RecList<Banner> landingPages);
   Routine ShowHomeInfoPopup(Rec<Banner> banner);

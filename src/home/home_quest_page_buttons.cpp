@@ -78,10 +78,9 @@ void HomeQuestPage::OnClickPowder() {
 
 Routine HomeQuestPage::powderImpl() {
   co_await NextFrame();
-  Params param{{"onUse", std::function<void()>(Bind(this, &HomeQuestPage::OnPowderUsed))}};
-  param.Set(PARAM_KEY_IS_SLIME_COUNT_OVER_LIMIT,
-            std::function<bool()>([field = field] { return field && field->IsSlimeCountOverLimit(); }));
-  PopupManager::CreatePopup<UseSlimePowderPopup>(param);
+  PopupManager::CreatePopup<UseSlimePowderPopup>(
+      {.onUse = Bind(this, &HomeQuestPage::OnPowderUsed),
+       .isSlimeCountOverLimit = [field = field] { return field && field->IsSlimeCountOverLimit(); }});
 }
 
 void HomeQuestPage::OnPowderUsed() {

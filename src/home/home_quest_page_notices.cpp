@@ -137,7 +137,7 @@ Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
     co_return false;
   }
   if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION)) {
-    co_await ShowPopupUntilGone(ScreenOf<HomeBingoMissionPopup>::PATH, param);
+    co_await UntilGone(PopupManager::CreatePopup<HomeBingoMissionPopup>(param));
   }
 
   if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
@@ -159,8 +159,7 @@ Coroutine<bool> HomeQuestPage::playMovieIfExist(bool onlyPresent) {
   co_return true;
 }
 
-Routine HomeQuestPage::ShowPopupUntilGone(std::string path, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param);
+Routine HomeQuestPage::UntilGone(Ref<SceneObject> popup) {
   while (popup) co_await NextFrame();
 }
 
@@ -189,7 +188,7 @@ Routine HomeQuestPage::ShowHomeInfoPopups(RecList<Banner> landingPages) {
 Routine HomeQuestPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto isClosed = std::make_shared<bool>(false);
   const std::function<void()> showNext = [isClosed] { *isClosed = true; };
-  const Ref<SceneObject> popup = PopupManager::CreatePopup<HomeInfoPopup>({{"banner", banner}, {"showNext", showNext}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<HomeInfoPopup>({.banner = banner, .showNext = showNext});
   // A link may take the popup away without leaving the page.
   while (!*isClosed && (popup || PageManager::IsLoading())) co_await NextFrame();
 }
@@ -198,7 +197,7 @@ Routine HomeQuestPage::notificationUrgePermissionPopupForIOS() {
   using Urge = NotificationUrgePermissionPopup;
   if (TutorialManager::NowTutorial() || IOSNotification::IsNotificationPermitted() || User::Me()->InBattle()) co_return;
   if (!isNotificationUrgePermissionPopupDisplay()) co_return;
-  co_await ShowPopupUntilGone(ScreenOf<Urge>::PATH, {{Urge::PARAM_TYPE, Urge::TYPE::HomeQuest}});
+  co_await UntilGone(PopupManager::CreatePopup<Urge>({.type = Urge::TYPE::HomeQuest}));
 }
 
 Routine HomeQuestPage::ShowGradeEffect() {
@@ -215,7 +214,7 @@ Routine HomeQuestPage::ShowGradeEffect() {
   if (!grade || !Grade::Find(lastGradeId) || grade->Id == lastGradeId) co_return;
 
   const Ref<SceneObject> popup =
-      PopupManager::CreatePopup<HomeEffectGradePopup>({{"lastGradeId", lastGradeId}, {"currentGradeId", grade->Id}});
+      PopupManager::CreatePopup<HomeEffectGradePopup>({.lastGradeId = lastGradeId, .currentGradeId = grade->Id});
   co_await Ended(popup->Get<HomeEffectGradePopup>()->ShowEffect());
 }
 
@@ -231,7 +230,7 @@ Routine HomeQuestPage::showRatingEffect() {
 
   const Params param{{"beforeThreshold", Home::SucceededRatingThreshold()}};
   saveEffectData(*guild, term);
-  co_await ShowPopupUntilGone("Rating/EffectRatingUp", param);
+  co_await UntilGone(PopupManager::CreatePopup("Rating/EffectRatingUp", param));
 }
 
 Routine HomeQuestPage::registerRestoreDataAndroid() {
@@ -241,7 +240,7 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
   if (Home::ShowRegisterRestorePopup() || me->Restore || me->InBattle()) co_return;
 
   Home::SetShowRegisterRestorePopup(true);
-  co_await ShowPopupUntilGone(ScreenOf<RestoreInfoPopup>::PATH);
+  co_await UntilGone(PopupManager::CreatePopup<RestoreInfoPopup>());
 }
 
 Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
@@ -255,7 +254,7 @@ Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
   HandOver(fieldRewards);
 
   if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
-    co_await ShowPopupUntilGone(ScreenOf<BattleJoinStampPopup>::PATH, {{"user_battle_stamp", stamp}});
+    co_await UntilGone(PopupManager::CreatePopup<BattleJoinStampPopup>({.stamp = stamp}));
   }
   HandOver(stampReward);
   field->PlayHeroWalkAround();

@@ -10,7 +10,7 @@ namespace olvane {
 DEFINE_COMPONENT(NotificationUrgePermissionPopup, ACTIONS(OnClickSetting));
 
 void NotificationUrgePermissionPopup::Init(Params param) {
-  type = param.GetValueOrDefault<TYPE>(PARAM_TYPE);
+  type = ArgsOf<NotificationUrgePermissionPopup>(param).type;
   if (type != TYPE::Tutorial && type != TYPE::HomeQuest) return Close();
 
   tutorialButtonRoot->SetActive(type == TYPE::Tutorial);

@@ -14,9 +14,8 @@ class NotificationUrgePermissionPopup : public BasePopup {
   COMPONENT(NotificationUrgePermissionPopup, BasePopup);
 
  public:
-  enum class TYPE { Tutorial = 1, HomeQuest };
+  using TYPE = ScreenOf<NotificationUrgePermissionPopup>::Type;
 
-  static constexpr char PARAM_TYPE[] = "Type";
   // The days since registration after which the home page may show it.
   static constexpr std::array TargetTimings{7, 30, 60, 180};
 

@@ -92,7 +92,7 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
 TEST_F(AccountJourney, TheNotificationPopupNeedsItsVariant) {
   using Popup = NotificationUrgePermissionPopup;
   OpenPopup<Popup>().WaitFor([] { return !PopupManager::IsPopupShowing(); });
-  OpenPopup<Popup>({{Popup::PARAM_TYPE, Popup::TYPE::HomeQuest}}).Shot("account/notifications").Tap("設定する");
+  OpenPopup<Popup>({.type = Popup::TYPE::HomeQuest}).Shot("account/notifications").Tap("設定する");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 

@@ -168,12 +168,11 @@ class BattleJoinStampPopup : public BasePopup {
   COMPONENT(BattleJoinStampPopup, BasePopup);
 
  public:
-  static constexpr auto PARAM_USER_BATTLE_STAMP = "user_battle_stamp";
   static constexpr auto STATE_NAME_BOARD_EXIT = "BattleJoinStampMain_BoardExit";
   static constexpr auto STATE_NAME_BLACK_EXIT = "BattleJoinStamp_BlackExit";
 
   void Init(Params param) override {
-    const auto row = param.GetValueOrDefault<Rec<UserGuildBattleStamp>>(PARAM_USER_BATTLE_STAMP);
+    const auto row = ArgsOf<BattleJoinStampPopup>(param).stamp;
     if (!row) return Close();
     Base::Init(param);
     const Rec<GuildBattleStamp> card = row->GuildBattleStamp();

@@ -6,6 +6,7 @@ namespace olvane {
 
 class BattleJoinStampConfirmPopup;
 class BattleJoinStampPopup;
+struct UserGuildBattleStamp;
 class BattleResultDetailCountPopup;
 class BattleRewardPopup;
 class GuildBattleHistoryPage;
@@ -16,7 +17,14 @@ class GuildBattleSpecialRuleDetailPopup;
 class HopeBackPage;
 
 SCREEN_PATH(BattleJoinStampConfirmPopup, "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampConfirmPopup");
-SCREEN_PATH(BattleJoinStampPopup, "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampPopup");
+template <>
+struct ScreenOf<BattleJoinStampPopup> {
+  static constexpr char PATH[] = "Prefab/HomeQuest/BattleJoinStamp/BattleJoinStampPopup";
+  struct Args {
+    // The card of battles joined, as it stands after the last; none closes the popup.
+    Rec<UserGuildBattleStamp> stamp;
+  };
+};
 SCREEN_PATH(BattleResultDetailCountPopup, "Prefab/GuildBattlePrepare/BattleResultDetailCountPopup");
 SCREEN_PATH(BattleRewardPopup, "Prefab/GuildBattlePrepare/BattleRewardPopup");
 SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");

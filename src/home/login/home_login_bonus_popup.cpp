@@ -28,7 +28,7 @@ DEFINE_COMPONENT(HomeLoginBonusPopup);
 
 void HomeLoginBonusPopup::Init(Params param) {
   Base::Init(param);
-  const auto rewards = param.Get<RecList<UserLoginReward>>(LoginBonusPopupCtrl::PARAM_KEY_USER_LOGIN_REWARDS);
+  const auto rewards = ArgsOf<HomeLoginBonusPopup>(param).rewards;
   // Tables that lag behind the server may lack a sheet or a day.
   RecList<UserLoginReward> shown =
       Seq::Where(rewards, [](const auto& reward) { return reward->LoginReward() && reward->CurrentLoginRewardItem(); });

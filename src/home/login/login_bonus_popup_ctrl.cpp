@@ -12,8 +12,7 @@ void LoginBonusPopupCtrl::SetLoginRewards(const Data& answer) {
 }
 
 Routine LoginBonusPopupCtrl::ShowLoginBonusPopup() {
-  const Ref<SceneObject> popup =
-      PopupManager::CreatePopup<HomeLoginBonusPopup>({{PARAM_KEY_USER_LOGIN_REWARDS, loginRewards}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<HomeLoginBonusPopup>({.rewards = loginRewards});
   while (popup) co_await NextFrame();
 }
 

@@ -4,6 +4,7 @@
 #include "base/text.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/sprite.h"
+#include "home/popups/screens.h"
 #include "model/masters/grade.h"
 #include "model/resources/bundle_asset.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -39,8 +40,9 @@ void HomeEffectGradeCtrl::OnClick() {
 DEFINE_COMPONENT(HomeEffectGradePopup);
 
 void HomeEffectGradePopup::Init(Params param) {
-  lastGradeId = param.Get<std::int64_t>("lastGradeId");
-  currentGradeId = param.Get<std::int64_t>("currentGradeId");
+  const auto args = ArgsOf<HomeEffectGradePopup>(param);
+  lastGradeId = args.lastGradeId;
+  currentGradeId = args.currentGradeId;
 }
 
 void HomeEffectGradePopup::OnClickClose() {

@@ -29,7 +29,7 @@ class HomeEffectGradeCtrl : public Component {
   bool isEnd = false;
 };
 
-// Fetches and plays that effect for the grades "lastGradeId" and "currentGradeId", which must both exist.
+// Fetches and plays that effect for the grades before and now, which must both exist.
 class HomeEffectGradePopup : public BasePopup {
   COMPONENT(HomeEffectGradePopup, BasePopup);
 

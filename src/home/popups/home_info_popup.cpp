@@ -7,6 +7,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "home/popups/screens.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/home/banner.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -16,8 +17,9 @@ namespace olvane {
 DEFINE_COMPONENT(HomeInfoPopup);
 
 void HomeInfoPopup::Init(Params param) {
-  banner = param.Get<Rec<Banner>>("banner");
-  showNext = param.GetValueOrDefault<std::function<void()>>("showNext");
+  auto args = ArgsOf<HomeInfoPopup>(param);
+  banner = args.banner;
+  showNext = std::move(args.showNext);
   linkLayout->SetActive(!banner->IsNoLink());
   noLinkLayout->SetActive(banner->IsNoLink());
   LoadPicture();

@@ -9,7 +9,7 @@ class Label;
 class Picture;
 struct Banner;
 
-// Shows the notice "banner" as a large picture, and calls "showNext" when it is closed.
+// Shows a notice's banner as a large picture, and says when it is closed.
 class HomeInfoPopup : public BasePopup {
   COMPONENT(HomeInfoPopup, BasePopup);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -9,13 +12,27 @@ class HomeInfoPopup;
 class HomeMenuPopup;
 class HomeRecommendPopup;
 class NewsPopup;
+struct Banner;
 
-SCREEN_PATH(HomeEffectGradePopup, "Prefab/HomeQuest/Popup/HomeEffectGradePopup");
+template <>
+struct ScreenOf<HomeEffectGradePopup> {
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeEffectGradePopup";
+  struct Args {
+    // The grades before and now, both of which must exist.
+    std::int64_t lastGradeId = 0;
+    std::int64_t currentGradeId = 0;
+  };
+};
 template <>
 struct ScreenOf<HomeInfoPopup> {
   static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeInfoPopup";
   // The same popup, which comes in at once: opened by a tap, not as one of a row of notices.
   static constexpr char SPEEDY_TWEEN_PATH[] = "Prefab/HomeQuest/Popup/HomeInfoSpeedyTweenPopup";
+  struct Args {
+    Rec<Banner> banner;
+    // Called once it is closed.
+    std::function<void()> showNext;
+  };
 };
 SCREEN_PATH(HomeMenuPopup, "Prefab/HomeQuest/Popup/HomeMenuPopup");
 SCREEN_PATH(HomeRecommendPopup, "Prefab/HomeQuest/Popup/HomeRecommendPopup");

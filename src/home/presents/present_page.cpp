@@ -122,8 +122,7 @@ void PresentPage::ChangePage(int page) {
 
 void PresentPage::OnClickSortPopup() {
   const PresentSortPopup::UpdateDelegate update = Bind(this, &PresentPage::updateSortPresent);
-  PopupManager::CreatePopup<PresentSortPopup>(
-      {{PresentSortPopup::PARAM_SORT_ORDER, sortOrder}, {PresentSortPopup::PARAM_UPDATE_TABLE_DELEGATE, update}});
+  PopupManager::CreatePopup<PresentSortPopup>({.sortOrder = sortOrder, .onSorted = update});
 }
 
 void PresentPage::updateSortPresent(SORT_ORDER order) {

@@ -1,5 +1,6 @@
 #include "home/presents/present_sort_popup.h"
 
+#include "home/presents/screens.h"
 #include "model/preferences/setting_social.h"
 
 namespace olvane {
@@ -8,8 +9,9 @@ DEFINE_COMPONENT(PresentSortPopup, ACTIONS(OnClickAscOrder, OnClickDescOrder, On
 
 void PresentSortPopup::Init(Params param) {
   Object()->SetName(NAME_PRESENT_SORT_POPUP);
-  updateDelegate = param.Get<UpdateDelegate>(PARAM_UPDATE_TABLE_DELEGATE);
-  Choose(param.Get<SORT_ORDER>(PARAM_SORT_ORDER));
+  auto args = ArgsOf<PresentSortPopup>(param);
+  updateDelegate = std::move(args.onSorted);
+  Choose(args.sortOrder);
 }
 
 void PresentSortPopup::Choose(SORT_ORDER order) {

@@ -13,8 +13,6 @@ class PresentSortPopup : public BasePopup {
   using SORT_ORDER = MyApi::SortOrder;
   using UpdateDelegate = std::function<void(SORT_ORDER)>;
 
-  static constexpr char PARAM_UPDATE_TABLE_DELEGATE[] = "update_table_delegate";
-  static constexpr char PARAM_SORT_ORDER[] = "sort_order";
   static constexpr char NAME_PRESENT_SORT_POPUP[] = "PresentSortPopup";
 
   void Init(Params param) override;

@@ -34,8 +34,9 @@ DEFINE_COMPONENT(UseSlimePowderPopup,
                  ACTIONS(OnClickUseButton, OnClickBuyButton, OnClickSlimeLevelupButton, OnClickCancel, EndFadeOut));
 
 void UseSlimePowderPopup::Init(Params param) {
-  onUse = param.Get<std::function<void()>>("onUse");
-  IsSlimeCountOverLimit = param.Get<std::function<bool()>>("IsSlimeCountOverLimit");
+  auto args = ArgsOf<UseSlimePowderPopup>(param);
+  onUse = std::move(args.onUse);
+  IsSlimeCountOverLimit = std::move(args.isSlimeCountOverLimit);
   InitImpl();
 }
 

@@ -11,7 +11,7 @@ class Sprite;
 struct User;
 
 // Offers one use of slime powder, free or paid, and leads to the shop and to the slimes' power-up.
-// Parameters: "onUse", a std::function<void()>, and "IsSlimeCountOverLimit", a std::function<bool()>.
+// Told once the powder is used, and able to ask whether the field is full.
 class UseSlimePowderPopup : public MakeoverPopup {
   COMPONENT(UseSlimePowderPopup, MakeoverPopup);
 

@@ -165,12 +165,11 @@ Param UnitDetailParam(const std::string& text) {
 }
 
 void OpenUnitDetail(const std::string& text) {
-  OpenNativePopup(ScreenOf<UnitDetailPopup>::PATH, {{"param", UnitDetailParam(text)}});
+  PopupManager::CreatePopup<UnitDetailPopup>({{"param", UnitDetailParam(text)}});
 }
 
 void OpenDragonDropRates() {
-  OpenNativePopup(ScreenOf<DragonDropRateListPopup>::PATH,
-                  {{"Param", ShellFeatures::Current().DragonDropRateListParam()}});
+  PopupManager::CreatePopup<DragonDropRateListPopup>({{"Param", ShellFeatures::Current().DragonDropRateListParam()}});
 }
 
 void OpenTwitterPinCode() {
@@ -178,15 +177,18 @@ void OpenTwitterPinCode() {
   if (twitter && twitter->IsAuthorized) {
     KsDialogManager::ShowAlertDialog(KsStrings::TWEET_PIN_CODE_AUTHENTICATION);
   } else {
-    OpenNativePopup(ScreenOf<TwitterPinCodePopup>::PATH);
+    PopupManager::CreatePopup<TwitterPinCodePopup>();
   }
 }
 
-void OpenRestoreInfo() { OpenNativePopup(ScreenOf<RestoreInfoPopup>::PATH); }
+void OpenRestoreInfo() { PopupManager::CreatePopup<RestoreInfoPopup>(); }
 
 void StartRestore() {
   const Params param{{"type", RestoreType::Restore}};
-  if (!ApplicationUtil::IsAndroid8After()) return OpenNativePopup(ScreenOf<InputRestorePopup>::PATH, param);
+  if (!ApplicationUtil::IsAndroid8After()) {
+    PopupManager::CreatePopup<InputRestorePopup>(param);
+    return;
+  }
   PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
 }
 

@@ -67,7 +67,6 @@ void OpenWebView(std::string_view pageName, const std::string& url, const std::s
 
 void OpenWebView(const std::string& url) { OpenWebView(ScreenOf<WebViewPage>::PATH, url, "01_Home"); }
 
-void OpenNativePopup(std::string_view path, Params param) { PopupManager::CreatePopup(path, param); }
 void OpenExternalBrowser(const std::string& url) { Device::Current().OpenWebAddress(url); }
 
 void BannerTracker(const std::vector<std::string>& keyValueArray) {

@@ -36,7 +36,6 @@ void OpenNativePage(ScreenArgs<Page> args = {}) {
 void OpenWebView(std::string_view pageName, const std::string& url, const std::string& sceneName);
 // The home scene's web view page, showing `url`.
 void OpenWebView(const std::string& url);
-void OpenNativePopup(std::string_view path, Params param = {});
 void OpenExternalBrowser(const std::string& url);
 // Reports a tap on a banner, and opens the link that the server answers with.
 void BannerTracker(const std::vector<std::string>& keyValueArray);

@@ -218,7 +218,7 @@ void ToEndPage(TutorialSteps& steps) {
 void AskForNotifications(TutorialSteps& steps) {
   steps.push_back(Act(Type::NoWaitAction, [](TM&) {
     PopupManager::CreatePopup<NotificationUrgePermissionPopup>(
-        {{NotificationUrgePermissionPopup::PARAM_TYPE, NotificationUrgePermissionPopup::TYPE::Tutorial}});
+        {.type = NotificationUrgePermissionPopup::TYPE::Tutorial});
     if (const Ref<TutorialMakeGuildEndPage> end = World::FindComponent<TutorialMakeGuildEndPage>()) end->ShowPrompt();
     TM::Instance()->ReleaseTouches();
   }));

@@ -182,8 +182,9 @@ Routine DragonBattleMapPage::AfterInit(Params param) {
 Routine DragonBattleMapPage::ShowHomeInfoPopup(Rec<Banner> banner) {
   const auto waiting = std::make_shared<bool>(true);
   const std::function<void()> showNext = [waiting] { *waiting = false; };
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH,
-                                                           {{"banner", banner}, {"showNext", showNext}});
+  const Ref<SceneObject> popup =
+      PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH,
+                                ScreenParams<HomeInfoPopup>({.banner = banner, .showNext = showNext}));
   // A link in the notice may take the popup away without closing it.
   while (*waiting && popup) co_await NextFrame();
 }
@@ -280,7 +281,8 @@ void DragonBattleMapPage::OnClickDragonCampaign() {
   const Rec<Banner> banner = Banner::DragonBattleCampaignNew();
   if (!banner) return;
   const std::function<void()> showNext = [] {};
-  PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH, {{"banner", banner}, {"showNext", showNext}});
+  PopupManager::CreatePopup(ScreenOf<HomeInfoPopup>::SPEEDY_TWEEN_PATH,
+                            ScreenParams<HomeInfoPopup>({.banner = banner, .showNext = showNext}));
 }
 
 }  // namespace olvane
