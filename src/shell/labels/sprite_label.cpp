@@ -4,6 +4,7 @@
 
 #include <iterator>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
@@ -21,11 +22,13 @@ constexpr std::pair<std::string_view, std::string_view> CHARACTER_WORDS[] = {
     {"+", "plus"},           {"$", "medalp"}, {"'", "seconds"}, {"(", "extension_front"},
     {")", "extension_back"}, {"[", "prefix"}, {"]", "suffix"}};
 
-void ShowGlyph(const Ref<SceneObject>& slot, const std::string& spriteName) {
+// Whether the font has the glyph.
+bool ShowGlyph(const Ref<SceneObject>& slot, const std::string& spriteName) {
   const Ref<Sprite> sprite = slot->Get<Sprite>();
   const Vec2 previousSize = sprite->Size();
   sprite->SetSprite(spriteName);
   sprite->SetSize(sprite->HasSprite() ? sprite->NaturalSize() : previousSize);
+  return sprite->HasSprite();
 }
 
 }  // namespace
@@ -70,6 +73,8 @@ void SpriteLabel::Show() {
   shown = true;
   const std::vector<Ref<SceneObject>>& slots = table->Children();
   const int length = Utf16Length(text);
+  if (static_cast<std::size_t>(length) > slots.size())
+    ReportUndrawable("it has " + std::to_string(slots.size()) + " slots");
   std::size_t position = 0;
   for (std::size_t i = 0; i < slots.size(); ++i) {
     const Ref<SceneObject>& slot = slots[IsSortAsc ? i : slots.size() - 1 - i];
@@ -78,7 +83,7 @@ void SpriteLabel::Show() {
       const std::size_t start = position;
       NextCodePoint(text, position);
       WriteSpriteName(std::string_view(text).substr(start, position - start), spriteName);
-      ShowGlyph(slot, spriteName);
+      if (!ShowGlyph(slot, spriteName)) ReportUndrawable("its font has no " + spriteName);
     }
     const int order = IsSortAsc ? static_cast<int>(i) : length - 1 - static_cast<int>(i);
     if (used) {
@@ -91,6 +96,13 @@ void SpriteLabel::Show() {
     slot->SetActive(used);
   }
   RePosition();
+}
+
+// A character cut off or drawn as a gap misreads the figure (12,000 read as 12 00), so it is told once a label.
+void SpriteLabel::ReportUndrawable(const std::string& why) {
+  if (reportedUndrawable) return;
+  reportedUndrawable = true;
+  Log::Error("The sprite label " + Object()->Path() + " cannot draw \"" + text + "\": " + why);
 }
 
 void SpriteLabel::SetFontType(FontType value) {

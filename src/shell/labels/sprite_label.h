@@ -43,7 +43,8 @@ class SpriteLabel : public Component {
   NESTED_ENUM(Align, Left, Center, Right);
 
   const std::string& Text() const { return text; }
-  // Shows as many characters as there are slots. The same text again changes nothing.
+  // Shows as many characters as there are slots, and logs an error for a text it cannot draw whole. The same text
+  // again changes nothing.
   void SetText(std::string value);
   void SetFontType(FontType value);
   std::string getSpriteName(std::string_view character) const;
@@ -72,8 +73,10 @@ class SpriteLabel : public Component {
   bool shown = false;
   std::string spriteName;
   std::string slotName;
+  bool reportedUndrawable = false;
 
   void Show();
+  void ReportUndrawable(const std::string& why);
 };
 
 namespace KsCommon {
