@@ -242,7 +242,7 @@ void CountIntoSummary(World& world, const Row& history, const Row& battle) {
   const Time start = battle["start_at"].Int();
   add(fmt::format("{}_count", result));
   add("attend_count");
-  if (summary["battle_term_from"].Int() <= start && start < summary["battle_term_to"].Int()) {
+  if (summary["battle_term_from"].Int() <= start && start <= summary["battle_term_to"].Int()) {
     add(fmt::format("current_{}_count", result));
     add("current_attend_count");
   }
@@ -389,7 +389,7 @@ void FollowTheBattles(World& world) {
       const Time start = battle["start_at"].Int();
       if (judge < 0 || judge > 2) continue;
       if (StartOfWeek(start) == week) ++weekly[judge];
-      if (summary["battle_term_from"].Int() <= start && start < summary["battle_term_to"].Int()) ++term[judge];
+      if (summary["battle_term_from"].Int() <= start && start <= summary["battle_term_to"].Int()) ++term[judge];
     }
     for (const auto& [prefix, counts] : {std::pair{"weekly", weekly}, std::pair{"current", term}}) {
       Keep(summary, fmt::format("{}_wins_count", prefix).c_str(), counts[1]);

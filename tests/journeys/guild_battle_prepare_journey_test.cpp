@@ -101,13 +101,16 @@ TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
   player.ScrollTo("label_best_forward").Shot("guildbattle/history_detail_mvp");
 }
 
-// The guild page's term and the grade panel's week count the battles that the history lists in them: the draw of
-// Sunday lies before both.
+// The guild page's term and the grade panel's week, Monday to Sunday, count the battles that the history lists in them:
+// the draw of Sunday lies before both.
 TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
   StartGame().Tap("buttonGuild").Sees("ギルドランク").ScrollTo("今期");
   const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
   const std::string week = text("winCountLabel") + text("loseCountLabel") + text("drawCountLabel");
   const std::string term = text("currentWinLabel") + text("currentLoseLabel") + text("currentDrawLabel");
+  // Seven days, from Monday to Sunday: the term's end is its last second, not the next Monday's first.
+  const std::string days = text("countDaysLabel");
+  EXPECT_TRUE(days.find("(月)〜") != std::string::npos && days.ends_with("(日)")) << days;
   player.Shot("guild/info_term");
   player.ScrollTo("バトル履歴").Tap(Target("バトル履歴").In("GuildInfoTable")).Sees("最近の10試合");
   int counts[3] = {};  // wins, losses, draws of the term, which is this week

@@ -170,7 +170,7 @@ TEST(WorldTest, EveryWorldsGuildStandingsFollowTheirBattles) {
         std::int64_t weekly[3] = {}, term[3] = {};
         for (const Row& history : own) {
           const Time at = history["start_at"].Int();
-          const bool inTerm = (*summary)["battle_term_from"].Int() <= at && at < (*summary)["battle_term_to"].Int();
+          const bool inTerm = (*summary)["battle_term_from"].Int() <= at && at <= (*summary)["battle_term_to"].Int();
           if (StartOfWeek(at) == StartOfWeek(world.Now())) {
             ++weekly[history["judge"].Int()];
             EXPECT_TRUE(inTerm) << where << ": a battle of the week outside the term, history " << history.Id();
