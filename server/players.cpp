@@ -75,8 +75,17 @@ void Acted(World& world, const Value& userId) {
   if (Row* member = MembershipOf(world, userId)) (*member)["login_at"] = world.Now();
 }
 
+// A member who is playing now was seen now: his row is not written on each call (its table's version would move), so
+// his last access is read as it is described.
 Row DescribeMember(World& world, const Row& member) {
-  return member.With({{"guild_position", world["guild_positions"].FindBy({{"guild_user_id", member.Id()}})}});
+  Row described = member.With({{"guild_position", world["guild_positions"].FindBy({{"guild_user_id", member.Id()}})}});
+  if (const Row* user = world["users"].Find(member["user_id"])) {
+    const Value seen = LastAccessOf(*user);
+    if (!seen.IsNull() && (described["login_at"].IsNull() || seen.Int() > described["login_at"].Int())) {
+      described["login_at"] = seen;
+    }
+  }
+  return described;
 }
 
 Row DescribeGuild(World& world, const Value& guildId) {

@@ -640,6 +640,12 @@ TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
 namespace olvane {
 namespace {
 
+// The player, who is playing, was seen a moment ago in his own guild's member list, not when his row was last written.
+TEST_F(GuildJourney, ThePlayerWasSeenJustNowInHisOwnMemberList) {
+  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("アルト");
+  EXPECT_EQ(player.Find(Target("LastAccessLabel").Beside("アルト"))->Get<Label>()->Text(), "1分前");
+}
+
 TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
   OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("トウマ");
   const Ref<SceneObject> name = player.Find(Target("トウマ").In("MemberGrid"));
