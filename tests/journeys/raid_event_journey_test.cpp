@@ -769,8 +769,8 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
   }
 }
 
-// Six others fought the boss harder than the player: the result names the first as MVP, four more below it, and the
-// player seventh.
+// Six others fought the boss harder than the player: the result names the first as MVP, four more below it, counts
+// the rest, and puts the player seventh.
 TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
   server.PauseActors();
   server["user_raid_boss_battles"].At(1).Set({{"hp", 10}});
@@ -802,6 +802,8 @@ TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
   }
   EXPECT_EQ(rows.size(), 4u) << "four rows below the MVP, whoever else fought";
   player.Sees("4位").Sees("5位").DoesNotSee("6位").Sees(" 7位");
+  // The two not in a row, the sixth and the player, are counted, so that the rows add up to the 7 人参加.
+  player.Sees("ほか2人も参加しました");
 }
 
 // Each boss of the gate, met in a guild mate's call: its face in the list, its figure in the battle, its fall and the

@@ -273,6 +273,9 @@ void RaidEventBattleResultCtrl::showSupporters() {
     row->Init(blockBG, *members[i], *battle, static_cast<int>(i) + 1);
     row->Object()->SetName(Format("2{0:0000}", i));
   }
+  const std::size_t listed = std::min(members.size(), MOST_SUPPORTER_ROWS + 1);
+  otherMembersLabel->SetActive(battle && members.size() > listed);
+  otherMembersLabel->SetText(Format("ほか{0}人も参加しました", members.size() - listed));
   ranking->SetText(Format(" {0}位", RankOf(members, MyId())));
   rankingTextTable->Reposition();
   rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0:#,0}[-]", myData ? myData->RescuePoint : 0));
