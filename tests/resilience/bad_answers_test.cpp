@@ -352,7 +352,7 @@ std::vector<Case> Cases() {
 
 class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterface<Case> {
  protected:
-  BadAnswersJourney() : ResilienceTest(GetParam().errand->scenario) {}
+  BadAnswersJourney() : ResilienceTest(GetParam().errand->scenario) { checksDrawnFigures = false; }
 
   // Leaves the errand's steps, which know nothing of the mishap.
   struct Struck {};

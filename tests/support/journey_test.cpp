@@ -17,9 +17,11 @@
 #include "model/user/user.h"
 #include "platform/http.h"
 #include "platform/paths.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/downloads.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_clock.h"
 
@@ -50,6 +52,12 @@ JourneyTest::~JourneyTest() {
 }
 
 void JourneyTest::TearDown() {
+  // A figure cut short or drawn with a gap is misread (12,000 read as 12 00), whatever its answer said.
+  if (checksDrawnFigures) {
+    for (const std::string& line : LoggedLines()) {
+      if (line.starts_with(SpriteLabel::UNDRAWABLE)) ADD_FAILURE() << line;
+    }
+  }
   if (!app || HasFailure() || server.IsApart()) return;
   const double end = clock.Elapsed().TotalSeconds();
   const double longest = end + FigureWatch::EVERY + FigureWatch::LongestLag();

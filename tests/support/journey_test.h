@@ -39,6 +39,9 @@ class JourneyTest : public testing::Test, protected Playable {
   // A journey that ends as a screen comes up still holds its figures to the world: the game plays on until the watch
   // has looked once it settled, and until each disagreement it saw has waited out its lag.
   void TearDown() override;
+  // Whether a sprite label that could not draw its text whole fails the test: answers made wrong on purpose may bring
+  // figures that no label is made for.
+  bool checksDrawnFigures = true;
 
   // Taps start on the title and waits until the home page takes taps, or shows a popup or a story.
   Player& StartGame();

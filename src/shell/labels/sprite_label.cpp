@@ -102,7 +102,7 @@ void SpriteLabel::Show() {
 void SpriteLabel::ReportUndrawable(const std::string& why) {
   if (reportedUndrawable) return;
   reportedUndrawable = true;
-  Log::Error("The sprite label " + Object()->Path() + " cannot draw \"" + text + "\": " + why);
+  Log::Warning(std::string(UNDRAWABLE) + Object()->Path() + " \"" + text + "\": " + why);
 }
 
 void SpriteLabel::SetFontType(FontType value) {

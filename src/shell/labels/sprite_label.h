@@ -43,8 +43,10 @@ class SpriteLabel : public Component {
   NESTED_ENUM(Align, Left, Center, Right);
 
   const std::string& Text() const { return text; }
-  // Shows as many characters as there are slots, and logs an error for a text it cannot draw whole. The same text
-  // again changes nothing.
+  // Begins the warning of a text that a label cannot draw whole.
+  static constexpr std::string_view UNDRAWABLE = "A sprite label cannot draw its text whole: ";
+  // Shows as many characters as there are slots, and warns of a text it cannot draw whole. The same text again changes
+  // nothing.
   void SetText(std::string value);
   void SetFontType(FontType value);
   std::string getSpriteName(std::string_view character) const;
