@@ -197,9 +197,13 @@ ROUTE("guild_battles/cheer") {
   Require(DescribeMemberLists(world, match, request.userId)["remain_cheers"].Int() > 0,
           "エールの残り回数がありません。");
   world["guild_battle_cheers"].Insert(cheer);
+  // Each side's AP rises to the ceiling that its recoveries keep: against a king the term's, which may lie above the
+  // player's own most (a cheer took 83 of 120 down to the 20 of his home).
   Row& me = request.Me();
-  me["ap"] = std::min(me["max_ap"].Int(), me["ap"].Int() + kCheerAp);
-  (*seat)["ap"] = std::min<std::int64_t>(kMaxAp, (*seat)["ap"].Int() + kCheerAp);
+  me["ap"] = std::min(king::ApCeiling(world, me), me["ap"].Int() + kCheerAp);
+  const Row* mate = world["users"].Find(target);
+  const std::int64_t mateCeiling = king::KingOf(world, match) && mate ? king::ApCeiling(world, *mate) : kMaxAp;
+  (*seat)["ap"] = std::min<std::int64_t>(mateCeiling, (*seat)["ap"].Int() + kCheerAp);
   answer.Set(DescribeMemberLists(world, match, request.userId));
 }
 

@@ -613,6 +613,29 @@ TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) 
   EXPECT_EQ(server.Count("guild_battles/notify"), 1);
 }
 
+// A cheer against a king adds its 5 AP to both sides up to the term's ceiling, above the player's own most: it took 83
+// of 120 down to the 20 that his home holds, and left the mate at 100.
+TEST_F(KingBattleJourney, ACheerRaisesBothSidesToTheTermsCeiling) {
+  server.PauseActors();
+  server.Me().Set({{"ap", 83}, {"max_ap", 20}});
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  const std::int64_t mate = server["guild_users"].At(2)["user_id"].Int();
+  // The mate's seat in the battle now running, the newest of the mate's seats.
+  const auto seatAp = [&] {
+    std::int64_t newest = 0, ap = -1;
+    for (const server::Row& seat : server["guild_battle_members"].Where({{"user_id", mate}})) {
+      if (seat.Id() > newest) newest = seat.Id(), ap = seat["ap"].Int();
+    }
+    return ap;
+  };
+  const std::int64_t mateBefore = seatAp();
+  player.Tap(Target("エール").Beside(server["users"].At(mate)["label"].Text()));
+  player.WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
+  EXPECT_EQ(server.Me()["ap"].Int(), 88);
+  EXPECT_EQ(seatAp(), std::min<std::int64_t>(mateBefore + 5, 120));
+  player.WaitFor([] { return State()->ActionPoint == 88; }, 3);
+}
+
 // The hero's free skills are the first king's: against it the panel counts them, against the second it does not.
 TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
   EXPECT_TRUE(ShowsHeroBonus());
