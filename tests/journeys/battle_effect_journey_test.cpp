@@ -107,8 +107,9 @@ class BattleStageJourney : public JourneyTest {
 
   void SetUp() override {
     SignIn();
-    OpenPage<GuildBattlePage>({}, "GuildBattle");
+    // The mates stand still from the start, so that no action of theirs plays on the stage under the one tried.
     server.PauseActors();
+    OpenPage<GuildBattlePage>({}, "GuildBattle");
     state = GuildDataManager::Instance();
     stage = BattleEffectLink::Stage();
     ASSERT_TRUE(state && stage);
