@@ -640,18 +640,6 @@ TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
 namespace olvane {
 namespace {
 
-// The player, who is playing, was seen as the list was asked for, in his own guild's member list, as a mate whose row
-// was written then: not when his own row was last written.
-TEST_F(GuildJourney, ThePlayerWasSeenJustNowInHisOwnMemberList) {
-  server["guild_users"].At(3)["login_at"] = server.World().Now();
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("アルト");
-  const auto seen = [&](const char* name) {
-    return player.Find(Target("LastAccessLabel").Beside(name))->Get<Label>()->Text();
-  };
-  const std::string mate = seen("ガロン");
-  EXPECT_EQ(seen("アルト"), mate);
-}
-
 TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
   OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("トウマ");
   const Ref<SceneObject> name = player.Find(Target("トウマ").In("MemberGrid"));

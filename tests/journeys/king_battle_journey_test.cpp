@@ -619,6 +619,8 @@ TEST_F(KingBattleJourney, ACheerRaisesBothSidesToTheTermsCeiling) {
   server.PauseActors();
   server.Me().Set({{"ap", 83}, {"max_ap", 20}});
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  // With what came back on entering.
+  const std::int64_t ap = server.Me()["ap"].Int();
   const std::int64_t mate = server["guild_users"].At(2)["user_id"].Int();
   // The mate's seat in the battle now running, the newest of the mate's seats.
   const auto seatAp = [&] {
@@ -631,9 +633,9 @@ TEST_F(KingBattleJourney, ACheerRaisesBothSidesToTheTermsCeiling) {
   const std::int64_t mateBefore = seatAp();
   player.Tap(Target("エール").Beside(server["users"].At(mate)["label"].Text()));
   player.WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
-  EXPECT_EQ(server.Me()["ap"].Int(), 88);
+  EXPECT_EQ(server.Me()["ap"].Int(), std::min<std::int64_t>(ap + 5, 120));
   EXPECT_EQ(seatAp(), std::min<std::int64_t>(mateBefore + 5, 120));
-  player.WaitFor([] { return State()->ActionPoint == 88; }, 3);
+  player.WaitFor([&] { return State()->ActionPoint == server.Me()["ap"].Int(); }, 3);
 }
 
 // The hero's free skills are the first king's: against it the panel counts them, against the second it does not.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "server/players.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -17,6 +18,17 @@ TEST(SocialSim, GuildMatesAndFollowersGreetTheReadyMadePlayerOverADay) {
   const auto* letter = server["user_letters"].FindBy({{"user_id", 1}, {"kind", 3}});
   ASSERT_NE(letter, nullptr);
   EXPECT_GT((*letter)["lettered_at"].Int(), static_cast<std::int64_t>(TestServer::START));
+}
+
+// The player who plays was seen at his last call in his guild's member rows, though his own row was written hours ago.
+TEST(SocialSim, ThePlayerWasSeenAtHisLastCallInHisMemberRow) {
+  TestServer server;
+  const std::int64_t now = static_cast<std::int64_t>(TestServer::START) + 600;
+  server["users"].At(1)["_played_at"] = now;
+  const server::Row* row = server["guild_users"].FindBy({{"user_id", 1}});
+  ASSERT_NE(row, nullptr);
+  EXPECT_LT((*row)["login_at"].Int(), now);
+  EXPECT_EQ(server::DescribeMember(server.World(), *row)["login_at"].Int(), now);
 }
 
 // A mate who has just talked in the guild's chat or struck in its battle was seen then: their member row, which the
