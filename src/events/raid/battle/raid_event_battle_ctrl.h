@@ -98,7 +98,6 @@ class RaidEventBattleCtrl : public Component {
  private:
   void init(const Params& param);
   void animationEnter(bool isSummon);
-  Routine EnterOnceInSight();
   void playAnimator(ANIMATOR_CLIP_NAME clip);
   bool isSupportNotAttack() const;
   void battleDefeatedAttack(const Rec<Raid::BattleData>& battleData);
@@ -196,7 +195,6 @@ class RaidEventBattleCtrl : public Component {
   Routine hpTask;
   Routine hpDelayTask;
   Routine subTask;
-  Routine enterTask;
   Ref<SceneObject> resultTemplate;
   Rec<RaidEvent> curentRaidEvent;
   Rec<Raid::BattleData> battle;
