@@ -69,12 +69,8 @@ void MemberRank(benchmark::State& state) {
     const double before = ResidentMegabytes();
     std::ofstream("/proc/self/clear_refs") << "5";
     game.StartTiming();
-    game.InNextFrame([&] {
-      PopupManager::CreatePopup<MemberRankPopup>({{"data", answer},
-                                                  {"dateTime", DateTime::Now()},
-                                                  {"guildBattleSchedule", Rec<GuildBattleSchedule>()},
-                                                  {"days", std::int64_t{0}}});
-    });
+    game.InNextFrame(
+        [&] { PopupManager::CreatePopup<MemberRankPopup>({.answer = answer, .dateTime = DateTime::Now()}); });
     game.player.Wait(3);
     game.StopTiming();
     game.Costs().Report(state, "Lists/member_rank_30000");
