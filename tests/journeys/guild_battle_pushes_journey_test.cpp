@@ -303,6 +303,8 @@ TEST_F(GuildBattleLastMinutesJourney, TheMusicHurriesInTheLastFiveMinutes) {
 // A combo's window and a dragon break's effect end with the battle, loss time included: a minute before the end the
 // attack button's time left is no longer than the battle's, where it counted the combo's five minutes on.
 TEST_F(GuildBattleLastMinutesJourney, ACombosTimeLeftEndsWithTheBattle) {
+  // The other side stands still, so that five minutes of its blows leave the player able to strike.
+  server.PauseActors();
   EnterBattle().Wait(1);
   SkipTime(TimeSpan::FromMinutes(5));
   player.Wait(1);
