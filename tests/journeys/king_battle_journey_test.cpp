@@ -642,6 +642,12 @@ TEST_F(KingBattleJourney, ACheerRaisesBothSidesToTheTermsCeiling) {
 TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
   EXPECT_TRUE(ShowsHeroBonus());
   EXPECT_EQ(World::Find("HeroBonusInfoLabel")->Get<SpriteLabel>()->Text(), "[1]");
+  // The assaults' list counts them too.
+  player.Tap("攻撃").Sees("攻撃スキル").Wait(0.5f);
+  const Ref<SceneObject> listed = World::Find("heroBonusInfo");
+  ASSERT_TRUE(listed);
+  EXPECT_TRUE(listed->ActiveInHierarchy());
+  EXPECT_EQ(World::Find("heroBonusInfoLabel")->Get<SpriteLabel>()->Text(), "[1]");
 }
 
 TEST_F(AtlasBattleJourney, ThePanelCountsNoFreeSkillsOfAHero) { EXPECT_FALSE(ShowsHeroBonus()); }
