@@ -10,7 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
-#include "events/raid/battle/raid_popups.h"
+#include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/raid_event_home_component.h"
 #include "framework/text_operations.h"
 #include "home/field/field_block.h"

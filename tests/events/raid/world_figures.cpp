@@ -2,7 +2,8 @@
 
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
-#include "events/raid/battle/raid_popups.h"
+#include "events/raid/battle/raid_event_support_completion_list_item.h"
+#include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
 #include "server/rewards.h"
 
