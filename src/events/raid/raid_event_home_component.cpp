@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
-#include "assets/image_download_manager.h"
-#include "assets/image_info.h"
-#include "base/bind.h"
 #include "base/format.h"
-#include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
-#include "engine/widgets/picture.h"
 #include "events/raid/raid_battle_moves.h"
-#include "events/raid/raid_event_home_fever_item.h"
 #include "events/raid/screens.h"
-#include "framework/async_changer.h"
 #include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
@@ -24,18 +17,13 @@
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
-#include "home/hud/home_dozuzu_ctrl.h"
 #include "model/account/bot_util.h"
-#include "model/events/user_event_mission.h"
-#include "model/guild/guild_user.h"
 #include "model/preferences/setting_events.h"
-#include "model/raid/guild_raid.h"
 #include "model/raid/raid_boss.h"
 #include "model/raid/raid_event.h"
 #include "model/raid/user_raid.h"
 #include "model/raid/user_raid_boss_battle.h"
 #include "model/user/user.h"
-#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -45,11 +33,8 @@ namespace {
 
 constexpr int MOST_SHOWN_ORBS = 999;
 constexpr float PRESS_FADE_SECONDS = 0.1f;
-constexpr float HP_CHANGE_SECONDS = 2;
-constexpr float COMBO_FADE_SECONDS = 0.2f;
 constexpr double HELP_BALLOON_SECONDS = 1;
 constexpr double RP_REFRESH_SECONDS = 1;
-constexpr Vec3 HELP_BALLOON_POSITION{-14, 0, 0};
 
 Rec<UserRaid> MyRaid() { return User::Me()->UserRaid(); }
 
@@ -66,13 +51,6 @@ DEFINE_COMPONENT(RaidEventHomeComponent,
                         rareBossFeverEffect3DTemplate, rareBossFeverEffect2DTemplate),
                  ACTIONS(OnPress, OnClickEventInfoButton, OnClickDailyMissionButton, OnClickSummon, OnClickGoBattle,
                          OnClickSupportList));
-
-float RaidEventHomeComponent::ComboPositionX(int combo) {
-  const std::size_t digits = std::to_string(combo).size();
-  if (digits == 2) return -15;
-  if (digits == 1) return -30;
-  return 0;
-}
 
 int RaidEventHomeComponent::OrbLimitCount(int need, int held) { return std::clamp(need - held, 0, MOST_SHOWN_ORBS); }
 
@@ -100,7 +78,7 @@ void RaidEventHomeComponent::Init() {
   if (homeQuestPage && homeQuestPage->ExpFrame()) {
     homeQuestPage->ExpFrame()->LowerItemFrame(ITEM_FRAME_POSITION_Y);
   }
-  homeCtrl = World::Find("HomeCtrl2");
+  fevers.Attach(World::Find("HomeCtrl2"), homeQuestPage);
 
   const Rec<RaidEvent> event = RaidEvent::CurrentEvent();
   if (event && event->Id != Setting::RaidEvent::EventId()) {
@@ -116,9 +94,12 @@ void RaidEventHomeComponent::Init() {
   summonRaidUIRoot->SetActive(isBossRaiding());
   TweenAlpha::Begin(possessionOrbCountUIRoot, 0, 0);
   refreshOrb();
-  setNextRewardIconForDefeatedCount();
-  applyPanelSwitch();
-  if (isBossRaiding()) summonRaidBossDisplayInit();
+  missions.setNextRewardIconForDefeatedCount();
+  ApplyPanelSwitch();
+  if (isBossRaiding()) {
+    bossPanel.summonRaidBossDisplayInit();
+    summonRaidBossDisplayUpdate();
+  }
   RpImpl();
   feverCheck();
   eventInfoButton->SetActive(!User::Me()->InBattle());
@@ -126,7 +107,7 @@ void RaidEventHomeComponent::Init() {
 }
 
 Routine RaidEventHomeComponent::AfterInit(Data data) {
-  postClearEventMission();
+  missions.postClearEventMission();
   co_await NextFrame();
 }
 
@@ -138,7 +119,7 @@ void RaidEventHomeComponent::PostSync(const Data& data) {
   }
   isGetOrb = false;
   refreshOrb();
-  if (!summon()) postClearEventMission();
+  if (!summon()) missions.postClearEventMission();
 }
 
 void RaidEventHomeComponent::GainsNotSent() {
@@ -149,39 +130,37 @@ void RaidEventHomeComponent::GainsNotSent() {
 
 void RaidEventHomeComponent::AlwaysUpdate() {
   if (isSummonEffect) return;
-  if (!RaidEvent::CurrentEvent()) return leaveEvent();
+  if (!RaidEvent::CurrentEvent()) return LeaveEvent();
   if (isBossRaiding()) {
     summonRaidBossDisplayUpdate();
   } else {
     notSummonRaidUIRoot->SetActive(true);
     summonRaidUIRoot->SetActive(false);
   }
-  applyPanelSwitch();
+  ApplyPanelSwitch();
   feverCheck();
   eventInfoButton->SetActive(!User::Me()->InBattle());
   showEventTimeLimit();
 }
 
-void RaidEventHomeComponent::leaveEvent() {
-  hideRareBossFeverEffect();
-  hideTimeFeverEffect();
+void RaidEventHomeComponent::LeaveEvent() {
+  fevers.hideRareBossFeverEffect();
+  fevers.hideTimeFeverEffect();
   if (homeQuestPage && homeQuestPage->ExpFrame()) {
     homeQuestPage->ExpFrame()->ReturnItemFrame();
   }
   Object()->SetActive(false);
 }
 
-void RaidEventHomeComponent::applyPanelSwitch() {
+void RaidEventHomeComponent::ApplyPanelSwitch() {
   const bool raiding = isBossRaiding();
   const bool canSummon = isCanSummon();
   rpRoot->SetActive(raiding || canSummon);
   summonRaidButton->SetActive(canSummon && !raiding);
   if (raiding || canSummon) {
-    dailyMissionRoot->SetActive(false);
-    eventMissionRoot->SetActive(true);
-    nextRewardRoot->SetActive(false);
+    missions.HideMissionAndReward();
   } else {
-    displayEventMissionOrDailyMission();
+    missions.displayEventMissionOrDailyMission();
   }
 }
 
@@ -236,61 +215,25 @@ void RaidEventHomeComponent::OnPress(bool pressed) {
   TweenAlpha::Begin(possessionOrbCountUIRoot, PRESS_FADE_SECONDS, pressed ? 1.f : 0.f);
 }
 
-void RaidEventHomeComponent::summonRaidBossDisplayInit() {
-  const Rec<UserRaidBossBattle> battle = myUserRaidBossBattle();
-  if (!battle) return;
-  if (const Rec<RaidBoss> boss = RaidBoss::Find(battle->RaidBossId)) {
-    ImageDownloadManager::LoadTexture(CreateImageInfo(boss, RAID_BOSS_PING_TYPE::Face), summonRaidBossTexture);
-  }
-  summonRaidBossLevelLabel->SetText("Lv." + std::to_string(battle->Level));
-  summonRaidBossHpAsyncChanger->InitLong(
-      0, HP_CHANGE_SECONDS, Bind(this, [this](Ref<SceneObject>, std::int64_t hp) {
-        const Rec<UserRaidBossBattle> shown = myUserRaidBossBattle();
-        if (!shown || shown->MaxHp <= 0) return;
-        summonRaidBossHpSubColorProgressBar->SetValue(static_cast<float>(static_cast<double>(hp) / shown->MaxHp));
-      }));
-  summonRaidBossCombo->SetActive(battle->Combo > 0);
-  summonRaidBossComboNumLabel->SetText(std::to_string(battle->Combo));
-  setComboPositionX();
-  summonRaidBossDisplayUpdate();
-}
-
 void RaidEventHomeComponent::summonRaidBossDisplayUpdate() {
-  const Rec<UserRaidBossBattle> battle = myUserRaidBossBattle();
-  if (!battle) return;
+  if (!myUserRaidBossBattle()) return;
   notSummonRaidUIRoot->SetActive(false);
   summonRaidUIRoot->SetActive(true);
-  if (battle->HpLeft() < summonRaidBossHpAsyncChanger->ValueLong()) helpBalloonImpl();
-  summonRaidBossHpAsyncChanger->SetValueLong(battle->HpLeft());
-  if (battle->MaxHp > 0) {
-    summonRaidBossHpMainColorProgressBar->SetValue(
-        static_cast<float>(static_cast<double>(battle->HpLeft()) / battle->MaxHp));
-  }
-  const bool isMyCombo = battle->LastComboUserId && *battle->LastComboUserId == User::Me()->Id;
-  summonRaidBossComboChanceBalloon->SetActive(!isMyCombo && battle->Combo > 0);
-}
-
-void RaidEventHomeComponent::setComboPositionX() {
-  const Rec<UserRaidBossBattle> battle = myUserRaidBossBattle();
-  summonRaidBossCombo->SetLocalX(ComboPositionX(battle ? battle->Combo : 0));
+  if (bossPanel.HasLostHp()) helpBalloonImpl();
+  bossPanel.summonRaidBossDisplayUpdate();
 }
 
 Routine RaidEventHomeComponent::helpBalloonImpl() {
-  if (summonRaidBossCombo->ActiveSelf()) {
-    TweenAlpha::Begin(summonRaidBossCombo, COMBO_FADE_SECONDS, 0);
-    co_await Seconds(COMBO_FADE_SECONDS);
-  } else {
-    TweenAlpha::Begin(summonRaidBossCombo, 0, 0);
-    summonRaidBossCombo->SetActive(true);
-  }
-  const Ref<SceneObject> balloon = summonRaidBossHelpBalloonTemplate.Instantiate(summonRaidBossComboRoot);
-  balloon->SetLocalPosition(HELP_BALLOON_POSITION);
+  if (bossPanel.HideCombo()) co_await Seconds(RaidEventHomeBossPanel::COMBO_FADE_SECONDS);
+  bossPanel.ShowHelpBalloon();
   co_await Seconds(HELP_BALLOON_SECONDS);
-  if (const Rec<UserRaidBossBattle> battle = myUserRaidBossBattle()) {
-    summonRaidBossComboNumLabel->SetText(std::to_string(battle->Combo));
-  }
-  setComboPositionX();
-  TweenAlpha::Begin(summonRaidBossCombo, COMBO_FADE_SECONDS, 1);
+  bossPanel.ShowCombo();
+}
+
+void RaidEventHomeComponent::feverCheck() {
+  const Rec<UserRaidBossBattle> mine = myUserRaidBossBattle();
+  const Rec<RaidBoss> myBoss = isBossRaiding() ? RaidBoss::Find(mine->RaidBossId) : nullptr;
+  fevers.feverCheck(myBoss && myBoss->IsRare());
 }
 
 Routine RaidEventHomeComponent::RpImpl() {
@@ -317,7 +260,7 @@ void RaidEventHomeComponent::OnClickEventInfoButton() {
 }
 
 void RaidEventHomeComponent::OnClickDailyMissionButton() {
-  dailyMissionRewardEffect->SetActive(false);
+  missions.MarkListSeen();
   PopupManager::CreatePopup<RaidEventDailyMissionListPopup>();
 }
 

@@ -1,24 +1,18 @@
-#include "assets/image_info.h"
+#include "events/raid/raid_event_home_fevers.h"
+
 #include "base/format.h"
 #include "base/sequences.h"
 #include "engine/animation/animator.h"
-#include "engine/animation/tweener.h"
-#include "events/raid/raid_battle_moves.h"
-#include "events/raid/raid_event_home_component.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "home/home_quest_page.h"
-#include "model/events/user_event_mission.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
-#include "model/raid/raid_boss.h"
 #include "model/raid/raid_event.h"
 #include "model/raid/raid_event_fever_bonus.h"
-#include "model/raid/user_raid.h"
-#include "model/raid/user_raid_boss_battle.h"
 #include "model/user/user.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/sound/bgm_names.h"
@@ -36,19 +30,21 @@ std::string Factor(float value) { return Format("{0}", value); }
 
 }  // namespace
 
-// The fevers.
+RaidEventHomeFevers::RaidEventHomeFevers(Component* owner, Effects effects) : owner(owner), effects(effects) {}
 
-void RaidEventHomeComponent::feverCheck() {
+void RaidEventHomeFevers::Attach(Ref<SceneObject> field, Ref<HomeQuestPage> page) {
+  this->field = std::move(field);
+  this->page = std::move(page);
+}
+
+void RaidEventHomeFevers::feverCheck(bool isMyRareRaiding) {
   const Rec<RaidEventFeverBonus> timeFever = RaidEventFeverBonus::GetTimeFever();
   const Rec<GuildRaid> guildRaid = GuildRaid::GetGuildRaid();
   if (guildRaid) {
     isItemFever = guildRaid->IsItemFever();
     const bool isFever = guildRaid->IsRareBossFever();
     const bool isEncount = guildRaid->AppearingRareRaid;
-    const Rec<UserRaidBossBattle> mine = myUserRaidBossBattle();
-    const Rec<RaidBoss> myBoss = isBossRaiding() ? RaidBoss::Find(mine->RaidBossId) : nullptr;
-    const bool isMyRare = myBoss && myBoss->IsRare();
-    if (isEncount && !isMyRare) {
+    if (isEncount && !isMyRareRaiding) {
       supportAnimator->Play(SUPPORT_MOVE, 0);
       supportGuildMemberIcon->SetActive(false);
     } else {
@@ -98,44 +94,44 @@ void RaidEventHomeComponent::feverCheck() {
   timeFeverAndRareBossFeverUpdate(nullptr, nullptr);
 }
 
-void RaidEventHomeComponent::showTimeFeverEffect(const Rec<RaidEventFeverBonus>& timeFever) {
+void RaidEventHomeFevers::showTimeFeverEffect(const Rec<RaidEventFeverBonus>& timeFever) {
   if (!timeFever) return hideTimeFeverEffect();
   if (rareBossFeverEffect3D || timeFeverEffect3D) return;
-  if (homeCtrl) timeFeverEffect3D = timeFeverEffect3DTemplate.Instantiate(homeCtrl);
+  if (field) timeFeverEffect3D = effects.timeFever3D.Instantiate(field);
   AudioManager::PlayBGM(BgmNames::RaidEventHomeTimeFever);
   const std::optional<DateTime> start = timeFever->StartAt();
   const std::string key = start ? start->ToString() : "";
   if (key == Setting::RaidEvent::TimeFeverStartAt()) return;
   Setting::RaidEvent::SetTimeFeverStartAt(key);
-  timeFeverEffect2DTemplate.Instantiate(Object()->Parent());
+  effects.timeFever2D.Instantiate(owner->Object()->Parent());
 }
 
-void RaidEventHomeComponent::showRareBossFeverEffect(const Rec<GuildRaid>& guildRaid, bool isFever, bool isEncount) {
+void RaidEventHomeFevers::showRareBossFeverEffect(const Rec<GuildRaid>& guildRaid, bool isFever, bool isEncount) {
   if (!isFever && !isEncount) return hideRareBossFeverEffect();
   if (const Ref<SceneObject> time = std::exchange(timeFeverEffect3D, nullptr)) time->Destroy();
   if (rareBossFeverEffect3D) return;
-  if (homeCtrl) rareBossFeverEffect3D = rareBossFeverEffect3DTemplate.Instantiate(homeCtrl);
+  if (field) rareBossFeverEffect3D = effects.rareBossFever3D.Instantiate(field);
   AudioManager::PlayBGM(BgmNames::RaidEventHomeRareBoss);
   if (!isFever) return;
   const std::string key = guildRaid->RareRateUpStartAt ? guildRaid->RareRateUpStartAt->ToString() : "";
   if (key == Setting::RaidEvent::RareBossFeverStartAt()) return;
   Setting::RaidEvent::SetRareBossFeverStartAt(key);
-  rareBossFeverEffect2DTemplate.Instantiate(Object()->Parent());
+  effects.rareBossFever2D.Instantiate(owner->Object()->Parent());
 }
 
-void RaidEventHomeComponent::hideTimeFeverEffect() { hideEffect(timeFeverEffect3D); }
+void RaidEventHomeFevers::hideTimeFeverEffect() { hideEffect(timeFeverEffect3D); }
 
-void RaidEventHomeComponent::hideRareBossFeverEffect() { hideEffect(rareBossFeverEffect3D); }
+void RaidEventHomeFevers::hideRareBossFeverEffect() { hideEffect(rareBossFeverEffect3D); }
 
-void RaidEventHomeComponent::hideEffect(Ref<SceneObject>& effect) {
+void RaidEventHomeFevers::hideEffect(Ref<SceneObject>& effect) {
   if (!effect) return;
-  if (homeQuestPage) homeQuestPage->StartBGM();
+  if (page) page->StartBGM();
   if (const Ref<Animator> animator = effect->Get<Animator>()) animator->SetTrigger("ToEnd");
   effect->Destroy(FEVER_EFFECT_LINGER);
   effect = nullptr;
 }
 
-void RaidEventHomeComponent::timeFeverUpdate(const Rec<RaidEventFeverBonus>& timeFever) {
+void RaidEventHomeFevers::timeFeverUpdate(const Rec<RaidEventFeverBonus>& timeFever) {
   const Ref<RaidEventHomeFeverItem> slot = timeFeverForRaidEventHomeFeverItem;
   const std::optional<DateTime> start = timeFever ? timeFever->StartAt() : std::nullopt;
   const std::optional<DateTime> end = timeFever ? timeFever->EndAt() : std::nullopt;
@@ -146,7 +142,7 @@ void RaidEventHomeComponent::timeFeverUpdate(const Rec<RaidEventFeverBonus>& tim
                        Factor(timeFever->PointRate()), Factor(timeFever->RaidSlimeWeightRate())));
 }
 
-void RaidEventHomeComponent::itemFeverUpdate(const Rec<GuildRaid>& guildRaid) {
+void RaidEventHomeFevers::itemFeverUpdate(const Rec<GuildRaid>& guildRaid) {
   const Ref<RaidEventHomeFeverItem> slot = itemBoostForRaidEventHomeFeverItem;
   const std::optional<DateTime> end = guildRaid ? guildRaid->ItemFeverEndAt() : std::nullopt;
   slot->Object()->SetActive(end && guildRaid->FeverUsedAt);
@@ -166,7 +162,7 @@ void RaidEventHomeComponent::itemFeverUpdate(const Rec<GuildRaid>& guildRaid) {
                        Factor(rates ? rates->DamageRate() : 1.f), Factor(rates ? rates->CriticalRate() : 1.f)));
 }
 
-void RaidEventHomeComponent::rareBossFeverUpdate(const Rec<GuildRaid>& guildRaid) {
+void RaidEventHomeFevers::rareBossFeverUpdate(const Rec<GuildRaid>& guildRaid) {
   const Ref<RaidEventHomeFeverItem> slot = rareBossForRaidEventHomeFeverItem;
   const std::optional<DateTime> end = guildRaid ? guildRaid->RareBossFeverEndAt() : std::nullopt;
   slot->Object()->SetActive(end && guildRaid->RareRateUpStartAt);
@@ -175,8 +171,8 @@ void RaidEventHomeComponent::rareBossFeverUpdate(const Rec<GuildRaid>& guildRaid
   slot->SetInfo("神官遭遇率[FFFF00]大幅UP[-]");
 }
 
-void RaidEventHomeComponent::timeFeverAndRareBossFeverUpdate(const Rec<RaidEventFeverBonus>& timeFever,
-                                                             const Rec<GuildRaid>& guildRaid) {
+void RaidEventHomeFevers::timeFeverAndRareBossFeverUpdate(const Rec<RaidEventFeverBonus>& timeFever,
+                                                          const Rec<GuildRaid>& guildRaid) {
   const Ref<RaidEventHomeFeverItem> slot = timeFeverAndRareBossForRaidEventHomeFeverItem;
   const std::optional<DateTime> end = guildRaid ? guildRaid->RareBossFeverEndAt() : std::nullopt;
   const std::optional<DateTime> timeEnd = timeFever ? timeFever->EndAt() : std::nullopt;

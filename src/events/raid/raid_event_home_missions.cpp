@@ -1,3 +1,5 @@
+#include "events/raid/raid_event_home_missions.h"
+
 #include "assets/image_download_manager.h"
 #include "assets/image_info.h"
 #include "base/format.h"
@@ -5,26 +7,19 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
-#include "events/raid/raid_event_home_component.h"
 #include "framework/text_operations.h"
-#include "home/home_quest_page.h"
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "model/events/event_mission.h"
 #include "model/events/user_event_mission.h"
-#include "model/guild/guild_user.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_events.h"
-#include "model/raid/guild_raid.h"
-#include "model/raid/raid_boss.h"
 #include "model/raid/raid_event.h"
 #include "model/raid/user_raid.h"
-#include "model/raid/user_raid_boss_battle.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
-#include "shell/sound/bgm_names.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -44,9 +39,9 @@ RecList<EventMission> TodayMissions() {
 
 }  // namespace
 
-// The next reward and today's missions.
+RaidEventHomeMissions::RaidEventHomeMissions(Component* owner, Thumbs thumbs) : owner(owner), thumbs(thumbs) {}
 
-void RaidEventHomeComponent::setNextRewardIconForDefeatedCount() {
+void RaidEventHomeMissions::setNextRewardIconForDefeatedCount() {
   nextRewardTexture->SetTexture(nullptr);
   nextRewardTexture->Object()->DestroyChildren();
   nextRewardAmount->Object()->SetActive(false);
@@ -63,12 +58,12 @@ void RaidEventHomeComponent::setNextRewardIconForDefeatedCount() {
     nextRewardAmount->Object()->SetActive(isMany);
     if (isMany) nextRewardAmount->SetText("×" + Extentions::ToCommaString(*reward->Amount));
   } else if (const Rec<Card> card = reward->Card()) {
-    const auto thumb = thumbCardCtrlTemplate.Instantiate<ThumbCardCtrl>(nextRewardTexture->Object());
+    const auto thumb = thumbs.card.Instantiate<ThumbCardCtrl>(nextRewardTexture->Object());
     thumb->Init(card, ThumbCardCtrl::DISPLAY_TYPE::CardKind, ThumbCardCtrl::DECK_ICON::None);
     thumb->Object()->SetLocalPosition(CARD_THUMB_POSITION);
     thumb->Object()->SetLocalScale({CARD_THUMB_SCALE, CARD_THUMB_SCALE, 0});
   } else if (const Rec<Beast> beast = reward->Beast()) {
-    const auto thumb = thumbBeastCtrlTemplate.Instantiate<ThumbBeastCtrl>(nextRewardTexture->Object());
+    const auto thumb = thumbs.beast.Instantiate<ThumbBeastCtrl>(nextRewardTexture->Object());
     thumb->Init(beast, ThumbBeastCtrl::DECK_ICON::None, ThumbBeastCtrl::DISPLAY_TYPE::None);
     thumb->Object()->SetLocalPosition(BEAST_THUMB_POSITION);
     thumb->Object()->SetLocalScale({BEAST_THUMB_SCALE, BEAST_THUMB_SCALE, 0});
@@ -76,7 +71,7 @@ void RaidEventHomeComponent::setNextRewardIconForDefeatedCount() {
   nextRewardLimitCountLabel->SetText(Format("あと{0}貢献Pで", raid->NextRewardNeedPoint(reward)));
 }
 
-void RaidEventHomeComponent::displayEventMissionOrDailyMission() {
+void RaidEventHomeMissions::displayEventMissionOrDailyMission() {
   const RecList<EventMission> today = TodayMissions();
   const Rec<UserEventMission> row = UserEventMission::NowUserEventMission();
   const Rec<EventMission> current = row ? row->EventMission() : nullptr;
@@ -107,7 +102,15 @@ void RaidEventHomeComponent::displayEventMissionOrDailyMission() {
   dailyMissionRewardAmount->SetText("×" + Extentions::ToCommaString(shown->ItemAmount));
 }
 
-void RaidEventHomeComponent::postClearEventMission() {
+void RaidEventHomeMissions::HideMissionAndReward() {
+  dailyMissionRoot->SetActive(false);
+  eventMissionRoot->SetActive(true);
+  nextRewardRoot->SetActive(false);
+}
+
+void RaidEventHomeMissions::MarkListSeen() { dailyMissionRewardEffect->SetActive(false); }
+
+void RaidEventHomeMissions::postClearEventMission() {
   const RecList<EventMission> today = TodayMissions();
   if (today.empty()) return;
   for (const Rec<UserEventMission>& row : Seq::OrderBy(User::Me()->UserEventMissions(), &UserEventMission::Id)) {
@@ -117,7 +120,7 @@ void RaidEventHomeComponent::postClearEventMission() {
   }
 }
 
-void RaidEventHomeComponent::postDozuzu(int missionId) {
+void RaidEventHomeMissions::postDozuzu(int missionId) {
   if (Setting::RaidEvent::ClearEventMissionId() >= missionId) return;
   Setting::RaidEvent::SetClearEventMissionId(missionId);
   const Rec<EventMission> mission = EventMission::Find(missionId);

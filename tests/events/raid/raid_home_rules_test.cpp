@@ -9,7 +9,7 @@ using Home = RaidEventHomeComponent;
 
 TEST(RaidHome, TheCombosDigitsMoveAsideByItsLength) {
   const std::pair<int, float> cases[] = {{0, -30}, {9, -30}, {10, -15}, {99, -15}, {100, 0}, {999, 0}};
-  for (const auto& [combo, x] : cases) EXPECT_EQ(Home::ComboPositionX(combo), x) << combo;
+  for (const auto& [combo, x] : cases) EXPECT_EQ(RaidEventHomeBossPanel::ComboPositionX(combo), x) << combo;
 }
 
 TEST(RaidHome, WhatAColourStillNeedsStaysWithinNoneAnd999) {
