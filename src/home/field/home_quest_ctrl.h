@@ -10,6 +10,8 @@
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "framework/ks_const.h"
+#include "home/field/home_field_numbers.h"
+#include "home/field/home_hero_run.h"
 #include "home/field/ihome_field_page.h"
 #include "model/home/home_reward.h"
 #include "model/home/slime.h"
@@ -185,7 +187,6 @@ class HomeQuestCtrl : public Component {
   Routine effectEXPImpl(int exp, Vec3 position);
   Routine effectCapturePImpl(int captureP, Vec3 position);
   Routine effectAPImpl(int ap, Vec3 position);
-  void ShowNumber(std::string_view path, Vec3 uiPosition, const std::string& text);
 
   std::function<void()> OnTrySendItemsToServer();
   Routine ShowLoadingLate();
@@ -213,10 +214,8 @@ class HomeQuestCtrl : public Component {
   Wired<TouchCtrl> touchCtrl{this, "touchCtrl"};
   Wired<Camera> questCamera{this, "questCamera"};
   Wired<HomeMeCtrl> meCtrl{this, "hero"};
-  Wired<SceneObject> leftIn{this, "leftIn"};
-  Wired<SceneObject> leftOut{this, "leftOut"};
-  Wired<SceneObject> rightIn{this, "rightIn"};
-  Wired<SceneObject> rightOut{this, "rightOut"};
+  HomeHeroRun heroRun{this, meCtrl};
+  HomeFieldNumbers numbers{questCamera, [this] { return Page().Hud(); }};
   Template blackoutTemplate;
   Template powderTemplate;
   Template treasureBoxTemplate;

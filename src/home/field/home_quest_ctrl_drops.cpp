@@ -30,34 +30,6 @@ namespace {
 using Setting::Home;
 
 constexpr float DROP_LIFETIME = 4;
-constexpr float NUMBER_LIFETIME = 1;
-constexpr float NUMBER_LIFT = 60;
-constexpr float AP_NUMBER_LIFT = 40;
-constexpr float NUMBER_PULL_TO_MIDDLE = 100;
-// A gain's number, as it pops up and rises, and the hero's EXP gauge that follows the hero.
-constexpr float NUMBER_HALF_WIDTH = 120;
-constexpr float NUMBER_HALF_HEIGHT = 30;
-constexpr float NUMBER_RISE = 80;
-constexpr float GAUGE_HALF_WIDTH = 100;
-constexpr float GAUGE_HALF_HEIGHT = 25;
-constexpr float NUMBER_GAP = 6;
-
-// Where a number that would cross the hero's EXP gauge on its way up starts instead: beside it, on the side where it
-// was and within the screen, so that both read and the hero stays clear too.
-Vec3 ClearOfGauge(const HomeFieldHud& hud, Vec3 place) {
-  const Ref<SceneObject> gauge = hud.expAsyncChanger ? hud.expAsyncChanger->Object()->Parent() : nullptr;
-  if (!gauge || !gauge->ActiveInHierarchy()) return place;
-  const Vec3 at = hud.root->WorldToLocal(gauge->Position());
-  const bool crossesX = std::abs(place.x - at.x) < NUMBER_HALF_WIDTH + GAUGE_HALF_WIDTH;
-  const bool crossesY = place.y - NUMBER_HALF_HEIGHT < at.y + GAUGE_HALF_HEIGHT &&
-                        place.y + NUMBER_HALF_HEIGHT + NUMBER_RISE > at.y - GAUGE_HALF_HEIGHT;
-  if (!crossesX || !crossesY) return place;
-  const float apart = GAUGE_HALF_WIDTH + NUMBER_HALF_WIDTH + NUMBER_GAP;
-  const float side = place.x >= at.x ? 1.f : -1.f;
-  const bool fits = std::abs(at.x + side * apart) + NUMBER_HALF_WIDTH <= Screen::SIZE.x / 2;
-  place.x = at.x + (fits ? side : -side) * apart;
-  return place;
-}
 
 int MaxAmountOf(Rec<Item>& cached, Item::Types type) {
   if (!cached) cached = Item::Find(static_cast<int>(type));
@@ -174,37 +146,23 @@ void HomeQuestCtrl::GetCaptureP(int captureP, Vec3 position) { effectCapturePImp
 
 Routine HomeQuestCtrl::effectEXPImpl(int exp, Vec3 position) {
   co_await Seconds(HomeQuestSetting::Instance()->EXP_2D_EFFECT_DELAY);
-  ShowNumber("HomeQuest/Effect/EfEXP/EXP_2D", SlimePosToUIPos(position), Concat("+", exp));
+  numbers.ShowNumber("HomeQuest/Effect/EfEXP/EXP_2D", SlimePosToUIPos(position), Concat("+", exp));
 }
 
 Routine HomeQuestCtrl::effectCapturePImpl(int captureP, Vec3 position) {
   co_await Seconds(HomeQuestSetting::Instance()->EXP_2D_EFFECT_DELAY);
-  ShowNumber("CaptureEvent/MedalP_2D", SlimePosToUIPos(position), Concat("$", captureP));
+  numbers.ShowNumber("CaptureEvent/MedalP_2D", SlimePosToUIPos(position), Concat("$", captureP));
 }
 
 Routine HomeQuestCtrl::effectAPImpl(int ap, Vec3 position) {
   co_await Seconds(HomeQuestSetting::Instance()->AP_2D_EFFECT_DELAY);
   ShotSE(HOME_SE::Item_005);
-  ShowNumber("HomeQuest/Effect/EfAP/AP_2D", SlimePosToUIPos(position) + Vec3(0, AP_NUMBER_LIFT, 0), Concat("#", ap));
+  numbers.ShowNumber("HomeQuest/Effect/EfAP/AP_2D",
+                     SlimePosToUIPos(position) + Vec3(0, HomeFieldNumbers::AP_NUMBER_LIFT, 0), Concat("#", ap));
 }
 
-void HomeQuestCtrl::ShowNumber(std::string_view path, Vec3 uiPosition, const std::string& text) {
-  const HomeFieldHud hud = Page().Hud();
-  const Ref<SceneObject> effect = KsCommon::AddChild(hud.root, Template::Load(path), ClearOfGauge(hud, uiPosition));
-  effect->Find("Number")->Get<Label>()->SetText(text);
-  effect->Get<Animator>()->SetEnabled(true);
-  effect->Destroy(NUMBER_LIFETIME);
-}
+Vec3 HomeQuestCtrl::SlimePosToUIPosForRaid(Vec3 position) const { return numbers.SlimePosToUIPosForRaid(position); }
 
-Vec3 HomeQuestCtrl::SlimePosToUIPosForRaid(Vec3 position) const {
-  const Vec2 fromMiddle = Vec2(questCamera->WorldToScreen(position)) - Screen::SIZE / 2.f;
-  return {fromMiddle.x, fromMiddle.y + NUMBER_LIFT, 0};
-}
-
-Vec3 HomeQuestCtrl::SlimePosToUIPos(Vec3 position) const {
-  Vec3 place = SlimePosToUIPosForRaid(position);
-  place.x += place.x > 0 ? -NUMBER_PULL_TO_MIDDLE : NUMBER_PULL_TO_MIDDLE;
-  return place;
-}
+Vec3 HomeQuestCtrl::SlimePosToUIPos(Vec3 position) const { return numbers.SlimePosToUIPos(position); }
 
 }  // namespace olvane

@@ -1,8 +1,5 @@
-#include "engine/scene/clock.h"
-#include "home/field/home_me_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
-#include "home/field/home_quest_util.h"
 #include "home/field/home_touch_ctrl.h"
 #include "model/home/home_banner.h"
 #include "model/home/slime_prefs.h"
@@ -10,18 +7,6 @@
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
-namespace {
-
-// This near to its out point, the hero has left the picture.
-constexpr float OUT_OF_SIGHT_DISTANCE = 5;
-constexpr float ARRIVED_DISTANCE = 0.1f;
-
-void RunTowards(SceneObject& hero, Vec3 target) {
-  const float step = HomeQuestSetting::Instance()->ME_AREA_MOVE_SEED * Clock::DeltaTime();
-  hero.SetLocalPosition(HomeQuestUtil::MoveTowards(hero.LocalPosition(), target, step));
-}
-
-}  // namespace
 
 void HomeQuestCtrl::TurnBGLeft() {
   if (IsUIActionBlock()) return;
@@ -50,28 +35,13 @@ Routine HomeQuestCtrl::turnBg(bool isRight) {
 }
 
 Routine HomeQuestCtrl::moveHeroStart(bool isRight) {
-  const Ref<SceneObject> hero = meCtrl->Object();
-  const Vec3 target = (isRight ? rightOut : leftOut)->LocalPosition();
-  const float turnStep = HomeQuestSetting::Instance()->ME_AREA_MOVE_TURN_SEED * Clock::DeltaTime();
-  meCtrl->RunStart();
-  while (glm::distance(hero->LocalPosition(), target) > OUT_OF_SIGHT_DISTANCE) {
-    HomeQuestUtil::TurnTowards(*hero, target - hero->LocalPosition(), turnStep);
-    RunTowards(*hero, target);
-    co_await NextFrame();
-  }
+  heroRun.StartOut(isRight);
+  while (heroRun.StepOut()) co_await NextFrame();
 }
 
 Routine HomeQuestCtrl::moveHeroEnd(bool isRight) {
-  const Ref<SceneObject> hero = meCtrl->Object();
-  const Vec3 start = (isRight ? leftIn : rightIn)->LocalPosition();
-  const Vec3 goal = HomeQuestSetting::Instance()->ME_POSITION;
-  hero->SetLocalPosition(start.x, start.y);
-  HomeQuestUtil::Face(*hero, goal - hero->LocalPosition());
-  while (glm::distance(hero->LocalPosition(), goal) > ARRIVED_DISTANCE) {
-    RunTowards(*hero, goal);
-    co_await NextFrame();
-  }
-  meCtrl->RunEnd();
+  heroRun.StartIn(isRight);
+  while (heroRun.StepIn()) co_await NextFrame();
 }
 
 void HomeQuestCtrl::focusActivePart() {
