@@ -66,14 +66,14 @@ void RaidBattleComboCrtl::Init(int battleDataCombo) {
   comboLabelUpdate(viewCombo);
 }
 
-void RaidBattleComboCrtl::catchUp() {
+void RaidBattleComboCrtl::CatchUp() {
   if (!isPlayAnimation && viewCombo < battleCombo && viewCombo < MAX_COMBO) playAnimatorImpl();
 }
 
 void RaidBattleComboCrtl::ComboUpDate(int battleDataCombo, std::int64_t lastComboUserId, bool isDefeat) {
   battleCombo = battleDataCombo;
   if (!isPlayAnimation && viewCombo == MAX_COMBO && lastComboUserId != lastComboUser) playAnimatorImpl();
-  catchUp();
+  CatchUp();
   if (isDefeat && battleCombo - viewCombo > RESULT_THRESHHOLD_SKIP_COMBO) {
     viewCombo = std::min(battleCombo - RESULT_COMBO_COUNT, MAX_COMBO);
   }
@@ -105,7 +105,7 @@ Routine RaidBattleComboCrtl::playAnimatorImpl() {
   Animators[newDigits - 1]->SetInteger(ANIMATOR_PARAMETER_DIGIT_UP, 0);
   co_await Seconds(ANIMATOR_END_TIME);
   isPlayAnimation = false;
-  catchUp();
+  CatchUp();
 }
 
 Routine RaidBattleComboCrtl::playEffectImpl() {

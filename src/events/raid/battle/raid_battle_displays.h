@@ -39,7 +39,7 @@ class RaidBattleComboCrtl : public Component {
   void comboLabelUpdate(int number);
   Routine playAnimatorImpl();
   Routine playEffectImpl();
-  void catchUp();
+  void CatchUp();
 
   WiredList<SceneObject> ComboUIs{this, "ComboUIs"};
   WiredList<Animator> Animators{this, "Animators"};

@@ -163,7 +163,7 @@ void RaidEventBattleCtrl::init(const Params& param) {
   updateFeverUI();
   updateUI();
   // The horns that an answer brings, as a fallen boss's reward, show at once.
-  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { updateFeverItemButtons(); });
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { UpdateFeverItemButtons(); });
   if (!battle->Defeated) {
     animationEnter(param.Contains(Raid::DataName::SUMMON));
   } else {
@@ -206,11 +206,11 @@ void RaidEventBattleCtrl::battleDefeatedAttack(const Rec<Raid::BattleData>& batt
   isAttackEffectPlay = false;
   battle = battleData;
   updateUI();
-  startDefeatOnce();
+  StartDefeatOnce();
 }
 
 // A screen shows one defeat, whichever of the attack, its effect and the pushes finds the boss fallen first.
-void RaidEventBattleCtrl::startDefeatOnce() {
+void RaidEventBattleCtrl::StartDefeatOnce() {
   if (std::exchange(isDefeatStarted, true)) return;
   battleDefeatedImpl();
 }
@@ -318,7 +318,7 @@ bool RaidEventBattleCtrl::IsIdle() const { return battleAnimator->IsState(animat
 // A press while the player's attack plays its clip after the hit, when the blocker has gone, waits for the clip's end
 // and then acts, where it did nothing: the blow that the player tapped as the last one landed never came. Only the
 // last press waits, and none outside an attack.
-Routine RaidEventBattleCtrl::pressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
+Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
   co_await Until([this] { return IsIdle() || !isAttackEffectPlay; });
   // The clip raises its end a moment before it is back at rest.
   const double giveUpAt = Clock::Time() + PRESS_WAITS_FOR_REST_SECONDS;
@@ -330,7 +330,7 @@ bool RaidEventBattleCtrl::KeepPressForIdle(void (RaidEventBattleCtrl::*press)())
   if (IsIdle()) return false;
   if (isAttackEffectPlay) {
     pressAfterAttack.Stop();
-    pressAfterAttack = pressOnceIdle(press);
+    pressAfterAttack = PressOnceIdle(press);
   }
   return true;
 }
@@ -373,7 +373,7 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   if (ApiCommon::HasError(answer)) {
     RaidEventGuard::GoHomeWhenNotOpened();
     // No attack plays: what the channel brought meanwhile is shown now.
-    endAttackEffect();
+    EndAttackEffect();
     co_return;
   }
   const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(answer);
@@ -387,7 +387,7 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
         KsDialogManager::ShowDialog(ALREADY_DEFEATED, Bind(this, [this, answered] { battleDefeatedAttack(answered); }));
       }
     } else {
-      endAttackEffect();
+      EndAttackEffect();
     }
     co_return;
   }
@@ -408,13 +408,13 @@ void RaidEventBattleCtrl::AnimationEventAttackHit() {
   updateUI();
 }
 
-void RaidEventBattleCtrl::AnimationAttackEffectEnd() { endAttackEffect(); }
+void RaidEventBattleCtrl::AnimationAttackEffectEnd() { EndAttackEffect(); }
 
 // The held push is shown now; a fallen boss leads to its result even when no push came to say so.
-void RaidEventBattleCtrl::endAttackEffect() {
+void RaidEventBattleCtrl::EndAttackEffect() {
   isAttackEffectPlay = false;
   subUIUpate(newSubData);
-  if (BossDefeated()) startDefeatOnce();
+  if (BossDefeated()) StartDefeatOnce();
 }
 
 // The channel.
@@ -473,7 +473,7 @@ void RaidEventBattleCtrl::subUIUpate(const Rec<RaidApi::BattleAnswer>& push) {
   }
   if (supportAttackCtrl) supportAttackCtrl->CreateBalloon(logs);
   updateUI();
-  if (battle->Defeated) startDefeatOnce();
+  if (battle->Defeated) StartDefeatOnce();
 }
 
 Routine RaidEventBattleCtrl::timerUpdateUIImpl() {

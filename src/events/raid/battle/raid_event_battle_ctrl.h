@@ -101,7 +101,7 @@ class RaidEventBattleCtrl : public Component {
   void playAnimator(ANIMATOR_CLIP_NAME clip);
   bool isSupportNotAttack() const;
   void battleDefeatedAttack(const Rec<Raid::BattleData>& battleData);
-  void startDefeatOnce();
+  void StartDefeatOnce();
   Routine battleDefeatedImpl();
   Routine goResultImpl();
   Routine goResultImpl(Data data);
@@ -111,8 +111,8 @@ class RaidEventBattleCtrl : public Component {
   void showPowderPopup();
   Routine attackApiImpl(RAID_ATTACK_KIND kind, int powder);
   bool KeepPressForIdle(void (RaidEventBattleCtrl::*press)());
-  Routine pressOnceIdle(void (RaidEventBattleCtrl::*press)());
-  void endAttackEffect();
+  Routine PressOnceIdle(void (RaidEventBattleCtrl::*press)());
+  void EndAttackEffect();
   Routine Subscribe();
   void TakeChannelPush(const Data& answer);
   Routine timerUpdateUIImpl();
@@ -120,7 +120,7 @@ class RaidEventBattleCtrl : public Component {
   // The displays.
   void updateFirstUI();
   void updateUI();
-  void showComboTurn();
+  void ShowComboTurn();
   void updateAttackUI();
   void updateAttackAfterData(const Raid::BattleLogData& log);
   void updateRpUI();
@@ -130,7 +130,7 @@ class RaidEventBattleCtrl : public Component {
   void updateRareBossFever(const Rec<GuildRaid>& guild, DateTime now);
   void updateTimeFeverAndRareBossFeverUI(const Rec<RaidEventFeverBonus>& timeFever, const Rec<GuildRaid>& guild,
                                          DateTime now);
-  void updateFeverItemButtons();
+  void UpdateFeverItemButtons();
   Routine showCountUpAnimationBar(Ref<Bar> bar, std::int64_t start, std::int64_t end, float seconds);
   Routine showCountUpAnimationDelayBar(Ref<Bar> bar, std::int64_t end, float seconds);
 

@@ -61,7 +61,7 @@ void RaidEventBattleCtrl::updateFirstUI() {
     if (boss->IsRare()) bossNameLabel->Object()->SetLocalX(badge->LocalPosition().x + badge->Box().min.x);
     bossNameLabel->SetText(boss->Label);
   }
-  updateFeverItemButtons();
+  UpdateFeverItemButtons();
 
   curentBossHp = battle->HpLeft();
   bossHPLabel->SetText(HpText(battle->HpLeft(), battle->MaxHp));
@@ -78,7 +78,7 @@ void RaidEventBattleCtrl::updateFirstUI() {
   userRookieBadge->SetActive(isRookie);
 
   comboChance->SetActive(!battle->LastComboUserId || *battle->LastComboUserId != MyId());
-  showComboTurn();
+  ShowComboTurn();
   comboCtrl->Init(battle->Combo);
 
   canSupprt = !isOtherBattle && myData && myData->ComboCount >= 1;
@@ -90,7 +90,7 @@ void RaidEventBattleCtrl::updateFirstUI() {
   UpdateSupportButtonUI();
 }
 
-void RaidEventBattleCtrl::updateFeverItemButtons() {
+void RaidEventBattleCtrl::UpdateFeverItemButtons() {
   const int horns = User::Me()->Amount(Item::Types::RaidItemFerver);
   const Rec<GuildRaid> guild = GuildRaid::GetGuildRaid();
   const bool isItemFever = guild && guild->IsItemFever();
@@ -100,7 +100,7 @@ void RaidEventBattleCtrl::updateFeverItemButtons() {
 }
 
 // The combo goes on only when someone else strikes after the player: said while the player's own blow made it.
-void RaidEventBattleCtrl::showComboTurn() {
+void RaidEventBattleCtrl::ShowComboTurn() {
   comboTurnHint->SetActive(battle->Combo > 0 && battle->LastComboUserId && *battle->LastComboUserId == MyId());
 }
 
@@ -115,7 +115,7 @@ void RaidEventBattleCtrl::updateUI() {
 
   const bool isOthersCombo = !battle->LastComboUserId || *battle->LastComboUserId != MyId();
   comboChance->SetActive(isOthersCombo && battle->Combo > 0);
-  showComboTurn();
+  ShowComboTurn();
   comboRoot->SetActive(battle->Combo > 0);
   comboCtrl->ComboUpDate(battle->Combo, battle->LastComboUserId.value_or(0), battle->Defeated);
 
@@ -213,7 +213,7 @@ void RaidEventBattleCtrl::updateTimeFeverUI(const Rec<RaidEventFeverBonus>& time
 }
 
 void RaidEventBattleCtrl::updateItemFeverUI(const Rec<GuildRaid>& guild, DateTime now) {
-  updateFeverItemButtons();
+  UpdateFeverItemButtons();
   const std::optional<DateTime> itemEnd = guild && guild->IsItemFever() ? guild->ItemFeverEndAt() : std::nullopt;
   const bool isItem = itemEnd && guild->FeverUsedAt;
   itemFerverUI->Object()->SetActive(isItem);

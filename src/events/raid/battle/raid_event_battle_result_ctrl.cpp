@@ -232,10 +232,10 @@ void RaidEventBattleResultCtrl::showRewards() {
     killCountRewardRoot->SetActive(false);
   }
   if (battle && battle->MvpUserId && *battle->MvpUserId == MyId()) PlayTweens(pointResultTween);
-  afterRealSeconds(PhaseName::REWAED);
+  AfterRealSeconds(PhaseName::REWAED);
 }
 
-Routine RaidEventBattleResultCtrl::afterRealSeconds(PhaseName next) {
+Routine RaidEventBattleResultCtrl::AfterRealSeconds(PhaseName next) {
   co_await RealSeconds(PHASE_SETTLE_SECONDS);
   Clock::SetTimeScale(1);
   currentPhase = next;
@@ -280,7 +280,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
   rankingTextTable->Reposition();
   rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0:#,0}[-]", myData ? myData->RescuePoint : 0));
   battleMemberResultTable->SetActive(true);
-  afterRealSeconds(PhaseName::SUPPORT);
+  AfterRealSeconds(PhaseName::SUPPORT);
 }
 
 void RaidEventBattleResultCtrl::resultEndPhase() {

@@ -118,7 +118,7 @@ class RaidEventBattleResultCtrl : public Component {
   void showRewards();
   void showSupporters();
   void resultEndPhase();
-  Routine afterRealSeconds(PhaseName next);
+  Routine AfterRealSeconds(PhaseName next);
   Routine rareChanceCutInImpl();
   Routine goHomeImpl();
   Routine showCountUpAnimation(Ref<Label> label, std::int64_t startCount, std::int64_t endCount, float animSeconds);
