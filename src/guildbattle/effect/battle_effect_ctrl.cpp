@@ -56,7 +56,7 @@ void BattleEffectCtrl::Awake() {
 
 void BattleEffectCtrl::AttachScreen(BattleScreenParts parts) { screen = std::move(parts); }
 
-void BattleEffectCtrl::playRoot(const char* state) const {
+void BattleEffectCtrl::PlayRoot(const char* state) const {
   if (screen.RootAnimator) {
     screen.RootAnimator->SetEnabled(true);
     screen.RootAnimator->Play(state, 0);
@@ -88,13 +88,13 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
   if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
   std::exchange(_2DEffectEnumerator, Routine()).Stop();
   const Template effect = ep->GetSkillEffectTemplate();
-  openStage(effect);
+  OpenStage(effect);
   // An all-front battle puts the pictures on the figures as it places them, by the order of the hits.
   bool pictured = false;
-  if (!effect || !effect.Get<PlayDamageReactionAnimation>()) pictured = co_await placeTargets(ep);
+  if (!effect || !effect.Get<PlayDamageReactionAnimation>()) pictured = co_await PlaceTargets(ep);
 
   HidesBPandVSEffect(false);
-  moveScrollViewHome();
+  MoveScrollViewHome();
 
   const Rec<Skill> skill = ep->GetSkill();
   if (!skill || !skill->IsHeal()) {
@@ -107,7 +107,7 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
     ShowBPandVSEffect();
     release();
     if (has2D) {
-      _2DEffectMask = show2DEffectMask();
+      _2DEffectMask = Show2DEffectMask();
       const auto test = std::dynamic_pointer_cast<EffectParameterForTest>(ep);
       _2DEffectEnumerator = test ? effect2DPhase1ForTest(test) : effect2DPhase1(ep);
       co_await _2DEffectEnumerator;
@@ -128,11 +128,11 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
       release();
     }));
     if (ep->GetTotalDamage() < 1) {
-      playRoot("RootUIReturn");
+      PlayRoot("RootUIReturn");
       co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
       delayAction(0.3f, [enableUI] { enableUI(); });
     } else {
-      playRoot("RootUIReturnWithoutCharaView");
+      PlayRoot("RootUIReturnWithoutCharaView");
       co_await Seconds(Timing().DelayShowDamageCount);
       showBP(ep, enableUI);
       co_await Seconds(Timing().DelayBuffHealEffect);
@@ -144,7 +144,7 @@ Routine BattleEffectCtrl::startEffectImpl(std::shared_ptr<EffectParameter> ep, A
   reset3DStatus();
 }
 
-Coroutine<bool> BattleEffectCtrl::placeTargets(std::shared_ptr<EffectParameter> ep) {
+Coroutine<bool> BattleEffectCtrl::PlaceTargets(std::shared_ptr<EffectParameter> ep) {
   const std::vector<EffectParameter::DamageTarget> targets = ep->DamageTargetList();
   if (targets.empty()) co_return false;
   const auto test = std::dynamic_pointer_cast<EffectParameterForTest>(ep);
@@ -167,7 +167,7 @@ Coroutine<bool> BattleEffectCtrl::placeTargets(std::shared_ptr<EffectParameter> 
   co_return false;
 }
 
-void BattleEffectCtrl::moveScrollViewHome() const {
+void BattleEffectCtrl::MoveScrollViewHome() const {
   const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
   if (view) view->SetLocalY(0);
 }
@@ -186,7 +186,7 @@ void BattleEffectCtrl::FinishSkipped(std::shared_ptr<EffectParameter> unshownDam
   std::exchange(_2DEffectEnumerator, Routine()).Stop();
   if (_2DEffectMask) std::exchange(_2DEffectMask, nullptr)->Destroy();
   reset3DStatus();
-  playRoot("RootUIReturn");
+  PlayRoot("RootUIReturn");
   ShowBPandVSEffect();
   if (unshownDamage && unshownDamage->GetTotalDamage() >= 1) {
     EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, unshownDamage->GetTotalDamage());

@@ -97,8 +97,8 @@ class BattleEffectCtrl : public BattleEffectStage {
 
   Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock);
   // Whether the figures got their pictures on the way.
-  Coroutine<bool> placeTargets(std::shared_ptr<EffectParameter> ep);
-  void moveScrollViewHome() const;
+  Coroutine<bool> PlaceTargets(std::shared_ptr<EffectParameter> ep);
+  void MoveScrollViewHome() const;
 
   // Enemy figures.
   void appearTargetEnemies(const std::vector<EffectParameter::DamageTarget>& targets);
@@ -108,8 +108,8 @@ class BattleEffectCtrl : public BattleEffectStage {
   void appearTargetEnemiesForTestAndInnerFire();
   void hideTargetEnemies();
   Routine setStgEnemiesTexture();
-  void placeFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z, bool resetPose);
-  Routine loadFigurePicture(int figure, Rec<Card> card, int size);
+  void PlaceFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z, bool resetPose);
+  Routine LoadFigurePicture(int figure, Rec<Card> card, int size);
 
   // 3D skill phase.
   Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
@@ -120,18 +120,18 @@ class BattleEffectCtrl : public BattleEffectStage {
   Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameterForTest> ep);
-  void showLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound);
+  void ShowLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound);
   void setBuffEffectItem(const Ref<SceneObject>& label, std::vector<int> kinds) const;
   Vec3 buffEffectPosition(bool isEnemy, int no) const;
   Template getBuffEffectTemplate(bool isBuff, bool isEnemy, int no) const;
-  Ref<SceneObject> show2DEffectMask();
+  Ref<SceneObject> Show2DEffectMask();
 
   // Damage count and battle-point light.
   void showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI);
   Routine returnCharaView();
   Routine showBPGainLight(ReleaseOnce enableUI);
 
-  void playRoot(const char* state) const;
+  void PlayRoot(const char* state) const;
 
   Wired<SceneObject> enemyShelter{this, "enemyShelter"};
   WiredList<SceneObject> stgEnemies{this, "stgEnemies"};

@@ -34,7 +34,7 @@ int DisplayNoOf(const Rec<GuildUser>& member) {
 
 }  // namespace
 
-Ref<SceneObject> BattleEffectCtrl::show2DEffectMask() {
+Ref<SceneObject> BattleEffectCtrl::Show2DEffectMask() {
   const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
   return KsCommon::AddChild(view, _2DEffectMaskTemplate);
 }
@@ -66,7 +66,7 @@ Routine BattleEffectCtrl::effect2DPhase1(std::shared_ptr<EffectParameter> ep) {
   if (targets.empty()) co_return;
   const Template effect = ep->GetSkillEffectTemplate();
   if (!effect) co_return;
-  const float delay = delayBuffHealFor2D(effect);
+  const float delay = DelayBuffHealFor2D(effect);
   if (skill) AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::T2D, skill->GetSEId());
   if (skill && skill->ParticleKind == static_cast<int>(Skill::PARTICLE_KIND::AllTarget2d)) {
     KsCommon::AddChild(_13UISkillEffectRoot, effect, buffEffectPosition(false, 0))->Destroy(EFFECT_LIFE);
@@ -89,7 +89,7 @@ Routine BattleEffectCtrl::effect2DPhase1ForTest(std::shared_ptr<EffectParameterF
   if (targets.empty()) targets = ep->BuffTargets();
   const Template effect = ep->GetSkillEffectTemplate();
   if (targets.empty() || !effect) co_return;
-  const float delay = delayBuffHealFor2D(effect);
+  const float delay = DelayBuffHealFor2D(effect);
   const Rec<Skill> skill = ep->GetSkill();
   if (skill) AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::T2D, skill->GetSEId());
   if (skill && skill->ParticleKind == static_cast<int>(Skill::PARTICLE_KIND::AllTarget2d)) {
@@ -105,10 +105,10 @@ Routine BattleEffectCtrl::effect2DPhase1ForTest(std::shared_ptr<EffectParameterF
 Routine BattleEffectCtrl::showBuffEffect(std::shared_ptr<EffectParameter> ep) {
   co_await NextFrame();
   if (const auto test = std::dynamic_pointer_cast<EffectParameterForTest>(ep)) {
-    if (!_2DEffectMask && test->ShowBuffAndDebuffEffect) _2DEffectMask = show2DEffectMask();
+    if (!_2DEffectMask && test->ShowBuffAndDebuffEffect) _2DEffectMask = Show2DEffectMask();
     buffEffectImplEnumerator = effect2DPhase3ForTest(test);
   } else {
-    if (!_2DEffectMask && !ep->BuffTargets().empty()) _2DEffectMask = show2DEffectMask();
+    if (!_2DEffectMask && !ep->BuffTargets().empty()) _2DEffectMask = Show2DEffectMask();
     buffEffectImplEnumerator = effect2DPhase3(ep);
   }
   co_await buffEffectImplEnumerator;
@@ -122,7 +122,7 @@ Routine BattleEffectCtrl::showBuffEffect(std::shared_ptr<EffectParameter> ep) {
   buffEffectEnumerator = Routine();
 }
 
-void BattleEffectCtrl::showLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound) {
+void BattleEffectCtrl::ShowLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound) {
   for (const auto& [member, list] : kinds) {
     const bool enemy = IsEnemyMember(member);
     const int no = DisplayNoOf(member);
@@ -139,12 +139,12 @@ void BattleEffectCtrl::showLabels(const GuildUserGainKinds& kinds, bool isBuff, 
 Routine BattleEffectCtrl::effect2DPhase3(std::shared_ptr<EffectParameter> ep) {
   const GuildUserGainKinds buffs = ep->BuffKinds();
   if (!buffs.empty()) {
-    showLabels(buffs, true, 2);
+    ShowLabels(buffs, true, 2);
     co_await Seconds(Timing().DelayDebuffEffect);
   }
   const GuildUserGainKinds debuffs = ep->DebuffKinds();
   if (!debuffs.empty()) {
-    showLabels(debuffs, false, 3);
+    ShowLabels(debuffs, false, 3);
     co_await Seconds(DEBUFF_HOLD);
   }
   buffEffectImplEnumerator = Routine();

@@ -64,7 +64,7 @@ Routine BattleEffectCtrl::phase2Impl(std::shared_ptr<EffectParameter> ep) {
     if (effect) effect->Destroy();
   };
 
-  playRoot("RootUIEscape");
+  PlayRoot("RootUIEscape");
   co_await Seconds(Timing().DelayShow3DSkillEffect);
 
   enable3DSkillEffectSKip = true;
@@ -117,7 +117,7 @@ Routine BattleEffectCtrl::phase2Impl(std::shared_ptr<EffectParameter> ep) {
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 14);
   co_await Seconds(uiDelay);
 
-  end3DPhase();
+  End3DPhase();
 }
 
 }  // namespace olvane

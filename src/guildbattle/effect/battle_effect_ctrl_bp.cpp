@@ -28,7 +28,7 @@ void BattleEffectCtrl::showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce e
 
 Routine BattleEffectCtrl::returnCharaView() {
   co_await Seconds(Timing().DelayReturnCharaView);
-  playRoot("RootUIReturnCharaView");
+  PlayRoot("RootUIReturnCharaView");
 }
 
 Routine BattleEffectCtrl::showBPGainLight(ReleaseOnce enableUI) {
@@ -39,7 +39,7 @@ Routine BattleEffectCtrl::showBPGainLight(ReleaseOnce enableUI) {
   co_await Seconds(Timing().DelayMovingBPGainLightEffect);
   co_await GuildEffectManager::MoveAlongBezier(this, light, points, Timing().DurationMovingBPGainLightEffect);
   enableUI();
-  playRoot("RootUIBPPlayerCountUp");
+  PlayRoot("RootUIBPPlayerCountUp");
   light->Destroy();
   KsCommon::AddChild(_13UIEffectRoot, ResourceUtil::LoadTemplate(BP_BURST), Vec3(points.at(2), 0));
 }

@@ -110,7 +110,7 @@ Routine BattleEffectCtrl_Debug::Step(bool isShowDamage) {
     }
     case EffectState::CheckDimention_State: {
       const bool flat = CheckIs2Dimension(m_SelectedTemplate);
-      if (flat) m_2DEffectMask = stage->show2DEffectMask();
+      if (flat) m_2DEffectMask = stage->Show2DEffectMask();
       m_State = flat ? EffectState::Effect2D_State : EffectState::UIExit_State;
       break;
     }
@@ -119,7 +119,7 @@ Routine BattleEffectCtrl_Debug::Step(bool isShowDamage) {
       Vec3 at = TransformUtil::PositionFromOrigin(m_2DEffectPositionTarget);
       if (m_Is2DSkillForEnemy) at.x = -at.x;
       m_EffectObject = KsCommon::AddChild(stage->_13UISkillEffectRoot, m_SelectedTemplate, at);
-      co_await Seconds(stage->delayBuffHealFor2D(m_SelectedTemplate));
+      co_await Seconds(stage->DelayBuffHealFor2D(m_SelectedTemplate));
       m_State = EffectState::End_State;
       break;
     }
@@ -279,7 +279,7 @@ Routine Check_BattleEffectManager::MoveBack() {
 
 void Check_BattleEffectManager::StartEffect() {
   if (m_IsDragonBattle->IsOn()) {
-    m_DragonBattleEffectCtrl->StartMainSequence(m_SelectedTemplate, Bind(this, [this] { MoveBack(); }));
+    dragonBattleEffectCtrl->StartMainSequence(m_SelectedTemplate, Bind(this, [this] { MoveBack(); }));
     return;
   }
   const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find();

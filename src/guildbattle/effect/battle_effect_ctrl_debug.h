@@ -99,7 +99,7 @@ class Check_BattleEffectManager : public Component {
   Wired<Toggle> m_Is2DSkillForEnemy{this, "Is2DSkillForEnemy"};
   // Plays the effect against a dragon, as the dragon battle stages it.
   Wired<Toggle> m_IsDragonBattle{this, "IsDragonBattle"};
-  Wired<DragonBattleEffectCtrl_Debug> m_DragonBattleEffectCtrl{this, "DragonBattleEffect"};
+  Wired<DragonBattleEffectCtrl_Debug> dragonBattleEffectCtrl{this, "DragonBattleEffect"};
   Wired<SceneObject> m_UIContainer{this, "UIContainer"};
   Wired<SceneObject> m_UIContainerBack{this, "UIContainerBack"};
   Template m_SelectedTemplate;

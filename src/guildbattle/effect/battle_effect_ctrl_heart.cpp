@@ -56,7 +56,7 @@ Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, boo
     block.Release();
     display.Release();
   });
-  moveScrollViewHome();
+  MoveScrollViewHome();
   if (screen.VSEffect) screen.VSEffect->SetActive(false);
 
   if (!isTest) {
@@ -64,7 +64,7 @@ Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, boo
     if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
   }
 
-  playRoot("RootUIDragonPrepareOpen");
+  PlayRoot("RootUIDragonPrepareOpen");
   hideTargetEnemies();
   DataRoot->SetActive(true);
   const Ref<SceneObject> prepare =
@@ -72,7 +72,7 @@ Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, boo
   prepare->SetLocalScale(PREPARE_SCALE);
   delayAction(Timing().DelayPlayDragonReadySE, [] { PlayCommonSE(7); });
   co_await Seconds(PREPARE_SECONDS);
-  playRoot("RootUIDragonPrepareClose");
+  PlayRoot("RootUIDragonPrepareClose");
   co_await Seconds(PREPARE_CLOSE_SECONDS);
 
   ShowBPandVSEffect();
@@ -117,7 +117,7 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
   for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
     if (effect) effect->SetActive(false);
   }
-  moveScrollViewHome();
+  MoveScrollViewHome();
   if (screen.VSEffect) screen.VSEffect->SetActive(false);
 
   Rec<GuildBattleStatus> status;

@@ -20,7 +20,7 @@ constexpr std::int64_t TUTORIAL_CARD_ID = 5;
 
 }  // namespace
 
-void BattleEffectCtrl::placeFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z,
+void BattleEffectCtrl::PlaceFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z,
                                    bool resetPose) {
   // A pair without a figure or a slot is left out, so that the action still plays to its end.
   if (figure < 0 || figure >= static_cast<int>(stgEnemies.size()) || slot < 0 ||
@@ -41,7 +41,7 @@ void BattleEffectCtrl::placeFigure(int figure, const std::vector<Ref<SceneObject
   }
 }
 
-Routine BattleEffectCtrl::loadFigurePicture(int figure, Rec<Card> card, int size) {
+Routine BattleEffectCtrl::LoadFigurePicture(int figure, Rec<Card> card, int size) {
   if (figure < 0 || figure >= static_cast<int>(stgEnemies.size()) || !card) co_return;
   const Ref<SceneObject> chara = stgEnemies[figure]->Find("RotateControl/Chara");
   if (!chara) co_return;
@@ -55,7 +55,7 @@ void BattleEffectCtrl::appearTargetEnemies(const std::vector<EffectParameter::Da
     const int no = targets[i].first;
     if (no >= 6) Log::Error("ダメージターゲットに相手の後衛が入っている");
     if (i >= 6) Log::Error("ダメージターゲットが前衛の数より多い");
-    placeFigure(no, slots, i, static_cast<float>(i) * 0.001f, true);
+    PlaceFigure(no, slots, i, static_cast<float>(i) * 0.001f, true);
   }
 }
 
@@ -65,29 +65,29 @@ Routine BattleEffectCtrl::appearTargetEnemiesForAllFront(std::vector<EffectParam
   const Rec<GuildBattleMatch> enemy = EnemyExt::AsMatch(state->GuildBattle->Enemy);
   for (int i = 0; i < static_cast<int>(targets.size()) && i <= 4; i++) {
     const Rec<GuildUser> member = enemy ? enemy->GuildUser(targets[i].first) : nullptr;
-    if (member) co_await loadFigurePicture(i, member->LeaderCard(), LIVE_PICTURE_SIZE);
-    placeFigure(i, slots, i, static_cast<float>(i) * 0.001f, true);
+    if (member) co_await LoadFigurePicture(i, member->LeaderCard(), LIVE_PICTURE_SIZE);
+    PlaceFigure(i, slots, i, static_cast<float>(i) * 0.001f, true);
   }
 }
 
 Routine BattleEffectCtrl::appearTargetEnemiesForTest(int count, std::vector<std::int64_t> cardIds) {
   const auto& slots = count % 2 == 1 ? oddEnemyPositions : evenEnemyPositions;
   for (int k = 0; k < count; k++) {
-    if (k < static_cast<int>(cardIds.size())) co_await loadFigurePicture(k, Card::Find(cardIds[k]), TEST_PICTURE_SIZE);
-    placeFigure(k, slots, k, static_cast<float>(k) * 0.001f, false);
+    if (k < static_cast<int>(cardIds.size())) co_await LoadFigurePicture(k, Card::Find(cardIds[k]), TEST_PICTURE_SIZE);
+    PlaceFigure(k, slots, k, static_cast<float>(k) * 0.001f, false);
   }
 }
 
 void BattleEffectCtrl::apperTargetEnemiesForInnerFire(int target, const Rec<GuildUser>& betrayer) {
-  placeFigure(target, oddEnemyPositions, 2, 0, false);
+  PlaceFigure(target, oddEnemyPositions, 2, 0, false);
   // An unknown betrayer leaves the target alone on the stage.
   if (!betrayer) return;
-  placeFigure(GuildDataManager::Instance()->DisplayNo(betrayer), oddEnemyPositions, 1, 0, false);
+  PlaceFigure(GuildDataManager::Instance()->DisplayNo(betrayer), oddEnemyPositions, 1, 0, false);
 }
 
 void BattleEffectCtrl::appearTargetEnemiesForTestAndInnerFire() {
-  placeFigure(0, oddEnemyPositions, 1, 0, false);
-  placeFigure(1, oddEnemyPositions, 2, 0, false);
+  PlaceFigure(0, oddEnemyPositions, 1, 0, false);
+  PlaceFigure(1, oddEnemyPositions, 2, 0, false);
 }
 
 void BattleEffectCtrl::hideTargetEnemies() {
@@ -103,12 +103,12 @@ Routine BattleEffectCtrl::setStgEnemiesTexture() {
   const RecList<GuildUser> front = state->EnemyFrontGuildUsers();
   // The stage holds fewer figures than an all-front line has members.
   for (int k = 0; k < static_cast<int>(front.size()) && k < static_cast<int>(stgEnemies.size()); k++) {
-    if (front[k]) co_await loadFigurePicture(k, front[k]->LeaderCard(), LIVE_PICTURE_SIZE);
+    if (front[k]) co_await LoadFigurePicture(k, front[k]->LeaderCard(), LIVE_PICTURE_SIZE);
   }
 }
 
 Routine BattleEffectCtrl::BeforeInitForTutorial() {
-  for (int k = 0; k < 5; k++) co_await loadFigurePicture(k, Card::Find(TUTORIAL_CARD_ID), TEST_PICTURE_SIZE);
+  for (int k = 0; k < 5; k++) co_await LoadFigurePicture(k, Card::Find(TUTORIAL_CARD_ID), TEST_PICTURE_SIZE);
 }
 
 }  // namespace olvane

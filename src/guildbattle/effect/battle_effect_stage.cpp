@@ -49,7 +49,7 @@ void BattleEffectStage::Awake() {
   }
 }
 
-void BattleEffectStage::openStage(const Template& effect) {
+void BattleEffectStage::OpenStage(const Template& effect) {
   // Loaded pictures and templates are shared: what the last action made goes with its objects.
   if (skillName) std::exchange(skillName, nullptr)->Destroy();
   for (Routine* task : {&_3DEffectEnumerator, &buffEffectEnumerator, &buffEffectImplEnumerator}) {
@@ -142,7 +142,7 @@ void BattleEffectStage::SkipEffect() {
   if (const auto letIn = std::exchange(letPlayerIn, nullptr)) letIn();
 }
 
-void BattleEffectStage::end3DPhase() {
+void BattleEffectStage::End3DPhase() {
   enable3DSkillEffectSKip = false;
   _3DEffectEnumerator = Routine();
   Wait3DEffectEnumerator = false;
@@ -195,7 +195,7 @@ void BattleEffectStage::hideSkillName(float delay) {
               }));
 }
 
-float BattleEffectStage::delayBuffHealFor2D(const Template& effect) const {
+float BattleEffectStage::DelayBuffHealFor2D(const Template& effect) const {
   if (effect) {
     if (const Ref<SkillEffectSettingFor2D> own = effect.Get<SkillEffectSettingFor2D>();
         own && own->UseCustomDelayBuffHealEffectFor2D) {

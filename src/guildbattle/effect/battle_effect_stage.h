@@ -73,7 +73,7 @@ class BattleEffectStage : public Component {
   void ShowSkipHint(bool seen);
 
   // Clears what the last action left on the stage and opens it for the effect of the next.
-  void openStage(const Template& effect);
+  void OpenStage(const Template& effect);
   // The members a 2D effect plays over: those it heals, else those it buffs.
   static GuildUserAmounts TargetsFor2D(const EffectParameter& ep);
 
@@ -85,9 +85,9 @@ class BattleEffectStage : public Component {
   void showSkillName(std::shared_ptr<EffectParameter> ep, float extraDelay);
   void hideSkillName(float delay);
   // How long a 2D effect plays before the heals and buffs show: its own delay, else the stage's.
-  float delayBuffHealFor2D(const Template& effect) const;
+  float DelayBuffHealFor2D(const Template& effect) const;
   // The 3D skill animation has given the sequence back.
-  void end3DPhase();
+  void End3DPhase();
   // After a skip, what only the variant knows: its stage and displays put where the action would have left them, and
   // the damage number of a 3D action that had not shown it yet (`unshownDamage`, else null).
   virtual void FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) = 0;

@@ -129,7 +129,7 @@ bool BattleEffectCtrlForGuildBattleEventKing::IsAtlasMeteorPhase() {
   return atlas && atlas->IsMeteorPhase();
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::restKingCamera(bool rest) {
+void BattleEffectCtrlForGuildBattleEventKing::RestKingCamera(bool rest) {
   if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) rest ? king->CameraControlOff() : king->CameraControlOn();
   if (SkillCamera) SkillCamera->SetEnabled(rest);
 }
@@ -161,7 +161,7 @@ const Ref<SceneObject>& BattleEffectCtrlForGuildBattleEventKing::scrollView() co
   return screen.ScrollView ? screen.ScrollView : static_cast<const Ref<SceneObject>&>(stageScrollView);
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::playRoot(const char* state) const {
+void BattleEffectCtrlForGuildBattleEventKing::PlayRoot(const char* state) const {
   if (!screen.RootAnimator) return;
   screen.RootAnimator->SetEnabled(true);
   screen.RootAnimator->Play(state, 0);
@@ -189,7 +189,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   if (!isSpecial) letPlayerIn = letIn.Weakly();
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
 
-  openStage(ep->GetSkillEffectTemplate());
+  OpenStage(ep->GetSkillEffectTemplate());
   resetScrollPosition();
 
   const Rec<Skill> skill = ep->GetSkill();
@@ -208,11 +208,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
     isPlayDamageMotion = false;
     _3DEffectEnumerator = phase2Impl(ep);
     co_await While([this] { return Wait3DEffectEnumerator; });
-    if (!skill->IsHeal() && !isPlayDamageMotion) playKingReaction(ep->GetLog());
+    if (!skill->IsHeal() && !isPlayDamageMotion) PlayKingReaction(ep->GetLog());
 
     const float wait = isSpecial ? RELEASE_WAIT_SPECIAL : RELEASE_WAIT;
     if (ep->GetTotalDamage() >= 1 || ep->GetTotalBarrierDamage() >= 1) {
-      playRoot("RootUIReturnWithoutCharaView");
+      PlayRoot("RootUIReturnWithoutCharaView");
       co_await Seconds(Timing().DelayShowDamageCount);
       showBP(ep, letIn, wait);
       if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
@@ -221,10 +221,10 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
       const Rec<GuildBattleLog>& log = ep->GetLog();
       const bool meteors = log && !log->Meteors.empty();
       if (IsAtlasMeteorPhase() && meteors && !isPlayDamageMotion) {
-        replayFromSkillEffectSignal();
+        ReplayFromSkillEffectSignal();
         co_await Seconds(METEOR_CATCH_UP_SECONDS);
       }
-      playRoot("RootUIReturn");
+      PlayRoot("RootUIReturn");
       co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
       if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
       if (IsAtlasMeteorPhase() && meteors) {
@@ -245,7 +245,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   co_await buffEffectEnumerator;
 }
 
-bool BattleEffectCtrlForGuildBattleEventKing::replayFromSkillEffectSignal() {
+bool BattleEffectCtrlForGuildBattleEventKing::ReplayFromSkillEffectSignal() {
   if (!skillEffect) return false;
   const Ref<Animator> animator = skillEffect->Get<Animator>();
   // Without a clip playing there is nothing to go back into.
@@ -293,14 +293,14 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
     }
   });
 
-  playRoot("RootUIEscape");
+  PlayRoot("RootUIEscape");
   if (heal) {
     if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
   }
   co_await Seconds(Timing().DelayShow3DSkillEffect);
 
   enable3DSkillEffectSKip = true;
-  restKingCamera(true);
+  RestKingCamera(true);
   skillEffect->SetActive(true);
   if (const Ref<Animator> animator = skillEffect->Get<Animator>()) {
     animator->SetEnabled(true);
@@ -310,7 +310,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   co_await While([] { return SkillEffectWaiting(); });
 
   if (!heal) {
-    playKingReaction(ep->GetLog());
+    PlayKingReaction(ep->GetLog());
     isPlayDamageMotion = true;
   }
   hideSkillName(Timing().DelayHideSkillName);
@@ -321,10 +321,10 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   }
   co_await Seconds(uiDelay);
 
-  end3DPhase();
+  End3DPhase();
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::playKingReaction(const Rec<GuildBattleLog>& log) {
+void BattleEffectCtrlForGuildBattleEventKing::PlayKingReaction(const Rec<GuildBattleLog>& log) {
   // A break is the first king's own; against the second king the entry reads as an ordinary hit.
   if (log && log->IsGetBroken()) {
     if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) {
@@ -350,7 +350,7 @@ void BattleEffectCtrlForGuildBattleEventKing::FinishSkipped(std::shared_ptr<Effe
     if (!damage && unshownDamage->GetTotalBarrierDamage() >= 1) damage = unshownDamage->GetTotalBarrierDamage();
     if (damage) damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, damage);
   }
-  playRoot("RootUIReturn");
+  PlayRoot("RootUIReturn");
   if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
   if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
   if (IsAtlasMeteorPhase()) {
@@ -362,7 +362,7 @@ void BattleEffectCtrlForGuildBattleEventKing::FinishSkipped(std::shared_ptr<Effe
 
 void BattleEffectCtrlForGuildBattleEventKing::reset3DStatus() {
   if (cameraReset) cameraReset.Take()();
-  restKingCamera(false);
+  RestKingCamera(false);
   stgBGRoot->SetActive(true);
 }
 

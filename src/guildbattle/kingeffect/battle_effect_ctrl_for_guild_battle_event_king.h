@@ -129,7 +129,7 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
 
   bool IsAtlasMeteorPhase();
   // While a 3D effect or a summoning plays, the king's camera rests and the stage's own shows the scene.
-  void restKingCamera(bool rest);
+  void RestKingCamera(bool rest);
   // Takes the screen for a presentation: touches kept, the displays still, the page at its top. What it returns gives
   // the screen back once, and at the latest when its last copy goes.
   ReleaseOnce hold();
@@ -137,13 +137,13 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   void release();
   void resetScrollPosition() const;
   const Ref<SceneObject>& scrollView() const;
-  void playRoot(const char* state) const;
+  void PlayRoot(const char* state) const;
 
   // The action.
   Routine phase2(std::shared_ptr<EffectParameter> ep);
   Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
-  void playKingReaction(const Rec<GuildBattleLog>& log);
-  bool replayFromSkillEffectSignal();
+  void PlayKingReaction(const Rec<GuildBattleLog>& log);
+  bool ReplayFromSkillEffectSignal();
   void hideTargetEnemies() {}
   void appearTargetEnemies(const std::vector<std::pair<int, int>>&) {}
 
@@ -155,12 +155,12 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase1(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
-  Ref<SceneObject> showPlayerDisplay(const Template& display, Vec3 at);
+  Ref<SceneObject> ShowPlayerDisplay(const Template& display, Vec3 at);
 
   // Dragon breaks.
   Routine attackEffectImplForAtlas(std::int64_t damageValue);
   Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
-  Ref<SceneObject> showDamageNumber(std::int64_t value);
+  Ref<SceneObject> ShowDamageNumber(std::int64_t value);
 
   Wired<SceneObject> Kcliff{this, "Kcliff"};
   Wired<Camera> SkillCamera{this, "SkillCamera"};

@@ -61,7 +61,7 @@ void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParam
 
 Routine BattleEffectCtrlForGuildBattleEventKing::returnCharaView() {
   co_await Seconds(Timing().DelayReturnCharaView);
-  playRoot("RootUIReturnCharaView");
+  PlayRoot("RootUIReturnCharaView");
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::showBPGainLight(ReleaseOnce enableUI, float waitTime) {
@@ -75,7 +75,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::showBuffEffect(std::shared_ptr<
   buffEffectEnumerator = Routine();
 }
 
-Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::showPlayerDisplay(const Template& display, Vec3 at) {
+Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowPlayerDisplay(const Template& display, Vec3 at) {
   const Ref<SceneObject> shown = KsCommon::AddChild(_13UIBuffEffectRoot, display, at);
   KsCommon::MoveDown(shown, _13UIEffectRoot->LocalPosition().y);
   shown->Destroy(DISPLAY_LIFE);
@@ -85,7 +85,7 @@ Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::showPlayerDisplay(cons
 Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3(std::shared_ptr<EffectParameter> ep) {
   const GuildUserAmounts heals = ep->HealTargets();
   if (!heals.empty()) {
-    if (FindMine(heals)) showPlayerDisplay(HealPlayerHpTemplate, Vec3(0));
+    if (FindMine(heals)) ShowPlayerDisplay(HealPlayerHpTemplate, Vec3(0));
     co_await Seconds(Timing().DelayDebuffEffect);
   }
   const GuildUserGainKinds buffs = ep->BuffKinds();
@@ -94,7 +94,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3(std::shared_ptr<
     co_return;
   }
   if (const std::vector<int>* mine = FindMine(buffs)) {
-    EffectSteps::SetBuffEffectItem(showPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), *mine);
+    EffectSteps::SetBuffEffectItem(ShowPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), *mine);
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
   }
   co_await Seconds(Timing().DelayDebuffEffect);
@@ -102,11 +102,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3(std::shared_ptr<
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3ForTest(std::shared_ptr<EffectParameter> /*ep*/) {
-  const Ref<SceneObject> heal = showPlayerDisplay(HealPlayerHpTemplate, Vec3(0));
+  const Ref<SceneObject> heal = ShowPlayerDisplay(HealPlayerHpTemplate, Vec3(0));
   heal->SetLocalPosition(HealPlayerHpTemplate.Prototype()->LocalPosition() -
                          Vec3(0, _13UIEffectRoot->LocalPosition().y, 0));
   co_await Seconds(Timing().DelayDebuffEffect);
-  EffectSteps::SetBuffEffectItem(showPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), {1, 2, 3});
+  EffectSteps::SetBuffEffectItem(ShowPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), {1, 2, 3});
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
   co_await Seconds(Timing().DelayDebuffEffect);
   buffEffectImplEnumerator = Routine();
@@ -117,7 +117,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase1(std::shared_ptr<
   if (targets.empty()) co_return;
   const Template effect = ep->GetSkillEffectTemplate();
   if (!effect) co_return;
-  const float delay = delayBuffHealFor2D(effect);
+  const float delay = DelayBuffHealFor2D(effect);
   const Rec<Skill> skill = ep->GetSkill();
   if (skill) AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::T2D, skill->GetSEId());
   const bool allTargets = skill && skill->ParticleKind == static_cast<int>(Skill::PARTICLE_KIND::AllTarget2d);

@@ -95,7 +95,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
     if (!answer.HasValue() || ApiCommon::CarriesErrors(answer)) co_return;
   }
 
-  playRoot("RootUIDragonPrepareOpen");
+  PlayRoot("RootUIDragonPrepareOpen");
   if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
   Kcliff->SetActive(true);
   // The preparation brings its own camera.
@@ -106,7 +106,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64
   prepare->SetLocalEuler({0, 180, 0});
   delayAction(Timing().DelayPlayDragonReadySE, [] { PlayCommonSE(7); });
   co_await Seconds(PREPARE_SECONDS);
-  playRoot("RootUIDragonPrepareClose");
+  PlayRoot("RootUIDragonPrepareClose");
   co_await Seconds(PREPARE_CLOSE_SECONDS);
 
   if (const Ref<KingDragonInfoCtrlBase> now = KingDisplay()) now->InOfScreenFor3DObject();
@@ -168,7 +168,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImpl(Rec<Heart> hear
   KsCommon::AddChild(scrollView(), EfExplosionKouryuu1Template);
   co_await Seconds((1 - STRIKE_SHARE) * length);
   co_await Seconds(0.5f);
-  showDamageNumber(damageValue);
+  ShowDamageNumber(damageValue);
   dragon->Destroy();
   unblock();
 }
@@ -230,7 +230,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImplForAtlas(Rec<Gui
 Routine BattleEffectCtrlForGuildBattleEventKing::attackEffectImplForAtlas(std::int64_t damageValue) {
   if (const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay()) atlas->PlayDamageMotion(0);
   co_await Seconds(DAMAGE_NUMBER_DELAY);
-  showDamageNumber(damageValue);
+  ShowDamageNumber(damageValue);
   co_await Seconds(FOLLOW_UP_SECONDS);
 }
 
@@ -243,7 +243,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::buffEffectImplForAtlas(std::vec
   co_await Seconds(FOLLOW_UP_SECONDS);
 }
 
-Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::showDamageNumber(std::int64_t value) {
+Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value) {
   return EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, value);
 }
 

@@ -85,18 +85,18 @@ Routine HomeBattleCtrl::InitBG(std::int64_t mapId) {
   if (map) co_await made->Get<DragonBattle::DragonBattleCoreBgCtrl>()->LoadTexture(map);
 }
 
-Routine HomeBattleCtrl::loadStand(Rec<Beast> beast) {
+Routine HomeBattleCtrl::LoadStand(Rec<Beast> beast) {
   if (!beast) co_return;
   co_await ImageDownloadManager::LoadTexture(Rec<IUnit>(beast), BEAST_PING_TYPE::Stand, dragonQuad->GetMaterial());
 }
 
 Routine HomeBattleCtrl::InitLoadDragonImpl(Rec<Beast> beast) {
   for (int step = 0; step < DRAGON_STEPS && beast && beast->NextBeast(); ++step) beast = beast->NextBeast();
-  co_await loadStand(beast);
+  co_await LoadStand(beast);
 }
 
 Routine HomeBattleCtrl::InitLoadDragonTutorialImpl() {
-  co_await loadStand(Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID()));
+  co_await LoadStand(Beast::Find(TutorialManager::DRAGON_BATTLE_BEAST_ID()));
 }
 
 void HomeBattleCtrl::StartBattle() {
@@ -150,7 +150,7 @@ void HomeBattleCtrl::BlackoutDarkToBright() { PlayBlackout("FadeDarkToBright"); 
 void HomeBattleCtrl::MyAttackHit() { beastCtrl->Hit(); }
 
 void HomeBattleCtrl::ShakeBossCamera() {
-  cameraShake(camerasForBoss, Tuning().MeCameraShake_RangeX, Tuning().MeCameraShake_RangeY,
+  CameraShake(camerasForBoss, Tuning().MeCameraShake_RangeX, Tuning().MeCameraShake_RangeY,
               Tuning().MeCameraShake_Duration);
 }
 
@@ -174,7 +174,7 @@ void HomeBattleCtrl::focusCameraMe() {
 
 void HomeBattleCtrl::OnCameraNear() { heroRoot->SetLocalX(HERO_X_NEAR); }
 
-Routine HomeBattleCtrl::cameraShake(Ref<SceneObject> target, float rangeX, float rangeY, float duration) {
+Routine HomeBattleCtrl::CameraShake(Ref<SceneObject> target, float rangeX, float rangeY, float duration) {
   const Vec3 rest = target->LocalPosition();
   Tween::Shake(target, {rangeX, rangeY, 0}, {.duration = duration});
   co_await Seconds(duration + SHAKE_SETTLE);
@@ -183,7 +183,7 @@ Routine HomeBattleCtrl::cameraShake(Ref<SceneObject> target, float rangeX, float
   target->SetLocalPosition(rest);
 }
 
-Routine HomeBattleCtrl::destroyLater(Ref<SceneObject> object, float seconds) {
+Routine HomeBattleCtrl::DestroyLater(Ref<SceneObject> object, float seconds) {
   co_await Seconds(seconds);
   if (object) object->Destroy();
 }
@@ -193,13 +193,13 @@ Routine HomeBattleCtrl::BossAttack(bool existTrueTarget) {
   page->canSceneCutStart();
   camerasForBossCtrl->ChangeFieldOfViewSmooth(Tuning().FIELD_OF_VIEW_FOR_BOSS_NEAR,
                                               Tuning().DURATION_FIELD_OF_VIEW_DEFAULT_TO_NEAR);
-  cameraUpTask();
-  overWrapTask();
+  CameraUpTask();
+  OverWrapTask();
   attackLevel = DragonBattle::DragonBattleRateSetting::DragonAttackLot();
   isEnd = !existTrueTarget ||
           DragonBattle::DragonBattleRateSetting::TrueDragonAttackLot(attackLevel, page->playerPhaseCountFotTutorial());
   page->ShowGionDragonAttackTurn(attackLevel);
-  co_await chargeTask();
+  co_await ChargeTask();
 
   meAnimator->SetTrigger("guard_start");
   shieldCtrl->ShowShield();
@@ -207,31 +207,31 @@ Routine HomeBattleCtrl::BossAttack(bool existTrueTarget) {
 
   page->canSceneCutEnd();
   page->canSceneCutStart();
-  co_await threeImpacts();
+  co_await ThreeImpacts();
   page->canSceneCutEnd();
   if (isEnd) {
     co_await Seconds(Tuning().DeleyAnimLoseFromThirdImpact);
-    co_await defeatSteps();
+    co_await DefeatSteps();
   } else {
     co_await Seconds(Tuning().DeleyAnimContinueFromThirdImpact);
-    co_await survivalSteps();
+    co_await SurvivalSteps();
   }
 }
 
-Routine HomeBattleCtrl::cameraUpTask() {
+Routine HomeBattleCtrl::CameraUpTask() {
   co_await Seconds(Tuning().DeleyDragonAnimFromOverWrap);
   beastCtrl->CameraUp();
   camerasForBossCtrl->CameraBossAtk();
 }
 
-Routine HomeBattleCtrl::overWrapTask() {
+Routine HomeBattleCtrl::OverWrapTask() {
   co_await Seconds(Tuning().DeleyDragonAnimFromOverWrap);
   overWrapEffect->SetActive(true);
   co_await Seconds(OVER_WRAP_TIME);
   overWrapEffect->SetActive(false);
 }
 
-Routine HomeBattleCtrl::chargeTask() {
+Routine HomeBattleCtrl::ChargeTask() {
   co_await Seconds(Tuning().DeleyDragonSpireFromCutin);
   const Ref<SceneObject> spire = Spire();
   spire->SetActive(true);
@@ -252,7 +252,7 @@ void HomeBattleCtrl::OnGuardStart() {
   beastCtrl->CameraDefault();
 }
 
-Ref<SceneObject> HomeBattleCtrl::makeImpact() {
+Ref<SceneObject> HomeBattleCtrl::MakeImpact() {
   const std::vector<Template>& impacts = IsRare() ? bossAttackImpactPrefabsR : bossAttackImpactPrefabsSR;
   const Ref<SceneObject> impact = KsCommon::AddChild(heroRoot, impacts.at(impactCount));
   impact->Find(IMPACT_ENERGY)->Get<Animator>()->Play(Format("EnergyImpact_Level{0}", Level(attackLevel)), 0);
@@ -261,15 +261,15 @@ Ref<SceneObject> HomeBattleCtrl::makeImpact() {
   return impact;
 }
 
-Routine HomeBattleCtrl::threeImpacts() {
+Routine HomeBattleCtrl::ThreeImpacts() {
   impactCount = 0;
-  bossAttackImpact1 = makeImpact();
+  bossAttackImpact1 = MakeImpact();
   co_await Until([this] { return impactCount >= 1 || Page()->IsSceneCut(); });
   co_await Seconds(Tuning().TimeSecondImpactFromFirstImpact);
-  bossAttackImpact2 = makeImpact();
+  bossAttackImpact2 = MakeImpact();
   co_await Until([this] { return impactCount >= 2 || Page()->IsSceneCut(); });
   co_await Seconds(Tuning().TimeThirdImpactFromSecondImpact);
-  bossAttackImpact3 = makeImpact();
+  bossAttackImpact3 = MakeImpact();
   if (!Page()->IsSceneCut() && Tuning().IsSlowDragonAttachImpact) {
     co_await Seconds(SLOW_MOTION_DELAY);
     Clock::SetTimeScale(Tuning().TimeScaleDragonAttachImpact);
@@ -279,23 +279,23 @@ Routine HomeBattleCtrl::threeImpacts() {
 
 void HomeBattleCtrl::OnImpact() {
   impactCount += 1;
-  impactEffect();
+  ImpactEffect();
   if (impactCount == 3) Clock::SetTimeScale(1);
 }
 
-Routine HomeBattleCtrl::impactEffect() {
-  explosion(impactCount);
+Routine HomeBattleCtrl::ImpactEffect() {
+  Explosion(impactCount);
   co_await Seconds(Tuning().Deley_HitEffect_FromImpact);
   const int n = impactCount;
   camerasForMe->SetLocalPosition(Vec3(0));
-  cameraShake(camerasForMe, Tuning().BossCameraShake_RangeX(n), Tuning().BossCameraShake_RangeY(n),
+  CameraShake(camerasForMe, Tuning().BossCameraShake_RangeX(n), Tuning().BossCameraShake_RangeY(n),
               Tuning().BossCameraShake_Duration(n));
   const Ref<SceneObject> pieces =
       KsCommon::AddChild(heroRoot, shieldCrackPiecesPrefab, shieldCrackPiecesPrefab.Prototype()->LocalPosition());
-  destroyLater(pieces, CRACK_PIECES_LIFE);
+  DestroyLater(pieces, CRACK_PIECES_LIFE);
   Page()->HitScreenRed();
   if (n == 3 && isEnd) {
-    destroyLater(KsCommon::AddChild(heroRoot, shieldCrashpPrefab), CRASH_LIFE);
+    DestroyLater(KsCommon::AddChild(heroRoot, shieldCrashpPrefab), CRASH_LIFE);
     Page()->ShowGionBreakShield();
     shieldCtrl->CrashHit();
   } else {
@@ -313,7 +313,7 @@ Ref<SceneObject> HomeBattleCtrl::CurrentImpact() const {
   }
 }
 
-Routine HomeBattleCtrl::explosion(int n) {
+Routine HomeBattleCtrl::Explosion(int n) {
   const Ref<SceneObject> impact = n == 1   ? bossAttackImpact1
                                   : n == 2 ? bossAttackImpact2
                                   : n == 3 ? bossAttackImpact3
@@ -322,12 +322,12 @@ Routine HomeBattleCtrl::explosion(int n) {
   const Vec3 at = impact->Find(IMPACT_ROOT)->Position();
   const std::vector<Template>& explosions = IsRare() ? explosionBossPrefabsR : explosionBossPrefabsSR;
   const Ref<SceneObject> made = KsCommon::AddChildWorldPos(rootObject, explosions.at(Level(attackLevel)), at);
-  shieldDamageFlash(at);
+  ShieldDamageFlash(at);
   co_await Seconds(EXPLOSION_LIFE);
   made->Destroy();
 }
 
-Routine HomeBattleCtrl::shieldDamageFlash(Vec3 position) {
+Routine HomeBattleCtrl::ShieldDamageFlash(Vec3 position) {
   co_await Seconds(Tuning().Deley_HitEffect_FromImpact);
   shieldDamage->LookAt(position);
   shieldDamage->SetActive(true);
@@ -335,7 +335,7 @@ Routine HomeBattleCtrl::shieldDamageFlash(Vec3 position) {
   shieldDamage->SetActive(false);
 }
 
-Routine HomeBattleCtrl::defeatSteps() {
+Routine HomeBattleCtrl::DefeatSteps() {
   const Ref<HomeBossPage> page = Page();
   AudioManager::PlayHomeSE(HOME_SE::Boss_006);
   magicCircleAnimator->SetTrigger("end");
@@ -351,7 +351,7 @@ Routine HomeBattleCtrl::defeatSteps() {
   page->DragonPhaseEnd(true);
 }
 
-Routine HomeBattleCtrl::survivalSteps() {
+Routine HomeBattleCtrl::SurvivalSteps() {
   const Ref<HomeBossPage> page = Page();
   AudioManager::PlayHomeSE(HOME_SE::Boss_005);
   if (TutorialManager::NowTutorial()) TutorialManager::Resume(0);
@@ -361,7 +361,7 @@ Routine HomeBattleCtrl::survivalSteps() {
   BlackoutDarkToGloomy();
   page->canSceneCutStart();
   page->ShowGionContinue();
-  cameraShake(camerasForMe, Tuning().BossCameraShake_RangeX_4, Tuning().BossCameraShake_RangeY_4,
+  CameraShake(camerasForMe, Tuning().BossCameraShake_RangeX_4, Tuning().BossCameraShake_RangeY_4,
               Tuning().BossCameraShake_Duration_4);
   co_await Seconds(Tuning().DeleyCutinContinueFromAnimContinue);
   page->canSceneCutEnd();
@@ -386,16 +386,16 @@ Routine HomeBattleCtrl::survivalSteps() {
 void HomeBattleCtrl::OnContinueEffect() {
   const Ref<SceneObject> effect =
       KsCommon::AddChild(heroRoot, heroContinueEffectPrefab, heroContinueEffectPrefab.Prototype()->LocalPosition());
-  destroyLater(effect, CONTINUE_EFFECT_LIFE);
+  DestroyLater(effect, CONTINUE_EFFECT_LIFE);
 }
 
-Routine HomeBattleCtrl::defeatEffectTask() {
+Routine HomeBattleCtrl::DefeatEffectTask() {
   co_await Seconds(Tuning().DeleyDragonDefeatEffect);
   KsCommon::AddChild(rootObject, dragonDefeatEffectPrefab);
 }
 
 Routine HomeBattleCtrl::DragonExplosionImpl() {
-  defeatEffectTask();
+  DefeatEffectTask();
   AudioManager::PlayHomeSE(HOME_SE::Boss_012);
   co_await beastCtrl->Defeat();
   beastCtrl->Object()->SetActive(false);
