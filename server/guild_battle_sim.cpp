@@ -175,7 +175,9 @@ void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
     }
     ally["hp"] = ally["hp"].Int() + healed;
     recovers[ally["guild_user_id"].Text()] = healed;
-    text += fmt::format("{}のHPが{}回復！\n", NameOf(world, ally), Comma(healed));
+    // A mate at full HP gains nothing, and the log says so rather than 「HPが0回復」.
+    text += healed > 0 ? fmt::format("{}のHPが{}回復！\n", NameOf(world, ally), Comma(healed))
+                       : fmt::format("{}のHPは満タンだ！\n", NameOf(world, ally));
   }
   log["recovers"] = recovers;
   log["revival"] = revived;

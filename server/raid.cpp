@@ -298,12 +298,13 @@ std::int64_t RaidAttackRp(World& world, const Row& event, const Row& battle, con
   const bool isFull = kind == RaidAttack::Full;
   const bool isSupport = !(battle["user_id"] == member["user_id"]) &&
                          member["default_attack_count"].Int() < event["rp_bonus_attack_count"].Int();
-  // A guild mate's first answer to the guild's call is free.
+  // A guild mate's first answer to the guild's call is free; a full attack made first was the answer already.
   const Row* mine = MembershipOf(world, member["user_id"]);
   const Row* theirs = MembershipOf(world, battle["user_id"]);
   const bool isGuildCall =
       battle["rescue_type"].Int() % 10 != 0 && mine && theirs && (*mine)["guild_id"] == (*theirs)["guild_id"];
-  if (isSupport && !isFull && isGuildCall && member["default_attack_count"].Int() == 0) return 0;
+  const bool attackedYet = member["default_attack_count"].Int() > 0 || !member["full_attack_at"].IsNull();
+  if (isSupport && !isFull && isGuildCall && !attackedYet) return 0;
   const std::int64_t normal = isSupport ? Discounted(event["assault_rp"].Int(), event["rp_bonus_attack_rp_rate"].Real())
                                         : event["assault_rp"].Int();
   std::int64_t rp = isFull ? event["full_assault_rp"].Int() : normal;

@@ -172,6 +172,17 @@ TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFo
   EXPECT_EQ(world()["guild_battle_logs"].Count({{"_guild_user_id", leaver}}), 0);
 }
 
+// A heal says what each mate gained, and says of one already at full HP that it is full rather than that it gained 0.
+TEST_F(GuildBattleSim, AHealOnAFullLineSaysTheMatesAreFull) {
+  for (int seat = 0; seat < battle::kFrontCount; ++seat) Seat(11, seat)["hp"] = Seat(11, seat)["max_hp"];
+  const std::string full = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(301))["text"].Text();
+  EXPECT_THAT(full, testing::HasSubstr("のHPは満タンだ！"));
+  EXPECT_THAT(full, testing::Not(testing::HasSubstr("0回復")));
+  Seat(11, 2)["hp"] = Seat(11, 2)["max_hp"].Int() - 100;
+  const std::string hurt = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(301))["text"].Text();
+  EXPECT_THAT(hurt, testing::HasSubstr("のHPが100回復！"));
+}
+
 // The log's lines are shown as colour mark-up, and a name in them is as a player typed it.
 TEST_F(GuildBattleSim, ANameInALogLineStartsNoColour) {
   for (int seat = 1; seat < 5; ++seat) Seat(11, seat)["hp"] = 0;

@@ -178,6 +178,17 @@ TEST_F(RaidRoutesTest, AGuildMatesCallIsListedAndJoinedWithACheapFirstAttack) {
       << "a battle that asks nobody cannot be joined";
 }
 
+// The free attack answers the call only while nothing came before it: after a full attack the button says the bonus
+// attack's cost, and that is what it takes.
+TEST_F(RaidRoutesTest, AFullAttackFirstEndsTheFreeAnswerToAGuildMatesCall) {
+  const Value call = client.Post("raid_event/rescue_list")["rescue_battles"].Items().at(0);
+  client.Post("raid_event/entry", {{"raid_battle_id", call["id"].Text()}});
+  Attack(call["id"], 2);
+  const std::int64_t rp = MyRaid()["rp"].Int();
+  Attack(call["id"]);
+  EXPECT_EQ(MyRaid()["rp"].Int(), rp - 3);
+}
+
 // Left to the guild mates, a call for help stands for minutes, and another takes its place once it falls: over an
 // hour of the clock the guild has a call to answer nearly all the time, and the count that the guild is sent follows
 // the calls.
