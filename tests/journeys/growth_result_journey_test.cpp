@@ -141,6 +141,8 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   outcome.InitLimitBreakCard(orb, {}, 4, gain, SkillsOf(orb), SkillsOf(orb), 0);
   Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
   Phase("！", "step_skill");
+  // The bar's row under the stars tells what the step gives.
+  Hurry().Sees(Target("+120").In("LimitDetail"));
   Phase("(+120)", "step_all");
   // A step that raises one value leaves the others as they stood.
   Hurry().Sees("1320");
