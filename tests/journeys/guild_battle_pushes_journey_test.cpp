@@ -130,6 +130,30 @@ TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
   EXPECT_EQ(ours(), (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "the oldest went";
 }
 
+// A mate's row of several lines comes folded to its short text; a tap opens it whole, and another folds it again.
+TEST_F(GuildBattlePushesJourney, AMatesLongRowOpensAndFoldsAgainAtATap) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  constexpr char WHOLE[] = "疾風に1,200のダメージ！\n迅雷に1,100のダメージ！\n烈火に900のダメージ！";
+  server.Publish(CHANNEL,
+                 {{"logs", server::List{server::Row{{"id", 990'500},
+                                                    {"guild_battle_id", 11},
+                                                    {"guild_id", 1},
+                                                    {"user_id", 5},
+                                                    {"kind", 1},
+                                                    {"created_at", server.World().Now()},
+                                                    {"short_text", "合計3,200のダメージ！"},
+                                                    {"text", WHOLE},
+                                                    {"card_id", 10060},
+                                                    {"skill_id", 101},
+                                                    {"level", 10}}}}},
+                 true);
+  const Ref<SceneObject> row = player.Find(Target("SwitchFold").Beside("合計3,200のダメージ！"));
+  player.DoesNotSee(WHOLE);
+  player.Tap(row).Sees(WHOLE).DoesNotSee("合計3,200のダメージ！");
+  player.Tap(row).Sees("合計3,200のダメージ！").DoesNotSee(WHOLE);
+}
+
 // On entering, the rows that the player has not seen bring balloons: one a member, for the member's newest row.
 TEST_F(GuildBattlePushesJourney, EnteringBringsOneBalloonAMemberForTheRowsNotYetSeen) {
   server.PauseActors();
