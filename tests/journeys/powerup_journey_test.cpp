@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "base/sequences.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -6,6 +7,10 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
+#include "model/units/beast.h"
+#include "model/units/beast_boost.h"
+#include "model/units/boost.h"
+#include "model/units/boost_setting.h"
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
@@ -196,6 +201,16 @@ TEST_F(PowerupJourney, ADragonsChecksSendNothing) {
   OpenTab<UserBeast>(13).Tap("育成する").Sees("素材ドラゴンを選んでください。").Tap("閉じる");
   OpenTab<UserBeast>(13, {15, 16}).Tap("育成する").Sees("所持ギルが足りません。").Tap("閉じる");
   for (const std::string& path : server.Paths()) EXPECT_FALSE(path.starts_with("beasts/")) << path;
+}
+
+// The base dragon's panel gives its boost level and what each boost of its line raises.
+TEST_F(PowerupJourney, TheBaseDragonsPanelShowsItsBoosts) {
+  OpenTab<UserBeast>(13).Shot("powerup/base_dragon_boosts");
+  const Rec<UserBeast> dragon = UserBeast::Find(13);
+  const RecList<BeastBoost> boosts = dragon->BoostOriginBeast()->BeastBoosts();
+  ASSERT_FALSE(boosts.empty());
+  player.Sees(Target(Format("{0}/{1}", dragon->BoostLevel, BoostSetting::instance()->MaxBoostLevel)).In("boostInfo"));
+  for (const Rec<BeastBoost>& link : boosts) player.Sees(Target(link->Boost()->Label).In("boostInfo"));
 }
 
 TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
