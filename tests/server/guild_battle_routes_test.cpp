@@ -184,5 +184,27 @@ TEST(GuildBattleRoutesTest, AWishToFightInTheBackMovesThePlannedPlace) {
   EXPECT_FALSE(client.Post("my_guilds/register_want_back", {{"want_back", "1"}, {"number", "4"}})["_errors"].IsNull());
 }
 
+// A player has five cheers in a battle, one for each mate who fights in it; each is refused by its reason.
+TEST(GuildBattleRoutesTest, CheersGoToSeatedMatesOnceEachUpToTheLastOfTheFive) {
+  TestServer server({.scenario = "guild_battle_running"});
+  PlainClient client{server};
+  client.Post("guild_battles/init");
+  const auto cheer = [&](const Value& userId) {
+    const Value answer = client.Post("guild_battles/cheer", {{"user_id", std::to_string(userId.Int())}});
+    return answer["_errors"].IsNull() ? std::string() : answer["_errors"].Items().front().Text();
+  };
+  std::vector<Value> mates;
+  for (const Row& seat : server["guild_battle_members"].Where({{"guild_battle_match_id", 11}})) {
+    if (seat["user_id"].Int() != 1) mates.push_back(seat["user_id"]);
+  }
+  ASSERT_GT(mates.size(), 5u);
+  EXPECT_EQ(cheer(1), "自分にはエールを送れません。");
+  EXPECT_EQ(cheer(999'999), "バトルに参加していないメンバーです。");
+  for (int given = 0; given < 5; ++given) EXPECT_EQ(cheer(mates[given]), "") << "cheer no. " << given + 1;
+  EXPECT_EQ(cheer(mates[0]), "すでにエールを送りました。");
+  EXPECT_EQ(cheer(mates[5]), "エールの残り回数がありません。");
+  EXPECT_EQ(server["guild_battle_cheers"].Count({{"guild_battle_id", 11}, {"user_id", 1}}), 5);
+}
+
 }  // namespace
 }  // namespace olvane::server
