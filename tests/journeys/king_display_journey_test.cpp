@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -13,11 +14,13 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/times.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+#include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -344,6 +347,27 @@ TEST_F(AtlasDefendJourney, ABarrierBrokenBeforeTheFinisherLeavesItsCountdownRunn
   EXPECT_FALSE(shown.contains("0:00")) << "the countdown fell to nothing under the break";
 }
 
+// A finisher and a hero's call that would come only after the battle's end count down to that end, not past it: a
+// minute before the end they read 2:18 and 1:22.
+TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
+  server.PauseActors();
+  const double now = server.World().Now();
+  server["guild_battle_kings"].At(1).Set(
+      {{"finisher_attack_at", now + 30 * 60}, {"special_enabled_at", now + 40 * 60}});
+  EnterBattle().Sees("必殺技まで").Sees("呼べるまで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const auto seconds = [](const std::string& shown) {
+    int minutes = 0, secs = 0;
+    EXPECT_EQ(std::sscanf(shown.c_str(), "%d:%d", &minutes, &secs), 2) << shown;
+    return minutes * 60 + secs;
+  };
+  const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+  EXPECT_LE(seconds(FinisherCountdown()), battleLeft + 1) << FinisherCountdown();
+  const std::string hero = player.Find("TimeToEnable")->Get<Label>()->PlainText();
+  EXPECT_LE(seconds(hero), battleLeft + 1) << hero;
+  EXPECT_GT(seconds(hero), battleLeft - 3) << hero;
+}
+
 // The finisher clears the screen: a refusal that the skill window had shown goes with the window.
 TEST_F(AtlasDefendJourney, TheFinisherTakesAWindowsRefusalAwayWithTheWindow) {
   server.PauseActors();
@@ -417,6 +441,40 @@ TEST_F(AtlasDisplayJourney, AnActionsCutInLeavesThePanelsInSight) {
   EnterBattle();
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); }, 8);
   ActWithThePanelsInSight("king/atlas_attack_cutin");
+}
+
+// The king's strike on the player and a dragon break's summoning play over the stage, which fills the upper half
+// only: the panels under it stay, or the lower half stood empty while they played.
+TEST_F(VuvevuDisplayJourney, TheKingsStrikeLeavesThePanelsInSight) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  player.Wait(1);
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  server.StepActors();
+  bool struck = false;
+  SettleWithThePanelsInSight(
+      [&] {
+        struck = struck || display()->IsPlayingAtomicMotion;
+        return struck && !display()->IsPlayingAtomicMotion && State()->EnableUIUpdate();
+      },
+      "king/vuvevu_strike", 1.6f);
+  EXPECT_TRUE(struck) << "the king did not strike";
+}
+
+TEST_F(VuvevuDisplayJourney, ADragonBreaksSummoningLeavesThePanelsInSight) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  player.Wait(1).Tap("ドラブレ").Tap("発動する");
+  bool summoned = false;
+  SettleWithThePanelsInSight(
+      [&] {
+        summoned = summoned || ::olvane::World::Find("DragonPrepare(Clone)");
+        return summoned && !::olvane::World::Find("DragonPrepare(Clone)") && State()->EnableUIUpdate();
+      },
+      "king/vuvevu_heart_summoning", 1.5f);
+  EXPECT_TRUE(summoned) << "the break was not summoned";
 }
 
 TEST_F(AtlasDefendJourney, AnActionsCutInLeavesThePanelsInSight) {

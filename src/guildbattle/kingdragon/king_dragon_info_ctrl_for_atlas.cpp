@@ -247,7 +247,7 @@ void KingDragonInfoCtrlForAtlas::clearScreen() {
 void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(Object()); }
 
 // A phase change holds the screen (the block keeps the taps for later) but leaves the panels in place: the buttons,
-// HP/AP and log stay in sight under the king's motions. Only the king's own strike sends the footer away.
+// HP/AP and log stay in sight under the king's motions, its strike included.
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   StartPlayingAtomicMotion();
   SetDragonCameraAnimation();
