@@ -9,6 +9,7 @@
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -22,11 +23,15 @@ DEFINE_COMPONENT(PlaySEForGuildBattleEventKingAtlas,
 
 void HeroCtrl::UpdateRemainTime() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
-  const std::optional<DateTime> enabledAt = king ? king->SpecialEnabledAt : std::nullopt;
-  const bool waiting = enabledAt && (*enabledAt - Times::Now()).TotalSeconds() > 0;
+  const DateTime now = Times::Now();
+  // A call that comes back only after the battle's end counts to that end, not past it.
+  const std::optional<DateTime> enabledAt =
+      king && king->SpecialEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *king->SpecialEnabledAt))
+                                     : std::nullopt;
+  const bool waiting = enabledAt && (*enabledAt - now).TotalSeconds() > 0;
   TimeBalloon->SetActive(waiting);
   if (!waiting) return;
-  const TimeSpan left = *enabledAt - Times::Now();
+  const TimeSpan left = *enabledAt - now;
   TimeToEnable->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
 }
 

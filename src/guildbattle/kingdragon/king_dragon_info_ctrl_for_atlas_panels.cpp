@@ -16,6 +16,7 @@
 #include "framework/scene_operations.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
 
@@ -193,8 +194,11 @@ void KingDragonInfoCtrlForAtlas::BarrierPhaseTimeUpdate() {
   TimeSpan remaining = TimeSpan::Zero();
   const Rec<GuildBattleKing> king = LiveKing();
   if (king && king->FinisherAttackAt) {
-    remaining =
-        *king->FinisherAttackAt - Times::Now() + TimeSpan::FromSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
+    // A finisher due after the battle's end never comes: the countdown runs out with the battle.
+    const DateTime now = Times::Now();
+    const DateTime due = GuildBattleStatus::WithinTheBattle(
+        now, king->FinisherAttackAt->AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND));
+    remaining = due - now;
     if (remaining < TimeSpan::Zero()) remaining = TimeSpan::Zero();
   }
   kingHeartTimeLabel->SetText(FinisherCountdownText(remaining));
