@@ -130,24 +130,14 @@ Routine HomeQuestCtrl::SlimeUpdate() {
       AddMonster();
       AppointMonster();
     }
-    UpdateMonsters();
+    roster.UpdateShown(currentPartitionId);
     co_await NextFrame();
-  }
-}
-
-void HomeQuestCtrl::UpdateMonsters() {
-  for (const Monsters* list : {&allFieldMonsterCtrls.at(currentPartitionId), &lockonMonsterCtrls, &attackMonsters}) {
-    for (const Ref<HomeMonsterCtrl>& monster : *list) monster->UpdateMonster();
   }
 }
 
 Routine HomeQuestCtrl::DyingSlimeUpdate() {
   while (true) {
-    for (const Ref<HomeMonsterCtrl>& monster : Monsters(dyingMonsters)) {
-      if (!monster->IsDead()) continue;
-      std::erase(dyingMonsters, monster);
-      monster->Object()->Destroy();
-    }
+    roster.SweepDead();
     co_await Seconds(SWEEP_INTERVAL);
   }
 }

@@ -10,7 +10,9 @@
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "framework/ks_const.h"
+#include "home/field/home_field_gains.h"
 #include "home/field/home_field_numbers.h"
+#include "home/field/home_field_roster.h"
 #include "home/field/home_hero_run.h"
 #include "home/field/ihome_field_page.h"
 #include "model/home/home_reward.h"
@@ -37,7 +39,7 @@ class HomeQuestCtrl : public Component {
  public:
   // The most slimes that one powder brings, whatever the settings say: a field of more would not be played.
   static constexpr int MAX_SLIMES_BY_POWDER = 50;
-  using Monsters = std::vector<Ref<HomeMonsterCtrl>>;
+  using Monsters = HomeFieldRoster::Monsters;
   using SlimeTemplates = std::map<std::int64_t, Template>;
   using WIN_KIND = GuildBattleMatch::WIN_KIND;
 
@@ -57,9 +59,9 @@ class HomeQuestCtrl : public Component {
   Ref<Camera> UiCamera();
   int CurrentPartitionId() const { return currentPartitionId; }
   // The free slimes of each partition. A slime is in one of these lists, or dying.
-  const std::array<Monsters, HomeBgCount>& AllFieldMonsterCtrls() const { return allFieldMonsterCtrls; }
-  const Monsters& LockonMonsterCtrls() const { return lockonMonsterCtrls; }
-  const Monsters& AttackMonsters() const { return attackMonsters; }
+  const std::array<Monsters, HomeBgCount>& AllFieldMonsterCtrls() const { return roster.Free(); }
+  const Monsters& LockonMonsterCtrls() const { return roster.LockedOn(); }
+  const Monsters& AttackMonsters() const { return roster.Attacked(); }
 
   // Spawning. Neither operation minds the caps.
   void CreateMonster(int partitionId, bool isSpawn);
@@ -70,7 +72,7 @@ class HomeQuestCtrl : public Component {
   bool IsSlimeCountOverLimit() const;
   Vec3 CreateMonsterPosition(int partitionId) const;
   bool CanAddMonster(int partitionId, Vec3 position, int execCount) const;
-  static bool IsInArea(Vec3 position);
+  static bool IsInArea(Vec3 position) { return HomeFieldRoster::IsInArea(position); }
 
   // Hunting.
   void EnableTouchCtrl();
@@ -142,7 +144,6 @@ class HomeQuestCtrl : public Component {
   Routine SlimeUpdate();
   Routine SpecialSlimeUpdate();
   Routine DyingSlimeUpdate();
-  void UpdateMonsters();
   void MakeoverOrDefaultBgEffect(const std::shared_ptr<MakeoverAssets>& skin);
 
   Routine initMonster();
@@ -164,20 +165,12 @@ class HomeQuestCtrl : public Component {
   void CountTutorialDefeat();
   void GainExp(const HomeMonsterCtrl& monster);
   void cancelTouchSlime();
-  void Release(Monsters& monsters);
 
   Routine CreateItem(Ref<HomeMonsterCtrl> monster);
-  std::string_view GainDrop(const HomeMonsterCtrl& monster);
-  static int CapturePoints(const HomeMonsterCtrl& monster);
-  void GainCapturePoints(const HomeMonsterCtrl& monster);
-  void GainGatePoint(const HomeMonsterCtrl& monster);
   void EnterGateIfDue();
-  void GainRaidOrbs(const HomeMonsterCtrl& monster);
   Routine effectOrbImpl(Rec<RaidSlime> slime, Vec3 position, int count);
-  void GainPenny(int amount);
-  void GainGachaP(int amount);
-  int PennyMaxAmount();
-  int GachapMaxAmount();
+  int PennyMaxAmount() { return gains.PennyMaxAmount(); }
+  int GachapMaxAmount() { return gains.GachapMaxAmount(); }
   void apRegain(const HomeMonsterCtrl& monster);
   void rewardEffect(const HomeMonsterCtrl& monster);
   void lotteryEffect();
@@ -224,13 +217,9 @@ class HomeQuestCtrl : public Component {
 
   mutable Ref<BasePage> page;
   Ref<Camera> uiCamera;
-  Rec<Item> penny;
-  Rec<Item> gachap;
+  HomeFieldGains gains;
 
-  std::array<Monsters, HomeBgCount> allFieldMonsterCtrls;
-  Monsters lockonMonsterCtrls;
-  Monsters attackMonsters;
-  Monsters dyingMonsters;
+  HomeFieldRoster roster;
   std::vector<Ref<SceneObject>> itemEffects;
   int currentPartitionId = 0;
   int turnBgCount = 0;

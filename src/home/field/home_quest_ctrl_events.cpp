@@ -1,4 +1,4 @@
-// What the slimes of the scout and raid events drop.
+// The scout event's gate that a slime opens, and the orbs that a raid slime sends to the raid's panel.
 
 #include "base/format.h"
 #include "engine/animation/tween.h"
@@ -6,12 +6,8 @@
 #include "framework/scene_operations.h"
 #include "home/field/event_components.h"
 #include "home/field/field_block.h"
-#include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
-#include "model/home/slime_drop_item.h"
-#include "model/preferences/setting_events.h"
 #include "model/preferences/setting_scout.h"
-#include "model/raid/raid_event.h"
 #include "model/raid/raid_slime.h"
 #include "model/scout/scout_slime.h"
 #include "shell/overlays/block_manager.h"
@@ -24,41 +20,15 @@ constexpr float ORB_HOVER_TIME = 0.5f;
 constexpr float ORB_FLIGHT_TIME = 0.2f;
 constexpr float ORB_SPARKLE_TIME = 1;
 
-void SaveRaidP(HOME_ITEM_TYPE type, int points) {
-  using Raid = Setting::RaidEvent;
-  switch (type) {
-    case HOME_ITEM_TYPE::RAID_RED_P: return Raid::SetSavedRaidRedP(Raid::SavedRaidRedP() + points);
-    case HOME_ITEM_TYPE::RAID_YELLOW_P: return Raid::SetSavedRaidYellowP(Raid::SavedRaidYellowP() + points);
-    case HOME_ITEM_TYPE::RAID_GREEN_P: return Raid::SetSavedRaidGreenP(Raid::SavedRaidGreenP() + points);
-    case HOME_ITEM_TYPE::RAID_BLUE_P: return Raid::SetSavedRaidBlueP(Raid::SavedRaidBlueP() + points);
-    default: return;
-  }
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(ScoutGateComponent);
 DEFINE_COMPONENT(RaidOrbComponent);
 
-void HomeQuestCtrl::GainGatePoint(const HomeMonsterCtrl& monster) {
-  GainGachaP(monster.UserSlime()->GachaP());
-  Setting::ScoutEvent::SetViewGateP(Setting::ScoutEvent::ViewGateP() + 1);
-  if (const auto gate = World::FindComponent<ScoutGateComponent>()) gate->AlwaysUpdate();
-}
-
 void HomeQuestCtrl::EnterGateIfDue() {
-  if (!lockonMonsterCtrls.empty() || !attackMonsters.empty() || !ScoutSlime::IsEncounted()) return;
+  if (roster.Targets() > 0 || !ScoutSlime::IsEncounted()) return;
   Setting::ScoutEvent::SetJustEncounted(false);
   if (const auto gate = World::FindComponent<ScoutGateComponent>()) gate->GoEventSceneForSlime();
-}
-
-void HomeQuestCtrl::GainRaidOrbs(const HomeMonsterCtrl& monster) {
-  const Rec<RaidSlime> slime = monster.UserSlime().As<RaidSlime>();
-  GainGachaP(slime->GachaP());
-  const Rec<SlimeDropItem> drop = RaidEvent::CurrentEvent() ? SlimeDropItem::GetSlimeDropItem(slime->Id) : nullptr;
-  if (!drop) return;
-  SaveRaidP(slime->HomeItemType(), drop->Amount);
-  effectOrbImpl(slime, monster.Object()->Position(), drop->Amount);
 }
 
 Routine HomeQuestCtrl::effectOrbImpl(Rec<RaidSlime> slime, Vec3 position, int count) {

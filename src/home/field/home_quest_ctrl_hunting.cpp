@@ -45,9 +45,7 @@ Ref<HomeMonsterCtrl> HomeQuestCtrl::searchCtrlInParent(const Ref<SceneObject>& o
   return object->GetInParent<HomeMonsterCtrl>();
 }
 
-bool HomeQuestCtrl::IsHeroAttacking() const {
-  return !lockonMonsterCtrls.empty() || !attackMonsters.empty() || meCtrl->IsAttackingTreasure();
-}
+bool HomeQuestCtrl::IsHeroAttacking() const { return roster.Targets() > 0 || meCtrl->IsAttackingTreasure(); }
 
 bool HomeQuestCtrl::IsUIActionBlock() const {
   return IsEffectPlaying || meCtrl->IsRun() || IsHeroAttacking() || isLevelupAnimating || !PageComponent() ||
@@ -75,8 +73,7 @@ void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
 
   ShotSE(HOME_SE::Slime_001);
   monster->Lockon();
-  lockonMonsterCtrls.push_back(monster);
-  std::erase(allFieldMonsterCtrls.at(monster->PartitionId()), monster);
+  roster.LockOn(monster);
 }
 
 void HomeQuestCtrl::ShowNotConnectedAlert() {
@@ -87,9 +84,9 @@ void HomeQuestCtrl::ShowNotConnectedAlert() {
 Routine HomeQuestCtrl::HeroUpdate() {
   while (true) {
     // The last slime of a chain is struck at the chain's speed.
-    const std::size_t targets = lockonMonsterCtrls.size() + attackMonsters.size();
+    const std::size_t targets = roster.Targets();
     if (targets != 1) Clock::SetTimeScale(targets > 1 ? CHAIN_TIME_SCALE : 1);
-    if (!isAttachPhase && !lockonMonsterCtrls.empty()) {
+    if (!isAttachPhase && !roster.LockedOn().empty()) {
       Debug::Log("start attackPhase");
       attackPhase();
     }
@@ -99,11 +96,7 @@ Routine HomeQuestCtrl::HeroUpdate() {
 
 Routine HomeQuestCtrl::attackPhase() {
   isAttachPhase = true;
-  while (!lockonMonsterCtrls.empty()) {
-    attackMonsters.push_back(lockonMonsterCtrls.front());
-    lockonMonsterCtrls.erase(lockonMonsterCtrls.begin());
-    co_await waitHitOrCancel();
-  }
+  while (roster.HandToHero()) co_await waitHitOrCancel();
   isAttachPhase = false;
 }
 
@@ -115,13 +108,8 @@ Routine HomeQuestCtrl::waitHitOrCancel() {
 void HomeQuestCtrl::AttackHit() {
   if (meCtrl->ClearWaitForAttackTresure() || attackStatus != ATTACK_STATUS::Attack) return;
   attackStatus = ATTACK_STATUS::Hit;
-  const auto target = std::ranges::find_if(attackMonsters, [](const auto& monster) { return !monster->IsDamaged(); });
-  if (target == attackMonsters.end()) return Debug::Log("AttackHit 攻撃対象スライムなし");
-
-  const Ref<HomeMonsterCtrl> monster = *target;
-  monster->setDamaged();
-  attackMonsters.erase(target);
-  dyingMonsters.push_back(monster);
+  const Ref<HomeMonsterCtrl> monster = roster.Strike();
+  if (!monster) return Debug::Log("AttackHit 攻撃対象スライムなし");
 
   if (TutorialManager::NowTutorial()) CountTutorialDefeat();
   Home::SetSavedSlimeHuntCount(Home::SavedSlimeHuntCount() + 1);
@@ -151,7 +139,7 @@ void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {
       }
     }
     Home::SetSavedExp(Home::SavedExp() + exp);
-    GetCaptureP(CapturePoints(monster), position);
+    GetCaptureP(HomeFieldGains::CapturePoints(monster), position);
   } else if (exp > 0) {
     Home::SetSavedExp(Home::SavedExp() + exp);
     GetExp(exp, position);
@@ -160,20 +148,8 @@ void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {
 
 void HomeQuestCtrl::cancelTouchSlime() {
   meCtrl->AttackCancel();
-  Release(attackMonsters);
-  for (const Ref<HomeMonsterCtrl>& monster : std::exchange(dyingMonsters, {})) {
-    Debug::Log("destroy dyingMonsters:" + monster->Object()->Name());
-    monster->Object()->Destroy();
-  }
-  Release(lockonMonsterCtrls);
+  roster.CancelHunt();
   if (attackStatus == ATTACK_STATUS::Attack) attackStatus = ATTACK_STATUS::Cancel;
-}
-
-void HomeQuestCtrl::Release(Monsters& monsters) {
-  for (const Ref<HomeMonsterCtrl>& monster : std::exchange(monsters, {})) {
-    monster->ClearLockon();
-    allFieldMonsterCtrls.at(monster->PartitionId()).push_back(monster);
-  }
 }
 
 }  // namespace olvane

@@ -30,17 +30,9 @@ constexpr float SPAWN_SOUND_INTERVAL = 2;
 constexpr int TUTORIAL_SLIME_ID = 1;
 constexpr Vec3 FIRST_TUTORIAL_SLIME_POSITION{0.5f, 0, -2.5f};
 
-// `depth` is 0 at the front of the area and 1 at its back.
-float HalfWidthAt(const HomeQuestSetting& setting, float depth) {
-  return (depth * setting.MONSTER_BACK_X_RATE + 1) * setting.MONSTER_FRONT_X_RANGE;
-}
-
 }  // namespace
 
-int HomeQuestCtrl::GetMonsterCount(int partitionId) const {
-  return static_cast<int>(allFieldMonsterCtrls.at(partitionId).size() + lockonMonsterCtrls.size() +
-                          attackMonsters.size());
-}
+int HomeQuestCtrl::GetMonsterCount(int partitionId) const { return roster.CountIn(partitionId); }
 
 bool HomeQuestCtrl::IsSlimeCountOverLimit() const {
   return GetMonsterCount(currentPartitionId) > HomeSetting::instance()->MaxSlimeCountArea;
@@ -86,40 +78,17 @@ bool HomeQuestCtrl::createMonsterImpl(int partitionId, bool isSpawn, const Rec<M
     monster->Object()->Destroy();
     return false;
   }
-  allFieldMonsterCtrls.at(partitionId).push_back(monster);
+  roster.Place(monster);
   checkCanUsePowder();
   return true;
 }
 
 Vec3 HomeQuestCtrl::CreateMonsterPosition(int partitionId) const {
-  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
-  for (int attempt = 1;; ++attempt) {
-    const float across = Random::Range(-1.f, 1.f);
-    const float depth = Random::Range(0.f, 1.f);
-    const Vec3 position{across * HalfWidthAt(setting, depth), setting.MONSTER_Y,
-                        glm::mix(setting.MONSTER_MIN_Z, setting.MONSTER_MAX_Z, depth)};
-    if (CanAddMonster(partitionId, position, attempt) || attempt >= setting.EXEC_LOOP_COUNT_MAX) return position;
-  }
+  return roster.NewPosition(partitionId, meCtrl->Object()->LocalPosition());
 }
 
 bool HomeQuestCtrl::CanAddMonster(int partitionId, Vec3 position, int execCount) const {
-  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
-  const bool strict = execCount <= setting.EXEC_HARD_LOOP_COUNT;
-  const float fromSlimes = strict ? setting.MONSTER_MONSTER_DISTANCE_MAX : setting.MONSTER_MONSTER_DISTANCE_MIN;
-  const float fromHero = strict ? setting.MONSTER_ME_DISTANCE_MAX : setting.MONSTER_ME_DISTANCE_MIN;
-  const auto isNear = [&](const Ref<HomeMonsterCtrl>& monster) {
-    return glm::distance(monster->CenterPosition(), position) < fromSlimes;
-  };
-  return IsInArea(position) && std::ranges::none_of(allFieldMonsterCtrls.at(partitionId), isNear) &&
-         std::ranges::none_of(lockonMonsterCtrls, isNear) &&
-         glm::distance(meCtrl->Object()->LocalPosition(), position) >= fromHero;
-}
-
-bool HomeQuestCtrl::IsInArea(Vec3 position) {
-  const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
-  if (position.z < setting.MONSTER_MIN_Z || position.z > setting.MONSTER_MAX_Z) return false;
-  const float depth = (position.z - setting.MONSTER_MIN_Z) / (setting.MONSTER_MAX_Z - setting.MONSTER_MIN_Z);
-  return std::abs(position.x) <= HalfWidthAt(setting, depth);
+  return roster.IsClear(partitionId, position, execCount, meCtrl->Object()->LocalPosition());
 }
 
 void HomeQuestCtrl::AddMonster() {
@@ -182,7 +151,7 @@ void HomeQuestCtrl::AddTutorialSlimes() {
 
   const Ref<HomeMonsterCtrl> first = CreateHolder(currentPartitionId, FIRST_TUTORIAL_SLIME_POSITION);
   first->Init(currentPartitionId, slime, false, {{TUTORIAL_SLIME_ID, Template::Load("HomeQuest/Enemy/EnSlime01")}});
-  allFieldMonsterCtrls.at(currentPartitionId).push_back(first);
+  roster.Place(first);
 
   const int left = HomeQuestSetting::NextPartId(false, currentPartitionId);
   for (int i = 0; i < TutorialManager::SECOND_AREA_SLIME_COUNT; ++i) createMonsterImpl(left, false, slime);
