@@ -71,10 +71,7 @@ std::string getBGPathToList(int imageType) {
 
 DEFINE_COMPONENT(HomeBossPage,
                  FIELDS(ef2DAttackPrefabs, ef2DAttackHitPrefabs, targetCursor, tapAlertPrefab, uiContinueBonusPrefab,
-                        uiBattleStartEffectPrefab, cutinContinueAttackChancePrefab, cutinContinuePrefab,
-                        cutinLosePrefab, cutinWinPrefab, uiGionHeroAttackSummonPrefab, uiGionHeroAttackHitPrefab,
-                        uiGionBossAttackTurnPrefab, uiGionBossAttackHitPrefab, uiGionBreakShieldPrefab,
-                        uiGionLosePrefab, uiGionContinuePrefab, damagePrefab),
+                        uiBattleStartEffectPrefab),
                  ACTIONS(OnTap, OnTapTarget));
 
 void HomeBossPage::Param::Init(const Params& table) {

@@ -23,11 +23,11 @@ class Animator;
 class AsyncChanger;
 class Bar;
 class HomeBattleCtrl;
+class HomeBossCutins;
 class Label;
 class Sprite;
 class SpriteLabel;
 class ThumbCardCtrl;
-class Tweener;
 struct Beast;
 struct Card;
 struct DragonBattleMap;
@@ -185,11 +185,11 @@ class HomeBossPage : public BasePage {
   Routine showGionHeroAttackSummon(int slot);
   Routine showGionHeroAttackHit(int slot);
   void attackHitEffect(int slot);
-  Routine showGion(Template prefab, float delay, Vec3 position, float rotationZ, float life);
   void damageEffect(int damage);
   Routine hitScreenRedImpl();
   Routine showGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
-  Routine winCutinExit(Ref<SceneObject> cutin);
+  // Beside the page on its object.
+  Ref<HomeBossCutins> Cutins() const;
 
   // The page's parts.
   WiredList<ThumbCardCtrl> ThumbCardCtrls{this, "ThumbCardCtrls"};
@@ -218,18 +218,6 @@ class HomeBossPage : public BasePage {
   Template tapAlertPrefab;
   Template uiContinueBonusPrefab;
   Template uiBattleStartEffectPrefab;
-  Template cutinContinueAttackChancePrefab;
-  Template cutinContinuePrefab;
-  Template cutinLosePrefab;
-  Template cutinWinPrefab;
-  Template uiGionHeroAttackSummonPrefab;
-  Template uiGionHeroAttackHitPrefab;
-  Template uiGionBossAttackTurnPrefab;
-  Template uiGionBossAttackHitPrefab;
-  Template uiGionBreakShieldPrefab;
-  Template uiGionLosePrefab;
-  Template uiGionContinuePrefab;
-  Template damagePrefab;
 
   // Set-up.
   Params params;
@@ -270,8 +258,6 @@ class HomeBossPage : public BasePage {
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;
   Ref<SceneObject> continueBonus;
-  Ref<SceneObject> gionBossAttackTurn;
-  std::vector<Ref<Tweener>> hitScreenRedTweeners;
 
   // The result.
   BossBattleRecord record;

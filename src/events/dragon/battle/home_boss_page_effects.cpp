@@ -1,83 +1,35 @@
-#include "base/format.h"
-#include "base/random.h"
-#include "engine/animation/animator.h"
-#include "engine/animation/tweener.h"
-#include "engine/widgets/label.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
+#include "events/dragon/battle/home_boss_cutins.h"
 #include "events/dragon/battle/home_boss_page.h"
-#include "events/dragon/battle/home_boss_setting.h"
-#include "framework/scene_operations.h"
-#include "shell/labels/sprite_label.h"
-#include "shell/sound/audio_manager.h"
 
 namespace olvane {
-namespace {
 
-constexpr float SUMMON_WORD_DELAY = 0.2f;
-constexpr float SUMMON_WORD_LIFE = 2;
-constexpr float HIT_WORD_LIFE = 1;
-constexpr float WORD_LIFE = 2;
-constexpr float DAMAGE_LIFE = 1;
-constexpr int STRONGEST_ATTACK = 2;
-
-const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
-
-template <class T>
-T At(const std::vector<T>& values, int index) {
-  return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : T{};
-}
-
-Routine DestroyAfter(Host host, Ref<SceneObject> object, float seconds) {
-  co_await Seconds(seconds);
-  if (object) object->Destroy();
-}
-
-}  // namespace
+Ref<HomeBossCutins> HomeBossPage::Cutins() const { return Object()->Get<HomeBossCutins>(); }
 
 void HomeBossPage::showContinueAttackChance() { showContinueAttackChanceImpl(); }
 
 Routine HomeBossPage::showContinueAttackChanceImpl() {
-  const Ref<SceneObject> cutin = KsCommon::AddChild(cutinRoot, cutinContinueAttackChancePrefab);
+  const Routine shown = Cutins()->AttackChance();
   BattleCtrl()->BossCameraChainAtkCut();
-  co_await Seconds(Tuning().DurationCutin);
-  if (cutin) cutin->Destroy();
+  return shown;
 }
 
 void HomeBossPage::ShowContinue() { showContinueImpl(); }
 
 void HomeBossPage::ShowLose() {
   bossInfo->SetActive(false);
-  AudioManager::PlayHomeSE(HOME_SE::Boss_008);
-  KsCommon::AddChild(cutinRoot, cutinLosePrefab, {0, Tuning().PosY_CutinLose, 0});
+  Cutins()->Lose();
 }
 
 Routine HomeBossPage::showContinueImpl() {
-  const Ref<SceneObject> cutin =
-      KsCommon::AddChild(cutinRoot, cutinContinuePrefab, {0, Tuning().PosY_CutinContinue, 0});
-  cutin->SetLocalEuler({0, 0, Tuning().ROTATION_Z_CUTIN_CONTINUE});
+  const Routine shown = Cutins()->Continue();
   BattleCtrl()->BossCameraChainAtkCut();
-  co_await Seconds(Tuning().DurationCutin);
-  if (cutin) cutin->Destroy();
+  return shown;
 }
 
-Routine HomeBossPage::showGion(Template prefab, float delay, Vec3 position, float rotationZ, float life) {
-  co_await Seconds(delay);
-  const Ref<SceneObject> word = KsCommon::AddChild(uiAfter2DCamera14Root, prefab, position);
-  word->SetLocalEuler({0, 0, rotationZ});
-  co_await Seconds(life);
-  if (word) word->Destroy();
-}
+Routine HomeBossPage::showGionHeroAttackSummon(int slot) { return Cutins()->HeroAttackSummon(slot); }
 
-Routine HomeBossPage::showGionHeroAttackSummon(int slot) {
-  return showGion(uiGionHeroAttackSummonPrefab, SUMMON_WORD_DELAY, At(Tuning().POSITION_HERO_ATTACK_SUMMON, slot),
-                  At(Tuning().ROTATION_Z_HERO_ATTACK_SUMMON, slot), SUMMON_WORD_LIFE);
-}
-
-Routine HomeBossPage::showGionHeroAttackHit(int slot) {
-  return showGion(uiGionHeroAttackHitPrefab, Tuning().DELEY_HERO_ATTACK_HIT,
-                  At(Tuning().POSITION_HERO_ATTACK_HIT, slot), At(Tuning().ROTATION_Z_HERO_ATTACK_HIT, slot),
-                  HIT_WORD_LIFE);
-}
+Routine HomeBossPage::showGionHeroAttackHit(int slot) { return Cutins()->HeroAttackHit(slot); }
 
 void HomeBossPage::attackHitEffect(int slot) {
   BattleCtrl()->MyAttackHit();
@@ -89,64 +41,23 @@ void HomeBossPage::ShowGionDragonAttackTurn(ATTACK_DRAGON_LEVELl attackLevel) {
 }
 
 Routine HomeBossPage::showGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel) {
-  co_await Seconds(Tuning().DELEY_BOSS_ATTACK_TURN);
-  if (gionBossAttackTurn) gionBossAttackTurn->Destroy();
-  gionBossAttackTurn = KsCommon::AddChild(uiAfter2DCamera14Root, uiGionBossAttackTurnPrefab);
-  gionBossAttackTurn->Get<Animator>()->Play(static_cast<int>(attackLevel) == STRONGEST_ATTACK ? "go_big" : "go_small",
-                                            0);
+  return Cutins()->DragonAttackTurn(attackLevel);
 }
 
-void HomeBossPage::HideGionDragonAttackTurn() {
-  if (gionBossAttackTurn) gionBossAttackTurn->Destroy();
-  gionBossAttackTurn = nullptr;
-}
+void HomeBossPage::HideGionDragonAttackTurn() { Cutins()->HideDragonAttackTurn(); }
 
-void HomeBossPage::ShowGionBossAttackHit(int impactIndex) {
-  showGion(uiGionBossAttackHitPrefab, 0, At(Tuning().POSITION_BOSS_ATTACK_HIT, impactIndex),
-           At(Tuning().ROTATION_Z_BOSS_ATTACK_HIT, impactIndex), WORD_LIFE);
-}
+void HomeBossPage::ShowGionBossAttackHit(int impactIndex) { Cutins()->BossAttackHit(impactIndex); }
 
-void HomeBossPage::ShowGionBreakShield() {
-  showGion(uiGionBreakShieldPrefab, Tuning().DELEY_BREAK_SHIELD, Tuning().POSITION_BREAK_SHIELD,
-           Tuning().ROTATION_Z_BREAK_SHIELD, WORD_LIFE);
-}
+void HomeBossPage::ShowGionBreakShield() { Cutins()->BreakShield(); }
 
-void HomeBossPage::ShowGionLose() {
-  showGion(uiGionLosePrefab, Tuning().DELEY_LOSE_GION, Tuning().POSITION_LOSE_GION, Tuning().ROTATION_Z_LOSE_GION,
-           WORD_LIFE);
-}
+void HomeBossPage::ShowGionLose() { Cutins()->LoseWord(); }
 
-void HomeBossPage::ShowGionContinue() {
-  showGion(uiGionContinuePrefab, Tuning().DELEY_CONTINUE_GION, Tuning().POSITION_CONTINUE_GION,
-           Tuning().ROTATION_Z_CONTINUE_GION, WORD_LIFE);
-}
+void HomeBossPage::ShowGionContinue() { Cutins()->ContinueWord(); }
 
-void HomeBossPage::damageEffect(int damage) {
-  const int x = Random::Range(-Tuning().DamagePosXRange, Tuning().DamagePosXRange);
-  const int y = Random::Range(Tuning().DamagePosYRangeMin, Tuning().DamagePosYRangeMax);
-  const Ref<SceneObject> number =
-      KsCommon::AddChild(uiAfter2DCamera14Root, damagePrefab, {static_cast<float>(x), static_cast<float>(y), 0});
-  number->Find("Number")->Get<SpriteLabel>()->SetText(ToText(damage));
-  number->Get<Animator>()->Play("Damage", 0);
-  DestroyAfter(this, number, DAMAGE_LIFE);
-}
+void HomeBossPage::damageEffect(int damage) { Cutins()->Damage(damage); }
 
 void HomeBossPage::HitScreenRed() { hitScreenRedImpl(); }
 
-Routine HomeBossPage::hitScreenRedImpl() {
-  if (hitScreenRedTweeners.empty()) {
-    if (const Ref<SceneObject> red = Object()->Find("Root/HitScreenRed")) {
-      for (const Ref<Tweener>& tweener : red->GetAll<Tweener>()) hitScreenRedTweeners.push_back(tweener);
-    }
-  }
-  if (hitScreenRedTweeners.size() < 2) co_return;
-  const Ref<Tweener> in = hitScreenRedTweeners[0];
-  in->ResetToBeginning();
-  in->PlayForward();
-  co_await Seconds(in->duration);
-  const Ref<Tweener> out = hitScreenRedTweeners[1];
-  out->ResetToBeginning();
-  out->PlayForward();
-}
+Routine HomeBossPage::hitScreenRedImpl() { return Cutins()->HitScreenRed(); }
 
 }  // namespace olvane

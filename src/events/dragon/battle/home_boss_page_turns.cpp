@@ -8,6 +8,7 @@
 #include "events/dragon/battle/boss_scene_controls.h"
 #include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
+#include "events/dragon/battle/home_boss_cutins.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
@@ -41,7 +42,6 @@ constexpr float VICTORY_PAUSE = 0.5f;
 constexpr float EGG_PAUSE = 0.5f;
 constexpr float AFTER_EGG_PAUSE = 1;
 constexpr float WIN_CUTIN_TIME = 1.2f;
-constexpr float WIN_CUTIN_EXIT_TIME = 0.5f;
 constexpr int LOWEST_EGG_RARITY = 2;
 
 const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
@@ -369,19 +369,12 @@ Routine HomeBossPage::victoryImpl() {
 
   canSceneCutTap = true;
   co_await BattleCtrl()->WinEffect();
-  AudioManager::PlayHomeSE(HOME_SE::Boss_009);
-  const Ref<SceneObject> cutin = KsCommon::AddChild(cutinRoot, cutinWinPrefab, {0, Tuning().CutinWinPosY, 0});
+  const Ref<SceneObject> cutin = Cutins()->Win();
   co_await Seconds(WIN_CUTIN_TIME);
-  winCutinExit(cutin);
+  Cutins()->WinExit(cutin);
   Clock::SetTimeScale(1);
   canSceneCutTap = false;
   openResultPopup();
-}
-
-Routine HomeBossPage::winCutinExit(Ref<SceneObject> cutin) {
-  if (const Ref<Animator> animator = cutin->Get<Animator>()) animator->SetTrigger("exit");
-  co_await Seconds(WIN_CUTIN_EXIT_TIME);
-  if (cutin) cutin->Destroy();
 }
 
 Routine HomeBossPage::defeatImpl() {
