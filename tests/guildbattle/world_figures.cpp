@@ -67,6 +67,17 @@ std::optional<std::int64_t> ColumnOf(const server::Row* row, const char* column)
   return row ? std::optional((*row)[column].Int()) : std::nullopt;
 }
 
+// The hero's blessing: the player's skills left that cost no AP in the king's battle.
+std::optional<std::int64_t> HeroBonusLeft(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  server::Row* match = member ? server::king::KingMatchOf(seen.world, (*member)["guild_id"]) : nullptr;
+  if (!match) return std::nullopt;
+  for (const server::Row& seat : server::battle::SeatsOf(seen.world, *match)) {
+    if (seat["user_id"] == seen.me) return seat["_free_skill_count"].Int();
+  }
+  return std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
       {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG, "",
@@ -94,6 +105,17 @@ WORLD_FIGURES {
                      : std::nullopt;
        },
        0, 1, "", &IsHeldByTheKing, Shows::Drawn, "Meteo"},
+      // The blessing's uses left, beside the player's HP against the first king and in each phase's aim against the
+      // second.
+      {"HeroBonusInfoLabel", "GuildBattleEventKingPage", &HeroBonusLeft, 0, 1, "", &IsHeldByAPresentation},
+      {"meteoritePurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
+       Shows::SpriteDigits},
+      {"barrierPurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
+       Shows::SpriteDigits},
+      {"barrierBreakAP0NormalCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
+       Shows::SpriteDigits},
+      {"barrierBreakAP0BBCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
+       Shows::SpriteDigits},
   };
 }
 

@@ -25,6 +25,8 @@ class QuizPage : public BasePage {
   Routine OnNext();
   void OnAllCorrect();
   void GoHome();
+  // The quiz's mission; null before `Init`.
+  const Rec<Mission>& ShownMission() const { return mission; }
 
  private:
   bool IsAnswer(bool isMaru) const;

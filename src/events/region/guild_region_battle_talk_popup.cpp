@@ -15,6 +15,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
+#include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
@@ -62,55 +63,6 @@ bool HasMasterRole() {
 using UpdateCallback = std::function<void(const Data&)>;
 
 }  // namespace
-
-// One message of a union's talk: the sender, the sender's guild, when, and the text or the stamp.
-class GuildRegionBattleUnionChatListItemCtrl : public Component {
-  COMPONENT(GuildRegionBattleUnionChatListItemCtrl, Component);
-
- public:
-  static constexpr int PADDING_MESSAGE_HEIGHT = 60;
-
-  void Init(const Rec<GuildRegionBattleUnionMessage>& message) {
-    unionMessage = message;
-    const Rec<User> sender = message->User();
-    const Rec<Guild> guild = sender ? sender->JoinedGuild() : nullptr;
-    guildNameLabel->SetText(guild ? guild->Label : PlayerText());
-    timeLabel->SetText(message->TimeString());
-    userNameLabel->SetText(sender ? sender->Label : PlayerText());
-
-    rookieBadge->SetActive(sender && sender->IsRookie);  // before the name, in its row
-
-    const bool isStamp = message->StampId >= 1;
-    ChatLineBody{stampImage, messageLabel, messageBGSprite, messageRootWidget, PADDING_MESSAGE_HEIGHT}.Show(
-        message->Text, isStamp ? message->Stamp() : nullptr, isStamp);
-    if (const Rec<Card> leader = sender ? sender->LeaderCard() : nullptr) {
-      ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::FaceUp, userThumb);
-    }
-  }
-
-  float GetHeight() const { return messageRootWidget->Height(); }
-
-  void OnClickMemberInfoButton() {
-    const Rec<User> sender = unionMessage->User();
-    if (!sender || unionMessage->UserId == MyId()) return;
-    if (const Rec<Card> leader = sender->LeaderCard(); leader && leader->IsNpc()) return;
-    PageManager::GoScene<ProfilePage>({.userId = sender->Id}, {.refreshType = REFRESH_TYPE::ForcePage});
-  }
-
- private:
-  Wired<Label> timeLabel{this, "timeLabel"};
-  Wired<Label> userNameLabel{this, "userNameLabel"};
-  Wired<Label> guildNameLabel{this, "guildNameLabel"};
-  Wired<Label> messageLabel{this, "messageLabel"};
-  Wired<Sprite> messageBGSprite{this, "messageBGSprite"};
-  Wired<Picture> userThumb{this, "userThumb"};
-  Wired<Widget> messageRootWidget{this, "messageRootWidget"};
-  Wired<Picture> stampImage{this, "stampImage"};
-  Wired<SceneObject> rookieBadge{this, "rookieBadge"};
-  Rec<GuildRegionBattleUnionMessage> unionMessage;
-};
-
-DEFINE_COMPONENT(GuildRegionBattleUnionChatListItemCtrl, ACTIONS(OnClickMemberInfoButton));
 
 // What both talk lists share: the newest lines, a footer that shows the rest, and the input with its stamps.
 class GuildRegionBattleChatListBase : public Component {

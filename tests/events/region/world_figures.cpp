@@ -1,6 +1,8 @@
 #include "tests/support/world_figures.h"
 
 #include "events/region/guild_region_battle_ctrl.h"
+#include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
+#include "model/region/region_message_data.h"
 #include "server/region_battle.h"
 
 namespace olvane {
@@ -16,6 +18,18 @@ std::optional<std::int64_t> UnionPanel(const Seen& seen, const char* column) {
   return at < unions.size() ? std::optional(unions[at][column].Int()) : std::nullopt;
 }
 
+// The score of the player's guild in the open region battle.
+const server::Row* MyScore(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  return member ? seen.world["guild_region_battle_guild_scores"].FindBy({{"guild_id", (*member)["guild_id"]}})
+                : nullptr;
+}
+
+std::optional<std::int64_t> MyUnion(const Seen& seen) {
+  const server::Row* score = MyScore(seen);
+  return score ? std::optional((*score)["union_id"].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
       // Each union's regions and contest points on the top of the region battle, and the own guild's rank.
@@ -24,13 +38,25 @@ WORLD_FIGURES {
        [](const Seen& seen) { return UnionPanel(seen, "total_contest_p"); }},
       {"rankLabel", "guildRegionBattleGuildInfoCtrl",
        [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
-         const server::Row* score =
-             member ? seen.world["guild_region_battle_guild_scores"].FindBy({{"guild_id", (*member)["guild_id"]}})
-                    : nullptr;
+         const server::Row* score = MyScore(seen);
          return score ? std::optional((*score)["rank"].Int()) : std::nullopt;
        }},
+      // The union of the player's guild, by its emblem and its name.
+      {"unionEmblemSprite", "guildRegionBattleGuildInfoCtrl", &MyUnion, 0, FIGURE_LAG, "", nullptr,
+       Shows::SpriteDigits},
+      {"unionNameSprite", "guildRegionBattleGuildInfoCtrl", &MyUnion, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
+
   };
+}
+
+// A line of the union's talk opens its sender's profile.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RegionBattle::GuildRegionBattleUnionChatListItemCtrl> row =
+                 touched.GetInParent<RegionBattle::GuildRegionBattleUnionChatListItemCtrl>();
+             return row && row->Message() ? std::optional(row->Message()->UserId) : std::nullopt;
+           },
+           "user_id"}};
 }
 
 }  // namespace
