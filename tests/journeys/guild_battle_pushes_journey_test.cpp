@@ -345,6 +345,21 @@ TEST_F(GuildBattleLastMinutesJourney, ACombosTimeLeftEndsWithTheBattle) {
   EXPECT_LE(*comboEnd, State()->GuildBattle->EndAtWithLossTime());
 }
 
+// The clock says that a loss time follows the time left, as the counters that run on into it do: at 残り 00:30 the
+// attack button read あと1:30 with nothing on the screen to say why. Once the loss time has begun it says so alone.
+TEST_F(GuildBattleLastMinutesJourney, TheClockSaysALossTimeFollows) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  ASSERT_EQ(State()->GuildBattle->LossTime, 60);
+  player.Sees("＋ロスタイム 1:00").Shot("guild_battle/loss_time_ahead");
+  player.Tap("攻撃").Sees("紅蓮斬");
+  EXPECT_TRUE(player.Find("PopupTimeLossTimeAhead")->ActiveInHierarchy()) << "the window's clock hides the loss time";
+  player.Shot("guild_battle/loss_time_ahead_in_window").Tap("閉じる");
+  SkipTime(TimeSpan::FromMinutes(6) + TimeSpan::FromSeconds(2));
+  player.Wait(1).Sees("ロスタイム");
+  EXPECT_FALSE(player.CanSee("＋ロスタイム 1:00"));
+}
+
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {
  protected:
   GuildBattleCancelledJourney() : GuildBattlePushesJourney("guild_battle_cancelled") {}

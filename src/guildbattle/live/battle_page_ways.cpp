@@ -1,12 +1,15 @@
 #include "guildbattle/live/battle_page_ways.h"
 
+#include "base/format.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_match.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "model/preferences/setting.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
@@ -20,6 +23,15 @@ namespace {
 constexpr char JOIN_EVENT[] = "join_guild_battle";
 
 }  // namespace
+
+std::optional<int> LossTimeAhead() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
+  if (!battle || battle->LossTime <= 0 || Times::Now() > battle->EndAt) return std::nullopt;
+  return battle->LossTime;
+}
+
+std::string LossTimeAheadText(int seconds) { return Format("＋ロスタイム {0}:{1:00}", seconds / 60, seconds % 60); }
 
 Routine AfterRefusedInit(ChangeParams param) {
   if (!param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;

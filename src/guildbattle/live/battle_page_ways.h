@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/params.h"
@@ -27,6 +29,13 @@ void GoHome();
 void ToCancelPage();
 // The preparation page, once the battle and its loss time are over.
 void ToPreparePage(Params param = {});
+// The seconds of loss time that still lie ahead of the running battle: what began in the battle (a combo's window, a
+// break's effect) counts on into them. None once the loss time has begun, or for a battle without one.
+std::optional<int> LossTimeAhead();
+// What the clock beside the time left says of them, as 「＋ロスタイム 1:00」.
+std::string LossTimeAheadText(int seconds);
+// How far the clock steps left to make room for it beside the time left.
+inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.
 void TrackJoin();
 

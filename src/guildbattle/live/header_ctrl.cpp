@@ -9,6 +9,7 @@
 #include "framework/date_time_util.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
@@ -94,6 +95,16 @@ void HeaderCtrl::ManualUpdateForTutorial(int playerBP, int enemyBP) {
   UpdateGauges(playerBP, enemyBP, true);
 }
 
+// Laid out again only when it changes: the clock is looked at on every tick.
+void HeaderCtrl::ShowLossTimeAhead() {
+  const std::optional<int> ahead = BattlePageWays::LossTimeAhead();
+  if (ahead == shownLossTimeAhead) return;
+  shownLossTimeAhead = ahead;
+  TimeLossTimeAhead->Object()->SetActive(ahead.has_value());
+  if (ahead) TimeLossTimeAhead->SetText(BattlePageWays::LossTimeAheadText(*ahead));
+  TimeGroup->SetLocalX(ahead ? BattlePageWays::LOSS_TIME_AHEAD_SHIFT : 0);
+}
+
 void HeaderCtrl::ShowTime() {
   const DateTime now = Times::Now();
   const bool lossTime = now > Battle()->EndAt;
@@ -101,6 +112,7 @@ void HeaderCtrl::ShowTime() {
   TimeMinutes->Object()->SetActive(!lossTime);
   TimeSeconds->Object()->SetActive(!lossTime);
   TimeLossTime->SetActive(lossTime);
+  ShowLossTimeAhead();
   if (lossTime) return;
   const TimeSpan left = Battle()->EndAt - now;
   const auto secondsLeft = static_cast<std::int64_t>(left.TotalSeconds());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "base/rec.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
@@ -37,10 +38,14 @@ class HeaderCtrl : public GuildBattleCtrlBase {
 
   Wired<Label> _GuildNameLabel{this, "_GuildNameLabel"};
   Wired<Label> _EnemyGuildNameLabel{this, "_EnemyGuildNameLabel"};
+  Wired<SceneObject> TimeGroup{this, "TimeGroup"};
   Wired<SceneObject> TimeHeadline{this, "TimeHeadline"};
   Wired<SpriteLabel> TimeMinutes{this, "TimeMinutes"};
   Wired<SpriteLabel> TimeSeconds{this, "TimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "TimeLossTime"};
+  void ShowLossTimeAhead();
+  std::optional<int> shownLossTimeAhead;
+  Wired<Label> TimeLossTimeAhead{this, "TimeLossTimeAhead"};
   Wired<SceneObject> PlayerBPGauge{this, "PlayerBPGauge"};
   Wired<SceneObject> EnemyBPGauge{this, "EnemyBPGauge"};
   Wired<AsyncChanger> AsyncPlayerBP{this, "AsyncPlayerBP"};

@@ -2,10 +2,12 @@
 
 #include "base/format.h"
 #include "engine/controls/bar.h"
+#include "engine/widgets/label.h"
 #include "framework/async_changer.h"
 #include "framework/times.h"
 #include "framework/transform_util.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ap_heal_popup.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/guild_battle_info_popup.h"
@@ -59,6 +61,16 @@ void PopupCtrl::AlwaysUpdate() {
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
 }
 
+// Laid out again only when it changes: the clock is looked at on every tick.
+void PopupCtrl::ShowLossTimeAhead() {
+  const std::optional<int> ahead = BattlePageWays::LossTimeAhead();
+  if (ahead == shownLossTimeAhead) return;
+  shownLossTimeAhead = ahead;
+  TimeLossTimeAhead->Object()->SetActive(ahead.has_value());
+  if (ahead) TimeLossTimeAhead->SetText(BattlePageWays::LossTimeAheadText(*ahead));
+  TimesRoot->SetLocalX(ahead ? BattlePageWays::LOSS_TIME_AHEAD_SHIFT : 0);
+}
+
 void PopupCtrl::ShowRemainingTime() {
   if (TutorialManager::NowTutorial()) return;
   TimesRoot->SetActive(true);
@@ -69,6 +81,7 @@ void PopupCtrl::ShowRemainingTime() {
   TimeMinutes->Object()->SetActive(!lossTime);
   TimeSeconds->Object()->SetActive(!lossTime);
   TimeLossTime->SetActive(lossTime);
+  ShowLossTimeAhead();
   if (lossTime) return;
   const TimeSpan left = end - now;
   TimeMinutes->SetText(Format("{0:00}:", std::abs(left.Minutes())));

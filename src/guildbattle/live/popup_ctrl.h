@@ -17,6 +17,7 @@ class GuildBattleHeartPopup;
 class GuildBattleInfoPopup;
 class GuildBattleSkillDetailPopup;
 class GuildBattleSkillSelectPopup;
+class Label;
 class SpriteAlign;
 class SpriteLabel;
 struct Skill;
@@ -78,6 +79,9 @@ class PopupCtrl : public GuildBattlePopupHub {
   Wired<SpriteLabel> TimeMinutes{this, "PopupTimeMinutes"};
   Wired<SpriteLabel> TimeSeconds{this, "PopupTimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "PopupTimeLossTime"};
+  void ShowLossTimeAhead();
+  std::optional<int> shownLossTimeAhead;
+  Wired<Label> TimeLossTimeAhead{this, "PopupTimeLossTimeAhead"};
 
   Ref<GuildBattleSkillSelectPopup> _skillSelectPopup;
   Ref<GuildBattleSkillDetailPopup> _skillDetailPopup;
