@@ -1,7 +1,9 @@
 #include "tests/support/world_figures.h"
 
+#include "engine/scene/world.h"
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
+#include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_completion_list_item.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
@@ -65,6 +67,24 @@ std::optional<std::int64_t> PlaceByDamage(const Seen& seen) {
   return place;
 }
 
+// The result's figures count up from 0 in half a second.
+constexpr double COUNT_UP_LAG = 0.8;
+
+// A member of the battle whose result the page shows: the player, or the participant of a row of the supporters.
+std::optional<std::int64_t> OfTheResult(const Seen& seen, const char* column, bool ofTheRow) {
+  const Ref<RaidEventBattleCtrl> page = World::FindComponent<RaidEventBattleCtrl>();
+  if (!page || !page->Battle()) return std::nullopt;
+  std::int64_t userId = seen.me;
+  if (ofTheRow) {
+    const Ref<RaidBattleResultSupportUserItemCtrl> row = seen.Row<RaidBattleResultSupportUserItemCtrl>();
+    if (!row || row->UserId() == 0) return std::nullopt;
+    userId = row->UserId();
+  }
+  const server::Row* member =
+      seen.world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", page->Battle()->Id}, {"user_id", userId}});
+  return member ? std::optional((*member)[column].Int()) : std::nullopt;
+}
+
 constexpr char AS_LISTED[] =
     "the calls for help are listed as the answer gave them, while the other players go on fighting and joining; the "
     "battle's page reads each afresh";
@@ -101,6 +121,13 @@ WORLD_FIGURES {
        },
        0, HP_LAG},
       {"rankSprite", "RaidEventBattlePage", &PlaceByDamage, 0, HP_LAG, "", nullptr, Shows::SpriteDigits},
+      // The result: the player's damage and contribution points, and the rescue points, the player's and each
+      // participant's, which are the contribution points times the battle's rescue rate.
+      {"damageResult", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", false); }, 0, COUNT_UP_LAG},
+      {"pointResult", "", [](const Seen& seen) { return OfTheResult(seen, "point", false); }, 0, COUNT_UP_LAG},
+      {"rescuePoint", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
+      {"rescuePointLabel", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", true); }},
+      {"mvpUserDamage", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", true); }},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

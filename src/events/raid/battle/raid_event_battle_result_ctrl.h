@@ -72,6 +72,8 @@ class RaidBattleResultSupportUserItemCtrl : public Component {
   COMPONENT(RaidBattleResultSupportUserItemCtrl, Component);
 
  public:
+  // The participant that the row shows; 0 before `Init`.
+  std::int64_t UserId() const { return supportUserId; }
   void Init(const Ref<SceneObject>& block, const Raid::MemberData& supportUserData, const Raid::BattleData& battleData,
             int rank);
 
