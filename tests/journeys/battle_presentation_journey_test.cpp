@@ -9,11 +9,13 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/effect/guild_effect_manager.h"
+#include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -254,6 +256,22 @@ TEST_F(BattlePresentationJourney, OnASlowMachineAChainedAttackCountsToItsComboAn
   }
   EXPECT_EQ(chained, 2) << "the mates gave the player's attacks no combo of four cards";
   EXPECT_FALSE(hintOverNothing) << "「タップでスキップ」 stood over no presentation";
+}
+
+// An action that has shown nothing for three seconds is finished as a skip would finish it: a step left waiting long
+// after the damage has gone from the screen still gives the battle back.
+TEST_F(BattlePresentationJourney, AnActionThatShowsNothingForItsLongestIsFinished) {
+  EnterBattle();
+  Stage()->Object()->FindById("SkillEffectTimingSetting")->Get<SkillEffectTimingSetting>()->DelayBuffHealEffect = 60;
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("DamagePlayerSkill"); }, 15);
+  player.WaitFor([] { return !Stage()->PresentationInSight(); }, 15);
+  ASSERT_TRUE(Stage()->IsActionPlaying());
+  const double unseen = Clock::Time();
+  player.WaitFor([] { return !Stage()->IsActionPlaying(); }, 10);
+  EXPECT_NEAR(Clock::Time() - unseen, BattleEffectStage::LONGEST_UNSEEN_SECONDS, 0.1);
+  WaitUntilFree();
+  player.Tap("攻撃").Sees(ASSAULT);
 }
 
 TEST_F(BattlePresentationJourney, AHealPlaysOverTheHealedWithoutACutin) {
