@@ -1,7 +1,11 @@
+#include <gtest/gtest-spi.h>
+
 #include "base/per_run.h"
+#include "engine/content/template.h"
 #include "engine/scene/clock.h"
 #include "net/user_key_util.h"
 #include "platform/http.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -29,6 +33,23 @@ TEST_F(DriverJourney, ARestartKeepsTheDataFolderAndNothingElse) {
   player.Restart();
   EXPECT_EQ(*counter, 0);
   EXPECT_EQ(UserKeyUtil::UserKey(), "another key");
+}
+
+// The watch over the screen fails a journey whose quantity is written with its digits ungrouped, and only that one.
+TEST_F(DriverJourney, AQuantityWrittenWithoutItsGroupsFailsTheJourney) {
+  StartGame();
+  const Template labels = Template::FromText(R"(<Object y="300">
+      <Label name="giftTotalLabel" text="所持 1234" y="0"/>
+      <Label name="giftAmountLabel" text="12,345" y="-40"/>
+      <Label name="giftHpLabel" text="999" y="-80"/>
+      <Label name="giftPointLabel" text="ID:12345" y="-120"/>
+      <Label name="giftRatingLabel" text="12345" y="-160"/>
+      <Label name="giftNameLabel" text="12345" y="-200"/>
+    </Object>)",
+                                             "Labels");
+  labels.Instantiate(PageManager::GetCurrentPageObject());
+  EXPECT_NONFATAL_FAILURE(
+      player.Wait(0.5f), "giftTotalLabel reads \"所持 1234\": a quantity is written with its digits grouped, as 1,234");
 }
 
 }  // namespace
