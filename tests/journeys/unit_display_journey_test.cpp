@@ -260,7 +260,7 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
   table->Object()->SetPivot({0.5f, 1});
   const Rec<Beast> beast = UserBeast::Find(MAIN_DRAGON)->Beast();
   const Rec<Heart> heart = beast->BeastHearts().at(0)->Heart()->With([](Heart& changed) {
-    changed.LatencySecs = 125;
+    changed.LatencySecs = 181;
     changed.ReactionSecs = 0;
   });
   const auto normal = Add<ListItemHeartCtrl>(table->Object());
@@ -270,7 +270,7 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
   folded->SetActive(false);
   folded->SetLimitHeartLayout(normal, 0, true);
   normal->SetNormalHeartLayout({folded->Object()}, table, true);
-  EXPECT_EQ(TextOf(normal, "latencyTimeLabel"), "2:05");
+  EXPECT_EQ(TextOf(normal, "latencyTimeLabel"), "3:01");
   EXPECT_EQ(TextOf(normal, "reactionTimeLabel"), "---");
 
   Rec<UserBeastSubbreak> changed;
