@@ -29,6 +29,9 @@ TEST(SocialSim, ThePlayerWasSeenAtHisLastCallInHisMemberRow) {
   ASSERT_NE(row, nullptr);
   EXPECT_LT((*row)["login_at"].Int(), now);
   EXPECT_EQ(server::DescribeMember(server.World(), *row)["login_at"].Int(), now);
+  // A row written after his last call keeps its own moment.
+  server["guild_users"].AtBy({{"user_id", 1}})["login_at"] = now + 60;
+  EXPECT_EQ(server::DescribeMember(server.World(), *row)["login_at"].Int(), now + 60);
 }
 
 // A mate who has just talked in the guild's chat or struck in its battle was seen then: their member row, which the
