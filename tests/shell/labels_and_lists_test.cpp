@@ -57,6 +57,19 @@ TEST_F(Labels, ASpriteLabelFillsItsSlotsFromEitherEndAndFitsTheScreen) {
   EXPECT_EQ(damage->Table()->CurrentX(), 0);
 }
 
+// A text that fills a label's slots exactly is drawn whole; one a character longer is told of, as it cannot be.
+TEST_F(Labels, ASpriteLabelTellsOnlyOfATextLongerThanItsSlots) {
+  const auto told = [] {
+    return std::ranges::count_if(
+        LoggedLines(), [](const std::string& line) { return line.find(SpriteLabel::UNDRAWABLE) != std::string::npos; });
+  };
+  for (const auto& [text, isTold] : {std::pair{"1234", false}, {"1,234", false}, {"12,345", true}}) {
+    const auto before = told();
+    ShowXml(fmt::format(R"(<SpriteLabel digits="5" text="{}"/>)", text));
+    EXPECT_EQ(told() - before, isTold ? 1 : 0) << text;
+  }
+}
+
 TEST_F(Labels, SharedStylesAreCopiedAndACounterArrives) {
   Show("Shell/LabelStyles");
   Show("Shell/GUISettings");
