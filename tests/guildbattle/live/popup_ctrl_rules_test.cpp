@@ -30,7 +30,8 @@ class SkillRules : public RoadTest {
                          {101, 1, 0, 25, 3},
                          {201, 2, 0, 25, 3},
                          {202, 2, 1, 3, 3},
-                         {301, 3, 0, 3, 3}});
+                         {301, 3, 0, 3, 3},
+                         {302, 3, 1, 6, 3}});
     LoadTable("hearts", {{"id"}, {1}});
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(R"({"guild_battle": {"users_count": 1, "front_count": 5, "global_ap_reduce_rate": 0.1,
@@ -79,6 +80,27 @@ TEST_F(SkillRules, AMagicChainThatThePlayerMadeLastCountsAsNoChain) {
   EXPECT_EQ(Cost(201), 19 - 9);
   BreakWith(0, 0.5f, 0.2f, 1);
   EXPECT_EQ(Cost(201), 19 - 3);
+}
+
+// A stunned player's default heal costs nothing while a guild battle event runs; standing, with another heal or out
+// of the event, the AP is paid.
+TEST_F(SkillRules, OnlyAStunnedPlayersDefaultHealInAGuildBattleEventIsFree) {
+  struct Case {
+    bool inEvent;
+    int hp;
+    std::int64_t skill;
+    int cost;
+  };
+  const Case cases[] = {{true, 0, 302, 0}, {true, 100, 302, 6}, {true, 0, 301, 3}, {false, 0, 302, 6}};
+  const DateTime now = Times::Now();
+  for (const Case& one : cases) {
+    const DateTime start = now.AddSeconds(one.inEvent ? -3600 : -7200);
+    LoadTable("guild_battle_events",
+              {{"id", "start_at", "end_at"}, {1, Cell(start), Cell(start.AddSeconds(3600 * 2 - 1))}});
+    live->GuildBattle->Status =
+        live->GuildBattle->Status->With([&](GuildBattleStatus& status) { status.hp.at(0) = one.hp; });
+    EXPECT_EQ(Cost(one.skill), one.cost) << one.inEvent << " hp " << one.hp << " skill " << one.skill;
+  }
 }
 
 TEST_F(SkillRules, UsesLeftAndTheirText) {
