@@ -11,6 +11,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "guildbattle/effect/battle_effect_stage.h"
+#include "guildbattle/effect/battle_stage_figures.h"
 #include "guildbattle/effect/effect_parameter.h"
 
 namespace olvane {
@@ -108,7 +109,6 @@ class BattleEffectCtrl : public BattleEffectStage {
   void appearTargetEnemiesForTestAndInnerFire();
   void hideTargetEnemies();
   Routine setStgEnemiesTexture();
-  void PlaceFigure(int figure, const std::vector<Ref<SceneObject>>& slots, int slot, float z, bool resetPose);
   Routine LoadFigurePicture(int figure, Rec<Card> card, int size);
 
   // 3D skill phase.
@@ -133,10 +133,7 @@ class BattleEffectCtrl : public BattleEffectStage {
 
   void PlayRoot(const char* state) const;
 
-  Wired<SceneObject> enemyShelter{this, "enemyShelter"};
-  WiredList<SceneObject> stgEnemies{this, "stgEnemies"};
-  WiredList<SceneObject> oddEnemyPositions{this, "oddEnemyPositions"};
-  WiredList<SceneObject> evenEnemyPositions{this, "evenEnemyPositions"};
+  BattleStageFigures figures{this};
   WiredList<SceneObject> stagePlayerEfGenes{this, "PlayerEfGenes"};
   WiredList<SceneObject> stageEnemyEfGenes{this, "EnemyEfGenes"};
   WiredList<SceneObject> PlayerGaugeEfGenes{this, "PlayerGaugeEfGenes", Need::Optional};

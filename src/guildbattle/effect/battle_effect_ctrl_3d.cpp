@@ -50,13 +50,13 @@ Routine BattleEffectCtrl::phase2Impl(std::shared_ptr<EffectParameter> ep) {
   }
   const Ref<PlayDamageReactionAnimation> customReaction = effect->Get<PlayDamageReactionAnimation>();
   if (customReaction) {
-    const auto& figures = customReaction->StgEnemies();
-    for (int i = 0; i < static_cast<int>(figures.size()); i++) {
-      figures[i]->SetActive(i < enemyCount);
-      if (i >= enemyCount || i >= static_cast<int>(stgEnemies.size())) continue;
-      const Ref<SceneObject> own = figures[i]->Find("RotateControl/Chara");
-      const Ref<SceneObject> stage = stgEnemies[i]->Find("RotateControl/Chara");
-      if (own && stage) own->Get<Quad>()->SetMaterial(stage->Get<Quad>()->GetMaterial());
+    const auto& own = customReaction->StgEnemies();
+    for (int i = 0; i < static_cast<int>(own.size()); i++) {
+      own[i]->SetActive(i < enemyCount);
+      if (i >= enemyCount) continue;
+      const Ref<SceneObject> picture = own[i]->Find("RotateControl/Chara");
+      const Ref<SceneObject> stage = figures.Picture(i);
+      if (picture && stage) picture->Get<Quad>()->SetMaterial(stage->Get<Quad>()->GetMaterial());
     }
     hideTargetEnemies();
   }
@@ -103,12 +103,7 @@ Routine BattleEffectCtrl::phase2Impl(std::shared_ptr<EffectParameter> ep) {
       // A hit without a pair or a figure plays no reaction.
       if (count < static_cast<int>(targets.size())) {
         const int figure = allFront ? count : targets[count].first;
-        if (!customReaction && figure >= 0 && figure < static_cast<int>(stgEnemies.size())) {
-          if (const Ref<Animator> animator = stgEnemies[figure]->Get<Animator>()) {
-            animator->SetEnabled(true);
-            animator->Play(reaction, 0);
-          }
-        }
+        if (!customReaction) figures.Play(figure, reaction);
       }
       if (count == 0) testSounds ? PlayTestSE(test->SE2_FILENAME()) : PlaySkill3DSE(skill, 2);
       count++;

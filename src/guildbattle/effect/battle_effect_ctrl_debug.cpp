@@ -70,7 +70,7 @@ void BattleEffectCtrl_Debug::StartMainSequence(Template effect, int enemyCount, 
 void BattleEffectCtrl_Debug::CreateTestEnemies() {
   const Ref<BattleEffectCtrl> stage = Stage();
   m_EnemyList.clear();
-  const auto& slots = m_EnemyCount % 2 == 1 ? stage->oddEnemyPositions : stage->evenEnemyPositions;
+  const auto& slots = stage->figures.SlotsFor(m_EnemyCount);
   for (int i = 0; i < m_EnemyCount && i < static_cast<int>(slots.size()); i++) {
     const Ref<SceneObject> enemy = KsCommon::AddChild(slots[i], m_EnemyTemplate);
     enemy->SetActive(true);
