@@ -14,6 +14,7 @@
 #include "home/field/home_field_numbers.h"
 #include "home/field/home_field_roster.h"
 #include "home/field/home_hero_run.h"
+#include "home/field/home_levelup.h"
 #include "home/field/ihome_field_page.h"
 #include "model/home/home_reward.h"
 #include "model/home/slime.h"
@@ -96,7 +97,7 @@ class HomeQuestCtrl : public Component {
   void OnEndExpGaugeChange();
   void LevelUp();
   // From the moment that the EXP reaches the next level until its presentation has ended.
-  bool IsLevelupAnimating() const { return isLevelupAnimating; }
+  bool IsLevelupAnimating() const { return levelup.IsPending(); }
   void ShowFrames();
   void HideFrames();
   void ExtensionFrames();
@@ -185,7 +186,6 @@ class HomeQuestCtrl : public Component {
   Routine ShowLoadingLate();
   void SendGains(bool isLevelUp);
   void OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken);
-  void GiveUpPendingLevelup();
   Routine levelupSlimeSpawn();
 
   void SetPowderButtonStatus(bool canUse);
@@ -232,10 +232,8 @@ class HomeQuestCtrl : public Component {
   bool isConnected = true;
   bool isAlertShowing = false;
 
-  bool isLevelupAnimating = false;
-  bool isLevelupSending = false;
+  HomeLevelup levelup;
   bool isShowFrames = false;
-  int bonusSpawnsRunning = 0;
 };
 
 }  // namespace olvane

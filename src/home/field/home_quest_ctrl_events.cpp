@@ -42,7 +42,7 @@ Routine HomeQuestCtrl::effectOrbImpl(Rec<RaidSlime> slime, Vec3 position, int co
     drops.push_back(effect->Find(Format("Root/{0:00}/Drop", i)));
     drops.back()->SetActive(true);
   }
-  if (!isLevelupAnimating && !BlockManager::IsBlock() && panel->IsGetOrbCanSummon(slime->HomeItemType(), count)) {
+  if (!levelup.IsPending() && !BlockManager::IsBlock() && panel->IsGetOrbCanSummon(slime->HomeItemType(), count)) {
     FieldBlock::Raise();
   }
 

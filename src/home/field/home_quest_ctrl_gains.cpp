@@ -1,4 +1,3 @@
-#include <algorithm>
 
 #include "base/bind.h"
 #include "base/format.h"
@@ -33,11 +32,6 @@ using Setting::Home;
 constexpr float LOADING_DELAY = 4;
 constexpr float PAUSE_AFTER_BONUS_SPAWN = 0.5f;
 
-bool ReachesNextLevel() {
-  const Rec<User> me = User::Me();
-  return me->Exp + Home::SavedExp() >= me->NextLevelExp;
-}
-
 }  // namespace
 
 void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
@@ -45,8 +39,8 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
   const HomeFieldHud hud = Page().Hud();
   hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
   // While a level-up is pending, the bar stays at the level's end.
-  if (!isLevelupAnimating || isForceSync) {
-    if (ReachesNextLevel()) isLevelupAnimating = true;
+  if (!levelup.IsPending() || isForceSync) {
+    levelup.NoteReached();
     hud.expAsyncChanger->SetValueInt(FloorToInt(me->ExpProgressValue() * 100));
     hud.expBarAsyncChanger->SetValueFloatForce(me->ExpProgressValue());
   }
@@ -57,8 +51,8 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
 
 void HomeQuestCtrl::OnEndExpGaugeChange() {
   if (ScoutSlime::IsEncounted()) return;
-  if (!ReachesNextLevel()) {
-    GiveUpPendingLevelup();
+  if (!HomeLevelup::IsReached()) {
+    levelup.GiveUpIfIdle();
     if (!IsHeroAttacking()) SendGains(false);
     return;
   }
@@ -66,12 +60,9 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
   // sent and presented once, at home after the tutorial. Presented here, its banner promised a level that no header
   // showed, and its bonus slimes stood on a field that the guide calls cleared. The bar stays full, and the field's
   // controls are free again.
-  if (TutorialManager::NowTutorial()) {
-    isLevelupAnimating = false;
-    return;
-  }
+  if (TutorialManager::NowTutorial()) return levelup.Drop();
   // One level-up is asked for, and presented, once.
-  if (isLevelupSending) return;
+  if (levelup.IsSending()) return;
 
   const HomeFieldHud hud = Page().Hud();
   hud.expAsyncChanger->ChangeNow(0);
@@ -79,16 +70,11 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
   SendGains(true);
 }
 
-// The EXP may have gone out with another sending, whose answer does not come here.
-void HomeQuestCtrl::GiveUpPendingLevelup() {
-  if (bonusSpawnsRunning == 0 && !isLevelupSending) isLevelupAnimating = false;
-}
-
 void HomeQuestCtrl::SendGains(bool isLevelUp) {
-  if (isLevelUp) isLevelupSending = true;
+  if (isLevelUp) levelup.BeginSending();
   const bool hadRewardToken = HuntedTokens::RewardSlime().has_value();
   const auto finish = Bind(this, [this, isLevelUp, stopLoading = OnTrySendItemsToServer()] {
-    if (isLevelUp) isLevelupSending = false;
+    if (isLevelUp) levelup.EndSending();
     stopLoading();
   });
   const auto onSuccess = Bind(this, [=, this](const Data& answer) {
@@ -98,7 +84,7 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
   });
   const auto onError = Bind(this, [=, this] {
     finish();
-    if (isLevelUp) isLevelupAnimating = false;
+    if (isLevelUp) levelup.Drop();
     if (!Alive() || !PageComponent()) return;
     effectRewardCallBackOnError();
     effectLotteryCallBackOnError();
@@ -106,7 +92,7 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
   });
   const auto onNotSent = Bind(this, [=, this] {
     finish();
-    GiveUpPendingLevelup();
+    levelup.GiveUpIfIdle();
   });
   // The touch block of a reward slime stays up until an answer comes here.
   ApplicationManager::GetItems(isLevelUp || hadRewardToken, onSuccess, onError, onNotSent);
@@ -144,33 +130,20 @@ Routine HomeQuestCtrl::ShowLoadingLate() {
 }
 
 void HomeQuestCtrl::LevelUp() {
-  const Rec<User> me = User::Me();
-  if (me->Id != Home::BeforeUserId()) {
-    Home::SetBeforeUserId(me->Id);
-    Home::SetLastLevelup(0);
-  }
-  // Levels come several at once (the tutorial's, or a hunt's big gain): the guide counts the points of each of them,
-  // since the first level on a device that presented none.
-  const int levelsGained = std::max(1, me->Level - std::max(Home::LastLevelup(), 1));
-  if (Home::LastLevelup() < me->Level) {
-    Home::SetLastLevelup(me->Level);
-    levelupSlimeSpawn();
-  } else {
-    isLevelupAnimating = false;
-  }
+  const HomeLevelup::Presentation shown = levelup.Present();
+  if (shown.bonusDue) levelupSlimeSpawn();
   NotificationManager::CancelLocalNotification(NotificationManager::LOCAL_NOTIFICATION_TYPE::MaxMP);
   const Param reward = DataManager::Instance()->PopStoredData("home_levelup_reward");
-  Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr, levelsGained);
+  Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr, shown.levelsGained);
   ShowFrames();
 }
 
 Routine HomeQuestCtrl::levelupSlimeSpawn() {
-  ++bonusSpawnsRunning;
+  levelup.BeginBonus();
   co_await Seconds(HomeQuestSetting::Instance()->LEVELUP_SLIME_SPAWN_DELEY);
   AddMonsters(Home::CurrentPartitionId(), HomeSetting::instance()->SlimeCountByLevelup);
   co_await Seconds(PAUSE_AFTER_BONUS_SPAWN);
-  --bonusSpawnsRunning;
-  isLevelupAnimating = false;
+  levelup.EndBonus();
   ShowFrames();
 }
 

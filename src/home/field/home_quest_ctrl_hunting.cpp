@@ -48,7 +48,7 @@ Ref<HomeMonsterCtrl> HomeQuestCtrl::searchCtrlInParent(const Ref<SceneObject>& o
 bool HomeQuestCtrl::IsHeroAttacking() const { return roster.Targets() > 0 || meCtrl->IsAttackingTreasure(); }
 
 bool HomeQuestCtrl::IsUIActionBlock() const {
-  return IsEffectPlaying || meCtrl->IsRun() || IsHeroAttacking() || isLevelupAnimating || !PageComponent() ||
+  return IsEffectPlaying || meCtrl->IsRun() || IsHeroAttacking() || levelup.IsPending() || !PageComponent() ||
          !PageComponent()->FinishedAfterInit();
 }
 

@@ -1,0 +1,41 @@
+#pragma once
+
+namespace olvane {
+
+// Where the home field's level-up stands: pending from the moment the EXP with what the field has not sent yet
+// reaches the next level, while it is sent, and until its bonus slimes have come; and which level this device has
+// presented last, so that a level's bonus comes once. The field owns it, sends and shows.
+class HomeLevelup {
+ public:
+  // What a confirmed level-up shows: the levels it counts, and whether its bonus slimes are still owed.
+  struct Presentation {
+    int levelsGained = 1;
+    bool bonusDue = false;
+  };
+
+  static bool IsReached();
+  bool IsPending() const { return pending; }
+  // A refresh of the header: a level reached becomes pending.
+  void NoteReached();
+  // Nothing is sent: the level-up waits, and the field is free again.
+  void Drop() { pending = false; }
+  // The EXP may have gone out with another sending, whose answer does not come here.
+  void GiveUpIfIdle();
+
+  // One level-up is asked for at a time.
+  bool IsSending() const { return sending; }
+  void BeginSending() { sending = true; }
+  void EndSending() { sending = false; }
+
+  // Notes the player's level as presented on this device; a level presented already owes no bonus, and ends here.
+  Presentation Present();
+  void BeginBonus() { ++bonusesRunning; }
+  void EndBonus();
+
+ private:
+  bool pending = false;
+  bool sending = false;
+  int bonusesRunning = 0;
+};
+
+}  // namespace olvane
