@@ -17,6 +17,7 @@
 #include "guild/search/search_greeting.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/settings/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
@@ -154,7 +155,7 @@ void GuildPage::OnJoined(const Data& answer) {
   const std::optional<std::int64_t> now = mine ? std::optional(mine->GuildId) : std::nullopt;
   // Still in the same guild, or still in none: the request waits for the master.
   if (now == _prevMyGuildId) {
-    const Rec<User> leader = answer["leader_user"].As<User>();
+    const Rec<User> leader = AnswerOf<GuildsApi::JoinAnswer>(answer)->LeaderUser;
     SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", messages.front()), [leader] {
       if (leader) FavActions::Hello(leader->Id, leader->Label);
     });

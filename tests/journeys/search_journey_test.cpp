@@ -192,7 +192,7 @@ TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
   constexpr char NAME[] = "[00000000]星屑[-]の丘";
   server["guilds"].At(21)["label"] = NAME;
   server["guild_searches"].FindOrInsert({{"guild_id", 21}})["appeal"] = "[FF0000]まったり[-]どうぞ";
-  OpenPage<GuildSearchPage>({{"executeMode", 0}}).ScrollTo(NAME).Sees("[FF0000]まったり[-]どうぞ");
+  OpenPage<GuildSearchPage>().ScrollTo(NAME).Sees("[FF0000]まったり[-]どうぞ");
   player.Shot("search/markup_guild_name");
   player.Tap(Target("ApplyButton").Beside(NAME))
       .Sees(std::string(NAME) + "に加入しますか？")
@@ -244,7 +244,7 @@ TEST_F(SearchJourney, SearchingRookiesByDamageAndCheerInTheOrderOfTheirCheers) {
 }
 
 TEST_F(SearchJourney, AMasterCannotApplyAndAFailedMorePageIsAskedForAgain) {
-  OpenPage<GuildSearchPage>({{"executeMode", 0}});
+  OpenPage<GuildSearchPage>();
   player.Tap(Target("ApplyButton").In("21GuildSearchItem_00001"));
   player.Sees("マスターを引き継がないと他のギルドに加入できません。").Shot("search/master_refused").Tap("閉じる");
   EXPECT_EQ(server.Count("guilds/join"), 0);
@@ -272,12 +272,12 @@ TEST_F(SearchJourney, AClosedSortPopupKeepsItsTapsAndTheBackKeyPassesItBy) {
 
 TEST_F(SearchJourney, ARookieMissionIsDescribedAndLeadsToWhereItIsDone) {
   SignIn();
-  OpenPopup<RookieMissionDescriptionPopup>({{"mission", Mission::Find(1003)}, {"isCompleted", false}});
+  OpenPopup<RookieMissionDescriptionPopup>({.mission = Mission::Find(1003), .isCompleted = false});
   player.Sees("デッキを編成しよう").Sees("挑戦する").DoesNotSee("達成済みです！").Shot("search/rookie_mission");
   player.Tap("挑戦する");
   WaitForPage<DeckPage>();
 
-  OpenPopup<RookieMissionDescriptionPopup>({{"mission", Mission::Find(1001)}, {"isCompleted", true}});
+  OpenPopup<RookieMissionDescriptionPopup>({.mission = Mission::Find(1001), .isCompleted = true});
   player.Sees("達成済みです！").DoesNotSee("挑戦する");
 }
 
@@ -294,14 +294,14 @@ TEST_F(SearchJourney, RecommendationsShowOneGuildAndDrawAgain) {
 // The sort button shows the order chosen, also on the next visit, which searches in that order.
 TEST_F(SearchJourney, TheSortButtonShowsTheOrderChosenOnTheNextVisitToo) {
   const auto icon = [&] { return player.Find("sortButtonSprite")->Get<Sprite>()->SpriteName(); };
-  OpenPage<GuildSearchPage>({{"executeMode", 0}}).Sees("21GuildSearchItem_00001");
+  OpenPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
   const std::string first = icon();
   player.Tap("並び替え").Tap("メンバー数").Tap("昇順").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
   const std::string chosen = icon();
   EXPECT_NE(chosen, first);
   OpenPage<GuildSearchTopPage>();
-  OpenPage<GuildSearchPage>({{"executeMode", 0}});
+  OpenPage<GuildSearchPage>();
   player.WaitFor([&] { return server.Count("guilds/search_guilds") == 3; });
   EXPECT_EQ(icon(), chosen);
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "8");
@@ -357,7 +357,7 @@ TEST_F(SearchRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   server["guild_users"].At(2)["leader"] = true;
   const int stretches = IsFullRun() ? 40 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
-    OpenPage<GuildSearchTopPage>({{"tab_member_search", stretch % 2 == 1}}).Wait(1);
+    OpenPage<GuildSearchTopPage>({.memberSearch = stretch % 2 == 1}).Wait(1);
     for (int step = 0; step < 30; ++step) TapOnThePage(random);
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }

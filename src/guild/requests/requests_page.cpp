@@ -4,6 +4,8 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "guild/requests/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/user/user.h"
@@ -15,7 +17,7 @@ namespace olvane {
 DEFINE_COMPONENT(RequestsPage, FIELDS(listItemMemberCtrlTemplate));
 
 Routine RequestsPage::Init(Params param) {
-  if (const auto pager = param.Find<Pager<GuildUserRequest>>("pager")) {
+  if (const auto pager = ArgsOf<RequestsPage>(param).pager) {
     UpdateTable(*pager);
   } else {
     Request(1);
@@ -25,7 +27,7 @@ Routine RequestsPage::Init(Params param) {
 
 void RequestsPage::Request(int page) {
   MyGuildsApi::Requests(page, [self = Ref<RequestsPage>(this)](const Data& answer) {
-    if (self) self->UpdateTable(answer["requests"].As<Pager<GuildUserRequest>>());
+    if (self) self->UpdateTable(AnswerOf<MyGuildsApi::RequestsAnswer>(answer)->Requests);
   });
 }
 

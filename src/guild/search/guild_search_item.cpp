@@ -163,7 +163,7 @@ void InfoGuildSearchItem::DelegateRegistMyGuild() {
 Routine InfoGuildSearchItem::Withdraw() {
   const Data answer = co_await MyGuildsApi::DeleteRegistMyGuild();
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::Go<GuildSearchTopPage>({{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({.memberSearch = true}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void InfoGuildSearchItem::hideButtonMember() {

@@ -13,6 +13,7 @@
 #include "guild/search/screens.h"
 #include "guild/search/search_greeting.h"
 #include "guild/search/search_rows.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
@@ -44,7 +45,7 @@ DEFINE_COMPONENT(GuildSearchPage, FIELDS(GuildsearchItem),
                          OnClickSearchGuildTopButton));
 
 Routine GuildSearchPage::Init(Params param) {
-  if (const auto mode = param.Find<EXECUTE_MODE>("executeMode")) executeMode = *mode;
+  executeMode = ArgsOf<GuildSearchPage>(param).mode;
   sortButtonSprite->SetSprite(Saved::SortButtonSpriteName());
   conditions = GuildConditions::Saved();
   orderId = Saved::SearchOrderId();
@@ -97,7 +98,7 @@ void GuildSearchPage::SearchGuilds() {
 
 void GuildSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
-  addItem(requestedPage, answer[KEY_GUILDS].As<Pager<Guild>>());
+  addItem(requestedPage, AnswerOf<GuildsApi::GuildsAnswer>(answer)->Guilds);
 }
 
 // A page that could not be had is asked for again by the next tap, rather than skipped.
@@ -161,10 +162,10 @@ void GuildSearchPage::SearchWith(const GuildConditions& chosen, std::int64_t cho
 
 void GuildSearchPage::OnClickSortButton() {
   if (guildSortPopup) return guildSortPopup->SetActive(true);
-  guildSortPopup = PopupManager::CreatePopup(
-      ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP,
-      {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &GuildSearchPage::OnSortDecided))},
-       {"isUserSort", false}});
+  guildSortPopup =
+      PopupManager::CreatePopup(ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP,
+                                ScreenParams<GuildSearchSortPopup>(
+                                    {.isUserSort = false, .onDecide = Bind(this, &GuildSearchPage::OnSortDecided)}));
 }
 
 void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenOrderId) {
@@ -177,7 +178,7 @@ void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenO
 }
 
 void GuildSearchPage::PushOtherRecommendButton() {
-  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::recommend}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::recommend}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildSearchPage::OnClickSearchGuildTopButton() {
@@ -199,7 +200,7 @@ void GuildSearchPage::OnJoined(const Data& answer) {
   const std::string message = ApiCommon::Messages(answer).at(0);
   if (GuildIdOf(User::Me()) == _prevMyGuildId) {
     // Still where the player was: the guild holds the application for its master.
-    const Rec<User> leader = answer["leader_user"].As<User>();
+    const Rec<User> leader = AnswerOf<GuildsApi::JoinAnswer>(answer)->LeaderUser;
     if (!leader) return void(KsDialogManager::ShowDialog(message));
     SearchGreeting::ShowDialog(Format("{0}\nギルドマスターにあいさつしますか？", message), leader->Id, leader->Label);
     return;
@@ -218,7 +219,7 @@ void GuildSearchPage::ScoutDeny(std::int64_t guildId) {
 void GuildSearchPage::OnDenied(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;
   KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0), [] {
-    PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::scouted}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::scouted}, {.refreshType = REFRESH_TYPE::Force});
   });
 }
 

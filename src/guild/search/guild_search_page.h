@@ -9,7 +9,7 @@ namespace olvane {
 struct Guild;
 
 // Lists guilds that the player may join: those found for the saved conditions (five a page), one recommended guild,
-// or the guilds that invited the player. The parameter "executeMode" chooses.
+// or the guilds that invited the player, as its `Args` choose.
 class GuildSearchPage : public GuildBasePage {
   COMPONENT(GuildSearchPage, GuildBasePage);
 
@@ -18,8 +18,6 @@ class GuildSearchPage : public GuildBasePage {
   static constexpr int MAX_PAGE = 10;
   static constexpr int ITEM_COUNT_IN_PAGE = 5;
   static constexpr std::int64_t NEEDED_LV_ID_ZERO = 0;
-  static constexpr char KEY_GUILDS[] = "guilds";
-  static constexpr char KEY_LIST[] = "list";
 
   Routine Init(Params param) override;
 

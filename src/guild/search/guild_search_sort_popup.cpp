@@ -1,5 +1,6 @@
 #include "guild/search/guild_search_sort_popup.h"
 
+#include "guild/search/screens.h"
 #include "model/preferences/setting_search.h"
 
 namespace olvane {
@@ -32,8 +33,9 @@ DEFINE_COMPONENT(GuildSearchSortPopup, ACTIONS(OnClickDecideButton, OnClickClose
 DEFINE_COMPONENT(GuildSearchSortButton, ACTIONS(OnClickSortButton, OnClickAscButton, OnClickDescButton));
 
 void GuildSearchSortPopup::Init(Params param) {
-  OnDecide = param.GetValueOrDefault<OnDecideCallback>("OnDecide");
-  isUserSort = param.Get<bool>("isUserSort");
+  const ScreenOf<GuildSearchSortPopup>::Args args = ArgsOf<GuildSearchSortPopup>(param);
+  OnDecide = args.onDecide;
+  isUserSort = args.isUserSort;
   const auto& sorts = isUserSort ? userSortFrameList : guildSortFrameList;
   const auto& directions = isUserSort ? userAscDescFrameList : guildAscDescFrameList;
   sortFrameList.assign(sorts.begin(), sorts.end());

@@ -9,15 +9,12 @@
 
 namespace olvane {
 
-// Chooses the order of the guild search ("isUserSort" false) or of the player search (true), and its direction.
+// Chooses the order of the guild search or of the player search, and its direction.
 // Its opener keeps it: deciding or closing only hides it, and the next sort tap shows it again as it was left.
 class GuildSearchSortPopup : public BasePopup {
   COMPONENT(GuildSearchSortPopup, BasePopup);
 
  public:
-  // The sort icon's sprite and the order id.
-  using OnDecideCallback = std::function<void(std::string, std::int64_t)>;
-
   static constexpr char ICON_REGIST_DAY_SPRITENAME[] = "Icon_regist_day";
   static constexpr char ICON_POWER_SUM_SPRITENAME[] = "icon_power_sum";
   static constexpr char ICON_PLAY_DAY_SPRITENAM[] = "icon_play_day";

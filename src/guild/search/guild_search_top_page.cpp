@@ -9,6 +9,7 @@
 #include "guild/search/screens.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/my_api.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -45,7 +46,7 @@ DEFINE_COMPONENT(GuildSearchTopPage, FIELDS(InfoUserSearchItemCtrlTemplate, Info
 Routine GuildSearchTopPage::Init(Params param) {
   const Rec<GuildUser> member = User::Me()->GuildUser();
   const bool hasAuthority = member && member->HasGuildMasterRole();
-  const bool isMemberTab = param.GetValueOrDefault<bool>("tab_member_search");
+  const bool isMemberTab = ArgsOf<GuildSearchTopPage>(param).memberSearch;
   Show(reqruitButton, reqruitButtonOff, hasAuthority);
   ShowRequestsButton(hasAuthority);
   ShowScoutedsButton();
@@ -136,21 +137,21 @@ void GuildSearchTopPage::RepositionAll() {
 }
 
 void GuildSearchTopPage::OnClickRecommend() {
-  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::recommend}}, Forced());
+  PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::recommend}, Forced());
 }
 
 void GuildSearchTopPage::OnClickGuildSearch() {
-  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::search}}, Forced());
+  PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::search}, Forced());
 }
 
 void GuildSearchTopPage::OnClickScouteds() { GuildsApi::Scouted(0, Bind(this, &GuildSearchTopPage::OnScouted)); }
 
 void GuildSearchTopPage::OnScouted(const Data& answer) {
-  if (answer["guilds"].As<Pager<Guild>>().TotalCount < 1) {
+  if (AnswerOf<GuildsApi::GuildsAnswer>(answer)->Guilds.TotalCount < 1) {
     KsDialogManager::ShowDialog("現在、勧誘はありません。");
     return;
   }
-  PageManager::Go<GuildSearchPage>({{"executeMode", EXECUTE_MODE::scouted}}, Forced());
+  PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::scouted}, Forced());
 }
 
 void GuildSearchTopPage::OnClickRegisterSearch() { PopupManager::CreatePopup<RegistUserSearchPopup>(); }
@@ -160,12 +161,12 @@ void GuildSearchTopPage::OnClickRecruit() { PopupManager::CreatePopup<RecruitPop
 void GuildSearchTopPage::OnClickRequesteds() { MyGuildsApi::Requests(0, Bind(this, &GuildSearchTopPage::OnRequests)); }
 
 void GuildSearchTopPage::OnRequests(const Data& answer) {
-  const auto requests = answer["requests"].As<Pager<GuildUserRequest>>();
+  const Pager<GuildUserRequest> requests = AnswerOf<MyGuildsApi::RequestsAnswer>(answer)->Requests;
   if (requests.TotalCount < 1) {
     KsDialogManager::ShowDialog("承認待ちプレイヤーがいません。");
     return;
   }
-  PageManager::Go<RequestsPage>({{"pager", requests}}, Forced());
+  PageManager::Go<RequestsPage>({.pager = requests}, Forced());
 }
 
 void GuildSearchTopPage::OnClickUserSearch() { PageManager::Go<UserSearchPage>({}, Forced()); }

@@ -5,6 +5,7 @@
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "engine/scene/wired.h"
+#include "guild/search/screens.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -16,13 +17,11 @@ class Sprite;
 class Table;
 
 // Where both sides of the recruiting board start: a player who looks for a guild, and a guild that looks for players.
-// The parameter "tab_member_search" opens the guild's side.
 class GuildSearchTopPage : public GuildBasePage {
   COMPONENT(GuildSearchTopPage, GuildBasePage);
 
  public:
-  // How the results page lists guilds. In `unkwon` it asks for nothing.
-  NESTED_ENUM(EXECUTE_MODE, search = 0, recommend = 1, scouted = 2, unkwon = 3);
+  using EXECUTE_MODE = GuildSearchMode;
   NESTED_ENUM(TAB_STATE, GuildSearch = 0, MemberSearch = 1);
 
   Routine Init(Params param) override;

@@ -117,7 +117,7 @@ void RecruitPopup::OnClickRecruitExecute() {
 void RecruitPopup::OnRegistered() {
   KsDialogManager::ShowAlertDialog("メンバー募集条件を登録しました。");
   if (Alive()) Close();
-  PageManager::Go<GuildSearchTopPage>({{"tab_member_search", true}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildSearchTopPage>({.memberSearch = true}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void RegistUserSearchPopup::Init(Params param) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
+#include "guild/search/screens.h"
 #include "model/missions/mission.h"
 #include "shell/links/page_link_util.h"
 
@@ -14,12 +15,13 @@ namespace olvane {
 DEFINE_COMPONENT(RookieMissionDescriptionPopup, ACTIONS(OnClickTry));
 
 void RookieMissionDescriptionPopup::Init(Params param) {
-  mission = param.Get<Rec<Mission>>("mission");
+  const ScreenOf<RookieMissionDescriptionPopup>::Args args = ArgsOf<RookieMissionDescriptionPopup>(param);
+  mission = args.mission;
   titleLabel->SetText(mission->Label);
   descriptionLabel->SetText(mission->Description);
   const int extra = KsCommon::CalcAddTextHeight(descriptionLabel, mission->Description, DESCRIPTION_LINES);
   KsCommon::Grow(descriptionBgSprite, extra);
-  const bool isCompleted = param.GetValueOrDefault<bool>("isCompleted");
+  const bool isCompleted = args.isCompleted;
   notCompleteLayout->SetActive(!isCompleted);
   completedLayout->SetActive(isCompleted);
   ImageDownloadManager::LoadTexture(BackGroundUtil::HomeHeaderBgKind(), bgTexture);

@@ -11,8 +11,7 @@ class Picture;
 class Sprite;
 struct Mission;
 
-// Describes one rookie mission over the home header's picture, and leads to where it is done. Its parameters are
-// "mission" and "isCompleted".
+// Describes one rookie mission over the home header's picture, and leads to where it is done.
 class RookieMissionDescriptionPopup : public BasePopup {
   COMPONENT(RookieMissionDescriptionPopup, BasePopup);
 

@@ -11,6 +11,7 @@
 #include "guild/search/rookie_user_search_item_ctrl.h"
 #include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -75,7 +76,7 @@ void RookieUserSearchPage::SearchUser() {
 
 void RookieUserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
-  const auto pager = answer["rookie_searches"].As<Pager<UserRookieSearch>>();
+  const Pager<UserRookieSearch> pager = AnswerOf<GuildsApi::RookieSearchesAnswer>(answer)->RookieSearches;
   ClearIfFirst(requestedPage);
   const RecList<UserRookieSearch> rookies =
       Seq::Where(pager.List, [](const Rec<UserRookieSearch>& rookie) { return rookie->User() != nullptr; });

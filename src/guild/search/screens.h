@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
+#include "base/enum.h"
 #include "model/search/recruit_conditions.h"
 #include "shell/pages/screen_of.h"
 
@@ -21,6 +23,7 @@ class RookieUserSearchPopup;
 class UserSearchPage;
 class UserSearchPopup;
 struct GuildUser;
+struct Mission;
 struct User;
 struct UserRookieSearch;
 struct UserSearch;
@@ -37,7 +40,16 @@ struct ScreenOf<ConfirmScoutPopup> {
     Rec<UserRookieSearch> rookieSearch;
   };
 };
-SCREEN_PATH(GuildSearchPage, "Prefab/Page/GuildSearchPage");
+// Which guilds the results page lists. In `unkwon` it asks for nothing.
+NAMED_ENUM(GuildSearchMode, search = 0, recommend = 1, scouted = 2, unkwon = 3);
+
+template <>
+struct ScreenOf<GuildSearchPage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildSearchPage";
+  struct Args {
+    GuildSearchMode mode = GuildSearchMode::search;
+  };
+};
 template <>
 struct ScreenOf<GuildSearchPopup> {
   static constexpr char PATH[] = "Prefab/Guild/GuildSearchPopup";
@@ -49,16 +61,37 @@ struct ScreenOf<GuildSearchPopup> {
   };
 };
 
+// Opened by the path of its layout, with `ScreenParams<GuildSearchSortPopup>`.
 template <>
 struct ScreenOf<GuildSearchSortPopup> {
   static constexpr char GUILD_SORT_POPUP[] = "Prefab/GuildSearch/GuildSortPopup";
   static constexpr char USER_SORT_POPUP[] = "Prefab/GuildSearch/UserSortPopup";
+  struct Args {
+    // The order of the player search, or else of the guild search.
+    bool isUserSort = false;
+    // Told the sort icon's sprite and the order id chosen.
+    std::function<void(std::string spriteName, std::int64_t orderId)> onDecide;
+  };
 };
 
-SCREEN_PATH(GuildSearchTopPage, "Prefab/Page/GuildSearchTopPage");
+template <>
+struct ScreenOf<GuildSearchTopPage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildSearchTopPage";
+  struct Args {
+    // Opens on the guild's side of the board, where it looks for players.
+    bool memberSearch = false;
+  };
+};
 SCREEN_PATH(RecruitPopup, "Prefab/Guild/RecruitPopup");
 SCREEN_PATH(RegistUserSearchPopup, "Prefab/GuildSearch/RegistUserSearchPopup");
-SCREEN_PATH(RookieMissionDescriptionPopup, "Prefab/RookieMission/RookieMissionDescriptionPopup");
+template <>
+struct ScreenOf<RookieMissionDescriptionPopup> {
+  static constexpr char PATH[] = "Prefab/RookieMission/RookieMissionDescriptionPopup";
+  struct Args {
+    Rec<Mission> mission;
+    bool isCompleted = false;
+  };
+};
 SCREEN_PATH(RookieUserSearchPage, "Prefab/Page/RookieUserSearchPage");
 template <>
 struct ScreenOf<RookieUserSearchPopup> {

@@ -13,6 +13,7 @@
 #include "guild/search/user_search_item_ctrl.h"
 #include "guild/search/user_search_popup.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -58,7 +59,7 @@ void UserSearchPage::SearchUser() {
 
 void UserSearchPage::OnAnswer(int requestedPage, const Data& answer) {
   if (!Alive()) return;
-  const auto pager = answer["user_searches"].As<Pager<UserSearch>>();
+  const Pager<UserSearch> pager = AnswerOf<GuildsApi::UserSearchesAnswer>(answer)->UserSearches;
   ClearIfFirst(requestedPage);
   const auto makeRow = [this, registrations = pager.List](std::size_t index) {
     NameRow(AddRow(SearchTabTable, registrations[index], registrations[index]->User())->Object());
@@ -95,8 +96,7 @@ void UserSearchPage::OnClickSortButton() {
   if (userSortPopup) return userSortPopup->SetActive(true);
   userSortPopup = PopupManager::CreatePopup(
       ScreenOf<GuildSearchSortPopup>::USER_SORT_POPUP,
-      {{"OnDecide", GuildSearchSortPopup::OnDecideCallback(Bind(this, &UserSearchPage::OnSortDecided))},
-       {"isUserSort", true}});
+      ScreenParams<GuildSearchSortPopup>({.isUserSort = true, .onDecide = Bind(this, &UserSearchPage::OnSortDecided)}));
 }
 
 void UserSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenOrderId) {
@@ -113,7 +113,7 @@ void UserSearchPage::OnClickPlayerIdSearchButton() {
 
 void UserSearchPage::OnFound(const Data& answer) {
   if (!Alive()) return;
-  const Rec<OtherUser> user = answer["user"].As<OtherUser>();
+  const Rec<OtherUser> user = AnswerOf<UsersApi::UserAnswer>(answer)->User;
   const Rec<UserSearch> registration = user ? user->UserSearch() : nullptr;
   if (!registration) return void(KsDialogManager::ShowAlertDialog(NOT_REGISTERED));
   if (userSearchItemCtrl) userSearchItemCtrl->Object()->Destroy();

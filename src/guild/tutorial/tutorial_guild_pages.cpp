@@ -8,6 +8,7 @@
 #include "home/screens.h"
 #include "model/account/users_api.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guilds_api.h"
@@ -49,7 +50,7 @@ class TutorialGuildPage : public BasePage {
     if (!param->GetValueOrDefault<bool>(CHANGE_SCENE_FLAG)) co_return true;
     const Data answer = co_await GuildsApi::RecommendedGuild(FIRST_PAGE);
     if (ApiCommon::HasError(answer)) co_return false;
-    const auto guilds = answer[GUILDS].As<Pager<Guild>>();
+    const Pager<Guild> guilds = AnswerOf<GuildsApi::GuildsAnswer>(answer)->Guilds;
     const bool takesRookies = Seq::Any(guilds.List, [](const auto& guild) {
       const Rec<GuildSearch> search = guild->GuildSearch();
       return search && search->Rookie;

@@ -6,6 +6,7 @@
 #include "guild/search/guild_search_item.h"
 #include "guild/search/search_rows.h"
 #include "guild/tutorial/screens.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -96,7 +97,7 @@ class TutorialRecommendPage : public GuildBasePage {
     for (const Ref<GuildSearchItem>& row : GuildSearchTable->Object()->GetAllInChildren<GuildSearchItem>()) {
       row->Object()->Destroy();
     }
-    const auto fresh = answer[GUILDS].As<Pager<Guild>>();
+    const Pager<Guild> fresh = AnswerOf<GuildsApi::GuildsAnswer>(answer)->Guilds;
     if (std::any_of(fresh.List.begin(), fresh.List.end(), WelcomesRookies)) {
       addItems(fresh);
       const std::vector<std::string> messages = ApiCommon::Messages(answer);

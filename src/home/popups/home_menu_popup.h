@@ -26,7 +26,9 @@ class HomeMenuPopup : public BasePopup {
   void OnClickShop();
   void OnClickNotification();
   void OnClickHelp();
-  void OnClickGuildSearch() { goSceneOrReload(ScreenOf<GuildSearchTopPage>::PATH); }
+  void OnClickGuildSearch() {
+    goSceneOrReload(ScreenOf<GuildSearchTopPage>::PATH, ScreenParams<GuildSearchTopPage>({}));
+  }
   void OnSkillDictionary() { goSceneOrReload(ScreenOf<DictionarySkillPage>::PATH); }
   void OnClickSettings() { goSceneOrReload(ScreenOf<SettingsPage>::PATH); }
   void OnClickRecommend();

@@ -1,6 +1,11 @@
 #include "model/account/users_api.h"
 
+#include "model/core/table.h"
+#include "model/social/other_user.h"
+
 namespace olvane {
+
+RECORD(UsersApi::UserAnswer, COLUMNS(User));
 
 Request UsersApi::TutorialStart2(OSType osType, OnSuccess ok, OnError fail) {
   return Post("init/tutorial_start2", {{"os", static_cast<int>(osType)}}, ok, fail);

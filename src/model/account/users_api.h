@@ -1,11 +1,19 @@
 #pragma once
 
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct OtherUser;
+
 // The server's paths about other players, and the steps that register a new one.
 struct UsersApi {
+  // The answer of `Show` and of `Find`: the player, or none when no player has that id or code.
+  struct UserAnswer : Record<UserAnswer> {
+    Rec<OtherUser> User;
+  };
+
   enum class OSType { Ios = 1, And, AuMarket, Amazon };
   NESTED_ENUM(SickKind, Guild, Fresh);
 

@@ -1,8 +1,18 @@
 #include "model/guild/guilds_api.h"
 
+#include "model/core/table.h"
+#include "model/guild/guild.h"
 #include "model/search/recruit_conditions.h"
+#include "model/search/user_rookie_search.h"
+#include "model/search/user_search.h"
+#include "model/user/user.h"
 
 namespace olvane {
+
+RECORD(GuildsApi::GuildsAnswer, COLUMNS(Guilds));
+RECORD(GuildsApi::JoinAnswer, COLUMNS(LeaderUser));
+RECORD(GuildsApi::UserSearchesAnswer, COLUMNS(UserSearches));
+RECORD(GuildsApi::RookieSearchesAnswer, COLUMNS(RookieSearches));
 
 Request GuildsApi::Show(std::optional<std::int64_t> guildId, OnSuccess ok) {
   return Post("guilds/show", {{"guild_id", guildId}}, ok);

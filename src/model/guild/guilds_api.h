@@ -1,13 +1,36 @@
 #pragma once
 
+#include "model/core/pager.h"
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct Guild;
 struct RecruitConditions;
+struct User;
+struct UserRookieSearch;
+struct UserSearch;
 
 // The server's paths about any guild.
 struct GuildsApi {
+  // The answer of a guild search, of the recommended guild and of the guilds that invited the player.
+  struct GuildsAnswer : Record<GuildsAnswer> {
+    Pager<Guild> Guilds;
+  };
+  // The answer of `Join`. While the application waits for the master, it names the master.
+  struct JoinAnswer : Record<JoinAnswer> {
+    Rec<User> LeaderUser;
+  };
+  // The answer of `SearchUsers`.
+  struct UserSearchesAnswer : Record<UserSearchesAnswer> {
+    Pager<UserSearch> UserSearches;
+  };
+  // The answer of `SearchRookieUsers`.
+  struct RookieSearchesAnswer : Record<RookieSearchesAnswer> {
+    Pager<UserRookieSearch> RookieSearches;
+  };
+
   // Without an id, the player's own guild.
   static Request Show(std::optional<std::int64_t> guildId, OnSuccess ok = {});
   static Request Histories(int page, std::int64_t guildId, OnSuccess ok = {});

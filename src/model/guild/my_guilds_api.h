@@ -2,14 +2,22 @@
 
 #include <vector>
 
+#include "model/core/pager.h"
 #include "model/core/record.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct GuildUserRequest;
+
 // The server's paths about the player's own guild.
 struct MyGuildsApi {
+  // The answer of `Requests`: a page of the players who wait to join.
+  struct RequestsAnswer : Record<RequestsAnswer> {
+    Pager<GuildUserRequest> Requests;
+  };
+
   // The answer of `RegisterDailyWantBack`: the guild's rank before each of today's and tomorrow's battles.
   struct WantBackAnswer : Record<WantBackAnswer> {
     std::vector<int> Ranks;

@@ -20,6 +20,7 @@
 #include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/account/user_twitter_parameter.h"
+#include "model/core/answer.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user_request.h"
@@ -61,7 +62,6 @@ constexpr char MAIN_SCENE[] = "01_Home";
 
 // Members of the enumerations of the screens, which lie above this layer.
 enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
-enum class GuildSearchMode { Recommend = 1, Scouted = 2 };
 enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
 enum class FavTab { FollowerList = 1 };
 enum class BattleLogType { King = 1 };
@@ -72,6 +72,12 @@ LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}
 }
 
 LinkTarget Page(const char* pageName, Params param = {}) { return PageIn(MAIN_SCENE, pageName, param); }
+
+// A page of the main scene, opened with its `Args`.
+template <class Screen>
+LinkTarget MainPage(ScreenArgs<Screen> args = {}) {
+  return Page(ScreenOf<Screen>::PATH, ScreenParams<Screen>(std::move(args)));
+}
 
 // A page in the scene that its `ScreenOf` names.
 template <class Screen>
@@ -113,7 +119,7 @@ void OpenKingBattleLog(const std::string& text) {
   constexpr int ROWS = 10;
   const std::int64_t battleId = GetLongParam(text);
   GuildBattlesApi::Logs(battleId, 1, ROWS, [battleId](const Data& answer) {
-    const auto pager = answer["logs"].As<Pager<GuildBattleLog>>();
+    const Pager<GuildBattleLog> pager = AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs;
     if (pager.TotalCount < 1) {
       KsDialogManager::ShowAlertDialog(KsStrings::GUILD_BATTLE_PREPARE_NO_BATTLE_LOGS);
       return;
@@ -125,12 +131,12 @@ void OpenKingBattleLog(const std::string& text) {
 
 void OpenJoinRequests() {
   MyGuildsApi::Requests(0, [](const Data& answer) {
-    const auto pager = answer["requests"].As<Pager<GuildUserRequest>>();
+    const Pager<GuildUserRequest> pager = AnswerOf<MyGuildsApi::RequestsAnswer>(answer)->Requests;
     if (pager.TotalCount < 1) {
       KsDialogManager::ShowDialog("承認待ちプレイヤーがいません。");
       return;
     }
-    OpenNativePage(MAIN_SCENE, ScreenOf<RequestsPage>::PATH, {{"pager", pager}});
+    OpenNativePage(MAIN_SCENE, ScreenOf<RequestsPage>::PATH, ScreenParams<RequestsPage>({.pager = pager}));
   });
 }
 
@@ -204,14 +210,14 @@ void TrackBanner(const std::string& text) { BannerTracker(getStringArrayForCreat
 const std::map<std::string_view, LinkTarget>& LinkTable() {
   static const std::map<std::string_view, LinkTarget> table{
       {PRESENT, Page(ScreenOf<PresentPage>::PATH)},
-      {SCOUT, Page(ScreenOf<GuildSearchPage>::PATH, {{"executeMode", GuildSearchMode::Scouted}})},
+      {SCOUT, MainPage<GuildSearchPage>({.mode = GuildSearchMode::scouted})},
       {PROFILE, OpenProfile},
       {GUILD_GUILDINFO, OpenGuildInfo},
       {GUILD_TALK, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Talk}})},
       {GUILD_MEMBER, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Member}})},
       {STATUS_ALLOCATE, Page(ScreenOf<StatusAllocatePage>::PATH)},
-      {GUILD_SEARCH, Page(ScreenOf<GuildSearchTopPage>::PATH)},
-      {GUILD_SEARCH_RECOMEND, Page(ScreenOf<GuildSearchPage>::PATH, {{"executeMode", GuildSearchMode::Recommend}})},
+      {GUILD_SEARCH, MainPage<GuildSearchTopPage>()},
+      {GUILD_SEARCH_RECOMEND, MainPage<GuildSearchPage>({.mode = GuildSearchMode::recommend})},
       {HOME, PageOf<HomeQuestPage>()},
       {UNIT, Page(ScreenOf<PowerupTopPage>::PATH)},
       {GUILD_BATTLE_PREPARE, Page(ScreenOf<GuildBattlePreparePage>::PATH)},

@@ -20,9 +20,9 @@ class GuildSearchSortPopupTest : public ScreenTest, public testing::WithParamInt
     const Ref<SceneObject> shown = Show(isUserSort ? ScreenOf<GuildSearchSortPopup>::USER_SORT_POPUP
                                                    : ScreenOf<GuildSearchSortPopup>::GUILD_SORT_POPUP);
     const Ref<GuildSearchSortPopup> popup = shown->GetInChildren<GuildSearchSortPopup>();
-    popup->Init({{"OnDecide", GuildSearchSortPopup::OnDecideCallback(
-                                  [this](std::string sprite, std::int64_t id) { decided = {sprite, id}; })},
-                 {"isUserSort", isUserSort}});
+    popup->Init(ScreenParams<GuildSearchSortPopup>(
+        {.isUserSort = isUserSort,
+         .onDecide = [this](std::string sprite, std::int64_t id) { decided = {sprite, id}; }}));
     RunFrame();
     return popup;
   }
