@@ -7,6 +7,7 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "tests/support/journey_test.h"
+#include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
 #include "units/growth/result/ui_fr_skill.h"
@@ -140,6 +141,9 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   gain.beforeExpSliderValue = 1;
   outcome.InitLimitBreakCard(orb, {}, 4, gain, SkillsOf(orb), SkillsOf(orb), 0);
   Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
+  // The bar comes with a star for each step taken before.
+  player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
+  EXPECT_EQ(Target("yellowStar").Matches().size(), 4u);
   Phase("！", "step_skill");
   // The bar's row under the stars tells what the step gives.
   Hurry().Sees(Target("+120").In("LimitDetail"));
