@@ -506,6 +506,16 @@ TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
 }
 
+// The enemy's button opens the member list on the enemy guild: its name and its members, with no cheer to give.
+TEST_F(GuildBattleLiveJourney, TheEnemysButtonOpensTheMemberListOnTheEnemyGuild) {
+  server.PauseActors();
+  EnterBattle().Tap("相手").Sees(Target("蒼穹騎士団").In("EnemyGuildNameLabelRoot"));
+  const server::Rows enemies = server.Peek()["guild_users"].Where({{"guild_id", 2}});
+  ASSERT_FALSE(enemies.empty());
+  const std::string first = server.Peek()["users"].At(enemies.front().get()["user_id"])["label"].Text();
+  player.ScrollTo(Target(first).In("EnemyListRoot")).DoesNotSee("エール").Shot("guildbattle/enemy_member_list");
+}
+
 TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
   server.PauseActors();
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Shot("guildbattle/member_list");
