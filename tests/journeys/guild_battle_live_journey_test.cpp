@@ -54,6 +54,8 @@ class GuildBattleLiveJourney : public JourneyTest {
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+  // A mate's dragon break, begun a moment ago, goes off within seconds; the other players hold still.
+  void MateBreakGoesOffSoon();
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
   // pictures. Gives how many badges it saw.
@@ -808,6 +810,24 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
 // A mate's dragon break that goes off while the player is in the member list waits for the list to close: the cheer
 // tapped meanwhile goes out, and the cut-in plays after.
 TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCheer) {
+  MateBreakGoesOffSoon();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
+  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
+  player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
+  player.Tap("閉じる").WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
+}
+
+// So does a popup that is not the battle's own: the stamps of the chat.
+TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffWaitsForAnotherPopupToClose) {
+  MateBreakGoesOffSoon();
+  EnterBattle().Tap("チャット").Tap("スタンプ").Sees("stampGroupGrid");
+  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
+  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
+  player.Back().WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
+}
+
+void GuildBattleLiveJourney::MateBreakGoesOffSoon() {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
                                              {"heart_start_at", now - 5},
@@ -819,11 +839,6 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCh
                                              {"_heart_fired", false},
                                              {"_heart_finished", false}});
   server.PauseActors();
-  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
-  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
-  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
-  player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
-  player.Tap("閉じる").WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
 }
 
 // A window left open through the whole of a mate's break does not swallow its cut-in: in the break's last moments
