@@ -35,6 +35,8 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
       .Shot("bingo/line", 0.3f);
   // The completed left column keeps its mark once its effect is over, and no other line has one.
   player.Wait(3).Sees("デイリー").Sees("bingo_line_v").DoesNotSee("bingo_line_h").Shot("bingo/board");
+  // An open panel says what its mission still needs (one of three powders used), as the world counts it.
+  player.Tap("BingoPanel6").Sees("達成まであと").Shot("bingo/panel_detail").Tap("もどる");
 
   EXPECT_EQ(server.Count("home/valid_season_missions"), 1);
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";

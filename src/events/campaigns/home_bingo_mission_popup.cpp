@@ -277,6 +277,7 @@ void HomeBingoMissionPopup::ShowRewardOf(const Rec<Mission>& mission, const Ref<
 }
 
 void HomeBingoMissionPopup::initDetailPopup(const Rec<Mission>& mission) {
+  detailMission = mission;
   MainRoot->SetActive(false);
   MissionTitle->SetText(mission->Label);
   MissionDescription->SetText(mission->Description);
@@ -296,6 +297,7 @@ void HomeBingoMissionPopup::initDetailPopup(const Rec<Mission>& mission) {
 }
 
 void HomeBingoMissionPopup::initDetailQuizPopup(const Rec<Mission>& mission) {
+  detailMission = mission;
   MainRoot->SetActive(false);
   const Rec<MissionQuiz> quiz = mission->MissionQuiz();
   MissionSubTitle->SetText(quiz ? quiz->Panel : mission->Label);

@@ -46,6 +46,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   void OpenEventMission();
   void GoHome();
   void CloseDetailPopup();
+  // The mission of the detail view last opened; null before one is.
+  const Rec<Mission>& DetailMission() const { return detailMission; }
 
  private:
   static constexpr int VISIBLE = 0;
@@ -137,6 +139,7 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   Ref<Label> battleMissionPanelLabel;
   TimeZoneType timezoneType = TimeZoneType::Now;
   Rec<Mission> selectedMission;
+  Rec<Mission> detailMission;
   bool isExistClearedPanel = false;
   // Held while the board's panels play; let go with the popup, however it closes.
   std::optional<BlockHold> block;
