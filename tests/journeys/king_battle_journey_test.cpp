@@ -22,6 +22,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
 #include "tests/support/borrowed_gauges.h"
@@ -597,6 +598,20 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   WaitForPage<WebViewPage>().Sees("竜王アトラス戦").Sees("あなたが壊したメテオ").Sees("1個");
   player.ScrollTo("1枚").Sees("1枚");
   player.Shot("king/atlas_end_result_page");
+}
+
+// The gauges that a window borrows come home when every window is taken away at once while the page stays, as the
+// benchmark of the popups does: they went down with the member list, and each tick of the page followed them.
+TEST_F(KingBattleJourney, TheBorrowedGaugesOutliveTheWindowsTakenAway) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  PopupManager::DestroyAllPopup();
+  player.Wait(1);
+  const Ref<SceneObject> gauges = World::Find("Gauges");
+  ASSERT_TRUE(gauges) << "the gauges went down with the window";
+  EXPECT_TRUE(gauges->IsWithin(*World::Find("GaugesHome"))) << "the gauges did not come home";
+  player.Tap("攻撃").Wait(0.6f);
+  ExpectBorrowedGauges(player, "GuildBattleSkillSelectPopupForEventKing", true);
 }
 
 // The member list lies over the page's interface, on the popups' own layer: the join notice still opens over it, and

@@ -1,6 +1,7 @@
 #include "guildbattle/live/guild_battle_popup_hub.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "base/format.h"
 #include "engine/controls/bar.h"
@@ -80,22 +81,43 @@ void GuildBattlePopupHub::UpdateGauges() {
 // A popup stands at the middle of the popup root even when it is made while the page still slides in, as the
 // tutorial's battle makes its skill list on arrival.
 Ref<SceneObject> GuildBattlePopupHub::MakePopup(const Template& source, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param);
+  const auto made = std::make_shared<Ref<SceneObject>>();
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(source, param, GaugesHomeBefore(made));
+  *made = popup;
   SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
   popups.push_back(popup);
   return popup;
 }
 
 Ref<SceneObject> GuildBattlePopupHub::MakePopup(std::string_view path, Params param) {
-  const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param);
+  const auto made = std::make_shared<Ref<SceneObject>>();
+  const Ref<SceneObject> popup = PopupManager::CreatePopup(path, param, GaugesHomeBefore(made));
+  *made = popup;
   SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
   popups.push_back(popup);
   return popup;
 }
 
+// The gauges went down with a popup that all the popups' going took away while the page stayed: the screen's HP/AP
+// strip was gone, and each tick of the page followed it.
+std::function<void()> GuildBattlePopupHub::GaugesHomeBefore(std::shared_ptr<Ref<SceneObject>> popup) {
+  return Bind(this, [this, popup] {
+    if (*popup && Gauges && Gauges->IsWithin(**popup)) TakeGaugesHome();
+  });
+}
+
+void GuildBattlePopupHub::TakeGaugesHome() {
+  if (!gaugesHome || !Gauges || Gauges->Parent() == gaugesHome) return;
+  Gauges->SetParent(gaugesHome);
+  Gauges->SetSiblingIndex(gaugesHomeIndex);
+  Gauges->SetLocalPosition(gaugesHomePosition);
+}
+
 Ref<MemberListPopup> GuildBattlePopupHub::memberListPopup() {
   if (!_memberListPopup) {
-    const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate);
+    const auto made = std::make_shared<Ref<SceneObject>>();
+    const Ref<SceneObject> popup = PopupManager::CreatePopup(memberListPopupTemplate, {}, GaugesHomeBefore(made));
+    *made = popup;
     SceneObjectExtension::SetParentAndLayerRecursively(popup, PopupRoot, Keep::LocalPose);
     // The list has a grey cover of its own, inside the root that is shown and hidden.
     for (const char* block : {"PopupBlock(Clone)", "PopupBlock"}) {
@@ -206,11 +228,7 @@ void GuildBattlePopupHub::AllPopupClose() {
     if (popup) popup->SetActive(false);
   }
   // The gauges go back to the screen with the last popup that borrowed them.
-  if (gaugesHome && Gauges && Gauges->Parent() != gaugesHome) {
-    Gauges->SetParent(gaugesHome);
-    Gauges->SetSiblingIndex(gaugesHomeIndex);
-    Gauges->SetLocalPosition(gaugesHomePosition);
-  }
+  TakeGaugesHome();
 }
 
 }  // namespace olvane

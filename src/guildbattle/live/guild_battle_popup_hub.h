@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +62,9 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
 
   Ref<SceneObject> MakePopup(const Template& source, Params param);
   Ref<SceneObject> MakePopup(std::string_view path, Params param);
+  // Given to each popup that the hub makes, for however it is destroyed: the gauges that it borrowed come home first.
+  std::function<void()> GaugesHomeBefore(std::shared_ptr<Ref<SceneObject>> popup);
+  void TakeGaugesHome();
   Ref<GuildBattleHeartPopup> ActiveHeartPopup();
   // Moves the gauges on to the state's AP and HP.
   void UpdateGauges();
