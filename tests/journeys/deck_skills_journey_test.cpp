@@ -198,7 +198,14 @@ TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSom
   EXPECT_FALSE(player.CanTap("decideButtonTop")) << "nothing swapped yet";
   EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset_off");
   EXPECT_FALSE(player.CanTap("resetButton")) << "the deck's own order";
-  player.Tap("紅蓮斬").Tap("雷光突き");
+  const auto marked = [] {
+    return std::ranges::count_if(Target("selectedUI").Matches(),
+                                 [](const auto& frame) { return Sight::Shows(*frame); });
+  };
+  EXPECT_EQ(marked(), 0) << "no skill is picked yet";
+  player.Tap("紅蓮斬");
+  EXPECT_EQ(marked(), 1) << "the skill picked to swap is marked";
+  player.Tap("雷光突き");
   EXPECT_EQ(sprite("decideButtonTop"), "Skill_Btn_Fix_On");
   EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset");
   player.Tap("decideButtonTop");
