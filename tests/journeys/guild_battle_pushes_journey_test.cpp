@@ -154,6 +154,21 @@ TEST_F(GuildBattlePushesJourney, AMatesLongRowOpensAndFoldsAgainAtATap) {
   player.Tap(row).Sees("合計3,200のダメージ！").DoesNotSee(WHOLE);
 }
 
+// Scrolled down the log, the player is offered the way back to its top: a tap takes him there, and the way goes.
+TEST_F(GuildBattlePushesJourney, TheLogsWayBackToItsTopTakesThePlayerThere) {
+  server.PauseActors();
+  EnterBattle().Wait(1).DoesNotSee("scrollTopButtonObj");
+  server::List logs;
+  for (int n = 1; n <= 12; ++n) logs.push_back(server::Row{{"id", 910'000 + n}, {"kind", 1}, {"short_text", "行動"}});
+  server.Publish(CHANNEL, {{"logs", logs}}, true);
+  player.Wait(5);
+  const Ref<ScrollView> scroll = World::Find("scrollRootUIScrollView")->Get<ScrollView>();
+  scroll->SetPosition({0, 700});
+  ASSERT_GE(scroll->Position().y, 600);
+  player.Tap("scrollTopButtonObj").Wait(0.5f).DoesNotSee("scrollTopButtonObj");
+  EXPECT_LT(scroll->Position().y, 1);
+}
+
 // On entering, the rows that the player has not seen bring balloons: one a member, for the member's newest row.
 TEST_F(GuildBattlePushesJourney, EnteringBringsOneBalloonAMemberForTheRowsNotYetSeen) {
   server.PauseActors();
