@@ -78,6 +78,20 @@ std::optional<std::int64_t> HeroBonusLeft(const Seen& seen) {
   return std::nullopt;
 }
 
+// The last battle against a king, on the preparation page, a row of figures each: levels felled, the level reached,
+// the guild's damage, then the player's damage, meteors and scales.
+std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
+  static constexpr const char* COLUMNS[] = {"levels", "level_reached", "damage", "my_damage", "my_meteors", "scales"};
+  const SceneObject* row = seen.label.ParentPointer();
+  const std::string name = row ? row->Name() : "";
+  if (!name.starts_with("row") || name.size() != 4 || name[3] < '0' || name[3] > '9') return std::nullopt;
+  const auto at = static_cast<std::size_t>(name[3] - '0');
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (at >= std::size(COLUMNS) || !member) return std::nullopt;
+  server::Row last = server::king::LastResultOf(seen.world, (*member)["guild_id"], seen.me);
+  return last.Columns().empty() ? std::nullopt : std::optional(last[COLUMNS[at]].Int());
+}
+
 WORLD_FIGURES {
   return {
       {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG, "",
@@ -105,6 +119,7 @@ WORLD_FIGURES {
                      : std::nullopt;
        },
        0, 1, "", &IsHeldByTheKing, Shows::Drawn, "Meteo"},
+      {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
       // The blessing's uses left, beside the player's HP against the first king and in each phase's aim against the
       // second.
       {"HeroBonusInfoLabel", "GuildBattleEventKingPage", &HeroBonusLeft, 0, 1, "", &IsHeldByAPresentation},
