@@ -50,7 +50,14 @@ TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {
   OpenAnyPage();
   const Routine tutorial = StoryManager::StartMiniTutorial(MiniTutorialType::Mission);
   while (!StoryManager::IsShowMiniTutorialInfo()) player.TapAt({360, 1000}).Wait(0.1f);
-  player.Shot("story/info").TapAt({20, 1200}).Wait(0.2f);
+  player.Shot("story/info");
+  // The close button stands inside the card's frame, which ends just above the picture's foot: it stood under it,
+  // over the list.
+  const Rect card = Placement(*player.Find("InfoTexture")).Bounds();
+  const Rect close = Placement(*player.Find("storyCloseButton")).Bounds();
+  EXPECT_GE(close.min.y, card.min.y + 16) << "the close button hangs below the card's frame";
+  EXPECT_TRUE(card.Contains(close.min) && card.Contains(close.max)) << "the close button stands outside the card";
+  player.TapAt({20, 1200}).Wait(0.2f);
   EXPECT_TRUE(tutorial.IsRunning());
   player.Back().WaitFor([&] { return !tutorial.IsRunning(); });
   EXPECT_FALSE(StoryManager::IsShowRoot());
