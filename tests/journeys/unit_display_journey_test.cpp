@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "base/format.h"
 #include "base/sequences.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/items/user_item.h"
 #include "model/owned/user_beast.h"
@@ -92,8 +95,11 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
     orbs.back()->Init(UserCard::Find(id), static_cast<ThumbCardCtrl::DISPLAY_TYPE>((count - 1) / 4),
                       static_cast<DECK_ICON>(count % 3), true);
   }
-  for (const int id : {1, 2, 4, 6}) {
-    ThumbBeastCtrl::Create(next())->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, DECK_ICON::None);
+  constexpr std::array DRAGONS{1, 2, 4, 6};
+  std::vector<Ref<ThumbBeastCtrl>> dragons;
+  for (const int id : DRAGONS) {
+    dragons.push_back(ThumbBeastCtrl::Create(next()));
+    dragons.back()->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, DECK_ICON::None);
   }
   const auto orphan = ThumbCardCtrl::Create(next());
   orphan->Init(UserCard::Make([](UserCard& orb) { orb.CardId = -1; }));
@@ -120,6 +126,12 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
   Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
+  // Each dragon shows its picture in the frame of its rarity.
+  for (std::size_t at = 0; at < DRAGONS.size(); ++at) {
+    const Rec<UserBeast> dragon = UserBeast::Find(DRAGONS[at]);
+    EXPECT_EQ(SpriteOf(dragons[at], "raritySprite"), Format("beast_rarity_r{0}", dragon->Beast()->Rarity)) << at;
+    EXPECT_TRUE(dragons[at]->GetThumbTexture()->GetTexture()) << at;
+  }
   // The face fills the middle of the picture, down to the chin.
   const Rect face = Rect::FromSize({-36, -48}, {72, 96});
   int counted = 0;
