@@ -126,11 +126,19 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
   Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
-  // Each dragon shows its picture in the frame of its rarity.
+  // Each dragon shows its picture in the frame of its rarity, with a star lit for each evolution past its first form.
   for (std::size_t at = 0; at < DRAGONS.size(); ++at) {
-    const Rec<UserBeast> dragon = UserBeast::Find(DRAGONS[at]);
-    EXPECT_EQ(SpriteOf(dragons[at], "raritySprite"), Format("beast_rarity_r{0}", dragon->Beast()->Rarity)) << at;
+    const Rec<Beast> dragon = UserBeast::Find(DRAGONS[at])->Beast();
+    EXPECT_EQ(SpriteOf(dragons[at], "raritySprite"), Format("beast_rarity_r{0}", dragon->Rarity)) << at;
     EXPECT_TRUE(dragons[at]->GetThumbTexture()->GetTexture()) << at;
+    const std::string star = Format("evol_r{0}", dragon->Rarity);
+    int lit = 0, unlit = 0;
+    for (const Ref<Sprite>& sprite : dragons[at]->Object()->GetAllInChildren<Sprite>()) {
+      lit += sprite->SpriteName() == star;
+      unlit += sprite->SpriteName() == star + "_off";
+    }
+    EXPECT_GT(lit + unlit, 0) << at;
+    EXPECT_EQ(lit, dragon->EvolStep - 1) << at;
   }
   // The face fills the middle of the picture, down to the chin.
   const Rect face = Rect::FromSize({-36, -48}, {72, 96});
