@@ -53,7 +53,7 @@ class Socialite : public OpeningJourney {
   }
 
   void PageFollowers(benchmark::State& state) {
-    OpenPage<FavListPage>({{"tab", 1}}).Sees("フォロワー数");
+    OpenPage<FavListPage>({.tab = FavListTab::FollowerList}).Sees("フォロワー数");
     timer.Start();
     for (int page = 2; page <= FOLLOWER_PAGES; ++page) {
       if (page % 5 == 1) player.Tap(Target("rightButton").In("pagerFooter"));

@@ -19,6 +19,7 @@
 #include "framework/text_operations.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_summary.h"
@@ -272,7 +273,8 @@ void GuildPage::DispTalk() {
   const int limit = GlobalSetting::First() ? GlobalSetting::First()->MaxTalkCount : 0;
   MyGuildsApi::GuildMessages(0, limit, [self = Ref<GuildPage>(this)](const Data& answer) {
     if (!self) return;
-    self->ShowTalk(answer["messages"].AsList<GuildMessage>(), answer["guild_stamp_ids"].As<std::vector<int>>());
+    const Rec<MyGuildsApi::GuildMessagesAnswer> read = AnswerOf<MyGuildsApi::GuildMessagesAnswer>(answer);
+    self->ShowTalk(read->Messages, read->GuildStampIds);
   });
 }
 

@@ -24,6 +24,10 @@ bool CarriesErrors(const Data& answer) { return answer[KsConst::ERRORS].HasValue
 bool HasMessage(const Data& answer) { return HasFirstElement(answer[MESSAGES]); }
 std::vector<std::string> Errors(const Data& answer) { return Texts(answer[KsConst::ERRORS]); }
 std::vector<std::string> Messages(const Data& answer) { return Texts(answer[MESSAGES]); }
+std::optional<int> ErrorCode(const Data& answer) {
+  const Data code = answer["_error_code"];
+  return code.HasValue() ? std::optional(code.ToInt()) : std::nullopt;
+}
 
 bool IsTimeOut(const Data& answer) {
   const Data name = answer[KsConst::ERRORTYPE];

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ bool CarriesErrors(const Data& answer);
 bool HasMessage(const Data& answer);
 std::vector<std::string> Errors(const Data& answer);
 std::vector<std::string> Messages(const Data& answer);
+// The code that comes with a refusal and says what stands in the way; none without one.
+std::optional<int> ErrorCode(const Data& answer);
 bool IsTimeOut(const Data& answer);
 bool IsMaintenance(const Data& answer);
 bool IsForceUpdate(const Data& answer);

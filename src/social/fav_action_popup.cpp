@@ -76,8 +76,9 @@ void FavActionPopup::OnFollowed(const Data& answer) {
 
 // The request road has shown the error by now; its code says which limit stands in the way.
 void FavActionPopup::OnRefused(const Data& answer) {
-  if (!Alive() || !answer["_error_code"].HasValue()) return;
-  const int code = answer["_error_code"].ToInt();
+  const std::optional<int> refusal = ApiCommon::ErrorCode(answer);
+  if (!Alive() || !refusal) return;
+  const int code = *refusal;
   if (!IsUiType(code)) return;
   uiType = static_cast<UI_TYPE>(code);
   if (uiType == UI_TYPE::BLOCK) {

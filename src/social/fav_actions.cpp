@@ -8,6 +8,7 @@
 #include "framework/game_day.h"
 #include "framework/times.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_user.h"
 #include "model/masters/global_setting.h"
 #include "model/social/proxy_user.h"
@@ -57,13 +58,11 @@ void FavActions::Hello(const Rec<User>& user, AnswerCallback callback, Action co
   if (IsMe(user)) return Say(CANNOT_HELLO_SELF);
   if (User::Me()->IsBlockedTarget(user)) return Say(CANNOT_HELLO);
   UsersApi::Hello(user->Id, [user, callback, commentedCallback](const Data& answer) {
-    const Rec<UserHello> hello = answer["hello"].As<UserHello>();
+    const Rec<UsersApi::HelloAnswer> read = AnswerOf<UsersApi::HelloAnswer>(answer);
+    const Rec<UserHello> hello = read->Hello;
     Remember(hello);
-    const int commentGachap = answer["comment_gachap"].ToInt();
-    const int notYetComments = answer["not_yet_comments"].ToInt();
-    const Params read{{"hello", hello}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
-    if (hello) ShowHelloPopup({user}, {hello}, commentGachap, notYetComments, commentedCallback, false);
-    if (callback) callback(answer, read);
+    if (hello) ShowHelloPopup({user}, {hello}, read->CommentGachap, read->NotYetComments, commentedCallback, false);
+    if (callback) callback();
   });
 }
 
@@ -78,13 +77,12 @@ void FavActions::Hellos(const RecList<User>& users, AnswerCallback callback, Act
   std::vector<std::int64_t> ids;
   for (const Rec<User>& user : users) ids.push_back(user->Id);
   UsersApi::HelloAll(ids, [users, callback, commentedCallback, isSelect](const Data& answer) {
-    const RecList<UserHello> hellos = answer["hellos"].AsList<UserHello>();
-    for (const Rec<UserHello>& hello : hellos) Remember(hello);
-    const int commentGachap = answer["comment_gachap"].ToInt();
-    const int notYetComments = answer["not_yet_comments"].ToInt();
-    const Params read{{"hellos", hellos}, {"comment_gachap", commentGachap}, {"not_yet_comments", notYetComments}};
-    if (!hellos.empty()) ShowHelloPopup(users, hellos, commentGachap, notYetComments, commentedCallback, isSelect);
-    if (callback) callback(answer, read);
+    const Rec<UsersApi::HelloAllAnswer> read = AnswerOf<UsersApi::HelloAllAnswer>(answer);
+    for (const Rec<UserHello>& hello : read->Hellos) Remember(hello);
+    if (!read->Hellos.empty()) {
+      ShowHelloPopup(users, read->Hellos, read->CommentGachap, read->NotYetComments, commentedCallback, isSelect);
+    }
+    if (callback) callback();
   });
 }
 

@@ -17,8 +17,8 @@ struct UserHello;
 // The one way into greeting, following, unfollowing, blocking and unblocking another player. It refuses what the
 // player's own tables already forbid, with its message, and reports the outcome through the callbacks it is given.
 struct FavActions {
-  // The answer, and what was read from it: "hello" or "hellos", "comment_gachap" and "not_yet_comments".
-  using AnswerCallback = std::function<void(const Data&, const Params&)>;
+  // Once the greeting's answer has come.
+  using AnswerCallback = std::function<void()>;
   using UserCallback = std::function<void(const Rec<User>&)>;
   using Action = std::function<void()>;
 

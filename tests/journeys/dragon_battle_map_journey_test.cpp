@@ -417,7 +417,7 @@ TEST_F(DragonBattleMapJourney, AFailedPreparationAfterABattleGoesToTheTitle) {
   EnterBossBattle(player);
   WaitForPage<HomeBossPage>();
   server.Next("dragon_battles/prepare_chase").Errors("通信に失敗しました。");
-  PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, DragonBattleMap::Find(1)}},
+  PageManager::GoScene<DragonBattlePreparePage>({.map = DragonBattleMap::Find(1)},
                                                 {.refreshType = REFRESH_TYPE::ForcePage});
   player.Tap("閉じる");
   WaitForPage<TitlePage>();

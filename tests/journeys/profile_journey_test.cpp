@@ -318,7 +318,7 @@ TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
 }
 
 TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
-  OpenPage<FavListPage>({{"tab", 1}}).Tap("iconTexture");
+  OpenPage<FavListPage>({.tab = FavListTab::FollowerList}).Tap("iconTexture");
   WaitForPage<ProfilePage>();
   player.Sees("あいさつ").Shot("profile/without_guild");
   EXPECT_FALSE(player.CanSee("GuildRank"));
@@ -568,7 +568,7 @@ TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere
     }
     return names;
   };
-  OpenPage<FavListPage>({{"tab", 1}}).Sees(Target("followButton").In("04_user_020"));
+  OpenPage<FavListPage>({.tab = FavListTab::FollowerList}).Sees(Target("followButton").In("04_user_020"));
   const std::string follower = nameIn("04_user_020");
   player.Tap(Target("iconTexture").In("04_user_020"));
   WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Tap("FavButton").Tap(Target("フォロー").In("buttonRow"));
@@ -773,10 +773,10 @@ TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
   const std::pair<const char*, Params> starts[] = {
       {ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = 1})},
       {ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = 2})},
-      {ScreenOf<FavListPage>::PATH, {{"tab", 1}}},
+      {ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({.tab = FavListTab::FollowerList})},
       {ScreenOf<BlockListPage>::PATH, {}},
       {ScreenOf<SelectDecorationPage>::PATH, {{"decorationType", 0}}},
-      {ScreenOf<FavListPage>::PATH, {}}};
+      {ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({})}};
   const int stretches = IsFullRun() ? 36 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     const auto& [page, param] = starts[stretch % std::size(starts)];

@@ -18,6 +18,7 @@
 #include "framework/scene_operations.h"
 #include "framework/ui_input_custom_hook.h"
 #include "guild/stamp/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/my_guilds_api.h"
@@ -220,9 +221,9 @@ void GuildChatCtrl::OnStampSent(const Data& answer) {
 }
 
 void GuildChatCtrl::AfterSned(const Data& answer) {
-  if (answer["messages"].HasValue()) {
+  if (const RecList<GuildMessage> sent = AnswerOf<MyGuildsApi::GuildMessagesAnswer>(answer)->Messages; !sent.empty()) {
     int inserted = 0;
-    for (const Rec<GuildMessage>& message : answer["messages"].AsList<GuildMessage>()) {
+    for (const Rec<GuildMessage>& message : sent) {
       if (Seq::Contains(guildMessages, message)) continue;
       guildMessages.insert(guildMessages.begin(), message);
       ++inserted;

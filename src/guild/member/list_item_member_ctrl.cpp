@@ -194,7 +194,7 @@ void ListItemMemberCtrl::OnClickProfileButton() {
 }
 
 void ListItemMemberCtrl::OnClickHelloButton() {
-  FavActions::Hello(member->UserId, member->Label, Bind(this, [this](const Data&, const Params&) { ShowGreeting(); }));
+  FavActions::Hello(member->UserId, member->Label, Bind(this, [this] { ShowGreeting(); }));
 }
 
 // Once greeted today, the button says so and takes no second greeting, which would bring nothing.

@@ -32,7 +32,7 @@ class HomeMenuPopup : public BasePopup {
   void OnSkillDictionary() { goSceneOrReload(ScreenOf<DictionarySkillPage>::PATH); }
   void OnClickSettings() { goSceneOrReload(ScreenOf<SettingsPage>::PATH); }
   void OnClickRecommend();
-  void OnClickFriend() { goSceneOrReload(ScreenOf<FavListPage>::PATH); }
+  void OnClickFriend() { goSceneOrReload(ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({})); }
   void OnClickExchange();
 
   void goSceneOrReload(std::string_view page, const Params& param = {});

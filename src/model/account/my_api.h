@@ -1,13 +1,21 @@
 #pragma once
 
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct FavUser;
 struct RecruitConditions;
 
 // The server's paths about the player's own account.
 struct MyApi {
+  // The answer of `Follows` and of `Followers`; only the followers come with their count.
+  struct FavUsersAnswer : Record<FavUsersAnswer> {
+    RecList<FavUser> FavUsers;
+    int TotalCount = 0;
+  };
+
   NESTED_ENUM(PresentKind, Unit, Item);
   NESTED_ENUM(SortOrder, Asc, Desc);
 

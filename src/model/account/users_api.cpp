@@ -1,11 +1,22 @@
 #include "model/account/users_api.h"
 
+#include "model/account/user_summary.h"
 #include "model/core/table.h"
+#include "model/social/block_user.h"
+#include "model/social/fav_user.h"
 #include "model/social/other_user.h"
+#include "model/social/user_hello.h"
+#include "model/social/user_message.h"
 
 namespace olvane {
 
 RECORD(UsersApi::UserAnswer, COLUMNS(User));
+RECORD(UsersApi::FavUserAnswer, COLUMNS(User));
+RECORD(UsersApi::UserSummaryAnswer, COLUMNS(UserSummary));
+RECORD(UsersApi::MyBlocksAnswer, COLUMNS(MyBlocks));
+RECORD(UsersApi::HelloAnswer, COLUMNS(Hello, CommentGachap, NotYetComments));
+RECORD(UsersApi::UserMessagesAnswer, COLUMNS(UserMessages, FavedUserMessageList));
+RECORD(UsersApi::HelloAllAnswer, COLUMNS(Hellos, CommentGachap, NotYetComments));
 
 Request UsersApi::TutorialStart2(OSType osType, OnSuccess ok, OnError fail) {
   return Post("init/tutorial_start2", {{"os", static_cast<int>(osType)}}, ok, fail);

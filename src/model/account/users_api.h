@@ -5,13 +5,47 @@
 
 namespace olvane {
 
+struct BlockUser;
+struct FavUser;
 struct OtherUser;
+struct UserHello;
+struct UserMessage;
+struct UserSummary;
 
 // The server's paths about other players, and the steps that register a new one.
 struct UsersApi {
   // The answer of `Show` and of `Find`: the player, or none when no player has that id or code.
   struct UserAnswer : Record<UserAnswer> {
     Rec<OtherUser> User;
+  };
+  // The answer of `Find`, read as a player to greet or follow.
+  struct FavUserAnswer : Record<FavUserAnswer> {
+    Rec<FavUser> User;
+  };
+  // The answer of `UserSummary`.
+  struct UserSummaryAnswer : Record<UserSummaryAnswer> {
+    Rec<olvane::UserSummary> UserSummary;
+  };
+  // The answer of `MyBlocks`.
+  struct MyBlocksAnswer : Record<MyBlocksAnswer> {
+    RecList<BlockUser> MyBlocks;
+  };
+  // The answer of `Hello`: the greeting, none for one already given today, and what it brought.
+  struct HelloAnswer : Record<HelloAnswer> {
+    Rec<UserHello> Hello;
+    int CommentGachap = 0;
+    int NotYetComments = 0;
+  };
+  // The answer of the `UserMessages…` requests: the messages to the player, or for `UserMessagesFav…` those kept.
+  struct UserMessagesAnswer : Record<UserMessagesAnswer> {
+    RecList<UserMessage> UserMessages;
+    RecList<UserMessage> FavedUserMessageList;
+  };
+  // The answer of `HelloAll`: a greeting for each player greeted.
+  struct HelloAllAnswer : Record<HelloAllAnswer> {
+    RecList<UserHello> Hellos;
+    int CommentGachap = 0;
+    int NotYetComments = 0;
   };
 
   enum class OSType { Ios = 1, And, AuMarket, Amazon };

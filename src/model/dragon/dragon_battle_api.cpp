@@ -2,6 +2,7 @@
 
 #include "model/core/table.h"
 #include "model/dragon/dragon_battle_result.h"
+#include "model/user/user.h"
 
 namespace olvane {
 
@@ -11,6 +12,7 @@ constexpr int API_VERSION = 2;
 
 }  // namespace
 
+RECORD(DragonBattleApi::PrepareChaseAnswer, COLUMNS(CoMembers));
 RECORD(DragonBattleApi::AttackAnswer,
        COLUMNS(Processed, UpCount, DefeatRewards, Drops, IsPerfectDefeated, RewardPenny, RewardGachaP, MissionPoint,
                AchievedMonthlyRewardIds, ClearedDailyMissionIds));

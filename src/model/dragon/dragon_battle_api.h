@@ -9,6 +9,8 @@
 
 namespace olvane {
 
+struct User;
+
 namespace DragonBattle {
 struct DefeatReward;
 struct DragonDrop;
@@ -22,6 +24,11 @@ struct DragonBattleApi {
   // Only refreshes the tables.
   static Request Sync(OnSuccess ok = {}, OnError fail = {});
 
+  // The answer of `PrepareChase`.
+  struct PrepareChaseAnswer : Record<PrepareChaseAnswer> {
+    // Those whose recent battles add to the player's damage.
+    RecList<User> CoMembers;
+  };
   static Request PrepareChase(OnSuccess ok = {}, OnError fail = {});
   static Request CancelChase(OnSuccess ok = {}, OnError fail = {});
   static Request SeekDragon(std::int64_t mapId, OnSuccess ok = {}, OnError fail = {});

@@ -26,6 +26,11 @@ Rec<DragonBattleGuerrilla> DragonBattleGuerrilla::NextGuerrilla() {
 
 bool ApiCommon::HasGuerrillaInfo(const Data& answer) { return answer["guerrilla"].HasValue(); }
 
+bool ApiCommon::GuerrillaOpen(const Data& answer) {
+  const Data open = answer["guerrilla"]["open"];
+  return open.Kind() == DataKind::Boolean && open.ToBool();
+}
+
 std::vector<DragonBattleGuerrillaInfo> ApiCommon::GetGuerrillaInfos(const Data& answer) {
   std::vector<DragonBattleGuerrillaInfo> infos;
   if (!HasGuerrillaInfo(answer)) return infos;

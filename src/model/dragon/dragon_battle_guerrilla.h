@@ -32,6 +32,8 @@ struct DragonBattleGuerrillaInfo {
 namespace ApiCommon {
 
 bool HasGuerrillaInfo(const Data& answer);
+// Whether the answer says that guerrilla appearances run now.
+bool GuerrillaOpen(const Data& answer);
 // Every appearance of the answer's "guerrilla", whatever its area and however many are left.
 std::vector<DragonBattleGuerrillaInfo> GetGuerrillaInfos(const Data& answer);
 

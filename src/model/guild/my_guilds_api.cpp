@@ -3,11 +3,13 @@
 #include "framework/times.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/core/table.h"
+#include "model/guild/guild_message.h"
 #include "model/guild/guild_user_request.h"
 #include "model/preferences/setting.h"
 
 namespace olvane {
 
+RECORD(MyGuildsApi::GuildMessagesAnswer, COLUMNS(Messages, GuildStampIds));
 RECORD(MyGuildsApi::RequestsAnswer, COLUMNS(Requests));
 RECORD(MyGuildsApi::WantBackAnswer, COLUMNS(Ranks));
 RECORD(MyGuildsApi::MemberRankAnswer, COLUMNS(Fixed, Users));

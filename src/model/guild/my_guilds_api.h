@@ -9,10 +9,17 @@
 
 namespace olvane {
 
+struct GuildMessage;
 struct GuildUserRequest;
 
 // The server's paths about the player's own guild.
 struct MyGuildsApi {
+  // The answer of `GuildMessages` and of `Message`: the newest messages of the guild's talk, and the stamps it may
+  // send.
+  struct GuildMessagesAnswer : Record<GuildMessagesAnswer> {
+    RecList<GuildMessage> Messages;
+    std::vector<int> GuildStampIds;
+  };
   // The answer of `Requests`: a page of the players who wait to join.
   struct RequestsAnswer : Record<RequestsAnswer> {
     Pager<GuildUserRequest> Requests;

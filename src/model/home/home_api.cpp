@@ -1,12 +1,17 @@
 #include "model/home/home_api.h"
 
 #include "base/sequences.h"
+#include "model/core/table.h"
 #include "model/home/home_banner.h"
 #include "model/home/information_object.h"
 #include "model/missions/user_general_mission.h"
 #include "model/social/letter.h"
+#include "model/social/user_message.h"
 
 namespace olvane {
+
+RECORD(HomeApi::LatestMessagesAnswer,
+       COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {
 
 constexpr RequestOptions NO_INDICATOR{.loading = LoadingType::None};

@@ -1,11 +1,21 @@
 #pragma once
 
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct UserMessage;
+
 // The server's paths of the home page and its missions.
 struct HomeApi {
+  // The answer of `AllLatestMessages`: the newest messages of each kind.
+  struct LatestMessagesAnswer : Record<LatestMessagesAnswer> {
+    RecList<UserMessage> UserMessagesFromGuildMember;
+    RecList<UserMessage> UserMessagesFromFriend;
+    RecList<UserMessage> UserMessagesFromOthers;
+  };
+
   // What the field has gained since the last sending. A token is there when its slime has been defeated.
   struct Gains {
     int exp = 0;

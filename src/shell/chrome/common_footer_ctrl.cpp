@@ -19,6 +19,7 @@
 #include "guild/search/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/core/answer.h"
 #include "model/gacha/gacha.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
@@ -170,8 +171,8 @@ void CommonFooterCtrl::OnClickHomeTalk() {
   IHomePage* home = FindHomePage();
   if (home && home->IsUIActionBlock()) return;
   MyGuildsApi::GuildMessages(0, GlobalSetting::First()->MaxTalkCount, [](const Data& answer) {
-    PopupManager::CreatePopup<HomeTalkPopup>({.guildMessages = answer["messages"].AsList<GuildMessage>(),
-                                              .guildStampIds = answer["guild_stamp_ids"].As<std::vector<int>>()});
+    const Rec<MyGuildsApi::GuildMessagesAnswer> read = AnswerOf<MyGuildsApi::GuildMessagesAnswer>(answer);
+    PopupManager::CreatePopup<HomeTalkPopup>({.guildMessages = read->Messages, .guildStampIds = read->GuildStampIds});
   });
 }
 

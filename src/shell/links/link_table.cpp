@@ -63,7 +63,6 @@ constexpr char MAIN_SCENE[] = "01_Home";
 // Members of the enumerations of the screens, which lie above this layer.
 enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
 enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
-enum class FavTab { FollowerList = 1 };
 enum class BattleLogType { King = 1 };
 enum class RestoreType { Restore = 1 };
 
@@ -233,7 +232,7 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {AUTO_POWERUP, Page(ScreenOf<AutoPowerupPage>::PATH)},
       {DRAGON_BATTLE_MAP, PageOf<DragonBattleMapPage>()},
       {SETTINGS, Page(ScreenOf<SettingsPage>::PATH)},
-      {FOLLOWER_LIST, Page(ScreenOf<FavListPage>::PATH, {{"tab", FavTab::FollowerList}})},
+      {FOLLOWER_LIST, MainPage<FavListPage>({.tab = FavListTab::FollowerList})},
       {EVENT_REGION_TOP, IgnoringText(OpenRegionBattle)},
       {EVENT_TOURNAMENT_TOP, IgnoringText(OpenTournament)},
 

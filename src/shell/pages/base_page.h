@@ -15,6 +15,11 @@ namespace olvane {
 // history find there. Every other table is a value of its own.
 using ChangeParams = std::shared_ptr<Params>;
 
+namespace base_page_detail {
+// Where what `BeforeInit` prepared travels, whole: no page spells a key of its own for it.
+inline constexpr char PREPARED[] = "prepared";
+}  // namespace base_page_detail
+
 // The base of every screen. `PageManager` runs `BeforeInit`, `Init`, `CreateBG`, shows the page, and then runs
 // `StartBGM` and `AfterInit`. A page that has been left stays hidden in the scene, with its object active.
 class BasePage : public Component {
@@ -30,6 +35,16 @@ class BasePage : public Component {
   // Runs on the template's prototype, before the page exists, so it hands things on only through the change's table.
   // False refuses the change.
   virtual Coroutine<bool> BeforeInit(ChangeParams param);
+  // What `BeforeInit` fetched for `Init`, a struct of the page's own: `Prepare(*param, Loaded{...})` there, and
+  // `Prepared<Loaded>(param)` here, which throws when the change holds none of that type.
+  template <class T>
+  static void Prepare(Params& param, T prepared) {
+    param.Set(base_page_detail::PREPARED, std::move(prepared));
+  }
+  template <class T>
+  static T Prepared(const Params& param) {
+    return param.Get<T>(base_page_detail::PREPARED);
+  }
   virtual Routine Init(Params param);
   Routine CreateBG();
   virtual Routine AfterInit(Params param);

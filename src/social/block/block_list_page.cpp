@@ -7,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/social/user_block.h"
 #include "model/units/card.h"
 #include "net/api_common.h"
@@ -29,12 +30,12 @@ DEFINE_COMPONENT(BlockListItemCtrl, ACTIONS(OnRemoveBlock));
 Coroutine<bool> BlockListPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await UsersApi::MyBlocks();
   if (ApiCommon::HasError(answer)) co_return false;
-  param->Set("myBlocks", answer["my_blocks"].AsList<BlockUser>());
+  Prepare(*param, AnswerOf<UsersApi::MyBlocksAnswer>(answer)->MyBlocks);
   co_return true;
 }
 
 Routine BlockListPage::Init(Params param) {
-  _blockedUsers = param.GetValueOrDefault<RecList<BlockUser>>("myBlocks");
+  _blockedUsers = Prepared<RecList<BlockUser>>(param);
   users = ListOf<User>(_blockedUsers);
   co_await Base::Init(param);
 }

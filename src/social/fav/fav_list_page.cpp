@@ -10,6 +10,7 @@
 #include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/masters/global_setting.h"
 #include "model/preferences/setting_social.h"
 #include "net/api_common.h"
@@ -38,26 +39,28 @@ DEFINE_COMPONENT(FavListPage, FIELDS(rowTemplate),
                          OnHelloAll, OnClickFavListSort, pagerGoFirst, tableReposition));
 
 Coroutine<bool> FavListPage::BeforeInit(ChangeParams param) {
-  const auto tab = static_cast<TabType>(param->GetValueOrDefault<std::int64_t>(PARAM_MKY_TAB));
+  const TabType tab = ArgsOf<FavListPage>(*param).tab;
   Data answer;
   if (tab == TabType::FollowList) {
     answer = co_await MyApi::Follows(false);
   } else if (GlobalSetting::IsFollowersOpenStart()) {
     answer = co_await MyApi::Followers(1, Setting::Fav::SortKind(), Setting::Fav::SortOrder(),
                                        Setting::Fav::IsIgnoreFollower());
-    param->Set(PARAM_MKY_COUNT, answer[PARAM_MKY_COUNT].ToInt());
   } else {
+    Prepare(*param, Loaded{});
     co_return true;
   }
   if (ApiCommon::HasError(answer)) co_return false;
-  param->Set(PARAM_MKY_USERS, answer[PARAM_MKY_USERS].AsList<FavUser>());
+  const Rec<MyApi::FavUsersAnswer> read = AnswerOf<MyApi::FavUsersAnswer>(answer);
+  Prepare(*param, Loaded{tab == TabType::FollowList ? 0 : read->TotalCount, read->FavUsers});
   co_return true;
 }
 
 Routine FavListPage::Init(Params param) {
-  currentViewTabType = oldViewTabType = static_cast<TabType>(param.GetValueOrDefault<std::int64_t>(PARAM_MKY_TAB));
-  if (currentViewTabType != TabType::FollowList) followerUsersCount = param.GetValueOrDefault<int>(PARAM_MKY_COUNT);
-  viewUsers = param.GetValueOrDefault<RecList<FavUser>>(PARAM_MKY_USERS);
+  currentViewTabType = oldViewTabType = ArgsOf<FavListPage>(param).tab;
+  const Loaded loaded = Prepared<Loaded>(param);
+  if (currentViewTabType != TabType::FollowList) followerUsersCount = loaded.followerCount;
+  viewUsers = loaded.users;
   if (currentViewTabType == TabType::FollowerList && GlobalSetting::IsFollowersOpenStart()) {
     currentFollwerListPage = FIRST_PAGE;
   }
@@ -191,7 +194,7 @@ void FavListPage::updateFollowList() {
                  Bind(this,
                       [this](const Data& answer) {
                         SayFirstMessage(answer);
-                        viewUsers = answer[PARAM_MKY_USERS].AsList<FavUser>();
+                        viewUsers = AnswerOf<MyApi::FavUsersAnswer>(answer)->FavUsers;
                         DispFriendList(FIRST_PAGE);
                       }),
                  Bind(this, [this] { currentViewTabType = oldViewTabType; }));
@@ -208,8 +211,9 @@ void FavListPage::updateFollowerList(int page, Asker asker) {
                         [this, page, serverPage](const Data& answer) {
                           SayFirstMessage(answer);
                           currentFollwerListPage = serverPage;
-                          followerUsersCount = answer[PARAM_MKY_COUNT].ToInt();
-                          viewUsers = answer[PARAM_MKY_USERS].AsList<FavUser>();
+                          const Rec<MyApi::FavUsersAnswer> read = AnswerOf<MyApi::FavUsersAnswer>(answer);
+                          followerUsersCount = read->TotalCount;
+                          viewUsers = read->FavUsers;
                           DispFriendList(page);
                         }),
                    Bind(this, [this, asker, shownPage] {
@@ -236,7 +240,7 @@ void FavListPage::OnRemoveFriend(const Rec<User>& user) {
 }
 
 void FavListPage::OnHello(const Rec<User>& user) {
-  FavActions::Hello(user, Bind(this, [this](const Data&, const Params&) {
+  FavActions::Hello(user, Bind(this, [this] {
                       for (const Ref<SceneObject>& child : listTable->Object()->Children()) {
                         if (const Ref<FavListItemCtrl> row = child->Get<FavListItemCtrl>()) row->ShowGreeting();
                       }

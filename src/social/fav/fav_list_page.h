@@ -3,6 +3,7 @@
 #include "model/social/fav_user.h"
 #include "shell/pages/base_page.h"
 #include "social/fav/fav_list_item_ctrl.h"
+#include "social/fav/screens.h"
 
 namespace olvane {
 
@@ -18,12 +19,9 @@ class FavListPage : public BasePage {
   COMPONENT(FavListPage, BasePage);
 
  public:
-  NESTED_ENUM(TabType, FollowList = 0, FollowerList = 1, SilentList = 2);
+  using TabType = FavListTab;
   NESTED_ENUM(SrotType, CreateAt = 0, AccessAt = 1, AtkDfnSum = 2);
 
-  static constexpr auto PARAM_MKY_TAB = "tab";
-  static constexpr auto PARAM_MKY_COUNT = "total_count";
-  static constexpr auto PARAM_MKY_USERS = "fav_users";
   static constexpr int FIRST_PAGE = 1;
   static constexpr int PAGE_MAX_ITEM = 20;
   static constexpr int FOLLOWER_MAX_ITEM_RATE = 5;
@@ -39,6 +37,11 @@ class FavListPage : public BasePage {
   TabType CurrentTab() const { return currentViewTabType; }
 
  private:
+  // What `BeforeInit` fetched for the tab it opens on.
+  struct Loaded {
+    int followerCount = 0;
+    RecList<FavUser> users;
+  };
   // Where a follower request came from decides what a refusal puts back.
   enum class Asker { TabSwitch, Paging, Other };
 

@@ -4,6 +4,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -27,7 +28,7 @@ void UserIDSearchPage::OnSearchId() {
                    if (ApiCommon::HasMessage(answer)) {
                      return void(KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front()));
                    }
-                   if (Alive()) createSearchIdResultChild(answer["user"].As<FavUser>());
+                   if (Alive()) createSearchIdResultChild(AnswerOf<UsersApi::FavUserAnswer>(answer)->User);
                  }));
 }
 

@@ -125,7 +125,7 @@ void SelectHelloPopup::OnClickHelloButton() {
   }
   FavActions::Hellos(chosen,
                      Bind(this,
-                          [this](const Data&, const Params&) {
+                          [this] {
                             SaveSelection();
                             if (Alive()) OnClickClose();
                           }),

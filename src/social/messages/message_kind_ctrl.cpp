@@ -2,6 +2,7 @@
 
 #include "framework/ks_log_manager.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/user_letter.h"
 #include "model/social/user_message.h"
@@ -67,7 +68,7 @@ void MessageKindCtrl::switchDisplayKindfromFav(MESSAGE_KIND kind) {
   if (currentKind != MESSAGE_KIND::Fav) return switchDisplayKind(kind);
   UsersApi::Show(
       showUser->Id, Bind(this, [this, kind](const Data& answer) {
-        showUser = answer["user"].As<OtherUser>();
+        showUser = AnswerOf<UsersApi::UserAnswer>(answer)->User;
         for (const MESSAGE_KIND received : {MESSAGE_KIND::Guild, MESSAGE_KIND::Friend, MESSAGE_KIND::Other}) {
           ownProfileMessageListCtrls[Index(received)]->UpdateInit(getUserMessageByKind(received));
         }
@@ -79,7 +80,7 @@ void MessageKindCtrl::OnFavMessageTabClick() {
   UsersApi::UserMessagesFavProfile(FAV_MESSAGES_FIRST_INDEX, FAV_MESSAGES_ADD_INDEX_NUM,
                                    Bind(this, [this](const Data& answer) {
                                      ownProfileMessageListCtrls[Index(MESSAGE_KIND::Fav)]->UpdateInit(
-                                         answer["faved_user_message_list"].AsList<UserMessage>());
+                                         AnswerOf<UsersApi::UserMessagesAnswer>(answer)->FavedUserMessageList);
                                      switchDisplayKind(MESSAGE_KIND::Fav);
                                    }));
 }

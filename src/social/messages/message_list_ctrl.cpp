@@ -6,6 +6,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/sprite.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/social/other_user.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -117,8 +118,8 @@ Routine MessageListCtrl::OnShowMoreButtonClick() {
     case MESSAGE_KIND::None: answer = co_await UsersApi::UserMessages(userId); break;
   }
   if (ApiCommon::HasError(answer)) co_return;
-  const RecList<UserMessage> received =
-      answer[isFav ? "faved_user_message_list" : "user_messages"].AsList<UserMessage>();
+  const Rec<UsersApi::UserMessagesAnswer> read = AnswerOf<UsersApi::UserMessagesAnswer>(answer);
+  const RecList<UserMessage> received = isFav ? read->FavedUserMessageList : read->UserMessages;
   if (received.empty()) {
     KsDialogManager::ShowDialog(NO_HISTORY);
     favMoreButton->SetActive(false);
@@ -134,7 +135,7 @@ Routine MessageListCtrl::OnShowMoreButtonClick() {
 
 void MessageListCtrl::UpdateOtherMessages() {
   UsersApi::Show(userId, Bind(this, [this](const Data& answer) {
-                   const Rec<OtherUser> user = answer["user"].As<OtherUser>();
+                   const Rec<OtherUser> user = AnswerOf<UsersApi::UserAnswer>(answer)->User;
                    const RecList<UserMessage> all = user ? user->UserMessagesAllKind : RecList<UserMessage>();
                    if (all.empty()) return void(KsDialogManager::ShowDialog(NO_HISTORY));
                    if (!Alive()) return;

@@ -95,7 +95,7 @@ void MessageListItemCtrl::OnMoveProfileButtonClick() {
 
 void MessageListItemCtrl::OnHelloButtonClick() {
   const Rec<User> sender = message->FromUser();
-  if (sender) FavActions::Hello(sender, Bind(this, [this](const Data&, const Params&) { ShowGreeting(); }));
+  if (sender) FavActions::Hello(sender, Bind(this, [this] { ShowGreeting(); }));
 }
 
 // Once the sender has been greeted today, the button says so and takes no second greeting.

@@ -18,6 +18,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_beast.h"
 #include "model/decks/user_deck_card.h"
@@ -78,7 +79,7 @@ DEFINE_COMPONENT(ProfilePage, FIELDS(LeaderAnimationLockTime, titlelabel),
 Coroutine<bool> ProfilePage::BeforeInit(ChangeParams param) {
   const Data answer = co_await UsersApi::Show(ArgsOf<ProfilePage>(*param).userId);
   if (ApiCommon::HasError(answer)) co_return false;
-  const Rec<OtherUser> user = answer["user"].As<OtherUser>();
+  const Rec<OtherUser> user = AnswerOf<UsersApi::UserAnswer>(answer)->User;
   // Without its player the page has nothing to show.
   if (!user) co_return false;
   param->Set(SHOW_USER, user);

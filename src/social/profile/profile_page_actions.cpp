@@ -14,6 +14,7 @@
 #include "guild/screens.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/my_guilds_api.h"
 #include "model/social/user_fav.h"
@@ -91,7 +92,7 @@ void ProfilePage::OnUserTextEdit() {
 void ProfilePage::OnBattleDataButton() {
   if (_summary) return OpenBattleRecord();
   UsersApi::UserSummary(_showUser->Id, Bind(this, [this](const Data& answer) {
-                          _summary = answer["user_summary"].As<UserSummary>();
+                          _summary = AnswerOf<UsersApi::UserSummaryAnswer>(answer)->UserSummary;
                           if (Alive()) OpenBattleRecord();
                         }));
 }
@@ -101,11 +102,11 @@ void ProfilePage::OpenBattleRecord() { PopupManager::CreatePopup<UserBattleRecor
 void ProfilePage::OnBlockListButton() { PageManager::Go<BlockListPage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 void ProfilePage::OnFavListButton() {
-  PageManager::Go<FavListPage>({{"tab", 0}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<FavListPage>({.tab = FavListTab::FollowList}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnHelloButton() {
-  FavActions::Hello(_showUser, Bind(this, [this](const Data&, const Params&) { DispGreeting(); }),
+  FavActions::Hello(_showUser, Bind(this, [this] { DispGreeting(); }),
                     Bind(&*MessageKindCtrl, &MessageKindCtrl::UpdateOtherProfileListDisp));
 }
 
@@ -145,8 +146,7 @@ void ProfilePage::Follow(bool isFollow) {
                             if (Alive()) DispButtons();
                           }),
                      Bind(this, [this](const Data& answer) {
-                       const Data code = answer["_error_code"];
-                       if (!code.HasValue() || code.ToInt() != static_cast<int>(FavActionPopup::UI_TYPE::BLOCK)) return;
+                       if (ApiCommon::ErrorCode(answer) != static_cast<int>(FavActionPopup::UI_TYPE::BLOCK)) return;
                        if (Alive()) FollowBlock();
                        PopupManager::DestroyAllPopup();
                      }));

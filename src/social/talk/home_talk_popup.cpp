@@ -8,6 +8,7 @@
 #include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_user.h"
@@ -34,8 +35,6 @@ namespace {
 
 constexpr auto CONFIRM_UNFAV = "お気に入り登録を解除しますか？";
 constexpr auto CONFIRM_DELETE = "このメッセージを削除しますか？";
-constexpr const char* LATEST_KEYS[] = {"user_messages_from_guild_member", "user_messages_from_friend",
-                                       "user_messages_from_others"};
 
 MESSAGE_KIND KindOf(HomeTalkPopup::ButtonName tab) { return static_cast<MESSAGE_KIND>(static_cast<int>(tab)); }
 
@@ -132,8 +131,10 @@ void HomeTalkPopup::updateTalkMessageUI() {
 void HomeTalkPopup::OnClickTalk() {
   if (messageUI->ActiveSelf()) messageBadgeUI();
   MyGuildsApi::GuildMessages(0, TalkCount(), Bind(this, [this](const Data& answer) {
-                               guildMessages = answer["messages"].AsList<GuildMessage>();
-                               guildStampIds = answer["guild_stamp_ids"].As<std::vector<int>>();
+                               const Rec<MyGuildsApi::GuildMessagesAnswer> read =
+                                   AnswerOf<MyGuildsApi::GuildMessagesAnswer>(answer);
+                               guildMessages = read->Messages;
+                               guildStampIds = read->GuildStampIds;
                                updateTalkMessageUI();
                                changeUI(true);
                              }));
@@ -179,23 +180,25 @@ void HomeTalkPopup::changeUI(bool toTalk) {
 
 void HomeTalkPopup::OnClickAllUpdateMessage() {
   if (selectButtonName != ButtonName::FAV) badges[static_cast<int>(selectButtonName)]->SetActive(false);
-  HomeApi::AllLatestMessages(TalkCount(), Bind(this, [this](const Data& answer) {
-                               std::array<RecList<UserMessage>, 3> lists;
-                               for (int kind = 0; kind < 3; ++kind) {
-                                 lists[kind] = answer[LATEST_KEYS[kind]].AsList<UserMessage>();
-                                 const auto messageKind = static_cast<MESSAGE_KIND>(kind);
-                                 const std::int64_t saved = LastCheckedMessageId(messageKind);
-                                 const std::int64_t newest = lists[kind].empty() ? saved : lists[kind].front()->Id;
-                                 if (saved < newest) badges[kind]->SetActive(true);
-                               }
-                               checkMessagesAllRead();
-                               if (selectButtonName == ButtonName::FAV) return;
-                               const int shown = static_cast<int>(selectButtonName);
-                               updateMessageUI(lists[shown]);
-                               if (!lists[shown].empty()) {
-                                 SaveLastCheckedMessageId(KindOf(selectButtonName), lists[shown].front()->Id);
-                               }
-                             }));
+  HomeApi::AllLatestMessages(
+      TalkCount(), Bind(this, [this](const Data& answer) {
+        const Rec<HomeApi::LatestMessagesAnswer> read = AnswerOf<HomeApi::LatestMessagesAnswer>(answer);
+        const std::array<RecList<UserMessage>, 3> lists{read->UserMessagesFromGuildMember, read->UserMessagesFromFriend,
+                                                        read->UserMessagesFromOthers};
+        for (int kind = 0; kind < 3; ++kind) {
+          const auto messageKind = static_cast<MESSAGE_KIND>(kind);
+          const std::int64_t saved = LastCheckedMessageId(messageKind);
+          const std::int64_t newest = lists[kind].empty() ? saved : lists[kind].front()->Id;
+          if (saved < newest) badges[kind]->SetActive(true);
+        }
+        checkMessagesAllRead();
+        if (selectButtonName == ButtonName::FAV) return;
+        const int shown = static_cast<int>(selectButtonName);
+        updateMessageUI(lists[shown]);
+        if (!lists[shown].empty()) {
+          SaveLastCheckedMessageId(KindOf(selectButtonName), lists[shown].front()->Id);
+        }
+      }));
 }
 
 void HomeTalkPopup::checkMessagesAllRead() {
@@ -226,7 +229,7 @@ void HomeTalkPopup::updateMessageUI(const RecList<UserMessage>& messages) {
 
 void HomeTalkPopup::ReloadKind(ButtonName tab) {
   const auto reloaded = Bind(this, [this, tab](const Data& answer) {
-    const RecList<UserMessage> messages = answer["user_messages"].AsList<UserMessage>();
+    const RecList<UserMessage> messages = AnswerOf<UsersApi::UserMessagesAnswer>(answer)->UserMessages;
     if (!messages.empty()) SaveLastCheckedMessageId(KindOf(tab), messages.front()->Id);
     checkMessagesAllRead();
     if (selectButtonName == tab) updateMessageUI(messages);
@@ -241,7 +244,7 @@ void HomeTalkPopup::ReloadKind(ButtonName tab) {
 
 void HomeTalkPopup::LoadFavorites() {
   UsersApi::UserMessagesFavHome(Bind(this, [this](const Data& answer) {
-    const RecList<UserMessage> favorites = answer["faved_user_message_list"].AsList<UserMessage>();
+    const RecList<UserMessage> favorites = AnswerOf<UsersApi::UserMessagesAnswer>(answer)->FavedUserMessageList;
     checkMessagesAllRead();
     if (selectButtonName == ButtonName::FAV) updateMessageUI(favorites);
   }));
@@ -255,12 +258,12 @@ void HomeTalkPopup::OnClickGreetingAll() {
     for (const Rec<GuildUser>& member : guild->GuildUsers()) {
       if (member->UserId != User::Me()->Id) members.push_back(member);
     }
-    return FavActions::Hellos(members, [](const Data&, const Params&) {}, {}, false);
+    return FavActions::Hellos(members, {}, {}, false);
   }
   if (friendUsers) return OfferFollowsToGreet();
   MyApi::Follows(false, Bind(this, [this](const Data& answer) {
                    SayFirstMessage(answer);
-                   friendUsers = answer["fav_users"].AsList<FavUser>();
+                   friendUsers = AnswerOf<MyApi::FavUsersAnswer>(answer)->FavUsers;
                    OfferFollowsToGreet();
                  }));
 }

@@ -50,7 +50,7 @@ void WaitAfterBlock(TutorialSteps& steps, float seconds) {
 TutorialData ToPreparation(TutorialScript* script) {
   return Act(Type::WaitAction, [script](TM& manager) {
     manager.changeScene(ScreenOf<DragonBattlePreparePage>::SCENE, ScreenOf<DragonBattlePreparePage>::PATH,
-                        {{DragonBattlePreparePage::PARAM_MAP, FirstMap()}},
+                        ScreenParams<DragonBattlePreparePage>({.map = FirstMap()}),
                         [] { TM::Instance()->FinishWaitingAction(); });
     script->DeleteTutorialObject();
   });

@@ -79,9 +79,7 @@ void HomeBossTest::OnClickTurnCount() {
 Routine HomeBossTest::run() {
   const Rec<User> me = User::Me();
   if (me->Stamina <= RUN_MP) {
-    const std::function<void()> nothing = [] {};
-    PopupManager::CreatePopup<ConfirmRegainStaminaPopup>(
-        {{ConfirmRegainStaminaPopup::PARAM_KEY, ConfirmRegainStaminaPopup::Param{nothing}}});
+    PopupManager::CreatePopup<ConfirmRegainStaminaPopup>({.onRegainStamina = [] {}});
     co_return;
   }
   Params param{{HomeBossPage::PARAM_MAP_ID, TEST_MAP_ID},

@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/lists/screens.h"
 #include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "model/dragon/dragon_battle_mission.h"
@@ -167,7 +168,7 @@ void DragonBattleMissionListCtrl::loadRewardIcon() {
 
 void DragonBattleMissionListPopup::Init(Params param) {
   PopupManager::ShowPopupLetterBox();
-  const int mapId = static_cast<int>(param.GetValueOrDefault<std::int64_t>("mapId"));
+  const int mapId = static_cast<int>(ArgsOf<DragonBattleMissionListPopup>(param).mapId);
   ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::FieldBgKind(mapId)), BG);
   buildList();
 }

@@ -12,6 +12,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
+#include "events/dragon/lists/screens.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "framework/times.h"
 #include "model/dragon/dragon.h"
@@ -109,7 +110,7 @@ void EncountDragonPatternPopup::Init(Params param) {
 }
 
 Routine EncountDragonPatternPopup::build(Params param) {
-  const std::int64_t mapId = param.GetValueOrDefault<std::int64_t>(PARAM_MAP_ID);
+  const std::int64_t mapId = ArgsOf<EncountDragonPatternPopup>(param).mapId;
   rootObject->SetActive(false);
   const Data answer = co_await DragonBattleApi::ActiveDragons(mapId);
   if (ApiCommon::HasError(answer)) {
@@ -119,9 +120,8 @@ Routine EncountDragonPatternPopup::build(Params param) {
   const Rec<DragonBattleMap> map = DragonBattleMap::Find(mapId);
   const DateTime now = Times::Now();
   if (!map || !EventTerm::InTerm(*map, now)) {
-    KsDialogManager::ShowDialog(AREA_CLOSED, [param] {
-      PageManager::GoScene<DragonBattleMapPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
-    });
+    KsDialogManager::ShowDialog(
+        AREA_CLOSED, [] { PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); });
     co_return;
   }
   rootObject->SetActive(true);

@@ -66,8 +66,6 @@ class EncountDragonPatternPopup : public BasePopup {
   COMPONENT(EncountDragonPatternPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_MAP_ID[] = "mapId";
-
   void Init(Params param) override;
 
  private:

@@ -3,6 +3,7 @@
 #include "assets/image_download_manager.h"
 #include "assets/image_info.h"
 #include "base/format.h"
+#include "base/text.h"
 #include "common/notifications/notification_manager.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -33,7 +34,7 @@ DEFINE_COMPONENT(ConfirmRegainStaminaPopup, ACTIONS(OnClickRegainStamina, OnClic
 DEFINE_COMPONENT(ConfirmGiveUpPopup, ACTIONS(OnClickCancelChase));
 
 void ConfirmRegainStaminaPopup::Init(Params param) {
-  if (const auto given = param.Find<Param>(PARAM_KEY)) onRegainStamina = given->onRegainStamina;
+  onRegainStamina = ArgsOf<ConfirmRegainStaminaPopup>(param).onRegainStamina;
   const Rec<User> me = User::Me();
   const Rec<Item> potion = Item::Find(MP_POTION_ID);
   const int owned = me->Amount(MP_POTION_ID);
@@ -74,7 +75,7 @@ void ConfirmRegainStaminaPopup::OnClickRegainStamina() { regain(); }
 Routine ConfirmRegainStaminaPopup::regain() {
   const Data answer = co_await MyApi::RecoverStamina();
   if (ApiCommon::HasError(answer)) {
-    Debug::Log(answer["_errors"].ToString());
+    Debug::Log(Join("\n", ApiCommon::Errors(answer)));
     co_return;
   }
   onRegainStamina();
@@ -91,7 +92,7 @@ void ConfirmRegainStaminaPopup::OnClickOpenShop() {
 void ConfirmGiveUpPopup::OnClickCancelChase() {
   HomeApi::CancelChase(
       [](const Data&) { PageManager::Go<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); },
-      [](const Data& answer) { Debug::Log(answer["_errors"].ToString()); });
+      [](const Data& answer) { Debug::Log(Join("\n", ApiCommon::Errors(answer))); });
 }
 
 }  // namespace olvane

@@ -18,13 +18,6 @@ class ConfirmRegainStaminaPopup : public BasePopup {
   COMPONENT(ConfirmRegainStaminaPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_KEY[] = "Param";
-
-  struct Param {
-    // After the potion has been drunk.
-    std::function<void()> onRegainStamina;
-  };
-
   void Init(Params param) override;
   void OnClickRegainStamina();
   void OnClickOpenShop();

@@ -107,12 +107,12 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
     TutorialManager::StartDragonBattleTutorial();
     // Without a script to play, no tutorial runs and the page loads as usual.
     if (TutorialManager::NowTutorial()) {
-      param->Set(PARAM_DATA, Data::Map({}));
+      Prepare(*param, Loaded{Data::Map({})});
       co_return true;
     }
   }
   if (TutorialManager::Kind() == TutorialKind::NewUser) {
-    param->Set(PARAM_DATA, Data::Map({}));
+    Prepare(*param, Loaded{Data::Map({})});
     co_return true;
   }
 
@@ -126,7 +126,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
     if ((dragon && EventTerm::InTerm(*dragon, now)) || (chasedMap && EventTerm::InTerm(*chasedMap, now))) {
       param->Set(PARAM_KEY_IS_REDIRECT, true);
       co_await Ended(PageManager::GoScene<DragonBattlePreparePage>(
-          {{DragonBattlePreparePage::PARAM_MAP, chasedMap}},
+          {.map = chasedMap},
           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = fromBattle, .addHistory = !fromBattle}));
       co_return false;
     }
@@ -144,7 +144,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
     }
     co_return false;
   }
-  param->Set(PARAM_DATA, answer);
+  Prepare(*param, Loaded{answer});
   co_return true;
 }
 
@@ -157,7 +157,7 @@ Routine DragonBattleMapPage::Init(Params param) {
   MPProgressBar->SetValue(maxMp > 0 ? static_cast<float>(currentMp) / static_cast<float>(maxMp) : 0);
   MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
   map = DragonBattleSelectMapTemplate.Instantiate<MapController>(MapPanel);
-  StageSelectButtonController->Init({{"map_controller", map}, {"data", param.GetValueOrDefault<Data>(PARAM_DATA)}});
+  StageSelectButtonController->Init(map, Prepared<Loaded>(param).answer);
   applyDragonPoint();
   showNextGuerrillaSchedule();
   showMissionBadgeIfNeeded();
@@ -262,13 +262,13 @@ void DragonBattleMapPage::OnClickMission() {
   const Rec<DragonBattleMap> selected = SelectedMap();
   if (!selected) return;
   NewMissionSprite->SetActive(false);
-  PopupManager::CreatePopup<DragonBattle::DragonBattleMissionListPopup>({{"mapId", selected->Id}});
+  PopupManager::CreatePopup<DragonBattle::DragonBattleMissionListPopup>({.mapId = selected->Id});
 }
 
 void DragonBattleMapPage::OnClickDragonList() {
   const Rec<DragonBattleMap> selected = SelectedMap();
   if (!selected) return;
-  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({{"mapId", selected->Id}});
+  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({.mapId = selected->Id});
 }
 
 void DragonBattleMapPage::OnClickExchange() { OpenWebPage(KsConst::WEB_PAGE_URL_DRAGONBATTLE_SHOP()); }

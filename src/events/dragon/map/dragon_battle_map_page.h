@@ -8,6 +8,7 @@
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
 #include "events/dragon/map/screens.h"
+#include "net/data.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -33,7 +34,6 @@ class DragonBattleMapPage : public BasePage {
  public:
   // Set by the boss battle for a dragon that got away.
   static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
-  static constexpr char PARAM_DATA[] = "data";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override { return MapBgm(); }
@@ -61,6 +61,11 @@ class DragonBattleMapPage : public BasePage {
   Rec<DragonBattleMap> SelectedMap() const;
 
  private:
+  // What `BeforeInit` fetched: the map's answer, with its guerrillas; empty in a tutorial.
+  struct Loaded {
+    Data answer;
+  };
+
   void applyDragonPoint();
   void showNextGuerrillaSchedule();
   void showMissionBadgeIfNeeded();

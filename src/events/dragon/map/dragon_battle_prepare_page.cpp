@@ -24,6 +24,7 @@
 #include "framework/times.h"
 #include "gacha/screens.h"
 #include "guild/guild_page.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_encount_pattern.h"
@@ -75,7 +76,7 @@ std::string DragonBattlePreparePage::bgm() const { return DragonBattleMapPage::M
 
 Coroutine<bool> DragonBattlePreparePage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) {
-    param->Set(PARAM_USERS, RecList<User>());
+    Prepare(*param, Loaded{});
     co_return true;
   }
   const bool fromBattle = PageManager::IsCurrentPage<HomeBossPage>();
@@ -87,13 +88,13 @@ Coroutine<bool> DragonBattlePreparePage::BeforeInit(ChangeParams param) {
     }
     co_return false;
   }
-  param->Set(PARAM_USERS, answer["co_members"].AsList<User>());
+  Prepare(*param, Loaded{AnswerOf<DragonBattleApi::PrepareChaseAnswer>(answer)->CoMembers});
   co_return true;
 }
 
 Routine DragonBattlePreparePage::Init(Params param) {
-  dragonBattleMap = param.Get<Rec<DragonBattleMap>>(PARAM_MAP);
-  users = param.GetValueOrDefault<RecList<User>>(PARAM_USERS);
+  dragonBattleMap = ArgsOf<DragonBattlePreparePage>(param).map;
+  users = Prepared<Loaded>(param).users;
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
   memberExpireTimes.clear();
@@ -254,8 +255,7 @@ int DragonBattlePreparePage::searchCost() const {
 void DragonBattlePreparePage::goBattleScene() {
   if (currentMp < searchCost()) {
     PopupManager::CreatePopup<ConfirmRegainStaminaPopup>(
-        {{ConfirmRegainStaminaPopup::PARAM_KEY,
-          ConfirmRegainStaminaPopup::Param{Bind(this, &DragonBattlePreparePage::onRegainStamina)}}});
+        {.onRegainStamina = Bind(this, &DragonBattlePreparePage::onRegainStamina)});
     return;
   }
   checkChaseRemainTimeCoroutine.Stop();
@@ -301,7 +301,7 @@ void DragonBattlePreparePage::OnClickMaou() {
 }
 
 void DragonBattlePreparePage::OnClickList() {
-  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({{"mapId", dragonBattleMap->Id}});
+  PopupManager::CreatePopup<DragonBattle::EncountDragonPatternPopup>({.mapId = dragonBattleMap->Id});
 }
 
 void DragonBattlePreparePage::OnClickOpen() {

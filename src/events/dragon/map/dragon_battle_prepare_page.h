@@ -31,14 +31,11 @@ struct UserDragon;
 // its escape, the chase's cost, and a button to give up. Both show the player's MP, the orbs that will fight and the
 // players whose recent battles add to the damage. Open it with
 //
-//   PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, map}}, {.refreshType = ...});
+//   PageManager::GoScene<DragonBattlePreparePage>({.map = map}, {.refreshType = ...});
 class DragonBattlePreparePage : public BasePage {
   COMPONENT(DragonBattlePreparePage, BasePage);
 
  public:
-  static constexpr char PARAM_MAP[] = "dragon_battle_map";
-  static constexpr char PARAM_USERS[] = "users";
-
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override;
   Coroutine<bool> BeforeInit(ChangeParams param) override;
@@ -55,6 +52,11 @@ class DragonBattlePreparePage : public BasePage {
   void onRegainStamina();
 
  private:
+  // What `BeforeInit` fetched: the players whose recent battles add to the damage.
+  struct Loaded {
+    RecList<User> users;
+  };
+
   Routine refreshMpLabel();
   Routine countMembers();
   Routine checkChaseRemainTime();

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
+
+struct DragonBattleMap;
 
 class ConfirmGiveUpPopup;
 class ConfirmRegainStaminaPopup;
@@ -10,8 +14,23 @@ class DragonBattleMapPage;
 class DragonBattlePreparePage;
 
 SCREEN_PATH(ConfirmGiveUpPopup, "Prefab/DragonBattle/ConfirmGiveUpPopup");
-SCREEN_PATH(ConfirmRegainStaminaPopup, "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup");
+template <>
+struct ScreenOf<ConfirmRegainStaminaPopup> {
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/ConfirmRegainStaminaPopup";
+  struct Args {
+    // After the potion has been drunk.
+    std::function<void()> onRegainStamina;
+  };
+};
 SCREEN_IN_SCENE(DragonBattleMapPage, "Prefab/Page/DragonMapPage", "NewHomeBossMap");
-SCREEN_IN_SCENE(DragonBattlePreparePage, "Prefab/Page/DragonBattlePreparePage", "DragonBattlePrepare");
+template <>
+struct ScreenOf<DragonBattlePreparePage> {
+  static constexpr char PATH[] = "Prefab/Page/DragonBattlePreparePage";
+  static constexpr char SCENE[] = "DragonBattlePrepare";
+  struct Args {
+    // The area searched, or where the chased dragon got away.
+    Rec<DragonBattleMap> map;
+  };
+};
 
 }  // namespace olvane

@@ -95,14 +95,13 @@ void MapIndicator::Apply(int centred) {
 
 // One stage.
 
-void StageButton::Init(Params param) {
-  dragonBattleMap = param.Get<Rec<DragonBattleMap>>("dragon_battle_map");
+void StageButton::Init(Rec<DragonBattleMap> area, float position, const Data& mapAnswer) {
+  dragonBattleMap = std::move(area);
   schedule = dragonBattleMap->CurrentSchedule();
-  data = param.GetValueOrDefault<Data>("data");
+  data = mapAnswer;
   loadPictures();
   TimeLabel->SetText(
       Format("{0}[FFFF80] {1}[-]", schedule ? schedule->Label : std::string(), dragonBattleMap->GetTermLabel()));
-  const float position = param.Get<float>("line_pos");
   nextLinePosition = position;
   place(position);
   StageName->SetText(dragonBattleMap->Label);
@@ -122,8 +121,7 @@ Routine StageButton::loadPictures() {
 }
 
 void StageButton::showGuerrillaBalloon() {
-  const Data guerrilla = data["guerrilla"];
-  if (guerrilla["open"].Kind() != DataKind::Boolean || !guerrilla["open"].ToBool()) return;
+  if (!ApiCommon::GuerrillaOpen(data)) return;
   for (const DragonBattleGuerrillaInfo& info : ApiCommon::GetGuerrillaInfos(data)) {
     if (!info.Guerrilla || !info.RemainAmount || *info.RemainAmount <= 0) continue;
     if (info.Guerrilla->DragonBattleMapId != dragonBattleMap->Id) continue;
@@ -251,24 +249,22 @@ Routine StageButton::shrinkImpl() {
 void StageButton::OnTapReleased() {
   AudioManager::PlayUiSE(UI_SE::OK);
   if (TutorialManager::NowTutorial()) return;
-  PageManager::GoScene<DragonBattlePreparePage>({{DragonBattlePreparePage::PARAM_MAP, dragonBattleMap}},
-                                                {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<DragonBattlePreparePage>({.map = dragonBattleMap}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 // The carousel.
 
 int StageSelectButtonsController::StageNumber() { return *stageNumber; }
 
-void StageSelectButtonsController::Init(Params param) {
+void StageSelectButtonsController::Init(Ref<MapController> worldMap, const Data& data) {
   const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
   maxStageNumber = static_cast<int>(maps.size());
-  map = param.Get<Ref<MapController>>("map_controller");
-  const Data data = param.GetValueOrDefault<Data>("data");
+  map = std::move(worldMap);
   // Fewer areas may be open than at the last visit.
   *stageNumber = maxStageNumber == 0 ? -1 : std::clamp(*stageNumber, 0, maxStageNumber - 1);
   for (int i = 0; i < maxStageNumber; ++i) {
     const Ref<StageButton> button = StageSelectButtonTemplate.Instantiate<StageButton>(ButtonRoot);
-    button->Init({{"dragon_battle_map", maps[i]}, {"line_pos", static_cast<float>(i - *stageNumber)}, {"data", data}});
+    button->Init(maps[i], static_cast<float>(i - *stageNumber), data);
     stageButtonList.push_back(button);
     const Ref<MapIndicator> indicator = MapIndicatorTemplate.Instantiate<MapIndicator>(IndicatorRoot);
     indicator->Object()->SetLocalPosition(

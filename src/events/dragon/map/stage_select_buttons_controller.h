@@ -72,7 +72,8 @@ class StageButton : public Component {
   static constexpr float LINE_WIDTH = 120;
   static constexpr float MOVE_TIME = 0.2f;
 
-  void Init(Params param);
+  // `position` is its place on the line, from the centred area; `mapAnswer` the map's answer, with its guerrillas.
+  void Init(Rec<DragonBattleMap> area, float position, const Data& mapAnswer);
   void SetNextLinePosition(float position);
   // The carousel is being dragged by `distance` (in units of 480 pixels).
   void MoveLinePosition(float distance);
@@ -137,7 +138,8 @@ class StageSelectButtonsController : public Component, public TouchListener {
   static constexpr float DRAG_UNITS = 100;
   static constexpr float SWIPE_THRESHOLD = 0.3f;
 
-  void Init(Params param);
+  // `data` is the map's answer, with its guerrillas.
+  void Init(Ref<MapController> worldMap, const Data& data);
   // Into the open areas; -1 when none is open.
   static int StageNumber();
   void OnClickLeftButton() { moveStageButton(false); }
