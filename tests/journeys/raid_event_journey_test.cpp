@@ -463,6 +463,8 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   // The player's next blow fells the boss; the result ranks everyone who struck and names the MVP.
   WaitForIdle();
   server["user_raid_boss_battles"].At(battleId).Set({{"hp", 10}});
+  // Everyone a rookie, so that each row wears the badge beside the widest of powers.
+  for (server::Row& user : server["users"].All()) user["is_rookie"] = true;
   player.Tap("raid_attack_bonus");
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 15);
   // A fallen boss calls for no more help: neither the call's balloon nor the countdown to the next stays.
@@ -472,6 +474,23 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   }
   player.WaitFor("獲得報酬", 10).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
+  // A rookie's badge stands clear of the row's figures: 「新人」 covered the power 19,755.
+  int badges = 0;
+  for (const Ref<Sprite>& badge : World::FindComponents<Sprite>()) {
+    if (badge->Object()->Name() != "mvpUserRookieBadge" || !badge->Object()->ActiveInHierarchy()) continue;
+    ++badges;
+    const Rect shown = Placement(*badge->Object()).Bounds();
+    for (const Ref<Label>& label : badge->Object()->Parent()->GetAllInChildren<Label>()) {
+      if (!label->Object()->ActiveInHierarchy() || label->PlainText().empty()) continue;
+      EXPECT_TRUE(shown.Intersect(Placement(*label->Object()).Bounds()).Empty())
+          << "the rookie's badge covers " << label->PlainText();
+    }
+  }
+  EXPECT_GT(badges, 0) << "no rookie wore the badge";
+  // The cut-in's word has gone from behind the panels.
+  for (const char* word : {"successWord", "mvpWord"}) {
+    EXPECT_LT(Placement(*World::Find(word)).Alpha(), 0.01f) << word << " stands behind the result";
+  }
 }
 
 // A rookie's power bonus wears its badge; without powder the popup shows the RP and its time in a view of its own; and
