@@ -5,6 +5,7 @@
 #include "common/story/story.h"
 #include "engine/scene/clock.h"
 #include "framework/times.h"
+#include "model/core/answer.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_card.h"
 #include "model/owned/user_card.h"
@@ -127,7 +128,7 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
   Rec<ScoutApi::EncounterResult> result;
   bool readable = true;
   try {
-    result = answer["result"].As<ScoutApi::EncounterResult>();
+    result = AnswerOf<ScoutApi::EncounterAnswer>(answer)->Result;
   } catch (const std::exception& error) {
     Log::Warning(Concat("ScoutDataBridge.EncounterTask: ", error.what()));
     readable = false;
@@ -160,7 +161,7 @@ Routine ScoutDataBridge::ScoutTask(int kind, Action ok, Action fail) {
     GoHomeIfIndicated(answer);
     co_return;
   }
-  if (const auto result = answer["result"].As<ScoutApi::ScoutResult>()) {
+  if (const auto result = AnswerOf<ScoutApi::ScoutAnswer>(answer)->Result) {
     m_continue = result->Continuous;
     m_strike = result->Strike;
     m_damage = result->Damage;
@@ -218,7 +219,7 @@ Routine ScoutDataBridge::RecoverSpTask(int amount, Action ok, Action fail) {
 }
 
 void ScoutDataBridge::GoHomeIfIndicated(const Data& answer) {
-  if (!answer["gohome"].ToBool()) return;
+  if (!ScoutApi::SendsHome(answer)) return;
   Setting::ScoutEvent::Reset();
   ScoutAppearanceStamp::UpdateLastAppearedAt();
   m_goHome_delegate();

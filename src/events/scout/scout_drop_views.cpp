@@ -58,7 +58,7 @@ void ScoutDropViewUI::End() { m_MaskAnimator->Play(ANIME_MASK_END, 0); }
 
 void ScoutDropViewCtrl::Init(ScoutTemplates views, ScoutTemplates uis, const Ref<SceneObject>& pageObject) {
   m_Views = std::move(views);
-  m_UIs = std::move(uis);
+  dropTemplates = std::move(uis);
   m_Page = pageObject->Get<ScoutPage>();
   m_3DView = Place(m_Views[ScoutPage::DROP_VIEW], nullptr, "ScoutDropView3D");
   m_3DView->SetParent(Object()->Parent());
@@ -152,9 +152,9 @@ Routine ScoutDropViewCtrl::PickUp() {
   const Vec3 start = KsCommon::DetectUiPositionFromWorldPosition(
       m_View3D->m_3DViewCamera, fallItem ? fallItem->m_MoveObject->Position() : fallen->Position());
   if (ScoutDataBridge::PickUpStamina()) {
-    m_Icon = m_UIs[ScoutPage::GET_SP].Instantiate(nullptr);
+    m_Icon = dropTemplates[ScoutPage::GET_SP].Instantiate(nullptr);
   } else {
-    m_Icon = m_UIs[ScoutPage::GET_ITEM].Instantiate(nullptr);
+    m_Icon = dropTemplates[ScoutPage::GET_ITEM].Instantiate(nullptr);
     const Rec<Item> item = Item::Find(ScoutDataBridge::PickUpItemId());
     const auto icon = m_Icon->Get<ScoutGetItem>();
     if (item && icon && icon->IconUITexture()) {

@@ -124,7 +124,7 @@ class ScoutDropViewCtrl : public Component {
   Ref<SceneObject> m_Icon;
   Ref<ScoutPage> m_Page;
   ScoutTemplates m_Views;
-  ScoutTemplates m_UIs;
+  ScoutTemplates dropTemplates;
 };
 
 // The stage of the hero's landing.

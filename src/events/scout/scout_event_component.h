@@ -60,10 +60,6 @@ class ScoutEventComponent : public ScoutGateComponent {
   COMPONENT(ScoutEventComponent, ScoutGateComponent);
 
  public:
-  static constexpr char PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY[] = "ParamScoutEventHomeReward";
-  static constexpr char PARAM_SCOUT_FAILED_KEY[] = "ParamScoutEventFailed";
-  static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
-  static constexpr char PARAM_SCOUT_ASSETS_KEY[] = "param_scout_assets_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutWipeIn";
   // Where the holdings stand while the event's frame takes their place: under that frame, above the slimes' field.
   static constexpr float SCOUT_EVENT_POSITION_Y = 300;

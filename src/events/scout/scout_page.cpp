@@ -13,6 +13,7 @@
 #include "framework/web_page_urls.h"
 #include "home/screens.h"
 #include "model/resources/bundle_asset.h"
+#include "model/scout/scout_api.h"
 #include "model/scout/scout_event.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
@@ -76,8 +77,7 @@ Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
     MakeoverAssets::DisposeAssetsList(*skins);
     co_return false;
   }
-  param->Set(PARAM_ASSETBUNDLE_KEY, std::static_pointer_cast<IAssets>(assets));
-  param->Set(PARAM_ASSETS_LIST_KEY, *skins);
+  Prepare(*param, Loaded{std::static_pointer_cast<IAssets>(assets), *skins});
   co_return true;
 }
 
@@ -97,8 +97,9 @@ Routine ScoutPage::Init(Params param) {
   m_DataBridge->m_goHome_delegate.Add(this, [this] { GoHomeWithFadeIn(); });
   const std::vector<std::string> wordNames = ScoutDataBridge::GetAllScoutWordTextureNames();
 
-  const auto assets = param.Get<std::shared_ptr<IAssets>>(PARAM_ASSETBUNDLE_KEY);
-  const auto skins = param.GetValueOrDefault<MakeoverAssets::List>(PARAM_ASSETS_LIST_KEY);
+  const Loaded loaded = Prepared<Loaded>(param);
+  const std::shared_ptr<IAssets>& assets = loaded.assets;
+  const MakeoverAssets::List& skins = loaded.skins;
   const auto load = [&](ScoutTemplates& table, const std::string& name) {
     Log::Info("ScoutPage: init for " + name);
     table[name] = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(name, skins, assets);
@@ -183,7 +184,7 @@ void ScoutPage::GoNext() {
 }
 
 void ScoutPage::OnEncounterError(const Data& answer) {
-  if (answer["gohome"].ToBool()) return;  // the bridge sends the scene home
+  if (ScoutApi::SendsHome(answer)) return;  // the bridge sends the scene home
   KsDialogManager::ShowDialog(
       "通信中にエラーが発生しました。\nリトライしますか？", Bind(this, [this] { GoNext(); }), [] {
         PageManager::GoScene<TitlePage>(

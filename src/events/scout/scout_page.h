@@ -13,6 +13,8 @@
 namespace olvane {
 
 class Animator;
+class IAssets;
+class MakeoverAssets;
 class ScoutDataBridge;
 class ScoutDropViewCtrl;
 class ScoutTalkViewCtrl;
@@ -39,8 +41,6 @@ class ScoutPage : public BasePage {
   COMPONENT(ScoutPage, BasePage);
 
  public:
-  static constexpr char PARAM_ASSETBUNDLE_KEY[] = "ParamScoutPageAssetBundleKey";
-  static constexpr char PARAM_ASSETS_LIST_KEY[] = "param_assets_list_key";
   static constexpr char ANIME_SLIME_FADEIN[] = "ScoutUIWipeIn";
   static constexpr char ANIME_SLIME_FADEOUT[] = "ScoutUIWipeOut";
 
@@ -90,6 +90,12 @@ class ScoutPage : public BasePage {
   void OnTouchUpSkipEffect(Vec2 position);
 
  private:
+  // What `BeforeInit` loaded: the scout's bundle and the skins in their term.
+  struct Loaded {
+    std::shared_ptr<IAssets> assets;
+    std::vector<std::shared_ptr<MakeoverAssets>> skins;
+  };
+
   Routine MainLoop();
   Routine GoHomeWithFadeInTask();
   void OnEncounterError(const Data& answer);

@@ -10,9 +10,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/scout/scout_data_bridge.h"
-#include "events/scout/scout_keys.h"
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_page.h"
+#include "events/scout/screens.h"
 #include "framework/text_operations.h"
 #include "gacha/screens.h"
 #include "model/analytics/analytics_manager.h"
@@ -36,9 +36,9 @@ constexpr float PANEL_EXIT_SECONDS = 0.33f;
 constexpr int MAX_SELECTABLE = 3;
 constexpr float EXIT_LIMIT_SECONDS = 1;
 
-void GoHomeScene(const char* page) {
-  PageManager::GoScene("01_Home", page, {},
-                       {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+template <class Page>
+void GoHomeScene() {
+  PageManager::GoScene<Page>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
 }
 
 }  // namespace
@@ -90,7 +90,7 @@ void ScoutPopupStamina::Init(Params param) {
   Base::Init(param);
   m_Animator = Object()->Get<Animator>();
   Object()->SetActive(true);
-  m_Page = param.GetValueOrDefault<Ref<ScoutPage>>("page");
+  m_Page = ArgsOf<ScoutPopupStamina>(param).page;
   m_CancelButton->Object()->SetActive(true);
   m_IconItem = Item::Find(ScoutDataBridge::GetRecoverSPItemID());
   m_ItemCount = ItemsHeld();
@@ -217,7 +217,7 @@ void ScoutPopupCancel::Init(Params param) {
   Base::Init(param);
   m_Animator = Object()->Get<Animator>();
   Object()->SetActive(true);
-  m_Page = param.GetValueOrDefault<Ref<ScoutPage>>("page");
+  m_Page = ArgsOf<ScoutPopupCancel>(param).page;
 }
 
 void ScoutPopupCancel::OnTouchUpGiveUpBtn() {
@@ -272,8 +272,8 @@ Routine ScoutPopupInfoBuy::CancelTask() {
 
 // --- failure
 
-Routine ScoutPopupFailed::Init(Params param) {
-  m_Data = param.Get<ScoutPopupData>(ScoutKeys::PARAM_FAILED_KEY);
+Routine ScoutPopupFailed::Init(ScoutPopupData data) {
+  m_Data = std::move(data);
   Object()->SetActive(true);
   m_TouchCover->SetActive(false);
   m_UserGill = User::Me()->Amount(Item::Types::Penny);
@@ -346,7 +346,7 @@ Routine ScoutPopupFailed::ConnectInfoBuy(std::function<void()> onError) {
   const Data answer = co_await ScoutApi::BuyInfo();
   if (ApiCommon::HasError(answer)) {
     onError();
-    if (answer["gohome"].HasValue()) OnClickClose();
+    if (ScoutApi::SendsHome(answer)) OnClickClose();
     co_return;
   }
   OnClickClose();
@@ -354,13 +354,13 @@ Routine ScoutPopupFailed::ConnectInfoBuy(std::function<void()> onError) {
 
 void ScoutPopupFailed::OnTouchUpPowerUp() {
   OnClickClose();
-  GoHomeScene(ScreenOf<PowerupTopPage>::PATH);
+  GoHomeScene<PowerupTopPage>();
 }
 
 void ScoutPopupFailed::OnTouchUpGacha() {
   AnalyticsManager::UsageTrackEventScout();
   OnClickClose();
-  GoHomeScene(ScreenOf<GachaPage>::PATH);
+  GoHomeScene<GachaPage>();
 }
 
 void ScoutPopupFailed::OnClickClose() {

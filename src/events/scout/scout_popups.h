@@ -166,7 +166,7 @@ class ScoutPopupFailed : public Component {
     std::function<void()> OnClose;
   };
 
-  Routine Init(Params param);
+  Routine Init(ScoutPopupData data);
   void OnTouchUpBuy();
   void CallBackBuyBtn();
   void CallBackBuyCancelBtn();

@@ -16,11 +16,11 @@
 #include "engine/world3d/quad.h"
 #include "events/scout/scout_drop_views.h"
 #include "events/scout/scout_footers.h"
-#include "events/scout/scout_keys.h"
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_page.h"
 #include "events/scout/scout_popups.h"
 #include "events/scout/scout_result_ctrl.h"
+#include "events/scout/screens.h"
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
 #include "model/scout/scout_event.h"
@@ -176,14 +176,14 @@ void ScoutTalkViewCtrl::SelectFullForceSpBtn() {
 void ScoutTalkViewCtrl::SelectStaminaRecoverBtn() {
   const Template& popup = m_Templates[ScoutPage::POPUP_STAMINA];
   if (!popup) return;
-  PopupManager::CreatePopup(popup, {{"page", m_page}});
+  PopupManager::CreatePopup(popup, ScreenParams<ScoutPopupStamina>({.page = m_page}));
   Bridge().UpdateSec();
 }
 
 void ScoutTalkViewCtrl::SelectGiveUpBtn() {
   const Template& popup = m_Templates[ScoutPage::POPUP_CANCEL];
   if (!popup) return;
-  PopupManager::CreatePopup(popup, {{"page", m_page}});
+  PopupManager::CreatePopup(popup, ScreenParams<ScoutPopupCancel>({.page = m_page}));
 }
 
 void ScoutTalkViewCtrl::LeftAttack() {
@@ -541,9 +541,8 @@ Routine ScoutTalkViewCtrl::FailedResult() {
                                         m_Enemy.stalkPenny, m_Enemy.level, m_Enemy.hp, m_Enemy.maxHp,
                                         Bridge().GetScoutCount(), m_page->PopupInfoBuy(),
                                         Bind(this, [this] { m_State = TalkState::end_state; }));
-  const Params table{{ScoutKeys::PARAM_FAILED_KEY, data}, {ScoutKeys::PARAM_FROM_EVENT_SCOUT_SCENE, true}};
   LeaveTalk();
-  co_await m_UI->m_ScoutPopupFailed->Init(table);
+  co_await m_UI->m_ScoutPopupFailed->Init(std::move(data));
   m_State = TalkState::wait_state;
   Play(m_UI->m_ResultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_FAILED);
 }

@@ -17,6 +17,10 @@ constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
 RECORD(ScoutApi::EncounterResult, COLUMNS(DoBest, ExpectedDamage, UserScoutCard));
 RECORD(ScoutApi::ScoutResult, COLUMNS(Continuous, Strike, BeforeHp, Damage, Critical, CriticalFevered, TicketFevered,
                                       Presents, ScoutWordIds, UserScoutCard));
+RECORD(ScoutApi::EncounterAnswer, COLUMNS(Result));
+RECORD(ScoutApi::ScoutAnswer, COLUMNS(Result));
+
+bool ScoutApi::SendsHome(const Data& answer) { return answer["gohome"].ToBool(); }
 
 RecList<ScoutWord> ScoutApi::ScoutResult::ScoutWords() const {
   return Seq::Select(ScoutWordIds, [](int id) { return ScoutWord::Find(id); });

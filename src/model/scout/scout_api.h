@@ -40,6 +40,15 @@ struct ScoutApi {
     RecList<ScoutWord> ScoutWords() const;
   };
 
+  struct EncounterAnswer : Record<EncounterAnswer> {
+    Rec<EncounterResult> Result;
+  };
+  struct ScoutAnswer : Record<ScoutAnswer> {
+    Rec<ScoutResult> Result;
+  };
+  // Whether a failed answer ends the scene.
+  static bool SendsHome(const Data& answer);
+
   // Shows no alert for a failed connection.
   static Request Encounter(OnSuccess ok = {}, OnError fail = {});
   static Request Scout(std::int64_t userScoutCardId, ScoutKind kind, OnSuccess ok = {}, OnError fail = {});
