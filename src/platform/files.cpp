@@ -108,7 +108,12 @@ void RemoveIfNotRegular(const fs::path& file) {
   std::error_code error;
   const fs::file_status status = fs::symlink_status(file, error);
   if (error || !fs::exists(status) || fs::is_regular_file(status)) return;
-  fs::remove(file, error);
+  // A folder goes with what it holds, or the library could never open its file there; links within it go themselves.
+  if (fs::is_directory(status)) {
+    fs::remove_all(file, error);
+  } else {
+    fs::remove(file, error);
+  }
 }
 
 void AppendToFile(const fs::path& file, std::string_view bytes, std::uintmax_t maxBytes) {

@@ -65,8 +65,8 @@ void WriteAllBytes(const std::filesystem::path& file, std::string_view bytes);
 void AppendToFile(const std::filesystem::path& file, std::string_view bytes, std::uintmax_t maxBytes = MOST_READ_BYTES);
 
 // Takes away what lies under a name that a library is about to open itself and that is no regular file, such as a
-// pipe, which would hold it for good, or a link, which would have it write wherever the link leads (the link goes, not
-// what it leads to). A missing file is left missing.
+// pipe, which would hold it for good, a link, which would have it write wherever the link leads (the link goes, not
+// what it leads to), or a folder, with all it holds. A missing file is left missing.
 void RemoveIfNotRegular(const std::filesystem::path& file);
 
 // The folder inside the data folder that only the player's account can enter. Made on demand.

@@ -138,6 +138,24 @@ TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {
   }
 }
 
+// A folder under the name of the save file or of its log, with something in it, would have every value the game keeps
+// fail to be written, start after start.
+TEST(DataFolder, AFolderUnderTheSaveFilesNameGivesWayToTheFile) {
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    SCOPED_TRACE(suffix);
+    const fs::path save = Paths::Data() / "private" / "folded.db";
+    const fs::path folder = save.string() + suffix;
+    fs::create_directories(folder / "inner");
+    WriteAllBytes(folder / "inner" / "left", "left");
+    {
+      const auto store = KeyValueStore::Open(save);
+      store->Write("key", 1, "value");
+      EXPECT_EQ(store->Read("key")->bytes, "value") << "made anew in its place";
+    }
+    for (const char* each : {"", "-wal", "-shm", "-journal"}) fs::remove(save.string() + each);
+  }
+}
+
 // The purchases that the store keeps until the game has them: one that is no file, or larger than any (64 KB), waits
 // and the others are reported, one of 64 KB among them.
 TEST(DataFolder, AnOrderThatCannotBeReadIsLeftWhereItLies) {
