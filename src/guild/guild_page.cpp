@@ -168,10 +168,10 @@ void GuildPage::DispCommonInfo() {
 void GuildPage::DispGuildInfo() {
   guildGradeBorderCtrlTemplate.Instantiate<GuildGradeBorderCtrl>(guildGradeBorderRoot)->Init(_otherGuild);
   const Rec<GuildSummary> summary = _otherGuild->GuildSummary();
-  usersCountLabel->SetText(std::to_string(_otherGuild->UsersCount));
-  maxUsersCountLabel->SetText(std::to_string(_otherGuild->Capacity));
-  passDaysLabel->SetText(Format("{0}日", _otherGuild->PassDays()));
-  medalCountLabel->SetText(std::to_string(_otherGuild->GuildTrophiesCount));
+  usersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->UsersCount));
+  maxUsersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->Capacity));
+  passDaysLabel->SetText(Format("{0:#,0}日", _otherGuild->PassDays()));
+  medalCountLabel->SetText(Extentions::ToCommaString(_otherGuild->GuildTrophiesCount));
   atkDfnAvgLabel->SetText(Extentions::ToCommaString(_otherGuild->AtkDfnAvg()));
   maxRatingLabel->SetText(summary ? summary->GetMaxRating() : GuildSummary::DEFAULT_RATING);
   totalWinLabel->SetText(std::to_string(summary ? summary->WinsCount : 0));
@@ -297,8 +297,8 @@ void GuildPage::BringTalkIntoView() {
 }
 
 void GuildPage::DispMember() {
-  CurrentUserCount->SetText(std::to_string(_otherGuild->UsersCount));
-  MaxUserCount->SetText(std::to_string(_otherGuild->Capacity));
+  CurrentUserCount->SetText(Extentions::ToCommaString(_otherGuild->UsersCount));
+  MaxUserCount->SetText(Extentions::ToCommaString(_otherGuild->Capacity));
   searchMemberButton->SetActive(isMyGuild());
   for (const auto& child : MemberGrid->Object()->OwnedChildren()) child->Destroy();
   const RecList<GuildUser> members = GuildUserSortOrder::SortGuildUsers(_otherGuild->GuildUsers(), sortOrder);

@@ -34,6 +34,19 @@ std::optional<std::int64_t> GuildColumn(const Seen& seen, const char* column) {
   return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
 }
 
+// A column of the guild that a row of a search lists.
+std::optional<std::int64_t> OfTheListedGuild(const Seen& seen, const char* column) {
+  const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+  const server::Row* guild = row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
+  return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
+}
+
+// The places of the shown guild.
+std::optional<std::int64_t> PlacesOf(const Seen& seen) {
+  const server::Row* guild = ShownGuild(seen);
+  return guild ? std::optional((*guild)["capacity"].Int()) : std::nullopt;
+}
+
 // How many members the world gives the shown guild.
 std::optional<std::int64_t> MembersOf(const Seen& seen) {
   const server::Row* guild = ShownGuild(seen);
@@ -82,6 +95,9 @@ WORLD_FIGURES {
       // How many members it has, and each member's place by power on its card and in its row.
       {"usersCountLabel", "GuildPage", MembersOf},
       {"CurrentUserCount", "GuildPage", MembersOf},
+      // And how many it may have.
+      {"maxUsersCountLabel", "GuildPage", PlacesOf},
+      {"MaxUserCount", "GuildPage", PlacesOf},
       {"RankLabel", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const Ref<MemberLoopCtrl> card = seen.Row<MemberLoopCtrl>();
@@ -132,13 +148,11 @@ WORLD_FIGURES {
                        }
                        return vacant;
                      }});
-  // A listed guild's members, the player among them once they have joined it.
-  figures.push_back({"MemberAmount", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
-                       const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
-                       const server::Row* guild =
-                           row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
-                       return guild ? std::optional((*guild)["users_count"].Int()) : std::nullopt;
-                     }});
+  // A listed guild's members, the player among them once they have joined it, and its places.
+  figures.push_back(
+      {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "users_count"); }});
+  figures.push_back(
+      {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "capacity"); }, 1});
   return figures;
 }
 
