@@ -1,22 +1,15 @@
 // Slime powder, and the levels of the player's slimes.
 
+#include "server/home_slimes.h"
+
+#include <algorithm>
+
 #include "server/missions.h"
 #include "server/rewards.h"
 #include "server/route.h"
 
 namespace olvane::server {
 namespace {
-
-// Once a day, or as often as a campaign or the rookie support allows.
-std::int64_t FreeUsesPerDay(World& world, const Row& user) {
-  const bool isRookie = user["is_rookie"].Bool();
-  for (const Row& campaign : world["free_powder_campaigns"].All()) {
-    if (campaign["start_at"].Int() <= world.Now() && world.Now() <= campaign["end_at"].Int()) {
-      return std::max<std::int64_t>(campaign[isRookie ? "rookie_usage_count" : "usage_count"].Int(), 1);
-    }
-  }
-  return isRookie ? world["global_settings"].First()["free_powder_usage_count"].Int() : 1;
-}
 
 std::int64_t FreeUsesToday(World& world, const Row& user) {
   const Time dayChange = world["global_settings"].First()["switch_day_hour"].Int() * kHour;
@@ -27,11 +20,24 @@ std::int64_t FreeUsesToday(World& world, const Row& user) {
 
 }  // namespace
 
+std::int64_t FreePowderUsesPerDay(World& world, const Row& user) {
+  const bool isRookie = user["is_rookie"].Bool();
+  for (const Row& campaign : world["free_powder_campaigns"].All()) {
+    if (campaign["start_at"].Int() <= world.Now() && world.Now() <= campaign["end_at"].Int()) {
+      return std::max<std::int64_t>(campaign[isRookie ? "rookie_usage_count" : "usage_count"].Int(), 1);
+    }
+  }
+  return isRookie ? world["global_settings"].First()["free_powder_usage_count"].Int() : 1;
+}
+
+std::int64_t FreePowderUsesLeft(World& world, const Row& user) {
+  return std::max<std::int64_t>(FreePowderUsesPerDay(world, user) - FreeUsesToday(world, user), 0);
+}
+
 ROUTE("home/use_free_powder") {
   Row& user = world["users"].At(request.userId);
-  const std::int64_t used = FreeUsesToday(world, user);
-  Require(used < FreeUsesPerDay(world, user), "本日の無料分は使用済みです。");
-  user["free_powder_used_count"] = used + 1;
+  Require(FreePowderUsesLeft(world, user) > 0, "本日の無料分は使用済みです。");
+  user["free_powder_used_count"] = FreeUsesToday(world, user) + 1;
   user["free_powder_used_at"] = world.Now();
   AdvanceMissions(world, request.userId, MissionKind::SlimePowder);
 }

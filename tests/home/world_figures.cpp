@@ -1,10 +1,12 @@
 #include "tests/support/world_figures.h"
 
+#include "engine/widgets/label.h"
 #include "home/home_quest_page.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/slimes/info_item_slime_ctrl.h"
 #include "model/preferences/setting_home.h"
+#include "server/home_slimes.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -40,8 +42,32 @@ std::optional<std::int64_t> ShownAtHome(const Seen& seen, server::Id item, Item:
   return seen.Holding(item) + saved - home->KeptBack(type);
 }
 
+// The free uses of slime powder left today.
+std::optional<std::int64_t> FreePowderLeft(const Seen& seen) {
+  return std::optional(server::FreePowderUsesLeft(seen.world, seen.Me()));
+}
+
+// The powder popup's words on free uses, "1日3回消費なしで使用できます。(あと2回)", whose second and third figures are
+// the uses a day and those left; its other words say nothing of them.
+bool SaysFreeUses(const Seen& seen) {
+  const Ref<Label> label = seen.label.Get<Label>();
+  return label && label->PlainText().find("消費なしで使用できます。(あと") != std::string::npos;
+}
+
 WORLD_FIGURES {
   return {
+      // The free uses of powder left today: the home's badges, a rookie's and another player's, and the popup's words.
+      {"NumLabel", "freePowderBadge", FreePowderLeft},
+      {"rookieFreeCountLabel", "HomeQuestPage", FreePowderLeft},
+      {"descriptionLabel", "UseSlimePowderPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         if (!SaysFreeUses(seen)) return std::nullopt;
+         return server::FreePowderUsesPerDay(seen.world, seen.Me());
+       },
+       1},
+      {"descriptionLabel", "UseSlimePowderPopup",
+       [](const Seen& seen) { return SaysFreeUses(seen) ? FreePowderLeft(seen) : std::nullopt; }, 2},
+      {"itemCountLabel", "UseSlimePowderPopup", [](const Seen& seen) { return Held(seen, server::item::kPotion); }},
       // The badges of the presents that wait: the menu's, which shows "+99" past 99, and the header's menu button's.
       {"numLabel", "presentBadge",
        [](const Seen& seen) { return std::optional(std::min<std::int64_t>(Waiting(seen), 99)); }},

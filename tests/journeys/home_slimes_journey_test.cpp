@@ -66,6 +66,18 @@ TEST_F(HomeSlimesJourney, PowderIsFreeOnceThenCostsOneThenLeadsToTheShop) {
   player.WaitFor([&] { return server.Count("web/shops/index") == 1; });
 }
 
+TEST_F(HomeSlimesJourney, ARookiesFreePowderCountsItsUsesLeftToday) {
+  server.Me().Set({{"is_rookie", true}, {"tutorial_finished_at", server.World().Now() - 86400}});
+  EnterWith({});
+  player.Sees(Target("3").In("rookieFreeBadge"));
+  player.Tap(POWDER_BUTTON)
+      .Sees("1日3回消費なしで使用できます。(あと3回)")
+      .Shot("slimes/rookie_powder")
+      .Tap("useButton");
+  WaitUntilFree();
+  player.Sees(Target("2").In("rookieFreeBadge")).Tap(POWDER_BUTTON).Sees("(あと2回)").Tap("やめる");
+}
+
 TEST_F(HomeSlimesJourney, APowderBringsNoMoreThanAFieldCanHoldWhateverTheSettingsSay) {
   server["home_settings"].First()["slime_count_by_powder"] = 100000;
   EnterWith({});

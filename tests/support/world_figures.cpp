@@ -195,14 +195,15 @@ std::optional<std::string> BareFigureOf(std::string_view text) {
   return std::nullopt;
 }
 
-bool IsQuantityLabel(std::string_view name) {
+bool IsQuantityLabel(std::string_view name, std::string_view path) {
   // A rating is a score, not an amount, and is written as its digits alone wherever it shows.
   if (name.find("ating") != std::string_view::npos) return false;
   static const std::set<std::string, std::less<>> WORDS = {
       "hp",     "bp",   "damage", "damege", "penny", "jewel", "gem",  "atk",  "dfn",   "point",  "power", "sum",
       "amount", "yell", "gachap", "rp",     "p",     "gold",  "gill", "fang", "stock", "status", "total", "contest"};
+  // A declared figure where it is declared: a name as common as "descriptionLabel" says nothing elsewhere.
   for (const WorldFigure& figure : AllWorldFigures()) {
-    if (name == figure.label) return true;
+    if (name == figure.label && (!*figure.within || path.find(figure.within) != std::string_view::npos)) return true;
   }
   // The words of a name in camel case or with underscores: "guildSideABpLabel" holds "guild", "side", "a", "bp".
   for (std::size_t at = 0; at < name.size();) {
@@ -333,12 +334,12 @@ void FigureWatch::LookStill(TestServer& server) {
 void FigureWatch::LookForBareFigures() {
   std::vector<std::pair<Ref<SceneObject>, std::string>> labels;
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name())) {
+    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name(), label->Object()->Path())) {
       labels.emplace_back(label->Object(), label->PlainText());
     }
   }
   for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
-    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name())) {
+    if (label->ActiveInHierarchy() && IsQuantityLabel(label->Object()->Name(), label->Object()->Path())) {
       labels.emplace_back(label->Object(), label->Text());
     }
   }

@@ -77,9 +77,9 @@ std::vector<std::int64_t> FiguresOf(std::string_view text);
 // The first figure of four digits or more that a text writes without commas between its groups of three, as "1534200"
 // of "HP 1534200"; none when every figure is grouped. A figure that follows "ID" or a time's colon is no quantity.
 std::optional<std::string> BareFigureOf(std::string_view text);
-// Whether a label of this name shows a quantity: a declared figure, or one named for hit points, battle points,
-// damage, money, points, strength, a sum, a stock or an amount.
-bool IsQuantityLabel(std::string_view name);
+// Whether a label of this name, at this path, shows a quantity: a declared figure where it is declared, or one named
+// for hit points, battle points, damage, money, points, strength, a sum, a stock or an amount.
+bool IsQuantityLabel(std::string_view name, std::string_view path = {});
 
 // Compares the declared figures on the screen with the server's world whenever the game has settled: no request on
 // its way, no page changing, no effect holding the screen, and no change to the world that the game has not yet been
