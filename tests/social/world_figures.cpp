@@ -1,11 +1,54 @@
 #include "tests/support/world_figures.h"
 
+#include "model/account/user_summary.h"
 #include "model/social/user_message.h"
 #include "social/lists/base_user_list.h"
 #include "social/messages/message_list_item_ctrl.h"
+#include "social/profile/profile_page.h"
+#include "social/profile/user_battle_record_popup.h"
 
 namespace olvane {
 namespace {
+
+// A figure of the player whom the profile shows, as the world holds him.
+template <const char* COLUMN>
+std::optional<std::int64_t> OfTheProfile(const Seen& seen) {
+  const Ref<ProfilePage> profile = seen.Row<ProfilePage>();
+  const server::Row* shown =
+      profile && profile->ShowUser() ? seen.world["users"].Find(profile->ShowUser()->Id) : nullptr;
+  return shown ? std::optional((*shown)[COLUMN].Int()) : std::nullopt;
+}
+
+// A figure of the battle record that the popup shows, as the world keeps it: noughts for one who never fought.
+template <const char* COLUMN>
+std::optional<std::int64_t> OfTheRecord(const Seen& seen) {
+  const Ref<UserBattleRecordPopup> popup = seen.Row<UserBattleRecordPopup>();
+  if (!popup || !popup->Summary() || !popup->Summary()->UserId) return std::nullopt;
+  const server::Row* summary = seen.world["user_summaries"].FindBy({{"user_id", *popup->Summary()->UserId}});
+  return summary ? (*summary)[COLUMN].Int() : 0;
+}
+
+constexpr char LEVEL[] = "level", POWER[] = "atk_dfn_sum";
+constexpr char ATTENDED[] = "attend_count", STUNNED[] = "stun_count", HEALED[] = "heart_count",
+               ASSAULT[] = "max_assault_damage", MAGIC[] = "max_magic_damage", CRITICALS[] = "max_critical_count",
+               BACKUP[] = "max_backup_damage", YELL[] = "max_yell";
+
+// A profile's level and power, the rookie's too, and the battle record's counts and best blows.
+WORLD_FIGURES {
+  return {
+      {"UserLevelLabel", "ProfilePage", OfTheProfile<LEVEL>},
+      {"UserStatusLabel", "ProfilePage", OfTheProfile<POWER>},
+      {"RookieStatusLabel", "ProfilePage", OfTheProfile<POWER>},
+      {"BattleCountLabel", "UserBattleRecordPopup", OfTheRecord<ATTENDED>},
+      {"StunCountLabel", "UserBattleRecordPopup", OfTheRecord<STUNNED>},
+      {"HeartCountLabel", "UserBattleRecordPopup", OfTheRecord<HEALED>},
+      {"FrontMaxAssaultDamageLabel", "UserBattleRecordPopup", OfTheRecord<ASSAULT>},
+      {"FrontMaxMagicDamageLabel", "UserBattleRecordPopup", OfTheRecord<MAGIC>},
+      {"BackCriticalCountLabel", "UserBattleRecordPopup", OfTheRecord<CRITICALS>},
+      {"BackMaxAssaultDamageLabel", "UserBattleRecordPopup", OfTheRecord<BACKUP>},
+      {"BackMaxMagicDamageLabel", "UserBattleRecordPopup", OfTheRecord<YELL>},
+  };
+}
 
 std::optional<std::int64_t> PlayerOfTheRow(const SceneObject& touched) {
   const Ref<BaseUserListItemCtrl> row = touched.GetInParent<BaseUserListItemCtrl>();

@@ -15,6 +15,8 @@ class UserBattleRecordPopup : public BasePopup {
  public:
   void Init(Params param) override;
   void Start() override { DispPage(); }
+  // The record shown, of the player whose it is.
+  const Rec<UserSummary>& Summary() const { return _summary; }
 
  private:
   void DispPage();
