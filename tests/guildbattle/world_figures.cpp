@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -134,9 +135,15 @@ WORLD_FIGURES {
   };
 }
 
-// A battle of the history, whose 詳細 opens that battle's detail.
+// A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that
+// battle's detail.
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
+             return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
+           },
+           "user_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<BattleResultItemCtrl> row = touched.GetInParent<BattleResultItemCtrl>();
              return row && row->History() ? std::optional(row->History()->Id) : std::nullopt;
            },
