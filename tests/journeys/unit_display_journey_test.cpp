@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 
 #include "base/format.h"
 #include "base/sequences.h"
@@ -23,6 +24,7 @@
 #include "units/display/beast_skill_item_ctrl.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
+#include "units/display/limit_break_info_ctrl.h"
 #include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
@@ -337,6 +339,16 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
       .Tap("タップで戻る")
       .Tap("限界突破")
       .Shot("units/detail_limit_break");
+  // It has a row for each step of the orb's line, the first included.
+  std::set<std::string> steps, listed;
+  for (const auto& effect : UserCard::Find(LOCKED_LEADER)->Card()->LimitbreakInfo().Effects) {
+    steps.insert(Format("item_{0:00000}", effect.Step()));
+  }
+  for (const Ref<LimitBreakInfoCtrl>& row : World::FindComponents<LimitBreakInfoCtrl>()) {
+    listed.insert(row->Object()->Name());
+  }
+  ASSERT_GT(steps.size(), 1u);
+  EXPECT_EQ(listed, steps);
 }
 
 // An owned unit's key holds the master's key in its name: each link opens the unit it names, owned or not.
