@@ -15,6 +15,7 @@
 #include "framework/times.h"
 #include "framework/transform_util.h"
 #include "guild/screens.h"
+#include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
@@ -506,6 +507,23 @@ TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), gems);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
+}
+
+// The attack button carries the side's running combo: a mate's combo of three reads 3 on it.
+TEST_F(GuildBattleLiveJourney, TheAttackButtonCountsTheSidesRunningCombo) {
+  server.PauseActors();
+  server["guild_battle_matches"].At(11).Set(
+      {{"assault_combos", 3}, {"assault_combo_at", server.World().Now() - 5}, {"assault_combo_guild_user_id", 7}});
+  EnterBattle().Wait(1.5f);
+  const Ref<SceneObject> count = World::Find("AssaultButton")->Find("Frame/ComboInfo/ComboCount");
+  ASSERT_TRUE(count);
+  EXPECT_TRUE(Sight::Shows(*count));
+  std::string shown;
+  for (const Ref<ComboDigit>& group : count->GetAllInChildren<ComboDigit>()) {
+    if (!group->Object()->ActiveInHierarchy()) continue;
+    for (const Ref<Label>& digit : group->ComboLabels()) shown += digit->PlainText();
+  }
+  EXPECT_EQ(shown, "3");
 }
 
 // The enemy's button opens the member list on the enemy guild: its name and its members, with no cheer to give.
