@@ -6,6 +6,8 @@
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
+#include "model/owned/user_card_skill.h"
+#include "model/units/skill.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
@@ -153,17 +155,20 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   EXPECT_FALSE(player.CanSee("(+1)")) << "a value that the step does not raise rose by one";
   Phase("1320", "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
-  // The caps' report gives each skill its new cap, not its level.
-  std::multiset<std::string> shown, caps, levels;
+  // The caps' report names each skill and gives it its new cap, not its level.
+  std::multiset<std::string> shown, caps, levels, named, names;
   for (const Ref<UIFrSkill>& row : World::FindComponents<UIFrSkill>()) {
     shown.insert(row->Object()->FindById("skillLevelLabel")->Get<Label>()->Text());
+    named.insert(row->Object()->FindById("skillNameLabel")->Get<Label>()->PlainText());
   }
   for (const auto& up : SkillsOf(orb)) {
     caps.insert(std::to_string(up.UserCardSkill->MaxLevel));
     levels.insert(std::to_string(up.UserCardSkill->Level));
+    names.insert(up.UserCardSkill->Skill()->Label);
   }
   ASSERT_NE(caps, levels);
   EXPECT_EQ(shown, caps);
+  EXPECT_EQ(named, names);
   player.TapAt(CENTRE);
   Hurry().Sees("result_skill_up").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
