@@ -414,6 +414,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     if (!isArmed) return WatchForSuccess();
     if (!refuses && server.Count(path) == 0) return;
     isArmed = false;
+    hasStruck = true;
     // A page leaves no line in the log: it has left once the server has it, long before it could show, though the game
     // may have given up on it, and sent another request, in the frame that it came in.
     if (IsPage(path) && isWatched) {
@@ -422,6 +423,18 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       pagesWatched = PagesAsked();
     }
     throw Struck();
+  }
+
+  // A case whose request fails is watched for what only a success would show. The other players stand still from its
+  // start until the watch ends, so that what the watch sees change is the game's own doing: a mate's move, even one
+  // made before the request left, may show while it is out (a combo counted up once its gap has passed, a balloon
+  // that goes after its time).
+  void HoldTheOthersStill() {
+    if (Fails(GetParam().path, GetParam().mishap)) server.HoldActors();
+  }
+  void StopWatching() {
+    success.Stop();
+    if (hasStruck) server.HoldActors(false);
   }
 
   // The pages that the server has been asked for since the mishap was armed.
@@ -440,7 +453,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool hasSentAnother = std::any_of(
         lines.begin() + static_cast<std::ptrdiff_t>(std::exchange(linesWatched, lines.size())), lines.end(),
         [](const std::string& line) { return line.find("request api >> ") != line.npos && !line.ends_with("/sub/"); });
-    if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) return success.Stop();
+    if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) return StopWatching();
     success.Look(player, path, mishap);
   }
 
@@ -524,6 +537,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   }
 
   bool isArmed = false;
+  bool hasStruck = false;
   SuccessWatch success;
   std::shared_ptr<RecordingHttp::Started> started = std::make_shared<RecordingHttp::Started>();
   std::size_t linesWatched = 0;
@@ -536,6 +550,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 };
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
+  HoldTheOthersStill();
   GetParam().errand->arrange(server);
   settings = GetParam().errand->settings;
   if (!GetParam().errand->fromTitle) {
@@ -572,7 +587,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
-    success.Stop();
+    StopWatching();
     // A page's success is what it shows; the server's answer names nothing for it.
     EXPECT_TRUE(!Fails(GetParam().path, GetParam().mishap) || (!isPage && !success.HasLearned()) ||
                 success.KnowsAny() || GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))

@@ -116,7 +116,16 @@ void TestServer::SwapNextPushes(std::string channel) {
   Local().PlanPush(std::move(channel), {.kind = server::PushFault::Kind::Reorder});
 }
 
-void TestServer::PauseActors(bool isPaused) { apart ? apart->PauseActors(isPaused) : Local().PauseActors(isPaused); }
+void TestServer::PauseActors(bool isPaused) {
+  areActorsPaused = isPaused;
+  const bool isStill = areActorsPaused || areActorsHeld;
+  apart ? apart->PauseActors(isStill) : Local().PauseActors(isStill);
+}
+
+void TestServer::HoldActors(bool isHeld) {
+  areActorsHeld = isHeld;
+  PauseActors(areActorsPaused);
+}
 
 server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
 void TestServer::StepActors() { Local().StepActors(); }

@@ -107,6 +107,8 @@ class TestServer {
   // The other players act on the clock by themselves; paused, they act only when stepped, each once.
   void PauseActors(bool isPaused = true);
   void StepActors();
+  // Held, they stand still whatever PauseActors says, until let go; then they go on as PauseActors last said.
+  void HoldActors(bool isHeld = true);
   // What the last answer whose pushes were held late held.
   server::HeldPushes LastHeld();
 
@@ -127,6 +129,8 @@ class TestServer {
   std::vector<server::Call> log;
   std::list<PlannedFault> faults;
   bool isSpoiling = false;
+  bool areActorsPaused = false;
+  bool areActorsHeld = false;
   // Since the world was reached behind the game's back: none yet, or the answers of the game's server that came whole.
   int answeredSinceTouch = 0;
   bool isTouched = false;
