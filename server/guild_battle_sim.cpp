@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "server/king_sim.h"
 #include "server/players.h"
 #include "server/population.h"
 #include "server/refusal.h"
@@ -17,6 +18,9 @@ namespace {
 
 // Members who have left their guild, as they were, for the seats that they held.
 constexpr const char* kLeavers = "guild_battle_leavers";
+// A guild battle's member stands three times the HP of a king's battle, whose blows are shares of it: in a guild
+// battle the whole enemy guild strikes, two or three of its members every few seconds.
+constexpr std::int64_t kGuildBattleStanding = 3;
 
 const char* ComboWord(int kind) {
   switch (kind) {
@@ -138,7 +142,8 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   // Only the front line can be struck: with all of it stunned, the attack is a pursuit that strikes no one.
   const Rows targets = Pick(world, Standing(enemySeats, true), ReachOf(skill));
   const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
-  // A member at full HP stands four to six blows of an equal enemy, so that healers and revivals keep up.
+  // A member at full HP stands twelve to eighteen blows of an equal enemy, so that among a whole guild's blows
+  // healers and revivals keep up.
   const auto amount = static_cast<std::int64_t>((skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) *
                                                 comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 0.3);
   std::string text;
@@ -168,7 +173,9 @@ void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
   std::string text;
   bool revived = false;
   for (Row& ally : front) {
-    const std::int64_t healed = std::min(amount, ally["max_hp"].Int() - ally["hp"].Int());
+    // One raised from a faint stands at least as a revival leaves it, not to fall again at the next blow.
+    const std::int64_t healed = std::min(IsStunned(ally) ? std::max(amount, ally["max_hp"].Int() / 2) : amount,
+                                         ally["max_hp"].Int() - ally["hp"].Int());
     if (IsStunned(ally)) {
       revived = true;
       text += fmt::format("{}が立ち上がった！\n", NameOf(world, ally));
@@ -411,10 +418,11 @@ Rows SeatsOf(World& world, Row& match) {
   Table& seats = world["guild_battle_members"];
   if (seats.Count({{"guild_battle_match_id", match.Id()}}) == 0) {
     Rows members = MembersOf(world, match["guild_id"]).SortByDescending("atk_dfn_sum");
+    const std::int64_t standing = king::KingOf(world, match) ? 1 : kGuildBattleStanding;
     int index = 0;
     for (const Row& member : members) {
       if (index == kSeats) break;
-      const std::int64_t maxHp = 8000 + member["atk_dfn_sum"].Int() / 20;
+      const std::int64_t maxHp = (8000 + member["atk_dfn_sum"].Int() / 20) * standing;
       seats.Insert({{"guild_battle_match_id", match.Id()},
                     {"index", index++},
                     {"guild_user_id", member.Id()},

@@ -258,7 +258,8 @@ ON_TICK {
 
 namespace {
 
-constexpr int kFrontKinds[] = {1, 1, 1, 2, 2, 3};
+constexpr int kFrontKinds[] = {1, 1, 2, 2, 3, 3};
+constexpr std::int64_t kCrowdActsPerTick = 2;
 constexpr int kBackKinds[] = {4, 5, 5, 6, 6, 6};
 
 // A member of the simulated crowd picks a kind that suits the line, then one of its skills.
@@ -319,13 +320,15 @@ ACTOR("guild battle chat", 45) {
   }
 }
 
-// Both guilds of every running battle, its loss time included: about one action every few seconds, now of this side,
-// now of that.
+// Both guilds of every running battle, its loss time included: two or three of each side's members act every few
+// seconds, as a guild of nine whose players each act every half minute or so, so that one player, however quick,
+// deals a share of the guild's damage and not most of it.
 ACTOR("guild battle members", 6) {
   for (Row& match : world["guild_battle_matches"].All()) {
     if (!IsRunning(world, match) || king::KingOf(world, match)) continue;
     Advance(world, match, at);
-    if (Draw(world, "guild battle sides", 0, 1) == match["side"].Int() % 2) ActForSomeone(world, match);
+    const std::int64_t acting = kCrowdActsPerTick + Draw(world, "guild battle sides", 0, 1);
+    for (std::int64_t one = 0; one < acting; ++one) ActForSomeone(world, match);
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -27,6 +28,7 @@
 #include "home/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/items/item_amount.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/heart.h"
@@ -1104,6 +1106,53 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
       {.answer = answer, .schedule = GuildBattleSchedule::Find(2), .dateTime = Times::Now().AddDays(1), .days = 1});
   player.Sees("1位で参加予定").Sees("1位で参加予定").Sees("後衛希望なし").Shot("guildbattle/member_rank");
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
+}
+
+// A battle is played by the whole guild: a player who attacks as often as the screen lets him, with the free attack,
+// deals a share of the guild's damage, not most of it; the mates' skills of every kind and their heals come into the
+// log, and the heals keep him standing.
+TEST_F(GuildBattleLiveJourney, TheMatesDealMostOfTheGuildsDamageBesideAPlayerWhoAttacksNonStop) {
+  EnterBattle().Wait(1);
+  const server::Row& mine = *server.Peek()["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}});
+  const server::Value match = mine["guild_battle_match_id"];
+  const std::int64_t guild = server.Peek()["guild_battle_matches"].At(match)["guild_id"].Int();
+  const auto damageOf = [&](bool mineOnly) {
+    std::int64_t total = 0;
+    for (const server::Row& seat : server.Peek()["guild_battle_members"].Where({{"guild_battle_match_id", match}})) {
+      if (!mineOnly || seat["user_id"] == server.Me().Id()) total += seat["given_damage"].Int();
+    }
+    return total;
+  };
+  const std::int64_t guildBefore = damageOf(false), mineBefore = damageOf(true);
+  const std::size_t logsBefore = State()->BattleLogs.size();
+  int stunned = 0;
+  bool wasStunned = false;
+  const double end = Clock::Time() + 300;
+  while (Clock::Time() < end) {
+    const bool isStunned = State()->HitPoint < 1;
+    stunned += isStunned && !wasStunned;
+    wasStunned = isStunned;
+    if (isStunned) {
+      player.Wait(1);
+      continue;
+    }
+    player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); });
+    if (player.CanTap("閉じる")) player.Tap("閉じる");
+  }
+  const double share =
+      static_cast<double>(damageOf(true) - mineBefore) / static_cast<double>(damageOf(false) - guildBefore);
+  EXPECT_LT(share, 0.35) << "the player's plain attacks dealt " << share << " of the guild's damage";
+  EXPECT_LE(stunned, 1) << "the enemy stunned the player again and again";
+  std::set<int> kinds;
+  int heals = 0;
+  for (std::size_t at = std::max(logsBefore, State()->BattleLogs.First()); at < State()->BattleLogs.size(); ++at) {
+    const Rec<GuildBattleLog> log = State()->BattleLogs[at];
+    if (log->GuildId != guild || log->UserId == server.Me().Id()) continue;
+    kinds.insert(log->Kind);
+    heals += log->KindEnum() == GuildBattleLog::KIND::Heal;
+  }
+  EXPECT_GE(kinds.size(), 4u) << "the mates' skills of every kind are in the log";
+  EXPECT_GE(heals, 5) << "the mates' heals are in the log";
 }
 
 }  // namespace

@@ -183,6 +183,23 @@ TEST_F(GuildBattleSim, AHealOnAFullLineSaysTheMatesAreFull) {
   EXPECT_THAT(hurt, testing::HasSubstr("のHPが100回復！"));
 }
 
+// A heal that raises a fainted member leaves it standing as a revival does, at half its HP at least, and not at the
+// heal's few thousand, which the next blow took again.
+TEST_F(GuildBattleSim, AHealThatRaisesAFaintedMemberLeavesItHalfItsHp) {
+  for (int seat = 0; seat < 5; ++seat) Seat(11, seat)["hp"] = Seat(11, seat)["max_hp"];
+  Row& fainted = Seat(11, 2);
+  fainted["hp"] = 0;
+  const Row& log = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(301));
+  EXPECT_TRUE(log["revival"].Bool());
+  EXPECT_EQ(fainted["hp"].Int(), fainted["max_hp"].Int() / 2);
+  EXPECT_EQ(log["recovers"][fainted["guild_user_id"].Text()].Int(), fainted["max_hp"].Int() / 2);
+  // A wounded member standing is healed by the heal's own amount.
+  fainted["hp"] = 1;
+  battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(301));
+  EXPECT_GT(fainted["hp"].Int(), 1);
+  EXPECT_LT(fainted["hp"].Int(), fainted["max_hp"].Int() / 2);
+}
+
 // The log's lines are shown as colour mark-up, and a name in them is as a player typed it.
 TEST_F(GuildBattleSim, ANameInALogLineStartsNoColour) {
   for (int seat = 1; seat < 5; ++seat) Seat(11, seat)["hp"] = 0;
