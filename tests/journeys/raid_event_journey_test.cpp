@@ -5,6 +5,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -22,6 +23,7 @@
 #include "server/rewards.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/overlays/transition_effect.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/server/plain_client.h"
 #include "tests/support/field_journey_test.h"
@@ -305,6 +307,19 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   EnterWith({RED_SLIME, GREEN_SLIME});
   HuntAll();
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  // The boss's banner comes in once the page's doors have opened, not in the band between them.
+  bool inTheBand = false;
+  player.WaitFor(
+      [&] {
+        const Ref<TransitionEffect> doors = World::FindComponent<TransitionEffect>();
+        const Ref<SceneObject> banner = World::Find("appearCutins");
+        const bool shown = banner && banner->ActiveInHierarchy() && Placement(*banner).Alpha() > 0;
+        const bool opening = doors && doors->IsShowing();
+        inTheBand = inTheBand || (shown && opening);
+        return shown && !opening;
+      },
+      10);
+  EXPECT_FALSE(inTheBand) << "the boss's banner came in between the page's opening doors";
   player.WaitFor("raid_appear", 10).Shot("raid/summon", 0.2f);
   WaitForIdle();
   player.Sees("raid_attack").Sees("raid_attack_full").Sees("1,500/1,500").Shot("raid/battle");

@@ -11,6 +11,7 @@
 #include "engine/controls/bar.h"
 #include "engine/input/touches.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -41,6 +42,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -175,6 +177,18 @@ void RaidEventBattleCtrl::init(const Params& param) {
 
 void RaidEventBattleCtrl::animationEnter(bool isSummon) {
   playAnimator(isSummon ? ANIMATOR_CLIP_NAME::ENTER_CUTIN : ANIMATOR_CLIP_NAME::ENTER);
+  // The page's doors open once it is built: the entry and its banner wait at their first frame until they have gone,
+  // and are not played in the band between them.
+  battleAnimator->SetSpeed(0);
+  enterTask = EnterOnceInSight();
+}
+
+Routine RaidEventBattleCtrl::EnterOnceInSight() {
+  co_await While([] {
+    const Ref<TransitionEffect> doors = World::FindComponent<TransitionEffect>();
+    return doors && doors->IsShowing();
+  });
+  battleAnimator->SetSpeed(1);
 }
 
 void RaidEventBattleCtrl::playAnimator(ANIMATOR_CLIP_NAME clip) {

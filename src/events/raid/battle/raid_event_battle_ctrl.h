@@ -98,6 +98,7 @@ class RaidEventBattleCtrl : public Component {
  private:
   void init(const Params& param);
   void animationEnter(bool isSummon);
+  Routine EnterOnceInSight();
   void playAnimator(ANIMATOR_CLIP_NAME clip);
   bool isSupportNotAttack() const;
   void battleDefeatedAttack(const Rec<Raid::BattleData>& battleData);
@@ -195,6 +196,7 @@ class RaidEventBattleCtrl : public Component {
   Routine hpTask;
   Routine hpDelayTask;
   Routine subTask;
+  Routine enterTask;
   Ref<SceneObject> resultTemplate;
   Rec<RaidEvent> curentRaidEvent;
   Rec<Raid::BattleData> battle;
