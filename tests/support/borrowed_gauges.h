@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "base/format.h"
@@ -38,6 +39,24 @@ inline void ExpectBorrowedGauges(Player& player, const Target& popup, bool under
       if (over.Alpha() <= 0 || !(gauge.Order() < over.Order())) continue;
       EXPECT_TRUE(shown.Intersect(over.Bounds()).Empty())
           << part << " lies under " << widget->Object()->Name() << " of " << widget->Object()->Parent()->Name();
+    }
+  }
+  // A window under the battle's time keeps them below it, off the guilds' names and points that it dims.
+  if (underTheTime) {
+    Rect strip = Placement(*player.Find("HpValue")).Bounds();
+    for (const char* part : {"ApValue", "HpProgress", "ApProgress"}) {
+      const Rect more = Placement(*player.Find(part)).Bounds();
+      strip = {{std::min(strip.min.x, more.min.x), std::min(strip.min.y, more.min.y)},
+               {std::max(strip.max.x, more.max.x), std::max(strip.max.y, more.max.y)}};
+    }
+    for (const char* header : {"_GuildNameLabel", "_EnemyGuildNameLabel", "AsyncPlayerBP", "AsyncEnemyBP"}) {
+      const Ref<SceneObject> named = World::Find(header);
+      if (!named || !named->ActiveInHierarchy()) continue;
+      for (const Ref<Widget>& drawn : named->GetAllInChildren<Widget>()) {
+        if (!drawn->Object()->ActiveInHierarchy()) continue;
+        EXPECT_TRUE(strip.Intersect(Placement(*drawn->Object()).Bounds()).Empty())
+            << "the HP/AP strip lies over " << header;
+      }
     }
   }
   std::vector<Ref<SceneObject>> above = {player.Find("Gauges")};

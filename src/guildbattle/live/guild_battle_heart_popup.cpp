@@ -39,11 +39,13 @@ namespace {
 constexpr char ITEM_TEMPLATE[] = "GuildBattle/UI/GuildBattleHeartItemCtrl";
 constexpr char SKILL_HEART_NAME[] = "skill_01";
 constexpr char SKILL_SUBBREAK_NAME[] = "skill_02";
-constexpr float HEART_SINGLE_INVOKE_ROOT = 170;
+// A single break stands higher in its frame than a list would, where the frame's top leaves room above it for the
+// player's HP and AP under the battle's time.
+constexpr float HEART_SINGLE_INVOKE_ROOT = 216;
 constexpr float DEFAULT_DOZUZU_BG = 48;
 constexpr float HEART_DOZUZU_Y = -230;
 // Under a single break the hint stands just below its item, clear of a speaker standing small at the lower left.
-constexpr float HEART_SINGLE_DOZUZU_Y = -125;
+constexpr float HEART_SINGLE_DOZUZU_Y = -59;
 constexpr float SUBBREAK_DOZUZU_Y = -580;
 // A running break's frame hangs from its top edge and grows down to hold its items and the close button.
 constexpr float ITEMS_BELOW_FRAME_TOP = 60;
