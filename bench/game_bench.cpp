@@ -6,11 +6,14 @@
 #include <time.h>
 
 #include <fstream>
+#include <limits>
+#include <utility>
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "deck/screens.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "events/dragon/map/screens.h"
@@ -103,6 +106,22 @@ class DrawnGame : public BenchJourney {
   // Long enough for the field to fill with slimes.
   void Linger() { player.Wait(60); }
 
+  // What the game holds at rest, resident and in its heap: the least of a few samples a second apart, each after the
+  // trim. A picture still being made or an answer still being read when one sample is taken is let go by the next,
+  // while what leaks is held in every one; on a loaded machine the threads that make pictures lag the frames.
+  std::pair<double, double> RestingMegabytes() {
+    constexpr int SAMPLES = 4;
+    double resident = std::numeric_limits<double>::max(), heap = resident;
+    for (int sample = 0; sample < SAMPLES; ++sample) {
+      player.WaitFor([] { return Texture::PicturesBeingMade() == 0; }, 30);
+      RestUntilTrimmed();
+      resident = std::min(resident, ResidentMegabytes());
+      heap = std::min(heap, HeapMegabytes());
+      player.Wait(1);
+    }
+    return {resident, heap};
+  }
+
   // Plays on until the window has let go of the pixels it last copied and the game has next handed its freed memory
   // back on its own, so that every sample finds the program in the same state: at rest, with nothing freed still
   // waiting for the trim.
@@ -193,14 +212,13 @@ void MemoryOverPageChanges(benchmark::State& state) {
     game.RestUntilTrimmed();
     state.counters["home_MB"] = ResidentMegabytes();
     game.ChangePages(FEW);
-    game.RestUntilTrimmed();
-    const double resident = ResidentMegabytes(), heap = HeapMegabytes();
+    const auto [resident, heap] = game.RestingMegabytes();
     game.ChangePages(MANY - FEW);
-    game.RestUntilTrimmed();
+    const auto [residentAfter, heapAfter] = game.RestingMegabytes();
     state.counters["after_100_MB"] = resident;
-    state.counters[fmt::format("after_{}_MB", MANY)] = ResidentMegabytes();
-    state.counters["growth_%"] = 100 * (ResidentMegabytes() / resident - 1);
-    state.counters["heap_growth_%"] = 100 * (HeapMegabytes() / heap - 1);
+    state.counters[fmt::format("after_{}_MB", MANY)] = residentAfter;
+    state.counters["growth_%"] = 100 * (residentAfter / resident - 1);
+    state.counters["heap_growth_%"] = 100 * (heapAfter / heap - 1);
   }
 }
 
