@@ -4,6 +4,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
@@ -61,9 +62,10 @@ class BusyChannel : public BenchJourney {
     server.ClearLog();
   }
 
-  // Frames for 0.3 s of the clock; gives the slowest by either clock.
-  FrameClock Frames() {
+  // Frames for 0.3 s of the clock; gives the slowest by either clock, and the longest that one of them waited.
+  std::pair<FrameClock, double> Frames() {
     FrameClock worst;
+    double longestWait = 0;
     const int frames = static_cast<int>(SECONDS_APART * 60);
     for (int frame = 0; frame < frames; ++frame) {
       // The in-process server's share of the frame is not the client's.
@@ -73,8 +75,9 @@ class BusyChannel : public BenchJourney {
       benchmark::DoNotOptimize(Renderer::Get().Draw(WINDOW).vertices.size());
       const FrameClock spent = FrameClock::Now() - start;
       worst = {std::max(worst.cpu, spent.cpu), std::max(worst.wall, spent.wall)};
+      longestWait = std::max(longestWait, spent.Waited());
     }
-    return worst;
+    return {worst, longestWait};
   }
 
   std::string secret;
@@ -86,17 +89,22 @@ void BattlePushes(benchmark::State& state) {
     const PinnedCore pinned;
     const int pushes = InShortForm() ? SHORT_PUSHES : PUSHES;
     FrameClock worst;
+    double worstWait = 0;
     double heapAt100 = 0;
     for (int push = 1; push <= pushes; ++push) {
       battle.Push(push);
-      const FrameClock frames = battle.Frames();
+      const auto [frames, waited] = battle.Frames();
       // The first pushes also lay out glyphs and decode pictures for the first time.
-      if (push > 1) worst = {std::max(worst.cpu, frames.cpu), std::max(worst.wall, frames.wall)};
+      if (push > 1) {
+        worst = {std::max(worst.cpu, frames.cpu), std::max(worst.wall, frames.wall)};
+        worstWait = std::max(worstWait, waited);
+      }
       if (push == MEASURED_FROM) heapAt100 = HeapMegabytes();
     }
     const double heapAtEnd = HeapMegabytes();
     state.counters["worst_frame_ms"] = worst.cpu;
     state.counters["worst_frame_wall_ms"] = worst.wall;
+    state.counters["worst_frame_wait_ms"] = worstWait;
     state.counters["heap_after_100_mb"] = heapAt100;
     state.counters[fmt::format("heap_after_{}_mb", pushes)] = heapAtEnd;
     state.counters["heap_growth_pct"] = (heapAtEnd - heapAt100) / heapAt100 * 100;
@@ -106,11 +114,12 @@ void BattlePushes(benchmark::State& state) {
   }
 }
 
-// Limits: every frame within a frame's budget by either clock, and the heap 2% larger at the last push than at the
-// hundredth.
+// Limits: every frame within a frame's budget by either clock, and however busy the machine, none waiting as long; the
+// heap 2% larger at the last push than at the hundredth.
 LIMITED_BENCHMARK("Battle/pushes", BattlePushes,
                   {TimeLimit("worst_frame_ms", FrameCosts::BUDGET_MS),
-                   TimeLimit("worst_frame_wall_ms", FrameCosts::BUDGET_MS), CountLimit("heap_growth_pct", 2)})
+                   TimeLimit("worst_frame_wall_ms", FrameCosts::BUDGET_MS),
+                   WaitLimit("worst_frame_wait_ms", FrameCosts::BUDGET_MS), CountLimit("heap_growth_pct", 2)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -57,6 +57,7 @@ class FirstStart : public BenchJourney {
     state.counters["frames_over_16ms"] = timer.costs.slowFrames;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
     state.counters["MB_at_quarter"] = early;
     state.counters["MB_at_end"] = late;
     state.counters["growth_%"] = 100 * (late / early - 1);
@@ -94,11 +95,12 @@ void FirstDownload(benchmark::State& state) {
 }
 
 // Limits: no frame over 16 ms of the client's work, nor over 50 ms by the wall clock, in which the host's other work
-// shows; 5% more memory at the last file than at a quarter of them; and 5 s of the game's clock from the tap to the
-// home page.
+// shows, and however busy the machine, none waiting 16 ms; 5% more memory at the last file than at a quarter of them;
+// and 5 s of the game's clock from the tap to the home page.
 LIMITED_BENCHMARK("Game/first_download", FirstDownload,
-                  {TimeLimit("longest_frame_ms", 16), TimeLimit("longest_frame_wall_ms", 50), CountLimit("growth_%", 5),
-                   CountLimit("game_s", 5), CountLimit("game_s_to_home", 5)})
+                  {TimeLimit("longest_frame_ms", 16), TimeLimit("longest_frame_wall_ms", 50),
+                   WaitLimit("longest_frame_wait_ms", 16), CountLimit("growth_%", 5), CountLimit("game_s", 5),
+                   CountLimit("game_s_to_home", 5)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

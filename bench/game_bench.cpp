@@ -5,8 +5,10 @@
 #include <malloc.h>
 #include <time.h>
 
+#include <algorithm>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "bench/bench_journey.h"
@@ -60,6 +62,9 @@ class DrawnGame : public BenchJourney {
   using BenchJourney::BenchJourney;
   using JourneyTest::Quit;
   using JourneyTest::StartGame;
+
+  // Off unless a benchmark times the frames.
+  FrameTimer timer;
 
   // Goes round every area of the game by its taps, twenty-eight pages to a round, as many rounds as come nearest to
   // the count, and comes to rest at home: the unit screens, the shop and the presents, the guild's, a draw with its
@@ -137,7 +142,19 @@ class DrawnGame : public BenchJourney {
   // As a window on a graphics card: it reads an image's pixels when it copies them there, and lets them go as the
   // window does.
   void RunFrame() override {
-    JourneyTest::RunFrame();
+    if (!timer.IsOn()) {
+      JourneyTest::RunFrame();
+      return CopyAsAWindow();
+    }
+    // While frames are timed, the in-process server's share of each, which the client waits through, is left out.
+    AdvanceClocks();
+    timer.Frame([&] {
+      StepClient();
+      CopyAsAWindow();
+    });
+  }
+
+  void CopyAsAWindow() {
     for (const DrawBatch& batch : Renderer::Get().Draw(window.Size()).batches) {
       if (batch.image && release.NeedsCopy(batch)) batch.image->DrawPixels(batch.level);
     }
@@ -186,17 +203,32 @@ double ProcessMilliseconds() {
 
 // The waits take virtual time, and the server has threads of its own: the CPU column is the client's work, with its
 // pictures and sounds already in the data folder. "all_threads_ms" adds every other thread, the server's too.
+// "client_wall_ms" is the client's steps of the frames by the wall clock, and "client_waited_ms" what they waited of
+// that, each the least of the starts.
 void StartToHome(benchmark::State& state) {
   DrawnGame game;
   game.StartGame();
   double allThreads = 0;
+  std::optional<double> leastWall, leastWaited;
   for (auto _ : state) {
     const double before = ProcessMilliseconds();
+    game.timer.costs = {};
+    game.timer.Start();
     game.Quit();
     game.StartGame();
+    game.timer.Stop();
     allThreads += ProcessMilliseconds() - before;
+    double wall = 0, waited = 0;
+    for (const FrameClock& frame : game.timer.costs.each) {
+      wall += frame.wall;
+      waited += frame.Waited();
+    }
+    leastWall = std::min(leastWall.value_or(wall), wall);
+    leastWaited = std::min(leastWaited.value_or(waited), waited);
   }
   state.counters["all_threads_ms"] = benchmark::Counter(allThreads, benchmark::Counter::kAvgIterations);
+  state.counters["client_wall_ms"] = leastWall.value_or(0);
+  state.counters["client_waited_ms"] = leastWaited.value_or(0);
 }
 
 void MemoryOverPageChanges(benchmark::State& state) {
@@ -222,8 +254,9 @@ void MemoryOverPageChanges(benchmark::State& state) {
   }
 }
 
-// Limit: 200 ms of the client's CPU.
-LIMITED_BENCHMARK("Game/start_to_home", StartToHome, {TimeLimit("cpu_ms", 200)})
+// Limits: 200 ms of the client's CPU, and by the wall clock, and however busy the machine, no wait as long.
+LIMITED_BENCHMARK("Game/start_to_home", StartToHome,
+                  {TimeLimit("cpu_ms", 200), TimeLimit("client_wall_ms", 200), WaitLimit("client_waited_ms", 200)})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // Limits: 300 MB at home, and 2% more after the many page changes than after the few. How far memory seems to grow
