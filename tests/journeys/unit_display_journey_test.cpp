@@ -125,7 +125,10 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   for (const Ref<SceneObject>& row : status->Object()->FindById("skillGrid")->Children()) listed.push_back(row->Name());
   ASSERT_FALSE(named.empty());
   EXPECT_THAT(listed, testing::UnorderedElementsAreArray(named));
-  Add<SphereSkillItemCtrl>(At(0, -530))->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
+  const Rec<UserCardSkill> firstSkill = UserCard::Find(EVOLVABLE)->UserCardSkills().at(0);
+  const auto sphere = Add<SphereSkillItemCtrl>(At(0, -530));
+  sphere->Init(firstSkill);
+  EXPECT_THAT(TextOf(sphere, "SkillLevelLabel"), testing::EndsWith(std::to_string(firstSkill->Level)));
   Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
   player.Shot("units/thumbnails");
   // Each dragon shows its picture in the frame of its rarity, with a star lit for each evolution past its first form.
