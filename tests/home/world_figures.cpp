@@ -57,7 +57,10 @@ bool SaysFreeUses(const Seen& seen) {
 WORLD_FIGURES {
   return {
       // The free uses of powder left today: the home's badges, a rookie's and another player's, and the popup's words.
-      {"NumLabel", "freePowderBadge", FreePowderLeft},
+      // The stand-in gives a rookie the rookie's uses by the flag alone, where the game counts them only within the
+      // rookie period and shows another player's badge outside it: a rookie's count is the rookie badge's.
+      {"NumLabel", "freePowderBadge",
+       [](const Seen& seen) { return seen.Me()["is_rookie"].Bool() ? std::nullopt : FreePowderLeft(seen); }},
       {"rookieFreeCountLabel", "HomeQuestPage", FreePowderLeft},
       {"descriptionLabel", "UseSlimePowderPopup",
        [](const Seen& seen) -> std::optional<std::int64_t> {
