@@ -131,6 +131,8 @@ class Arrival {
   }
 
   bool HasHead() const { return bodyAt.has_value(); }
+  // Handed over before its body had come, for the library to refuse: the peer may still be sending it.
+  bool IsCutShort() const { return isCutShort; }
   // The bytes of the whole request, once its head has given its body's length.
   std::optional<std::size_t> WholeSize() const {
     if (!bodyAt || isChunked) return std::nullopt;
@@ -158,6 +160,8 @@ class Arrival {
           // One it cannot read, or beyond the body's limit, the library refuses without reading on.
           if (error == std::errc() && stop == value.data() + value.size() && number <= HttpListener::kLongestBody) {
             length = number;
+          } else {
+            isCutShort = true;
           }
         }
         if (EqualsIgnoringCase(name, "Transfer-Encoding")) isChunked = EqualsIgnoringCase(value, "chunked");
@@ -187,9 +191,12 @@ class Arrival {
       const std::string_view line = Trimmed(bytes.substr(chunkAt, end - chunkAt));
       std::uint64_t size = 0;
       const auto [stop, error] = std::from_chars(line.data(), line.data() + line.size(), size, 16);
-      if (error != std::errc() || stop == line.data() || size > HttpListener::kLongestBody) return State::Whole;
       bodyBytes += size;
-      if (bodyBytes > HttpListener::kLongestBody) return State::Whole;
+      if (error != std::errc() || stop == line.data() || size > HttpListener::kLongestBody ||
+          bodyBytes > HttpListener::kLongestBody) {
+        isCutShort = true;
+        return State::Whole;
+      }
       if (size == 0) {
         isInTrailer = true;
         chunkAt = end + 1;
@@ -208,6 +215,7 @@ class Arrival {
   std::size_t chunkAt = 0;
   std::uint64_t bodyBytes = 0;
   bool isInTrailer = false;
+  bool isCutShort = false;
 };
 
 // Connections while their request comes and while their reply goes. One thread watches them all and moves their
@@ -220,7 +228,8 @@ class Arrival {
 // are taken as they go, so that one keeps its place for nothing. Beyond the bytes, the one that holds most goes.
 class Lobby {
  public:
-  using OnRequest = std::function<void(int socket, std::string request)>;
+  // `isCutShort` when the request went before it had come whole, so that the peer may still be sending.
+  using OnRequest = std::function<void(int socket, std::string request, bool isCutShort)>;
 
   Lobby(OnRequest onRequest, HttpListener::Reporter report, HttpListener::Limits limits)
       : onRequest(std::move(onRequest)), report(std::move(report)), limits(limits) {
@@ -238,9 +247,14 @@ class Lobby {
   void Add(int socket) { Enter({.socket = socket, .since = SteadyClock::now()}); }
 
   // Takes a connection back from its worker, to write what the system does not take of its reply at once, and close
-  // it.
-  void Send(int socket, std::string reply) {
-    Connection connection{.socket = socket, .since = SteadyClock::now(), .bytes = std::move(reply), .isReply = true};
+  // it. One whose request was cut short is closed only once its peer has stopped sending: closed with bytes unread,
+  // the system would answer them with a reset, which can reach the peer before it has read the reply.
+  void Send(int socket, std::string reply, bool isCutShort) {
+    Connection connection{.socket = socket,
+                          .since = SteadyClock::now(),
+                          .bytes = std::move(reply),
+                          .isReply = true,
+                          .drainsAfterReply = isCutShort};
     if (!SendSome(connection)) Enter(std::move(connection));
   }
 
@@ -266,6 +280,10 @@ class Lobby {
     std::size_t sent = 0;
     Arrival arrival;
     bool isToldToContinue = false;
+    // Once its reply has gone: reads what its peer still sends, and throws it away, until the peer closes.
+    bool drainsAfterReply = false;
+    bool isDraining = false;
+    std::size_t drained = 0;
   };
 
   void Enter(Connection connection) {
@@ -283,6 +301,7 @@ class Lobby {
   void Wake() { (void)!::write(wakeUp[1], "", 1); }
 
   SteadyClock::time_point DeadlineOf(const Connection& each) const {
+    if (each.isDraining) return each.since + kDrainTime;
     if (each.isReply) return each.since + limits.reply;
     return each.since + (each.arrival.HasHead() ? limits.request : limits.head);
   }
@@ -301,8 +320,9 @@ class Lobby {
       states.assign(1, pollfd{.fd = wakeUp[0], .events = POLLIN, .revents = 0});
       SteadyClock::time_point nextDeadline = SteadyClock::now() + std::chrono::seconds(1);
       for (const Connection& each : open) {
-        states.push_back(
-            {.fd = each.socket, .events = static_cast<short>(each.isReply ? POLLOUT : POLLIN), .revents = 0});
+        states.push_back({.fd = each.socket,
+                          .events = static_cast<short>(each.isReply && !each.isDraining ? POLLOUT : POLLIN),
+                          .revents = 0});
         nextDeadline = std::min(nextDeadline, DeadlineOf(each));
       }
       const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDeadline - SteadyClock::now());
@@ -351,8 +371,12 @@ class Lobby {
 
   // True when the connection leaves the lobby: to a worker, or closed.
   bool Settle(Connection& each, bool isReady, SteadyClock::time_point now) {
-    if (isReady && (each.isReply ? SendSome(each) : ReadSome(each))) return true;
+    if (isReady && (each.isDraining ? DrainSome(each) : each.isReply ? SendSome(each) : ReadSome(each))) return true;
     if (now < DeadlineOf(each)) return false;
+    if (each.isDraining) {
+      Abort(each.socket);
+      return true;
+    }
     if (each.isReply) {
       report(fmt::format("cut a reply that had not been taken within {} s", SecondsOf(limits.reply)));
     } else {
@@ -365,7 +389,7 @@ class Lobby {
 
   static double SecondsOf(std::chrono::milliseconds time) { return std::chrono::duration<double>(time).count(); }
 
-  // True when the reply has gone, or cannot go.
+  // True when the reply has gone, or cannot go, and the connection is closed.
   static bool SendSome(Connection& each) {
     for (;;) {
       const ssize_t sent = ::send(each.socket, each.bytes.data() + each.sent, each.bytes.size() - each.sent,
@@ -374,8 +398,35 @@ class Lobby {
       if (sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
       if (sent > 0) each.sent += static_cast<std::size_t>(sent);
       if (sent > 0 && each.sent < each.bytes.size()) continue;
-      close(each.socket);
-      return true;
+      if (sent < 0 || !each.drainsAfterReply) {
+        close(each.socket);
+        return true;
+      }
+      // The reply has gone whole: the peer is told that nothing more comes, and what it still sends is read.
+      ::shutdown(each.socket, SHUT_WR);
+      each.isDraining = true;
+      each.since = SteadyClock::now();
+      std::string().swap(each.bytes);
+      return DrainSome(each);
+    }
+  }
+
+  // True when the peer has closed its side, or has sent more than any request holds, and the connection is closed.
+  static bool DrainSome(Connection& each) {
+    char scratch[16 << 10];
+    for (;;) {
+      const ssize_t got = ::recv(each.socket, scratch, sizeof scratch, MSG_DONTWAIT);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return false;
+      if (got <= 0) {
+        close(each.socket);
+        return true;
+      }
+      each.drained += static_cast<std::size_t>(got);
+      if (each.drained > kLongestRequest) {
+        Abort(each.socket);
+        return true;
+      }
     }
   }
 
@@ -407,11 +458,13 @@ class Lobby {
       const auto [start, end] = each.arrival.ContinueLine();
       each.bytes.erase(start, end - start);
     }
-    onRequest(each.socket, std::move(each.bytes));
+    onRequest(each.socket, std::move(each.bytes), state != Arrival::State::Whole || each.arrival.IsCutShort());
     return true;
   }
 
   static constexpr std::size_t kReadRoom = 16 << 10;
+  // How long a peer whose request was cut short may go on sending after its reply.
+  static constexpr auto kDrainTime = std::chrono::seconds(2);
   static constexpr std::size_t kLongestHead = HttpListener::kLongestHead;
   // A body sent in chunks of a byte takes several times its length.
   static constexpr std::size_t kLongestRequest = kLongestHead + 4 * HttpListener::kLongestBody;
@@ -514,8 +567,9 @@ class HttpListener::Impl : public httplib::Server {
       : handler(std::move(callHandler)),
         report(std::move(reporter)),
         limits(given),
-        lobby(std::make_unique<Lobby>(
-            [this](int socket, std::string request) { OnRequest(socket, std::move(request)); }, report, limits)),
+        lobby(std::make_unique<Lobby>([this](int socket, std::string request,
+                                             bool isCutShort) { OnRequest(socket, std::move(request), isCutShort); },
+                                      report, limits)),
         pool(std::make_unique<WorkerPool>(kWorkers, kWaitingConnections)) {
     new_task_queue = [this] { return new LobbyQueue(*lobby); };
     AllowEnoughDescriptors();
@@ -586,15 +640,15 @@ class HttpListener::Impl : public httplib::Server {
     return true;
   }
 
-  void OnRequest(int socket, std::string request) {
-    const bool isTaken = pool->Run([this, socket, request = std::move(request)]() mutable {
+  void OnRequest(int socket, std::string request, bool isCutShort) {
+    const bool isTaken = pool->Run([this, socket, isCutShort, request = std::move(request)]() mutable {
       BufferedStream stream(socket, std::move(request));
       bool closed = false;
       process_request(stream, true, closed, [&](httplib::Request& parsed) {
         parsed.headers.erase(kSocketHeader);
         parsed.set_header(kSocketHeader, std::to_string(socket));
       });
-      lobby->Send(socket, stream.TakeReply());
+      lobby->Send(socket, stream.TakeReply(), isCutShort);
     });
     if (isTaken) return;
     report(fmt::format("turned a connection away: {} are waiting already", kWaitingConnections));

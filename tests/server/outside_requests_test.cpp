@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <limits>
@@ -142,6 +143,47 @@ TEST_F(OutsideRequestsTest, RefusesABodyBeyondItsLimitAndStaysUp) {
   const std::vector<std::string> problems = server.TakeProblems();
   EXPECT_THAT(problems, Not(IsEmpty()));
   EXPECT_THAT(problems, testing::Each(HasSubstr("longer than")));
+  EXPECT_EQ(client.Get("web/refused").status, 200);
+}
+
+// A peer still sending a body too long to be read is refused, and can send on to its body's end and read the refusal:
+// the server stops reading at the bound, and a connection closed with bytes unread would be reset, failing the peer's
+// sending before it looks for the answer.
+TEST_F(OutsideRequestsTest, APeerStillSendingATooLongBodyReadsItsRefusal) {
+  const int port = PortOf(server);
+  const std::string part(256 << 10, 'a');
+  constexpr std::size_t kSent = 3 * HttpListener::kLongestBody;
+  for (const std::string& framing :
+       {fmt::format("Content-Length: {}\r\n", kSent), std::string("Transfer-Encoding: chunked\r\n")}) {
+    const bool isChunked = framing.starts_with("Transfer");
+    const std::string chunk = isChunked ? fmt::format("{:x}\r\n{}\r\n", part.size(), part) : part;
+    const int socket = ConnectTo(port);
+    const std::string head =
+        fmt::format("POST /my/update_caption?@=dev-player-1 HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}\r\n", port, framing);
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    // Past the bound at once, then on after the server has had time to refuse.
+    std::size_t sent = 0;
+    int failure = 0;
+    while (sent < kSent) {
+      const ssize_t now = ::send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+      if (now <= 0) {
+        failure = errno;
+        break;
+      }
+      sent += static_cast<std::size_t>(now);
+      if (sent > 2 * HttpListener::kLongestBody) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (isChunked) ::send(socket, "0\r\n\r\n", 5, MSG_NOSIGNAL);
+    ::shutdown(socket, SHUT_WR);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    ::close(socket);
+    EXPECT_GE(sent, kSent) << framing << ": the sending failed: " << std::strerror(failure);
+    EXPECT_THAT(answer, testing::AnyOf(testing::StartsWith("HTTP/1.1 400"), testing::StartsWith("HTTP/1.1 413")))
+        << framing;
+  }
+  server.TakeProblems();
   EXPECT_EQ(client.Get("web/refused").status, 200);
 }
 
