@@ -61,9 +61,16 @@ const Row* TakeFromStock(Request& request, const Row& gacha, std::string_view ta
 }
 
 // One bonus a draw of ten, or one for each unit of a smaller one, out of the gacha's stock; each is given at once.
+// The stock goes out as it stood before the draw: the machine holds the bonuses that its cannon then shoots out, so
+// the board's counts are those the draw took from.
 Row DrawMagicalBonuses(Request& request, const Row& gacha) {
   World& world = request.world;
   Row magical{{"ichika_bachika", false}};
+  for (const Row& bonus : world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}})) {
+    magical["remain_magical_bonuses"].Add(
+        bonus.Only({"rank", "remain_num", "total_num", "order", "image_version_number"})
+            .With({{"magical_bonus_id", bonus.Id()}}));
+  }
   const std::int64_t count = std::min<std::int64_t>(10, std::max<std::int64_t>(1, gacha["lot_count"].Int()));
   for (std::int64_t i = 0; i < count; ++i) {
     const Row* bonus = TakeFromStock(request, gacha, "magical_bonuses", "remain_num");
@@ -71,11 +78,6 @@ Row DrawMagicalBonuses(Request& request, const Row& gacha) {
     magical["get_magical_bonuses"].Add(Row{{"bonus_id", bonus->Id()},
                                            {"rank", (*bonus)["rank"]},
                                            {"image_version_number", (*bonus)["image_version_number"]}});
-  }
-  for (const Row& bonus : world["magical_bonuses"].Where({{"gacha_id", gacha.Id()}})) {
-    magical["remain_magical_bonuses"].Add(
-        bonus.Only({"rank", "remain_num", "total_num", "order", "image_version_number"})
-            .With({{"magical_bonus_id", bonus.Id()}}));
   }
   return magical;
 }

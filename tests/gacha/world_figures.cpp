@@ -1,0 +1,43 @@
+#include "tests/support/world_figures.h"
+
+#include <algorithm>
+#include <string>
+
+namespace olvane {
+namespace {
+
+// The magical board's stock, as the player's last draw found it: what the world keeps now, with what that draw took
+// out of it put back. `place` picks the bonus by its prominence (0 the most prominent); none counts the whole stock.
+std::optional<std::int64_t> StockDrawnFrom(const Seen& seen, std::optional<std::size_t> place) {
+  const server::Rows draws = seen.world["gacha_draws"].Where({{"user_id", seen.me}});
+  if (draws.empty()) return std::nullopt;
+  const server::Row& draw = draws.back();
+  server::Rows stock = seen.world["magical_bonuses"].Where({{"gacha_id", draw["gacha_id"]}});
+  if (stock.empty()) return std::nullopt;
+  std::ranges::stable_sort(
+      stock, [](const server::Row& a, const server::Row& b) { return a["order"].Int() > b["order"].Int(); });
+  if (place && *place >= stock.size()) return std::nullopt;
+  const auto taken = [&](const server::Row& bonus) {
+    const server::List extras = draw["extras"].IsNull() ? server::List{} : draw["extras"].Items();
+    return std::ranges::count_if(extras,
+                                 [&](const server::Value& label) { return label.Text() == bonus["label"].Text(); });
+  };
+  std::int64_t left = 0;
+  for (std::size_t i = 0; i < stock.size(); ++i) {
+    if (place && i != *place) continue;
+    left += stock[i].get()["remain_num"].Int() + taken(stock[i]);
+  }
+  return left;
+}
+
+WORLD_FIGURES {
+  return {
+      // The magical machine's board: the bonuses left in the stock, and of its two most prominent kinds.
+      {"remainBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, std::nullopt); }},
+      {"primaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 0); }},
+      {"secondaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 1); }},
+  };
+}
+
+}  // namespace
+}  // namespace olvane
