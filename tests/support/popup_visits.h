@@ -99,6 +99,8 @@ struct PopupNotWeighed {
 inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"HeartPopup_Single", "ドラブレ opened it alone, and after the battle's other popups showed none: no visit yet"},
     {"GuildBattleInfoPopup", "the battle's 情報, which the taps reach in a battle that runs: no visit written yet"},
+    {"GuildBattleEventKingHeroPopup",
+     "the king battle's 英雄, which the taps reach in a battle that runs: no visit written yet"},
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
     {"OverlayButtonBackPopup",
      "the tournament's page opens on its qualifying result, which a tap must take away first: no visit written yet"},
