@@ -427,6 +427,35 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
   EXPECT_EQ(server.Count("guild_battles/action_king"), before + 1);
 }
 
+// The hero's blessing counts down with each skill: the aim's count beside the king reads the uses left, as the skill
+// window's does, across the barrier's break too.
+TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  player.Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  const auto settled = [] {
+    return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
+  };
+  player.WaitFor(settled, 20).Wait(1);
+  for (int skill = 0; skill < 2; ++skill) {
+    SCOPED_TRACE(skill);
+    const int before = State()->HeroBonusCountSelf();
+    ASSERT_GT(before, 0);
+    // The first skill breaks the barrier: the king's own phase follows.
+    if (skill == 0) server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+    player.Tap("攻撃").Tap("紅蓮斬");
+    player.WaitFor([this, skill] { return server.Count("guild_battles/action_king") == 2 + skill; }, 3);
+    player.WaitFor(settled, 20).Wait(1);
+    EXPECT_EQ(State()->HeroBonusCountSelf(), before - 1);
+    EXPECT_TRUE(Display()->IsDefeatPhase());
+    // The watch holds the count beside the king to the world from here.
+    player.Sees("勇者の加護 あと");
+  }
+  player.Shot("king/atlas_hero_blessing");
+}
+
 }  // namespace
 TEST_F(VuvevuDisplayJourney, AnActionsCutInLeavesThePanelsInSight) {
   server.PauseActors();
