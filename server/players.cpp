@@ -1,5 +1,7 @@
 #include "server/players.h"
 
+#include <algorithm>
+
 #include "server/route.h"
 
 namespace olvane::server {
@@ -34,6 +36,22 @@ Row DescribeSlot(World& world, const Row& slot) {
   }
   return described;
 }
+
+// A player was there when they wrote: the world's own posts (the guild's talk, a union's) mark each poster seen no
+// earlier than their last one, as a post written now does through `Acted`.
+void SeenByTheirPosts(World& world, Row& row, const char* seenColumn, const Value& userId) {
+  std::int64_t latest = row[seenColumn].IsNull() ? 0 : row[seenColumn].Int();
+  for (const char* posts : {"guild_messages", "guild_region_battle_union_messages"}) {
+    if (!world.Has(posts)) continue;
+    for (const Row& post : world[posts].Where({{"user_id", userId}})) {
+      if (!post["created_at"].IsNull()) latest = std::max(latest, std::min(post["created_at"].Int(), world.Now()));
+    }
+  }
+  if (latest > 0) row[seenColumn] = latest;
+}
+
+ON_ROW_READ("users") { SeenByTheirPosts(world, row, "access_at", row.Id()); }
+ON_ROW_READ("guild_users") { SeenByTheirPosts(world, row, "login_at", row["user_id"]); }
 
 }  // namespace
 

@@ -64,7 +64,7 @@ TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
   player.Sees("達成報酬（プレゼントボックスに届きます）");
   player.Shot("bingo/quiz_detail").Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)").Shot("quiz/question");
 
-  Answer("MaruButton").Sees("答えは○！朝・昼・夜の\n3回行われるよ。").Shot("quiz/right");
+  Answer("MaruButton").Sees("答えは○！12時・19時・22時の\n3回行われるよ。").Shot("quiz/right");
   EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 1);
   Answer("次の問題へ").Sees("(2/3問)");
   Answer("MaruButton").Sees("もう一度答える").Sees("答えは×！スキルを使うと\nAPを消費するよ。").Shot("quiz/wrong");

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <regex>
+
 #include "server/calendar.h"
 #include "server/page_template.h"
+#include "server/players.h"
 #include "server/route.h"
 #include "server/table_file.h"
 #include "server/text.h"
@@ -130,6 +134,80 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
         if (!guild["rating"].IsNull()) EXPECT_GE(at("max_rating"), guild["rating"].Int() * 100) << where;
       }
     }
+    // The member lists and the talks tell one story: nobody was last seen before their own last post.
+    for (const char* posts : {"guild_messages", "guild_region_battle_union_messages"}) {
+      for (const Row& post : world[posts].All()) {
+        const Row* poster = world["guild_users"].FindBy({{"user_id", post["user_id"]}});
+        if (!poster || post["created_at"].Int() > NOW) continue;
+        const std::string what = fmt::format("{}: {} {} by player {}", name.empty() ? "default" : name, posts,
+                                             post.Id(), post["user_id"].Int());
+        EXPECT_GE(DescribeMember(world, *poster)["login_at"].Int(), post["created_at"].Int()) << what;
+        EXPECT_GE(DescribePlayer(world, post["user_id"])["access_at"].Int(), post["created_at"].Int()) << what;
+      }
+    }
+  }
+}
+
+// Guilds that a screen shows side by side (a search's list, the two sides of a battle) wear emblems of different
+// faces: an emblem is the picture of its guild's leader card, and two evolutions of one unit share it.
+TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    std::map<std::string, std::vector<Value>> shownTogether;
+    for (const Row& search : world["guild_searches"].Where({{"hide", false}})) {
+      shownTogether["the guild search"].push_back(search["guild_id"]);
+    }
+    for (const Row& match : world["guild_battle_matches"].All()) {
+      shownTogether[fmt::format("guild battle {}", match["guild_battle_id"].Int())].push_back(match["guild_id"]);
+    }
+    for (const auto& [list, guilds] : shownTogether) {
+      std::map<std::int64_t, std::int64_t> guildByFace;
+      for (const Value& guildId : guilds) {
+        const Row* guild = world["guilds"].Find(guildId);
+        const Row* card = guild ? world["cards"].Find((*guild)["leader_card_id"]) : nullptr;
+        if (!card) continue;
+        const auto [seen, isNew] = guildByFace.emplace((*card)["image_number"].Int(), guildId.Int());
+        EXPECT_TRUE(isNew) << (name.empty() ? "default" : name) << ", " << list << ": guilds " << seen->second
+                           << " and " << guildId.Int() << " wear one face";
+      }
+    }
+  }
+}
+
+// A login bonus pays one of its days on each game day that the player comes: in every world, the days already paid
+// lie each on a day of its own, in their order, and none after the player's last visit.
+TEST(WorldTest, EveryWorldsLoginBonusDaysFallOnDaysOfTheirOwn) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  const std::regex paid("(.+?)(\\d+)日目の報酬です。");
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    std::map<std::pair<std::int64_t, std::string>, std::map<int, Time>> paidDays;
+    for (const Row& present : world["presents"].All()) {
+      const std::string reason = present["reason"].Text();
+      std::smatch day;
+      if (!std::regex_match(reason, day, paid)) continue;
+      const Row* visit = world["last_visits"].FindBy({{"user_id", present["user_id"]}});
+      const Time lastVisit = visit ? (*visit)["day"].Int() : world.Today();
+      const Time on = StartOfDay(present["created_at"].Int());
+      EXPECT_LE(on, lastVisit) << name << ": " << reason << " came after the player's last visit";
+      const auto [kept, isNew] = paidDays[{present["user_id"].Int(), day[1]}].emplace(std::stoi(day[2]), on);
+      EXPECT_EQ(kept->second, on) << name << ": " << reason << " came on two days";
+    }
+    for (const auto& [sheet, days] : paidDays) {
+      for (auto next = days.begin(); next != days.end() && std::next(next) != days.end(); ++next) {
+        EXPECT_LT(next->second, std::next(next)->second) << name << ": " << sheet.second << " days " << next->first
+                                                         << " and " << std::next(next)->first << " on one game day";
+      }
+    }
   }
 }
 
@@ -252,6 +330,27 @@ TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
   for (const Row& question : world["mission_quiz_questions"].All()) {
     EXPECT_THAT(question["comment"].Text(), testing::StartsWith(question["answer"] == 0 ? "答えは○" : "答えは×"))
         << question.Id();
+  }
+}
+
+// What the news and the quiz say of the day's battles names the hours at which the schedule starts them.
+TEST(WorldTest, TheNewsAndTheQuizGiveTheBattlesHours) {
+  World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
+  std::vector<std::string> hours;
+  for (const Row& battle : world["guild_battle_schedules"].All()) {
+    const Time start = battle["start_at_time"].Int();
+    hours.push_back(fmt::format("{}時", (start - StartOfDay(start)) / kHour));
+  }
+  std::vector<std::string> told;
+  for (const Row& news : world["web_news"].All()) {
+    if (news["title"].Text().find("召喚バトル") != std::string::npos) told.push_back(news["body"].Text());
+  }
+  for (const Row& question : world["mission_quiz_questions"].All()) {
+    if (question["text"].Text().find("召喚バトル") != std::string::npos) told.push_back(question["comment"].Text());
+  }
+  for (const std::string& text : told) {
+    if (text.find("3回") == std::string::npos && text.find("時") == std::string::npos) continue;
+    for (const std::string& hour : hours) EXPECT_THAT(text, testing::HasSubstr(hour));
   }
 }
 
