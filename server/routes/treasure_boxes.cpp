@@ -27,7 +27,7 @@ ON_NEW_PLAYER {
 // The player's box, once its wait is over: its group's items, and the next box in its place.
 ROUTE("my/accept_treasure_box") {
   Row& row = request.MyRow("user_treasure_boxes");
-  Require(!row["treasure_box_id"].IsNull(), "カウントダウンプレゼントはありません。");
+  Require(!row["treasure_box_id"].IsNull(), "ラッキーボックスはありません。");
   Require(!(world.Now() < row["acceptable_at"].Int()), "まだ開けられません。");
   for (const Row& reward :
        world["treasure_box_rewards"].Where({{"treasure_box_reward_group_id", row["treasure_box_reward_group_id"]}})) {
