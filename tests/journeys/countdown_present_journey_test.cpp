@@ -19,12 +19,12 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
   StartGame().Tap("countdownPresentButton");
   WaitForPage<CountdownPresentPage>().Sees("開封まで").Sees("開けた数").Shot("countdown/waiting", 1);
 
-  player.Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)").Sees("・ギル ×3000").Sees("　スライムパウダー ×1");
+  player.Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)").Sees("・ギル ×3,000").Sees("　スライムパウダー ×1");
   player.Sees("◆虹のラッキーボックス(開封まで48時間)").Shot("countdown/detail").Tap("閉じる");
   // A look inside that is still open when the time comes gives way to the opening.
   player.Wait(0.5f).Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)");
 
-  player.WaitFor("GET!", 60).Sees("GET!").Sees("ギル 3000ギル").Shot("countdown/item", 0.2f);
+  player.WaitFor("GET!", 60).Sees("GET!").Sees("ギル 3,000ギル").Shot("countdown/item", 0.2f);
   EXPECT_FALSE(PopupManager::IsPopupShowing());
   player.Wait(3).Sees("スライムパウダー 1個");
   EXPECT_EQ(server.Count("my/accept_treasure_box"), 1);

@@ -392,7 +392,7 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   WaitForPage<HomeQuestPage>().Sees("タップして閉じる");
   EXPECT_EQ(counted(), before) << "the win's gold before its box is opened";
   player.Wait(1.5f).TapAt({360, 640});
-  player.Sees("今回はコイツをやるのニャ!!").Sees("3000ギル").Wait(3).Shot("guildbattle/join_stamp");
+  player.Sees("今回はコイツをやるのニャ!!").Sees("3,000ギル").Wait(3).Shot("guildbattle/join_stamp");
   // The win's 5000 and the box's 3000 that the card names are both paid.
   EXPECT_EQ(gold() - before, 5000 + 3000);
   EXPECT_EQ(counted(), before + 5000) << "the box's gold before the card has named it";

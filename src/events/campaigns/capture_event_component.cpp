@@ -155,7 +155,7 @@ void CaptureEventComponent::setNextRewardIcon() {
   const Rec<UserCapture> capture = MyCapture();
   const Rec<CaptureReward> reward = capture ? capture->NextCaptureReward() : nullptr;
   if (!reward) return;
-  const std::string amount = reward->Amount ? "x" + std::to_string(*reward->Amount) : "x";
+  const std::string amount = reward->Amount ? "x" + Extentions::ToCommaString(*reward->Amount) : "x";
   nextRewardAmountLabel->SetText(amount);
   dailyUINextRewardAmountLabel->SetText(amount);
 

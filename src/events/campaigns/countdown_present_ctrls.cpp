@@ -116,7 +116,7 @@ void CountdownPresentInfoCtrl::itemGetEffectPlay(const TreasureBoxReward& reward
   itemTexture->SetTexture(nullptr);
   const Rec<Item> item = reward.Item();
   if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
-  itemLabel->SetText(Format("{0} {1}{2}", item ? item->Label : "", reward.Amount, item ? item->Unit : ""));
+  itemLabel->SetText(Format("{0} {1:#,0}{2}", item ? item->Label : "", reward.Amount, item ? item->Unit : ""));
 }
 
 void CountdownPresentInfoCtrl::itemGetEffectExit() { getAnimator->Play("CountDownBoxGet_Exit", 0); }

@@ -28,7 +28,7 @@ std::string ListOf(const TreasureBox& box, const char* name) {
     bool isFirst = true;
     for (const Rec<TreasureBoxReward>& reward : group->TreasureBoxRewards()) {
       const Rec<Item> item = reward->Item();
-      text += Format("\n {0}{1} ×{2}", isFirst ? "・" : "　", item ? item->Label : "", reward->Amount);
+      text += Format("\n {0}{1} ×{2:#,0}", isFirst ? "・" : "　", item ? item->Label : "", reward->Amount);
       isFirst = false;
     }
   }

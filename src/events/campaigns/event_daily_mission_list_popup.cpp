@@ -75,7 +75,7 @@ void EventDailyMissionListItem::Init(const EventMission& eventMission, const Use
   if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, rewardItemTexture);
   rewardItemAmountLabel->Object()->SetActive(eventMission.ItemAmount > 1);
   rewardItemAmountLabel->SetText("×" + Extentions::ToCommaString(eventMission.ItemAmount));
-  rewardItemNameLabel->SetText(Format("報酬:{0}×{1}", item ? item->Label : "", eventMission.ItemAmount));
+  rewardItemNameLabel->SetText(Format("報酬:{0}×{1:#,0}", item ? item->Label : "", eventMission.ItemAmount));
   missionNameLabel->SetText(eventMission.Label);
 }
 

@@ -1,11 +1,10 @@
 #include "gacha/variants/stamp_gacha.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "assets/image_download_manager.h"
 #include "assets/simple_assets.h"
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touches.h"
 #include "engine/widgets/label.h"
@@ -60,7 +59,7 @@ Routine StampGachaMain::Init() {
   m_Reference = Object()->Get<StampGachaReference>();
   // The panel names what the box held.
   if (const Ref<Label> label = m_Reference->RewardLabel) {
-    label->SetText(m_GetItem ? fmt::format("{}×{}", m_GetItem->Label, reward->Amount) : "");
+    label->SetText(m_GetItem ? Format("{0}×{1:#,0}", m_GetItem->Label, reward->Amount) : "");
   }
   m_StampCount = m_GachaParam->CurrentStep - 1;
   const std::vector<float>& durations = m_Reference->Stamp3DRootScript->DozuzuMoveDuration();

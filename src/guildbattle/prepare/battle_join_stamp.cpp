@@ -189,7 +189,7 @@ class BattleJoinStampPopup : public BasePopup {
       } else if (const Rec<olvane::Beast> beast = reward->Beast()) {
         ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined), rewardTexture);
       }
-      rewardLabel->SetText(fmt::format("{}\n{}{}", reward->Label(), reward->Amount, reward->Unit()));
+      rewardLabel->SetText(Format("{0}\n{1:#,0}{2}", reward->Label(), reward->Amount, reward->Unit()));
     } else {
       rewardLabel->SetText("");
     }

@@ -49,7 +49,7 @@ void BaseAnniversaryPopup::Init(const Rec<UserLoginReward>& row) {
 }
 
 std::string BaseAnniversaryPopup::RewardText(const IReward& reward, std::optional<int> amount) const {
-  return Format("{0}\n{1}{2}", reward.Label(), amount.value_or(1), reward.Unit());
+  return Format("{0}\n{1:#,0}{2}", reward.Label(), amount.value_or(1), reward.Unit());
 }
 
 std::string BaseAnniversaryPopup::TermText(const LoginReward& sheet) {

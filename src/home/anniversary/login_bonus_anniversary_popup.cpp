@@ -75,7 +75,7 @@ class LoginDoubleBonusAnniversaryPopup : public BaseAnniversaryPopup {
   }
 
   std::string RewardText(const IReward& reward, std::optional<int> amount) const override {
-    return Format("{0} {1}{2}", reward.Label(), amount.value_or(1), reward.Unit());
+    return Format("{0} {1:#,0}{2}", reward.Label(), amount.value_or(1), reward.Unit());
   }
 
   Wired<Picture> doubleBonusItemBigTexture{this, "doubleBonusTexture"};

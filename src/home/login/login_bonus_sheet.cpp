@@ -1,6 +1,7 @@
 #include "home/login/login_bonus_sheet.h"
 
 #include "assets/image_download_manager.h"
+#include "framework/text_operations.h"
 #include "home/presents/reward_thumbnail.h"
 #include "model/items/item.h"
 #include "model/login/login_reward.h"
@@ -21,7 +22,7 @@ Routine LoginBonusRewardView::Show(Rec<LoginRewardItem> day) {
   if (const Rec<Item> item = day->Item()) {
     itemImage->SetActive(true);
     co_await ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemImage);
-    itemLabel->SetText(item->Label + "\n" + (day->Amount ? std::to_string(*day->Amount) : "") + item->Unit);
+    itemLabel->SetText(item->Label + "\n" + (day->Amount ? Extentions::ToCommaString(*day->Amount) : "") + item->Unit);
   } else if (const Ref<SceneObject> thumbnail = AddRewardThumbnail(*day, Object())) {
     itemLabel->SetText(day->IsCard() ? BreakAfterTitle(day->Label()) : day->Label());
     if (!day->IsCard()) co_return;

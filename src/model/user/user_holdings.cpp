@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/sequences.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "model/items/user_item.h"
 #include "model/missions/general_mission.h"
@@ -18,7 +19,7 @@ int User::Amount(std::int64_t itemId) const {
 
 std::string User::AmountWithUnit(std::int64_t itemId) const {
   const Rec<Item> item = Item::Find(itemId);
-  return Concat(Amount(itemId), item ? item->Unit : "");
+  return Concat(Extentions::ToCommaString(Amount(itemId)), item ? item->Unit : "");
 }
 
 RecList<UserMission> User::UserMissionsWithoutBingoMission() const {

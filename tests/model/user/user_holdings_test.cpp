@@ -22,7 +22,7 @@ class UserHoldingsTest : public testing::Test {
 TEST_F(UserHoldingsTest, CountsOnlyThePlayersOwnItems) {
   LoadTable("items", {{"id", "unit"}, {31, "個"}, {41, "ギル"}});
   LoadTable("user_items", {{"id", "user_id", "item_id", "amount"}, {1, 2, 31, 9}, {2, 1, 41, 1200}});
-  EXPECT_EQ(User::Me()->AmountWithUnit(Item::Types::Penny), "1200ギル");
+  EXPECT_EQ(User::Me()->AmountWithUnit(Item::Types::Penny), "1,200ギル");
   EXPECT_EQ(User::Me()->AmountWithUnit(Item::Types::Jewel), "0個");
   EXPECT_EQ(User::Me()->AmountWithUnit(999), "0");
 }

@@ -61,7 +61,7 @@ void DragonBattleMissionListCtrl::viewDayMission(const ParamHash& param) {
   rewardItem = missionReward ? missionReward->Item() : nullptr;
   dayMissionLabel->SetText(mission->Label);
   if (missionReward && rewardItem) {
-    dayRewardLabel->SetText(Format("{0} {1}{2}", rewardItem->Label, missionReward->Amount, rewardItem->Unit));
+    dayRewardLabel->SetText(Format("{0} {1:#,0}{2}", rewardItem->Label, missionReward->Amount, rewardItem->Unit));
     rewardAmountLabel->SetText(Format("x{0:#,0}", missionReward->Amount));
   }
   viewDayAchievementBar(param.IsResult);
@@ -89,7 +89,7 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   pointView->SetActive(true);
   const Rec<DragonBattleReward>& reward = param.BattleReward;
   rewardItem = reward->Item();
-  const std::string amount = reward->Amount ? std::to_string(*reward->Amount) : std::string();
+  const std::string amount = reward->Amount ? Extentions::ToCommaString(*reward->Amount) : std::string();
   if (rewardItem) pointRewardLabel->SetText(Format("{0} {1:#,0}{2}", rewardItem->Label, amount, rewardItem->Unit));
   loadRewardIcon();
   rewardAmountLabel->SetText(Format("x{0:#,0}", reward->Amount.value_or(1)));

@@ -26,7 +26,7 @@ class RaidBattleRewardInfoCtrl : public Component {
   COMPONENT(RaidBattleRewardInfoCtrl, Component);
 
  public:
-  static constexpr char ITEM_NAME_TEXT[] = "{0} {1}{2}";
+  static constexpr char ITEM_NAME_TEXT[] = "{0} {1:#,0}{2}";
 
   void Init(RaidEventReward::KIND rewardKind, std::int64_t getPoint);
   // The threshold that the panel names.
