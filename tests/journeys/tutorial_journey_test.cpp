@@ -583,6 +583,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // The result's lines and its prompt, which reports the tutorial as played and leads to the choice of a guild.
   void PassTheResult() {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("次へ"); }, "the result's prompt");
+    // The battle's most valuable card goes by its own name, as the player's goes by theirs.
+    player.Sees(Card::Find(TutorialManager::MVP_BACK_CARD_ID)->Label);
     player.Shot("tutorial/result", 0.5f).Tap("次へ");
     ReadUntilPage(ScreenOf<TutorialGuildPage>::PATH);
   }

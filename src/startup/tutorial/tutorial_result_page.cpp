@@ -40,6 +40,7 @@ Routine TutorialResultPage::Init(Params param) {
     co_await ImageDownloadManager::LoadTexture(orb->Card(), CARD_PING_TYPE::Face512, PlayerCardTexture);
   }
   if (const Rec<Card> best = Card::Find(TutorialManager::MVP_BACK_CARD_ID)) {
+    BackCardLabel->SetText(best->Label);
     co_await ImageDownloadManager::LoadTexture(best, CARD_PING_TYPE::Face512, BackCardTexture);
   }
 }

@@ -25,6 +25,7 @@ class TutorialResultPage : public BasePage {
   Wired<Label> PlayerLabel{this, "PlayerLabel"};
   Wired<Picture> PlayerCardTexture{this, "PlayerCardTexture"};
   Wired<Picture> BackCardTexture{this, "BackCardTexture"};
+  Wired<Label> BackCardLabel{this, "BackCardLabel"};
   Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "downloadProgressCtrl"};
 };
 
