@@ -37,6 +37,7 @@
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/stage.h"
 #include "tests/support/target.h"
 #include "units/growth/screens.h"
 
@@ -429,6 +430,13 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   const auto won = machine->Param()->GetMagicalBonuses;
   EXPECT_EQ(machine->ShownFilling(), 0);
   player.Sees("のこりボーナス").Shot("gacha/magical_machine");
+  // The machine's backdrop reaches every edge of the screen: no band of black beside, above or below it.
+  const Bitmap frame = Stage::Render({180, 320});
+  for (const auto [x, y] : {std::pair{1, 160}, std::pair{178, 160}, std::pair{1, 40}, std::pair{178, 280},
+                            std::pair{90, 1}, std::pair{90, 318}}) {
+    const Pixel shown = frame.At(x, y);
+    EXPECT_GT(shown.r + shown.g + shown.b, 24) << "black at " << x << ", " << y;
+  }
   EXPECT_EQ(Held(JEWEL), jewels - 50);
   // A ball of its rank falls for each bonus won, the first one too.
   const Ref<MagicalGachaThreeDimentionsReference> balls = World::FindComponent<MagicalGachaThreeDimentionsReference>();
