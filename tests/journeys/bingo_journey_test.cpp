@@ -1,3 +1,4 @@
+#include "engine/render/placement.h"
 #include "home/presents/screens.h"
 #include "home/screens.h"
 #include "model/preferences/setting_home.h"
@@ -29,6 +30,10 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   // The banner stands over the board, clear of the complete reward's bar below it.
   const float banner = player.Find("bingo_mission_clear")->Position().y;
   EXPECT_GT(banner, player.Find("bingo_detail_panel")->Position().y + 120);
+  // Each reward's icon stands beside the banner's words, not over them.
+  player.WaitFor("missionClearRewardIcon", 4).Shot("bingo/panel_reward", 0.3f);
+  const Rect words = Placement(*player.Find("bingo_mission_clear")).Bounds();
+  EXPECT_TRUE(words.Intersect(Placement(*player.Find("missionClearRewardIcon")).Bounds()).Empty());
   player.WaitFor("bingo_word", 6)
       .Sees("icon_number_6")
       .Sees("home_bingo_beginner_clear_num_1")
@@ -36,7 +41,13 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   // The completed left column keeps its mark once its effect is over, and no other line has one.
   player.Wait(3).Sees("デイリー").Sees("bingo_line_v").DoesNotSee("bingo_line_h").Shot("bingo/board");
   // An open panel says what its mission still needs (one of three powders used), as the world counts it.
-  player.Tap("BingoPanel6").Sees("達成まであと").Shot("bingo/panel_detail").Tap("もどる");
+  player.Tap("BingoPanel6").Sees("達成まであと").Shot("bingo/panel_detail");
+  const Rect window = Placement(*player.Find("detailWindow")).Bounds();
+  for (const char* button : {"もどる", "挑戦する"}) {
+    const Rect shown = Placement(*player.Find(button)).Bounds();
+    EXPECT_EQ(window.Intersect(shown), shown) << button << " stands outside the detail's window";
+  }
+  player.Tap("もどる");
 
   EXPECT_EQ(server.Count("home/valid_season_missions"), 1);
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";
