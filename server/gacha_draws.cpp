@@ -6,6 +6,7 @@
 
 #include "server/rewards.h"
 #include "server/settings.h"
+#include "server/text.h"
 #include "server/units.h"
 
 namespace olvane::server {
@@ -21,7 +22,7 @@ Rows FirstForms(World& world, std::string_view table, std::int64_t rarity) {
 
 std::string PriceOf(World& world, const Row& gacha) {
   const Row& item = world["items"].At(gacha["pay_item_id"]);
-  return fmt::format("{}×{}", item["label"].Text(), gacha["pay_amount"].Int());
+  return fmt::format("{}×{}", item["label"].Text(), Grouped(gacha["pay_amount"].Int()));
 }
 
 std::string DrawCaption(const Row& gacha) {

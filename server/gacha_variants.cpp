@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "server/rewards.h"
+#include "server/text.h"
 
 namespace olvane::server {
 namespace {
@@ -15,7 +16,7 @@ constexpr std::int64_t kStampSteps = 10;
 constexpr std::int64_t kPanels = 9;
 
 std::string PrizeLabel(World& world, const Value& itemId, const Value& amount) {
-  return fmt::format("{}×{}", world["items"].At(itemId)["label"].Text(), amount.Int());
+  return fmt::format("{}×{}", world["items"].At(itemId)["label"].Text(), Grouped(amount.Int()));
 }
 
 List IntsOf(const Value& value) { return value.IsNull() ? List{} : value.Items(); }

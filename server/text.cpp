@@ -48,6 +48,14 @@ std::optional<std::int64_t> ParseInt(std::string_view text) {
   return number;
 }
 
+std::string Grouped(std::int64_t number) {
+  const std::uint64_t magnitude =
+      number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+  std::string digits = std::to_string(magnitude);
+  for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+  return number < 0 ? "-" + digits : digits;
+}
+
 std::size_t CharacterCount(std::string_view utf8) {
   return std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; });
 }

@@ -17,6 +17,8 @@ std::string_view Trim(std::string_view text);
 // two names that read the same, or a name that reads as none.
 std::string_view TrimBlanks(std::string_view text);
 std::optional<std::int64_t> ParseInt(std::string_view text);
+// An amount as the game shows one, grouped by thousands: "10,000".
+std::string Grouped(std::int64_t number);
 std::size_t CharacterCount(std::string_view utf8);
 // A text that a player typed (a name), made fit to go into a text that the game shows as colour mark-up, such as a
 // message or a line of a battle log: "[" becomes "[[]", which starts nothing.

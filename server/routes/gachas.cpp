@@ -8,6 +8,7 @@
 #include "server/gacha_variants.h"
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/text.h"
 #include "server/web_pages.h"
 
 namespace olvane::server {
@@ -143,7 +144,7 @@ List Extras(World& world, const Value& part) {
       const Row* prize = world["wonder_boxes"].FindBy({{"item_id", hit["item_id"]}, {"rarity", hit["rarity"]}});
       if (prize)
         labels.push_back(
-            fmt::format("{}×{}", world["items"].At(hit["item_id"])["label"].Text(), (*prize)["amount"].Int()));
+            fmt::format("{}×{}", world["items"].At(hit["item_id"])["label"].Text(), Grouped((*prize)["amount"].Int())));
     }
   }
   if (!part["get_magical_bonuses"].IsNull()) {
@@ -209,7 +210,7 @@ void DescribePrizes(Request& request, const Row& gacha) {
   World& world = request.world;
   const std::string variant = gacha["_variant"].IsNull() ? "" : gacha["_variant"].Text();
   const auto item = [&](const Value& itemId, const Value& amount) {
-    return fmt::format("{}×{}", world["items"].At(itemId)["label"].Text(), amount.Int());
+    return fmt::format("{}×{}", world["items"].At(itemId)["label"].Text(), Grouped(amount.Int()));
   };
   const auto byWeight = [&](const Rows& rows, std::string_view weight, const auto& label) {
     double total = 0;

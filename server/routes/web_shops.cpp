@@ -1,6 +1,7 @@
 #include "server/monthly_packs.h"
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/text.h"
 #include "server/web_pages.h"
 
 namespace olvane::server {
@@ -23,7 +24,7 @@ Row DescribeContent(World& world, const Row& goods) {
             {"picture", ItemPicture(world, daily)}};
   }
   if (const Row* item = world["items"].Find(goods["item_id"])) {
-    return {{"label", fmt::format("{}×{}", (*item)["label"].Text(), goods["amount"].Int())},
+    return {{"label", fmt::format("{}×{}", (*item)["label"].Text(), Grouped(goods["amount"].Int()))},
             {"text", (*item)["flavor_text"]},
             {"picture", ItemPicture(world, *item)}};
   }

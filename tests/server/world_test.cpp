@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <map>
 #include <regex>
 
@@ -42,6 +43,18 @@ TEST(TableFileTest, NamesTheLineOfAMistake) {
     Table table;
     EXPECT_THAT([&] { ReadTableFile(text, "t.txt", NOW, table); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("t.txt:2:")));
+  }
+}
+
+TEST(TextTest, GroupsAmountsByThousands) {
+  for (const auto& [number, shown] : std::vector<std::pair<std::int64_t, std::string>>{
+           {0, "0"},
+           {999, "999"},
+           {1000, "1,000"},
+           {10000, "10,000"},
+           {-1234567, "-1,234,567"},
+           {std::numeric_limits<std::int64_t>::min(), "-9,223,372,036,854,775,808"}}) {
+    EXPECT_EQ(Grouped(number), shown);
   }
 }
 

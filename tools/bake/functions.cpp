@@ -185,6 +185,11 @@ std::optional<std::string> CallPureFunction(const std::string& name, const Argum
   if (name == "sin") return ToText(std::sin(number(0) * kDegree));
   if (name == "cos") return ToText(std::cos(number(0) * kDegree));
   if (name == "hash") return ToText(std::floor(Scatter(whole(0) * 1009 + whole(1)) * 5040));
+  if (name == "grouped") {
+    std::string digits = std::to_string(std::llabs(whole(0)));
+    for (auto at = std::ssize(digits) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    return whole(0) < 0 ? "-" + digits : digits;
+  }
   if (name == "pad") return fmt::format("{:0>{}}", text(0), whole(1));
   if (name == "width") return ToText(TextWidth(text(0)));
   if (name == "star") return StarPoints(static_cast<int>(whole(0)), number(1), number(2));
