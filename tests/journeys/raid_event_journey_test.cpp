@@ -346,6 +346,11 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("raid_defeated", 10).Shot("raid/defeat", 0.3f);
   EXPECT_FALSE(player.Find("attackButton")->Get<Button>()->Interactable()) << "the fallen boss takes no more blows";
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
+  // Until the result comes the fallen boss stays in its place, dimmed, rather than leaving bare rays.
+  const float fallen = Placement(*World::Find("bossImg")).Alpha();
+  EXPECT_GT(fallen, 0.2f) << "the fallen boss left the screen before the result";
+  EXPECT_LT(fallen, 0.8f) << "the fallen boss stands as if it still fought";
+  player.Shot("raid/fallen", 0);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
   // The result tells what the server counted and paid.
   const server::Row& mine = server["raid_battle_members"].AtBy({{"user_id", 1}, {"_player", true}});
