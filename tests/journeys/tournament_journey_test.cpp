@@ -267,7 +267,10 @@ TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMemb
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("第一試合").Sees("12:00").Sees("VS").Wait(1);
-  player.Sees("暁の旅団").Sees("蒼穹騎士団").Shot("tournament/next_battle").DoesNotSee("決勝に進出していません");
+  player.Sees("暁の旅団")
+      .Sees("蒼穹騎士団")
+      .Shot("tournament/next_battle")
+      .DoesNotSee("トーナメントに出場していません");
   player.Tap("nbGuildName").Sees("メンバー").Sees("アルト").Shot("tournament/own_guild_detail");
   player.DoesNotSee("予想順位ごとのオッズ");
   player.Back().Wait(0.5f);
@@ -292,7 +295,7 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
       .Wait(1)
       .Shot("tournament/main_top_stage1");
   // The player's guild is not among the eight, and the page says so.
-  player.Sees("あなたのギルドは決勝に進出していません");
+  player.Sees("あなたのギルドはトーナメントに出場していません");
   EXPECT_EQ(server.Count("tournament/index"), 1) << "the page was rebuilt from the answer it had";
   EXPECT_EQ(server.Count("tournament/qualifying"), 0);
 
@@ -438,9 +441,8 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap("オッズ表").Wait(0.5f).Shot("tournament/odds_final");
   for (const auto& row : player.Find("cols")->Children()) {
     int open = 0;
-    for (const auto& cell : row->Children()) {
-      const Ref<SceneObject> odds = cell->Find("oddsValue");
-      if (odds && odds->Get<Label>()->GetColor() != DataName::LOSE_ODDS_COLOR) ++open;
+    for (const Ref<Label>& odds : row->GetAllInChildren<Label>()) {
+      if (odds->Object()->Id() == "oddsValue" && odds->GetColor() != DataName::LOSE_ODDS_COLOR) ++open;
     }
     EXPECT_EQ(open, 1) << row->Find("oddsGuild")->Get<Label>()->Text();
   }
@@ -449,11 +451,27 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
     return std::vector<bool>{player.CanSee("oddsButtonTop4Off"), player.CanSee("oddsButtonTop4On"),
                              player.CanSee("oddsButtonTop8Off"), player.CanSee("oddsButtonTop8On")};
   };
+  // Each tab changes the table: TOP4 leaves the first four places, drawn larger; TOP8 brings back all eight.
+  const auto placesShown = [&] {
+    std::vector<std::string> shown;
+    for (int place = 1; place <= 8; ++place) {
+      if (player.CanSee(std::to_string(place) + "位")) shown.push_back(std::to_string(place));
+    }
+    return shown;
+  };
+  const auto firstOddsWidth = [&] { return player.Find("oddsValue")->WorldScale().x; };
+  const std::vector<std::string> allEight{"1", "2", "3", "4", "5", "6", "7", "8"};
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
-  player.Tap("oddsButtonTop4Off").Wait(0.5f);
+  EXPECT_EQ(placesShown(), allEight);
+  const float eightWide = firstOddsWidth();
+  player.Tap("oddsButtonTop4Off").Wait(0.5f).Shot("tournament/odds_top4");
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(placesShown(), (std::vector<std::string>{"1", "2", "3", "4"}));
+  EXPECT_GT(firstOddsWidth(), eightWide * 1.2f);
   player.Tap("oddsButtonTop8Off").Wait(0.5f);
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(placesShown(), allEight);
+  EXPECT_NEAR(firstOddsWidth(), eightWide, 0.01f);
   player.Tap("トーナメント").Wait(0.5f);
   EXPECT_FALSE(player.CanSee("TOP4") || player.CanSee("TOP8"));
 
