@@ -440,7 +440,7 @@ ROUTE("dragon_battles/raise_drop_rate") {
   Row& mine = UserDragonOf(request, dragon);
   const double step = StepOf(world, dragon);
   Require(mine["drop_rate"].Real() + step * static_cast<double>(steps) <= mine["max_drop_rate"].Real() + 1e-9,
-          "獲得率の上限を超えています。");
+          "卵ドロップ率の上限を超えています。");
   Require(AmountOf(world, request.userId, item::kHomePoint) >= dragon["drop_rate_up_cost_v2"].Int() * steps,
           "ドラゴンの牙が足りません。");
   Raise(request, dragon, mine, steps);

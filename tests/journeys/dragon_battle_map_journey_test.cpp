@@ -278,6 +278,10 @@ TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLo
   player.Tap(Target("EnableButton").In(pane->Name()));
   player.Sees("卵ドロップ率UP").Tap("EnabledPlusButton").Tap("EnabledPlusButton").Tap("EnabledPlusButton");
   player.Sees("10.3%").Shot("dragon/raise");
+  // The popup says how many UPs are chosen and what one adds, beside the fangs that one takes.
+  EXPECT_EQ(Text("StepCountLabel"), "3");
+  EXPECT_EQ(Text("StepRateLabel"), "1回 +0.1%");
+  EXPECT_EQ(Text("NeededFangLabel"), "2");
   player.Tap("決定");
   player.WaitFor([&] { return server.Count("dragon_battles/raise_drop_rate") == 1; });
   EXPECT_EQ(server.Last("dragon_battles/raise_drop_rate").Field("up_count"), "3");
@@ -285,6 +289,14 @@ TEST_F(DragonBattleMapJourney, RaisingARateSpendsFangsAndTheSwitchShowsTheAutoLo
   player.Wait(1.5f);
   EXPECT_EQ(User::Me()->Amount(81), 640 - 6);
   EXPECT_NEAR(UserDragon::First([](const UserDragon& row) { return row.DragonId == 4; })->DropRate, 10.3, 1e-4);
+  // Any other dragon moves by whole points, and the popup opens with no UP chosen.
+  const Ref<SceneObject> other = player.Find("猛火竜ヒノコ")->Parent();
+  player.Tap(Target("EnableButton").In(other->Name())).Sees("卵ドロップ率UP");
+  EXPECT_EQ(Text("StepCountLabel"), "0");
+  player.Tap("EnabledPlusButton");
+  EXPECT_EQ(Text("StepCountLabel"), "1");
+  EXPECT_EQ(Text("StepRateLabel"), "1回 +1%");
+  player.Tap("やめる").Wait(0.5f);
 
   player.Tap("バトル後に自動で上げる");
   player.WaitFor([&] { return server.Count("dragon_battles/activate_auto_raise_drop_rate") == 1; });
@@ -297,6 +309,8 @@ TEST_F(DragonBattleMapJourney, TheDropRatesLessonAsksForFangsAlone) {
   std::string price;
   for (int line = 0; line < 8 && StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
     player.Wait(1.5f);
+    // The devil who speaks the lesson is not also standing in the popup above it.
+    EXPECT_FALSE(player.CanSee("devilAnimator")) << "the devil twice at once, at line " << line;
     for (const std::string& text : player.VisibleTexts()) {
       if (text.find("よこせば") != std::string::npos) price = text;
     }
@@ -304,6 +318,9 @@ TEST_F(DragonBattleMapJourney, TheDropRatesLessonAsksForFangsAlone) {
   }
   EXPECT_NE(price.find("ドラゴンの牙"), std::string::npos) << price;
   EXPECT_EQ(price.find("ギル"), std::string::npos) << price;
+  // The lesson's card, closed, gives the devil back to the popup.
+  player.WaitFor([] { return StoryManager::IsShowMiniTutorialInfo(); }).Shot("dragon/drop_rate_lesson_card");
+  player.Tap("storyCloseButton").Sees("devilAnimator");
 }
 
 TEST_F(DragonBattleMapJourney, HoldingPlusStopsAtACapThatTheStepsReachInTenths) {

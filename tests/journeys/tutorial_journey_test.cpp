@@ -340,7 +340,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
               << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
         }
         toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
-        if (player.CanSee("ドラゴンのタマゴ")) {
+        if (player.CanSee("ドラゴンの卵")) {
           const Ref<ShieldCtrl> guard = World::FindComponent<ShieldCtrl>();
           EXPECT_FALSE(guard && guard->Object()->FindById("Shield")->ActiveInHierarchy())
               << "the guard's dome faded with the dragon's attack, before the egg";

@@ -205,7 +205,7 @@ TutorialSteps GameTutorialScript::tutorialData4() {
   TalkAt(steps,
          {
              {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
-             {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]タマゴ[-]！\nドラゴンが仲間になってくれたよ！"},
+             {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]卵[-]！\nドラゴンが仲間になってくれたよ！"},
              {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\n召喚バトルが始まるよ！"},
          },
          Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
@@ -227,7 +227,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
   TalkAt(steps,
          {
              {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
-             {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]タマゴ[-]を手に入れよう！"},
+             {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]卵[-]を手に入れよう！"},
          },
          Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
   return steps;

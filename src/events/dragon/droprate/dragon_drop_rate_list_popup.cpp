@@ -108,7 +108,9 @@ Routine DragonDropRateListPopup::build(Params param) {
   DragonScrollView->ResetPosition();
   _talkDevil = talkDevil(DEVIL_COMMENT);
   if (!Setting::User::IsShowedMiniTutorial(Setting::User::MiniTutorialType::Devil)) {
+    devilRoot->SetActive(false);
     co_await StoryManager::StartMiniTutorial(Setting::User::MiniTutorialType::DragonDropRate);
+    devilRoot->SetActive(true);
   }
 }
 

@@ -60,6 +60,7 @@ class DragonDropRateListPopup : public MakeoverPopup {
   Wired<Label> devilBalloonLabel{this, "devilBalloonLabel"};
   Wired<Picture> bg{this, "bg"};
   Wired<Animator> devilAnimator{this, "devilAnimator"};
+  Wired<SceneObject> devilRoot{this, "devilRoot"};
   Wired<Table> DragonDropRateUITable{this, "DragonDropRateUITable"};
   Wired<ScrollView> DragonScrollView{this, "DragonScrollView"};
   Wired<SceneObject> bossBattleButton{this, "bossBattleButton"};

@@ -66,6 +66,9 @@ void DragonDropRatePopup::refresh() {
     MaxPercentLabel->SetText(Format(".{0}%", static_cast<int>(std::lround(limit * 10)) % 10));
   }
   NeededFangLabel->SetText(std::to_string(cost()));
+  // The steps chosen and what one step adds, which the rates above only show summed.
+  StepCountLabel->SetText(std::to_string(incrementalAmount));
+  StepRateLabel->SetText(ultraRare ? "1回 +0.1%" : "1回 +1%");
   CurrentDropRateLabel->SetText(DropRateTexts::Shown(rate, ultraRare) + "%");
   NextDropRateLabel->SetText(DropRateTexts::Shown(expected, ultraRare) + "%");
   CurrentFangLabel->SetText(Extentions::ToCommaString(fangs));

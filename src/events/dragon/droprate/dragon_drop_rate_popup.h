@@ -44,6 +44,8 @@ class DragonDropRatePopup : public BasePopup {
   Wired<Label> MaxDropRateLabel{this, "MaxDropRateLabel"};
   Wired<Label> MaxPercentLabel{this, "MaxPercentLabel"};
   Wired<Label> NeededFangLabel{this, "NeededFangLabel"};
+  Wired<Label> StepCountLabel{this, "StepCountLabel"};
+  Wired<Label> StepRateLabel{this, "StepRateLabel"};
   Wired<Label> CurrentDropRateLabel{this, "CurrentDropRateLabel"};
   Wired<Label> NextDropRateLabel{this, "NextDropRateLabel"};
   Wired<Label> CurrentFangLabel{this, "CurrentFangLabel"};
