@@ -14,6 +14,7 @@
 #include "events/dragon/dragon_battle_rate_setting.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/map/screens.h"
+#include "framework/text_operations.h"
 #include "guild/guild_page.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
@@ -189,10 +190,14 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   SetDragonHp(1000000);
   const int orbs = OpenBattle();
   WaitForPrompt();
+  // The HP gauge says its figure, which the round then takes down.
+  const auto hpShown = [] { return Page()->Object()->FindById("dragonHpLabel")->Get<Label>()->Text(); };
+  EXPECT_EQ(hpShown(), "1,000,000 / 1,000,000");
   player.TapAt(SCREEN_CENTRE);
   player.WaitFor([] { return World::FindComponent<HomeBattleCtrl>()->ImpactCount() >= 2; }, 30);
   player.Shot("boss/shield_cracking", 0.3f);
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
+  EXPECT_EQ(hpShown(), Extentions::ToCommaString(1000000 - Page()->TotalDamage()) + " / 1,000,000");
   // The player fell to the counterattack; the dragon did not flee, and is still there to be chased.
   player.Sees("ドラゴンの反撃に倒れてしまった").Shot("boss/defeat", 0.8f);
 
@@ -241,7 +246,9 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
-  WaitForPage<DragonBattlePreparePage>().Tap("OpenButton").Wait(1).Shot("boss/united_members");
+  // The estimate says what it estimates: one attack in which every orb hits.
+  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全員命中時の目安");
+  player.Tap("OpenButton").Wait(1).Shot("boss/united_members");
   const Rect frame = Placement(*player.Find("PopupSprite")).Bounds();
   const auto panes = player.Find("PopupTableObject")->GetAllInChildren<GuildMemberPane>();
   ASSERT_FALSE(panes.empty());

@@ -19,6 +19,7 @@
 #include "events/dragon/map/screens.h"
 #include "framework/async_changer.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_map.h"
@@ -226,9 +227,14 @@ void HomeBossPage::initTestDragonBattle() {
   for (const Rec<UserCard>& orb : param.userCards) bossBattleCards.push_back(orb ? orb->Card() : nullptr);
 }
 
+void HomeBossPage::ShowHp() {
+  blueHpSlider->SetValue(Ratio(dragonCurrentHp, dragonMaxHp));
+  dragonHpLabel->SetText(Extentions::ToCommaString(dragonCurrentHp) + " / " + Extentions::ToCommaString(dragonMaxHp));
+}
+
 void HomeBossPage::initGauges() {
   dragonStartHp = dragonCurrentHp;
-  blueHpSlider->SetValue(Ratio(dragonCurrentHp, dragonMaxHp));
+  ShowHp();
   const Ref<HomeBossPage> self = this;
   asyncRedHp->InitInt(dragonCurrentHp, RED_HP_CHANGE_TIME, [self](Ref<SceneObject>, int value) {
     if (self) self->redHpSlider->SetValue(Ratio(value, self->dragonMaxHp));

@@ -145,6 +145,7 @@ class HomeBossPage : public BasePage {
   void initTutorialDragonBattle();
   void initTestDragonBattle();
   void initGauges();
+  void ShowHp();
   Routine userCardsInit();
   void playBattleStartEffect();
   Routine dragonStartTask();
@@ -201,6 +202,7 @@ class HomeBossPage : public BasePage {
   Wired<SpriteLabel> dropRateLabel{this, "dropRateLabel"};
   Wired<Sprite> rarityIcon{this, "rarityIcon"};
   Wired<Bar> blueHpSlider{this, "blueHpSlider"};
+  Wired<Label> dragonHpLabel{this, "dragonHpLabel"};
   Wired<Bar> redHpSlider{this, "redHpSlider"};
   Wired<AsyncChanger> asyncRedHp{this, "asyncRedHp"};
   Wired<SceneObject> ef2DAttacksRoot{this, "ef2DAttacksRoot"};

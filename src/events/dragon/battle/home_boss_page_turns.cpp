@@ -46,8 +46,6 @@ constexpr int LOWEST_EGG_RARITY = 2;
 
 const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
 
-float Ratio(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
-
 }  // namespace
 
 void HomeBossPage::OnDestroy() {
@@ -274,7 +272,7 @@ Routine HomeBossPage::attackTask(int slot, int damage, int chain) {
   co_await Until([this, slot] { return isAttackHits[slot]; });
 
   dragonCurrentHp = std::max(0, dragonCurrentHp - damage);
-  blueHpSlider->SetValue(Ratio(dragonCurrentHp, dragonMaxHp));
+  ShowHp();
   damageEffect(damage);
   chainViewCtrl(chain);
   BattleCtrl()->ShakeBossCamera();
