@@ -21,6 +21,7 @@
 #include "model/region/guild_region_battle_api.h"
 #include "model/region/guild_region_battle_region.h"
 #include "model/region/region_scores.h"
+#include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -218,6 +219,7 @@ TEST_F(RegionBattleAttackJourney, AMemberWithoutALeadersPositionIsNotAskedToChoo
   Enter().Wait(1).Shot("region/member_top");
   EXPECT_FALSE(player.CanSee("エリアを選択\nするニャ！"));
   EXPECT_FALSE(Shows("devilDescriptionRoot"));
+  EXPECT_FALSE(Shows("devilTimeRoot")) << "nothing chosen, nothing to wait for";
 }
 
 // The top view asks to choose an area over its map: a tap on a building there does what the close view's button on it
@@ -291,6 +293,9 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), region);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedAttackedRegionId(), region);
   player.Sees("バトル開始まで\n待つのニャ！").Shot("region/target_cursor");
+  // Beside the wait, the time of the guild's battle that it waits for.
+  EXPECT_TRUE(Shows("devilTimeRoot"));
+  EXPECT_EQ(World::Find("devilTimeLabel")->Get<Label>()->Text(), User::Me()->BattleStartAtWithNext().ToString("HH:mm"));
   EXPECT_EQ(BaseUnderTargetCursor(region), region) << "the cursor stands on the chosen region, not the one behind it";
 
   // The chosen region says so, and the contest-point bars come up only in this view.

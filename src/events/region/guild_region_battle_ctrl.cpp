@@ -395,17 +395,23 @@ void GuildRegionBattleCtrl::showDevilText() {
   const Rec<GuildUser> member = me ? me->GuildUser() : nullptr;
   const bool chosen = guildAttackRegionId.value_or(0) != 0;
   std::string text;
+  bool waitsForTheBattle = false;
   if (IsEventOver()) {
     text = "イベントは\nおしまいニャ！";
   } else if (!IsRemainTime()) {
     text = "結果が出るまで\n待つのニャ！";
   } else if (member && member->HasGuildMasterRole()) {
     text = chosen ? "バトル開始まで\n待つのニャ！" : "エリアを選択\nするニャ！";
+    waitsForTheBattle = chosen;
   } else {
     text = chosen ? "エリアが選択\nされたニャ！" : "";
+    waitsForTheBattle = chosen;
   }
   devilDescriptionLabel->SetText(text);
   devilDescriptionRoot->SetActive(!text.empty());
+  // An area chosen waits for the guild's next battle: the guide says when that begins.
+  devilTimeRoot->SetActive(waitsForTheBattle && me);
+  if (waitsForTheBattle && me) devilTimeLabel->SetText(me->BattleStartAtWithNext().ToString("HH:mm"));
 }
 
 bool GuildRegionBattleCtrl::IsRemainTime() {

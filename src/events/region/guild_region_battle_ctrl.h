@@ -212,6 +212,8 @@ class GuildRegionBattleCtrl : public Component {
   WiredList<SceneObject> joinedUnionBalloons{this, "joinedUnionBalloons"};
   Wired<SceneObject> devilDescriptionRoot{this, "devilDescriptionRoot"};
   Wired<Label> devilDescriptionLabel{this, "devilDescriptionLabel"};
+  Wired<SceneObject> devilTimeRoot{this, "devilTimeRoot"};
+  Wired<Label> devilTimeLabel{this, "devilTimeLabel"};
   Wired<SceneObject> changeBadge{this, "changeBadge"};
   WiredList<GuildRegionBattleUnionInfoCtrl> guildRegionBattleUnionInfoList{this, "guildRegionBattleUnionInfoList"};
   Wired<GuildRegionBattleGuildInfoCtrl> guildRegionBattleGuildInfoCtrl{this, "guildRegionBattleGuildInfoCtrl"};
