@@ -187,6 +187,8 @@ void Kill(World& world, Row& king, Row& log, std::string& text) {
 
 void HitHp(World& world, Row& king, Row& log, const std::string& who, std::int64_t amount, std::string& text) {
   if (king["status"].Int() == kStatusBroken || king["status"].Int() == kStatusWeak) amount *= 2;
+  // A blow takes no more than the HP left: the king that falls rises again at full HP, which it does not carry into.
+  amount = std::min(amount, king["hp"].Int());
   Row damages = log["damages"].Fields();
   damages[who] = damages[who].Int() + amount;
   log["damages"] = damages;
@@ -513,9 +515,14 @@ Row& CallHero(World& world, Row& match, Row& seat) {
   log["text"] = Finish(text);
   log["short_text"] = std::string("勇者の必殺技！");
   for (Row& member : battle::SeatsOf(world, match)) member["_free_skill_count"] = kHeroFreeSkills;
+  // The others see the strike as it landed, no more than the king had left.
+  std::int64_t landed = 0;
+  for (const char* column : {"damages", "barrier_damages"}) {
+    for (const auto& [who, taken] : log[column].Fields().Columns()) landed += taken.Int();
+  }
   king.Set({{"special_invoked_at", world.Now()},
             {"special_enabled_at", world.Now() + kSpecialCoolSeconds},
-            {"special_last_damage", amount}});
+            {"special_last_damage", landed > 0 ? landed : amount}});
   const Id keptId = Keep(world, std::move(log)).Id();
   KeepKingRows(world, match, king);
   return world["guild_battle_logs"].At(keptId);

@@ -33,12 +33,17 @@ void RequireStanding(const Row& seat) {
   Require(!(seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
 }
 
-// The hero's gift makes the next few skills free, whatever they cost.
-std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
-  if (seat["_free_skill_count"].Int() > 0 || king::IsFree(world, match, skill)) return 0;
+// What the skill costs without the hero's gift.
+std::int64_t PlainCostOf(World& world, const Row& match, const Row& skill) {
+  if (king::IsFree(world, match, skill)) return 0;
   // Magic costs ten less against a king; a cheap spell costs nothing rather than giving AP.
   if (skill["kind"].Int() == 2) return std::max<std::int64_t>(0, skill["ap"].Int() - 10);
   return skill["ap"].Int();
+}
+
+// The hero's gift makes the next few skills free, whatever they cost.
+std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
+  return seat["_free_skill_count"].Int() > 0 ? 0 : PlainCostOf(world, match, skill);
 }
 
 }  // namespace
@@ -70,9 +75,11 @@ ROUTE("guild_battles/action_king") {
     Row& me = request.Me();
     const std::int64_t cost = CostOf(world, match, seat, *skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
+    // A gift is used up only by a skill that it made free: one that costs nothing anyway leaves it.
+    const bool usesGift = seat["_free_skill_count"].Int() > 0 && PlainCostOf(world, match, *skill) > 0;
     log = &king::Strike(world, match, seat, *skill, phase);
     me["ap"] = me["ap"].Int() - cost;
-    if (seat["_free_skill_count"].Int() > 0) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
+    if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
     if (!battle::IsUnlimited(*skill)) slot["usable_num"] = slot["usable_num"].Int() - 1;
   }
   const Row shown = battle::DescribeLog(*log);

@@ -256,6 +256,25 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   ASSERT_TRUE(free["_errors"].IsNull()) << free;
   EXPECT_EQ(free["status"]["free_skill_count_0"], 2);
   EXPECT_EQ(server->Me()["ap"], 0);
+  // A skill that costs nothing anyway leaves the gift for one that would.
+  const Value plain = Act(kDefaultAttack, "Defend");
+  ASSERT_TRUE(plain["_errors"].IsNull()) << plain;
+  EXPECT_EQ(plain["status"]["free_skill_count_0"], 2);
+}
+
+TEST_F(KingRoutesTest, ABlowTakesNoMoreThanTheHpLeftAndTheOthersSeeTheHerosStrikeAsItLanded) {
+  Open("king_vuvevu");
+  King().Set({{"barrier_hp", 0}, {"hp", 700}});
+  const Value blow = Act(kFireSlash, "Default");
+  ASSERT_TRUE(blow["_errors"].IsNull()) << blow;
+  EXPECT_EQ(blow["log"]["damages"]["1"], 700);
+  EXPECT_EQ(blow["enemy_king"]["level"], 2);
+
+  King().Set({{"barrier_hp", 0}, {"hp", 900}});
+  const Value hero = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  ASSERT_TRUE(hero["_errors"].IsNull()) << hero;
+  EXPECT_EQ(hero["log"]["damages"]["1"], 900);
+  EXPECT_EQ(hero["enemy_king"]["special_last_damage"], 900);
 }
 
 TEST_F(KingRoutesTest, MagicCostsTenAPLessAgainstAKing) {
