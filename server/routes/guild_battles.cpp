@@ -276,6 +276,18 @@ const Row* ChooseSkill(World& world, const Row& seat) {
   return &skills[Draw(world, "guild battle skills", 0, static_cast<std::int64_t>(skills.size()) - 1)].get();
 }
 
+// A mate short of AP heals it once in the battle, as a player may; after that he does what costs nothing.
+const Row* AffordableSkill(World& world, const Row& match, Row& seat, const Row* skill) {
+  if (!skill || seat["ap"].Int() >= CostOf(match, *skill)) return skill;
+  if (!seat["_ap_healed"].Bool()) {
+    seat["_ap_healed"] = true;
+    seat["ap"] = std::min<std::int64_t>(kMaxAp, seat["ap"].Int() + kBattleRecovery);
+    if (seat["ap"].Int() >= CostOf(match, *skill)) return skill;
+  }
+  const Rows free = world["skills"].Where({{"kind", (*skill)["kind"]}, {"marker", kMarkerDefault}});
+  return free.empty() ? nullptr : &free.front().get();
+}
+
 void ActForSomeone(World& world, Row& match) {
   Rows idle = SeatsOf(world, match).Filter([&](const Row& seat) {
     return IsPlayedByWorld(world, seat) && seat["hp"].Int() > 0;
@@ -289,10 +301,12 @@ void ActForSomeone(World& world, Row& match) {
     const Rows hearts = world["hearts"].All();
     const Row& heart = hearts[Draw(world, "guild battle breaks", 0, static_cast<std::int64_t>(hearts.size()) - 1)];
     logs.push_back(DescribeLog(InvokeHeart(world, match, seat, heart.Id())));
-  } else if (const Row* skill = ChooseSkill(world, seat)) {
+  } else if (const Row* skill = AffordableSkill(world, match, seat, ChooseSkill(world, seat))) {
     logs.push_back(DescribeLog(FireSkill(world, match, seat, *skill)));
     // A mate pays what the player would: the match's reductions hold for everyone.
-    seat["total_used_ap"] = seat["total_used_ap"].Int() + CostOf(match, *skill);
+    const std::int64_t cost = CostOf(match, *skill);
+    seat["ap"] = seat["ap"].Int() - cost;
+    seat["total_used_ap"] = seat["total_used_ap"].Int() + cost;
   }
   if (!logs.empty()) PublishLogs(world, match, logs);
 }

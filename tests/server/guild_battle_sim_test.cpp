@@ -232,6 +232,21 @@ TEST(GuildBattlePace, APlayerInFrontStandsMostOfTheBattleAndFaintsOnlyNowAndThen
   EXPECT_GT(world["guild_battle_logs"].Count({{"guild_id", 2}}), 30) << "the enemy keeps fighting";
 }
 
+// The mates pay for their skills from their own AP, as the member list shows it: none keeps the AP he began with,
+// and none goes below nothing.
+TEST(GuildBattlePace, TheMatesSpendTheirOwnAp) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  World& world = server.World();
+  for (int second = 1; second <= 10 * 60; ++second) server.SetNow(TestServer::START + second);
+  int spent = 0;
+  for (const Row& seat : battle::SeatsOf(world, world["guild_battle_matches"].At(11))) {
+    if (!battle::IsPlayedByWorld(world, seat)) continue;
+    EXPECT_GE(seat["ap"].Int(), 0);
+    spent += seat["ap"].Int() < battle::kMaxAp ? 1 : 0;
+  }
+  EXPECT_GE(spent, 5);
+}
+
 // The loss time is played on: the members keep acting, so the scores still move until it ends.
 TEST(GuildBattlePace, TheMembersPlayOnThroughTheLossTime) {
   TestServer server{{.scenario = "guild_battle_running"}};
