@@ -373,6 +373,14 @@ TEST_F(GuildBattleLastMinutesJourney, TheClockSaysALossTimeFollows) {
   SkipTime(TimeSpan::FromMinutes(6) + TimeSpan::FromSeconds(2));
   player.Wait(1).Sees("ロスタイム");
   EXPECT_FALSE(player.CanSee("＋ロスタイム 1:00"));
+  // Beside the marker, what is left of it, as the counters that run into it say: the header said ロスタイム alone
+  // beside an attack button's あと0:44.
+  const std::string left = player.Find("TimeLossTimeAhead")->Get<Label>()->PlainText();
+  int minutes = -1, seconds = -1;
+  ASSERT_EQ(std::sscanf(left.c_str(), "あと%d:%d", &minutes, &seconds), 2) << left;
+  const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+  EXPECT_NEAR(minutes * 60 + seconds, battleLeft, 1.5) << left;
+  player.Shot("guild_battle/loss_time_left");
 }
 
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {

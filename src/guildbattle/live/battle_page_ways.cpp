@@ -1,5 +1,8 @@
 #include "guildbattle/live/battle_page_ways.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -24,14 +27,19 @@ constexpr char JOIN_EVENT[] = "join_guild_battle";
 
 }  // namespace
 
-std::optional<int> LossTimeAhead() {
+std::optional<std::string> LossTimeText() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
-  if (!battle || battle->LossTime <= 0 || Times::Now() > battle->EndAt) return std::nullopt;
-  return battle->LossTime;
+  if (!battle || battle->LossTime <= 0) return std::nullopt;
+  const DateTime now = Times::Now();
+  if (now <= battle->EndAt) {
+    return Format("＋ロスタイム {0}:{1:00}", battle->LossTime / 60, battle->LossTime % 60);
+  }
+  // Counted up to the whole second, as the combos' counters are: 0:00 only once it is over.
+  const double left = (battle->EndAtWithLossTime() - now).TotalSeconds();
+  const int seconds = std::max(0, static_cast<int>(std::ceil(left)));
+  return Format("あと{0}:{1:00}", seconds / 60, seconds % 60);
 }
-
-std::string LossTimeAheadText(int seconds) { return Format("＋ロスタイム {0}:{1:00}", seconds / 60, seconds % 60); }
 
 Routine AfterRefusedInit(ChangeParams param) {
   if (!param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;

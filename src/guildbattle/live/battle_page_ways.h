@@ -29,11 +29,10 @@ void GoHome();
 void ToCancelPage();
 // The preparation page, once the battle and its loss time are over.
 void ToPreparePage(Params param = {});
-// The seconds of loss time that still lie ahead of the running battle: what began in the battle (a combo's window, a
-// break's effect) counts on into them. None once the loss time has begun, or for a battle without one.
-std::optional<int> LossTimeAhead();
-// What the clock beside the time left says of them, as 「＋ロスタイム 1:00」.
-std::string LossTimeAheadText(int seconds);
+// What the clock says beside the time left of the loss time: before it, that one follows and how long
+// (「＋ロスタイム 1:00」), as what began in the battle (a combo's window, a break's effect) counts on into it; once it
+// has begun, beside its marker, how much of it is left (「あと0:44」). None for a battle without one.
+std::optional<std::string> LossTimeText();
 // How far the clock steps left to make room for it beside the time left.
 inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.

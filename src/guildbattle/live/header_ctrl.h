@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "base/rec.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
@@ -44,7 +45,7 @@ class HeaderCtrl : public GuildBattleCtrlBase {
   Wired<SpriteLabel> TimeSeconds{this, "TimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "TimeLossTime"};
   void ShowLossTimeAhead();
-  std::optional<int> shownLossTimeAhead;
+  std::optional<std::string> shownLossTimeAhead;
   Wired<Label> TimeLossTimeAhead{this, "TimeLossTimeAhead"};
   Wired<SceneObject> PlayerBPGauge{this, "PlayerBPGauge"};
   Wired<SceneObject> EnemyBPGauge{this, "EnemyBPGauge"};

@@ -80,7 +80,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   Wired<SpriteLabel> TimeSeconds{this, "PopupTimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "PopupTimeLossTime"};
   void ShowLossTimeAhead();
-  std::optional<int> shownLossTimeAhead;
+  std::optional<std::string> shownLossTimeAhead;
   Wired<Label> TimeLossTimeAhead{this, "PopupTimeLossTimeAhead"};
 
   Ref<GuildBattleSkillSelectPopup> _skillSelectPopup;
