@@ -1,13 +1,18 @@
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "base/format.h"
 #include "engine/content/scenes.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
+#include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
@@ -285,6 +290,41 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   EnterBattle().Sees("回復まで");
   const int before = State()->ActionPoint;
   SkipTime(TimeSpan::FromSeconds(61));
+  // The 「+5」 that rises with it crosses no text of the panel: it rose over the AP figures and the countdown's 「AP」.
+  const Ref<SceneObject> panel = player.Find("PlayerPanel");
+  const Ref<SceneObject> effects = panel->FindById("RecoverApEffectRoot");
+  const auto texts = [](const Ref<SceneObject>& root) {
+    std::vector<Ref<SceneObject>> found;
+    for (const Ref<Label>& label : root->GetAllInChildren<Label>()) found.push_back(label->Object());
+    for (const Ref<Sprite>& digit : root->GetAllInChildren<Sprite>()) {
+      if (digit->SpriteName().starts_with("font_")) found.push_back(digit->Object());
+    }
+    return found;
+  };
+  bool rose = false, shot = false;
+  double risesFrom = 0;
+  std::string crossed;
+  player.WaitFor(
+      [&] {
+        if (effects->ChildCount() == 0) return rose;
+        if (!rose) risesFrom = Clock::Time();
+        rose = true;
+        if (!shot && Clock::Time() - risesFrom > 0.3) {
+          shot = true;
+          player.Shot("king/ap_rises", 0);
+        }
+        for (const Ref<SceneObject>& mine : texts(effects)) {
+          if (!mine->ActiveInHierarchy() || Placement(*mine).Alpha() < 0.2f) continue;
+          for (const Ref<SceneObject>& other : texts(panel)) {
+            if (!other->ActiveInHierarchy() || other->IsWithin(*effects)) continue;
+            if (!Placement(*mine).Bounds().Intersect(Placement(*other).Bounds()).Empty()) crossed = other->Name();
+          }
+        }
+        return false;
+      },
+      5);
+  EXPECT_TRUE(rose) << "no AP rose with the recovery";
+  EXPECT_EQ(crossed, "") << "the AP that came back rose over " << crossed;
   player.WaitFor([=] { return State()->ActionPoint == before + 5; }, 5);
   player.Wait(1).Shot("king/ap_recovered");
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
@@ -626,6 +666,38 @@ TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) 
   EXPECT_FALSE(player.CanTap("エール"));
   player.Tap("送る").Sees("通知を送りました").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/notify"), 1);
+}
+
+// The list reads the world each time it opens: a mate who has struck since it was last open is in the battle, where
+// the list kept him 未参加 beside the log's rows of his blows.
+TEST_F(KingBattleJourney, AMateWhoStrikesIsInTheBattleWhenTheListOpensAgain) {
+  server.PauseActors();
+  const auto joined = [] {
+    std::map<std::string, bool> rows;
+    for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+      if (!row->Object()->ActiveInHierarchy()) continue;
+      const Ref<SceneObject> name = row->Object()->FindDeep("nameLabel");
+      rows[name->Get<Label>()->PlainText()] = row->Object()->Find("Status/Joined/Joined")->ActiveSelf();
+    }
+    return rows;
+  };
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  const std::map<std::string, bool> before = joined();
+  ASSERT_TRUE(std::ranges::any_of(before, [](const auto& row) { return !row.second; })) << "every mate is in already";
+  player.Tap("閉じる");
+  for (int step = 0; step < 12; ++step) server.StepActors();
+  player.Wait(1).Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  const std::map<std::string, bool> after = joined();
+  int struck = 0;
+  for (const server::Row& seat : server["guild_battle_members"].All()) {
+    const std::string name = server["guild_users"].At(seat["guild_user_id"])["label"].Text();
+    if (!before.contains(name) || before.at(name)) continue;
+    const bool hasStruck = server["guild_battle_logs"].Count({{"_guild_user_id", seat["guild_user_id"]}}) > 0;
+    struck += hasStruck ? 1 : 0;
+    EXPECT_EQ(after.at(name), hasStruck) << name;
+  }
+  EXPECT_GT(struck, 0) << "no mate who was out struck";
+  player.Shot("king/member_list_after_blows");
 }
 
 // A cheer against a king adds its 5 AP to both sides up to the term's ceiling, above the player's own most: it took 83
