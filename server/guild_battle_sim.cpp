@@ -135,13 +135,25 @@ Rows Pick(World& world, Rows candidates, int count) {
   return picked;
 }
 
+// A dragon break of the guild's that strengthens its side, while its effect lasts: physical blows for a break of the
+// physical kind, magic for one of magic, both for one of both.
+double BreakRate(World& world, const Row& match, const Row& skill) {
+  if (match["heart_id"].IsNull() || !match["_heart_fired"].Bool() || match["_heart_finished"].Bool()) return 1.0;
+  const Row* heart = world["hearts"].Find(match["heart_id"]);
+  if (!heart || (*heart)["_damage_rate"].IsNull()) return 1.0;
+  const std::int64_t kind = (*heart)["attack_kind"].Int();
+  const bool physical = skill["kind"].Int() == kKindAssault || skill["kind"].Int() == kKindShoot;
+  const bool strengthened = kind == 3 || (kind == 1 && physical) || (kind == 2 && skill["kind"].Int() == kKindMagic);
+  return strengthened ? (*heart)["_damage_rate"].Real() : 1.0;
+}
+
 void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int combos) {
   Row* enemy = EnemyMatchOf(world, match);
   Require(enemy != nullptr, "相手がいません。");
   const Rows enemySeats = SeatsOf(world, *enemy);
   // Only the front line can be struck: with all of it stunned, the attack is a pursuit that strikes no one.
   const Rows targets = Pick(world, Standing(enemySeats, true), ReachOf(skill));
-  const double comboRate = 1.0 + 0.1 * std::max(0, combos - 1);
+  const double comboRate = (1.0 + 0.1 * std::max(0, combos - 1)) * BreakRate(world, match, skill);
   // A member at full HP stands twelve to eighteen blows of an equal enemy, so that among a whole guild's blows
   // healers and revivals keep up.
   const auto amount = static_cast<std::int64_t>((skill["ap"].Int() * 280 + 1200 + PowerOf(world, seat) / 25) *

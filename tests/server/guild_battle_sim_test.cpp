@@ -172,6 +172,27 @@ TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFo
   EXPECT_EQ(world()["guild_battle_logs"].Count({{"_guild_user_id", leaver}}), 0);
 }
 
+// A break that strengthens its side's physical blows does so while its effect lasts, as its text says; its firing
+// struck the enemy and nothing changed after.
+TEST_F(GuildBattleSim, AStrengtheningBreakRaisesThePhysicalBlowsWhileItLasts) {
+  const auto dealt = [&] {
+    std::int64_t total = 0;
+    for (int blow = 0; blow < 30; ++blow) {
+      for (int seat = 0; seat < 5; ++seat) Seat(12, seat)["hp"] = Seat(12, seat)["max_hp"];
+      for (const auto& [who, hit] :
+           battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(101))["damages"].Fields().Columns()) {
+        total += hit.Int();
+      }
+    }
+    return total;
+  };
+  const std::int64_t plain = dealt();
+  Match(11).Set({{"heart_id", 6}, {"_heart_fired", true}, {"_heart_finished", false}});
+  EXPECT_GT(dealt(), plain * 115 / 100);
+  Match(11)["_heart_finished"] = true;
+  EXPECT_LT(dealt(), plain * 115 / 100);
+}
+
 // A heal says what each mate gained, and says of one already at full HP that it is full rather than that it gained 0.
 TEST_F(GuildBattleSim, AHealOnAFullLineSaysTheMatesAreFull) {
   for (int seat = 0; seat < battle::kFrontCount; ++seat) Seat(11, seat)["hp"] = Seat(11, seat)["max_hp"];
