@@ -529,10 +529,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // The guide's line stays open while the button waits.
     ReadUntil([this] { return player.CanTap("ドラブレ"); }, "the dragon break button");
     {
-      // The arrow's tip comes down onto the small button, not short of it over the face above it, which the sheet dims.
+      // The arrow's tip lies on the small button, and its body on none of the faces of the row above it, nor on the
+      // attack button below: it came down over the first face.
       Ref<SceneObject> button = player.Find("ドラブレ");
       while (button && !button->Get<TouchArea>()) button = button->Parent();
-      ExpectTheArrowOnlyOn(button, {});
+      std::vector<Ref<SceneObject>> around{World::Find("AssaultButton"), World::Find("PlayerHpValue")};
+      for (int i = 0; i < 5; ++i) around.push_back(World::Find(fmt::format("Player{}", i))->FindById("Face"));
+      ExpectTheArrowOnlyOn(button, around);
     }
     // The open line stands above the sheet, as bright as its speaker, and the pointed button above the line.
     const auto order = [](const Ref<SceneObject>& object) { return Placement(*object).Order(); };

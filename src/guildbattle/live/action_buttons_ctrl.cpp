@@ -1,9 +1,9 @@
 #include "guildbattle/live/action_buttons_ctrl.h"
 
-#include "base/format.h"
 #include "engine/widgets/label.h"
 #include "framework/times.h"
 #include "guildbattle/effect/combo_ctrl.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -73,7 +73,7 @@ void ActionButtonsCtrl::AlwaysUpdate() {
 void ActionButtonsCtrl::ManualUpdateForTutorial(bool active, int comboCount) {
   Activate(AssaultButton, INFO, active);
   if (!active) return;
-  if (const auto label = AssaultButton->Find(TIME)) label->Get<Label>()->SetText(Format("あと{0}:{1:00}", 5, 0));
+  if (const auto label = AssaultButton->Find(TIME)) label->Get<Label>()->SetText(BattlePageWays::TUTORIAL_TIME_LEFT);
   Activate(AssaultButton, BALLOON, true);
   Activate(AssaultButton, COUNT, true);
   countUp(AssaultButton, comboCount, DisplayOf(AssaultButton), false);

@@ -33,6 +33,8 @@ void ToPreparePage(Params param = {});
 // (「＋ロスタイム 1:00」), as what began in the battle (a combo's window, a break's effect) counts on into it; once it
 // has begun, beside its marker, how much of it is left (「あと0:44」). None for a battle without one.
 std::optional<std::string> LossTimeText();
+// The time left that the battle lesson's scripted screen shows, on its combo's window and beside its loss time.
+inline constexpr char TUTORIAL_TIME_LEFT[] = "あと5:00";
 // How far the clock steps left to make room for it beside the time left.
 inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.

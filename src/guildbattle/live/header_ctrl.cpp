@@ -90,6 +90,11 @@ void HeaderCtrl::ManualUpdateForTutorial(int playerBP, int enemyBP) {
   TimeMinutes->Object()->SetActive(false);
   TimeSeconds->Object()->SetActive(false);
   TimeLossTime->SetActive(true);
+  // The lesson's battle is in its loss time: beside it the time left that its combo's window counts, so that the
+  // window's five minutes do not stand against a battle that seems over.
+  TimeLossTimeAhead->Object()->SetActive(true);
+  TimeLossTimeAhead->SetText(BattlePageWays::TUTORIAL_TIME_LEFT);
+  TimeGroup->SetLocalX(BattlePageWays::LOSS_TIME_AHEAD_SHIFT);
   AsyncPlayerBP->SetValueLong(playerBP);
   AsyncEnemyBP->SetValueLong(enemyBP);
   UpdateGauges(playerBP, enemyBP, true);

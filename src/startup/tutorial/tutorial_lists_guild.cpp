@@ -190,6 +190,13 @@ TutorialData TapSkill(TutorialData::Action action) {
   step.arrowTilt = -90;
   return step;
 }
+// The dragon break's button has the back row's faces just above it: the arrow comes in level with it from the free
+// space on its right, before the HP and AP.
+TutorialData TapDragonBreak(TutorialData::Action action) {
+  TutorialData step{TutorialActionType::OpenDragonPopup, std::move(action), Vec3(167, -132, 0)};
+  step.arrowTilt = 90;
+  return step;
+}
 TutorialData TapAttack(TutorialData::Action action) {
   TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(112, -13, 0)};
   step.arrowTilt = 12;
@@ -297,7 +304,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
        Sheet::Hidden, Hides::None);
   steps.push_back(Trigger("C2ToC3"));
   Say1(steps, GUIDE, Face::Smiling, "次は[03a4e5]ドラゴンブレイク[-]です！", Sheet::Hidden, false);
-  steps.push_back(Tap(TutorialActionType::OpenDragonPopup, [](TM& manager) { manager.FinishWaitingUserAction(); }));
+  steps.push_back(TapDragonBreak([](TM& manager) { manager.FinishWaitingUserAction(); }));
   Say1(steps, GUIDE, Face::Normal, "赤いドラゴンの\n[03a4e5]ドラゴンブレイク[-]を使いましょう。", Sheet::Shown, true);
   steps.push_back(
       Tap(TutorialActionType::InvokeDragonSkill, [](TM& manager) { ReadyDragonBreak(&manager); }, Override::Override));
