@@ -9,6 +9,7 @@
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/anniversary/base_anniversary_popup.h"
+#include "home/field/home_me_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
@@ -396,6 +397,24 @@ TEST_F(HomePageJourney, TheGuideSpeaksInTurnAndTheGainFramesLinger) {
   player.Wait(2.5f);
   EXPECT_TRUE(frames->IsVisible());
   player.WaitFor([&] { return !frames->IsVisible(); }, 1);
+}
+
+// The hero's EXP follows him along the field, but stays between the field's arrows: at the field's right end it stood
+// under the ▶ arrow, which hid its figure.
+TEST_F(HomePageJourney, TheHerosExpStaysBetweenTheFieldsArrows) {
+  StartGame().Wait(1);
+  const Ref<ExpFrameCtrl> frames = Page()->ExpFrame();
+  const Ref<SceneObject> hero = Page()->Field()->MeCtrl()->Object();
+  const Vec3 stands = hero->Position();
+  for (const float side : {1.f, -1.f}) {
+    frames->Show();
+    hero->SetPosition(stands + Vec3(side * 20, 0, 0));
+    player.Wait(0.05f);
+    const Rect exp = Placement(*player.Find("expLabel")).Bounds().Union(Placement(*player.Find("expBar")).Bounds());
+    EXPECT_GE(exp.min.x, Placement(*player.Find("leftArrow")).Bounds().max.x) << "with the hero at " << side;
+    EXPECT_LE(exp.max.x, Placement(*player.Find("rightArrow")).Bounds().min.x) << "with the hero at " << side;
+    hero->SetPosition(stands);
+  }
 }
 
 TEST_F(HomePageJourney, EveryTenthLevelBringsAPresentThatTheGuideAnnounces) {

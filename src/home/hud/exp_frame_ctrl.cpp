@@ -1,5 +1,7 @@
 #include "home/hud/exp_frame_ctrl.h"
 
+#include <algorithm>
+
 #include "engine/animation/tweener.h"
 #include "framework/scene_operations.h"
 #include "home/field/home_me_ctrl.h"
@@ -15,6 +17,9 @@ constexpr float LOWERED_ITEM_FRAME_X = 118;
 
 // The frame lies at the hero's feet, but goes over his head when he is too near the buttons.
 float LiftAt(float heroZ) { return (heroZ < -3 ? 45.0f : -10.0f) * (2 - heroZ); }
+// Along the field it keeps between the arrows at its sides (76 wide, 322 from the middle): half its own 200 inside
+// their inner edges.
+constexpr float FRAME_MOST_X = 322 - 76 / 2.0f - 100 - 6;
 
 }  // namespace
 
@@ -59,7 +64,8 @@ void ExpFrameCtrl::followHero() {
   if (!field || !field->MeCtrl()) return;
   const Ref<SceneObject> hero = field->MeCtrl()->Object();
   const Vec3 feet = KsCommon::DetectUiPositionFromWorldPosition(field->QuestCamera(), hero->Position());
-  expFrame->SetLocalPosition({feet.x, feet.y + LiftAt(hero->LocalPosition().z), 0});
+  expFrame->SetLocalPosition(
+      {std::clamp(feet.x, -FRAME_MOST_X, FRAME_MOST_X), feet.y + LiftAt(hero->LocalPosition().z), 0});
 }
 
 void ExpFrameCtrl::RestartCountdown() {
