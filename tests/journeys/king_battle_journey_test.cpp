@@ -544,6 +544,9 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
     EXPECT_EQ(player.Find(Target("ActionLabel").In(row))->Get<Label>()->PlainText(), deeds[i].says) << row;
     if (deeds[i].name.empty()) continue;
     EXPECT_EQ(player.Find(Target("PlayerNameLabel").In(row))->Get<Label>()->PlainText(), deeds[i].name) << row;
+    // What the king has (its meteors, its barrier's level) stands on a badge, not as one who speaks.
+    const bool counts = deeds[i].name.starts_with("隕石") || deeds[i].name.find("バリアLv") != std::string::npos;
+    EXPECT_EQ(player.Find(row)->FindById("KingCountBadge")->ActiveSelf(), counts) << row;
   }
   player.Tap(Target("2").In("pagerFooterAnchor")).Sees("log_000").DoesNotSee("log_001");
   EXPECT_EQ(player.Find(Target("PlayerNameLabel").In("log_000"))->Get<Label>()->PlainText(), User::Me()->Label.Typed());

@@ -10,6 +10,7 @@
 #include "engine/input/touches.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/widget.h"
 #include "framework/date_time_util.h"
 #include "framework/time_texts.h"
 #include "framework/transform_util.h"
@@ -42,6 +43,9 @@ constexpr float BEAST_THUMB_SCALE = 0.6f;
 // The texts' width, and the narrower one that keeps them clear of the combo or chain badge at the row's right.
 constexpr float TEXT_WIDTH = 460;
 constexpr float BADGED_TEXT_WIDTH = 384;
+// A king's row that counts what the king has: the colour of the king's panels, on a badge a little wider than it.
+constexpr Color KING_COUNT_COLOR = Color::Rgb(0xffcf8a);
+constexpr float KING_COUNT_BADGE_MARGIN = 8;
 
 std::string RowName(std::int64_t id) {
   return Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - id);
@@ -290,13 +294,21 @@ void BattleLogItemCtrl::InitForKingLog(const std::string& actionLabelValue, cons
   using COMMAND = GuildBattleLog::KING_COMMANDS;
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const auto command = log->KingCommandsEnum();
+  const bool counts = log->IsAtlas() && (command == COMMAND::Revive || command == COMMAND::AssaultBarrier ||
+                                         command == COMMAND::MagicBarrier);
   if (log->IsAtlas() && command == COMMAND::Revive) {
     nameLabel->SetText(Format("隕石{0}個", log->MeteorsCount.value_or(0)));
-  } else if (log->IsAtlas() && (command == COMMAND::AssaultBarrier || command == COMMAND::MagicBarrier)) {
+  } else if (counts) {
     nameLabel->SetText(
         Format("{0}バリアLv.{1}", command == COMMAND::AssaultBarrier ? "攻撃" : "魔法", log->BarrierLevel.value_or(0)));
   } else {
     nameLabel->SetText(KingName(log));
+  }
+  // What the king now has is no speaker: it stands on a badge, in the colour of the king's panels.
+  kingCountBadge->Object()->SetActive(counts);
+  if (counts) {
+    nameLabel->SetColor(KING_COUNT_COLOR);
+    kingCountBadge->SetWidth(nameLabel->PrintedSize().x + 2 * KING_COUNT_BADGE_MARGIN);
   }
   HideBadges();
   actionLabel->SetText(actionLabelValue);

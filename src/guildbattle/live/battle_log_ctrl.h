@@ -7,6 +7,7 @@
 namespace olvane {
 
 class Label;
+class Widget;
 class ThumbBeastCtrl;
 class ThumbCardCtrl;
 class Table;
@@ -74,6 +75,7 @@ class BattleLogItemCtrl : public Component {
 
   Wired<Label> timeLabel{this, "timeLabel"};
   Wired<Label> nameLabel{this, "PlayerNameLabel"};
+  Wired<Widget> kingCountBadge{this, "KingCountBadge"};
   Wired<Label> actionLabel{this, "ActionLabel"};
   Wired<Label> shortTextLabel{this, "ShortTextLabel"};
   Wired<Label> textLabel{this, "TextLabel"};
