@@ -435,6 +435,24 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
   player.Tap("英雄").Tap("英雄を呼ぶ");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  // The hero's bonus stands over the king's body, clear of the panels above and below it: it lay over the king's name
+  // and HP.
+  player.WaitFor([] { return World::Find("HeroBonusForAtlas(Clone)") != nullptr; }, 20).Wait(0.8f);
+  player.Shot("king/atlas_hero_bonus", 0);
+  const Ref<SceneObject> bonus = World::Find("HeroBonusForAtlas(Clone)");
+  for (const char* part : {"Plate", "Note"}) {
+    const Rect shown = Placement(*bonus->Find(part)).Bounds();
+    for (const char* panel :
+         {"kingInfoRoot", "kingCrushingCountRoot", "kingHeartInfoRoot", "barrierInfoRoot",
+          "barrierPurposeDescriptionRoot", "barrierBreakDescriptionRoot", "meteoritePurposeDescriptionRoot"}) {
+      const Ref<SceneObject> found = World::Find(panel);
+      if (!found || !found->ActiveInHierarchy()) continue;
+      for (const Ref<Sprite>& back : found->GetAllInChildren<Sprite>()) {
+        EXPECT_TRUE(shown.Intersect(Placement(*back->Object()).Bounds()).Empty())
+            << "the bonus's " << part << " lies on " << panel;
+      }
+    }
+  }
   const auto settled = [] {
     return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
   };
