@@ -536,6 +536,10 @@ TEST_F(GuildBattleLiveJourney, TheEnemysButtonOpensTheMemberListOnTheEnemyGuild)
   ASSERT_FALSE(enemies.empty());
   const std::string first = server.Peek()["users"].At(enemies.front().get()["user_id"])["label"].Text();
   player.ScrollTo(Target(first).In("EnemyListRoot")).DoesNotSee("エール").Shot("guildbattle/enemy_member_list");
+  // With no tabs on the enemy's side, the list begins right under the guild's name.
+  const float name = Placement(*player.Find("EnemyGuildNameLabel")).Bounds().min.y;
+  const float top = Placement(*player.Find("EnemyListRoot")).Bounds().max.y;
+  EXPECT_LT(name - top, 40) << "a band stands empty between the guild's name and its list";
 }
 
 TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/format.h"
 #include "engine/render/placement.h"
@@ -28,6 +29,16 @@ inline void ExpectBorrowedGauges(Player& player, const Target& popup, bool under
   const std::string hp = Format("{0:#,0}/{1:#,0}", state->HitPoint, state->MaxHitPoint);
   const std::string ap = Format("{0}/", state->ActionPoint);
   player.WaitFor([&] { return text("HpValue") == hp && text("ApValue").starts_with(ap); }, 3);
+  // Each figure begins after its bar, with room between them: the drawn digits, not the label's origin.
+  for (const auto& [value, bar] : {std::pair{"HpValue", "HpProgress"}, std::pair{"ApValue", "ApProgress"}}) {
+    float firstDigit = 720;
+    for (const Ref<Sprite>& digit : player.Find(value)->GetAllInChildren<Sprite>()) {
+      if (digit->Object()->ActiveInHierarchy() && !digit->SpriteName().empty()) {
+        firstDigit = std::min(firstDigit, Placement(*digit->Object()).Bounds().min.x);
+      }
+    }
+    EXPECT_GE(firstDigit, Placement(*player.Find(bar)).Bounds().max.x + 6) << value << " touches its bar";
+  }
   const Rect screen{{0, 0}, {720, 1280}};
   for (const char* part : {"HpValue", "ApValue", "HpProgress", "ApProgress"}) {
     const Placement gauge(*player.Find(part));
