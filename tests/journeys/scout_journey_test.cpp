@@ -213,17 +213,24 @@ class ScoutGateJourney : public FieldJourneyTest {
 TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAgain) {
   server["user_scouts"].At(1)["_next_outcome"] = "won";
   EnterWith({95, 95, 95, 95, 95});
-  player.Sees("ゲートまで あと").Shot("scout/home_hunting", 0.5f);
+  player.Sees("ゲートスライム あと").Shot("scout/home_hunting", 0.5f);
+  // The row of the home's buttons, shifted for the event, keeps them whole on the screen.
+  for (const char* button : {"countdownPresentButton", "bossButton", "missionButton"}) {
+    const Rect shown = Placement(*player.Find(button)).Bounds();
+    EXPECT_TRUE(shown.min.x >= 0 && shown.max.x <= 720) << button << " runs off the screen";
+  }
   for (int defeated = 0; defeated < 5; ++defeated) {
     Defeat(Slimes().at(0));
     player.Wait(0.6f);
+    // The panel counts down the gate slimes that are still to come.
+    if (defeated == 0) EXPECT_EQ(player.Find("m_SlimeCount")->Get<Label>()->PlainText(), "4");
   }
   WaitForPage<ScoutPage>().Shot("scout/gate_drop", 0.3f);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_RightBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
   player.WaitFor("次の目標", 5).Wait(0.5f).TapAt({360, 200});
-  WaitForPage<HomeQuestPage>().WaitFor("ゲートまで あと", 10);
+  WaitForPage<HomeQuestPage>().WaitFor("ゲートスライム あと", 10);
   EXPECT_EQ(player.Find("m_SlimeCount")->Get<Label>()->PlainText(), "5") << "the hunt starts again";
 }
 
@@ -236,14 +243,14 @@ TEST_F(ScoutGateJourney, APutOffOrbWaitsBehindTheGateButtonWithItsTimeLeft) {
   player.WaitFor("m_BtnGiveUp", 30).Tap("m_BtnGiveUp").Tap("m_PutOffButton");
   WaitForPage<HomeQuestPage>().WaitFor("ゲートへ", 10).Shot("scout/home_gate", 0.5f);
   EXPECT_THAT(player.Find("m_ToGateCloseTime")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]:[0-9][0-9]"));
-  EXPECT_FALSE(player.CanSee("ゲートまで あと")) << "the button stands in the place of the hunt's count";
+  EXPECT_FALSE(player.CanSee("ゲートスライム あと")) << "the button stands in the place of the hunt's count";
   player.Restart();
   StartGame().WaitFor("ゲートへ", 20).Tap("ゲートへ");
   WaitForPage<ScoutPage>();
   player.WaitFor("m_BtnGiveUp", 30);
   EXPECT_EQ(server.Count("scout/encounter"), 2);
   player.Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
-  WaitForPage<HomeQuestPage>().WaitFor("ゲートまで あと", 10);
+  WaitForPage<HomeQuestPage>().WaitFor("ゲートスライム あと", 10);
   EXPECT_EQ(server.Count("scout/give_up"), 1);
 }
 
