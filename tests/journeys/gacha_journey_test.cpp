@@ -640,6 +640,8 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   EXPECT_EQ(machine->CurrentIndex(), machine->HitIndexInActive());
   const int rate = board->panels[board->receive_panel_index]->rate;
   player.Wait(1.6f).Sees("12").Sees(std::to_string(12 + rate)).Shot("gacha/roulette_stopped");
+  // The panel of the figures names the bonus as the draw's board and its result do.
+  player.Sees(Target("UR確率ボーナス").In("NumberPanel"));
   player.WaitFor("ごほうび", 30).Sees(fmt::format("UR確率ボーナス+{}%", rate));
   EXPECT_EQ(server["user_roulettes"].FindBy({{"user_id", PLAYER}})->operator[]("current_rate").Int(), 12 + rate);
 }
