@@ -242,7 +242,10 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
 
   // The last meteor falls: the barrier goes up with its countdown.
   server["guild_battle_kings"].At(1)["shield_count"] = 1;
-  DefaultAttack(player);
+  player.Tap("攻撃").Tap("たたかう");
+  // The panel that stands on at 0 until the barrier's comes says that all were broken.
+  player.WaitFor([] { return Found("メテオをすべて破壊した！"); }, 12);
+  EXPECT_FALSE(Found("通常攻撃でメテオを破壊！"));
   SettleWithThePanelsInSight([] { return Display()->IsDefendPhase() && !Display()->IsPhaseChanging(); },
                              "king/atlas_meteors_break");
   player.Sees("攻撃バリア").Sees("必殺技まで").Shot("king/atlas_page_defend");
@@ -271,6 +274,7 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   const Rect felled = Placement(*player.Find("kingCrushingCountRoot")->GetInChildren<Sprite>()->Object()).Bounds();
   EXPECT_LE(felled.max.x, 708) << "the plate of the levels felled stands whole inside the screen";
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
+  EXPECT_TRUE(Found("通常攻撃でメテオを破壊！")) << "the new meteors are to be broken again";
   player.Shot("king/atlas_page_level_two");
 }
 

@@ -180,6 +180,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void KingPhaseSyncUpdate();
   void meteoriteCountDown(int count);
   void setMeteoriteCountSprites(const std::vector<Ref<Sprite>>& sprites, const std::string& text);
+  void ShowMeteoriteCount(const std::string& count);
   void resetMeteoriteCounter();
   void barrierPhaseChangeUI();
   void kingPhaseChangeUI();
@@ -193,6 +194,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<Animation> meteoriteCounterClips{this, "meteoriteInfoRoot"};
   WiredList<Sprite> meteoriteCountSprites1{this, "meteoriteCountSprites1"};
   WiredList<Sprite> meteoriteCountSprites2{this, "meteoriteCountSprites2"};
+  Wired<Label> meteoriteHintLabel{this, "meteoriteHintLabel"};
   Wired<SceneObject> meteoritePurposeDescriptionRoot{this, "meteoritePurposeDescriptionRoot"};
   Wired<SceneObject> meteoritePurposeDescriptionNormal{this, "meteoritePurposeDescriptionNormal"};
   Wired<SceneObject> meteoritePurposeDescriptionAP0{this, "meteoritePurposeDescriptionAP0"};

@@ -117,7 +117,7 @@ void KingDragonInfoCtrlForAtlas::MeteoritePhaseSyncUpdate() {
     }
   } else if (count > prevMeteoriteCount) {
     setMeteoriteCountSprites(meteoriteCountSprites1, "");
-    setMeteoriteCountSprites(meteoriteCountSprites2, std::to_string(count));
+    ShowMeteoriteCount(std::to_string(count));
     for (std::size_t i = 0; i < meteoriteCountSprites2.size() && i < std::size(NEW_DIGIT_POSITIONS); ++i) {
       meteoriteCountSprites2[i]->Object()->SetLocalPosition(NEW_DIGIT_POSITIONS[i]);
       meteoriteCountSprites2[i]->SetAlpha(1);
@@ -130,7 +130,7 @@ void KingDragonInfoCtrlForAtlas::MeteoritePhaseSyncUpdate() {
 void KingDragonInfoCtrlForAtlas::meteoriteCountDown(int count) {
   meteoriteCounterClips->Stop();
   setMeteoriteCountSprites(meteoriteCountSprites1, std::to_string(prevMeteoriteCount));
-  setMeteoriteCountSprites(meteoriteCountSprites2, std::to_string(count));
+  ShowMeteoriteCount(std::to_string(count));
   meteoriteCounterClips->Play(getMeteoriteCountAnimationName(prevMeteoriteCount, count));
   prevMeteoriteCount = count;
   // A shield that a mate knocked out falls on the stage as the counter steps down.
@@ -138,9 +138,16 @@ void KingDragonInfoCtrlForAtlas::meteoriteCountDown(int count) {
 }
 
 void KingDragonInfoCtrlForAtlas::resetMeteoriteCounter() {
-  setMeteoriteCountSprites(meteoriteCountSprites2, "0");
+  ShowMeteoriteCount("0");
   setMeteoriteCountSprites(meteoriteCountSprites1, "");
   prevMeteoriteCount = 0;
+}
+
+// The count left, and beside it what to do about it: once none is left, that all were broken, as the panel stands
+// on at 0 while the barrier's phase comes.
+void KingDragonInfoCtrlForAtlas::ShowMeteoriteCount(const std::string& count) {
+  setMeteoriteCountSprites(meteoriteCountSprites2, count);
+  meteoriteHintLabel->SetText(count == "0" ? "メテオをすべて破壊した！" : "通常攻撃でメテオを破壊！");
 }
 
 void KingDragonInfoCtrlForAtlas::setMeteoriteCountSprites(const std::vector<Ref<Sprite>>& sprites,
