@@ -27,18 +27,19 @@ constexpr char JOIN_EVENT[] = "join_guild_battle";
 
 }  // namespace
 
-std::optional<std::string> LossTimeText() {
+std::optional<LossTimeShown> LossTime() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
   if (!battle || battle->LossTime <= 0) return std::nullopt;
   const DateTime now = Times::Now();
-  if (now <= battle->EndAt) {
-    return Format("＋ロスタイム {0}:{1:00}", battle->LossTime / 60, battle->LossTime % 60);
-  }
+  if (now <= battle->EndAt) return LossTimeShown{false, battle->LossTime};
   // Counted up to the whole second, as the combos' counters are: 0:00 only once it is over.
   const double left = (battle->EndAtWithLossTime() - now).TotalSeconds();
-  const int seconds = std::max(0, static_cast<int>(std::ceil(left)));
-  return Format("あと{0}:{1:00}", seconds / 60, seconds % 60);
+  return LossTimeShown{true, std::max(0, static_cast<int>(std::ceil(left)))};
+}
+
+std::string LossTimeText(LossTimeShown shown) {
+  return Format(shown.begun ? "あと{0}:{1:00}" : "＋ロスタイム {0}:{1:00}", shown.seconds / 60, shown.seconds % 60);
 }
 
 Routine AfterRefusedInit(ChangeParams param) {

@@ -31,8 +31,15 @@ void ToCancelPage();
 void ToPreparePage(Params param = {});
 // What the clock says beside the time left of the loss time: before it, that one follows and how long
 // (「＋ロスタイム 1:00」), as what began in the battle (a combo's window, a break's effect) counts on into it; once it
-// has begun, beside its marker, how much of it is left (「あと0:44」). None for a battle without one.
-std::optional<std::string> LossTimeText();
+// has begun, beside its marker, how much of it is left (「あと0:44」). None for a battle without one. Read on every
+// tick, it is put into words only when it changes.
+struct LossTimeShown {
+  bool begun = false;
+  int seconds = 0;
+  bool operator==(const LossTimeShown&) const = default;
+};
+std::optional<LossTimeShown> LossTime();
+std::string LossTimeText(LossTimeShown shown);
 // The time left that the battle lesson's scripted screen shows, on its combo's window and beside its loss time.
 inline constexpr char TUTORIAL_TIME_LEFT[] = "あと5:00";
 // How far the clock steps left to make room for it beside the time left.

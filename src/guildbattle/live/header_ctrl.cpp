@@ -102,12 +102,12 @@ void HeaderCtrl::ManualUpdateForTutorial(int playerBP, int enemyBP) {
 
 // Laid out again only when it changes: the clock is looked at on every tick.
 void HeaderCtrl::ShowLossTimeAhead() {
-  std::optional<std::string> ahead = BattlePageWays::LossTimeText();
+  const std::optional<BattlePageWays::LossTimeShown> ahead = BattlePageWays::LossTime();
   if (ahead == shownLossTimeAhead) return;
+  shownLossTimeAhead = ahead;
   TimeLossTimeAhead->Object()->SetActive(ahead.has_value());
-  if (ahead) TimeLossTimeAhead->SetText(*ahead);
+  if (ahead) TimeLossTimeAhead->SetText(BattlePageWays::LossTimeText(*ahead));
   TimeGroup->SetLocalX(ahead ? BattlePageWays::LOSS_TIME_AHEAD_SHIFT : 0);
-  shownLossTimeAhead = std::move(ahead);
 }
 
 void HeaderCtrl::ShowTime() {

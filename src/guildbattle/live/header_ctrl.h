@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/rec.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "model/units/skill.h"
 
@@ -45,7 +46,7 @@ class HeaderCtrl : public GuildBattleCtrlBase {
   Wired<SpriteLabel> TimeSeconds{this, "TimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "TimeLossTime"};
   void ShowLossTimeAhead();
-  std::optional<std::string> shownLossTimeAhead;
+  std::optional<BattlePageWays::LossTimeShown> shownLossTimeAhead;
   Wired<Label> TimeLossTimeAhead{this, "TimeLossTimeAhead"};
   Wired<SceneObject> PlayerBPGauge{this, "PlayerBPGauge"};
   Wired<SceneObject> EnemyBPGauge{this, "EnemyBPGauge"};

@@ -63,12 +63,12 @@ void PopupCtrl::AlwaysUpdate() {
 
 // Laid out again only when it changes: the clock is looked at on every tick.
 void PopupCtrl::ShowLossTimeAhead() {
-  std::optional<std::string> ahead = BattlePageWays::LossTimeText();
+  const std::optional<BattlePageWays::LossTimeShown> ahead = BattlePageWays::LossTime();
   if (ahead == shownLossTimeAhead) return;
+  shownLossTimeAhead = ahead;
   TimeLossTimeAhead->Object()->SetActive(ahead.has_value());
-  if (ahead) TimeLossTimeAhead->SetText(*ahead);
+  if (ahead) TimeLossTimeAhead->SetText(BattlePageWays::LossTimeText(*ahead));
   TimesRoot->SetLocalX(ahead ? BattlePageWays::LOSS_TIME_AHEAD_SHIFT : 0);
-  shownLossTimeAhead = std::move(ahead);
 }
 
 void PopupCtrl::ShowRemainingTime() {

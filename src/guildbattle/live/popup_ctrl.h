@@ -8,6 +8,7 @@
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
 
 namespace olvane {
@@ -80,7 +81,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   Wired<SpriteLabel> TimeSeconds{this, "PopupTimeSeconds"};
   Wired<SceneObject> TimeLossTime{this, "PopupTimeLossTime"};
   void ShowLossTimeAhead();
-  std::optional<std::string> shownLossTimeAhead;
+  std::optional<BattlePageWays::LossTimeShown> shownLossTimeAhead;
   Wired<Label> TimeLossTimeAhead{this, "PopupTimeLossTimeAhead"};
 
   Ref<GuildBattleSkillSelectPopup> _skillSelectPopup;
