@@ -25,7 +25,9 @@ DECLARED = re.compile(r'(?:static constexpr char \w+\[\] =|SCREEN_(?:PATH|IN_SCE
 ROOT_ELEMENT = re.compile(r"<(\w+)\b([^>]*)")
 COMMENTS = re.compile(r"<\?.*?\?>|<!--.*?-->", re.S)
 SCENES = {scene.stem for scene in (ROOT / "content" / "scenes").glob("*.xml")}
-TEXT = re.compile(r'"([^"\\]*)"')
+# A text literal, escapes and all: a text that holds an escape ("…\\n…") must not pair its closing quote with the next
+# text's opening one, which hid every scene spelled after it on the line or in the file.
+TEXT = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 OPENERS = r"(?:Go|GoScene|CreatePopup|Back|ReloadPage|OpenPage|OpenPopup|OpenNativePage|OpenNativePopup|Page|PageIn)"
 KEYS = [
     ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
@@ -71,9 +73,17 @@ def line_of(text, offset):
     return text.count("\n", 0, offset) + 1
 
 
+# A text or a character literal, which is kept whole, or a comment, which is blanked: a "//" or "/*" inside a text
+# starts no comment.
+LITERAL_OR_COMMENT = re.compile(r'"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'|//[^\n]*|/\*.*?\*/', re.S)
+
+
 def without_comments(text):
     """The text with each comment's characters blanked, so that offsets and lines stay."""
-    return re.sub(r"//[^\n]*|/\*.*?\*/", lambda found: re.sub(r"[^\n]", " ", found.group(0)), text, flags=re.S)
+    def blank(found):
+        spelled = found.group(0)
+        return spelled if spelled[0] in "\"'" else re.sub(r"[^\n]", " ", spelled)
+    return LITERAL_OR_COMMENT.sub(blank, text)
 
 
 def spelled_ways(where, text):

@@ -18,8 +18,6 @@ namespace olvane {
 class ResignPopup : public BasePopup {
   COMPONENT(ResignPopup, BasePopup);
 
-  static constexpr char SET_RESIGN_AND_GOTO_GUILD_PAGE_TO_TRUE_KEY[] = "SetIsResiginAndGOtoGuildPageToTrue";
-
   void Init(Params param) override {
     const Rec<Guild> guild = User::Me()->JoinedGuild();
     if (!guild) return Close();
@@ -31,7 +29,7 @@ class ResignPopup : public BasePopup {
     gradeLabel->SetText(guild->Grade() ? guild->Grade()->Label : "-");
     levelLabel->SetText(std::to_string(AvgLv(*guild)));
     membersLabel->SetText(std::to_string(guild->UsersCount));
-    onGoToGuild = param.GetValueOrDefault<std::function<void()>>(SET_RESIGN_AND_GOTO_GUILD_PAGE_TO_TRUE_KEY);
+    onGoToGuild = ArgsOf<ResignPopup>(param).onGoToGuild;
   }
 
   static int AvgLv(const Guild& guild) {

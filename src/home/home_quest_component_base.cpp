@@ -4,6 +4,6 @@ namespace olvane {
 
 DEFINE_COMPONENT(HomeQuestComponentBase);
 
-Routine HomeQuestComponentBase::AfterInit(Data data) { co_await NextFrame(); }
+Routine HomeQuestComponentBase::AfterInit(Rec<HomeApi::InitAnswer> home) { co_await NextFrame(); }
 
 }  // namespace olvane

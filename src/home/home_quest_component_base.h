@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "model/home/home_api.h"
 #include "net/data.h"
 
 namespace olvane {
@@ -14,7 +15,7 @@ class HomeQuestComponentBase : public Component {
   // Only for a component that the page has made from a template of its own.
   virtual void Init() {}
   // After the entry's popups, with the answer of home/init, which may be empty.
-  virtual Routine AfterInit(Data data);
+  virtual Routine AfterInit(Rec<HomeApi::InitAnswer> home);
   // The field has refreshed the player's numbers.
   virtual void Sync() {}
   // The field's gains have been sent, and this is the answer.

@@ -23,6 +23,7 @@
 #include "home/hud/news_button_ctrl.h"
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "home/rewards/home_treasure_ctrl.h"
+#include "model/core/answer.h"
 #include "model/core/model_loader.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/guildbattle/guild_battle_stamp.h"
@@ -85,25 +86,25 @@ void ShowProgress(const Ref<SceneObject>& bar, float value) { bar->Get<Bar>()->S
 DEFINE_COMPONENT(HomeQuestPage, ACTIONS(OnClickBoss, OnClickDevil, OnClickHomeMission, OnClickGuildBattle));
 
 Routine HomeQuestPage::Init(Params param) {
-  const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+  const Loaded loaded = Prepared<Loaded>(param);
+  home = AnswerOf<HomeApi::InitAnswer>(loaded.answer);
   const EventTermType eventType = DetectEventTerm::GetEventTermType();
 
   FindField();
-  homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(answer));
-  KeepBackRewardsToHand(answer);
+  homeFooterMenuCtrl->Init(ApiCommon::GetGuerrillaInfos(loaded.answer));
+  KeepBackRewardsToHand(*home);
   InitCounters();
-  if (eventType == EventTermType::Event_Scout) AddScoutComponent(param);
+  if (eventType == EventTermType::Event_Scout) AddScoutComponent(loaded);
   if (eventType == EventTermType::Event_Capture) {
-    captureTextures = CaptureFieldComponent::GetAssetBundleTextures(
-        param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST));
+    captureTextures = CaptureFieldComponent::GetAssetBundleTextures(loaded.skins);
   }
-  DressField(param);
+  DressField(loaded);
   initFrame();
 
   if (eventType == EventTermType::Event_TutorialInProgress) {
     initForTutorial();
   } else {
-    co_await InitForPlay(param, answer);
+    co_await InitForPlay(home);
   }
   co_await InitBanners();
   ApplicationManager::GetItems(false);
@@ -155,13 +156,11 @@ void HomeQuestPage::RewardsToHand::Add(OptionalId itemId, int amount) {
 // The server pays a guild battle's rewards, and the box that its stamp reached, with the answer that brings them; the
 // counters take each in once the field or the stamp card has handed it out: the gold had grown by the 5000 and the
 // 3000 before either was shown.
-void HomeQuestPage::KeepBackRewardsToHand(const Data& answer) {
+void HomeQuestPage::KeepBackRewardsToHand(const HomeApi::InitAnswer& home) {
   fieldRewards = stampReward = {};
-  if (LoginBonusPopupCtrl::CheckData(answer) || answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() == 0) return;
-  for (const Rec<ItemAmount>& reward : answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>()) {
-    fieldRewards.Add(reward->ItemId, reward->Amount);
-  }
-  if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
+  if (!home.UserLoginRewards.empty() || home.GuildBattleRewards.empty()) return;
+  for (const Rec<ItemAmount>& reward : home.GuildBattleRewards) fieldRewards.Add(reward->ItemId, reward->Amount);
+  if (const Rec<UserGuildBattleStamp>& stamp = home.UserGuildBattleStamp) {
     if (const auto box = stamp->CurrentGuildBattleStampReward()) stampReward.Add(box->ItemId, box->Amount);
   }
 }
@@ -180,25 +179,21 @@ void HomeQuestPage::FollowHoldings() {
   jewelLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Jewel)));
 }
 
-Routine HomeQuestPage::InitForPlay(Params param, Data answer) {
+Routine HomeQuestPage::InitForPlay(Rec<HomeApi::InitAnswer> home) {
   initFreePowderBadge();
   // One entry hands out either the login rewards or those of the guild battle.
-  const bool hasLoginRewards = LoginBonusPopupCtrl::CheckData(answer);
-  if (hasLoginRewards) Get<LoginBonusPopupCtrl>()->SetLoginRewards(answer);
-  if (const Data banners = answer[HomeRecommendComponent::NATIVE_BANNERS]; banners.HasValue()) {
-    initRecommendComponent(banners.AsList<Banner>());
-  }
-  if (const Data pages = answer[PARAM_KEY_NATIVE_LANDING_PAGES]; pages.HasValue()) {
-    nativeLandingPages = pages.AsList<Banner>();
-  }
+  const bool hasLoginRewards = !home->UserLoginRewards.empty();
+  if (hasLoginRewards) Get<LoginBonusPopupCtrl>()->SetLoginRewards(home->UserLoginRewards);
+  if (!home->NativeBanners.empty()) initRecommendComponent(home->NativeBanners);
+  nativeLandingPages = home->NativeLandingPages;
   const auto monthlyPack = SceneObject::Create("MonthlyPackManager", Root())->AddComponent<MonthlyPackManager>();
   monthlyPack->Init(Dozuzu());
   components.push_back(monthlyPack);
 
   co_await field->InitHeroAndBg();
   newsButton->Init();
-  if (!hasLoginRewards && answer[PARAM_KEY_GUILD_BATTLE_REWARDS].Length() > 0) {
-    guildBattleRewards = showGuildBattleRewards(answer);
+  if (!hasLoginRewards && !home->GuildBattleRewards.empty()) {
+    guildBattleRewards = showGuildBattleRewards(home);
   } else {
     field->PlayHeroWalkAround();
   }
@@ -251,7 +246,7 @@ Routine HomeQuestPage::InitBanners() {
 }
 
 // The scout event's component comes first, with its panels from the event's bundle.
-void HomeQuestPage::AddScoutComponent(const Params& param) {
+void HomeQuestPage::AddScoutComponent(const Loaded& loaded) {
   const Rec<ScoutEvent> event = ScoutEvent::CurrentEvent();
   if (!event) return;
   if (Setting::ScoutEvent::SavedDataEventId() != event->Id) {
@@ -261,9 +256,7 @@ void HomeQuestPage::AddScoutComponent(const Params& param) {
   const Template source = Template::Find(ScoutGateComponent::TEMPLATE);
   if (!source) return;
   scoutComponent = source.Instantiate<ScoutGateComponent>(Root());
-  if (const auto assets = param.Find<std::shared_ptr<IAssets>>(PARAM_SCOUT_ASSETS_KEY)) {
-    scoutComponent->SetAssetBundle(param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST), *assets);
-  }
+  if (loaded.scoutAssets) scoutComponent->SetAssetBundle(loaded.skins, loaded.scoutAssets);
   scoutComponent->Init();
   if (const Template panel = scoutComponent->GetUiSceneObject()) {
     scoutComponent->SetInfoRootUi(panel.Instantiate(Root()));
@@ -288,9 +281,9 @@ void HomeQuestPage::AddEventComponent(EventTermType eventType) {
   components.push_back(component);
 }
 
-Routine HomeQuestPage::AfterInits(Data data) {
+Routine HomeQuestPage::AfterInits(Rec<HomeApi::InitAnswer> home) {
   // Hosted here, since a component may be hidden, or hide itself.
-  for (const Ref<HomeQuestComponentBase>& component : components) co_await component->AfterInit(data).HostOn(this);
+  for (const Ref<HomeQuestComponentBase>& component : components) co_await component->AfterInit(home).HostOn(this);
 }
 
 Routine HomeQuestPage::AlwaysUpdates() {

@@ -6,7 +6,9 @@
 #include "events/campaigns/screens.h"
 #include "home/field/event_components.h"
 #include "home/field/ihome_field_page.h"
+#include "home/screens.h"
 #include "model/events/detect_event_term.h"
+#include "model/home/home_api.h"
 #include "model/home/home_reward.h"
 #include "model/items/item.h"
 #include "net/data.h"
@@ -34,23 +36,9 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   COMPONENT(HomeQuestPage, BasePage);
 
  public:
-  // With this key, the entry does without home/init.
-  static constexpr char PARAM_KEY_FROM_BOSS[] = "ParamFromBoss";
+  using ParamFromTitle = ScreenOf<HomeQuestPage>::ParamFromTitle;
   // What the counters keep back of the gold or the gacha points until the field or the stamp card hands it out.
   std::int64_t KeptBack(Item::Types type) const;
-  static constexpr char PARAM_KEY_FORCE_OPEN_PANEL_MISSION[] = "force_open_panel_mission";
-  static constexpr char PARAM_FROM_EVENTSCOUT_SCENE_KEY[] = "ParamFromEventScoutScene";
-  static constexpr char PARAM_SCOUT_ASSETS_KEY[] = "param_scout_assets_key";
-  static constexpr char PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY[] = "ParamScoutEventHomeReward";
-  // What one step of the entry leaves for the next.
-  static constexpr char PARAM_KEY_ASSETS_LIST[] = "param_assets_list_key";
-  static constexpr char PARAM_KEY_MAKEOVER_ASSETS_FOR_BG[] = "makeover_assets";
-  static constexpr char PARAM_KEY_NATIVE_LANDING_PAGES[] = "native_landing_pages";
-  // Of the answer of home/init.
-  static constexpr char PARAM_KEY_GUILD_BATTLE_REWARDS[] = "guild_battle_rewards";
-  static constexpr char PARAM_KEY_GUILD_BATTLE_WIN_KIND[] = "guild_battle_win_kind";
-  static constexpr char PARAM_KEY_USER_GUILD_BATTLE_STAMP[] = "user_guild_battle_stamp";
-  // Of the powder popup.
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
@@ -97,11 +85,21 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   void ShowLevelup(const Rec<Present>& reward, int levelsGained) override;
 
  private:
+  using Args = ScreenOf<HomeQuestPage>::Args;
+  // What the entry fetches before the page exists: the seasonal skins, the scout's bundle in its term, and the answer
+  // of home/init, which an entry from the boss does without.
+  struct Loaded {
+    std::vector<std::shared_ptr<MakeoverAssets>> skins;
+    std::shared_ptr<MakeoverAssets> backgroundSkin;
+    std::shared_ptr<IAssets> scoutAssets;
+    Data answer;
+  };
+
   // Before the page exists.
-  Coroutine<bool> LoadMakeovers(ChangeParams param);
-  Coroutine<bool> RequestHomeData(ChangeParams param);
-  Routine RedirectIfFromScoutScene(ChangeParams param);
-  void AddScoutComponent(const Params& param);
+  Coroutine<bool> LoadMakeovers(ChangeParams param, Args args, std::shared_ptr<Loaded> loaded);
+  Coroutine<bool> RequestHomeData(ChangeParams param, Args args, std::shared_ptr<Loaded> loaded);
+  Routine RedirectIfFromScoutScene(ChangeParams param, Args args);
+  void AddScoutComponent(const Loaded& loaded);
   void DisposeAssets();
 
   // Setting up.
@@ -114,19 +112,19 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
     std::int64_t gachaP = 0;
     void Add(OptionalId itemId, int amount);
   };
-  void KeepBackRewardsToHand(const Data& answer);
+  void KeepBackRewardsToHand(const HomeApi::InitAnswer& home);
   void HandOver(RewardsToHand& rewards);
-  void DressField(const Params& param);
+  void DressField(const Loaded& loaded);
   void initSlime(const std::vector<std::shared_ptr<MakeoverAssets>>& skins);
   void init2dbgForMakeover(MakeoverAssets& skin);
-  Routine InitForPlay(Params param, Data answer);
+  Routine InitForPlay(Rec<HomeApi::InitAnswer> home);
   void initForTutorial();
   void initRecommendComponent(RecList<Banner> banners);
   Routine InitBanners();
   void AddEventComponent(EventTermType eventType);
 
   // After the entry.
-  Coroutine<bool> ShowNotices(Params param);
+  Coroutine<bool> ShowNotices(Args args);
   Coroutine<bool> playMovieIfExist(bool onlyPresent);
   // Until the popup is closed.
   static Routine UntilGone(Ref<SceneObject> popup);
@@ -137,8 +135,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Routine ShowGradeEffect();
   Routine showRatingEffect();
   Routine registerRestoreDataAndroid();
-  Routine showGuildBattleRewards(Data answer);
-  Routine AfterInits(Data data);
+  Routine showGuildBattleRewards(Rec<HomeApi::InitAnswer> home);
+  Routine AfterInits(Rec<HomeApi::InitAnswer> home);
   Routine AlwaysUpdates();
 
   // Buttons, badges and the rookie frame.
@@ -180,6 +178,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   Wired<Label> rookieLimitLabel{this, "rookieLimitLabel"};
 
   Ref<HomeQuestCtrl> field;
+  // The answer of the entry's home/init; empty for an entry from the boss, and in the tutorial.
+  Rec<HomeApi::InitAnswer> home;
   // The capture event's seasonal pictures, taken before the skins are let go.
   CaptureFieldComponent::Textures captureTextures;
   Ref<ScoutGateComponent> scoutComponent;

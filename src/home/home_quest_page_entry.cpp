@@ -55,14 +55,20 @@ std::string FeverBgm() {
 }  // namespace
 
 Coroutine<bool> HomeQuestPage::BeforeInit(ChangeParams param) {
-  if (TutorialManager::NowTutorial()) co_return true;
+  if (TutorialManager::NowTutorial()) {
+    Prepare(*param, Loaded{});
+    co_return true;
+  }
 
+  const Args args = ArgsOf<HomeQuestPage>(*param);
+  const auto loaded = std::make_shared<Loaded>();
   UnloadAssetsOnError.clear();
-  if (!co_await LoadMakeovers(param) || !co_await RequestHomeData(param)) {
+  if (!co_await LoadMakeovers(param, args, loaded) || !co_await RequestHomeData(param, args, loaded)) {
     DisposeAssets();
     co_return false;
   }
   UnloadAssetsOnError.clear();
+  Prepare(*param, std::move(*loaded));
 
   ExceptionHandleManager::Instance()->SetUserId(User::Me()->Id);
   // Deciphering is slow, so the others wait for later entries.
@@ -73,38 +79,39 @@ Coroutine<bool> HomeQuestPage::BeforeInit(ChangeParams param) {
   co_return true;
 }
 
-Coroutine<bool> HomeQuestPage::LoadMakeovers(ChangeParams param) {
+Coroutine<bool> HomeQuestPage::LoadMakeovers(ChangeParams param, Args args, std::shared_ptr<Loaded> loaded) {
   const std::optional<MakeoverAssets::List> skins = co_await MakeoverAssets::LoadAllInTerm();
   if (!skins) {
-    if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) co_await RedirectIfFromScoutScene(param);
+    if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout)
+      co_await RedirectIfFromScoutScene(param, args);
     co_return false;
   }
   UnloadAssetsOnError.assign(skins->begin(), skins->end());
-  param->Set(PARAM_KEY_ASSETS_LIST, *skins);
-  param->Set(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG, MakeoverAssets::CheckBgResourceForMakeover(*skins));
+  loaded->skins = *skins;
+  loaded->backgroundSkin = MakeoverAssets::CheckBgResourceForMakeover(*skins);
   co_return true;
 }
 
-Coroutine<bool> HomeQuestPage::RequestHomeData(ChangeParams param) {
+Coroutine<bool> HomeQuestPage::RequestHomeData(ChangeParams param, Args args, std::shared_ptr<Loaded> loaded) {
   if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
     ScoutEvent::SetAssetBundleDownloaded(true);
     const Rec<BundleAsset> row = BundleAsset::FindBundleAssetByString(BundleAsset::EVENT_SCOUT_PATH);
     const std::shared_ptr<SimpleAssets> assets =
         co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(row, true);
     if (!assets) {
-      co_await RedirectIfFromScoutScene(param);
+      co_await RedirectIfFromScoutScene(param, args);
       co_return false;
     }
     UnloadAssetsOnError.push_back(assets);
-    param->Set(PARAM_SCOUT_ASSETS_KEY, std::static_pointer_cast<IAssets>(assets));
+    loaded->scoutAssets = assets;
   }
-  if (!param->Contains(PARAM_KEY_FROM_BOSS)) {
+  if (!args.fromBoss) {
     const Data answer = co_await HomeApi::Init();
     if (ApiCommon::HasError(answer)) {
-      co_await RedirectIfFromScoutScene(param);
+      co_await RedirectIfFromScoutScene(param, args);
       co_return false;
     }
-    param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    loaded->answer = answer;
     // The chain saved on the device holds only while the server still has the same last appearance.
     if (DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout &&
         !ScoutAppearanceStamp::VerifyAppearedAt()) {
@@ -119,8 +126,8 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(ChangeParams param) {
 }
 
 // The scout event's scene cannot be stayed in.
-Routine HomeQuestPage::RedirectIfFromScoutScene(ChangeParams param) {
-  if (!param->GetValueOrDefault<bool>(PARAM_FROM_EVENTSCOUT_SCENE_KEY)) co_return;
+Routine HomeQuestPage::RedirectIfFromScoutScene(ChangeParams param, Args args) {
+  if (!args.fromScoutScene) co_return;
   param->Set(PARAM_KEY_IS_REDIRECT, true);
   co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
@@ -130,15 +137,13 @@ void HomeQuestPage::DisposeAssets() {
 }
 
 // The tutorial's entry loads no skin.
-void HomeQuestPage::DressField(const Params& param) {
-  const auto skins = param.GetValueOrDefault<MakeoverAssets::List>(PARAM_KEY_ASSETS_LIST);
-  const auto backgroundSkin = param.GetValueOrDefault<MakeoverAssets::Ptr>(PARAM_KEY_MAKEOVER_ASSETS_FOR_BG);
-  HomeSkin::SetMakeoverForBg(backgroundSkin ? backgroundSkin->Makeover : nullptr);
+void HomeQuestPage::DressField(const Loaded& loaded) {
+  HomeSkin::SetMakeoverForBg(loaded.backgroundSkin ? loaded.backgroundSkin->Makeover : nullptr);
   HomeSkin::SetTimeZoneType(BackGroundUtil::TimeZone());
 
-  initSlime(skins);
-  if (backgroundSkin) init2dbgForMakeover(*backgroundSkin);
-  MakeoverAssets::DisposeAssetsList(skins);
+  initSlime(loaded.skins);
+  if (loaded.backgroundSkin) init2dbgForMakeover(*loaded.backgroundSkin);
+  MakeoverAssets::DisposeAssetsList(loaded.skins);
 }
 
 void HomeQuestPage::initSlime(const MakeoverAssets::List& skins) {

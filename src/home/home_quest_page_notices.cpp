@@ -9,7 +9,6 @@
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_popup_ctrl.h"
 #include "home/notification_urge_permission_popup.h"
-#include "home/param_from_title.h"
 #include "home/popups/home_effect_grade_popup.h"
 #include "home/popups/screens.h"
 #include "home/screens.h"
@@ -107,40 +106,38 @@ void saveEffectData(const Guild& guild, const Rec<RatingSetting>& term) {
 
 Routine HomeQuestPage::AfterInit(Params param) {
   if (DetectEventTerm::GetEventTermType() == EventTermType::Event_TutorialInProgress) co_return;
-  if (!co_await ShowNotices(param)) co_return;
+  Args args = ArgsOf<HomeQuestPage>(param);
+  if (!co_await ShowNotices(args)) co_return;
 
   co_await ShowEventStory();
-  if (param.Contains(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY) && scoutComponent &&
-      DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
+  if (args.showScoutNextReward && scoutComponent && DetectEventTerm::GetEventTermType() == EventTermType::Event_Scout) {
     scoutComponent->ShowScoutNextReward();
   }
   // Shown once: coming back to the home does not show it again.
-  PageManager::ForgetParam(PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY);
+  if (std::exchange(args.showScoutNextReward, false)) PageManager::KeepArgs<HomeQuestPage>(args);
   co_await ShowHomeInfoPopups(nativeLandingPages);
   co_await notificationUrgePermissionPopupForIOS();
   co_await ShowGradeEffect();
   co_await showRatingEffect();
   co_await registerRestoreDataAndroid();
 
-  co_await AfterInits(param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE));
+  co_await AfterInits(home);
   AlwaysUpdates();
 }
 
 // Those that may lead the player elsewhere, in which case the result is false.
-Coroutine<bool> HomeQuestPage::ShowNotices(Params param) {
+Coroutine<bool> HomeQuestPage::ShowNotices(Args args) {
   if (const auto bonus = Get<LoginBonusPopupCtrl>(); bonus->HasReward()) co_await bonus->ShowLoginBonusPopup();
   if (co_await playMovieIfExist(true)) co_return false;
 
   if (User::Me()->UserBingoMissionBoards.Any() && !Setting::HomeMission::ShowedBingoPanelMission()) {
     Setting::HomeMission::SetShowedBingoPanelMission(true);
-    PopupManager::CreatePopup<HomeBingoMissionPopup>(param);
+    PopupManager::CreatePopup<HomeBingoMissionPopup>();
     co_return false;
   }
-  if (param.GetValueOrDefault<bool>(PARAM_KEY_FORCE_OPEN_PANEL_MISSION)) {
-    co_await UntilGone(PopupManager::CreatePopup<HomeBingoMissionPopup>(param));
-  }
+  if (args.openPanelMission) co_await UntilGone(PopupManager::CreatePopup<HomeBingoMissionPopup>());
 
-  if (param.GetValueOrDefault<ParamFromTitle>(ParamFromTitle::KEY).IsGuildResign) {
+  if (args.fromTitle.IsGuildResign) {
     co_await field->ShowResignPopup();
     if (isResignAndGotoGuildPage) co_return false;
   }
@@ -154,7 +151,7 @@ Coroutine<bool> HomeQuestPage::playMovieIfExist(bool onlyPresent) {
   if (!asset) co_return false;
 
   PageManager::GoScene<MovieIntroduceNewUnitsPage>(
-      {{"data", movie}, {"asset", asset}},
+      {.movie = movie, .asset = asset},
       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
   co_return true;
 }
@@ -228,9 +225,8 @@ Routine HomeQuestPage::showRatingEffect() {
   }
   if (!HasReachedNewRatingBand(*guild)) co_return;
 
-  const Params param{{"beforeThreshold", Home::SucceededRatingThreshold()}};
   saveEffectData(*guild, term);
-  co_await UntilGone(PopupManager::CreatePopup("Rating/EffectRatingUp", param));
+  co_await UntilGone(PopupManager::CreatePopup("Rating/EffectRatingUp"));
 }
 
 Routine HomeQuestPage::registerRestoreDataAndroid() {
@@ -243,17 +239,15 @@ Routine HomeQuestPage::registerRestoreDataAndroid() {
   co_await UntilGone(PopupManager::CreatePopup<RestoreInfoPopup>());
 }
 
-Routine HomeQuestPage::showGuildBattleRewards(Data answer) {
-  using WIN_KIND = HomeQuestCtrl::WIN_KIND;
-  const WIN_KIND winKind =
-      answer[PARAM_KEY_GUILD_BATTLE_WIN_KIND].As<std::optional<WIN_KIND>>().value_or(WIN_KIND::Win);
+Routine HomeQuestPage::showGuildBattleRewards(Rec<HomeApi::InitAnswer> home) {
   {
     const BlockHold block;
-    co_await Ended(field->GuildBattleRewards(answer[PARAM_KEY_GUILD_BATTLE_REWARDS].AsList<ItemAmount>(), winKind));
+    co_await Ended(field->GuildBattleRewards(home->GuildBattleRewards,
+                                             home->GuildBattleWinKind.value_or(HomeQuestCtrl::WIN_KIND::Win)));
   }
   HandOver(fieldRewards);
 
-  if (const auto stamp = answer[PARAM_KEY_USER_GUILD_BATTLE_STAMP].As<UserGuildBattleStamp>()) {
+  if (const Rec<UserGuildBattleStamp> stamp = home->UserGuildBattleStamp) {
     co_await UntilGone(PopupManager::CreatePopup<BattleJoinStampPopup>({.stamp = stamp}));
   }
   HandOver(stampReward);

@@ -14,6 +14,7 @@
 #include "model/scout/user_scout.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/field_journey_test.h"
@@ -203,6 +204,23 @@ TEST_F(ScoutJourney, RefusingToSendAFailedEncounterAgainEndsOnTheTitle) {
   OpenScout();
   player.WaitFor("通信中にエラーが発生しました。\nリトライしますか？", 20).Tap("キャンセル");
   WaitForPage<TitlePage>();
+}
+
+// The scene sends the player home when its event has ended on the way in; a home that then refuses its entry leaves
+// the player on the home they were on and free to act, as any refused entry does, not under the curtain of a change
+// that claimed to have gone elsewhere.
+TEST_F(ScoutJourney, AnEventOverOnTheWayInGoesHomeAndAHomeThatRefusesLeavesThePlayerFree) {
+  server["scout_events"].At(1)["term_to"] = TestServer::START - 60;
+  StartGame().Wait(1);
+  server.Next("home/init").Errors("ただいま混み合っています。");
+  // As the gate opens it.
+  PageManager::GoScene<ScoutPage>({}, {.refreshType = REFRESH_TYPE::ForcePage});
+  player.WaitFor("イベントは終了しました", 20).Tap("閉じる");
+  player.WaitFor("ただいま混み合っています。", 20).Tap("閉じる").Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
+  EXPECT_FALSE(PageManager::GetTransitionEffect()->IsShowing()) << "the curtain of the refused change is gone";
+  player.Tap("buttonHome");
+  WaitForPage<HomeQuestPage>();
 }
 
 class ScoutGateJourney : public FieldJourneyTest {

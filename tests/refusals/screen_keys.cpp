@@ -9,7 +9,8 @@ class NamedByHand : public BasePage {
   static constexpr char PARAM_USER_ID[] = "user_id";
 
   void Open(std::int64_t id) {
-    // A literal key given to an opener, and a literal scene.
+    // A literal key given to an opener, and a literal scene, after a text that holds an escape.
+    Log::Info("opening\n");
     PageManager::GoScene("01_Home", ScreenOf<ProfilePage>::PATH, {{"user_id", id}});
   }
 

@@ -40,7 +40,7 @@ class SmallScreensJourney : public JourneyTest {
     Template::Provide(Template::FromText("<Page component='BasePage'/>", ScreenOf<HomeQuestPage>::PATH));
     const Template asset = Await(UnitmovieAssetsFinder::FindMovieAsset(movie));
     PageManager::GoScene<MovieIntroduceNewUnitsPage>(
-        {{"data", movie}, {"asset", asset}},
+        {.movie = movie, .asset = asset},
         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
   }
 

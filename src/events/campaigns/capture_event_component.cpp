@@ -90,7 +90,7 @@ void CaptureEventComponent::Init() {
   Sync();
 }
 
-Routine CaptureEventComponent::AfterInit(Data data) {
+Routine CaptureEventComponent::AfterInit(Rec<HomeApi::InitAnswer> home) {
   postClearEventMission();
   co_await NextFrame();
 }

@@ -23,7 +23,7 @@ class CaptureEventComponent : public CaptureFieldComponent {
 
  public:
   void Init() override;
-  Routine AfterInit(Data data) override;
+  Routine AfterInit(Rec<HomeApi::InitAnswer> home) override;
   void Sync() override;
   void PostSync(const Data& data) override;
   void AlwaysUpdate() override;

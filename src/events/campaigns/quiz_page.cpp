@@ -29,7 +29,7 @@ RecList<MissionQuizQuestion> QuestionsOf(const Rec<Mission>& mission) {
   return quiz ? quiz->MissionQuizQuestions() : RecList<MissionQuizQuestion>();
 }
 
-void GoHomeQuest(Params param) {
+void GoHomeQuest(ScreenOf<HomeQuestPage>::Args param) {
   PageManager::GoScene<HomeQuestPage>(std::move(param),
                                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
@@ -134,7 +134,7 @@ Routine QuizPage::OnNext() {
   AnswerRoot->Object()->SetActive(false);
 }
 
-void QuizPage::OnAllCorrect() { GoHomeQuest({{HomeQuestPage::PARAM_KEY_FORCE_OPEN_PANEL_MISSION, true}}); }
+void QuizPage::OnAllCorrect() { GoHomeQuest({.openPanelMission = true}); }
 
 void QuizPage::GoHome() { GoHomeQuest({}); }
 

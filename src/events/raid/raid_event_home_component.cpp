@@ -106,7 +106,7 @@ void RaidEventHomeComponent::Init() {
   showEventTimeLimit();
 }
 
-Routine RaidEventHomeComponent::AfterInit(Data data) {
+Routine RaidEventHomeComponent::AfterInit(Rec<HomeApi::InitAnswer> home) {
   missions.postClearEventMission();
   co_await NextFrame();
 }

@@ -32,7 +32,7 @@ class RaidEventHomeComponent : public RaidOrbComponent {
   static constexpr float ITEM_FRAME_POSITION_Y = 157;
 
   void Init() override;
-  Routine AfterInit(Data data) override;
+  Routine AfterInit(Rec<HomeApi::InitAnswer> home) override;
   void PostSync(const Data& data) override;
   void AlwaysUpdate() override;
 

@@ -7,7 +7,6 @@
 #include "base/date_time.h"
 #include "engine/content/template.h"
 #include "engine/scene/callback.h"
-#include "events/scout/scout_keys.h"
 #include "home/field/event_components.h"
 
 namespace olvane {

@@ -8,7 +8,6 @@
 #include "engine/scene/scene_object.h"
 #include "events/scout/scout_data_bridge.h"
 #include "events/scout/scout_drop_views.h"
-#include "events/scout/scout_keys.h"
 #include "events/scout/scout_talk_view.h"
 #include "framework/web_page_urls.h"
 #include "home/screens.h"
@@ -36,7 +35,8 @@ const char* NameOf(ScoutPageState state) {
   return NAMES[static_cast<int>(state)];
 }
 
-Params FromScoutScene() { return Params{{ScoutKeys::PARAM_FROM_EVENT_SCOUT_SCENE, true}}; }
+// The home that the scene goes back to, which cannot send the player back here.
+constexpr ScreenOf<HomeQuestPage>::Args FROM_SCOUT_SCENE{.fromScoutScene = true};
 
 template <class T>
 Ref<T> MakeController(const char* name) {
@@ -61,7 +61,7 @@ Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
     param->Set(PARAM_KEY_IS_REDIRECT, true);
     co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
     PageManager::GoScene<HomeQuestPage>(
-        *param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+        {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
     co_return false;
   }
   Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
@@ -172,10 +172,8 @@ void ScoutPage::GoNext() {
       m_pageState = ScoutPageState::Start;
       // A button of the talk may already have asked for a scene of its own; that one goes on.
       if (PageManager::IsLoading()) break;
-      Params home = FromScoutScene();
-      if (m_DataBridge->GetResultType() == ScoutResultType::Failed) {
-        home.Set(ScoutKeys::PARAM_HOME_IS_SHOW_NEXT_REWARD_KEY, true);
-      }
+      ScreenOf<HomeQuestPage>::Args home = FROM_SCOUT_SCENE;
+      home.showScoutNextReward = m_DataBridge->GetResultType() == ScoutResultType::Failed;
       PageManager::GoScene<HomeQuestPage>(home, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
       break;
     }
@@ -188,7 +186,7 @@ void ScoutPage::OnEncounterError(const Data& answer) {
   KsDialogManager::ShowDialog(
       "通信中にエラーが発生しました。\nリトライしますか？", Bind(this, [this] { GoNext(); }), [] {
         PageManager::GoScene<TitlePage>(
-            FromScoutScene(), {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
+            {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
       });
 }
 
@@ -258,16 +256,16 @@ Routine ScoutPage::GoHomeWithFadeInTask() {
   FadeIn();
   co_await Seconds(HOME_WIPE_SECONDS);
   PageManager::GoScene<HomeQuestPage>(
-      FromScoutScene(), {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+      FROM_SCOUT_SCENE, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
 }
 
 void ScoutPage::GoHome() {
   PageManager::GoScene<HomeQuestPage>(
-      FromScoutScene(), {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+      FROM_SCOUT_SCENE, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
 }
 
 void ScoutPage::GoShop() {
-  Params shop = FromScoutScene();
+  Params shop;
   shop.Set("UrlString", KsConst::WEB_PAGE_URL_SHOP());
   PageManager::GoScene<ShopPage>(shop, {.refreshType = REFRESH_TYPE::ForcePage});
 }

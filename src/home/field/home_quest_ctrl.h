@@ -30,6 +30,7 @@ class HomeMonsterCtrl;
 class MakeoverAssets;
 class TouchCtrl;
 struct MySlime;
+struct ParamRewardSlimeReward;
 struct RaidSlime;
 
 // The field behind the home page: four partitions in a ring, of which one is shown, a hero, and slimes that appear on
@@ -175,7 +176,7 @@ class HomeQuestCtrl : public Component {
   void apRegain(const HomeMonsterCtrl& monster);
   void rewardEffect(const HomeMonsterCtrl& monster);
   void lotteryEffect();
-  void effectRewardCallBack(const Data& answer);
+  void effectRewardCallBack(const Rec<ParamRewardSlimeReward>& reward);
   void effectRewardCallBackOnError();
   void effectLotteryCallBackOnError();
   Routine effectEXPImpl(int exp, Vec3 position);

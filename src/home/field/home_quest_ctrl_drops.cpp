@@ -61,8 +61,8 @@ void HomeQuestCtrl::rewardEffect(const HomeMonsterCtrl& monster) {
   UpdateUserParams(true);
 }
 
-void HomeQuestCtrl::effectRewardCallBack(const Data& answer) {
-  PageComponent()->Get<RewardSlimeCtrl>()->RewardSlimeEffect(answer);
+void HomeQuestCtrl::effectRewardCallBack(const Rec<ParamRewardSlimeReward>& reward) {
+  PageComponent()->Get<RewardSlimeCtrl>()->RewardSlimeEffect(reward);
 }
 
 void HomeQuestCtrl::effectRewardCallBackOnError() { PageComponent()->Get<RewardSlimeCtrl>()->Reset(); }

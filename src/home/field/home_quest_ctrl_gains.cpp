@@ -11,7 +11,9 @@
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/rewards/lottery_slime_ctrl.h"
+#include "model/core/answer.h"
 #include "model/core/data_manager.h"
+#include "model/home/home_api.h"
 #include "model/home/home_setting.h"
 #include "model/home/hunted_tokens.h"
 #include "model/items/present.h"
@@ -106,13 +108,14 @@ void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewa
     hud.expAsyncChanger->ChangeNow(RoundToInt(progress * 100));
     hud.expBarAsyncChanger->ChangeNow(progress);
   }
-  if (answer["reward_slime_reward"].HasValue()) {
-    effectRewardCallBack(answer);
+  const Rec<HomeApi::GetItemsAnswer> items = AnswerOf<HomeApi::GetItemsAnswer>(answer);
+  if (items->RewardSlimeReward) {
+    effectRewardCallBack(items->RewardSlimeReward);
   } else if (hadRewardToken) {
     // Nothing else would lower the touch block that the lock-on raised.
     effectRewardCallBackOnError();
   }
-  PageComponent()->Get<LotterySlimeCtrl>()->LotterySlimeEffect(answer);
+  PageComponent()->Get<LotterySlimeCtrl>()->LotterySlimeEffect(items->LotterySlimeReward);
   Page().PostSyncComponents(answer);
   // A token that was hunted while this sending ran needs one of its own.
   if (HuntedTokens::RewardSlime() || HuntedTokens::LotterySlime()) UpdateUserParams(true);
@@ -163,8 +166,7 @@ Routine HomeQuestCtrl::ShowResignPopup() {
   const std::function<void()> goToGuild = Bind(this, [this] {
     if (Alive()) Page().SetIsResignAndGotoGuildPage(true);
   });
-  const Ref<SceneObject> popup =
-      PopupManager::CreatePopup<ResignPopup>({{"SetIsResiginAndGOtoGuildPageToTrue", goToGuild}});
+  const Ref<SceneObject> popup = PopupManager::CreatePopup<ResignPopup>({.onGoToGuild = goToGuild});
   while (popup) co_await NextFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/stamp.h"
@@ -41,13 +42,17 @@ std::string TickerText(const GuildMessage& message) {
 
 DEFINE_COMPONENT(HomeMarqueeCtrl);
 
-Routine HomeMarqueeCtrl::AfterInit(Data data) {
-  MarqueeMessage(data);
+Routine HomeMarqueeCtrl::AfterInit(Rec<HomeApi::InitAnswer> home) {
+  MarqueeMessage(home->LatestGuildMessage);
   co_await NextFrame();
 }
 
-void HomeMarqueeCtrl::MarqueeMessage(const Data& answer) {
-  for (const Rec<GuildMessage>& message : answer["latest_guild_message"].AsList<GuildMessage>()) {
+void HomeMarqueeCtrl::PostSync(const Data& data) {
+  MarqueeMessage(AnswerOf<HomeApi::GetItemsAnswer>(data)->LatestGuildMessage);
+}
+
+void HomeMarqueeCtrl::MarqueeMessage(const RecList<GuildMessage>& messages) {
+  for (const Rec<GuildMessage>& message : messages) {
     if (message->Id <= Setting::Home::LastCheckedUserTalkId()) continue;
     Setting::Home::SetLastCheckedUserTalkId(message->Id);
     nextMessage = message;

@@ -12,11 +12,11 @@ class HomeMarqueeCtrl : public HomeQuestComponentBase {
   COMPONENT(HomeMarqueeCtrl, HomeQuestComponentBase);
 
  public:
-  Routine AfterInit(Data data) override;
-  void PostSync(const Data& data) override { MarqueeMessage(data); }
+  Routine AfterInit(Rec<HomeApi::InitAnswer> home) override;
+  void PostSync(const Data& data) override;
 
  private:
-  void MarqueeMessage(const Data& answer);
+  void MarqueeMessage(const RecList<GuildMessage>& messages);
   Routine playMarqueeImpl();
   void updateMessageText();
 

@@ -52,7 +52,7 @@ void HomeRecommendComponent::Init() {
   SetActive(false);
 }
 
-Routine HomeRecommendComponent::AfterInit(Data data) {
+Routine HomeRecommendComponent::AfterInit(Rec<HomeApi::InitAnswer> home) {
   if (!isShowButton()) co_return;
   co_await Appear();
   co_await ShowBalloon(unreadFirstMessage());
@@ -66,7 +66,7 @@ void HomeRecommendComponent::AlwaysUpdate() {
 
 void HomeRecommendComponent::OnClickRecommendButton() {
   if (homeQuestPage->IsUIActionBlock()) return;
-  PopupManager::CreatePopup<HomeRecommendPopup>({{NATIVE_BANNERS, nativeBanners}});
+  PopupManager::CreatePopup<HomeRecommendPopup>({.banners = nativeBanners});
 }
 
 bool HomeRecommendComponent::isShowButton() {

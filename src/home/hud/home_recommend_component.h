@@ -15,15 +15,12 @@ class HomeRecommendComponent : public HomeQuestComponentBase {
   COMPONENT(HomeRecommendComponent, HomeQuestComponentBase);
 
  public:
-  // In the answer of home/init, and among the popup's parameters.
-  static constexpr char NATIVE_BANNERS[] = "native_banners";
-
   static bool IsHiddenToday();
   static void RememberAsSeen(const RecList<Banner>& banners);
 
   void Init() override;
   void SetBanners(RecList<Banner> banners) { nativeBanners = std::move(banners); }
-  Routine AfterInit(Data data) override;
+  Routine AfterInit(Rec<HomeApi::InitAnswer> home) override;
   void AlwaysUpdate() override;
 
  private:

@@ -10,16 +10,13 @@ namespace olvane {
 namespace {
 
 constexpr char RECEIVE_STRING[] = "{0}{1}日目のアイテムを獲得したよ♪\nアイテムはプレゼントから受け取ってね♪";
-constexpr char PARAM_KEY_MONTHLY_PACK_IDS[] = "monthly_pack_ids";
 
 }  // namespace
 
 DEFINE_COMPONENT(MonthlyPackManager);
 
-Routine MonthlyPackManager::AfterInit(Data data) {
-  if (const Data ids = data[PARAM_KEY_MONTHLY_PACK_IDS]; ids.HasValue()) {
-    for (const std::int64_t id : ids.As<std::vector<std::int64_t>>()) playDozuzu(id);
-  }
+Routine MonthlyPackManager::AfterInit(Rec<HomeApi::InitAnswer> home) {
+  for (const std::int64_t id : home->MonthlyPackIds) playDozuzu(id);
   co_await NextFrame();
 }
 

@@ -13,7 +13,7 @@ class MonthlyPackManager : public HomeQuestComponentBase {
  public:
   using HomeQuestComponentBase::Init;
   void Init(const Ref<HomeDozuzuCtrl>& guide) { dozuzu = guide; }
-  Routine AfterInit(Data data) override;
+  Routine AfterInit(Rec<HomeApi::InitAnswer> home) override;
 
  private:
   void playDozuzu(std::int64_t packId);

@@ -7,10 +7,6 @@ namespace olvane {
 
 DEFINE_COMPONENT(LoginBonusPopupCtrl);
 
-void LoginBonusPopupCtrl::SetLoginRewards(const Data& answer) {
-  loginRewards = answer[PARAM_KEY_USER_LOGIN_REWARDS].AsList<UserLoginReward>();
-}
-
 Routine LoginBonusPopupCtrl::ShowLoginBonusPopup() {
   const Ref<SceneObject> popup = PopupManager::CreatePopup<HomeLoginBonusPopup>({.rewards = loginRewards});
   while (popup) co_await NextFrame();

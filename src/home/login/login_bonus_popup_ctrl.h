@@ -2,7 +2,6 @@
 
 #include "engine/scene/component.h"
 #include "model/login/user_login_reward.h"
-#include "net/data.h"
 
 namespace olvane {
 
@@ -11,10 +10,7 @@ class LoginBonusPopupCtrl : public Component {
   COMPONENT(LoginBonusPopupCtrl, Component);
 
  public:
-  static constexpr char PARAM_KEY_USER_LOGIN_REWARDS[] = "user_login_rewards";
-
-  static bool CheckData(const Data& answer) { return answer[PARAM_KEY_USER_LOGIN_REWARDS].Length() > 0; }
-  void SetLoginRewards(const Data& answer);
+  void SetLoginRewards(RecList<UserLoginReward> rewards) { loginRewards = std::move(rewards); }
   bool HasReward() const { return !loginRewards.empty(); }
   // Ends when the popup is gone.
   Routine ShowLoginBonusPopup();

@@ -19,8 +19,6 @@ class EffectRatingUpCtrl : public BasePopup {
 
  public:
   static constexpr auto KEY_ANIMATION_CLIP_RATINGUP_END = "RatingUP_End";
-  // The opener hands it on, but the numbers come from the threshold that it has saved.
-  static constexpr auto PARAM_BEFORE_THRESHOLD = "beforeThreshold";
   static constexpr float SHOW_BEFORE_RATING_TIME = 1.06f;
   static constexpr float CHANGE_RANDOM_RATING_TIME = 1.03f;
   static constexpr float EFFECT_AJUST_TIME = 0.03f;

@@ -10,6 +10,7 @@
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "home/hud/home_recommend_component.h"
+#include "home/popups/screens.h"
 #include "model/home/banner.h"
 #include "model/preferences/setting_home.h"
 #include "shell/lists/row_feed.h"
@@ -50,7 +51,7 @@ Routine HomeRecommendItemCtrl::showEventTimeLimit(Rec<Banner> banner) {
 DEFINE_COMPONENT(HomeRecommendPopup, FIELDS(homeRecommendItemCtrlTemplate), ACTIONS(OnClickInvisibleCheck));
 
 void HomeRecommendPopup::Init(Params param) {
-  banners = param.GetValueOrDefault<RecList<Banner>>(HomeRecommendComponent::NATIVE_BANNERS);
+  banners = ArgsOf<HomeRecommendPopup>(param).banners;
   banners.resize(RowFeed::Shown(banners.size(), MAX_BANNERS, "The recommendations"));
   Open();
 }

@@ -35,7 +35,14 @@ struct ScreenOf<HomeInfoPopup> {
   };
 };
 SCREEN_PATH(HomeMenuPopup, "Prefab/HomeQuest/Popup/HomeMenuPopup");
-SCREEN_PATH(HomeRecommendPopup, "Prefab/HomeQuest/Popup/HomeRecommendPopup");
+template <>
+struct ScreenOf<HomeRecommendPopup> {
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeRecommendPopup";
+  struct Args {
+    // The server's recommendations, as home/init gave them.
+    RecList<Banner> banners;
+  };
+};
 SCREEN_PATH(NewsPopup, "Prefab/HomeQuest/Popup/NewsPopup");
 
 }  // namespace olvane

@@ -19,8 +19,7 @@ DEFINE_COMPONENT(LotterySlimeEffectCtrl);
 
 void LotterySlimeCtrl::SetHuntedToken() { HuntedTokens::SetLotterySlime(User::Me()->UserCapture()->LotteryToken); }
 
-void LotterySlimeCtrl::LotterySlimeEffect(const Data& answer) {
-  const auto reward = answer[PARAM_LOTTERY_SLIME_REWARD_KEY].As<ParamLotterySlimeReward>();
+void LotterySlimeCtrl::LotterySlimeEffect(const Rec<ParamLotterySlimeReward>& reward) {
   if (!reward || !reward->Item()) return;
   Template::Load("HomeQuest/Enemy/GachaSlime/Effect/ItemGet")
       .Instantiate<LotterySlimeEffectCtrl>(Object())

@@ -5,18 +5,14 @@
 
 namespace olvane {
 
-class Data;
-
 // On the home page: keeps the token of a defeated lottery slime for the next sending, and shows what the server drew.
 class LotterySlimeCtrl : public Component {
   COMPONENT(LotterySlimeCtrl, Component);
 
  public:
-  static constexpr char PARAM_LOTTERY_SLIME_REWARD_KEY[] = "lottery_slime_reward";
-
   void SetHuntedToken();
-  // Does nothing for an answer without a reward.
-  void LotterySlimeEffect(const Data& answer);
+  // Does nothing without a reward.
+  void LotterySlimeEffect(const Rec<ParamLotterySlimeReward>& reward);
   void Reset();
 
  private:

@@ -25,8 +25,7 @@ void RewardSlimeCtrl::AppearRewardBox(const Ref<SceneObject>& parent, Vec3 posit
   HuntedTokens::SetRewardSlime(User::Me()->UserRewardSlimeMode()->Token);
 }
 
-Routine RewardSlimeCtrl::RewardSlimeEffect(Data answer) {
-  const auto reward = answer[RewardSlimeSetting::PARAM_REWARD_SLIME_REWARD_KEY].As<ParamRewardSlimeReward>();
+Routine RewardSlimeCtrl::RewardSlimeEffect(Rec<ParamRewardSlimeReward> reward) {
   const Template source =
       reward && reward->Item()
           ? ResourceUtil::LoadTemplate(

@@ -16,7 +16,7 @@ class RewardSlimeCtrl : public Component {
  public:
   // Also makes the next sending of gains carry the player's token.
   void AppearRewardBox(const Ref<SceneObject>& parent, Vec3 position);
-  Routine RewardSlimeEffect(Data answer);
+  Routine RewardSlimeEffect(Rec<ParamRewardSlimeReward> reward);
   void Reset();
 
  private:

@@ -6,7 +6,6 @@
 namespace olvane {
 
 struct RewardSlimeSetting {
-  static constexpr char PARAM_REWARD_SLIME_REWARD_KEY[] = "reward_slime_reward";
   static constexpr char ANIME_REWARD_SLIME_BOX_OPEN[] = "RareSlimeBoxOpen";
   // The reward's effect id follows it.
   static constexpr char TEMPLATE_PATH_REWARD_SLIME_ITEM_GET_EFFECT[] =

@@ -1,15 +1,24 @@
 #include "model/home/home_api.h"
 
 #include "base/sequences.h"
+#include "model/capture/lottery_slime.h"
 #include "model/core/table.h"
+#include "model/guild/guild_message.h"
+#include "model/guildbattle/user_guild_battle_stamp.h"
 #include "model/home/home_banner.h"
 #include "model/home/information_object.h"
+#include "model/home/reward_slime.h"
+#include "model/items/item_amount.h"
+#include "model/login/user_login_reward.h"
 #include "model/missions/user_general_mission.h"
 #include "model/social/letter.h"
 #include "model/social/user_message.h"
 
 namespace olvane {
 
+RECORD(HomeApi::InitAnswer, COLUMNS(UserLoginRewards, GuildBattleRewards, GuildBattleWinKind, UserGuildBattleStamp,
+                                    NativeLandingPages, NativeBanners, MonthlyPackIds, LatestGuildMessage));
+RECORD(HomeApi::GetItemsAnswer, COLUMNS(RewardSlimeReward, LotterySlimeReward, LatestGuildMessage));
 RECORD(HomeApi::LatestMessagesAnswer,
        COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {

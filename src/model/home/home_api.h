@@ -1,11 +1,22 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "model/core/record.h"
+#include "model/livebattle/guild_battle_match.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct Banner;
+struct GuildMessage;
+struct ItemAmount;
+struct UserGuildBattleStamp;
+struct UserLoginReward;
 struct UserMessage;
+struct ParamLotterySlimeReward;
+struct ParamRewardSlimeReward;
 
 // The server's paths of the home page and its missions.
 struct HomeApi {
@@ -14,6 +25,29 @@ struct HomeApi {
     RecList<UserMessage> UserMessagesFromGuildMember;
     RecList<UserMessage> UserMessagesFromFriend;
     RecList<UserMessage> UserMessagesFromOthers;
+  };
+
+  // The answer of `Init`: what greets the player on the way in. An entry brings either the login rewards or a
+  // finished guild battle's.
+  struct InitAnswer : Record<InitAnswer> {
+    RecList<UserLoginReward> UserLoginRewards;
+    RecList<ItemAmount> GuildBattleRewards;
+    std::optional<GuildBattleMatch::WIN_KIND> GuildBattleWinKind;
+    // The box that the guild battle's stamp card reached, if any.
+    Rec<olvane::UserGuildBattleStamp> UserGuildBattleStamp;
+    // Our own pages to show once the home is up, and those that the recommendations button offers.
+    RecList<Banner> NativeLandingPages;
+    RecList<Banner> NativeBanners;
+    // The monthly packs that paid out today's items.
+    std::vector<std::int64_t> MonthlyPackIds;
+    RecList<GuildMessage> LatestGuildMessage;
+  };
+
+  // The answer of `GetItems`: what a reward slime's box or a lottery slime held, and the guild's newest talk.
+  struct GetItemsAnswer : Record<GetItemsAnswer> {
+    Rec<ParamRewardSlimeReward> RewardSlimeReward;
+    Rec<ParamLotterySlimeReward> LotterySlimeReward;
+    RecList<GuildMessage> LatestGuildMessage;
   };
 
   // What the field has gained since the last sending. A token is there when its slime has been defeated.

@@ -197,7 +197,7 @@ void CommonFooterCtrl::ShowGachaButton() {
   buttonCollaboGachaIcon->SetActive(collabo != nullptr);
   buttonAnniversaryGachaIcon->SetActive(special && !collabo);
 
-  const bool showsBalloon = special && Scenes::ActiveName() == "HomeQuest";
+  const bool showsBalloon = special && Scenes::ActiveName() == ScreenOf<HomeQuestPage>::SCENE;
   gachaBalloonRoot->SetActive(showsBalloon);
   if (!showsBalloon) return;
   const DateTime end = special->EndAt.value();

@@ -9,6 +9,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
+#include "store/shop/screens.h"
 
 namespace olvane::PageLinkUtil {
 namespace {
@@ -57,7 +58,7 @@ void OpenNativePage(const std::string& sceneName, std::string_view pageName, Par
   const bool isMainScene = sceneName == "01_Home";
   PageManager::GoScene(sceneName, pageName, param,
                        {.refreshType = isMainScene ? REFRESH_TYPE::ForcePage : REFRESH_TYPE::Force,
-                        .clearHistory = !isMainScene && sceneName != "Purchase"});
+                        .clearHistory = !isMainScene && sceneName != ScreenOf<PurchasePage>::SCENE});
 }
 
 void OpenWebView(std::string_view pageName, const std::string& url, const std::string& sceneName) {
@@ -65,7 +66,9 @@ void OpenWebView(std::string_view pageName, const std::string& url, const std::s
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
-void OpenWebView(const std::string& url) { OpenWebView(ScreenOf<WebViewPage>::PATH, url, "01_Home"); }
+void OpenWebView(const std::string& url) {
+  OpenWebView(ScreenOf<WebViewPage>::PATH, url, ScreenOf<WebViewPage>::SCENE);
+}
 
 void OpenExternalBrowser(const std::string& url) { Device::Current().OpenWebAddress(url); }
 

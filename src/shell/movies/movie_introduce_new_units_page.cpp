@@ -3,13 +3,14 @@
 #include "framework/scene_operations.h"
 #include "framework/singleton_ui_root.h"
 #include "net/local_setting.h"
+#include "shell/movies/screens.h"
 #include "shell/movies/unit_movie_ctrl.h"
 #include "shell/pages/base_page.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
 
-// Shows the movie "data" with its template "asset".
+// Shows a unit's movie, made from its bundle's template.
 class MovieIntroduceNewUnitsPage : public BasePage {
   COMPONENT(MovieIntroduceNewUnitsPage, BasePage);
 
@@ -17,10 +18,11 @@ class MovieIntroduceNewUnitsPage : public BasePage {
 
   Routine AfterInit(Params param) override {
     const Ref<SceneObject> panel = SingletonUIRoot::Instance()->Object()->Find("UISub2DCamera/20_PopupPanel");
-    umc = KsCommon::AddChild(panel, param.Get<Template>("asset"))->Get<UnitMovieCtrl>();
+    const ScreenOf<MovieIntroduceNewUnitsPage>::Args args = ArgsOf<MovieIntroduceNewUnitsPage>(param);
+    umc = KsCommon::AddChild(panel, args.asset)->Get<UnitMovieCtrl>();
     if (LocalSetting::GetCanForceStartTutorial()) SkipOnTouchAtTop();
     PopupManager::ShowPopupLetterBox();
-    co_await umc->StartUnitMovie(param.Get<Rec<Movie>>("data"));
+    co_await umc->StartUnitMovie(args.movie);
   }
 
   // For developers.

@@ -60,8 +60,7 @@ Routine PageManager::GoTitle() {
 }
 
 Routine PageManager::GoHome() {
-  return GoScene("HomeQuest", ScreenOf<HomeQuestPage>::PATH, {},
-                 {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  return GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 Routine PageManager::Back(std::optional<Params> param, REFRESH_TYPE refreshType) {

@@ -62,6 +62,11 @@ class PageManager : public KsSingletonComponent<PageManager> {
   static void ForgetParam(std::string_view key);
   // And puts one in, such as where the page on screen has got to.
   static void KeepParam(std::string_view key, Param value);
+  // And gives the page on screen other `Args` there, such as with a notice shown once taken out.
+  template <class Page>
+  static void KeepArgs(typename ScreenOf<Page>::Args args) {
+    KeepParam(screen_of_detail::ARGS, Param(std::move(args)));
+  }
 
   static bool CanGoBack();
   static void ClearHistory();

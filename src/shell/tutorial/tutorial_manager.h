@@ -29,7 +29,6 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   COMPONENT(TutorialManager, KsSingletonComponent);
 
  public:
-  static constexpr char PARAM_KEY_FROM_OPENING[] = "fromOpening";
   static constexpr int SECOND_AREA_SLIME_COUNT = 15;
   static constexpr int FINISH_TUTORIAL_SLIME_COUNT = 10;
 

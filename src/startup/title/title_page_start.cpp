@@ -3,7 +3,6 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/scene/clock.h"
 #include "framework/ks_strings.h"
-#include "home/param_from_title.h"
 #include "home/screens.h"
 #include "model/account/init_api.h"
 #include "model/account/users_api.h"
@@ -119,7 +118,7 @@ Routine TitlePage::EnterHome(bool justKicked) {
   }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
-  PageManager::GoScene<HomeQuestPage>({{ParamFromTitle::KEY, ParamFromTitle{justKicked}}},
+  PageManager::GoScene<HomeQuestPage>({.fromTitle = {.IsGuildResign = justKicked}},
                                       {.refreshType = REFRESH_TYPE::Force});
   AnalyticsManager::UsageStartSession();
   AnalyticsManager::UsageTrackEventNotificationPermission();

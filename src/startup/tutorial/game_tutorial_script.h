@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/story/story.h"
+#include "shell/pages/screen_of.h"
 #include "shell/tutorial/tutorial_script.h"
 
 namespace olvane {
@@ -80,6 +81,11 @@ TutorialData::StoryPtr MakeLineAside(const Line& line, Sheet sheet, bool hides);
 
 // A step that moves to a page of another scene and ends once it shows.
 TutorialData GoTo(std::string scene, std::string page, Params param = {});
+// The same, to the page in the scene that its `ScreenOf` names.
+template <class Page>
+TutorialData GoTo(ScreenArgs<Page> args = {}) {
+  return GoTo(ScreenOf<Page>::SCENE, ScreenOf<Page>::PATH, ScreenParams<Page>(std::move(args)));
+}
 
 }  // namespace tutorial_lines
 

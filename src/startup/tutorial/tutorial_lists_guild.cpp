@@ -217,7 +217,7 @@ TutorialData Finish() {
 void ToEndPage(TutorialSteps& steps) {
   steps.push_back(Act(Type::WaitAction, [](TM& manager) {
     if (PageManager::IsCurrentPage<TutorialMakeGuildEndPage>()) return manager.FinishWaitingAction();
-    manager.changeScene("SceneForTutorialMakeGuildEnd", ScreenOf<TutorialMakeGuildEndPage>::PATH, {},
+    manager.changeScene(ScreenOf<TutorialMakeGuildEndPage>::SCENE, ScreenOf<TutorialMakeGuildEndPage>::PATH, {},
                         [] { TM::Instance()->FinishWaitingAction(); });
   }));
 }
@@ -237,7 +237,7 @@ void AskForNotifications(TutorialSteps& steps) {
 
 TutorialSteps GameTutorialScript::tutorialData5() {
   TutorialSteps steps;
-  steps.push_back(GoTo("SceneForTutorialColosseum", ScreenOf<TutorialColosseumPage>::PATH));
+  steps.push_back(GoTo<TutorialColosseumPage>());
   Talk(steps,
        {
            {GUIDE, Face::Normal, "[user_label]さん、いよいよ\n[ef273a]召喚バトル[-]が始まります！"},
@@ -247,7 +247,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
            {FAIRY, Face::Smiling, "勇者さまのデビュー戦だね！\nわくわくする～♪"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("GuildBattle", ScreenOf<GuildBattlePage>::PATH));
+  steps.push_back(GoTo<GuildBattlePage>());
   Talk(steps,
        {
            {GUIDE, Face::Normal, "ここがバトルの舞台です。"},
@@ -340,7 +340,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
 
 TutorialSteps GameTutorialScript::tutorialData6() {
   TutorialSteps steps;
-  steps.push_back(GoTo("SceneForTutorialResult", ScreenOf<TutorialResultPage>::PATH));
+  steps.push_back(GoTo<TutorialResultPage>());
   Talk(steps,
        {
            {FAIRY, Face::Smiling, "勝った！勝ったよ、勇者さま！\n[009ffa]ミル団[-]の逆転勝利！"},

@@ -78,7 +78,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::TutorialStart);
     manager.ReleaseTouches();
-    manager.changeScene("SceneForTutorial", ScreenOf<TutorialPage>::PATH, {}, [] {
+    manager.changeScene(ScreenOf<TutorialPage>::SCENE, ScreenOf<TutorialPage>::PATH, {}, [] {
       RestoreVolumes();
       TutorialManager::Instance()->FinishWaitingAction();
     });
@@ -100,8 +100,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {FAIRY, Face::Smiling, "キミも出てみようよ！\n闘技場はすぐそこだよ♪"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("SceneForTutorialColosseum", ScreenOf<TutorialColosseumPage>::PATH,
-                       {{TutorialManager::PARAM_KEY_FROM_OPENING, true}}));
+  steps.push_back(GoTo<TutorialColosseumPage>({.fromOpening = true}));
   steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) {
     if (TutorialColosseumPage* arena = CurrentPage<TutorialColosseumPage>()) arena->PlayBGScrollTween();
   }));
@@ -120,7 +119,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
            {GUIDE, Face::Smiling, "こちらへどうぞ！"},
        },
        Sheet::Hidden, Hides::Last);
-  steps.push_back(GoTo("GachaEffect", ScreenOf<GachaEffectPage>::PATH));
+  steps.push_back(GoTo<GachaEffectPage>());
   steps.push_back(Act(Type::NoWaitAction, [](TutorialManager&) { SetGestureActive(false); }));
   Talk(steps,
        {
@@ -159,7 +158,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
                                 false, OVER_THE_DRAWN_UNIT));
   steps.emplace_back(MakeLineAt({GUIDE, Face::Smiling2, "あなたの[ef273a]お名前[-]を\n書いてくださいね。"},
                                 Sheet::Hidden, true, OVER_THE_DRAWN_UNIT));
-  steps.push_back(GoTo("UserRegister", ScreenOf<UserRegisterPage>::PATH));
+  steps.push_back(GoTo<UserRegisterPage>());
   steps.emplace_back(Type::Pause);
   steps.emplace_back(Type::Save, TutorialProgress::NameRegister);
   return steps;
@@ -169,14 +168,14 @@ TutorialSteps GameTutorialScript::tutorialData2() {
   TutorialSteps steps;
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
     if (PageManager::IsCurrentPage<UserRegisterPage>()) return manager.FinishWaitingAction();
-    manager.changeScene("UserRegister", ScreenOf<UserRegisterPage>::PATH, {},
+    manager.changeScene(ScreenOf<UserRegisterPage>::SCENE, ScreenOf<UserRegisterPage>::PATH, {},
                         [] { TutorialManager::Instance()->FinishWaitingAction(); });
   }));
   steps.emplace_back(
       MakeLine({GUIDE, Face::Smiling, "「[user_label]」さん…ですね。\n素敵なお名前ですね。"}, Sheet::Shown, false));
   steps.emplace_back(MakeLine({GUIDE, Face::Smiling2, "たしかに登録しました。\nこれからよろしくお願いしますね！"},
                               Sheet::Shown, true));
-  steps.push_back(GoTo("HomeQuest", ScreenOf<HomeQuestPage>::PATH));
+  steps.push_back(GoTo<HomeQuestPage>());
   Talk(steps,
        {
            {FAIRY, Face::Normal, "ここはキミの[ef273a]ホーム[-]。\nいつでも帰ってこられる草原だよ。"},

@@ -9,6 +9,7 @@
 #include "framework/scene_operations.h"
 #include "framework/wake_up.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/tutorial/screens.h"
 
 namespace olvane {
 
@@ -33,7 +34,7 @@ void TutorialPage::Wake() {
 Routine TutorialColosseumPage::Init(Params param) {
   ImageDownloadManager::LoadTexture(BG_KIND::Tutorial_Colosseum_1, BGTexture1);
   ImageDownloadManager::LoadTexture(BG_KIND::Tutorial_Colosseum_2, BGTexture2);
-  if (!param.GetValueOrDefault<bool>(TutorialManager::PARAM_KEY_FROM_OPENING)) {
+  if (!ArgsOf<TutorialColosseumPage>(param).fromOpening) {
     BGTween1->Object()->SetLocalY(0);
     BGTween2->Object()->SetActive(false);
   }
