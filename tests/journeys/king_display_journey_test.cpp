@@ -433,6 +433,48 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
 
 // The hero's blessing counts down with each skill: the aim's count beside the king reads the uses left, as the skill
 // window's does, across the barrier's break too.
+// A king felled in its last phase, by the hero's strike or by a mate's blow that only the push tells, reads empty
+// until the next level comes among its meteors: the next level's full HP must not stand under 「バリアブレイク！」 as
+// though the weakened king had risen whole.
+struct AtlasFelledJourney : AtlasDefendJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
+  const bool byTheHero = GetParam();
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  const std::int64_t fallingMaxHp = State()->KingMaxHp;
+  if (byTheHero) {
+    player.Tap("英雄").Tap("英雄を呼ぶ");
+    player.WaitFor([this] { return server.Count("guild_battles/action_king") == 2; }, 3);
+  } else {
+    server.StepActors();
+  }
+  ASSERT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the blow did not fell the king";
+  std::string whole;
+  player.WaitFor(
+      [&] {
+        for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+          if (label->Object()->Name() != "kingHpValueLabel" || !label->Object()->ActiveInHierarchy()) continue;
+          const std::vector<std::int64_t> read = FiguresOf(label->PlainText());
+          if (whole.empty() && read.size() == 2 && read[1] != fallingMaxHp && read[0] == read[1] &&
+              Display()->IsDefeatPhase())
+            whole = label->PlainText();
+        }
+        return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      30);
+  EXPECT_EQ(whole, "") << "the felled king's panel read the next level's HP";
+  player.Shot(byTheHero ? "king/atlas_felled_by_hero" : "king/atlas_felled_by_mate");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AtlasFelledJourney, testing::Bool());
+
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
   server.PauseActors();
   EnterBattle().Sees("必殺技まで");
