@@ -463,6 +463,17 @@ bool IsFree(World& world, const Row& match, const Row& skill) {
          skill["marker"].Int() == kMarkerDefault && (kind == kKindAssault || kind == kKindMagic);
 }
 
+std::int64_t PlainCostOf(World& world, const Row& match, const Row& skill) {
+  if (IsFree(world, match, skill)) return 0;
+  // Magic costs ten less against a king; a cheap spell costs nothing rather than giving AP.
+  if (skill["kind"].Int() == kKindMagic) return std::max<std::int64_t>(0, skill["ap"].Int() - 10);
+  return skill["ap"].Int();
+}
+
+std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
+  return seat["_free_skill_count"].Int() > 0 ? 0 : PlainCostOf(world, match, skill);
+}
+
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);
@@ -601,23 +612,54 @@ namespace {
 
 using namespace olvane::server;
 
-// The guild's other members fight the king by themselves: a default attack now and then, from a member who is up.
+// The guild's other members fight the king by themselves: a default attack now and then, from a member who is up,
+// and now and then a skill of their own, paid from their AP, which comes back to them as to the player.
+void RecoverMateAp(World& world, Row& match, Row& seat) {
+  const Row& kingRow = *king::KingOf(world, match);
+  const std::int64_t interval = kingRow["ap_recover_interval"].Int();
+  if (interval <= 0) return;
+  const std::int64_t start = seat["_ap_recovered_at"].IsNull() ? battle::BattleOf(world, match)["start_at"].Int()
+                                                               : seat["_ap_recovered_at"].Int();
+  const std::int64_t times = (world.Now() - start) / interval;
+  if (times <= 0) return;
+  const std::int64_t ceiling = king::ApCeiling(world, world["users"].At(seat["user_id"]));
+  seat["ap"] = std::min(ceiling, seat["ap"].Int() + times * kingRow["ap_recover_amount"].Int());
+  seat["_ap_recovered_at"] = start + times * interval;
+}
+
+const Row* MateSkill(World& world, const Row& match, const Row& seat) {
+  const auto strikes = [](const Row& skill) { return skill["kind"].Int() == 1 || skill["kind"].Int() == 2; };
+  const Rows own = world["skills"].Where({{"marker", 0}}).Filter([&](const Row& skill) {
+    return strikes(skill) && skill["ap"].Int() > 0 && !world["specials"].FindBy({{"skill_id", skill.Id()}}) &&
+           king::CostOf(world, match, seat, skill) <= seat["ap"].Int();
+  });
+  const Rows plain = world["skills"].Where({{"marker", 1}}).Filter(strikes);
+  const Rows& from = !own.empty() && (plain.empty() || Draw(world, "king battle own skills", 0, 2) == 0) ? own : plain;
+  if (from.empty()) return nullptr;
+  return &from[static_cast<std::size_t>(
+                   Draw(world, "king battle skills", 0, static_cast<std::int64_t>(from.size()) - 1))]
+              .get();
+}
+
 ACTOR("king battle mates", 20) {
   for (Row& match : king::FightingMatches(world, at)) {
     const Row& kingRow = *king::KingOf(world, match);
+    for (Row& seat : battle::SeatsOf(world, match)) {
+      if (battle::IsPlayedByWorld(world, seat)) RecoverMateAp(world, match, seat);
+    }
     const Rows mates = battle::SeatsOf(world, match).Filter([&](const Row& seat) {
       return battle::IsPlayedByWorld(world, seat) && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
     });
     if (mates.empty()) continue;
     const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);
     Row& seat = mates[static_cast<std::size_t>(pick)].get();
-    const Rows attacks = world["skills"].Where({{"marker", 1}}).Filter([](const Row& skill) {
-      return skill["kind"].Int() == 1 || skill["kind"].Int() == 2;
-    });
-    if (attacks.empty()) continue;
-    const Row& skill = attacks[static_cast<std::size_t>(
-        Draw(world, "king battle skills", 0, static_cast<std::int64_t>(attacks.size()) - 1))];
-    const Row& log = king::Strike(world, match, seat, skill, static_cast<int>(kingRow["battle_phase"].Int()));
+    const Row* skill = MateSkill(world, match, seat);
+    if (!skill) continue;
+    const std::int64_t cost = king::CostOf(world, match, seat, *skill);
+    const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
+    const Row& log = king::Strike(world, match, seat, *skill, static_cast<int>(kingRow["battle_phase"].Int()));
+    seat["ap"] = seat["ap"].Int() - cost;
+    if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
     king::Publish(world, match, List{battle::DescribeLog(log)});
   }
 }

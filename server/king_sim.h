@@ -70,6 +70,10 @@ std::int64_t ApCeiling(World& world, const Row& user);
 List RecoverAp(World& world, Row& match, Row& seat, Row& user);
 // True when the skill costs nothing now: a default attack against the second king among its meteors.
 bool IsFree(World& world, const Row& match, const Row& skill);
+// What the skill costs a member without the hero's gift: nothing when it is free, magic ten less, none below 0.
+std::int64_t PlainCostOf(World& world, const Row& match, const Row& skill);
+// What it costs the seat's member now: nothing while the hero's gift lasts.
+std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill);
 
 // One skill of a seated member against the king. `phase` is the phase that the member saw; an action sent for a
 // phase that is over does nothing to the king. Returns the log row.

@@ -33,19 +33,6 @@ void RequireStanding(const Row& seat) {
   Require(!(seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
 }
 
-// What the skill costs without the hero's gift.
-std::int64_t PlainCostOf(World& world, const Row& match, const Row& skill) {
-  if (king::IsFree(world, match, skill)) return 0;
-  // Magic costs ten less against a king; a cheap spell costs nothing rather than giving AP.
-  if (skill["kind"].Int() == 2) return std::max<std::int64_t>(0, skill["ap"].Int() - 10);
-  return skill["ap"].Int();
-}
-
-// The hero's gift makes the next few skills free, whatever they cost.
-std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill) {
-  return seat["_free_skill_count"].Int() > 0 ? 0 : PlainCostOf(world, match, skill);
-}
-
 }  // namespace
 
 ROUTE("guild_battles/action_king") {
@@ -73,10 +60,10 @@ ROUTE("guild_battles/action_king") {
             "気絶中のため使用できません。");
     Row& slot = battle::UsableDeckSkill(request.world, request.userId, *skill, seat);
     Row& me = request.Me();
-    const std::int64_t cost = CostOf(world, match, seat, *skill);
+    const std::int64_t cost = king::CostOf(world, match, seat, *skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
     // A gift is used up only by a skill that it made free: one that costs nothing anyway leaves it.
-    const bool usesGift = seat["_free_skill_count"].Int() > 0 && PlainCostOf(world, match, *skill) > 0;
+    const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
     log = &king::Strike(world, match, seat, *skill, phase);
     me["ap"] = me["ap"].Int() - cost;
     if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;

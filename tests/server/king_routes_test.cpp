@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -183,6 +185,30 @@ TEST_F(KingRoutesTest, TheGuildsMatesFightTheKingOnTheClockAndTheGuildHearsOfIt)
   if (!strike) strike = (*server)["guild_battle_logs"].FindBy({{"king_commands", 21}});
   ASSERT_NE(strike, nullptr);
   EXPECT_EQ((*strike)["card_id"], (*server)["kings"].At(1)["beast_id"]);
+}
+
+// The mates pay for their own skills from their AP, which the king gives back to them as to the player, never past
+// the term's ceiling.
+TEST_F(KingRoutesTest, TheMatesSpendTheirApOnTheirOwnSkillsAndHaveItBack) {
+  Open("king_vuvevu");
+  std::set<std::int64_t> seen;
+  for (int step = 0; step < 60; ++step) {
+    server->StepActors();
+    for (const Row& seat : (*server)["guild_battle_members"].All()) {
+      if (seat["user_id"].Int() == kMe) continue;
+      EXPECT_GE(seat["ap"].Int(), 0);
+      EXPECT_LE(seat["ap"].Int(), 120);
+      seen.insert(seat["ap"].Int());
+    }
+    if (step == 30) server->SetNow(server->World().Now() + 120);
+  }
+  EXPECT_GT(seen.size(), 3u) << "the mates' AP stands still";
+  int own = 0;
+  for (const Row& log : (*server)["guild_battle_logs"].All()) {
+    const Row* skill = log["skill_id"].IsNull() ? nullptr : (*server)["skills"].Find(log["skill_id"]);
+    own += skill && log["user_id"].Int() != kMe && (*skill)["ap"].Int() > 0 ? 1 : 0;
+  }
+  EXPECT_GT(own, 0) << "no mate used a skill of his own";
 }
 
 // The line-up is drawn when the battle starts: a mate whom the master expels in the middle of it keeps the seat.
