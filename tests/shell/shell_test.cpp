@@ -11,6 +11,7 @@
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "framework/transform_util.h"
+#include "home/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -105,22 +106,40 @@ TEST_F(ShellJourney, BackSkipsUnmarkedPagesAndShowsAHiddenPageAsItWas) {
   EXPECT_EQ(countedBuilds, 2);
 }
 
+// A change refused stays where it was; one that fails before the page on screen is let go of says so and stays; one
+// that fails after it, in the scene or in another, says so and leads home, where the player can act.
 TEST_F(ShellJourney, AChangeThatIsRefusedOrFailsLeavesThePlayerFree) {
   ExpectLoggedError("broken BeforeInit");
   ExpectLoggedError("Cannot open Prefab/Page/Missing");
   PopupManager::CreatePopup(popup);
   const std::pair<std::string, std::string> cases[] = {{"B", "refuse"}, {"B", "failBefore"}, {"Missing", "none"}};
   for (const auto& [name, mishap] : cases) {
-    Await(PageManager::Go("Page/" + name, {{mishap, true}}));
-    Await(PageManager::GoScene("UserRegister", "Page/" + name, {{mishap, true}}, {.refreshType = REFRESH_TYPE::Force}));
-    EXPECT_TRUE(PageManager::IsCurrentPage("Page/A"));
-    EXPECT_FALSE(PageManager::GetTransitionEffect()->IsShowing());
-    EXPECT_TRUE(PopupManager::IsPopupShowing());
+    for (const bool inAnotherScene : {false, true}) {
+      SCOPED_TRACE(name + " " + mishap + (inAnotherScene ? " in another scene" : ""));
+      Await(inAnotherScene ? PageManager::GoScene("UserRegister", "Page/" + name, {{mishap, true}},
+                                                  {.refreshType = REFRESH_TYPE::Force})
+                           : PageManager::Go("Page/" + name, {{mishap, true}}));
+      EXPECT_TRUE(PageManager::IsCurrentPage("Page/A"));
+      EXPECT_FALSE(PageManager::GetTransitionEffect()->IsShowing());
+      EXPECT_TRUE(PopupManager::IsPopupShowing());
+      if (mishap != "refuse") player.Sees("通信中にエラーが発生しました。").Tap("閉じる");
+      player.DoesNotSee("通信中にエラーが発生しました。");
+      EXPECT_TRUE(PageManager::IsCurrentPage("Page/A"));
+    }
   }
 
   ExpectLoggedError("broken Init");
-  Await(PageManager::Go("Page/B", {{"failInit", true}}));
-  EXPECT_TRUE(PageManager::CanGoBack());
+  SignIn();
+  for (const bool inAnotherScene : {false, true}) {
+    SCOPED_TRACE(inAnotherScene ? "in another scene" : "in the scene");
+    Await(PageManager::GoScene("UserRegister", "Page/A", {}, {.refreshType = REFRESH_TYPE::Force}));
+    Await(inAnotherScene ? PageManager::GoScene("UserRegister", "Page/B", {{"failInit", true}},
+                                                {.refreshType = REFRESH_TYPE::Force})
+                         : PageManager::Go("Page/B", {{"failInit", true}}));
+    EXPECT_FALSE(player.CanSee("page B")) << "a page whose start broke off is not shown";
+    player.Sees("ホームに戻ります。").Tap("閉じる");
+    WaitForPage<HomeQuestPage>();
+  }
 }
 
 TEST_F(ShellJourney, EveryFifthPageOfTheHistoryFreesTheHiddenOnes) {

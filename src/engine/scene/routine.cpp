@@ -124,6 +124,8 @@ bool Wait::Suspend(Task& waiter) {
 
 bool Routine::IsRunning() const { return task && task->status == Status::Running; }
 
+std::exception_ptr Routine::Error() const { return task ? task->error : nullptr; }
+
 void Routine::Stop() const {
   if (task) task->End(Status::Stopped);
 }

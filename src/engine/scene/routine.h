@@ -86,6 +86,8 @@ class Routine {
   explicit Routine(std::shared_ptr<detail::Task> task) : task(std::move(task)) {}
 
   bool IsRunning() const;
+  // What ended it, or null: a plain routine's exception has been logged already.
+  std::exception_ptr Error() const;
   // Whoever plainly awaits it then never resumes.
   void Stop() const;
   // Moves it to another host, for one that must outlive the component that it belongs to.

@@ -108,6 +108,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   };
 
   Routine Perform(Change change);
+  Routine LeadOnAfterFailure(Change change);
   Coroutine<bool> ChangePage(Change change);
   Coroutine<bool> ChangeScene(Change change);
   Coroutine<bool> IsAdmitted(Change change);
@@ -115,7 +116,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Routine LoadScene(std::string sceneName);
   Routine PutAwayPreviousPage(bool isBack);
   Routine RunAfterInit(Ref<BasePage> page, Params param);
-  void LeavePage();
+  void LeavePage(int changeNumber);
   void DestroyHiddenPages();
   void Remember(const Change& change);
   void afterGo(const Params& param);
@@ -129,6 +130,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Ref<BasePage> _NowBasePage;
   std::vector<PageHistory> pageHistories;
   int changesStarted = 0;
+  // The change that last let go of the page on screen.
+  int pageLeftBy = 0;
   bool isLoading = false;
 };
 

@@ -2,9 +2,12 @@
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "framework/debug.h"
+#include "framework/ks_strings.h"
 #include "framework/singleton_ui_root.h"
 #include "home/screens.h"
+#include "net/api_request.h"
 #include "shell/chrome/common_footer_ctrl.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/pages/page_manager.h"
@@ -30,14 +33,35 @@ Routine PageManager::Perform(Change change) {
 
   const Coroutine<bool> steps = change.sceneName.empty() ? ChangePage(change) : ChangeScene(change);
   co_await steps.Wait();
-  if (const std::exception_ptr error = steps.Exception()) {
+  const std::exception_ptr error = steps.Exception();
+  if (error) {
     Log::Error("Cannot open " + change.pageName + ": " + ErrorText(error));
     if (GetTransitionEffect()->IsShowing()) co_await GetTransitionEffect()->Hide();
     BlockManager::HideAll();
   } else if (steps.Value()) {
     co_return;
   }
-  if (change.number == changesStarted) Settle();
+  if (change.number != changesStarted) co_return;
+  Settle();
+  // Whoever awaits the change goes on; the player is told meanwhile.
+  if (error) LeadOnAfterFailure(change);
+}
+
+// A page that could not be opened (its answer could not be read, or it broke on the way) is told as a failed
+// connection is. Once the page on screen has been let go of, none is left to stay on: the player goes home, or to the
+// title when it was the home that could not be opened.
+Routine PageManager::LeadOnAfterFailure(Change change) {
+  if (pageLeftBy != change.number) {
+    co_await Ended(KsDialogManager::ShowAlertDialog(CONNECTION_ERROR_TEXT));
+    co_return;
+  }
+  co_await Ended(KsDialogManager::ShowAlertDialog(KsStrings::CONNECTION_ERROR_GO_HOME));
+  if (changesStarted != change.number) co_return;
+  if (change.pageName == Template::NormalizePath(ScreenOf<HomeQuestPage>::PATH)) {
+    co_await Ended(GoTitle());
+  } else {
+    co_await Ended(GoHome());
+  }
 }
 
 Coroutine<bool> PageManager::ChangePage(Change change) {
@@ -48,7 +72,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
     if (_NowBasePage && _NowBasePage->IsWebViewPage()) RunAfterInit(_NowBasePage, *change.param);
     co_return false;
   }
-  LeavePage();
+  LeavePage(change.number);
 
   const bool freesMemory = rebuilds && !pageHistories.empty() && pageHistories.size() % SAFE_PAGE_COUNT == 0;
   if (freesMemory) ImageDownloadManager::ClearAllTextureCache();
@@ -90,7 +114,7 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
     }
     co_return false;
   }
-  LeavePage();
+  LeavePage(change.number);
   co_await LoadScene(change.sceneName);
   SingletonUIRoot::Instance()->TopLetterBoxDispChange(change.sceneName != "Title");
   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
@@ -119,7 +143,14 @@ Coroutine<bool> PageManager::IsAdmitted(Change change) {
 Coroutine<bool> PageManager::BuildNextPage(Change change, REFRESH_TYPE refreshType) {
   const Ref<BasePage> next = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
   _NextBasePage = next;
-  co_await Ended(next->Init(*change.param));
+  const Routine init = next->Init(*change.param);
+  co_await Ended(init);
+  // A page whose start broke off is not put on screen half made.
+  if (const std::exception_ptr error = init.Error(); error && next) {
+    if (next == _NextBasePage) _NextBasePage = nullptr;
+    if (next != _NowBasePage) next->Object()->Destroy();
+    std::rethrow_exception(error);
+  }
   if (next) co_await Ended(next->CreateBG());
   if (next && next == _NextBasePage) co_return true;
 
@@ -136,7 +167,8 @@ Routine PageManager::LoadScene(std::string sceneName) {
   co_await Scenes::Load(sceneName);
 }
 
-void PageManager::LeavePage() {
+void PageManager::LeavePage(int changeNumber) {
+  pageLeftBy = changeNumber;
   PopupManager::DestroyAllPopup();
   if (_NowBasePage) _NowBasePage->StartExit();
 }
