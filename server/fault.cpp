@@ -27,6 +27,16 @@ Fault& Fault::Mistype() {
   return *this;
 }
 
+Fault& Fault::Extremes(std::int64_t number) {
+  extreme = number;
+  return *this;
+}
+
+Fault& Fault::Lengthen(std::size_t count) {
+  lengthened = count;
+  return *this;
+}
+
 Fault& Fault::HoldPushes(double seconds) {
   pushesHeld = seconds;
   return *this;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,11 @@ struct Fault {
   Fault& Cut();     // the connection breaks half way through the body, or before an answer that has none
   Fault& Garble();  // the transfer succeeds, but its bytes cannot be read
 
-  Fault& Mistype();  // every value outside the envelope is of another type
+  Fault& Mistype();                      // every value outside the envelope is of another type
+  Fault& Extremes(std::int64_t number);  // every whole number outside the envelope, at any depth, is this one
+  // Every list of rows outside the envelope, at any depth, holds `count`: its rows again and again, each copy under
+  // an id of its own, or its first `count`.
+  Fault& Lengthen(std::size_t count);
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
   // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
   // the answer come after it, before its own.
@@ -32,6 +38,8 @@ struct Fault {
   Row added;
   bool garbles = false;
   bool mistypes = false;
+  std::optional<std::int64_t> extreme;
+  std::optional<std::size_t> lengthened;
   double pushesHeld = 0;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "server/codec.h"
 #include "server/population.h"
@@ -32,11 +33,63 @@ void Mistype(Row& answer) {
   }
 }
 
+Value Extreme(const Value& value, std::int64_t number) {
+  if (std::holds_alternative<std::int64_t>(value.Variant())) return Value(number);
+  if (const List* items = std::get_if<List>(&value.Variant())) {
+    List changed;
+    for (const Value& item : *items) changed.push_back(Extreme(item, number));
+    return Value(std::move(changed));
+  }
+  if (const Row* row = std::get_if<Row>(&value.Variant())) {
+    Row changed = *row;
+    for (const auto& [key, cell] : row->Columns()) {
+      if (!key.starts_with('_')) changed[key] = Extreme(cell, number);
+    }
+    return Value(std::move(changed));
+  }
+  return value;
+}
+
+// A copy's ids lie this far beyond its original's for each time round the list, clear of the world's own.
+constexpr std::int64_t kCopiedIdsApart = 10'000'000;
+
+Value Lengthened(const Value& value, std::size_t count) {
+  if (const List* items = std::get_if<List>(&value.Variant())) {
+    List changed;
+    for (const Value& item : *items) changed.push_back(Lengthened(item, count));
+    const bool ofRows = !changed.empty() && std::ranges::all_of(changed, [](const Value& item) {
+      return std::holds_alternative<Row>(item.Variant());
+    });
+    if (!ofRows) return Value(std::move(changed));
+    const std::size_t originals = changed.size();
+    for (std::size_t at = originals; at < count; ++at) {
+      Row copy = changed[at % originals].Fields();
+      if (const Value& id = std::as_const(copy)["id"]; std::holds_alternative<std::int64_t>(id.Variant())) {
+        const std::int64_t own = id.Int() + static_cast<std::int64_t>(at / originals) * kCopiedIdsApart;
+        copy["id"] = own;
+      }
+      changed.push_back(Value(std::move(copy)));
+    }
+    changed.resize(std::min(changed.size(), count));
+    return Value(std::move(changed));
+  }
+  if (const Row* row = std::get_if<Row>(&value.Variant())) {
+    Row changed = *row;
+    for (const auto& [key, cell] : row->Columns()) {
+      if (!key.starts_with('_')) changed[key] = Lengthened(cell, count);
+    }
+    return Value(std::move(changed));
+  }
+  return value;
+}
+
 void Finish(Reply& reply, const Fault& fault, Time now) {
   if (reply.answer) {
     (*reply.answer)["_now"] = now;
     reply.answer->Set(fault.added);
     if (fault.mistypes) Mistype(*reply.answer);
+    if (fault.extreme) *reply.answer = Extreme(Value(*reply.answer), *fault.extreme).Fields();
+    if (fault.lengthened) *reply.answer = Lengthened(Value(*reply.answer), *fault.lengthened).Fields();
     reply.body = ToMessagePack(std::move(*reply.answer));
     reply.contentType = "application/x-msgpack";
   }

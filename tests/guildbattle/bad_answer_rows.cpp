@@ -27,7 +27,10 @@ void EnterKingBattle(Player& p) { p.Tap("battleButtonInBattle").Sees("英雄").W
 
 BAD_ANSWER_ROWS {
   return {
-      {.paths = {"guild_battles/init", "sub/dev-guild-1"}, .steps = EnterBattle, .scenario = "guild_battle_running"},
+      {.paths = {"guild_battles/init", "sub/dev-guild-1"},
+       .steps = EnterBattle,
+       .scenario = "guild_battle_running",
+       .unreadable = "guild_battles/init"},
       {.paths = {"guild_battles/action"},
        .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
        .scenario = "guild_battle_running",
@@ -44,7 +47,11 @@ BAD_ANSWER_ROWS {
        .steps = [](Player& p) { p.Tap("battleButton"); },
        .scenario = "guild_battle_cancelled",
        .success = {{"nocontest.html", {"召喚バトルは中止になりました"}}}},
-      {.paths = {"guild_battles/init"}, .steps = EnterKingBattle, .scenario = "king_vuvevu", .label = "king"},
+      {.paths = {"guild_battles/init"},
+       .steps = EnterKingBattle,
+       .scenario = "king_vuvevu",
+       .unreadable = "guild_battles/init",
+       .label = "king"},
       {.paths = {"guild_battles/action_king"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },
        .scenario = "king_vuvevu",

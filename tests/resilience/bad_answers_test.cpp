@@ -1,4 +1,6 @@
+#include <cstdint>
 #include <deque>
+#include <limits>
 #include <ranges>
 
 #include "base/text.h"
@@ -329,7 +331,7 @@ std::vector<Mishap> ShortFormMishaps(const std::string& path, const std::string&
   std::uint32_t hash = 2166136261u;
   for (const char c : path + "|" + label) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
   if (IsPage(path)) return {PAGE_MISHAPS[hash % PAGE_MISHAPS.size()]};
-  const Mishap drawn = ANSWER_MISHAPS[hash % ANSWER_MISHAPS.size()];
+  const Mishap drawn = DRAWN_ANSWER_MISHAPS[hash % DRAWN_ANSWER_MISHAPS.size()];
   if (Fails(path, drawn)) return {drawn};
   return {drawn, FAILURES[hash % FAILURES.size()]};
 }
@@ -343,6 +345,7 @@ std::vector<Case> Cases() {
         cases.push_back({&errand, path, mishap});
       }
     }
+    if (*errand.unreadable && !IsFullRun()) cases.push_back({&errand, errand.unreadable, Mishap::FarNumbers});
     // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
     cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});
     if (*errand.racesPushes) cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
@@ -371,6 +374,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Errors: server.Next(path).Errors("ただいま混み合っています。"); break;
       case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
+      case Mishap::FarNumbers: server.Next(path).Extremes(std::numeric_limits<std::int64_t>::max()); break;
       case Mishap::Dropped: server.Next(path).Drop(); break;
       case Mishap::Slow: server.Next(path).Delay(8); break;
       case Mishap::EmptyPage: server.Next(path).Body(""); break;
@@ -473,7 +477,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::CutBody: AllowLoggedError("Transferred a partial file >> "); break;
       default: break;
     }
-    if (mishap == Mishap::CutBody || mishap == Mishap::EmptyMap || mishap == Mishap::WrongTypes) {
+    if (mishap == Mishap::CutBody || mishap == Mishap::EmptyMap || mishap == Mishap::WrongTypes ||
+        mishap == Mishap::FarNumbers) {
       AllowLoggedError("DataError: ");
       AllowLoggedError("StackTrace:DataError >> ");
     }
