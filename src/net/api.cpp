@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "base/errors.h"
 #include "base/log.h"
 #include "net/ks_network_api_manager.h"
 #include "net/pub_sub_manager.h"
@@ -33,8 +34,9 @@ Request PollEventChannel(const std::string& secret, OnSuccess ok) {
 void TakePush(const Data& push, const std::function<void(const Data&)>& take) {
   try {
     take(push);
-  } catch (const std::exception& error) {
-    Log::Error(std::string("A push that cannot be taken in is lost: ") + error.what());
+  } catch (const std::exception&) {
+    // Under the type of what broke, so that a push that cannot be read is told from a fault of the code.
+    Log::Error("A push that cannot be taken in is lost: " + ErrorText(std::current_exception()));
   }
 }
 

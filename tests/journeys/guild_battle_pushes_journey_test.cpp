@@ -258,7 +258,7 @@ TEST_F(GuildBattlePushesJourney, ALostOrCutPollReconnectsAndNeverHoldsAnActionBa
 TEST_F(GuildBattlePushesJourney, APushOfOtherTypesLosesThatPushAloneAndTheChannelGoesOn) {
   server.PauseActors();
   EnterBattle();
-  AllowLoggedError("A push that cannot be taken in is lost");
+  AllowLoggedError("A push that cannot be taken in is lost: DataError: ");
   server.Next(std::string("sub/") + CHANNEL).Mistype();
   server.Next(std::string("sub/") + CHANNEL).Mistype();
   // The poll held now comes whole; the two after it are spoiled.

@@ -743,7 +743,7 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
   WaitForIdle();
 
   AllowLoggedError("The body is not an answer");
-  AllowLoggedError("A push that cannot be taken in is lost");
+  AllowLoggedError("A push that cannot be taken in is lost: DataError: ");
   for (const bool garbles : {true, false}) {
     // The poll held now comes whole; the one after it is spoiled.
     server::Fault& fault = server.Next("sub/" + channel);
