@@ -1,0 +1,124 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
+#include "engine/scene/world.h"
+#include "events/raid/battle/raid_event_support_request_list_item.h"
+#include "events/raid/battle/raid_rescue_parts.h"
+#include "guild/requests/screens.h"
+#include "guild/search/player_search_base_page.h"
+#include "guild/search/screens.h"
+#include "guildbattle/prepare/screens.h"
+#include "home/presents/present_item_ctrl.h"
+#include "home/presents/screens.h"
+#include "social/block/screens.h"
+#include "social/lists/base_user_list.h"
+#include "tests/support/bad_answer_rows.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
+
+namespace olvane {
+namespace {
+
+// The rows that a screen makes of an answer's list, under the object of that name, by the start of their names.
+std::size_t RowsIn(const char* parent, std::string_view prefix) {
+  const Ref<SceneObject> table = World::Find(parent);
+  if (!table) return 0;
+  return static_cast<std::size_t>(std::ranges::count_if(
+      table->Children(), [&](const Ref<SceneObject>& child) { return child->Name().starts_with(prefix); }));
+}
+
+class Opener : public JourneyTest {
+ public:
+  explicit Opener(const std::string& scenario) : JourneyTest(scenario) {}
+  using JourneyTest::OpenPage;
+  using JourneyTest::StartGame;
+};
+
+// A list that a screen shows of an answer, as long as a server at fault or someone in the middle may make it: the
+// screen's name for it in the log, the most rows it makes, the request whose answer holds it, and how the player
+// comes to it.
+struct LongList {
+  const char* list;
+  std::size_t bound;
+  const char* path;
+  void (*opens)(Opener&);
+  std::size_t (*rows)();
+  const char* scenario = "";
+};
+
+const LongList LISTS[] = {
+    {"A page of presents", 100, "my/presents", [](Opener& test) { test.OpenPage<PresentPage>(); },
+     [] { return World::FindComponents<PresentItemCtrl>().size(); }},
+    {"A page of requests", 50, "my_guilds/requests", [](Opener& test) { test.OpenPage<RequestsPage>(); },
+     [] { return RowsIn("table", "request_"); }},
+    {"The battle history", 100, "my_guilds/histories",
+     [](Opener& test) { test.OpenPage<GuildBattleHistoryPage>({{"guildId", 2}}); },
+     [] { return RowsIn("HistoryTable", "21BattleResultItemCtrl_"); }},
+    {"A list of players", BaseUserListPage::MAX_USERS, "users/my_blocks",
+     [](Opener& test) { test.OpenPage<BlockListPage>(); },
+     [] { return RowsIn("userTable", BaseUserListPage::ROW_PREFIX); }},
+    {"A page of players", PlayerSearchBasePage::ITEM_COUNT_IN_PAGE, "guilds/search_users",
+     [](Opener& test) { test.OpenPage<UserSearchPage>(); },
+     [] { return RowsIn("SearchTabTable", "23UserSearchItem_"); }},
+    {"A page of rookies", PlayerSearchBasePage::ITEM_COUNT_IN_PAGE, "guilds/search_rookies",
+     [](Opener& test) { test.OpenPage<RookieUserSearchPage>(); },
+     [] { return RowsIn("SearchTabTable", "23UserSearchItem_"); }},
+    {"The rescue requests", MAX_RESCUE_ROWS, "raid_event/rescue_list",
+     [](Opener& test) { test.StartGame().Tap("raid_support_button"); },
+     [] { return World::FindComponents<RaidEventSupportRequestListItem>().size(); }, "raid"},
+};
+
+struct Case {
+  const LongList* list;
+  std::size_t count;
+};
+
+void PrintTo(const Case& c, std::ostream* out) { *out << c.list->list << ", " << c.count; }
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const LongList& list : LISTS) {
+    for (const std::size_t count : {list.bound, list.bound + 1}) cases.push_back({&list, count});
+  }
+  return cases;
+}
+
+class LongListsJourney : public Opener, public testing::WithParamInterface<Case> {
+ protected:
+  LongListsJourney() : Opener(GetParam().list->scenario) {}
+};
+
+// At its bound, a screen makes a row for each of an answer's records and says nothing; one past it, it makes as many
+// and says once what it left out, and the player can go on.
+TEST_P(LongListsJourney, AScreenShowsAnAnswersListUpToItsBoundAndSaysOnceWhatItLeftOut) {
+  const auto& [list, count] = GetParam();
+  if (!*list->scenario) SignIn();
+  server.Next(list->path).Lengthen(count);
+  list->opens(*this);
+  WaitTillIdle(player);
+  // The rows come a frame's worth at a time; then no more come.
+  for (int second = 0; second < 10 && list->rows() < std::min(count, list->bound); ++second) player.Wait(1);
+  player.Wait(1);
+  EXPECT_EQ(list->rows(), std::min(count, list->bound));
+  const std::string leftOut = fmt::format("{}: {} asked for, {} shown", list->list, count, list->bound);
+  const auto& lines = LoggedLines();
+  const auto said =
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.find(list->list) != line.npos; });
+  const auto saidLeftOut =
+      std::ranges::count_if(lines, [&](const std::string& line) { return line.find(leftOut) != line.npos; });
+  EXPECT_EQ(said, count > list->bound ? 1 : 0);
+  EXPECT_EQ(saidLeftOut, count > list->bound ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LongListsJourney, testing::ValuesIn(Cases()), [](const auto& info) {
+  std::string name = info.param.list->list;
+  std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return fmt::format("{}_{}", name, info.param.count);
+});
+
+}  // namespace
+}  // namespace olvane
