@@ -227,6 +227,18 @@ TEST_F(PowerupJourney, ItemsRaiseAnOrbsLevelAndItsSkillsCap) {
   EXPECT_GT(caps(), capsBefore);
 }
 
+// An item that cannot serve the orb (orb 4 is at all its caps) says why over its row, which then offers neither its
+// amount nor its use.
+TEST_F(PowerupJourney, AnItemThatCannotServeOffersNeitherItsAmountNorItsUse) {
+  OpenTab<UserCard>(4).Tap("強化アイテム").Sees("レベルが最大に到達しています。");
+  // The caution's shade takes no touch: a control left under it would.
+  const Ref<SceneObject> row = player.ScrollTo("powerup_item_002").Find("powerup_item_002");
+  for (const char* control : {"SelectAmountButton", "Button"}) {
+    const Ref<SceneObject> under = row->FindById(control);
+    EXPECT_TRUE(under && !under->ActiveInHierarchy()) << control;
+  }
+}
+
 TEST_F(PowerupJourney, EggsEvolveADragonWhoseOwnLineThenOffersALimitBreak) {
   SignIn();
   SkipMiniTutorials();

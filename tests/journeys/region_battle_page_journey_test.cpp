@@ -570,6 +570,9 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("kind"), "1");
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("text"), "星見の塔へ向かいます");
   player.Sees(Target("星見の塔へ向かいます").In("chatTable"));
+  // The player's own picture leads to no profile.
+  player.Tap(Target("userThumb").Beside("星見の塔へ向かいます")).Wait(1);
+  EXPECT_FALSE(PageManager::IsCurrentPage<ProfilePage>());
 
   // The masters' talk, which this master may write in; then the guild's, with a stamp.
   player.Tap("マスター").Sees("今日は古城跡に集中しましょう。").Sees("送信");

@@ -129,7 +129,14 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   const auto sphere = Add<SphereSkillItemCtrl>(At(0, -530));
   sphere->Init(firstSkill);
   EXPECT_THAT(TextOf(sphere, "SkillLevelLabel"), testing::EndsWith(std::to_string(firstSkill->Level)));
-  Add<BeastSkillItemCtrl>(At(0, -575))->Init(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak());
+  // A sub break's row: its name and level on the sub dragon's band.
+  const Rec<UserBeastSubbreak> subbreak = UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak();
+  const auto subbreakRow = Add<BeastSkillItemCtrl>(At(0, -575));
+  subbreakRow->Init(subbreak);
+  EXPECT_FALSE(subbreak->Subbreak()->Label.empty());
+  EXPECT_EQ(TextOf(subbreakRow, "SkillNameLabel"), subbreak->Subbreak()->Label);
+  EXPECT_THAT(TextOf(subbreakRow, "SkillLevelLabel"), testing::EndsWith(" " + std::to_string(subbreak->Level)));
+  EXPECT_EQ(SpriteOf(subbreakRow, "BGSprite"), "small_label_skill_subdra");
   player.Shot("units/thumbnails");
   // Each dragon shows its picture in the frame of its rarity, with a star lit for each evolution past its first form.
   for (std::size_t at = 0; at < DRAGONS.size(); ++at) {

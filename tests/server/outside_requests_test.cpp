@@ -458,6 +458,98 @@ TEST(HttpListenerTest, ConnectionsHoldUpToTheirBoundOfBytesAndThenTheOneHoldingM
   }
 }
 
+// What a peer reads of its exchange within `seconds`: each part sent a moment after the last, and whether the server
+// then closed the connection.
+struct Exchanged {
+  std::string answer;
+  bool isClosed = false;
+};
+
+Exchanged ExchangeInParts(int port, const std::vector<std::string>& parts, int seconds, int window = 0) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (window > 0) setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {}};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ADD_FAILURE() << "refused";
+  for (const std::string& part : parts) {
+    if (&part != &parts.front()) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::send(socket, part.data(), part.size(), MSG_NOSIGNAL);
+  }
+  // A small window is taken slowly at first, so that the server finds it full.
+  if (window > 0) std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  Exchanged exchanged;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  char buffer[16 << 10];
+  while (std::chrono::steady_clock::now() < end) {
+    pollfd ready{.fd = socket, .events = POLLIN, .revents = 0};
+    if (::poll(&ready, 1, 50) <= 0) continue;
+    const ssize_t got = ::recv(socket, buffer, sizeof buffer, 0);
+    if (got <= 0) {
+      exchanged.isClosed = true;
+      break;
+    }
+    exchanged.answer.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(socket);
+  return exchanged;
+}
+
+int OpenFiles() {
+  const auto files = std::filesystem::directory_iterator("/proc/self/fd");
+  return static_cast<int>(std::distance(begin(files), end(files)));
+}
+
+// However a request frames its body, it goes to its handler once it has come whole and not before, and is refused at
+// once when its framing cannot be read; each reply goes whole, however slowly the peer takes it, and then the
+// connection is closed, leaving no socket open behind it.
+TEST(HttpListenerTest, ARequestIsAnsweredWhenItsFramingSaysItHasComeAndTheConnectionThenCloses) {
+  constexpr int kPatience = 10;
+  Listener listener(
+      {.head = std::chrono::seconds(30), .request = std::chrono::seconds(30), .reply = std::chrono::seconds(30)});
+  const int port = listener.Port();
+  const auto post = [&](std::string_view framing, std::string_view body = "") {
+    return fmt::format("POST /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}Connection: close\r\n\r\n{}", port, framing,
+                       body);
+  };
+  const std::string chunked = "Transfer-Encoding: chunked\r\n";
+  const struct {
+    std::vector<std::string> parts;
+    const char* answer;
+    const char* what;
+  } cases[] = {
+      {{post("Content-Length: 5\r\n", "hel"), "lo"}, "served", "a body of its length, in two parts"},
+      {{post(chunked, "5\r\nhello\r\n0\r\n\r\n")}, "served", "chunks"},
+      {{post(chunked, "5\r\nhello\r\n0\r\nX-Sum: 1\r\n"), "\r\n"},
+       "HTTP/1.1 ",
+       "chunks and a trailer, its end apart, which the library refuses"},
+      {{post(chunked, "2\r\n\r\n\r\n"), "0\r\n\r\n"}, "served", "a chunk of an empty line, the last chunk apart"},
+      {{post("Content-Length: 12abc\r\n")}, "HTTP/1.1 400", "a length that cannot be read"},
+      {{post("Content-Length: 99999999999\r\n")}, "HTTP/1.1 4", "a length past the bound"},
+  };
+  const int before = OpenFiles();
+  for (const auto& c : cases) {
+    const Exchanged exchanged = ExchangeInParts(port, c.parts, kPatience);
+    EXPECT_THAT(exchanged.answer, HasSubstr(c.answer)) << c.what;
+    EXPECT_TRUE(exchanged.isClosed) << c.what << ": the connection stayed open";
+  }
+  const std::string large = fmt::format("GET /large HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n\r\n", port);
+  const Exchanged taken = ExchangeInParts(port, {large}, 3 * kPatience, 4096);
+  EXPECT_TRUE(taken.isClosed) << "the large reply's connection stayed open";
+  const std::size_t body = taken.answer.find("\r\n\r\n");
+  EXPECT_EQ(body == std::string::npos ? 0 : taken.answer.size() - body - 4, Listener::kLargeReply)
+      << "the large reply was cut or sent twice over";
+  // A peer that goes without taking its reply.
+  ExchangeInParts(port, {large}, 0);
+  // What the server holds of each goes once it has closed.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
+  while (OpenFiles() > before && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_EQ(OpenFiles(), before) << "sockets left open";
+  // Nothing waited for its deadline.
+  EXPECT_THAT(listener.Problems(), testing::Each(Not(HasSubstr(" within "))));
+}
+
 // Requests that wait for a worker wait in a line of a bounded length: those beyond it are answered 503 at once, and
 // those in it are served once the workers are free.
 TEST(HttpListenerTest, RequestsWaitForAWorkerInALineOfItsLength) {

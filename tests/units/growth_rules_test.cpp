@@ -72,11 +72,13 @@ TEST_F(GrowthRules, SkillGainsAreDifferencesAndANewSkillsCapCountsFromTwenty) {
     for (const SkillUp& up : ups) pairs.emplace_back(up.UserCardSkill->Id, up.LevelUp);
     return pairs;
   };
-  const RecList<UserCardSkill> before{skill(1, 3, 10), skill(2, 5, 10)};
-  const RecList<UserCardSkill> after{skill(3, 1, 25), skill(1, 3, 12), skill(2, 7, 10), skill(4, 1, 20)};
+  // Skill 5's cap was already past twenty: it gains from its own.
+  const RecList<UserCardSkill> before{skill(1, 3, 10), skill(2, 5, 10), skill(5, 1, 22)};
+  const RecList<UserCardSkill> after{skill(3, 1, 25), skill(1, 3, 12), skill(2, 7, 10), skill(4, 1, 20),
+                                     skill(5, 1, 24)};
   using testing::ElementsAre, testing::Pair;
   EXPECT_THAT(gains(CardBaseTabCtrl::SkillUps(before, after)), ElementsAre(Pair(2, 2)));
-  EXPECT_THAT(gains(CardBaseTabCtrl::SkillLimitUps(before, after)), ElementsAre(Pair(1, 2), Pair(3, 5)));
+  EXPECT_THAT(gains(CardBaseTabCtrl::SkillLimitUps(before, after)), ElementsAre(Pair(1, 2), Pair(5, 2), Pair(3, 5)));
 }
 
 TEST_F(GrowthRules, ABigSuccessNeedsAMessageAndARateAboveOne) {
