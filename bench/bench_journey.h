@@ -21,6 +21,7 @@
 #include "base/per_run.h"
 #include "engine/render/renderer.h"
 #include "platform/paths.h"
+#include "tests/support/frame_clock.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -48,46 +49,6 @@ class FreshRun {
 
  private:
   const std::filesystem::path folder = NewTemporaryFolder("olvane-bench-");
-};
-
-// The client's own work: the server answers on threads of its own, and a frame that waits for it sleeps.
-inline double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-inline double WallMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-// How long the calling thread has stood ready to run while other work held the cores, as the kernel counts it; 0
-// where it does not.
-inline double QueuedMilliseconds() {
-  std::ifstream stats("/proc/thread-self/schedstat");
-  double running = 0, queued = 0;
-  return stats >> running >> queued ? queued / 1e6 : 0;
-}
-
-// A moment by both clocks: the thread's CPU time misses a frame that waits (a blocking read, a lock), the wall clock
-// does not. The wall clock leaves out the time that the thread stood ready while other work held the cores: what a
-// busy machine adds to a frame is not the frame's, while what it waits for itself still counts, however busy.
-struct FrameClock {
-  static FrameClock Now() { return {ThreadMilliseconds(), WallMilliseconds() - QueuedMilliseconds()}; }
-  FrameClock operator-(const FrameClock& start) const { return {cpu - start.cpu, wall - start.wall}; }
-  FrameClock& operator+=(const FrameClock& more) {
-    cpu += more.cpu;
-    wall += more.wall;
-    return *this;
-  }
-  // What the thread waited for (a read, a lock, a sleep), which no busy machine adds to, as its time queued is left
-  // out of the wall clock's.
-  double Waited() const { return std::max(0.0, wall - cpu); }
-
-  double cpu = 0;
-  double wall = 0;
 };
 
 // While it lives, the calling thread runs on one core alone of the process's threads, so that its wall-clock time is

@@ -58,13 +58,15 @@ void JourneyTest::TearDown() {
       if (line.starts_with(SpriteLabel::UNDRAWABLE)) ADD_FAILURE() << line;
     }
   }
-  if (!app || HasFailure() || server.IsApart()) return;
-  const double end = clock.Elapsed().TotalSeconds();
-  const double longest = end + FigureWatch::EVERY + FigureWatch::LongestLag();
-  while (clock.Elapsed().TotalSeconds() < end + 2 * FigureWatch::EVERY ||
-         (figures.IsWaiting() && clock.Elapsed().TotalSeconds() < longest)) {
-    RunFrame();
+  if (app && !HasFailure() && !server.IsApart()) {
+    const double end = clock.Elapsed().TotalSeconds();
+    const double longest = end + FigureWatch::EVERY + FigureWatch::LongestLag();
+    while (clock.Elapsed().TotalSeconds() < end + 2 * FigureWatch::EVERY ||
+           (figures.IsWaiting() && clock.Elapsed().TotalSeconds() < longest)) {
+      RunFrame();
+    }
   }
+  waits.EndStay();
 }
 
 void JourneyTest::Launch() {
@@ -165,8 +167,23 @@ void JourneyTest::AdvanceClocks() {
 }
 
 void JourneyTest::StepClient() {
-  app->GetEngine().Step(frameSeconds);
+  // A benchmark times its frames itself.
+  if (!testing::UnitTest::GetInstance()->current_test_info()) {
+    app->GetEngine().Step(frameSeconds);
+  } else {
+    waits.Frame(ScreenInFront(), [&] { app->GetEngine().Step(frameSeconds); });
+  }
   ++framesEnded;
+}
+
+// The page, and the popup over it.
+std::string JourneyTest::ScreenInFront() const {
+  const Ref<PageManager> pages = PageManager::InstanceOrNull();
+  std::string screen = pages ? pages->CurrentPageName() : std::string(Scenes::ActiveName());
+  if (const Ref<SceneObject> popup = pages ? PopupManager::FindFrontShownPopup() : nullptr) {
+    screen += " under " + popup->Name();
+  }
+  return screen;
 }
 
 // A shot shows what a player would see once the pictures on the screen have been decoded, which happens away from the

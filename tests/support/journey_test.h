@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/scene/component.h"
 #include "shell/pages/screen_of.h"
+#include "tests/support/frame_waits.h"
 #include "tests/support/frame_watch.h"
 #include "tests/support/player.h"
 #include "tests/support/server_watch.h"
@@ -108,6 +109,7 @@ class JourneyTest : public testing::Test, protected Playable {
  private:
   void AwaitServer();
   void NoteTheWay();
+  std::string ScreenInFront() const;
 
   std::unique_ptr<App> app;
   int launches = 0;
@@ -115,6 +117,7 @@ class JourneyTest : public testing::Test, protected Playable {
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
   int inputsSeen = 0;
+  FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;
   FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/frame_clock.h"
+
+namespace olvane {
+
+// Holds every screen that a journey shows to what its frames wait, by the wall clock less the frame's CPU time and
+// its time queued for a core, which a busy machine does not lengthen: a frame that sleeps or waits fails the journey
+// on a screen that no benchmark opens too. A stay on a screen whose frames wait every time fails by their median,
+// which a busy machine's odd long wait never moves. A single frame that waits long fails when it was seen asleep on a
+// timer, a poll or a socket: a busy machine can make a wait on the disk or on a lock (a thread it waits for, starved
+// of a core) as long as it likes, but never a sleep.
+class FrameWaits {
+ public:
+  // The median frame of a stay of at least `STAY_FRAMES`.
+  static constexpr double MEDIAN_MS = 4;
+  static constexpr std::size_t STAY_FRAMES = 30;
+  // Any frame, asleep for at least half of it.
+  static constexpr double LONGEST_MS = 100;
+
+  FrameWaits();
+  FrameWaits(const FrameWaits&) = delete;
+  FrameWaits& operator=(const FrameWaits&) = delete;
+  ~FrameWaits();
+
+  // Times one step of the client on the screen in front, by its path.
+  template <class Step>
+  void Frame(const std::string& screen, Step&& step) {
+    const FrameClock start = Begin();
+    static_cast<Step&&>(step)();
+    End(screen, FrameClock::Now() - start);
+  }
+  // Judges the last stay, as the journey ends.
+  void EndStay();
+
+ private:
+  FrameClock Begin();
+  void End(const std::string& screen, const FrameClock& spent);
+  // Looks at what the frame's thread is waiting in, while a frame runs long.
+  void Watch();
+
+  std::string screen;
+  std::vector<double> stay;
+  int frameThread = 0;
+  // When the running frame began, by the wall clock; 0 between frames.
+  std::atomic<double> frameBegan = 0;
+  std::atomic<int> asleep = 0;
+  std::atomic<bool> isOver = false;
+  std::thread watcher;
+};
+
+}  // namespace olvane
