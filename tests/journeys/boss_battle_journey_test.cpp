@@ -248,6 +248,10 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
   // The estimate says what it estimates: one attack in which every orb hits.
   WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全員命中時の目安");
+  // The note and the figure read apart: a space of a character's width between them.
+  const float noteEnd = Placement(*player.Find("damageNote")).Bounds().max.x;
+  const float figure = Placement(*player.Find("DamageLabel")).Bounds().min.x;
+  EXPECT_GE(figure - noteEnd, 16) << "the note runs into the figure";
   player.Tap("OpenButton").Wait(1).Shot("boss/united_members");
   const Rect frame = Placement(*player.Find("PopupSprite")).Bounds();
   const auto panes = player.Find("PopupTableObject")->GetAllInChildren<GuildMemberPane>();
