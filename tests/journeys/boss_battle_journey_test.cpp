@@ -137,7 +137,9 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
   ExpectTheHeroWhole("in the result");
-  // Under what it brought, how the battle went: the damage that the dragon took, which is no more than the HP it had.
+  // Under what it brought, how this battle went (a chase's earlier battles are not in it): the damage that the dragon
+  // took, which is no more than the HP it had.
+  player.Sees("今回のバトル");
   const std::int64_t taken = server["user_dragons"].At(dragonRow)["_taken"].Int();
   EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", taken));
   EXPECT_EQ(taken, std::min<std::int64_t>(page->TotalDamage(), server["user_dragons"].At(dragonRow)["max_hp"].Int()));

@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/controls/bar.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -198,6 +199,15 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EnterMap().Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう").Shot("dragon/missions");
   // A mission of a rarity counts the rarer dragons too, and says so.
   player.Sees("SR以上のドラゴンを1回討伐しよう");
+  // Its title fills the row's width, and the CLEAR stamp of a mission done stands below it, not over its end.
+  const Ref<SceneObject> longTitle = player.Find("SR以上のドラゴンを1回討伐しよう");
+  const Ref<SceneObject> stamp =
+      longTitle->GetInParent<DragonBattle::DragonBattleMissionListCtrl>()->Object()->FindById("achievementStamp");
+  stamp->SetActive(true);
+  const Rect title = Placement(*longTitle).Bounds();
+  const Rect clear = Placement(*stamp).Bounds();
+  EXPECT_LE(clear.max.y, title.min.y + 4) << clear.max.y << " over a title from " << title.min.y;
+  stamp->SetActive(false);
   EXPECT_TRUE(player.CanSee("newMission"));
   // The next step's bar stands at the 150 points' way from the step of 100 to that of 300, as a result shows it.
   const Ref<DragonBattle::DragonBattleMissionListCtrl> next =
