@@ -153,6 +153,17 @@ Row World::Changes() {
   return changes;
 }
 
+std::uint64_t World::FingerprintOfChanges() {
+  std::uint64_t hash = 1;
+  for (auto& [name, loaded] : tables) {
+    const std::uint64_t rows = server::Fingerprint(loaded.table.All(), true);
+    if (rows == loaded.fingerprintOfFiles) continue;
+    constexpr std::uint64_t kPrime = 0x100000001B3;
+    hash = ((hash ^ std::hash<std::string>()(name)) * kPrime ^ rows) * kPrime;
+  }
+  return hash;
+}
+
 void World::ApplyChanges(const Row& changes) {
   if (const Value& datesFrom = changes[kDatesFrom]; !datesFrom.IsNull()) startedAt = datesFrom.Int();
   for (const auto& [name, rows] : changes.Columns()) {

@@ -74,6 +74,9 @@ class World {
   // The tables that differ from their files, by name, and the moment from which the files' dates count. The other
   // tables are left out, so that they follow their files; their dates stay those of the first start.
   Row Changes();
+  // Changes whenever a cell of a table that differs from its files does: a table first read as its files give it adds
+  // nothing, so that a look into the world that changes nothing leaves it as it was.
+  std::uint64_t FingerprintOfChanges();
   // Before any table is read.
   void ApplyChanges(const Row& changes);
 

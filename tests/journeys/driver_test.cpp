@@ -5,8 +5,10 @@
 #include "engine/scene/clock.h"
 #include "net/user_key_util.h"
 #include "platform/http.h"
+#include "server/rewards.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -50,6 +52,29 @@ TEST_F(DriverJourney, AQuantityWrittenWithoutItsGroupsFailsTheJourney) {
   labels.Instantiate(PageManager::GetCurrentPageObject());
   EXPECT_NONFATAL_FAILURE(
       player.Wait(0.5f), "giftTotalLabel reads \"所持 1234\": a quantity is written with its digits grouped, as 1,234");
+}
+
+// A look of the test's into the world leaves the screen held to it from the watch's next look on; a change of the
+// test's leaves it alone until the game has been answered, as the game cannot know it before.
+TEST_F(DriverJourney, AFigureIsHeldToTheWorldRightAfterTheTestReadsItAndNotAfterItChangesIt) {
+  StartGame();
+  const server::Id me = server.Me().Id();
+  const std::int64_t jewels = server::AmountOf(server.World(), me, server::item::kJewel);
+  const auto show = [&](std::int64_t shown) {
+    return Template::FromText(
+               fmt::format(R"(<Object y="300"><Label name="HasJewelLable" text="所持 {}"/></Object>)", shown), "Jewels")
+        .Instantiate(PageManager::GetCurrentPageObject());
+  };
+  const Ref<SceneObject> wrong = show(jewels + 1);
+  EXPECT_NONFATAL_FAILURE(player.Wait(0.5f), fmt::format("HasJewelLable reads \"所持 {}\", where the server's world "
+                                                         "holds {}",
+                                                         jewels + 1, jewels));
+  wrong->DestroyNow();
+  const Ref<SceneObject> behind = show(jewels);
+  server::GrantItem(server.World(), me, server::item::kJewel, 5);
+  player.Wait(0.5f);
+  behind->DestroyNow();
+  EXPECT_FALSE(FigureWatch::IsSettled(server)) << "the world changed behind the game's back";
 }
 
 }  // namespace

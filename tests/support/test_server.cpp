@@ -65,7 +65,17 @@ server::LocalServer& TestServer::Local() const {
 std::string TestServer::Url() const { return apart ? apart->Url() : local->Url(); }
 std::string TestServer::ClientSettings() { return apart ? apart->ClientSettings() : local->ClientSettings(); }
 void TestServer::SetSetting(std::string_view key, std::string_view value) { Local().Settings().Set(key, value); }
-void TestServer::SetNow(double unixSeconds) { apart ? apart->SetNow(unixSeconds) : local->SetNow(unixSeconds); }
+void TestServer::SetNow(double unixSeconds) {
+  if (apart) return apart->SetNow(unixSeconds);
+  {
+    // The actors and the server's ticks act as a second of the clock begins.
+    const std::scoped_lock lock(mutex);
+    const auto second = static_cast<std::int64_t>(unixSeconds);
+    if (second != lastSecond) ++serverChanges;
+    lastSecond = second;
+  }
+  local->SetNow(unixSeconds);
+}
 int TestServer::Holding() { return apart ? apart->Holding() : local->Holding(); }
 server::Activity TestServer::Doing() { return apart ? apart->Doing() : local->Doing(); }
 void TestServer::GoOffline() { Local().GoOffline(); }
@@ -73,6 +83,10 @@ void TestServer::GoOnline() { Local().GoOnline(); }
 server::World& TestServer::World() {
   server::World& world = Local().World();
   const std::scoped_lock lock(mutex);
+  // The world as the game knows it, before the test can change it through what this hands over.
+  if (!isTouched || answeredSinceTouch > 0) {
+    touchedFrom = lastKnown && lastKnown->second == serverChanges ? lastKnown->first : world.FingerprintOfChanges();
+  }
   isTouched = true;
   answeredSinceTouch = 0;
   return world;
@@ -80,9 +94,21 @@ server::World& TestServer::World() {
 
 server::World& TestServer::Peek() { return Local().World(); }
 
-bool TestServer::IsKnownToTheGame() const {
+bool TestServer::IsKnownToTheGame() {
   const std::scoped_lock lock(mutex);
-  return !isTouched || answeredSinceTouch > 0;
+  if (!isTouched || answeredSinceTouch > 0) return true;
+  if (!touchedFrom || !local) return false;
+  // A look that changed nothing leaves the world as the game knew it. One that changed it waits for an answer.
+  const std::uint64_t now = local->World().FingerprintOfChanges();
+  if (now != *std::exchange(touchedFrom, std::nullopt)) return false;
+  isTouched = false;
+  lastKnown = {now, serverChanges};
+  return true;
+}
+
+bool TestServer::MayBeKnownToTheGame() const {
+  const std::scoped_lock lock(mutex);
+  return !isTouched || answeredSinceTouch > 0 || touchedFrom.has_value();
 }
 
 std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
@@ -128,7 +154,11 @@ void TestServer::HoldActors(bool isHeld) {
 }
 
 server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
-void TestServer::StepActors() { Local().StepActors(); }
+void TestServer::StepActors() {
+  Local().StepActors();
+  const std::scoped_lock lock(mutex);
+  ++serverChanges;
+}
 
 std::vector<server::Call> TestServer::Calls(std::string_view path) const {
   Local();
@@ -217,6 +247,7 @@ std::vector<std::string> TestServer::TakeProblems() {
 std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   const std::scoped_lock lock(mutex);
   log.push_back(call);
+  ++serverChanges;
   const auto planned =
       std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });
   isSpoiling = planned != faults.end();
@@ -228,6 +259,7 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   if (isSpoiling || call.path.starts_with("web/")) {
     isTouched = true;
     answeredSinceTouch = 0;
+    touchedFrom.reset();
   } else if (isAnswer) {
     ++answeredSinceTouch;
   }

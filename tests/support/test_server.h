@@ -87,13 +87,17 @@ class TestServer {
   void GoOnline();
 
   // A change goes out with the next answer. Reached this way, the world may have changed behind the game's back: what
-  // the screen shows is held to it again only once the game has been answered since.
+  // the screen shows is held to it again once the game has been answered since, or once the world is found as it was
+  // when it was reached (the test only looked).
   server::World& World();
   // The world as it is, for a look that changes nothing.
   server::World& Peek();
   // Whether the game has been answered since the world was last reached by `World` or an answer was spoiled, so
-  // that the screen can know what it holds.
-  bool IsKnownToTheGame() const;
+  // that the screen can know what it holds; or the world, reached by `World` alone since, holds what it held then.
+  // Asked where no request is on its way; it takes the world's fingerprint, once, where the test reached it.
+  bool IsKnownToTheGame();
+  // Whether the game is known to be answered, or the world is reached by `World` alone and not yet found changed.
+  bool MayBeKnownToTheGame() const;
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();
@@ -134,6 +138,14 @@ class TestServer {
   // Since the world was reached behind the game's back: none yet, or the answers of the game's server that came whole.
   int answeredSinceTouch = 0;
   bool isTouched = false;
+  // The world's fingerprint as the game knew it, while only the test has reached it since and it is not yet found
+  // changed.
+  std::optional<std::uint64_t> touchedFrom;
+  // Rises whenever the server may change its world by itself: a request, a second of the clock, the actors stepped.
+  std::uint64_t serverChanges = 0;
+  std::int64_t lastSecond = 0;
+  // The fingerprint last found as the game knew it, and at which of the server's changes.
+  std::optional<std::pair<std::uint64_t, std::uint64_t>> lastKnown;
   std::map<std::string, server::Row, std::less<>> spoiledAnswers;
   std::vector<std::string> problems;
   std::unique_ptr<server::LocalServer> local;

@@ -228,13 +228,15 @@ bool IsQuantityLabel(std::string_view name, std::string_view path) {
   return false;
 }
 
-bool FigureWatch::IsSettled(TestServer& server) {
+bool FigureWatch::IsQuiet(TestServer& server) {
   if (!PageManager::InstanceOrNull() || BlockManager::IsBlock() || KsLoadingManager::IsShowing() ||
       PageManager::IsLoading()) {
     return false;
   }
-  return HttpClient::Current().InFlight() <= server.Holding() && server.IsKnownToTheGame();
+  return HttpClient::Current().InFlight() <= server.Holding();
 }
+
+bool FigureWatch::IsSettled(TestServer& server) { return IsQuiet(server) && server.IsKnownToTheGame(); }
 
 std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server) {
   std::vector<Disagreement> found;
@@ -361,8 +363,11 @@ void FigureWatch::LookForBareFigures() {
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
   if (isStill) LookStill(server);
-  if (!IsSettled(server)) return open.clear();
+  if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) return open.clear();
   if (now - lastLook < EVERY) return;
+  // A test that has only looked into the world since leaves the screen to be held to it: that is found once a look,
+  // as it takes the world's fingerprint.
+  if (!server.IsKnownToTheGame()) return open.clear();
   lastLook = now;
   LookForBareFigures();
   std::map<std::string, double> still;

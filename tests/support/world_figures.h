@@ -83,8 +83,8 @@ bool IsQuantityLabel(std::string_view name, std::string_view path = {});
 
 // Compares the declared figures on the screen with the server's world whenever the game has settled: no request on
 // its way, no page changing, no effect holding the screen, and no change to the world that the game has not yet been
-// answered since. A figure that disagrees for as long as `PATIENCE` of settled time fails the test, with its label's
-// path and both values; the same disagreement is told once.
+// answered since (a test that only read the world changed nothing). A figure that disagrees for as long as `PATIENCE`
+// of settled time fails the test, with its label's path and both values; the same disagreement is told once.
 class FigureWatch {
  public:
   static constexpr double EVERY = 0.1;
@@ -118,6 +118,8 @@ class FigureWatch {
     bool agrees = false;
   };
   static std::vector<Compared> Compare(TestServer& server);
+  // No request on its way, no page changing, no effect holding the screen.
+  static bool IsQuiet(TestServer& server);
   void LookStill(TestServer& server);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
   void LookForBareFigures();
