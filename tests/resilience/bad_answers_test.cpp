@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_log_manager.h"
+#include "guildbattle/effect/battle_effect_stage.h"
 #include "model/core/model_loader.h"
 #include "platform/http.h"
 #include "shell/dialogs/alert.h"
@@ -76,6 +77,7 @@ class SuccessWatch {
     textsAtBegin = textsAtNote;
     inputsAtBegin = player.Inputs();
     dialogsAtBegin = World::FindComponents<Alert>();
+    stagedAtBegin = Staged();
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
     ModelLoader::Reloaded().Add([replaced = replaced](const std::vector<std::string>& tables) {
@@ -112,7 +114,9 @@ class SuccessWatch {
     if (player.Inputs() != inputsAtBegin) {
       shownFigures.clear();
       textsAtBegin.clear();
+      stagedAtBegin.reset();
     }
+    ExpectNothingIsStaged(path, mishap);
     // A page that the game leaves, as a failure may send the player elsewhere by rule, takes its labels with it.
     const Ref<BasePage> current = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
     if (PageManager::IsLoading() || !current) {
@@ -250,6 +254,49 @@ class SuccessWatch {
     }
     return texts;
   }
+  // What a live battle's stage plays: whether an action runs on it, and each preparation or picture that it holds.
+  struct Stage {
+    bool isActionPlaying = false;
+    std::vector<Ref<SceneObject>> pictures;
+  };
+  static Stage Staged() {
+    Stage staged;
+    for (const Ref<BattleEffectStage>& stage : World::FindComponents<BattleEffectStage>()) {
+      if (!stage->ActiveInHierarchy()) continue;
+      staged.isActionPlaying = staged.isActionPlaying || stage->IsActionPlaying();
+      // A dragon break's preparation stands on the stage itself; the pictures of a skill, of its damage and of its
+      // buffs in the roots over the page.
+      std::vector<Ref<SceneObject>> roots{stage->Object()};
+      for (const char* id : {"UIEffectRoot", "UISkillEffectRoot", "UIBuffEffectRoot"}) {
+        if (const Ref<SceneObject> root = stage->Object()->FindById(id)) roots.push_back(root);
+      }
+      for (const Ref<SceneObject>& root : roots) {
+        for (const Ref<SceneObject>& picture : root->Children()) {
+          if (picture->ActiveSelf()) staged.pictures.push_back(picture);
+        }
+      }
+    }
+    return staged;
+  }
+  // An action's presentation, or a dragon break's preparation, that the stage begins after the request left and
+  // before the player touches the screen again: only a success plays it, as the other players stand still.
+  void ExpectNothingIsStaged(const std::string& path, Mishap mishap) {
+    if (!stagedAtBegin) return;
+    const Stage now = Staged();
+    if (now.isActionPlaying && !stagedAtBegin->isActionPlaying && !hasToldOfTheStage) {
+      ADD_FAILURE() << path << " " << EnumName(mishap)
+                    << " began an action on the battle's stage, as only a success would";
+      hasToldOfTheStage = true;
+    }
+    for (const Ref<SceneObject>& picture : now.pictures) {
+      if (std::ranges::find(stagedAtBegin->pictures, picture) != stagedAtBegin->pictures.end()) continue;
+      const std::string where = picture->Path();
+      if (std::ranges::find(appeared, where) != appeared.end()) continue;
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " played " << where
+                    << " on the battle's stage, as only a success would";
+      appeared.push_back(where);
+    }
+  }
   static constexpr std::string_view NOT_DONE[] = {"エラー", "失敗", "終了", "逃亡", "お待たせ", "発生", "ませんでした"};
   bool HasLearned() const { return hasLearned; }
   // Whether the success of the request produces anything that the watch looks for.
@@ -273,6 +320,8 @@ class SuccessWatch {
   int inputsAtBegin = 0;
   std::vector<Ref<Alert>> dialogsAtBegin;
   bool wasAskingOfTheFailure = false;
+  std::optional<Stage> stagedAtBegin;
+  bool hasToldOfTheStage = false;
 };
 
 // The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it
