@@ -43,17 +43,16 @@ void EachActive(SceneObject& object, const F& visit) {
 }
 
 // The digits that the sprites shown below an object draw, from the left: a sprite whose name ends in "_" and digits
-// draws those digits; the others (a blank, a frame) draw none.
-std::string SpriteDigitsOf(const SceneObject& object) {
+// draws those digits, or, where a stem is given, one whose name is the stem and digits; the others (a blank, a frame)
+// draw none.
+std::string SpriteDigitsOf(const SceneObject& object, std::string_view stem) {
   std::vector<std::pair<float, std::string>> drawn;
   for (const Ref<Sprite>& sprite : object.GetAllInChildren<Sprite>()) {
     const std::string& name = sprite->SpriteName();
     std::size_t digits = name.size();
     while (digits > 0 && IsDigit(name[digits - 1])) --digits;
-    if (digits == name.size() || digits == 0 || name[digits - 1] != '_' || !sprite->Enabled() ||
-        !Sight::Shows(*sprite->Object())) {
-      continue;
-    }
+    const bool isStemmed = stem.empty() ? digits > 0 && name[digits - 1] == '_' : name.substr(0, digits) == stem;
+    if (digits == name.size() || !isStemmed || !sprite->Enabled() || !Sight::Shows(*sprite->Object())) continue;
     drawn.emplace_back(sprite->Object()->Position().x, name.substr(digits));
   }
   std::ranges::stable_sort(drawn, {}, &std::pair<float, std::string>::first);
@@ -258,6 +257,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
     Ref<SceneObject> label;
     std::string text;
     Shows shows = Shows::Digits;
+    std::string_view digitsAfter;
   };
   std::vector<Shown> labels;
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
@@ -272,8 +272,10 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
   }
   // The objects whose sprites draw a figure, or that hold the drawn objects that count one.
   std::set<std::string_view> ofSprites;
+  std::map<std::string_view, std::set<std::string_view>> stems;
   for (const WorldFigure& figure : figures) {
     if (figure.shows == Shows::SpriteDigits || figure.shows == Shows::Drawn) ofSprites.insert(figure.label);
+    if (figure.shows == Shows::SpriteDigits) stems[figure.label].insert(figure.digitsAfter);
   }
   if (!ofSprites.empty()) {
     for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
@@ -281,16 +283,21 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       EachActive(*root, [&](SceneObject& object) {
         if (!ofSprites.contains(object.Name())) return;
         // Digits that the player cannot see (a panel slid away, faded out) show nothing to disagree with.
-        if (Sight::Shows(object)) labels.push_back({&object, SpriteDigitsOf(object), Shows::SpriteDigits});
+        if (Sight::Shows(object)) {
+          for (const std::string_view stem : stems[object.Name()]) {
+            labels.push_back({&object, SpriteDigitsOf(object, stem), Shows::SpriteDigits, stem});
+          }
+        }
         labels.push_back({&object, "", Shows::Drawn});
       });
     }
   }
-  for (const auto& [label, labelText, shows] : labels) {
+  for (const auto& [label, labelText, shows, digitsAfter] : labels) {
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
-      if (name != figure.label || figure.shows != shows || *figure.differs || (figure.isHeld && figure.isHeld())) {
+      if (name != figure.label || figure.shows != shows || *figure.differs || (figure.isHeld && figure.isHeld()) ||
+          (shows == Shows::SpriteDigits && digitsAfter != figure.digitsAfter)) {
         continue;
       }
       if (path.empty()) path = label->Path();

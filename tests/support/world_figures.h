@@ -65,6 +65,9 @@ struct WorldFigure {
   Shows shows = Shows::Digits;
   // For `Shows::Drawn`, the name of the objects counted, each active below the label's object.
   const char* drawn = "";
+  // For `Shows::SpriteDigits`, the stem of the sprites' names that their digits follow with no "_" between, as
+  // "RegionBattle_Ranking" of "RegionBattle_Ranking1"; the sprites of other names draw none.
+  const char* digitsAfter = "";
 };
 
 // The figures of every feature.

@@ -32,10 +32,12 @@ std::optional<std::int64_t> MyUnion(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
-      // Each union's regions and contest points on the top of the region battle, and the own guild's rank.
+      // Each union's regions, contest points and rank on the top of the region battle, and the own guild's rank.
       {"haveRegionCountLabel", "", [](const Seen& seen) { return UnionPanel(seen, "region_count"); }},
       {"contestPointLabel", "guildRegionBattleUnionInfoList",
        [](const Seen& seen) { return UnionPanel(seen, "total_contest_p"); }},
+      {"rankSprite", "guildRegionBattleUnionInfoList", [](const Seen& seen) { return UnionPanel(seen, "rank"); }, 0,
+       FIGURE_LAG, "", nullptr, Shows::SpriteDigits, "", "RegionBattle_Ranking"},
       {"rankLabel", "guildRegionBattleGuildInfoCtrl",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* score = MyScore(seen);
