@@ -249,7 +249,7 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
   WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
   // The estimate says what it estimates: one attack in which every orb hits.
-  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全員命中時の目安");
+  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全員命中の目安");
   // The note and the figure read apart: a space of a character's width between them.
   const float noteEnd = Placement(*player.Find("damageNote")).Bounds().max.x;
   const float figure = Placement(*player.Find("DamageLabel")).Bounds().min.x;
