@@ -338,7 +338,7 @@ TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
   } packs[] = {{"ジェム5個", " ￥120", "お試しに", "jewel_pile_0"},
                {"ジェム21個", " ￥480", "おまけ1個つき", "jewel_pile_1"},
                {"ジェム140個", " ￥2900", "おまけ19個つき", "jewel_pile_2"},
-               {"ジェム520個", " ￥9800", "いちばんお得！", "jewel_pile_3"}};
+               {"ジェム520個", " ￥9800", "おまけ112個つき！", "jewel_pile_3"}};
   const auto rows = World::FindComponents<PurchaseItemCtrl>();
   ASSERT_EQ(rows.size(), 6u);
   for (const auto& pack : packs) {
