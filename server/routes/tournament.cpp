@@ -158,10 +158,12 @@ std::vector<Id> FinalPlaces(const std::vector<Match>& matches) {
 }
 
 // The server's odds that the guild of a qualifying place ends in a final place: short near its qualifying place,
-// long far from it.
+// long far from it. They are quoted to a tenth, and never as a whole number, which the client writes without its
+// tenth, so that every odds of the table reads alike.
 double OddsOf(int qualifyingPlace, int place) {
   const double odds = 1.2 * std::pow(1.9, std::abs(place - qualifyingPlace)) + 0.1 * qualifyingPlace;
-  return std::round(odds * 100) / 100;
+  const double tenths = std::round(odds * 10);
+  return (std::fmod(tenths, 10) == 0 ? tenths + 1 : tenths) / 10;
 }
 
 Row DescribeMember(const Row& member) {
