@@ -37,6 +37,11 @@ Fault& Fault::Lengthen(std::size_t count) {
   return *this;
 }
 
+Fault& Fault::Texts(std::string text) {
+  texts = std::move(text);
+  return *this;
+}
+
 Fault& Fault::HoldPushes(double seconds) {
   pushesHeld = seconds;
   return *this;

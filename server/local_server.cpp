@@ -83,6 +83,26 @@ Value Lengthened(const Value& value, std::size_t count) {
   return value;
 }
 
+Value Written(const Value& value, const std::string& text) {
+  if (const List* items = std::get_if<List>(&value.Variant())) {
+    List changed;
+    for (const Value& item : *items) changed.push_back(Written(item, text));
+    return Value(std::move(changed));
+  }
+  if (const Row* row = std::get_if<Row>(&value.Variant())) {
+    Row changed = *row;
+    for (const auto& [key, cell] : row->Columns()) {
+      if (key.starts_with('_')) continue;
+      const bool isWritten = key == "label" || key == "caption" || key == "comment" || key == "text" || key == "name" ||
+                             key == "message" || key == "title";
+      changed[key] =
+          isWritten && std::holds_alternative<std::string>(cell.Variant()) ? Value(text) : Written(cell, text);
+    }
+    return Value(std::move(changed));
+  }
+  return value;
+}
+
 void Finish(Reply& reply, const Fault& fault, Time now) {
   if (reply.answer) {
     (*reply.answer)["_now"] = now;
@@ -90,6 +110,7 @@ void Finish(Reply& reply, const Fault& fault, Time now) {
     if (fault.mistypes) Mistype(*reply.answer);
     if (fault.extreme) *reply.answer = Extreme(Value(*reply.answer), *fault.extreme).Fields();
     if (fault.lengthened) *reply.answer = Lengthened(Value(*reply.answer), *fault.lengthened).Fields();
+    if (fault.texts) *reply.answer = Written(Value(*reply.answer), *fault.texts).Fields();
     reply.body = ToMessagePack(std::move(*reply.answer));
     reply.contentType = "application/x-msgpack";
   }

@@ -10,6 +10,7 @@ BAD_ANSWER_ROWS {
   return {
       {.paths = {"guilds/search_guilds"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); },
+       .writtenByOthers = "guilds/search_guilds",
        .success = {{"guilds/search_guilds", {"ギルドランク：D"}}}},
       {.paths = {"guilds/scouted", "guilds/deny_scout"},
        .steps =
@@ -26,6 +27,7 @@ BAD_ANSWER_ROWS {
        .success = {{"guilds/search_users", {"アピール"}}, {"my_guilds/scout", {"ルリを勧誘しました。"}}}},
       {.paths = {"guilds/search_rookies"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); },
+       .writtenByOthers = "guilds/search_rookies",
        .success = {{"guilds/search_rookies", {"だいふく"}}}},
       {.paths = {"my/register_search", "my/hide_search"},
        .steps =
@@ -49,6 +51,7 @@ BAD_ANSWER_ROWS {
                  .Tap(Target("00000").In("stampGrid"));
              p.Tap(Target("00000").In("stampGrid"));
            },
+       .writtenByOthers = "guilds/show",
        .success = {{"guilds/show", {"今週の戦績"}}, {"my_guilds/message", {"メッセージを入力"}}},
        .unseen = {{"my_guilds/guild_messages", "the talk of this world has no lines to show"}},
        // The tap on the talk's tab sends the request, and in the same frame puts away what the other tab showed.

@@ -25,6 +25,11 @@
 namespace olvane {
 namespace {
 
+// Right to left marks, a bell, a colour escape, an unpaired surrogate as UTF-8 would carry it, an emoji beyond the
+// basic plane, the label's own colour markup, a line break and a word of ten thousand letters.
+const std::string STRANGE_TEXT =
+    "\u202E\u200F\u540D\x07\x1B[31m\xED\xA0\x80\U0001F600[FF0000]\u8D64[-]\n" + std::string(10000, 'W');
+
 bool IsPage(std::string_view path) { return path.starts_with("web/") || path.ends_with(".html"); }
 // A page itself, not a picture or a style sheet that it shows.
 bool IsPageItself(std::string_view path) {
@@ -395,6 +400,9 @@ std::vector<Case> Cases() {
       }
     }
     if (*errand.unreadable && !IsFullRun()) cases.push_back({&errand, errand.unreadable, Mishap::FarNumbers});
+    if (*errand.writtenByOthers && !IsFullRun()) {
+      cases.push_back({&errand, errand.writtenByOthers, Mishap::StrangeTexts});
+    }
     // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
     cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});
     if (*errand.racesPushes) cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
@@ -424,6 +432,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
       case Mishap::FarNumbers: server.Next(path).Extremes(std::numeric_limits<std::int64_t>::max()); break;
+      case Mishap::StrangeTexts: server.Next(path).Texts(STRANGE_TEXT); break;
       case Mishap::Dropped: server.Next(path).Drop(); break;
       case Mishap::Slow: server.Next(path).Delay(8); break;
       case Mishap::EmptyPage: server.Next(path).Body(""); break;

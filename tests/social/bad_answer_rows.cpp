@@ -61,6 +61,7 @@ BAD_ANSWER_ROWS {
              p.Tap(Target("6").In("pagerFooter"));
            },
        .scenario = "popular",
+       .writtenByOthers = "friends/followers",
        .success = {{"friends/followers", {"フォロワー数"}}}},
       {.paths = {"users/user_summary"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("戦績"); },
@@ -79,6 +80,7 @@ BAD_ANSWER_ROWS {
              p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("BlockButton").Tap("ブロックする").Wait(1);
              p.Tap("閉じる").Tap("menuButton").Tap("プロフィール").Tap("ブロック").Tap("解除").Tap("解除する");
            },
+       .writtenByOthers = "users/my_blocks",
        .success = {{"users/my_blocks", {"ブロックリスト"}}}},
       {.paths = {"home/get_latest_messages", "users/fav_user_message", "users/destroy_messages",
                  "users/user_messages_from_guild_member"},
@@ -87,6 +89,7 @@ BAD_ANSWER_ROWS {
              p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("favButtonSprite").Wait(1);
              p.Tap("deleteButtonSprite").Tap("決定");
            },
+       .writtenByOthers = "home/get_latest_messages",
        .success = {{"home/get_latest_messages", {"今夜のバトルもがんばろうね。"}},
                    {"users/user_messages_from_guild_member", {"あいさつ履歴はありません。"}}},
        .unseen = {{"users/fav_user_message", "its success only turns the star of the line, which nothing names"},

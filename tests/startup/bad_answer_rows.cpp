@@ -163,7 +163,8 @@ BAD_ANSWER_ROWS {
            },
        // A transfer that has been made starts the game again from the title, whatever its report meets.
        // A transfer that succeeds starts again from the title as the player taken over, whatever ids it names.
-       .toTitle = {{"init/transferred", ANSWER_MISHAPS}, {"init/transfer", {Mishap::Succeeds, Mishap::FarNumbers}}},
+       .toTitle = {{"init/transferred", ANSWER_MISHAPS},
+                   {"init/transfer", {Mishap::Succeeds, Mishap::FarNumbers, Mishap::StrangeTexts}}},
        .success = {{"init/transfer", {"引き継ぎが成功しました。"}}}},
       {.paths = {"init/test_users"},
        .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },

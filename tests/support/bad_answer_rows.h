@@ -13,17 +13,19 @@
 namespace olvane {
 
 NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
-           Garbled, Succeeds, LatePushes, FarNumbers);
+           Garbled, Succeeds, LatePushes, FarNumbers, StrangeTexts);
 
 // What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
 // which every figure on the screen is held to the server's world; and one that comes before the pushes that were
 // published before it, after which no figure may go back. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer of far numbers
-// holds every whole number at the far end of its type (ids, counts, times), which no reading can take in.
-inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused,    Mishap::TimeOut,   Mishap::Status500,
-                                                Mishap::CutBody,    Mishap::Errors,    Mishap::EmptyMap,
-                                                Mishap::WrongTypes, Mishap::FarNumbers};
+// holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; one of
+// strange texts holds, in place of every text that a player or a guild wrote, one that a stranger could type: control
+// and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
+inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused,    Mishap::TimeOut,    Mishap::Status500,
+                                                Mishap::CutBody,    Mishap::Errors,     Mishap::EmptyMap,
+                                                Mishap::WrongTypes, Mishap::FarNumbers, Mishap::StrangeTexts};
 // Those the short form draws a request's mishap from, as it did before far numbers came, so that each request keeps
 // its draw.
 inline const std::vector<Mishap> DRAWN_ANSWER_MISHAPS{Mishap::Refused,   Mishap::TimeOut, Mishap::Status500,
@@ -56,6 +58,9 @@ struct Errand {
   // The request whose answer opens a screen: its case of far numbers, which the short form plays too, as an answer
   // that cannot be read must leave the player a way on.
   const char* unreadable = "";
+  // The request whose answer shows what other players wrote (names, comments, talk): its case of strange texts, which
+  // the short form plays too.
+  const char* writtenByOthers = "";
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
   // What a page that has not loaded says, if anything.

@@ -70,6 +70,7 @@ BAD_ANSWER_ROWS {
              p.Tap("ギルド").Wait(1).Type("messageInput", "よろしく").Tap("送信");
            },
        .scenario = "region_battle,region_battle_after_battle",
+       .writtenByOthers = "guild_region_battle/union_messages",
        .success = {{"guild_region_battle/union_messages", {"星見の塔が手薄みたい。誰か行けますか？"}},
                    {"guild_region_battle/message", {"メッセージを入力"}},
                    {"guild_region_battle/guild_message", {"メッセージを入力"}}}},
