@@ -423,21 +423,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ASSERT_TRUE(block && Sight::Shows(*block->Arrow));
     const Ref<Sprite> art = block->Arrow->GetInChildren<Sprite>();
     ASSERT_TRUE(art);
-    // The art hangs 56 below the arrow's place and its tip 104 below it, along the arrow's axis, 96 wide.
+    // The art hangs 56 below the arrow's place and its tip 104 below it, along the arrow's axis, 96 wide, at its full
+    // size; a smaller arrow shrinks all three.
+    const float scale = block->Arrow->LocalScale().x;
     const Vec2 origin = Placement(*block->Arrow).Bounds().Center();
     // The art bobs along the arrow's axis, so only its direction is read from where it stands.
     const Vec2 along = glm::normalize(Placement(*art->Object()).Bounds().Center() - origin);
     const Vec2 across{-along.y, along.x};
-    EXPECT_TRUE(Placement(*pointed).Bounds().Contains(origin + along * 104.0f))
-        << "the arrow's tip " << (origin + along * 104.0f).x << "," << (origin + along * 104.0f).y << " off "
-        << Placement(*pointed).Bounds().min.x << "," << Placement(*pointed).Bounds().min.y << " "
-        << Placement(*pointed).Bounds().max.x << "," << Placement(*pointed).Bounds().max.y;
+    const Vec2 tip = origin + along * 104.0f * scale;
+    EXPECT_TRUE(Placement(*pointed).Bounds().Contains(tip))
+        << "the arrow's tip " << tip.x << "," << tip.y << " off " << Placement(*pointed).Bounds().min.x << ","
+        << Placement(*pointed).Bounds().min.y << " " << Placement(*pointed).Bounds().max.x << ","
+        << Placement(*pointed).Bounds().max.y;
     for (const Ref<SceneObject>& other : others) {
       if (!other || !Sight::Shows(*other)) continue;
       const Rect box = Placement(*other).Bounds();
       for (float length : {20.0f, 50.0f, 80.0f}) {
         for (float side : {-28.0f, 0.0f, 28.0f}) {
-          EXPECT_FALSE(box.Contains(origin + along * length + across * side))
+          EXPECT_FALSE(box.Contains(origin + (along * length + across * side) * scale))
               << "the arrow lies on " << other->Name() << " at " << length << ", " << side;
         }
       }
@@ -562,7 +565,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/combo_grown", 0.3f);
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Shot("tutorial/second_attack_pointed", 0.3f);
-    ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton"});
+    // The running break's countdown and badge stand where the first attack's arrow came down.
+    EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
+    ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton", "PlayerDragonName",
+                                           "PlayerDragonTimeLabel", "PlayerDragonReactionBadge", "PlayerHpValue"});
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
     player.Tap(skill->Label);

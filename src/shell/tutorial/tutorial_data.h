@@ -48,6 +48,8 @@ struct TutorialData {
   // Degrees the arrow turns clockwise about its place, for a control with another one just above it: the arrow then
   // comes down on it from the side instead of lying on the other control.
   float arrowTilt = 0;
+  // A smaller arrow, for a control whose neighbours leave no room for the whole one.
+  float arrowScale = 1;
   float waitTime = 0;
 };
 

@@ -117,7 +117,7 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   Routine WaitUntilResume();
   Routine SaveProgress(TutorialProgress progress);
   Routine Wait(float seconds);
-  void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt = 0);
+  void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt = 0, float arrowScale = 1);
   void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
 
   std::shared_ptr<TutorialScript> script;

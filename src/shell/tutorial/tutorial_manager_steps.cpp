@@ -113,7 +113,7 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
     Debug::LogError("この画面では存在しないチュートリアル:" + std::string(EnumName(step.tutorialActionType)));
     co_return;
   }
-  PointAt(element, step.adujstArrow, step.arrowTilt);
+  PointAt(element, step.adujstArrow, step.arrowTilt, step.arrowScale);
   ListenTo(element, step);
   waitingUserAction = true;
   co_await While([this] { return waitingUserAction; });
@@ -121,7 +121,7 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
 }
 
 // Lifts the element above the sheet, which also takes it out of any list that it could be dragged with.
-void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt) {
+void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt, float arrowScale) {
   const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
   const Ref<SceneObject> root = block->Root;
   reset = [this, element, root, parent = element->Parent(), place = element->SiblingIndex(),
@@ -143,10 +143,12 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   element->SetParent(block->Front, Keep::WorldPose);
   element->SetLayer(block->Front->Layer());
   const Rect box = element->Box();
-  const float above =
-      box.Empty() ? ARROW_ABOVE_A_POINT : box.max.y * element->LocalScale().y + ARROW_TIP_BELOW - ARROW_TIP_INTO;
+  const float above = box.Empty()
+                          ? ARROW_ABOVE_A_POINT
+                          : box.max.y * element->LocalScale().y + (ARROW_TIP_BELOW - ARROW_TIP_INTO) * arrowScale;
   block->Arrow->SetLocalPosition(element->LocalPosition() + Vec3(0, above, 0) + arrowOffset);
   block->Arrow->SetLocalEuler(Vec3(0, 0, -arrowTilt));
+  block->Arrow->SetLocalScale(Vec3(arrowScale, arrowScale, 1));
 }
 
 void TutorialManager::ListenTo(const Ref<SceneObject>& element, const TutorialData& step) {

@@ -202,6 +202,15 @@ TutorialData TapAttack(TutorialData::Action action) {
   step.arrowTilt = 12;
   return step;
 }
+// While the dragon break runs, its countdown and badge fill the space beside the attack button's shoulder that the
+// whole arrow came down through: a half-size arrow comes in from the narrow gap between them, the HP and AP bars and
+// the magic button.
+TutorialData TapAttackDuringBreak(TutorialData::Action action) {
+  TutorialData step{TutorialActionType::OpenSkillPopup, std::move(action), Vec3(140, -27, 0)};
+  step.arrowTilt = 60;
+  step.arrowScale = 0.5f;
+  return step;
+}
 void Say1(TutorialSteps& steps, CHARA who, Face face, std::string text, Sheet sheet, bool hides) {
   steps.emplace_back(MakeLine({who, face, std::move(text)}, sheet, hides));
 }
@@ -322,7 +331,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   steps.push_back(Act(Type::WaitAction, InvokeDragonBreak));
   Say1(steps, GUIDE, Face::Smiling, "[03a4e5]ドラゴンブレイク[-]が発動しました！\n増えたコンボで、もう一度攻撃です！",
        Sheet::Hidden, true);
-  steps.push_back(TapAttack([](TM& manager) {
+  steps.push_back(TapAttackDuringBreak([](TM& manager) {
     if (const Ref<SceneObject> digits = World::Find("TwoDigit")) digits->SetActive(false);
     manager.FinishWaitingUserAction();
   }));
