@@ -86,6 +86,18 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   EXPECT_THAT(UserCard::FindByIds(feeds), IsEmpty());
   EXPECT_EQ(Gold(), goldAfter);
   player.Sees("素材にするオーブを");
+
+  // The way back leads to the growth top, not into the result again; the base picker then opens with the base
+  // marked, so that deciding at once keeps it.
+  player.Back();
+  WaitForPage<PowerupTopPage>().Tap("オーブ強化");
+  WaitForPage<PowerupPage>().Tap("footerChangeButtonSprite");
+  WaitForPage(ScreenOf<GridPowerupCardBasePage>::PATH);
+  const auto grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+  EXPECT_THAT(Seq::Select(grid->SelectedUserUnitList(), &IUserUnit::Id), ElementsAre(20));
+  player.Tap(player.CanSee("longDecideBtn") ? "longDecideBtn" : "決定");
+  WaitForPage<PowerupPage>();
+  EXPECT_EQ(PowerupPage::PowerupBaseCard()->Id, 20);
 }
 
 // The confirmation before units are sold or fed names the rarities at stake, and for a line that begins at UR or

@@ -1,0 +1,46 @@
+#include "tests/support/world_figures.h"
+
+#include <algorithm>
+
+#include "model/guild/rookie.h"
+
+namespace olvane {
+namespace {
+
+// A member's power as the guild ranks it, the rookie's bonus added.
+std::int64_t RankedPower(const server::Row& member) {
+  return Rookie::GetRookieAtkDfnSum(member["is_rookie"].Bool(), static_cast<int>(member["atk_dfn_sum"].Int()));
+}
+
+// How far each of the player's guild mates stands above the player by power; none without a guild.
+std::optional<std::vector<std::int64_t>> LeadsOverMe(const Seen& seen) {
+  const server::Row* me = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (!me) return std::nullopt;
+  std::vector<std::int64_t> leads;
+  for (const server::Row& other : seen.world["guild_users"].Where({{"guild_id", (*me)["guild_id"]}})) {
+    if (RankedPower(other) > RankedPower(*me)) leads.push_back(RankedPower(other) - RankedPower(*me));
+  }
+  return leads;
+}
+
+}  // namespace
+
+WORLD_FIGURES {
+  return {
+      // The growth page's panel: the player's power, place in the guild, and the power that the next place needs.
+      {"sumLabel", "PowerupTopPage", [](const Seen& seen) { return std::optional(seen.Me()["atk_dfn_sum"].Int()); }},
+      {"rankLabel", "PowerupTopPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const auto leads = LeadsOverMe(seen);
+         return leads ? std::optional<std::int64_t>(1 + std::ssize(*leads)) : std::nullopt;
+       }},
+      {"rankUpLabel", "PowerupTopPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const auto leads = LeadsOverMe(seen);
+         if (!leads || leads->empty()) return std::nullopt;
+         return *std::ranges::min_element(*leads);
+       }},
+  };
+}
+
+}  // namespace olvane
