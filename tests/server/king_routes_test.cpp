@@ -209,6 +209,15 @@ TEST_F(KingRoutesTest, TheMatesSpendTheirApOnTheirOwnSkillsAndHaveItBack) {
     own += skill && log["user_id"].Int() != kMe && (*skill)["ap"].Int() > 0 ? 1 : 0;
   }
   EXPECT_GT(own, 0) << "no mate used a skill of his own";
+  // The world acts for the mates, never for the player.
+  const Row& match = (*server)["guild_battle_matches"].At(
+      (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["guild_battle_match_id"]);
+  const Rows logs = (*server)["guild_battle_logs"].Where(
+      {{"guild_battle_id", match["guild_battle_id"]}, {"guild_id", match["guild_id"]}});
+  EXPECT_GT(logs.size(), 10u);
+  for (const Row& log : logs) {
+    if (!log["skill_id"].IsNull()) EXPECT_NE(log["user_id"], kMe) << log["text"];
+  }
 }
 
 // The line-up is drawn when the battle starts: a mate whom the master expels in the middle of it keeps the seat.
@@ -286,6 +295,11 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   const Value plain = Act(kDefaultAttack, "Defend");
   ASSERT_TRUE(plain["_errors"].IsNull()) << plain;
   EXPECT_EQ(plain["status"]["free_skill_count_0"], 2);
+  server->SetNow(server->World().Now() + 599);
+  EXPECT_FALSE(client->Post("guild_battles/action_king", {{"kind", "special"}})["_errors"].IsNull());
+  server->SetNow(server->World().Now() + 1);
+  const Value again = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  EXPECT_TRUE(again["_errors"].IsNull()) << "ten minutes on, the hero comes again: " << again;
 }
 
 TEST_F(KingRoutesTest, ABlowTakesNoMoreThanTheHpLeftAndTheOthersSeeTheHerosStrikeAsItLanded) {
@@ -301,6 +315,40 @@ TEST_F(KingRoutesTest, ABlowTakesNoMoreThanTheHpLeftAndTheOthersSeeTheHerosStrik
   ASSERT_TRUE(hero["_errors"].IsNull()) << hero;
   EXPECT_EQ(hero["log"]["damages"]["1"], 900);
   EXPECT_EQ(hero["enemy_king"]["special_last_damage"], 900);
+}
+
+// Each kind of skill does to the king what it says: every kind of blow strikes it, a backup or a song does not; a heal
+// makes the front line's standing members whole, but raises no fainted one and reaches no one behind.
+TEST_F(KingRoutesTest, EachKindOfSkillDoesWhatItSays) {
+  Open("king_vuvevu");
+  const struct {
+    const char* name;
+    int kind;
+    bool strikes;
+  } cases[] = {{"Assault", 1, true}, {"Magic", 2, true}, {"Shoot", 5, true}, {"Backup", 4, false}, {"Yell", 6, false}};
+  for (const auto& one : cases) {
+    // A skill of the player's front line, of each kind in turn.
+    (*server)["skills"].At(103)["kind"] = one.kind;
+    (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
+    server->Me()["ap"] = 100;
+    King().Set({{"barrier_hp", 0}, {"hp", 60000}});
+    const Value answer = Act("103", "Default", one.name);
+    ASSERT_TRUE(answer["_errors"].IsNull()) << one.name << answer;
+    EXPECT_EQ(King()["hp"].Int() < 60000, one.strikes) << one.name;
+  }
+
+  const Value matchId = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["guild_battle_match_id"];
+  const auto seat = [&](int index) -> Row& {
+    return (*server)["guild_battle_members"].AtBy({{"guild_battle_match_id", matchId}, {"index", index}});
+  };
+  seat(1)["hp"] = 1;
+  seat(2)["hp"] = 0;
+  seat(5)["hp"] = 1;
+  server->Me()["ap"] = 100;
+  ASSERT_TRUE(Act("301", "Default", "Heal")["_errors"].IsNull());
+  EXPECT_EQ(seat(1)["hp"], seat(1)["max_hp"]);
+  EXPECT_EQ(seat(2)["hp"], 0) << "a fainted member stays down";
+  EXPECT_EQ(seat(5)["hp"], 1) << "the back line is out of reach";
 }
 
 TEST_F(KingRoutesTest, MagicCostsTenAPLessAgainstAKing) {
@@ -332,6 +380,11 @@ TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(server->Me()["ap"], 5);
   EXPECT_EQ(King()["barrier_hp"], 12000);
+  // Nor is there a guild to strike with the guild battle's action.
+  server->Me()["ap"] = 50;
+  const Value against = client->Post("guild_battles/action", {{"kind", "Assault"}, {"skill_id", kFireSlash}});
+  ASSERT_FALSE(against["_errors"].IsNull());
+  EXPECT_EQ(server->Me()["ap"], 50);
 }
 
 TEST_F(KingRoutesTest, AGuildBattleWithoutAKingRefusesTheKingsAction) {
