@@ -12,14 +12,17 @@
 #include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
-#include "guildbattle/king/guild_battle_event_king_page.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+#include "guildbattle/kingeffect/king_heart_effects.h"
+#include "guildbattle/kingeffect/king_hero_call.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/units/heart.h"
 #include "model/units/skill.h"
+#include "model/units/subbreak.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -32,10 +35,7 @@ DEFINE_COMPONENT(BattleEffectCtrlForGuildBattleEventKing,
                         DamagePlayerSkillTemplate, HealPlayerHpTemplate, PlayerBuffEffectTemplate_L,
                         PlayerBuffEffectTemplate_S, EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S),
                  FIELDS(PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L,
-                        EnemyDeBuffEffectTemplate_S, DragonPrepareTemplate, SubDragonPrepareTemplate,
-                        DragonInvokePeriodKouryuu1Template, EfExplosionKouryuu1Template, HeroInvokePlayerTemplate),
-                 FIELDS(HeroBonusForVuvevuTemplate, HeroBonusForAtlasTemplate, HeroBonusInfoEffectTemplate,
-                        HowMuchFasterFromEndOfHeroEffect),
+                        EnemyDeBuffEffectTemplate_S, DragonPrepareTemplate, SubDragonPrepareTemplate),
                  ACTIONS(ShowHeroBonusInfoEffect, enableUIUpdateRestart));
 
 namespace {
@@ -45,22 +45,6 @@ constexpr float RELEASE_WAIT_SPECIAL = 1.0f;
 constexpr float METEOR_CATCH_UP_SECONDS = 0.6f;
 constexpr float NO_DAMAGE_RELEASE_DELAY = 0.3f;
 constexpr char SKILL_SIGNAL[] = "TurnSkillEffectWaiting";
-
-bool IsAtlasKing() {
-  const Rec<GuildBattleKing> king = LiveKing();
-  return king && king->IsAtlas();
-}
-
-bool IsVuvevuKing() {
-  const Rec<GuildBattleKing> king = LiveKing();
-  return king && king->IsVuvevu();
-}
-
-template <class T>
-Ref<T> FindCached(Ref<T>& cache) {
-  if (!cache) cache = World::FindComponent<T>();
-  return cache;
-}
 
 }  // namespace
 
@@ -76,26 +60,11 @@ void BattleEffectCtrlForGuildBattleEventKing::Awake() {
   BattleEffectStage::Awake();
   // Any member may act or call the hero at any moment: the scene's loading pays for what every presentation shows.
   for (const Template& presentation : SkillCutinComboTemplates) Prepare(presentation);
-  for (const Template& presentation : {SkillNameTemplate,
-                                       SkillCutinChainTemplate,
-                                       DamagePlayerSkillTemplate,
-                                       HealPlayerHpTemplate,
-                                       PlayerBuffEffectTemplate_L,
-                                       PlayerBuffEffectTemplate_S,
-                                       EnemyBuffEffectTemplate_L,
-                                       EnemyBuffEffectTemplate_S,
-                                       PlayerDeBuffEffectTemplate_L,
-                                       PlayerDeBuffEffectTemplate_S,
-                                       EnemyDeBuffEffectTemplate_L,
-                                       EnemyDeBuffEffectTemplate_S,
-                                       DragonPrepareTemplate,
-                                       SubDragonPrepareTemplate,
-                                       DragonInvokePeriodKouryuu1Template,
-                                       EfExplosionKouryuu1Template,
-                                       HeroInvokePlayerTemplate,
-                                       HeroBonusForVuvevuTemplate,
-                                       HeroBonusForAtlasTemplate,
-                                       HeroBonusInfoEffectTemplate}) {
+  for (const Template& presentation :
+       {SkillNameTemplate, SkillCutinChainTemplate, DamagePlayerSkillTemplate, HealPlayerHpTemplate,
+        PlayerBuffEffectTemplate_L, PlayerBuffEffectTemplate_S, EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S,
+        PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L,
+        EnemyDeBuffEffectTemplate_S, DragonPrepareTemplate, SubDragonPrepareTemplate}) {
     Prepare(presentation);
   }
 }
@@ -107,65 +76,11 @@ void BattleEffectCtrlForGuildBattleEventKing::Prepare(const Template& presentati
   }
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::AttachScreen(KingBattleScreenParts parts) { screen = std::move(parts); }
-
-Ref<KingDragonInfoCtrlBase> BattleEffectCtrlForGuildBattleEventKing::KingDisplay() { return FindCached(kingDisplay); }
-
-Ref<KingDragonInfoCtrlForVuvevu> BattleEffectCtrlForGuildBattleEventKing::VuvevuDisplay() {
-  return FindCached(vuvevuDisplay);
+Ref<KingHeartEffects> BattleEffectCtrlForGuildBattleEventKing::Hearts() const {
+  return Object()->Get<KingHeartEffects>();
 }
 
-Ref<KingDragonInfoCtrlForAtlas> BattleEffectCtrlForGuildBattleEventKing::AtlasDisplay() {
-  return FindCached(atlasDisplay);
-}
-
-Ref<PlayerInfoCtrlForGuildBattleEventKing> BattleEffectCtrlForGuildBattleEventKing::PlayerInfo() {
-  return FindCached(playerInfo);
-}
-
-bool BattleEffectCtrlForGuildBattleEventKing::IsAtlasMeteorPhase() {
-  if (!IsAtlasKing()) return false;
-  const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
-  return atlas && atlas->IsMeteorPhase();
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::RestKingCamera(bool rest) {
-  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) rest ? king->CameraControlOff() : king->CameraControlOn();
-  if (SkillCamera) SkillCamera->SetEnabled(rest);
-}
-
-ReleaseOnce BattleEffectCtrlForGuildBattleEventKing::hold() {
-  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
-  const SharedBlockHold block(BlockHold::ForEffect{});
-  resetScrollPosition();
-  return ReleaseOnce([display, block] {
-    block.Release();
-    display.Release();
-  });
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::release() {
-  effectHolds.Lower();
-  std::exchange(specialHold, {}).Release();
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::resetScrollPosition() const {
-  if (screen.Page) {
-    screen.Page->ResetScrollPosition();
-  } else if (stageScrollView) {
-    stageScrollView->SetLocalY(0);
-  }
-}
-
-const Ref<SceneObject>& BattleEffectCtrlForGuildBattleEventKing::scrollView() const {
-  return screen.ScrollView ? screen.ScrollView : static_cast<const Ref<SceneObject>&>(stageScrollView);
-}
-
-void BattleEffectCtrlForGuildBattleEventKing::PlayRoot(const char* state) const {
-  if (!screen.RootAnimator) return;
-  screen.RootAnimator->SetEnabled(true);
-  screen.RootAnimator->Play(state, 0);
-}
+Ref<KingHeroCall> BattleEffectCtrlForGuildBattleEventKing::Hero() const { return Object()->Get<KingHeroCall>(); }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock,
                                                              bool unloadUnsedAssets, bool isSpecial) {
@@ -190,7 +105,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
 
   OpenStage(ep->GetSkillEffectTemplate());
-  resetScrollPosition();
+  screen.ResetScrollPosition();
 
   const Rec<Skill> skill = ep->GetSkill();
   cutin = phase1(ep);
@@ -199,7 +114,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   if (!skill || !skill->IsEffect3d()) {
     letIn();
     if (skill && skill->IsEffect2d()) {
-      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
+      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = screen.PlayerInfo()) panel->SyncUpdate();
       hideSkillName(Timing().DelayHideSkillNameFor2D);
     }
     display.Release();
@@ -208,26 +123,26 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
     isPlayDamageMotion = false;
     _3DEffectEnumerator = phase2Impl(ep);
     co_await While([this] { return Wait3DEffectEnumerator; });
-    if (!skill->IsHeal() && !isPlayDamageMotion) PlayKingReaction(ep->GetLog());
+    if (!skill->IsHeal() && !isPlayDamageMotion) screen.PlayKingReaction(ep->GetLog());
 
     const float wait = isSpecial ? RELEASE_WAIT_SPECIAL : RELEASE_WAIT;
     if (ep->GetTotalDamage() >= 1 || ep->GetTotalBarrierDamage() >= 1) {
-      PlayRoot("RootUIReturnWithoutCharaView");
+      screen.PlayRoot("RootUIReturnWithoutCharaView");
       co_await Seconds(Timing().DelayShowDamageCount);
       showBP(ep, letIn, wait);
-      if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
+      if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->UpdateHpAndBarrier();
       co_await Seconds(Timing().DelayBuffHealEffect);
     } else {
       const Rec<GuildBattleLog>& log = ep->GetLog();
       const bool meteors = log && !log->Meteors.empty();
-      if (IsAtlasMeteorPhase() && meteors && !isPlayDamageMotion) {
+      if (screen.IsAtlasMeteorPhase() && meteors && !isPlayDamageMotion) {
         ReplayFromSkillEffectSignal();
         co_await Seconds(METEOR_CATCH_UP_SECONDS);
       }
-      PlayRoot("RootUIReturn");
+      screen.PlayRoot("RootUIReturn");
       co_await Seconds(Timing().DelayBuffHealEffectForNoDamage);
-      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
-      if (IsAtlasMeteorPhase() && meteors) {
+      if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = screen.PlayerInfo()) panel->SyncUpdate();
+      if (screen.IsAtlasMeteorPhase() && meteors) {
         letIn();
       } else {
         delayAction(NO_DAMAGE_RELEASE_DELAY, [letIn] { letIn(); });
@@ -236,11 +151,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   }
 
   reset3DStatus();
-  if (IsAtlasMeteorPhase()) {
-    const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
-    atlas->MeteoriteAllAppearance();
-    atlas->SyncUpdate();
-  }
+  screen.BringMeteorsBack();
   buffEffectEnumerator = showBuffEffect(ep);
   co_await buffEffectEnumerator;
 }
@@ -269,7 +180,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2(std::shared_ptr<EffectPa
 
 Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<EffectParameter> ep) {
   SetSkillEffectWaiting(true);
-  if (screen.RootAnimator) screen.RootAnimator->SetEnabled(true);
+  screen.EnableRoot();
   const Rec<Skill> skill = ep->GetSkill();
   const bool heal = skill && skill->IsHeal();
   const auto playSE = [skill] {
@@ -278,7 +189,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
 
   skillEffect = KsCommon::AddChild(DataRoot, ep->GetSkillEffectTemplate());
   skillEffect->SetActive(false);
-  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->PositionSaveFor3DObject();
+  if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->PositionSaveFor3DObject();
   const Ref<PlaySEOnAnimationEvent> seOnEvent = skillEffect->Get<PlaySEOnAnimationEvent>();
   if (seOnEvent) seOnEvent->PlaySE.Add(playSE);
   if (const auto bg = skillEffect->Get<ChangeBGVisibilityOnAnimationEvent>()) {
@@ -289,18 +200,18 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   cameraReset = Bind(this, [this, effect = skillEffect, heal] {
     if (effect) effect->Destroy();
     if (heal) {
-      if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->InOfScreenFor3DObject();
+      if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->InOfScreenFor3DObject();
     }
   });
 
-  PlayRoot("RootUIEscape");
+  screen.PlayRoot("RootUIEscape");
   if (heal) {
-    if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->OutOfScreenFor3DObject();
+    if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->OutOfScreenFor3DObject();
   }
   co_await Seconds(Timing().DelayShow3DSkillEffect);
 
   enable3DSkillEffectSKip = true;
-  RestKingCamera(true);
+  screen.RestKingCamera(true);
   skillEffect->SetActive(true);
   if (const Ref<Animator> animator = skillEffect->Get<Animator>()) {
     animator->SetEnabled(true);
@@ -310,7 +221,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   co_await While([] { return SkillEffectWaiting(); });
 
   if (!heal) {
-    PlayKingReaction(ep->GetLog());
+    screen.PlayKingReaction(ep->GetLog());
     isPlayDamageMotion = true;
   }
   hideSkillName(Timing().DelayHideSkillName);
@@ -324,46 +235,97 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
   End3DPhase();
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::PlayKingReaction(const Rec<GuildBattleLog>& log) {
-  // A break is the first king's own; against the second king the entry reads as an ordinary hit.
-  if (log && log->IsGetBroken()) {
-    if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) {
-      vuvevu->PlayBreakMotion(std::nullopt, true);
-      vuvevu->Play2DBreakEffect();
-      return;
-    }
-  }
-  if (IsAtlasKing()) {
-    if (const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay()) {
-      atlas->PlayDamageMotion(log ? static_cast<int>(SumOf(log->Meteors)) : 0);
-    }
-  } else if (IsVuvevuKing()) {
-    if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) vuvevu->PlayDamageMotion();
-  }
-}
-
 void BattleEffectCtrlForGuildBattleEventKing::FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) {
   reset3DStatus();
   if (unshownDamage) {
     std::optional<std::int64_t> damage;
     if (unshownDamage->GetTotalDamage() >= 1) damage = unshownDamage->GetTotalDamage();
     if (!damage && unshownDamage->GetTotalBarrierDamage() >= 1) damage = unshownDamage->GetTotalBarrierDamage();
-    if (damage) damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, damage);
+    if (damage) damageCount = ShowDamageNumber(*damage);
   }
-  PlayRoot("RootUIReturn");
-  if (const Ref<KingDragonInfoCtrlBase> king = KingDisplay()) king->UpdateHpAndBarrier();
-  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->SyncUpdate();
-  if (IsAtlasMeteorPhase()) {
-    const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
-    atlas->MeteoriteAllAppearance();
-    atlas->SyncUpdate();
-  }
+  screen.PlayRoot("RootUIReturn");
+  if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->UpdateHpAndBarrier();
+  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = screen.PlayerInfo()) panel->SyncUpdate();
+  screen.BringMeteorsBack();
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::reset3DStatus() {
   if (cameraReset) cameraReset.Take()();
-  RestKingCamera(false);
+  screen.RestKingCamera(false);
   stgBGRoot->SetActive(true);
 }
+
+// The dragon breaks and the hero's call, played by the parts beside the stage.
+
+BattleEffectCtrlForGuildBattleEventKing::HeartEffectCategory BattleEffectCtrlForGuildBattleEventKing::CategoryOf(
+    const GuildBattleLog& log, bool ownBuff) {
+  if (log.IsBuffHeart()) return ownBuff ? HeartEffectCategory::Buff : HeartEffectCategory::None;
+  if (log.IsHeart()) return HeartEffectCategory::Attack;
+  if (log.IsAttackBuffHeart()) return ownBuff ? HeartEffectCategory::AttackBuff : HeartEffectCategory::Attack;
+  return HeartEffectCategory::None;
+}
+
+const char* BattleEffectCtrlForGuildBattleEventKing::CategoryState(HeartEffectCategory category, bool sub) {
+  switch (category) {
+    case HeartEffectCategory::Buff: return sub ? ANIMATOR_KIND_PLAYER_PHASE_1_SUB : ANIMATOR_KIND_PLAYER_PHASE_1;
+    case HeartEffectCategory::Attack: return sub ? ANIMATOR_KIND_PLAYER_PHASE_3_SUB : ANIMATOR_KIND_PLAYER_PHASE_3;
+    case HeartEffectCategory::AttackBuff: return sub ? ANIMATOR_KIND_PLAYER_PHASE_2_SUB : ANIMATOR_KIND_PLAYER_PHASE_2;
+    default: return sub ? ANIMATOR_KIND_PLAYER_NO_SUB : ANIMATOR_KIND_PLAYER_NO;
+  }
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReady(std::int64_t beastSkillId, bool isTest, bool isSub,
+                                                                  Action onEnd) {
+  return InvokeHeartReadyImpl(beastSkillId, isTest, isSub, std::move(onEnd));
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::InvokeHeartReadyImpl(std::int64_t beastSkillId, bool isTest,
+                                                                      bool isSub, Action onEnd) {
+  return Hearts()->Summon(beastSkillId, isTest, isSub, std::move(onEnd));
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::HeartEffectForLog(const Rec<GuildBattleLog>& log) {
+  if (!log) return;
+  const std::int64_t damage = SumOf(log->Damages) + SumOf(log->BarrierDamages);
+  Rec<Subbreak> sub;
+  std::optional<std::int64_t> subBeastId;
+  std::optional<int> subLevel;
+  if (log->IsAndSubBreak()) {
+    if (log->SubbreakId) sub = Subbreak::Find(*log->SubbreakId);
+    subBeastId = log->SubbreakBeastId;
+    subLevel = log->ReactingSubbreakLevel;
+  }
+  heartEffectImpl(log->Heart(), log->CardId, log->Level.value_or(0), damage, sub, subBeastId, subLevel, {});
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImpl(Rec<Heart> heart, std::int64_t beastId, int level,
+                                                                 std::int64_t damageValue, Rec<Subbreak> subBeastSkill,
+                                                                 std::optional<std::int64_t> subBeastId,
+                                                                 std::optional<int> subBeastSkillLevel, Action onEnd) {
+  return Hearts()->AgainstFirstKing(std::move(heart), beastId, level, damageValue, std::move(subBeastSkill), subBeastId,
+                                    subBeastSkillLevel, std::move(onEnd));
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::HeartEffectForAtlas(const Rec<GuildBattleLog>& log) {
+  if (log) heartEffectImplForAtlas(log);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::heartEffectImplForAtlas(Rec<GuildBattleLog> log) {
+  return Hearts()->AgainstSecondKing(std::move(log));
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage,
+                                                            const Rec<Special>& sp) {
+  invokeSpecialImpl(displayBlock, self, damage, sp);
+}
+
+Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObject> displayBlock, bool self, int damage,
+                                                                   Rec<Special> sp) {
+  return Hero()->Play(std::move(displayBlock), self, damage, std::move(sp));
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::ShowHeroBonusInfoEffect() { Hero()->ShowBonusInfo(); }
+
+void BattleEffectCtrlForGuildBattleEventKing::enableUIUpdateRestart() { Hero()->Release(); }
 
 }  // namespace olvane

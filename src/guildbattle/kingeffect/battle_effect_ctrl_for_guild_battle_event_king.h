@@ -8,46 +8,27 @@
 
 #include "base/enum.h"
 #include "base/rec.h"
-#include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "guildbattle/effect/battle_effect_stage.h"
 #include "guildbattle/effect/effect_parameter.h"
-#include "model/livebattle/guild_data_manager.h"
-#include "shell/overlays/block_manager.h"
+#include "guildbattle/kingeffect/king_stage_screen.h"
 
 namespace olvane {
 
-class ActionButtonsCtrlForGuildBattleEventKing;
-class Animator;
-class Camera;
-class GuildBattleEventKingPage;
-class KingDragonInfoCtrlBase;
-class KingDragonInfoCtrlForAtlas;
-class KingDragonInfoCtrlForVuvevu;
-class PlayerInfoCtrlForGuildBattleEventKing;
-class SkillEffectTimingSetting;
+class KingHeartEffects;
+class KingHeroCall;
 struct GuildBattleLog;
 struct Heart;
 struct Special;
 struct Subbreak;
 
-// The king battle page's objects that a presentation moves. The page hands them over once its template is made; a
-// presentation without them plays on the stage alone.
-struct KingBattleScreenParts {
-  Ref<GuildBattleEventKingPage> Page;
-  // Plays "RootUIEscape", "RootUIReturn", "RootUIReturnWithoutCharaView", "RootUIReturnCharaView",
-  // "RootUIDragonPrepareOpen" and "RootUIDragonPrepareClose".
-  Ref<Animator> RootAnimator;
-  // The page's scroll view: the first king's dragon break, the hero's call and the hero bonus go under it.
-  Ref<SceneObject> ScrollView;
-  Ref<ActionButtonsCtrlForGuildBattleEventKing> ActionButtons;
-};
-
 // The stage of the king battle, on the scene object "3DObjRootForGuildBattleEventKing" of both king scenes: it plays
 // one member's action at a time (the cut-in, the 3D skill effect before the king, the king's reaction, the damage
 // number, the player's heals and buffs), the dragon breaks and the hero's special attack. The kings' models live
-// under its "DataRoot", and their displays drive its camera rig. It decides nothing; the server has.
+// under its "DataRoot", and their displays drive its camera rig. It decides nothing; the server has. The dragon breaks
+// and the hero's call are parts of their own beside it on its object (`KingHeartEffects`, `KingHeroCall`), and what it
+// moves around itself (the page's parts, the king displays, the hold of the screen) is its `KingStageScreen`.
 class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   COMPONENT(BattleEffectCtrlForGuildBattleEventKing, BattleEffectStage);
 
@@ -76,7 +57,8 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   static HeartEffectCategory CategoryOf(const GuildBattleLog& log, bool ownBuff);
   static const char* CategoryState(HeartEffectCategory category, bool sub);
 
-  void AttachScreen(KingBattleScreenParts parts);
+  void AttachScreen(KingBattleScreenParts parts) { screen.Attach(std::move(parts)); }
+  KingStageScreen& Screen() { return screen; }
 
   // Plays one accepted action and returns at once. `cancelBlock` lifts the caller's block once the player may touch
   // again; the screen's updates resume with it unless `isSpecial` (the hero's presentation resumes them itself).
@@ -112,6 +94,13 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameter> ep);
   Routine appearTargetEnemiesForTest(int targetCount, std::vector<int> cardIds);
 
+  // What the dragon breaks and the hero's call show of the stage's own: the preparation of a summoning, the damage
+  // number, the player's buff icons, and the taking away of the last action's total.
+  const Template& DragonPrepare(bool sub) const { return sub ? SubDragonPrepareTemplate : DragonPrepareTemplate; }
+  Ref<SceneObject> ShowDamageNumber(std::int64_t value);
+  void ShowOwnBuffs(std::vector<int> kinds);
+  void ClearDamageNumber();
+
   // Builds a presentation's template once out of sight and reads the pictures it draws, so that its first showing
   // costs no more than the next.
   static void Prepare(const Template& presentation);
@@ -121,28 +110,12 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
 
   void Awake() override;
 
-  // The scene's king displays and the player's panel, found again once what was found is gone.
-  Ref<KingDragonInfoCtrlBase> KingDisplay();
-  Ref<KingDragonInfoCtrlForVuvevu> VuvevuDisplay();
-  Ref<KingDragonInfoCtrlForAtlas> AtlasDisplay();
-  Ref<PlayerInfoCtrlForGuildBattleEventKing> PlayerInfo();
-
-  bool IsAtlasMeteorPhase();
-  // While a 3D effect or a summoning plays, the king's camera rests and the stage's own shows the scene.
-  void RestKingCamera(bool rest);
-  // Takes the screen for a presentation: touches kept, the displays still, the page at its top. What it returns gives
-  // the screen back once, and at the latest when its last copy goes.
-  ReleaseOnce hold();
-  // The end of the hero's special, which holds the displays from the moment the stage takes it over.
-  void release();
-  void resetScrollPosition() const;
-  const Ref<SceneObject>& scrollView() const;
-  void PlayRoot(const char* state) const;
+  Ref<KingHeartEffects> Hearts() const;
+  Ref<KingHeroCall> Hero() const;
 
   // The action.
   Routine phase2(std::shared_ptr<EffectParameter> ep);
   Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
-  void PlayKingReaction(const Rec<GuildBattleLog>& log);
   bool ReplayFromSkillEffectSignal();
   void hideTargetEnemies() {}
   void appearTargetEnemies(const std::vector<std::pair<int, int>>&) {}
@@ -157,37 +130,14 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
   Ref<SceneObject> ShowPlayerDisplay(const Template& display, Vec3 at);
 
-  // Dragon breaks.
-  Routine attackEffectImplForAtlas(std::int64_t damageValue);
-  Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
-  Ref<SceneObject> ShowDamageNumber(std::int64_t value);
-
-  Wired<SceneObject> Kcliff{this, "Kcliff"};
-  Wired<Camera> SkillCamera{this, "SkillCamera"};
-
-  KingBattleScreenParts screen;
+  KingStageScreen screen{this};
 
   Template HealPlayerHpTemplate;
-  Template DragonInvokePeriodKouryuu1Template;
-  Template EfExplosionKouryuu1Template;
-  Template HeroInvokePlayerTemplate;
-  Template HeroBonusForVuvevuTemplate;
-  Template HeroBonusForAtlasTemplate;
-  Template HeroBonusInfoEffectTemplate;
-  float HowMuchFasterFromEndOfHeroEffect = 0;
 
   Ref<SceneObject> skillEffect;
   // The total of the last action, which the hero's bonus takes the place of.
   Ref<SceneObject> damageCount;
-  UIUpdateHold specialHold;
-  // What the special raises on its way out, lowered by `release`; what is left goes with the screen.
-  BlockHolds effectHolds{BlockHold::ForEffect{}};
   bool isPlayDamageMotion = false;
-
-  Ref<KingDragonInfoCtrlBase> kingDisplay;
-  Ref<KingDragonInfoCtrlForVuvevu> vuvevuDisplay;
-  Ref<KingDragonInfoCtrlForAtlas> atlasDisplay;
-  Ref<PlayerInfoCtrlForGuildBattleEventKing> playerInfo;
 };
 
 }  // namespace olvane

@@ -61,7 +61,7 @@ void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParam
 
 Routine BattleEffectCtrlForGuildBattleEventKing::returnCharaView() {
   co_await Seconds(Timing().DelayReturnCharaView);
-  PlayRoot("RootUIReturnCharaView");
+  screen.PlayRoot("RootUIReturnCharaView");
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::showBPGainLight(ReleaseOnce enableUI, float waitTime) {
@@ -82,6 +82,19 @@ Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowPlayerDisplay(cons
   return shown;
 }
 
+void BattleEffectCtrlForGuildBattleEventKing::ShowOwnBuffs(std::vector<int> kinds) {
+  EffectSteps::SetBuffEffectItem(ShowPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), std::move(kinds));
+  AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
+}
+
+Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value) {
+  return EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, value);
+}
+
+void BattleEffectCtrlForGuildBattleEventKing::ClearDamageNumber() {
+  if (damageCount) damageCount->Destroy();
+}
+
 Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3(std::shared_ptr<EffectParameter> ep) {
   const GuildUserAmounts heals = ep->HealTargets();
   if (!heals.empty()) {
@@ -93,10 +106,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3(std::shared_ptr<
     buffEffectImplEnumerator = Routine();
     co_return;
   }
-  if (const std::vector<int>* mine = FindMine(buffs)) {
-    EffectSteps::SetBuffEffectItem(ShowPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), *mine);
-    AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
-  }
+  if (const std::vector<int>* mine = FindMine(buffs)) ShowOwnBuffs(*mine);
   co_await Seconds(Timing().DelayDebuffEffect);
   buffEffectImplEnumerator = Routine();
 }
@@ -106,8 +116,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::effect2DPhase3ForTest(std::shar
   heal->SetLocalPosition(HealPlayerHpTemplate.Prototype()->LocalPosition() -
                          Vec3(0, _13UIEffectRoot->LocalPosition().y, 0));
   co_await Seconds(Timing().DelayDebuffEffect);
-  EffectSteps::SetBuffEffectItem(ShowPlayerDisplay(PlayerBuffEffectTemplate_L, BUFF_DISPLAY_AT), {1, 2, 3});
-  AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
+  ShowOwnBuffs({1, 2, 3});
   co_await Seconds(Timing().DelayDebuffEffect);
   buffEffectImplEnumerator = Routine();
 }

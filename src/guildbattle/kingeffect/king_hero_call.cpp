@@ -1,27 +1,29 @@
+#include "guildbattle/kingeffect/king_hero_call.h"
+
 #include "base/format.h"
 #include "engine/animation/animation.h"
 #include "engine/content/bundle_contents.h"
 #include "framework/date_time_util.h"
 #include "framework/scene_operations.h"
-#include "guildbattle/king/action_buttons_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingeffect/king_stage_screen.h"
 #include "guildbattle/live/skill_item_view.h"
 #include "model/core/answer.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/special.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battles_api.h"
-#include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
-#include "shell/overlays/block_manager.h"
 
-// The hero's special attack: the call, the hero stepping in, the attack itself as an action, and the bonus it leaves.
 namespace olvane {
+
+DEFINE_COMPONENT(KingHeroCall, FIELDS(HeroInvokePlayerTemplate, HeroBonusForVuvevuTemplate, HeroBonusForAtlasTemplate,
+                                      HeroBonusInfoEffectTemplate, HowMuchFasterFromEndOfHeroEffect));
 
 namespace {
 
@@ -38,17 +40,24 @@ void ShowBonusCount(const Ref<SceneObject>& display) {
 
 }  // namespace
 
-void BattleEffectCtrlForGuildBattleEventKing::InvokeSpecial(const Ref<SceneObject>& displayBlock, bool self, int damage,
-                                                            const Rec<Special>& sp) {
-  invokeSpecialImpl(displayBlock, self, damage, sp);
+void KingHeroCall::Awake() {
+  for (const Template& presentation :
+       {HeroInvokePlayerTemplate, HeroBonusForVuvevuTemplate, HeroBonusForAtlasTemplate, HeroBonusInfoEffectTemplate}) {
+    BattleEffectCtrlForGuildBattleEventKing::Prepare(presentation);
+  }
 }
 
-Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObject> displayBlock, bool self, int damage,
-                                                                   Rec<Special> sp) {
+Ref<BattleEffectCtrlForGuildBattleEventKing> KingHeroCall::Stage() const {
+  return Object()->Get<BattleEffectCtrlForGuildBattleEventKing>();
+}
+
+Routine KingHeroCall::Play(Ref<SceneObject> displayBlock, bool self, int damage, Rec<Special> sp) {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
+  KingStageScreen& screen = stage->Screen();
   // Until the effect takes the screen over, any way out lets the player back in.
   SkillItemView::ActionHold held;
-  resetScrollPosition();
-  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) panel->HideHeroBonusInfo();
+  screen.ResetScrollPosition();
+  if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = screen.PlayerInfo()) panel->HideHeroBonusInfo();
 
   Rec<GuildBattleLog> log;
   Rec<Skill> skill;
@@ -75,7 +84,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   // The template keeps what it has read of the bundle.
   const Template effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
 
-  const Ref<SceneObject> hero = KsCommon::AddChild(scrollView(), HeroInvokePlayerTemplate);
+  const Ref<SceneObject> hero = KsCommon::AddChild(screen.ScrollView(), HeroInvokePlayerTemplate);
   float heroWait = 0;
   if (const Ref<Animation> animation = hero->Get<Animation>()) {
     animation->Play(HERO_CLIP);
@@ -98,41 +107,43 @@ Routine BattleEffectCtrlForGuildBattleEventKing::invokeSpecialImpl(Ref<SceneObje
   held.HandOver();
   specialHold = GuildDataManager::HoldUIUpdate();
   if (displayBlock) displayBlock->SetActive(true);
-  startEffectImpl(ep,
-                  Bind(this,
-                       [this, displayBlock] {
-                         // The bonus comes where the hero's total stands: the two stacked with the break's banner.
-                         if (damageCount) damageCount->Destroy();
-                         const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
-                         if (king && king->IsVuvevu()) {
-                           ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForVuvevuTemplate));
-                           if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = PlayerInfo()) {
-                             panel->StartHeroBonusInfo();
-                           }
-                           if (displayBlock) displayBlock->SetActive(false);
-                           effectHolds.Raise();
-                           return;
-                         }
-                         ShowBonusCount(KsCommon::AddChild(scrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
-                         if (displayBlock) displayBlock->SetActive(false);
-                         const Ref<KingDragonInfoCtrlForAtlas> atlas = AtlasDisplay();
-                         if (atlas && atlas->IsDefeatPhase()) {
-                           atlas->BarrierBreakDescriptionActionInfoHide();
-                           effectHolds.Raise();
-                           delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [this] { enableUIUpdateRestart(); }));
-                         } else {
-                           enableUIUpdateRestart();
-                         }
-                       }),
-                  false, true);
+  stage->startEffectImpl(ep, Bind(this, [this, displayBlock] { ShowBonus(displayBlock); }), false, true);
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::ShowHeroBonusInfoEffect() {
-  release();
-  KsCommon::AddChild(_13UIEffectRoot, HeroBonusInfoEffectTemplate);
-  if (screen.ActionButtons) screen.ActionButtons->updateActionButtonSprite();
+void KingHeroCall::ShowBonus(Ref<SceneObject> displayBlock) {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
+  KingStageScreen& screen = stage->Screen();
+  // The bonus comes where the hero's total stands: the two stacked with the break's banner.
+  stage->ClearDamageNumber();
+  const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
+  if (king && king->IsVuvevu()) {
+    ShowBonusCount(KsCommon::AddChild(screen.ScrollView(), HeroBonusForVuvevuTemplate));
+    if (const Ref<PlayerInfoCtrlForGuildBattleEventKing> panel = screen.PlayerInfo()) panel->StartHeroBonusInfo();
+    if (displayBlock) displayBlock->SetActive(false);
+    effectHolds.Raise();
+    return;
+  }
+  ShowBonusCount(KsCommon::AddChild(screen.ScrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
+  if (displayBlock) displayBlock->SetActive(false);
+  const Ref<KingDragonInfoCtrlForAtlas> atlas = screen.AtlasDisplay();
+  if (atlas && atlas->IsDefeatPhase()) {
+    atlas->BarrierBreakDescriptionActionInfoHide();
+    effectHolds.Raise();
+    stage->delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [stage] { stage->enableUIUpdateRestart(); }));
+  } else {
+    stage->enableUIUpdateRestart();
+  }
 }
 
-void BattleEffectCtrlForGuildBattleEventKing::enableUIUpdateRestart() { release(); }
+void KingHeroCall::ShowBonusInfo() {
+  Release();
+  KsCommon::AddChild(effectRoot, HeroBonusInfoEffectTemplate);
+  Stage()->Screen().RefreshActionButtons();
+}
+
+void KingHeroCall::Release() {
+  effectHolds.Lower();
+  std::exchange(specialHold, {}).Release();
+}
 
 }  // namespace olvane
