@@ -15,6 +15,7 @@
 #include "home/field/home_field_roster.h"
 #include "home/field/home_hero_run.h"
 #include "home/field/home_levelup.h"
+#include "home/field/home_spawn_schedule.h"
 #include "home/field/ihome_field_page.h"
 #include "model/home/home_reward.h"
 #include "model/home/slime.h"
@@ -224,7 +225,7 @@ class HomeQuestCtrl : public Component {
   std::vector<Ref<SceneObject>> itemEffects;
   int currentPartitionId = 0;
   int turnBgCount = 0;
-  std::int64_t lastAnothorPartSpawnSEAt = 0;
+  HomeSpawnSchedule spawns;
 
   ATTACK_STATUS attackStatus = ATTACK_STATUS::Nothing;
   bool isAttachPhase = false;

@@ -1,15 +1,12 @@
 #include <algorithm>
 
-#include "base/format.h"
 #include "base/random.h"
-#include "framework/debug.h"
 #include "framework/scene_operations.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
+#include "home/field/home_spawn_schedule.h"
 #include "model/capture/lottery_slime.h"
 #include "model/events/detect_event_term.h"
 #include "model/events/event_slime.h"
@@ -18,15 +15,12 @@
 #include "model/home/slime_prefs.h"
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
-#include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
 
-constexpr int MAX_PARTITION_DRAWS = 50;
 constexpr float SPECIAL_SLIME_INTERVAL = 1;
-constexpr float SPAWN_SOUND_INTERVAL = 2;
 constexpr int TUTORIAL_SLIME_ID = 1;
 constexpr Vec3 FIRST_TUTORIAL_SLIME_POSITION{0.5f, 0, -2.5f};
 
@@ -93,34 +87,15 @@ bool HomeQuestCtrl::CanAddMonster(int partitionId, Vec3 position, int execCount)
 
 void HomeQuestCtrl::AddMonster() {
   if (IsEffectPlaying) return;
-  const Rec<HomeSetting> caps = HomeSetting::instance();
-  if (SlimePrefs::AllCount() >= caps->MaxSlimeCount) return SlimePrefs::RemoveAllReserve();
-  if (!SlimePrefs::IsBornTime()) return;
-
-  for (int draw = 0; draw < MAX_PARTITION_DRAWS; ++draw) {
-    const int partitionId = Random::Range(0, HomeBgCount);
-    if (std::ssize(SlimePrefs::PartitionSlimeIds().at(partitionId)) >= caps->MaxSlimeCountArea) continue;
-    SlimePrefs::RemoveReserve();
-    CreateMonster(partitionId, true);
-    anothorPartSpawnSE(partitionId);
-    return;
-  }
+  const std::optional<int> partitionId = HomeSpawnSchedule::TakeDue();
+  if (!partitionId) return;
+  CreateMonster(*partitionId, true);
+  anothorPartSpawnSE(*partitionId);
 }
 
-void HomeQuestCtrl::AppointMonster() {
-  const Rec<HomeSetting> caps = HomeSetting::instance();
-  if (std::ssize(SlimePrefs::Reserves()) + SlimePrefs::AllCount() >= caps->MaxSlimeCount) return;
-  const float delay = caps->MakeSlimeBornTime();
-  Debug::Log(Concat("スライム出現を予約：", delay, "秒後"));
-  SlimePrefs::AddReserve(delay);
-}
+void HomeQuestCtrl::AppointMonster() { HomeSpawnSchedule::Appoint(); }
 
-void HomeQuestCtrl::anothorPartSpawnSE(int partitionId) {
-  if (KsCommon::FromNow(lastAnothorPartSpawnSEAt) <= SPAWN_SOUND_INTERVAL) return;
-  lastAnothorPartSpawnSEAt = Times::Now().Ticks();
-  const int apart = std::abs(partitionId - currentPartitionId);
-  if (apart > 0) AudioManager::PlayHomeSE(HOME_SE::Slime_003, apart == 1 ? 0.7f : 0.3f);
-}
+void HomeQuestCtrl::anothorPartSpawnSE(int partitionId) { spawns.SoundBirth(partitionId, currentPartitionId); }
 
 Routine HomeQuestCtrl::AddMonsters(int partitionId, int addCount) {
   for (; addCount > 0; --addCount) {
