@@ -12,7 +12,6 @@
 #include "engine/content/template.h"
 #include "events/dragon/battle/boss_battle_record.h"
 #include "events/dragon/battle/screens.h"
-#include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_enums.h"
 #include "net/data.h"
 #include "shell/pages/base_page.h"
@@ -24,6 +23,7 @@ class AsyncChanger;
 class Bar;
 class HomeBattleCtrl;
 class HomeBossCutins;
+class HomeBossResult;
 class Label;
 class Sprite;
 class SpriteLabel;
@@ -33,8 +33,6 @@ struct Card;
 struct DragonBattleMap;
 struct UserCard;
 struct UserDragon;
-struct UserDragonBattle;
-struct UserDragonBattleMission;
 
 // The battle against a chased dragon: the player taps the prompt and each orb's target in time, the orbs attack
 // in a chain, the dragon answers against the player's shield, and the outcome goes to the server. Open it with
@@ -178,6 +176,8 @@ class HomeBossPage : public BasePage {
   void goMapPage(bool defeated);
   void goTitlePage();
   void openResultPopup();
+  // Beside the page on its object.
+  Ref<HomeBossResult> Result() const;
 
   // Cut-ins and effects over the page.
   Routine showContinueAttackChanceImpl();
@@ -261,13 +261,8 @@ class HomeBossPage : public BasePage {
   Ref<SceneObject> tapAlert;
   Ref<SceneObject> continueBonus;
 
-  // The result.
+  // What the battle counts for its result.
   BossBattleRecord record;
-  Rec<UserDragonBattleMission> oldMission;
-  Rec<UserDragonBattle> oldDragonBattle;
-  Rec<DragonBattleApi::AttackAnswer> attackAnswer;
-  float autoUpCounts = 0;
-  bool leftForTitle = false;
 };
 
 }  // namespace olvane

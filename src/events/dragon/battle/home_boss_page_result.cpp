@@ -1,33 +1,22 @@
 #include "assets/resource_util.h"
-#include "engine/content/template.h"
-#include "engine/controls/button.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/battle/home_boss_result.h"
 #include "events/dragon/map/screens.h"
-#include "events/dragon/result/dragon_battle_result_flow_popup.h"
-#include "model/core/answer.h"
 #include "model/dragon/dragon.h"
-#include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/user_dragon.h"
 #include "model/units/beast.h"
-#include "net/api_common.h"
-#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
-#include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
 
-// clang-format off
-constexpr char RESEND_MESSAGE[] = "通信中にエラーが発生しました。\n通信環境の良い所で再度お試しください。\n\n[ff9daf]◆タイトルへ戻るとMPは消費しますがプレイ結果は反映されません。[-]";
-// clang-format on
-constexpr char RETRY_BUTTON[] = "DragonBattle/Button/RetryButton";
-constexpr char TITLE_BUTTON[] = "DragonBattle/Button/GoTitleButton";
-constexpr float RESEND_WAIT = 1;
 constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
 
 }  // namespace
+
+Ref<HomeBossResult> HomeBossPage::Result() const { return Object()->Get<HomeBossResult>(); }
 
 std::string HomeBossPage::BattleDataText() const { return record.Text(param.token); }
 
@@ -40,44 +29,21 @@ Coroutine<bool> HomeBossPage::battleEndApiImpl() {
   std::optional<std::string> text;
   while (true) {
     if (!text) text = getEncryptBattleData();
-    if (!text) {
-      if (!co_await resendDialogImpl()) co_return false;
-      continue;
-    }
-    const Data answer = co_await DragonBattleApi::AttackDragon(*text);
-    Rec<DragonBattleApi::AttackAnswer> read;
-    try {
-      read = AnswerOf<DragonBattleApi::AttackAnswer>(answer);
-    } catch (const DataError&) {
-      read = nullptr;
-    }
-    if (read && read->Processed) {
+    const HomeBossResult::Sent sent = text ? co_await Result()->Send(*text) : HomeBossResult::Sent::Failed;
+    if (sent == HomeBossResult::Sent::Counted) co_return true;
+    if (sent == HomeBossResult::Sent::CountedBefore) {
       goMapPage(false);
       co_return false;
     }
-    // An answer that cannot be read is taken as lost: sent again, the result is found counted.
-    if (read && !ApiCommon::HasError(answer)) {
-      attackAnswer = read;
-      break;
-    }
     if (!co_await resendDialogImpl()) co_return false;
   }
-  autoUpCounts = static_cast<float>(attackAnswer->UpCount);
-  co_return true;
 }
 
 Coroutine<bool> HomeBossPage::resendDialogImpl() {
-  const Ref<SceneObject> retry = Template::Load(RETRY_BUTTON).Instantiate();
-  const Ref<SceneObject> title = Template::Load(TITLE_BUTTON).Instantiate();
-  bool toTitle = false;
-  co_await KsDialogManager::ShowCustomBtnDialog(RESEND_MESSAGE, retry, title, nullptr, [&toTitle] { toTitle = true; });
+  if (co_await Result()->AskToResend()) co_return true;
   // The dialog promises that going to the title leaves the result uncounted, so nothing more is sent.
-  if (toTitle) {
-    goTitlePage();
-    co_return false;
-  }
-  co_await Seconds(RESEND_WAIT);
-  co_return true;
+  goTitlePage();
+  co_return false;
 }
 
 void HomeBossPage::goTitlePage() { PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); }
@@ -94,17 +60,10 @@ void HomeBossPage::goMapPage(bool defeated) {
 }
 
 void HomeBossPage::openResultPopup() {
-  const DragonBattle::DragonBattleResultFlowPopup::Param result{.OldDragon = userDragon,
-                                                                .OldDragonBattle = oldDragonBattle,
-                                                                .OldMission = oldMission,
-                                                                .Result = attackAnswer,
-                                                                .TotalDamage = DamageTaken(),
-                                                                .MaxChain = record.totalMaxChain};
   const Ref<HomeBossPage> self = this;
-  PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({{"param", result}, {"up_count", autoUpCounts}},
-                                                                       [self] {
-                                                                         if (self) self->goMapPage(false);
-                                                                       });
+  Result()->OpenPopup(userDragon, DamageTaken(), record.totalMaxChain, [self] {
+    if (self) self->goMapPage(false);
+  });
 }
 
 }  // namespace olvane

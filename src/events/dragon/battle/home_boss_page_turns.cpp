@@ -10,6 +10,7 @@
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_cutins.h"
 #include "events/dragon/battle/home_boss_page.h"
+#include "events/dragon/battle/home_boss_result.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
 #include "framework/async_changer.h"
@@ -18,7 +19,6 @@
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_result.h"
 #include "model/dragon/user_dragon.h"
-#include "model/dragon/user_dragon_battle.h"
 #include "model/owned/user_card.h"
 #include "model/units/beast.h"
 #include "shell/labels/sprite_label.h"
@@ -333,8 +333,7 @@ void HomeBossPage::DragonPhaseEnd(bool isDefeat) {
 }
 
 Routine HomeBossPage::victoryImpl() {
-  oldMission = UserDragonBattleMission::GetMissionInProgress();
-  oldDragonBattle = UserDragonBattle::CurrentUserDragonBattle();
+  Result()->KeepRecordsBefore();
   const bool counted = co_await battleEndApiImpl();
   if (!counted) co_return;
   bossInfo->SetActive(false);
@@ -353,7 +352,7 @@ Routine HomeBossPage::victoryImpl() {
     TutorialManager::Resume(0);
     co_return;
   }
-  const RecList<DragonBattle::DragonDrop> drops = attackAnswer->Drops;
+  const RecList<DragonBattle::DragonDrop> drops = Result()->Answer()->Drops;
   if (!drops.empty()) {
     const Rec<Beast> beast = Beast::Find(drops.front()->BeastId);
     const int egg = beast ? beast->Rarity - LOWEST_EGG_RARITY : -1;
