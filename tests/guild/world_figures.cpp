@@ -108,6 +108,11 @@ WORLD_FIGURES {
          const Ref<ListItemMemberCtrl> row = seen.Row<ListItemMemberCtrl>();
          return row ? PlaceByPower(seen, row->Member()) : std::nullopt;
        }},
+      // Each member's level and contribution in the member list (a join request's row shows what the player brings).
+      {"LevelLabel", "GuildPage",
+       [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "level"); }},
+      {"ServicePLabel", "GuildPage",
+       [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "serve_p"); }},
       // Its place among the ratings.
       {"ratingRankLabel", "GuildPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/label.h"
 #include "home/home_quest_page.h"
+#include "home/login/login_bonus_sheet.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/slimes/info_item_slime_ctrl.h"
@@ -100,6 +101,14 @@ WORLD_FIGURES {
       {"gachaPLabel", "HomeQuestPage",
        [](const Seen& seen) { return ShownAtHome(seen, server::item::kGachap, Item::Types::Gachap); }, 0,
        HOME_COUNTER_LAG},
+      // The day of the login sheet that the player has reached.
+      {"receivedCountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<LoginBonusSheet> sheet = seen.Row<LoginBonusSheet>();
+         const server::Row* progress =
+             sheet && sheet->Shown() ? seen.world["user_login_rewards"].Find(sheet->Shown()->Id) : nullptr;
+         return progress ? std::optional((*progress)["counter"].Int()) : std::nullopt;
+       }},
       // The header's level and AP.
       {"levelLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["level"].Int()); }, 0,
        HEADER_LAG},

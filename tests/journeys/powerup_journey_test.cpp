@@ -183,15 +183,18 @@ TEST_F(PowerupJourney, AnUltraRareFeedNeedsATickAndTheSceneCanBeSkipped) {
 
 TEST_F(PowerupJourney, OneGoldShortSendsNothingAndARefusalChangesNothing) {
   const auto price = server["user_cards"].At(11)["powerup_penny"].Int();
-  auto& gold = server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"];
-  gold = 2 * price - 1;
+  // Through the server each time, so that the screen's watch knows the world was changed behind the game's back.
+  const auto gold = [&]() -> server::Value& {
+    return server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"];
+  };
+  gold() = 2 * price - 1;
   OpenTab<UserCard>(11, {28, 29});
   EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::PINK))
       << "the price says the gold is short before it is tried";
   player.Tap("強化する").Sees("所持ギルが足りません。").Shot("growth/gold_short").Tap("閉じる");
   EXPECT_EQ(server.Count("cards/powerup"), 0);
 
-  gold = 2 * price;
+  gold() = 2 * price;
   player.Tap("おまかせ").Tap("RareN").Tap("costMinButton").Tap("指定なし").Tap("やめる");
   EXPECT_TRUE(Setting::PowerupFeedAuto::RareN());
   server.Next("cards/feed_select2").Add({{"selected_user_card_ids", server::List{}}});

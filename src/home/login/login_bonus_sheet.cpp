@@ -32,6 +32,7 @@ Routine LoginBonusRewardView::Show(Rec<LoginRewardItem> day) {
 }
 
 Routine LoginBonusSheet::Fill(Rec<UserLoginReward> reward) {
+  shown = reward;
   const Rec<LoginRewardItem> today = reward->CurrentLoginRewardItem();
   ShowGreeting(*reward);
   receivedCountLabel->SetText(std::to_string(reward->Counter));

@@ -31,6 +31,7 @@ class LoginBonusSheet : public Component {
  public:
   // Ends when its pictures have been loaded.
   Routine Fill(Rec<UserLoginReward> reward);
+  const Rec<UserLoginReward>& Shown() const { return shown; }
 
  private:
   void ShowGreeting(const UserLoginReward& reward);
@@ -46,6 +47,7 @@ class LoginBonusSheet : public Component {
   Wired<SceneObject> congratulations{this, "congratulations"};
   Wired<LoginBonusRewardView> nextMilestoneItemRoot{this, "nextMilestoneItemRoot"};
   Wired<Label> nextMilestoneRemainLabel{this, "nextMilestoneRemainLabel"};
+  Rec<UserLoginReward> shown;
 };
 
 }  // namespace olvane

@@ -36,6 +36,9 @@ class PowerupTabCtrl : public CardBaseTabCtrl {
   void Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) override;
   void OnClickSelectBase() override;
   void SetTabActive(bool active) override;
+  // The base and the feeds chosen for the next power-up.
+  const Rec<IUserUnit>& ChosenBase() const { return baseUserUnit; }
+  const Feeds& ChosenFeeds() const { return powerupFeedUserUnits; }
 
  protected:
   // The values in which the two tabs differ.
