@@ -295,6 +295,15 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   const Value plain = Act(kDefaultAttack, "Defend");
   ASSERT_TRUE(plain["_errors"].IsNull()) << plain;
   EXPECT_EQ(plain["status"]["free_skill_count_0"], 2);
+  // The third gift is the last: the skill after it is paid for.
+  for (const char* skill : {"103", kFireSlash}) ASSERT_TRUE(Act(skill, "Defend")["_errors"].IsNull()) << skill;
+  EXPECT_EQ(server->Me()["ap"], 0);
+  server->Me()["ap"] = 30;
+  (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
+  const Value paid = Act("103", "Defend");
+  ASSERT_TRUE(paid["_errors"].IsNull()) << paid;
+  EXPECT_EQ(paid["status"]["free_skill_count_0"], 0);
+  EXPECT_EQ(server->Me()["ap"], 18);
   server->SetNow(server->World().Now() + 599);
   EXPECT_FALSE(client->Post("guild_battles/action_king", {{"kind", "special"}})["_errors"].IsNull());
   server->SetNow(server->World().Now() + 1);
@@ -380,6 +389,22 @@ TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
   }
   EXPECT_EQ(server->Me()["ap"], 5);
   EXPECT_EQ(King()["barrier_hp"], 12000);
+  // A skill of one use is used up.
+  server->Me()["ap"] = 50;
+  (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
+  ASSERT_TRUE(Act("103", "Default")["_errors"].IsNull());
+  EXPECT_EQ(Act("103", "Default")["_errors"], List{"残数0のため使用できません。"});
+  // A fainted member calls neither a dragon break nor a sub break.
+  Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
+  mine["hp"] = 0;
+  const Value heart = client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}});
+  EXPECT_EQ(heart["_errors"], List{"気絶中のため使用できません。"});
+  mine["hp"] = mine["max_hp"];
+  ASSERT_TRUE(client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}})["_errors"].IsNull());
+  mine["hp"] = 0;
+  const Value subbreak = client->Post("guild_battles/action_king", {{"kind", "subbreak"}, {"subbreak_id", "1"}});
+  EXPECT_EQ(subbreak["_errors"], List{"気絶中のため使用できません。"});
+  mine["hp"] = mine["max_hp"];
   // Nor is there a guild to strike with the guild battle's action.
   server->Me()["ap"] = 50;
   const Value against = client->Post("guild_battles/action", {{"kind", "Assault"}, {"skill_id", kFireSlash}});
