@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "server/guild_world.h"
 #include "server/refusal.h"
 #include "tests/support/test_server.h"
@@ -173,24 +175,32 @@ TEST_F(GuildBattleSim, AMemberWhoLeavesMidBattleKeepsTheSeatButIsNoLongerActedFo
 }
 
 // A break that strengthens its side's physical blows does so while its effect lasts, as its text says; its firing
-// struck the enemy and nothing changed after.
+// struck the enemy and nothing changed after. Its magic stays as it was, and so do the blows under a break that
+// strengthens nothing.
 TEST_F(GuildBattleSim, AStrengtheningBreakRaisesThePhysicalBlowsWhileItLasts) {
-  const auto dealt = [&] {
+  const auto dealt = [&](std::int64_t skill) {
     std::int64_t total = 0;
     for (int blow = 0; blow < 30; ++blow) {
       for (int seat = 0; seat < 5; ++seat) Seat(12, seat)["hp"] = Seat(12, seat)["max_hp"];
       for (const auto& [who, hit] :
-           battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(101))["damages"].Fields().Columns()) {
+           battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(skill))["damages"].Fields().Columns()) {
         total += hit.Int();
       }
     }
     return total;
   };
-  const std::int64_t plain = dealt();
+  const std::int64_t plain = dealt(101);
+  const std::int64_t plainMagic = dealt(201);
   Match(11).Set({{"heart_id", 6}, {"_heart_fired", true}, {"_heart_finished", false}});
-  EXPECT_GT(dealt(), plain * 115 / 100);
+  EXPECT_GT(dealt(101), plain * 115 / 100);
+  EXPECT_LT(dealt(201), plainMagic * 115 / 100) << "a physical break leaves the magic";
+  EXPECT_GT(dealt(201), plainMagic * 85 / 100);
   Match(11)["_heart_finished"] = true;
-  EXPECT_LT(dealt(), plain * 115 / 100);
+  EXPECT_LT(dealt(101), plain * 115 / 100);
+  Match(11).Set({{"heart_id", 1}, {"_heart_finished", false}});
+  const std::int64_t unstrengthened = dealt(101);
+  EXPECT_LT(unstrengthened, plain * 115 / 100) << "a break of no strengthening";
+  EXPECT_GT(unstrengthened, plain * 85 / 100);
 }
 
 // A heal says what each mate gained, and says of one already at full HP that it is full rather than that it gained 0.
@@ -254,18 +264,25 @@ TEST(GuildBattlePace, APlayerInFrontStandsMostOfTheBattleAndFaintsOnlyNowAndThen
 }
 
 // The mates pay for their skills from their own AP, as the member list shows it: none keeps the AP he began with,
-// and none goes below nothing.
+// none goes below nothing, and none spends more than he began with and the one heal of it he has in a battle. Now and
+// then one of them calls a dragon break.
 TEST(GuildBattlePace, TheMatesSpendTheirOwnAp) {
   TestServer server{{.scenario = "guild_battle_running"}};
   World& world = server.World();
+  std::map<std::int64_t, std::int64_t> began;
+  for (const Row& seat : battle::SeatsOf(world, world["guild_battle_matches"].At(11)))
+    began[seat.Id()] = seat["ap"].Int();
   for (int second = 1; second <= 10 * 60; ++second) server.SetNow(TestServer::START + second);
   int spent = 0;
   for (const Row& seat : battle::SeatsOf(world, world["guild_battle_matches"].At(11))) {
     if (!battle::IsPlayedByWorld(world, seat)) continue;
     EXPECT_GE(seat["ap"].Int(), 0);
+    EXPECT_LE(seat["total_used_ap"].Int(), began[seat.Id()] + 80) << seat["user_id"];
     spent += seat["ap"].Int() < battle::kMaxAp ? 1 : 0;
   }
   EXPECT_GE(spent, 5);
+  const Rows called = world["guild_battle_logs"].Where({{"kind", battle::kKindHeart}, {"heart_timing", 1}});
+  EXPECT_FALSE(called.Filter([](const Row& log) { return log["created_at"].Int() > TestServer::START; }).empty());
 }
 
 // The loss time is played on: the members keep acting, so the scores still move until it ends.
