@@ -343,6 +343,40 @@ TEST_F(BattleStageJourney, ADragonBreakIsPreparedAndThenCutsIn) {
   player.WaitFor([&] { return !cutin.IsRunning(); });
 }
 
+// The damage band that an action leaves rising goes as soon as the next cut-in takes the stage, a dragon break's or
+// another action's, instead of lying over its title.
+TEST_F(BattleStageJourney, ANewCutInTakesTheStageFromTheDamageBandBefore) {
+  const Rec<Skill> assault = Skill::Find(ASSAULT_3D);
+  const RecList<GuildUser> enemies = Enemies();
+  const Rec<Beast> dragon = Beast::Find(20001);
+  const Rec<Heart> heart = dragon->BeastHearts().at(0)->Heart();
+  const auto band = [] { return World::Find("DamagePlayerSkill(Clone)"); };
+  for (const bool byDragonBreak : {true, false}) {
+    SCOPED_TRACE(byDragonBreak ? "a dragon break" : "another action");
+    const Routine action = stage->startEffect(
+        std::make_shared<EffectParameter>(Log(assault, {enemies.front()}), EffectOf(assault)), [] {});
+    player.WaitFor([&] { return band() && !action.IsRunning(); }, 20);
+    bool ended = false;
+    const Routine next =
+        byDragonBreak
+            ? stage->heartEffectImpl(dragon, heart, 3, false, [&ended] { ended = true; })
+            : stage->startEffect(std::make_shared<EffectParameter>(Log(assault, {enemies.front()}), EffectOf(assault)),
+                                 [&ended] { ended = true; });
+    const auto cutIn = [&] {
+      if (byDragonBreak) return bool(World::Find("DragonInvokePlayer(Clone)"));
+      for (int count = 1; count <= 5; ++count) {
+        if (World::Find(fmt::format("CutinCombo{}(Clone)", count))) return true;
+      }
+      return false;
+    };
+    // What is destroyed goes at the frame's end.
+    player.WaitFor(cutIn, 10).Wait(0.1f);
+    EXPECT_TRUE(cutIn());
+    EXPECT_FALSE(band()) << "the last action's damage band still lies over the new cut-in";
+    player.WaitFor([&] { return ended && !next.IsRunning(); }, 20).Wait(3);
+  }
+}
+
 // A dragon break summoned while an action plays: whichever of the two gives the screen back first, the displays stay
 // still until the other has too.
 TEST_F(BattleStageJourney, TwoOverlappingPresentationsHoldTheDisplaysUntilBothHaveEnded) {

@@ -145,6 +145,7 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
     }
   }
 
+  ClearLeftDamage();
   const Template resource = ResourceUtil::LoadTemplate(isEnemy ? ENEMY_CUTIN : PLAYER_CUTIN);
   const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
   const Ref<SceneObject> cutin = KsCommon::AddChild(view, resource);

@@ -23,7 +23,7 @@ PerRun<bool> skillEffectWaiting;
 
 // What an action puts over the page by itself, by the start of their names: the cut-ins, the skill's name, the damage
 // number and the light of the battle points.
-// A damage number already shown stays for its time: it is what the action did.
+// A damage number already shown stays for its time, as it is what the action did, until a new cut-in takes the stage.
 constexpr char DAMAGE_NUMBER[] = "DamagePlayerSkill";
 constexpr std::array<std::string_view, 4> ACTION_PICTURES{"CutinCombo", "CutinChain", "SkillName", "ef_BPAdd"};
 
@@ -153,7 +153,14 @@ Routine BattleEffectStage::delayAction(float seconds, Action action) {
   if (action) action();
 }
 
+void BattleEffectStage::ClearLeftDamage() {
+  for (const Ref<SceneObject>& picture : _13UIEffectRoot->Children()) {
+    if (picture->Name().starts_with(DAMAGE_NUMBER)) picture->Destroy();
+  }
+}
+
 Routine BattleEffectStage::phase1(std::shared_ptr<EffectParameter> ep) {
+  ClearLeftDamage();
   EffectSteps::CutinParts parts{
       .parent = _13UIEffectRoot,
       .chain = SkillCutinChainTemplate,

@@ -79,6 +79,9 @@ class BattleEffectStage : public Component {
 
   // The combo cut-in, with the skill's name on its way.
   Routine phase1(std::shared_ptr<EffectParameter> ep);
+  // A new cut-in takes the stage: the damage band that the action before left rising goes first, rather than lie
+  // over the cut-in's title.
+  void ClearLeftDamage();
   Routine setComboCutinFace(Ref<SceneObject> cutin, std::vector<std::int64_t> cardIds, bool isMagic);
   Template getCutinComboTemplate(int count) const;
   float getCiComboWaitSecs(int count, bool isMagic, const Rec<Skill>& skill) const;
