@@ -245,26 +245,49 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WaitForPage<DictionarySkillPage>();
 }
 
-// An orb whose rarity has only the stone for every orb is offered that one; with none held, the tab says so.
+// A feed locked after it was chosen gives no skill, which would use it up, until the player unlocks it on the tab.
+TEST_F(EvolutionJourney, ALockedFeedGivesNoSkillUntilItIsUnlocked) {
+  WalkToTab("inheritGroupTab").Tap("オーブ選択");
+  PickInGrid(ScreenOf<GridInheritCardPage>::PATH, {2});
+  player.Tap("オーブ選択");
+  PickInGrid(ScreenOf<GridInheritFeedPage>::PATH, {28});
+  server["user_cards"].At(28)["locked"] = 1;
+  const Request reload = DataManager::Instance()->RequestReloadData();
+  player.WaitFor([&] { return !reload.IsRunning(); });
+  OpenPage<PowerupPage>({{"tabState", Tab::Inherit}}).ScrollTo("selectButtonDisable");
+  EXPECT_FALSE(player.CanSee("selectButtonEnable"));
+  player.Shot("growth/inherit_locked_feed").Tap("ロック解除").Sees("ロックを解除しました。").Tap("閉じる");
+  player.ScrollTo("selectButtonEnable").DoesNotSee("selectButtonDisable");
+  EXPECT_EQ(server["user_cards"].At(28)["locked"], 0);
+}
+
+// An orb whose rarity has only the stone for every orb is offered that one, down to its last awakening; with none
+// held, or none left to it, the tab says so.
 TEST_F(EvolutionJourney, AwakeningOffersTheStoneForEveryOrbOrSaysThatNoneIsHeld) {
   struct Case {
     int silverStones;
-    bool offered;
+    int awakeningsLeft;
+    const char* says;  // none where the stone is offered
   };
   SignIn();
-  for (const Case& each : {Case{4, true}, Case{0, false}}) {
+  const Rec<UserCard> orb = Seq::FirstOrNull(UserCard::BurstableUserCards(), [](const Rec<UserCard>& unit) {
+    return Card::Find(unit->EvolOrigin())->RarityEnum() == IUnit::RARITY::SR;
+  });
+  ASSERT_TRUE(orb);
+  const std::int64_t orbId = orb->Id;
+  for (const Case& each :
+       {Case{4, 4, nullptr}, Case{4, 1, nullptr}, Case{0, 4, "覚醒に使用するアイテムを所持していません。"},
+        Case{4, 0, "最終覚醒に達しています。"}}) {
     (*server["user_items"].FindBy({{"user_id", 1}, {"item_id", 301}}))["amount"] = each.silverStones;
+    server["user_cards"].At(orbId)["burst_potential"] = each.awakeningsLeft;
     const Request reload = DataManager::Instance()->RequestReloadData();
     player.WaitFor([&] { return !reload.IsRunning(); });
-    const Rec<UserCard> orb = Seq::FirstOrNull(UserCard::BurstableUserCards(), [](const Rec<UserCard>& unit) {
-      return Card::Find(unit->EvolOrigin())->RarityEnum() == IUnit::RARITY::SR;
-    });
-    ASSERT_TRUE(orb);
-    OpenPage<PowerupPage>(
-        {{"tabState", Tab::Burst}, {"selectType", SELECT_TYPE::Burst}, {"selectUserCards", RecList<IUserUnit>{orb}}});
+    OpenPage<PowerupPage>({{"tabState", Tab::Burst},
+                           {"selectType", SELECT_TYPE::Burst},
+                           {"selectUserCards", RecList<IUserUnit>{UserCard::Find(orbId)}}});
     player.Wait(0.5f);
-    EXPECT_EQ(player.CanSee("銀の覚醒石"), each.offered) << each.silverStones;
-    EXPECT_EQ(player.CanSee("覚醒に使用するアイテムを所持していません。"), !each.offered) << each.silverStones;
+    EXPECT_EQ(player.CanSee("銀の覚醒石"), !each.says) << each.awakeningsLeft;
+    if (each.says) EXPECT_TRUE(player.CanSee(each.says)) << each.says;
   }
 }
 
