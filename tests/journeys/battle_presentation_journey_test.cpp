@@ -165,7 +165,8 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   for (const auto& [step, reached] : std::vector<std::pair<std::string, std::function<bool()>>>{
            {"its cut-in", [] { return Has("CutinCombo") && Stage()->PresentationInSight(); }},
            {"its skill", [] { return Stage()->CanSkip3DEffect(); }},
-           {"its damage", [] { return Has("DamagePlayerSkill"); }},
+           // Its own damage band: the band that the action before left goes as this action's cut-in comes.
+           {"its damage", [] { return Has("DamagePlayerSkill") && Stage()->CanSkipAction(); }},
        }) {
     player.WaitFor(reached, 15);
     EXPECT_TRUE(player.CanSee(SKIP_HINT)) << "nothing says at " << step << " that a tap skips the action";
