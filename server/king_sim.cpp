@@ -406,7 +406,6 @@ void AnswerInit(Request& request, Row& match, bool isFirst) {
   request.answer["guild_battle_schedule_id"] = battle::BattleOf(world, match)["guild_battle_schedule_id"];
   request.answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
   request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
-  request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
 }
 
 int PhaseNamed(std::string_view name) {

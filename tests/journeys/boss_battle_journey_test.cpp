@@ -13,6 +13,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
+#include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/map/screens.h"
 #include "framework/text_operations.h"
 #include "guild/guild_page.h"
@@ -424,6 +425,8 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   }
   const std::int64_t pennyBefore = server::AmountOf(server.World(), 1, server::item::kPenny);
   const std::int64_t pointsBefore = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
+  // Each day mission one dragon short of its goal, so that the battle ends those that it counts for.
+  for (server::Row& mine : server["user_dragon_battle_missions"].All()) mine["amount"] = mine["goal"].Int() - 1;
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattleMapPage>().Tap("そよ風の丘");
   WaitForPage<DragonBattlePreparePage>().Tap("探索する");
@@ -467,6 +470,20 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
+  // A mission done wears its CLEAR stamp over no text of its entry: it stood over 「あと0体」.
+  int stamped = 0;
+  for (const Ref<DragonBattle::DragonBattleMissionListCtrl>& entry :
+       World::FindComponents<DragonBattle::DragonBattleMissionListCtrl>()) {
+    const Ref<SceneObject> stamp = entry->Object()->FindById("achievementStamp");
+    if (!Sight::Shows(*stamp)) continue;
+    ++stamped;
+    for (const Ref<Label>& label : entry->Object()->GetAllInChildren<Label>()) {
+      if (!Sight::Shows(*label->Object()) || label->PlainText().empty()) continue;
+      EXPECT_TRUE(Placement(*stamp).Bounds().Intersect(Placement(*label->Object()).Bounds()).Empty())
+          << "the CLEAR stamp over 「" << label->PlainText() << "」";
+    }
+  }
+  EXPECT_GT(stamped, 0) << "no mission done on this result";
   player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
   // The start over stands out in pink from the white of the other messages.
   EXPECT_EQ(player.Find("卵がドロップし、卵ドロップ率・上限がリセットされました")->Get<Label>()->GetColor(),

@@ -330,6 +330,28 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
 }
 
+// The player's own row of the member list reads the AP of the panel above it, also when AP comes back while the list
+// is open: the row kept 45 of the answer beside the panel's 50.
+TEST_F(KingBattleJourney, TheOwnRowOfTheMemberListFollowsThePanelsAp) {
+  server.PauseActors();
+  server.Me()["ap"] = 45;
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  const auto ownRow = [] {
+    for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+      if (row->Object()->ActiveInHierarchy() && row->Object()->FindDeep("youMark")->ActiveSelf()) {
+        return row->Object()->Find("Status/AP/Current")->Get<Label>()->PlainText();
+      }
+    }
+    return std::string("no own row");
+  };
+  EXPECT_EQ(ownRow(), std::to_string(State()->ActionPoint));
+  const int before = State()->ActionPoint;
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([=] { return State()->ActionPoint > before; }, 5);
+  player.Wait(0.2f);
+  EXPECT_EQ(ownRow(), std::to_string(State()->ActionPoint)) << "the own row kept the AP of its answer";
+}
+
 // A mate's skill, as the log brings it, rises in a balloon over the panel that names it.
 TEST_F(KingBattleJourney, AMatesSkillFromTheLogRisesInABalloon) {
   EnterBattle();

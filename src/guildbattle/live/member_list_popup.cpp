@@ -119,16 +119,30 @@ void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUse
   }
 }
 
+void MemberListItemCtrl::ShowAp(int ap, int maxAp) {
+  const Ref<SceneObject> row = Object();
+  shownAp = ap;
+  SetText(row, "Status/AP/Current", std::to_string(ap));
+  SetText(row, "Status/AP/Max", std::to_string(maxAp));
+  if (const auto gauge = row->Find("Status/AP/GaugeAP/Gauge")) {
+    gauge->Get<Bar>()->SetValue(maxAp > 0 ? static_cast<float>(ap) / maxAp : 0);
+  }
+}
+
+void MemberListItemCtrl::Update() {
+  if (!followsBattleAp) return;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (state && state->ActionPoint != shownAp) ShowAp(state->ActionPoint, state->MaxActionPoint);
+}
+
 void MemberListItemCtrl::UpdateState(const Rec<GuildMemberListItem>& record) {
   const Ref<SceneObject> row = Object();
   // The preparation shows the list without a battle's state.
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  const int maxAp = state ? state->MaxActionPoint : record->MaxAp;
-  SetText(row, "Status/AP/Current", std::to_string(record->Ap));
-  SetText(row, "Status/AP/Max", std::to_string(maxAp));
-  if (const auto gauge = row->Find("Status/AP/GaugeAP/Gauge")) {
-    gauge->Get<Bar>()->SetValue(maxAp > 0 ? static_cast<float>(record->Ap) / maxAp : 0);
-  }
+  // The player's own row follows the battle's AP, which the header shows, while the list stays open: the AP that
+  // comes back meanwhile, and in the king's battle a recovery that the list's answer, begun before it, cannot hold.
+  followsBattleAp = state && record->GuildUserId == MyGuildUserId();
+  ShowAp(followsBattleAp ? state->ActionPoint : record->Ap, state ? state->MaxActionPoint : record->MaxAp);
   Activate(row, "Status/Joined/Joined", record->Joined);
   Activate(row, "Status/Joined/NotJoined", !record->Joined);
   if (const auto hearts = row->Find("Status/HeartsRoot")) {

@@ -39,7 +39,12 @@ class MemberListItemCtrl : public Component {
 
   Rec<GuildUser> guildUser;
 
+ protected:
+  void Update() override;
+
  private:
+  void ShowAp(int ap, int maxAp);
+
   Wired<Label> nameLabel{this, "nameLabel"};
   Wired<Label> atkDfnSumLabel{this, "atkDfnSumLabel"};
   Wired<SceneObject> frontBadge{this, "frontBadge"};
@@ -49,6 +54,8 @@ class MemberListItemCtrl : public Component {
   Wired<SceneObject> youMark{this, "youMark"};
   Wired<SceneObject> rookieBadge{this, "rookieBadge"};
   Cheer cheer;
+  bool followsBattleAp = false;
+  int shownAp = -1;
 };
 
 // The members of both sides: their lines, AP, power and marks, with cheers for the player's mates and the

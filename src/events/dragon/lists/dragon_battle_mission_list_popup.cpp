@@ -153,6 +153,9 @@ Routine DragonBattleMissionListCtrl::showAchivementBarAnimation(float oldAmount,
 void DragonBattleMissionListCtrl::viewAchievementStamp(bool show) {
   achievementStamp->SetActive(show);
   achievementBg->SetActive(!show);
+  // The stamp stands where the points or kills still to go are written: once it is there, nothing is left to go.
+  dayAchievementAmount->Object()->SetActive(!show);
+  pointAchievementAmountLabel->Object()->SetActive(!show);
   if (show && bg) bg->SetSprite(ACHIEVED_BG);
 }
 
