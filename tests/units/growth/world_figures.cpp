@@ -3,6 +3,7 @@
 #include "model/owned/user_card.h"
 #include "server/rewards.h"
 #include "shell/popups/popup_manager.h"
+#include "units/growth/line_feed_ctrl.h"
 #include "units/growth/powerup_tab_ctrl.h"
 #include "units/growth/result/powerup_skip_popup.h"
 
@@ -29,12 +30,16 @@ bool IsResultUp() {
 
 WORLD_FIGURES {
   const auto gil = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); };
+  // A unit's panel shows the gil of an evolution or a limit break only in a row of those tabs, which fills it.
+  const auto gilOfARow = [](const Seen& seen) {
+    return seen.Row<LineFeedCtrl>() ? std::optional(seen.Holding(server::item::kPenny)) : std::nullopt;
+  };
   return {
       // The gil held, beside each price of growth: the power-ups' tabs and feed pickers, an item's use, evolution and
       // limit break.
       {.label = "myPennyLabel", .within = "", .reads = gil, .isHeld = IsResultUp},
-      {.label = "evolMyPennyLabel", .within = "", .reads = gil, .isHeld = IsResultUp},
-      {.label = "limitBreakMyPennyLabel", .within = "", .reads = gil, .isHeld = IsResultUp},
+      {.label = "evolMyPennyLabel", .within = "", .reads = gilOfARow, .isHeld = IsResultUp},
+      {.label = "limitBreakMyPennyLabel", .within = "", .reads = gilOfARow, .isHeld = IsResultUp},
       {.label = "usePennyLabel", .within = "", .reads = PowerupPrice, .isHeld = IsResultUp},
   };
 }
