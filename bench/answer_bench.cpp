@@ -68,8 +68,9 @@ class AnswerGame : public TimedJourney {
   }
 };
 
-// Limits: no frame over 50 ms by either clock, and 500 MB more at the peak: the answer's bytes on both sides of the
-// connection, the server being in this process, and the 256 MB of nodes that the values a decoded answer may hold take.
+// Limits: no frame over 50 ms by either clock, nor waiting as long however busy the machine, and 500 MB more at the
+// peak: the answer's bytes on both sides of the connection, the server being in this process, and the 256 MB of nodes
+// that the values a decoded answer may hold take.
 void Register(const char* name, std::string (*body)()) {
   Declare(name,
           [name, body](benchmark::State& state) {
@@ -78,7 +79,8 @@ void Register(const char* name, std::string (*body)()) {
               game.Receive(state, name, body());
             }
           },
-          {PeakLimit("peak_growth_MB", 500), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
+          {PeakLimit("peak_growth_MB", 500), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
+           WaitLimit("worst_wait_ms", 50)})
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }

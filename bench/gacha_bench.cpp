@@ -35,6 +35,7 @@ class TenDraw : public BenchJourney {
 
   struct Figures {
     FrameClock longestFrame;
+    double longestWait = 0;
     int frames = 0;
     std::size_t newAtlases = 0;
     std::size_t newTemplates = 0;
@@ -100,6 +101,7 @@ class TenDraw : public BenchJourney {
     }
     figures.longestFrame.cpu = std::max(figures.longestFrame.cpu, spent.cpu);
     figures.longestFrame.wall = std::max(figures.longestFrame.wall, spent.wall);
+    figures.longestWait = std::max(figures.longestWait, spent.Waited());
     ++figures.frames;
   }
 
@@ -118,16 +120,19 @@ void GachaTenDraw(benchmark::State& state) {
   state.counters["first_longest_ms"] = first.longestFrame.cpu;
   state.counters["second_longest_ms"] = second.longestFrame.cpu;
   state.counters["second_longest_wall_ms"] = second.longestFrame.wall;
+  state.counters["second_longest_wait_ms"] = second.longestWait;
   state.counters["second_frames"] = second.frames;
   state.counters["second_new_atlases"] = static_cast<double>(second.newAtlases);
   state.counters["second_new_templates"] = static_cast<double>(second.newTemplates);
   state.counters["second_downloads"] = second.downloads;
 }
 
-// Limits: the second draw's frames within a frame's budget by either clock, as it has nothing left to fetch or make.
+// Limits: the second draw's frames within a frame's budget by either clock, as it has nothing left to fetch or make,
+// and however busy the machine, none waiting as long.
 LIMITED_BENCHMARK("Gacha/ten_draw", GachaTenDraw,
                   {TimeLimit("second_longest_ms", FrameCosts::BUDGET_MS),
-                   TimeLimit("second_longest_wall_ms", FrameCosts::BUDGET_MS), CountLimit("second_new_atlases", 0),
+                   TimeLimit("second_longest_wall_ms", FrameCosts::BUDGET_MS),
+                   WaitLimit("second_longest_wait_ms", FrameCosts::BUDGET_MS), CountLimit("second_new_atlases", 0),
                    CountLimit("second_new_templates", 0), CountLimit("second_downloads", 0)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

@@ -238,13 +238,15 @@ std::string Fields(PageGame&, int count) {
   return page + "</form>";
 }
 
-// Limits: 200 MB more at the peak, and no frame over 50 ms by either clock. Pictures are decoded on threads, whose
+// Limits: 200 MB more at the peak, and no frame over 50 ms by either clock, nor waiting as long however busy the
+// machine. Pictures are decoded on threads, whose
 // overlap the peak depends on; the short form repeats those pages.
 void Register(const char* name, std::function<std::string(PageGame&)> page, ShortForm shortForm = {},
               double peakMegabytes = 200) {
   Declare(
       name, [name, page](benchmark::State& state) { Attack(state, name, page); },
-      {PeakLimit("peak_growth_MB", peakMegabytes), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)},
+      {PeakLimit("peak_growth_MB", peakMegabytes), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
+       WaitLimit("worst_wait_ms", 50)},
       shortForm)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
