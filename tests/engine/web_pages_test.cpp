@@ -111,6 +111,28 @@ TEST(WebPages, APageLaidOutWithMeasuresIsTheFontsOwn) {
       << "the paragraph wraps";
 }
 
+// However long the paragraph, its last line holds the last few characters with the word they begin in, never
+// 「す。」 alone under a full line, nor half of 順位.
+TEST(WebPages, AParagraphsLastLineIsNoStrayEnding) {
+  for (int length = 10; length < 90; ++length) {
+    std::string paragraph;
+    for (int i = 0; i < length; ++i) paragraph += i % 7 == 6 ? "、" : "あ";
+    paragraph += "ギルドの順位です。";
+    const PageLayout page = LayOutPage("<p>" + paragraph + "</p>", "http://localhost/web/page", {720, 1014}, {});
+    std::vector<std::u32string> lines;
+    for (const PageLayout::Piece& piece : page.pieces) {
+      if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) lines.push_back(ToUtf32(text->text));
+    }
+    ASSERT_FALSE(lines.empty()) << length;
+    std::u32string whole;
+    for (const std::u32string& line : lines) whole += line;
+    EXPECT_EQ(ToUtf8(whole), paragraph) << length;
+    if (lines.size() == 1) continue;
+    EXPECT_GE(lines.back().size(), 4u) << length << ": " << ToUtf8(lines.back());
+    EXPECT_NE(lines[lines.size() - 2].back(), U'順') << length;
+  }
+}
+
 // A comment left open runs to the end of its sheet; the library's parser would never return from some of them.
 TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
   using namespace std::string_literals;

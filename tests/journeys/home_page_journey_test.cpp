@@ -206,7 +206,7 @@ TEST_F(HomePageJourney, TheRecommendationsHideForTheDayOrUntilThereAreNewOnes) {
 TEST_F(HomePageJourney, TheRecommendedDrawIsTheOneItsButtonOpens) {
   StartGame().Tap("recommendButton").Sees("mission_00").Shot("home/recommend_list");
   player.Tap(Target("ガチャへ").In("mission_00"));
-  WaitForPage<GachaPage>().Sees("星まつりガチャ").Sees("星まつり期間限定！10体のうち1体はUR以上が確定");
+  WaitForPage<GachaPage>().Sees("星まつりガチャ").Sees("星まつり期間限定！10体のうち1体はUR以上が");
   player.Shot("home/recommended_draw");
   EXPECT_EQ(server.Count("web/gachas/festival"), 1);
   player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？");

@@ -61,6 +61,9 @@ constexpr int BOLD_WEIGHT = 600;
 constexpr std::u32string_view NEVER_STARTS_LINE =
     U"、。，．・：；！？）」』】〉》ー～…ぁぃぅぇぉっゃゅょァィゥェォッャュョ々%,.!?)";
 constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〈《(";
+// How many characters a text's last line holds at least, and at most what is kept together to give it them.
+constexpr std::size_t SHORTEST_ENDING = 4;
+constexpr std::size_t LONGEST_ENDING = 8;
 
 Rect ToRect(const litehtml::position& at) { return Rect::FromSize({at.x, at.y}, {at.width, at.height}); }
 
@@ -73,6 +76,15 @@ bool IsWide(char32_t character) { return character >= 0x2E80; }
 bool MayBreakBetween(char32_t before, char32_t after) {
   return (IsWide(before) || IsWide(after)) && NEVER_ENDS_LINE.find(before) == NEVER_ENDS_LINE.npos &&
          NEVER_STARTS_LINE.find(after) == NEVER_STARTS_LINE.npos;
+}
+
+bool IsKanji(char32_t character) { return character >= 0x3400 && character <= 0x9FFF; }
+
+bool IsKatakana(char32_t character) { return (character >= U'ァ' && character <= U'ヺ') || character == U'ー'; }
+
+// Between two characters of one word written in kanji (順位) or in katakana (ギルド).
+bool SplitsAWord(char32_t before, char32_t after) {
+  return (IsKanji(before) && IsKanji(after)) || (IsKatakana(before) && IsKatakana(after));
 }
 
 // How deep the reader may build a page that has been cut to `PageText::MAX_PAGE_DEPTH`: it adds the body, a table's
@@ -271,21 +283,39 @@ class Recorder final : public litehtml::document_container {
     return 0;
   }
 
+  // A text's last few characters go to a line together, with the whole word that they begin in, so that no line
+  // holds 「す。」 alone under a full one.
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
                   const std::function<void(const char*)>& onSpace) override {
+    std::vector<std::u32string> words;
+    const auto endWords = [&] {
+      if (words.empty()) return;
+      std::u32string ending = std::move(words.back());
+      words.pop_back();
+      while (!words.empty() && ending.size() + words.back().size() <= LONGEST_ENDING &&
+             (ending.size() < SHORTEST_ENDING || SplitsAWord(words.back().back(), ending.front()))) {
+        ending.insert(0, words.back());
+        words.pop_back();
+      }
+      for (const std::u32string& word : words) onWord(ToUtf8(word).c_str());
+      onWord(ToUtf8(ending).c_str());
+      words.clear();
+    };
     std::u32string word;
     for (const char32_t character : ToUtf32(text)) {
       const bool isSpace = character <= U' ';
       if (!word.empty() && (isSpace || MayBreakBetween(word.back(), character))) {
-        onWord(ToUtf8(std::exchange(word, {})).c_str());
+        words.push_back(std::exchange(word, {}));
       }
       if (isSpace) {
+        endWords();
         onSpace(ToUtf8({&character, 1}).c_str());
       } else {
         word += character;
       }
     }
-    if (!word.empty()) onWord(ToUtf8(word).c_str());
+    if (!word.empty()) words.push_back(std::move(word));
+    endWords();
   }
 
   void draw_text(litehtml::uint_ptr, const char* text, litehtml::uint_ptr font, litehtml::web_color color,
