@@ -197,11 +197,13 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
-    // What the fairy asks for stays in words on the field until the slime falls, and goes with her next line.
+    // What the fairy asks for stays in words on the field until the slime falls, and goes with it, before her praise.
     player.Sees("スライムを指でなぞろう").Shot("tutorial/trace_prompt", 0.8f);
     Defeat(Slimes().at(0));
+    player.Wait(0.2f);
+    EXPECT_FALSE(StoryManager::IsShowRoot());
+    EXPECT_FALSE(player.CanSee("スライムを指でなぞろう")) << "the prompt outlives the slime";
     ReadUntil([] { return StoryManager::IsShowRoot(); }, "the fairy's praise");
-    EXPECT_FALSE(player.CanSee("スライムを指でなぞろう"));
     ReadUntil([this] { return player.CanTap("leftArrow"); }, "the field's arrows").Shot("tutorial/area_move", 0.5f);
     player.Tap("leftArrow");
     ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");

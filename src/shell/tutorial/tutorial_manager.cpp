@@ -33,6 +33,7 @@ TutorialKind TutorialManager::Kind() {
 Routine TutorialManager::Resume(float wait) {
   if (!NowTutorial()) return {};
   const Ref<TutorialManager> self = Instance();
+  if (self->script) self->script->PauseAnswered();
   return self->waitTime(wait, [self] { self->waitingResume = false; });
 }
 

@@ -36,6 +36,8 @@ class TutorialScript {
   // The story viewer keeps one such object at most.
   virtual void AddTutorialObject(const Template& source) = 0;
   virtual void DeleteTutorialObject() = 0;
+  // A screen has done what the pause waits for, though the pause may run on a while: what asked for it goes now.
+  virtual void PauseAnswered() {}
   virtual void TrackTutorialStatus(KsConst::UsageStats::TutorialStatus status) = 0;
 };
 

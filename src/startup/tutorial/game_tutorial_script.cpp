@@ -58,6 +58,10 @@ Routine GameTutorialScript::StartStory(TutorialData::StoryPtr story) {
   return StoryManager::StartStory(*story);
 }
 
+void GameTutorialScript::PauseAnswered() {
+  if (std::exchange(promptUntilNextLine, false)) DeleteTutorialObject();
+}
+
 void GameTutorialScript::AnswerStory() { StoryManager::Answer(); }
 
 Ref<SceneObject> GameTutorialScript::StoryViewer() {

@@ -33,6 +33,7 @@ class GameTutorialScript final : public TutorialScript {
   Ref<SceneObject> StoryViewer() override;
   void AddTutorialObject(const Template& source) override;
   void DeleteTutorialObject() override;
+  void PauseAnswered() override;
   void TrackTutorialStatus(KsConst::UsageStats::TutorialStatus status) override;
 
  private:
@@ -41,7 +42,7 @@ class GameTutorialScript final : public TutorialScript {
 
   // The tap practice of a dragon battle, while it is open.
   Ref<DragonBattleTutorialPracticePopup> practicePopup;
-  // A prompt shown over the field that the next line takes away.
+  // A prompt shown over the field until the player does what it asks, or else the next line.
   bool promptUntilNextLine = false;
 };
 

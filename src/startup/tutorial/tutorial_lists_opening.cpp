@@ -184,8 +184,8 @@ TutorialSteps GameTutorialScript::tutorialData2() {
            {FAIRY, Face::Smiling, "画面のスライムを\n指で[ef273a]なぞって[-]みて！"},
        },
        Sheet::Shown, Hides::Last);
-  // Until the first slime falls, the words and a stroking hand show what the fairy asked for; the fairy's next line
-  // takes them away.
+  // Until the first slime falls, the words and a stroking hand show what the fairy asked for; its fall takes them
+  // away.
   steps.push_back(Act(Type::NoWaitAction, [this](TutorialManager&) {
     SetFieldTouch(true);
     AddTutorialObject(Template::Load(TRACE_PROMPT));
@@ -227,7 +227,8 @@ TutorialSteps GameTutorialScript::tutorialData2() {
        },
        Sheet::Shown, Hides::Last);
   steps.emplace_back(Type::Wait, 0.5f);
-  // While the player clears the field, the words and a long stroke say what to do; the fairy's praise takes them away.
+  // While the player clears the field, the words and a long stroke say what to do; the last slime's fall takes them
+  // away.
   steps.push_back(Act(Type::NoWaitAction, [this](TutorialManager&) {
     SetFieldTouch(true);
     AddTutorialObject(Template::Load(TRACE_ALL_PROMPT));
