@@ -70,7 +70,7 @@ TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   player.Shot("web/shop_confirm").Tap("backButton").Sees("エリクサー×1");
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
 
-  player.Tap("購入").Tap("購入する").Sees("スライムパウダー×1を購入しました。");
+  player.Tap("購入").Tap("購入する").Sees("スライムパウダー×1を購入しました。").Shot("web/shop_bought");
   player.Minimize().Restore().Wait(1).Sees("購入しました。").Back().Sees("購入の確認");
   EXPECT_EQ(server.Count("web/shops/buy"), 1);
   player.Back().Sees("エリクサー×1").Back().Sees("もくじ");
