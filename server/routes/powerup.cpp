@@ -141,7 +141,9 @@ void SkillUpByItem(const ItemUse& use, const Rows& skills) {
   RaiseLevels(skills, use.amount);
 }
 
-// The spare units that pass the filters which both kinds share and `passes`, the least rare first.
+// The spare units that pass the filters which both kinds share and `passes`, the least rare first, and no more of
+// them than bring the base to its level's cap: a base a few feeds short of it takes no rarer unit only to fill the
+// limit. A base at its cap takes feeds for their skills, up to the limit.
 List SelectFeeds(Request& request, World& world, const Row& base, const std::function<bool(const Row&)>& passes) {
   const auto isWanted = [&](const Row& unit) {
     const std::int64_t cost = MasterOf(world, unit)["cost"].Int();
@@ -151,7 +153,13 @@ List SelectFeeds(Request& request, World& world, const Row& base, const std::fun
            cost >= request.OptionalInt("min_cost").value_or(cost) &&
            cost <= request.OptionalInt("max_cost").value_or(cost) && passes(unit);
   };
-  return SpareUnits(world, base).Filter(isWanted).SortBy("rarity").Slice(0, request.Int("limit")).Pluck("id");
+  const Rows chosen = SpareUnits(world, base).Filter(isWanted).SortBy("rarity").Slice(0, request.Int("limit"));
+  const std::int64_t missing = base["max_level_exp"].Int() - base["exp"].Int();
+  std::int64_t count = 0;
+  for (std::int64_t gained = 0; count < std::ssize(chosen) && (missing <= 0 || gained < missing); ++count) {
+    gained += chosen[count].get()["powerup_exp"].Int();
+  }
+  return chosen.Slice(0, count).Pluck("id");
 }
 
 }  // namespace

@@ -138,6 +138,48 @@ TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
   EXPECT_FALSE(client.Post("users/user_summary", {{"user_id", "999999"}})["_errors"].IsNull());
 }
 
+// The server's choice of feeds takes the least rare first, and no more than bring the base to its level's cap: a base
+// one feed short of it is given one orb, where twenty were chosen up to UR; a base at its cap is given feeds for their
+// skills, up to the limit.
+TEST_F(RoutesTest, TheChosenFeedsAreTheLeastRareThatTheBaseNeeds) {
+  Pairs form{{"user_card_id", "5"}, {"limit", "20"}, {"level1_only", "0"}};
+  for (const char* flag : {"has_front_skill", "has_back_skill", "has_reactive_skill", "include_evolved",
+                           "include_none_skill", "rarity_n", "rarity_r", "rarity_sr", "rarity_ur", "rarity_lg"}) {
+    form.emplace_back(flag, "1");
+  }
+  Row& base = server["user_cards"].At(5);
+  const std::int64_t cap = base["max_level_exp"].Int();
+  const auto choose = [&](std::int64_t exp) {
+    base["exp"] = exp;
+    std::vector<const Row*> chosen;
+    const Value answer = client.Post("cards/feed_select2", form);
+    for (const Value& id : answer["selected_user_card_ids"].Items()) {
+      chosen.push_back(&server["user_cards"].At(id.Int()));
+    }
+    return chosen;
+  };
+  const auto rarities = [](const std::vector<const Row*>& feeds) {
+    std::vector<std::int64_t> read;
+    for (const Row* feed : feeds) read.push_back((*feed)["rarity"].Int());
+    return read;
+  };
+
+  const std::vector<const Row*> capped = choose(cap);
+  ASSERT_EQ(capped.size(), 20u);
+  EXPECT_TRUE(std::ranges::is_sorted(rarities(capped)));
+  EXPECT_EQ((*capped[0])["rarity"], 1);
+
+  const std::vector<const Row*> oneShort = choose(cap - 1);
+  ASSERT_EQ(oneShort.size(), 1u);
+  EXPECT_EQ(oneShort[0], capped[0]);
+
+  // Three feeds' worth short of the cap: those three, and none after them.
+  std::int64_t three = 0;
+  for (int i = 0; i < 3; ++i) three += (*capped[i])["powerup_exp"].Int();
+  EXPECT_EQ(choose(cap - three), std::vector(capped.begin(), capped.begin() + 3));
+  EXPECT_EQ(choose(cap - three - 1).size(), 4u);
+}
+
 TEST_F(RoutesTest, AReceiptIsCreditedOnceHoweverOftenItComes) {
   const Pairs receipt{{"receipt", R"({"orderId":"GPA.1","productId":"olvane.gem.5","purchaseState":0})"},
                       {"transaction_id", "signature-1"},
