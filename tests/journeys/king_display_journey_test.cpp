@@ -457,8 +457,15 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
   }
   ASSERT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the blow did not fell the king";
   std::string whole;
+  // The hero's bonus gives way to the fall's banner, which comes where it stands.
+  bool bannersTogether = false;
+  const auto shown = [](const char* name, const char* part) {
+    const Ref<SceneObject> found = World::Find(name);
+    return found && Placement(*found->Find(part)).Alpha() > 0.5f;
+  };
   player.WaitFor(
       [&] {
+        bannersTogether |= shown("HeroBonusForAtlas(Clone)", "Plate") && shown("DragonDefeatEffect(Clone)", "Banner");
         for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
           if (label->Object()->Name() != "kingHpValueLabel" || !label->Object()->ActiveInHierarchy()) continue;
           const std::vector<std::int64_t> read = FiguresOf(label->PlainText());
@@ -470,6 +477,7 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
       },
       30);
   EXPECT_EQ(whole, "") << "the felled king's panel read the next level's HP";
+  EXPECT_FALSE(bannersTogether) << "the hero's bonus lay under the felled king's banner";
   player.Shot(byTheHero ? "king/atlas_felled_by_hero" : "king/atlas_felled_by_mate");
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "engine/content/bundle_contents.h"
 #include "framework/date_time_util.h"
 #include "framework/scene_operations.h"
@@ -29,6 +30,10 @@ namespace {
 
 constexpr char HERO_CLIP[] = "HeroInvokeInstant";
 constexpr float DEFEAT_RELEASE_DELAY = 1.7f;
+// The bonus display's clip, where in it the display begins to fade out, and how long that takes.
+constexpr char BONUS_STATE[] = "Bonus";
+constexpr float BONUS_FADE_FROM = 2.1f / 2.4f;
+constexpr float BONUS_FADE_OUT = 0.3f;
 const Vec3 ATLAS_BONUS_AT{0, 60, 0};
 
 void ShowBonusCount(const Ref<SceneObject>& display) {
@@ -123,12 +128,20 @@ void KingHeroCall::ShowBonus(Ref<SceneObject> displayBlock) {
     effectHolds.Raise();
     return;
   }
-  ShowBonusCount(KsCommon::AddChild(screen.ScrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT));
+  const Ref<SceneObject> bonus = KsCommon::AddChild(screen.ScrollView(), HeroBonusForAtlasTemplate, ATLAS_BONUS_AT);
+  ShowBonusCount(bonus);
   if (displayBlock) displayBlock->SetActive(false);
   const Ref<KingDragonInfoCtrlForAtlas> atlas = screen.AtlasDisplay();
   if (atlas && atlas->IsDefeatPhase()) {
     atlas->BarrierBreakDescriptionActionInfoHide();
     effectHolds.Raise();
+    // The release lets the king's fall play, whose banner comes where the bonus stands: the bonus fades out first,
+    // rather than lie under 「竜王Lv.1 撃破！」. Its count stays beside the king.
+    stage->delayAction(DEFEAT_RELEASE_DELAY - BONUS_FADE_OUT, Bind(this, [bonus] {
+                         if (const Ref<Animator> animator = bonus ? bonus->Get<Animator>() : nullptr) {
+                           animator->Play(BONUS_STATE, BONUS_FADE_FROM);
+                         }
+                       }));
     stage->delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [stage] { stage->enableUIUpdateRestart(); }));
   } else {
     stage->enableUIUpdateRestart();
