@@ -143,6 +143,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
         .Wait(1);
     player.Swipe(Toward::Up);
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
+    EXPECT_FALSE(InSight("CutinDozuzuEffectUr")) << "the fairy's sparkles went on over the unit's face";
     ReadUntil([this] { return player.CanSee("最初の仲間です"); }, "the first unit named")
         .Shot("tutorial/first_unit_named");
     EXPECT_FALSE(player.CanSee("タップで次へ")) << "the draw's prompt shows beside the guide's";

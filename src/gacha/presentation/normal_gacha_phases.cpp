@@ -271,6 +271,9 @@ Routine NormalGachaMain::displayUnit() {
   NormalGachaReference& reference = *normalGachaReference;
   const Rec<IUnit> unit = CurrentUnit();
   co_await Seconds(0.25f);
+  // The fairy's sparkles end with the orb that they herald: they went on over the unit's face.
+  reference.CutinDozuzuEffectSr->SetActive(false);
+  reference.CutinDozuzuEffectUr->SetActive(false);
   if (!isSkip) {
     AudioManager::PlayBGM(BgmNames::GachaResult);
     CurrentModel()->SetActive(true);
