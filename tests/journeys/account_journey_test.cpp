@@ -89,6 +89,20 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   EXPECT_EQ(server.Count("init/restored"), 1);
 }
 
+// An install from before the key had a file of its own kept it in the save file: the start moves it there first, and
+// the player comes back as himself instead of being registered anew.
+TEST_F(AccountJourney, AKeyKeptInTheOldSaveFileSignsThePlayerIn) {
+  Launch();
+  const std::string key = UserKeyUtil::UserKey();
+  UserKeyUtil::DeleteUserKey();
+  UserKeyUtil::OldSetting::SetUserKey(key);
+  StartGame();
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 0);
+  EXPECT_EQ(User::Me()->Id, server.Me()["id"].Int());
+  EXPECT_FALSE(UserKeyUtil::OldSetting::ExistsUserKey());
+  EXPECT_EQ(UserKeyUtil::UserKey(), key);
+}
+
 TEST_F(AccountJourney, TheNotificationPopupNeedsItsVariant) {
   using Popup = NotificationUrgePermissionPopup;
   OpenPopup<Popup>().WaitFor([] { return !PopupManager::IsPopupShowing(); });
