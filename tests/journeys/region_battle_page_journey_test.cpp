@@ -171,6 +171,11 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   }
   EXPECT_EQ(held, (std::vector<std::string>{"3", "3", "3"}));
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedDistributeEffectEventId(), 1);
+  // The owners kept for the next battle's result are those on the map, and an area no union holds is kept as none.
+  std::vector<std::int64_t> owners;
+  for (const auto& base : Ctrl()->Map()->Bases()) owners.push_back(base->OwningUnionId());
+  EXPECT_EQ(std::ranges::count(owners, 0), 3);
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedOwningUnionIdList(), owners);
 
   // The next visit shows the top view at once, and asks only for the page's state.
   server.ClearLog();
