@@ -2,9 +2,11 @@
 
 #include "deck/screens.h"
 #include "engine/controls/button.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/screens.h"
+#include "guild/search/guild_search_popup.h"
 #include "guild/search/screens.h"
 #include "home/screens.h"
 #include "model/missions/mission.h"
@@ -317,6 +319,23 @@ TEST_F(SearchJourney, TheConditionsChosenAreSearchedAndShownAgainOnTheNextOpenin
   player.Tap("usersCountLabel").Tap("2人以上").Tap("RookieLabel").Tap("NG").ScrollTo("OrderLabel");
   EXPECT_EQ(text("OrderLabel"), "登録が新しい順");
   player.Tap("OrderLabel").Tap("人数多い順");
+  // Each other condition takes its first choice past 指定無し, the second mood the one after the first's.
+  using Items = BaseSearchPopup::TextItems& (BaseSearchPopup::*)();
+  const std::pair<std::string, Items> others[] = {{"RankLabel", &BaseSearchPopup::GradeItems},
+                                                  {"ratingLabel", &BaseSearchPopup::RatingItems},
+                                                  {"ApprovalLabel", &BaseSearchPopup::AutoApprovalItems},
+                                                  {"atkDfnSumLabel", &BaseSearchPopup::AtkDfnSumItems},
+                                                  {"battlePositionLabel", &BaseSearchPopup::NeededBattlePositions},
+                                                  {"stayTermLabel", &BaseSearchPopup::StayTerms},
+                                                  {"FirstMoodLabel", &BaseSearchPopup::MoodItems},
+                                                  {"SecondMoodLabel", &BaseSearchPopup::MoodItems}};
+  std::vector<std::string> picked;
+  for (const auto& [label, items] : others) {
+    const std::vector<std::string> texts = (*World::FindComponent<GuildSearchPopup>().*items)().Values();
+    picked.push_back(texts.at(label == "SecondMoodLabel" ? 2 : 1));
+    player.ScrollTo(label).Tap(label).Tap(picked.back());
+    EXPECT_EQ(text(label.c_str()), picked.back()) << label;
+  }
   player.Tap("検索").WaitFor([&] { return server.Count("guilds/search_guilds") == 2; });
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("needed_users_count_id"), "6");
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("rookie"), "2");
@@ -327,6 +346,10 @@ TEST_F(SearchJourney, TheConditionsChosenAreSearchedAndShownAgainOnTheNextOpenin
   WaitForPage<GuildSearchPage>().Tap("条件を変更").Shot("search/conditions_again");
   EXPECT_EQ(text("usersCountLabel"), "2人以上");
   EXPECT_EQ(text("RookieLabel"), "NG");
+  for (std::size_t i = 0; i < std::size(others); ++i) {
+    player.ScrollTo(others[i].first);
+    EXPECT_EQ(text(others[i].first.c_str()), picked[i]) << others[i].first;
+  }
   player.ScrollTo("OrderLabel");
   EXPECT_EQ(text("OrderLabel"), "登録が新しい順");
   player.Tap("検索").WaitFor([&] { return server.Count("guilds/search_guilds") == 4; });
