@@ -909,6 +909,12 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   const std::int64_t units = OwnedUnits();
   // The turn says what it asks for while its buttons wait.
   DrawTheDuel().Sees("攻撃か魔法を選んで、敵に挑もう！").Shot("gacha/duel_turn");
+  // Every enemy has come on for the first turn, the one in the centre as well.
+  const auto standing = [] {
+    return std::ranges::count_if(World::FindComponents<DuelGachaUIEnemy>(),
+                                 [](const auto& enemy) { return enemy->Root->ActiveInHierarchy(); });
+  };
+  EXPECT_EQ(standing(), 6);
   // One stand picture for each enemy, so that each keeps its own in the attack.
   EXPECT_EQ(World::FindComponent<DuelGachaPage>()->EnemyStandPictures().size(), 6u);
   EXPECT_EQ(Held(JEWEL), jewels - 30);
@@ -962,6 +968,7 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   WeakenEveryEnemy();
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
   WaitForChoice().Shot("gacha/duel_restart");
+  EXPECT_EQ(standing(), 6 - defeated) << "the fallen do not come back for the second round";
   EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
   // Magic hits them all, and is offered while more stand than an attack reaches.
   const bool magic = 6 - defeated > DuelGachaParam::MAX_ATTACK_TARGETS;
