@@ -365,6 +365,9 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
   EXPECT_EQ(grid->deckBoostBeastCurrentCountLabel->PlainText() + "/" + grid->deckBoostBeastMaxCountLabel->PlainText(),
             "3/3");
+  // A fourth is refused, and the three stay picked.
+  Pick(12).Sees("これ以上選択できません。").Tap("閉じる");
+  EXPECT_EQ(grid->SelectedUserUnitList().size(), 3u);
   player.Shot("deck/boost_dragon_picker").Tap("決定");
   Settle().Sees("2/3").Shot("deck/boost").ScrollTo("3/3");
   const Ref<SceneObject> item = player.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
