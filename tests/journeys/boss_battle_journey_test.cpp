@@ -301,6 +301,23 @@ TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog)
   EXPECT_EQ(server.Count(ATTACK), 2);
 }
 
+// The server counted the win, but its answer was lost on the way: sent again, the result is found counted, and the
+// player goes back to the map with no result of its own.
+TEST_F(BossBattleJourney, AWinWhoseAnswerWasLostIsFoundCountedWhenSentAgainAndLeadsToTheMap) {
+  SetDragonHp(300);
+  const int orbs = OpenBattle();
+  const std::int64_t dragonRow = Fought().Id();
+  server.Next(ATTACK).Cut();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(orbs);
+  player.WaitFor("再送信", 40).Tap("再送信");
+  WaitForPage<DragonBattleMapPage>();
+  EXPECT_EQ(server.Count(ATTACK), 2);
+  EXPECT_EQ(server["user_dragons"].At(dragonRow)["win_count"].Int(), 1) << "counted once";
+  EXPECT_FALSE(player.CanSee("獲得報酬")) << "a result counted before shows no result of its own";
+}
+
 TEST_F(BossBattleJourney, AResultThatCannotBeEncryptedIsKeptForTheResendDialogAndSentOnceItCan) {
   SetDragonHp(1000000);
   server::Row& setting = server["dragon_battle_settings"].At(1);

@@ -14,6 +14,7 @@
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingeffect/check_battle_effect_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
+#include "model/king/special.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 #include "shell/labels/sprite_label.h"
@@ -152,6 +153,18 @@ TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumes
 
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 5); }), true), 1);
   EXPECT_TRUE(state->EnableUIUpdate()) << "the sequence left the displays to the hero's presentation";
+}
+
+// Against the first king the hero's presentation holds the screen through its bonus, which ends it once it has played.
+TEST_F(KingStageJourney, TheFirstKingsHeroHoldsTheScreenUntilItsBonusHasShown) {
+  FightKing(1);
+  stage->InvokeSpecial(nullptr, false, 100, Special::Find(1));
+  player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }, 30);
+  EXPECT_TRUE(BlockManager::IsBlock()) << "the bonus shows over a held screen";
+  EXPECT_FALSE(state->EnableUIUpdate());
+  player.WaitFor([] { return World::Find("HeroBonusInfoEffect(Clone)") != nullptr; }, 5);
+  EXPECT_FALSE(BlockManager::IsBlock());
+  EXPECT_TRUE(state->EnableUIUpdate());
 }
 
 // The second king's scene has no display of the first king: a break there reads as an ordinary hit.
