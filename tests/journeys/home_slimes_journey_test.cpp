@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_slime_powder.h"
 #include "home/presents/screens.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "home/screens.h"
@@ -82,8 +83,8 @@ TEST_F(HomeSlimesJourney, APowderBringsNoMoreThanAFieldCanHoldWhateverTheSetting
   server["home_settings"].First()["slime_count_by_powder"] = 100000;
   EnterWith({});
   player.Tap(POWDER_BUTTON).Tap("useButton");
-  player.WaitFor([&] { return std::ssize(Slimes()) == HomeQuestCtrl::MAX_SLIMES_BY_POWDER; }, 30).Wait(2);
-  EXPECT_EQ(std::ssize(Slimes()), HomeQuestCtrl::MAX_SLIMES_BY_POWDER);
+  player.WaitFor([&] { return std::ssize(Slimes()) == HomeSlimePowder::MAX_SLIMES; }, 30).Wait(2);
+  EXPECT_EQ(std::ssize(Slimes()), HomeSlimePowder::MAX_SLIMES);
   player.Shot("slimes/powder_capped");
 }
 

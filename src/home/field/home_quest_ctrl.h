@@ -15,7 +15,9 @@
 #include "home/field/home_field_roster.h"
 #include "home/field/home_hero_run.h"
 #include "home/field/home_levelup.h"
+#include "home/field/home_slime_powder.h"
 #include "home/field/home_spawn_schedule.h"
+#include "home/field/home_treasure_opening.h"
 #include "home/field/ihome_field_page.h"
 #include "model/home/home_reward.h"
 #include "model/home/slime.h"
@@ -40,8 +42,6 @@ class HomeQuestCtrl : public Component {
   COMPONENT(HomeQuestCtrl, Component);
 
  public:
-  // The most slimes that one powder brings, whatever the settings say: a field of more would not be played.
-  static constexpr int MAX_SLIMES_BY_POWDER = 50;
   using Monsters = HomeFieldRoster::Monsters;
   using SlimeTemplates = std::map<std::int64_t, Template>;
   using WIN_KIND = GuildBattleMatch::WIN_KIND;
@@ -193,9 +193,6 @@ class HomeQuestCtrl : public Component {
   void SetPowderButtonStatus(bool canUse);
   Routine powderEffectImpl();
 
-  void TakeTreasureStance();
-  Ref<SceneObject> PlaceBox(const Template& box) const;
-
   Routine turnBg(bool isRight);
   Routine moveHeroStart(bool isRight);
   Routine moveHeroEnd(bool isRight);
@@ -210,6 +207,8 @@ class HomeQuestCtrl : public Component {
   Wired<Camera> questCamera{this, "questCamera"};
   Wired<HomeMeCtrl> meCtrl{this, "hero"};
   HomeHeroRun heroRun{this, meCtrl};
+  HomeSlimePowder powder{root3D, meCtrl, blackoutTemplate, powderTemplate};
+  HomeTreasureOpening treasure{root3D, meCtrl};
   HomeFieldNumbers numbers{questCamera, [this] { return Page().Hud(); }};
   Template blackoutTemplate;
   Template powderTemplate;
