@@ -236,12 +236,10 @@ Routine PowerupEffectPage::SuggestTouchAfter(float seconds) {
 void PowerupEffectPage::deleteUiFrText() { Remove({uiFrText}); }
 
 void PowerupEffectPage::deletePhaseGauge() {
-  Remove({uiLevelUp, uiDragonEvolUp, uiFrLevel, uiFrExp, uiFrEvolEXP, uiFrStatus});
+  gauges.Clear();
+  Remove({uiFrStatus});
 }
 
-void PowerupEffectPage::deletePhaseSkillUp() {
-  Remove({uiSkillLevelup, efSkillLevelup});
-  for (const Ref<UIFrSkill>& row : std::exchange(uiFrSkills, {})) row->Object()->Destroy();
-}
+void PowerupEffectPage::deletePhaseSkillUp() { skills.Clear(); }
 
 }  // namespace olvane

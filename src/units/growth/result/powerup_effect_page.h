@@ -7,13 +7,13 @@
 
 #include "shell/pages/base_page.h"
 #include "units/growth/powerup_effect_param.h"
+#include "units/growth/result/powerup_gauge_frames.h"
+#include "units/growth/result/powerup_skill_column.h"
 #include "units/growth/result/screens.h"
 
 namespace olvane {
 
 class PowerupStage;
-class Sprite;
-class UIFrSkill;
 
 // Shows what a growth operation has done: an opening on the stage, then one phase for each kind of gain, each of which
 // waits for a tap. A tap at any other time fast-forwards. At the end it goes back to the growth page.
@@ -67,8 +67,6 @@ class PowerupEffectPage : public BasePage {
   float Time_SuggestTouch_FromUIFrDragonAfter = 0.5f;
 
  private:
-  using SkillRows = std::vector<Ref<UIFrSkill>>;
-
   // Where a gauge ends: at `value` of level `level`, or full if that level is the cap.
   struct GaugeGoal {
     int level = 0;
@@ -130,11 +128,6 @@ class PowerupEffectPage : public BasePage {
   Routine AnnounceDragonEvolution();
   Routine expGaugeEffect(GaugeGoal goal);
   Routine evolGaugeEffect_Dragon();
-  Routine SettleGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole);
-  Routine RunGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole);
-  void CelebrateLevelUp(int gained);
-  void ShowLevelsGained(int gained);
-  void setUIFrLevel(int from, int diff);
   void OpenStatusFrame(const PowerupStatus& before, const PowerupStatus& after);
   static void setLabelStatus(const Ref<SceneObject>& frame, const PowerupStatus& before, const PowerupStatus& after);
 
@@ -143,7 +136,6 @@ class PowerupEffectPage : public BasePage {
   Routine ReportSkillCaps();
   Routine phaseHeartUp();
   Routine StackSkillRows(std::vector<SkillUp> entries, bool showCaps);
-  Ref<UIFrSkill> AddSkillRow(float y);
   Routine CelebrateSkills();
   Routine SuggestTouchBesideSkills();
 
@@ -162,19 +154,11 @@ class PowerupEffectPage : public BasePage {
 
   Ref<SceneObject> uiSuggestTouch;
   Ref<SceneObject> uiFrText;
-  Ref<SceneObject> uiFrLevel;
-  Ref<SceneObject> uiFrExp;
-  Ref<SceneObject> uiFrEvolEXP;
   Ref<SceneObject> uiFrStatus;
-  Ref<SceneObject> uiLevelUp;
-  Ref<SceneObject> uiDragonEvolUp;
   Ref<SceneObject> uiFrDragonAfter;
-  Ref<SceneObject> uiSkillLevelup;
-  Ref<SceneObject> efSkillLevelup;
   Ref<SceneObject> burstText;
-  SkillRows uiFrSkills;
-  Ref<Sprite> expGauge;
-  Ref<Sprite> evolGauge;
+  PowerupSkillColumn skills{Root()};
+  PowerupGaugeFrames gauges{Root()};
 };
 
 }  // namespace olvane

@@ -1,37 +1,24 @@
-#include <algorithm>
-
 #include "base/format.h"
-#include "engine/animation/animation.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/sprite.h"
-#include "framework/scene_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/units/boost_setting.h"
 #include "shell/sound/audio_manager.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_stage.h"
-#include "units/growth/result/ui_fr_skill.h"
 
 namespace olvane {
 
 namespace {
 
 constexpr float MAX_MARK_DELAY = 0.5f;
-// A dragon's second gauge needs room.
-constexpr float EVOL_GAUGE_DROP = 30;
 constexpr float DRAGON_STATUS_Y = -50;
 
 constexpr std::pair<const char*, int PowerupStatus::*> STATUS_ROWS[] = {{"RootAT", &PowerupStatus::AT},
                                                                         {"RootDF", &PowerupStatus::DF},
                                                                         {"RootMA", &PowerupStatus::MA},
                                                                         {"RootMD", &PowerupStatus::MD}};
-
-Ref<Sprite> TakeGauge(const Ref<SceneObject>& frame, std::string_view path, float value) {
-  const Ref<Sprite> gauge = frame->Find(path)->Get<Sprite>();
-  gauge->SetFillAmount(value);
-  return gauge;
-}
 
 }  // namespace
 
@@ -49,9 +36,7 @@ Routine PowerupEffectPage::phaseGauge_Dragon() {
   const Rec<UserBeast> dragon = result.powerupBeast;
   co_await OpenExpGauge();
   co_await Seconds(Time_EvolGaugeIn_FromExpGaugeIn);
-  uiFrEvolEXP = AddFrame("Powerup/UIFrEvolEXP");
-  KsCommon::MoveDown(uiFrEvolEXP, EVOL_GAUGE_DROP);
-  evolGauge = TakeGauge(uiFrEvolEXP, "Frame/GaugeRed", result.beforeEvolSliderValue);
+  gauges.OpenEvolution(result.beforeEvolSliderValue);
   co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
 
   const Routine evolution = evolGaugeEffect_Dragon();
@@ -81,13 +66,9 @@ Routine PowerupEffectPage::phaseGauge_Dragon() {
 Routine PowerupEffectPage::phaseGauge_DragonBoost() {
   const Rec<UserBeast> dragon = result.powerupBeast;
   stage->Trigger("window");
-  uiFrLevel = AddFrame(UIFrSkill::TEMPLATE);
-  ShowLevelsGained(0);
+  gauges.OpenLevel(fromLevel, true);
   co_await Seconds(Time_ExpGaugeIn_FromLvUpStart);
-  uiFrExp = AddFrame("Powerup/UIFrEvolEXP");
-  SetLabel(uiFrExp, "Frame/Caption", "EXP");
-  uiFrExp->Find("Bonus")->SetActive(result.isBigSuccess);
-  expGauge = TakeGauge(uiFrExp, "Frame/GaugeRed", result.beforeExpSliderValue);
+  gauges.OpenExp(result.beforeExpSliderValue, result.isBigSuccess);
   co_await Seconds(Time_ExpGaugeEffect_FromLabelStatus);
 
   co_await expGaugeEffect({dragon->BoostLevel, BoostSetting::instance()->MaxBoostLevel, dragon->BoostExpSliderValue()});
@@ -100,25 +81,21 @@ Routine PowerupEffectPage::phaseGauge_DragonBoost() {
 
 Routine PowerupEffectPage::OpenExpGauge() {
   stage->Trigger("window");
-  uiFrLevel = AddFrame("Powerup/UIFrLevel");
-  ShowLevelsGained(0);
+  gauges.OpenLevel(fromLevel, false);
   co_await Seconds(Time_ExpGaugeIn_FromLvUpStart);
-  uiFrExp = AddFrame("Powerup/UIFrEXP");
-  uiFrExp->Find("Bonus")->SetActive(result.isBigSuccess);
-  expGauge = TakeGauge(uiFrExp, "Frame/Gauge", result.beforeExpSliderValue);
+  gauges.OpenExp(result.beforeExpSliderValue, result.isBigSuccess);
 }
 
 Routine PowerupEffectPage::MarkLevelCap() {
   if (GrownUnit()->Level != GrownUnit()->MaxLevel()) co_return;
   co_await Seconds(MAX_MARK_DELAY);
-  uiFrLevel->Find("Fr_Level/MAX")->SetActive(true);
+  gauges.MarkLevelCap();
 }
 
 Routine PowerupEffectPage::AnnounceDragonEvolution() {
   Clock::SetTimeScale(1);
   co_await Seconds(Time_UIDragonEvolUp_FromExpGaugeEffectEnd);
-  Remove({uiLevelUp});
-  uiDragonEvolUp = AddFrame("Powerup/UIDragonEvolUp");
+  gauges.AnnounceEvolution();
   co_await Seconds(Time_EfDragonEvolUp_FromUIDragonEvolUp);
   stage->AddEffect("Powerup/EfDragonEvolUp");
   stage->Trigger("chara_flash");
@@ -126,69 +103,34 @@ Routine PowerupEffectPage::AnnounceDragonEvolution() {
 
 // Fills the gauge once for each level, an orb's, a dragon's or a boost's, and then to what is left.
 Routine PowerupEffectPage::expGaugeEffect(GaugeGoal goal) {
+  const Ref<Sprite> expGauge = gauges.ExpGauge();
   const int levels = result.levelupCount;
   for (int gained = 1; gained <= levels; ++gained) {
     if (Clock::TimeScale() > 1) {
-      ShowLevelsGained(levels);
+      gauges.ShowLevelsGained(levels);
       break;
     }
     AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
-    co_await RunGauge(expGauge, 1, DURATION_EXP_GAUGE);
-    CelebrateLevelUp(gained);
+    co_await PowerupGaugeFrames::Run(this, expGauge, 1, DURATION_EXP_GAUGE);
+    gauges.CelebrateLevelUp(gained, *stage);
     if (goal.level - levels + gained == goal.maxLevel) co_return;
     expGauge->SetFillAmount(0);
   }
-  co_await SettleGauge(expGauge, goal.value, 2 * DURATION_EXP_GAUGE);
+  co_await PowerupGaugeFrames::Settle(this, expGauge, goal.value, 2 * DURATION_EXP_GAUGE);
 }
 
 Routine PowerupEffectPage::evolGaugeEffect_Dragon() {
+  const Ref<Sprite> evolGauge = gauges.EvolGauge();
   const Rec<UserBeast> dragon = result.powerupBeast;
   AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
   for (int gained = 1; gained <= result.dragonEvolCount; ++gained) {
-    co_await RunGauge(evolGauge, 1, 2 * DURATION_EXP_GAUGE);
+    co_await PowerupGaugeFrames::Run(this, evolGauge, 1, 2 * DURATION_EXP_GAUGE);
     stage->AddEffect("Powerup/EfEvolGauge");
     stage->Trigger("chara_flash");
     if (dragon->EvolStep - result.dragonEvolCount + gained == dragon->Beast()->MaxEvolStep) co_return;
     evolGauge->SetFillAmount(0);
   }
-  co_await SettleGauge(evolGauge, dragon->EvolStepExpSliderValue(), 4 * DURATION_EXP_GAUGE);
-}
-
-Routine PowerupEffectPage::SettleGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole) {
-  if (gauge->FillAmount() < value) AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_03);
-  co_await RunGauge(gauge, value, secondsWhenWhole);
-}
-
-Routine PowerupEffectPage::RunGauge(Ref<Sprite> gauge, float value, float secondsWhenWhole) {
-  // Counted apart from the sprite, which stops at 1 whatever the server says.
-  for (float fill = gauge->FillAmount(); fill < value;) {
-    fill += Clock::DeltaTime() / secondsWhenWhole;
-    gauge->SetFillAmount(std::min(fill, value));
-    co_await NextFrame();
-  }
-  gauge->SetFillAmount(value);
-}
-
-void PowerupEffectPage::CelebrateLevelUp(int gained) {
-  const bool isBoost = Is(POWERUP_TYPE::DragonBoostUpByItem);
-  ShowLevelsGained(gained);
-  if (!isBoost) uiFrLevel->Find("Fr_Level/Level")->Get<Animation>()->Play("LVIncrement");
-  Remove({uiLevelUp});
-  uiLevelUp = AddFrame(isBoost ? "Powerup/UISkillLevelUp" : "Powerup/UILevelUp");
-  stage->AddEffect("Powerup/EfEXPGauge");
-  stage->AddEffect("Powerup/EfLevelUp");
-  stage->Trigger("chara_flash");
-  AudioManager::PlayPowerupSE(POWERUP_SE::Kyoka_04);
-}
-
-void PowerupEffectPage::ShowLevelsGained(int gained) {
-  if (Is(POWERUP_TYPE::DragonBoostUpByItem)) return uiFrLevel->Get<UIFrSkill>()->InitBoost(fromLevel, gained);
-  setUIFrLevel(fromLevel, gained);
-}
-
-void PowerupEffectPage::setUIFrLevel(int from, int diff) {
-  SetLabel(uiFrLevel, "Fr_Level/Level", ToText(from + diff));
-  SetLabel(uiFrLevel, "Fr_Level/Diff", diff != 0 ? Concat("(+", diff, ")") : "");
+  co_await PowerupGaugeFrames::Settle(this, evolGauge, dragon->EvolStepExpSliderValue(), 4 * DURATION_EXP_GAUGE);
 }
 
 void PowerupEffectPage::OpenStatusFrame(const PowerupStatus& before, const PowerupStatus& after) {
