@@ -5,7 +5,9 @@
 #include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "framework/scene_operations.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
+#include "guildbattle/effect/battle_heart_effects.h"
 #include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -168,8 +170,46 @@ Coroutine<bool> BattleEffectCtrl::PlaceTargets(std::shared_ptr<EffectParameter> 
 }
 
 void BattleEffectCtrl::MoveScrollViewHome() const {
-  const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
-  if (view) view->SetLocalY(0);
+  if (const Ref<SceneObject>& view = CutinView()) view->SetLocalY(0);
+}
+
+const Ref<SceneObject>& BattleEffectCtrl::CutinView() const {
+  return screen.ScrollView ? screen.ScrollView : stageScrollView;
+}
+
+Ref<BattleHeartEffects> BattleEffectCtrl::Hearts() const { return Get<BattleHeartEffects>(); }
+
+Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
+  return InvokeHeartReadyImpl(id, isTest, isSub, std::move(onEnd));
+}
+
+Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
+  return Hearts()->Prepare(id, isTest, isSub, std::move(onEnd));
+}
+
+void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, Action onEnd) {
+  Hearts()->Fire(std::move(userBeastHeart), isEnemy, std::move(onEnd));
+}
+
+Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
+  return Hearts()->Cutin(std::move(beast), std::move(heart), level, isEnemy, std::move(onEnd));
+}
+
+Ref<SceneObject> BattleEffectCtrl::ShowDragonPrepare(bool isSub) {
+  hideTargetEnemies();
+  DataRoot->SetActive(true);
+  return KsCommon::AddChild(Object(), isSub ? SubDragonPrepareTemplate : DragonPrepareTemplate);
+}
+
+void BattleEffectCtrl::HideDragonPrepare(const Ref<SceneObject>& prepare) {
+  DataRoot->SetActive(false);
+  prepare->Destroy();
+}
+
+void BattleEffectCtrl::ShowDragonButtons(bool shown) const {
+  for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
+    if (effect) effect->SetActive(shown);
+  }
 }
 
 void BattleEffectCtrl::ShowBPandVSEffect() {

@@ -17,6 +17,7 @@
 namespace olvane {
 
 class Animator;
+class BattleHeartEffects;
 class SkillEffectTimingSetting;
 struct Beast;
 struct Heart;
@@ -43,7 +44,8 @@ struct BattleScreenParts {
 
 // Presents one battle action after the server has decided it: the combo cut-in, the skill's 2D or 3D effect on the
 // enemy figures of the stage, the damage count and the battle-point light, the buff labels, and the dragon-break
-// cut-ins. It decides nothing; it reads the parameter and the battle state. It sits on the scene object "3DObjRoot".
+// cut-ins. It decides nothing; it reads the parameter and the battle state. It sits on the scene object "3DObjRoot";
+// the dragon breaks are a part of their own beside it there (`BattleHeartEffects`), which it hands them to.
 class BattleEffectCtrl : public BattleEffectStage {
   COMPONENT(BattleEffectCtrl, BattleEffectStage);
 
@@ -89,6 +91,17 @@ class BattleEffectCtrl : public BattleEffectStage {
   // Its "stgBGNoon" and "stgBGNight" are the two times of the day.
   const Ref<SceneObject>& StageBackground() const { return stgBGRoot; }
 
+  // What the dragon breaks move of the stage's own: the page at its top and its root's states, the preparation of a
+  // summoning on the stage in place of the figures, the page's scroll view that a cut-in plays under (the stage's own
+  // until one is attached), and the dragon-break buttons' light.
+  void MoveScrollViewHome() const;
+  void PlayRoot(const char* state) const;
+  Ref<SceneObject> ShowDragonPrepare(bool isSub);
+  void HideDragonPrepare(const Ref<SceneObject>& prepare);
+  const Ref<SceneObject>& CutinView() const;
+  void ShowDragonButtons(bool shown) const;
+  using BattleEffectStage::ClearLeftDamage;
+
  private:
   friend class BattleEffectCtrlTestAccess;
   // The stand-alone player of the test screen plays on this stage.
@@ -97,9 +110,9 @@ class BattleEffectCtrl : public BattleEffectStage {
   void Awake() override;
 
   Routine startEffectImpl(std::shared_ptr<EffectParameter> ep, Action cancelBlock);
+  Ref<BattleHeartEffects> Hearts() const;
   // Whether the figures got their pictures on the way.
   Coroutine<bool> PlaceTargets(std::shared_ptr<EffectParameter> ep);
-  void MoveScrollViewHome() const;
 
   // Enemy figures.
   void appearTargetEnemies(const std::vector<EffectParameter::DamageTarget>& targets);
@@ -130,8 +143,6 @@ class BattleEffectCtrl : public BattleEffectStage {
   void showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI);
   Routine returnCharaView();
   Routine showBPGainLight(ReleaseOnce enableUI);
-
-  void PlayRoot(const char* state) const;
 
   BattleStageFigures figures{this};
   WiredList<SceneObject> stagePlayerEfGenes{this, "PlayerEfGenes"};

@@ -34,10 +34,7 @@ int DisplayNoOf(const Rec<GuildUser>& member) {
 
 }  // namespace
 
-Ref<SceneObject> BattleEffectCtrl::Show2DEffectMask() {
-  const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
-  return KsCommon::AddChild(view, _2DEffectMaskTemplate);
-}
+Ref<SceneObject> BattleEffectCtrl::Show2DEffectMask() { return KsCommon::AddChild(CutinView(), _2DEffectMaskTemplate); }
 
 Vec3 BattleEffectCtrl::buffEffectPosition(bool isEnemy, int no) const {
   if (no < 0) {

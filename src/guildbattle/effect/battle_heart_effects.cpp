@@ -1,5 +1,8 @@
+#include "guildbattle/effect/battle_heart_effects.h"
+
 #include "assets/image_download_manager.h"
 #include "assets/resource_util.h"
+#include "base/bind.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/animation/animator.h"
@@ -23,8 +26,9 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
-// The dragon breaks: the preparation when the player invokes one, and the cut-in when one of either side fires.
 namespace olvane {
+
+DEFINE_COMPONENT(BattleHeartEffects);
 
 namespace {
 
@@ -44,45 +48,9 @@ Rec<GuildBattleStatus> SideStatus(bool isEnemy) {
 
 }  // namespace
 
-Routine BattleEffectCtrl::InvokeHeartReady(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
-  return InvokeHeartReadyImpl(id, isTest, isSub, std::move(onEnd));
-}
+Ref<BattleEffectCtrl> BattleHeartEffects::Stage() const { return Get<BattleEffectCtrl>(); }
 
-Routine BattleEffectCtrl::InvokeHeartReadyImpl(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
-  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
-  const SharedBlockHold block(BlockHold::ForEffect{});
-  // However this ends, the screen is given back.
-  ReleaseOnce unblock([display, block] {
-    block.Release();
-    display.Release();
-  });
-  MoveScrollViewHome();
-  if (screen.VSEffect) screen.VSEffect->SetActive(false);
-
-  if (!isTest) {
-    const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
-    if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
-  }
-
-  PlayRoot("RootUIDragonPrepareOpen");
-  hideTargetEnemies();
-  DataRoot->SetActive(true);
-  const Ref<SceneObject> prepare =
-      KsCommon::AddChild(Object(), isSub ? SubDragonPrepareTemplate : DragonPrepareTemplate);
-  prepare->SetLocalScale(PREPARE_SCALE);
-  delayAction(Timing().DelayPlayDragonReadySE, [] { PlayCommonSE(7); });
-  co_await Seconds(PREPARE_SECONDS);
-  PlayRoot("RootUIDragonPrepareClose");
-  co_await Seconds(PREPARE_CLOSE_SECONDS);
-
-  ShowBPandVSEffect();
-  DataRoot->SetActive(false);
-  prepare->Destroy();
-  unblock();
-  if (onEnd) onEnd();
-}
-
-void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, Action onEnd) {
+void BattleHeartEffects::Fire(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, Action onEnd) {
   Rec<Beast> beast;
   Rec<Heart> heart;
   int level = 1;
@@ -99,31 +67,59 @@ void BattleEffectCtrl::HeartEffect(Rec<UserBeastHeart> userBeastHeart, bool isEn
     heart = isEnemy ? state->EnemyHeartInvoked() : state->AllyHeartInvoked();
     level = status->HeartLevel.value_or(1);
   }
-  heartEffectImpl(beast, heart, level, isEnemy, std::move(onEnd));
+  Cutin(beast, heart, level, isEnemy, std::move(onEnd));
 }
 
-Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
+Routine BattleHeartEffects::Prepare(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
+  const Ref<BattleEffectCtrl> stage = Stage();
   const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
   const SharedBlockHold block(BlockHold::ForEffect{});
-  ReleaseOnce unblock(Bind(this, [this, onEnd, display, block] {
+  // However this ends, the screen is given back.
+  ReleaseOnce unblock([display, block] {
+    block.Release();
+    display.Release();
+  });
+  stage->MoveScrollViewHome();
+  stage->HidesBPandVSEffect(true);
+
+  if (!isTest) {
+    const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
+    if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
+  }
+
+  stage->PlayRoot("RootUIDragonPrepareOpen");
+  const Ref<SceneObject> prepare = stage->ShowDragonPrepare(isSub);
+  prepare->SetLocalScale(PREPARE_SCALE);
+  stage->delayAction(Timing().DelayPlayDragonReadySE, [] { BattleEffectCtrl::PlayCommonSE(7); });
+  co_await Seconds(PREPARE_SECONDS);
+  stage->PlayRoot("RootUIDragonPrepareClose");
+  co_await Seconds(PREPARE_CLOSE_SECONDS);
+
+  stage->ShowBPandVSEffect();
+  stage->HideDragonPrepare(prepare);
+  unblock();
+  if (onEnd) onEnd();
+}
+
+Routine BattleHeartEffects::Cutin(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd) {
+  const Ref<BattleEffectCtrl> stage = Stage();
+  const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
+  const SharedBlockHold block(BlockHold::ForEffect{});
+  ReleaseOnce unblock(Bind(stage.Get(), [stage = stage.Get(), onEnd, display, block] {
     display.Release();
     block.Release();
-    ShowBPandVSEffect();
+    stage->ShowBPandVSEffect();
     if (onEnd) onEnd();
-    for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
-      if (effect) effect->SetActive(true);
-    }
+    stage->ShowDragonButtons(true);
   }));
-  for (const Ref<SceneObject>& effect : {screen.PlayerDragonButtonEffect, screen.EnemyDragonButtonEffect}) {
-    if (effect) effect->SetActive(false);
-  }
-  MoveScrollViewHome();
-  if (screen.VSEffect) screen.VSEffect->SetActive(false);
+  stage->ShowDragonButtons(false);
+  stage->MoveScrollViewHome();
+  stage->HidesBPandVSEffect(true);
 
   Rec<GuildBattleStatus> status;
   Rec<Subbreak> subbreak;
   bool unknownReaction = false;
-  const char* namePath = SKILL_NAME_TRANSFORM_PATH;
+  const char* namePath = BattleEffectCtrl::SKILL_NAME_TRANSFORM_PATH;
   const Rec<User> me = User::Me();
   if (me && me->IsTutorialFinished()) {
     status = SideStatus(isEnemy);
@@ -145,10 +141,9 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
     }
   }
 
-  ClearLeftDamage();
+  stage->ClearLeftDamage();
   const Template resource = ResourceUtil::LoadTemplate(isEnemy ? ENEMY_CUTIN : PLAYER_CUTIN);
-  const Ref<SceneObject>& view = screen.ScrollView ? screen.ScrollView : stageScrollView;
-  const Ref<SceneObject> cutin = KsCommon::AddChild(view, resource);
+  const Ref<SceneObject> cutin = KsCommon::AddChild(stage->CutinView(), resource);
   cutin->SetLocalScale(resource.Prototype()->LocalScale());
   EffectSteps::ShowHeartName(cutin, namePath, heart ? heart->Label : "", level);
   EffectSteps::ShowDragonPicture(cutin, "Dragon/Texture", beast, isEnemy);
@@ -160,9 +155,11 @@ Routine BattleEffectCtrl::heartEffectImpl(Rec<Beast> beast, Rec<Heart> heart, in
   EffectSteps::PlayDragonSizeSE(this, Timing(), beast ? beast->EvolStep : 0);
 
   const Ref<Animator> animator = cutin->Get<Animator>();
-  const char* kind = isEnemy ? (subbreak ? ANIMATOR_KIND_ENEMY_INSTANT_SUB : ANIMATOR_KIND_ENEMY_INSTANT)
-                             : (subbreak ? ANIMATOR_KIND_PLAYER_INSTANT_SUB : ANIMATOR_KIND_PLAYER_INSTANT);
-  const char* reaction = isEnemy ? ANIMATOR_KIND_ENEMY_REACTIVATE : ANIMATOR_KIND_PLAYER_REACTIVATE;
+  using Kinds = BattleEffectCtrl;
+  const char* kind = isEnemy
+                         ? (subbreak ? Kinds::ANIMATOR_KIND_ENEMY_INSTANT_SUB : Kinds::ANIMATOR_KIND_ENEMY_INSTANT)
+                         : (subbreak ? Kinds::ANIMATOR_KIND_PLAYER_INSTANT_SUB : Kinds::ANIMATOR_KIND_PLAYER_INSTANT);
+  const char* reaction = isEnemy ? Kinds::ANIMATOR_KIND_ENEMY_REACTIVATE : Kinds::ANIMATOR_KIND_PLAYER_REACTIVATE;
   if (animator) {
     animator->SetEnabled(true);
     animator->Play(kind, 0);
