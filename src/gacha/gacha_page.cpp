@@ -15,6 +15,7 @@
 #include "gacha/presentation/screens.h"
 #include "gacha/variants/screens.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/answer.h"
 #include "model/core/data_manager.h"
 #include "model/core/table.h"
 #include "model/events/event_term.h"
@@ -31,7 +32,6 @@
 namespace olvane {
 namespace {
 
-constexpr char MAGICAL_KEY[] = "magical_gacha";
 constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
 // The tickets whose use the analytics hear of.
 constexpr std::int64_t REPORTED_TICKETS[] = {1001, 1002, 1006};
@@ -103,9 +103,10 @@ Routine GachaWebViewCtrl::checkRecivedMessage(WebMessage message) {
 
 void GachaWebViewCtrl::OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer) {
   ReportTicketUse(gacha);
-  const std::string url = answer[KEY_URL].ToString();
+  const Rec<GachaApi::LotsAnswer> lots = AnswerOf<GachaApi::LotsAnswer>(answer);
+  const std::string url = lots->Url;
   if (isSkipped) return SkipGachaEffect(url);
-  if (answer[MAGICAL_KEY].HasValue()) return showMagicalGacha(url, answer, gacha);
+  if (lots->MagicalGacha) return showMagicalGacha(url, answer, gacha);
   ShowGachaEffect(this, url, answer, gacha);
 }
 
@@ -177,7 +178,7 @@ Routine GachaPage::gachaDebug() {
   arguments.Set(GachaWebViewCtrl::KEY_GACHA_ID, std::to_string(gacha->Id));
   const Data answer = co_await GachaApi::lots(arguments);
   if (ApiCommon::HasError(answer)) co_return;
-  co_await GachaWebViewCtrl::ShowGachaEffect(this, answer[GachaWebViewCtrl::KEY_URL].ToString(), answer, gacha);
+  co_await GachaWebViewCtrl::ShowGachaEffect(this, AnswerOf<GachaApi::LotsAnswer>(answer)->Url, answer, gacha);
 }
 
 }  // namespace olvane

@@ -23,7 +23,6 @@ class GachaWebViewCtrl : public WebViewCtrl {
   static constexpr char KEY_GACHA[] = "gacha";
   static constexpr char KEY_GACHA_ID[] = "gacha_id";
   static constexpr char KEY_SKIPPED[] = "skipped";
-  static constexpr char KEY_URL[] = "url";
   static constexpr char MESSAGE_PATH[] = "gacha";
 
   // The parameters of a presentation, which it hands back to the gacha page at its end.

@@ -29,6 +29,8 @@ std::optional<int> ErrorCode(const Data& answer) {
   return code.HasValue() ? std::optional(code.ToInt()) : std::nullopt;
 }
 
+bool IsLost(const Data& answer) { return answer[KsConst::ERRORTYPE].HasValue(); }
+
 bool IsTimeOut(const Data& answer) {
   const Data name = answer[KsConst::ERRORTYPE];
   if (!name.HasValue()) return false;

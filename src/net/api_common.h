@@ -28,6 +28,8 @@ std::vector<std::string> Errors(const Data& answer);
 std::vector<std::string> Messages(const Data& answer);
 // The code that comes with a refusal and says what stands in the way; none without one.
 std::optional<int> ErrorCode(const Data& answer);
+// The request road made this answer up, for a request that failed on its way or was never answered.
+bool IsLost(const Data& answer);
 bool IsTimeOut(const Data& answer);
 bool IsMaintenance(const Data& answer);
 bool IsForceUpdate(const Data& answer);

@@ -4,6 +4,8 @@
 #include "framework/debug.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/normal_gacha_main.h"
+#include "model/core/answer.h"
+#include "model/gacha/gacha_api.h"
 #include "model/gacha/gacha_data.h"
 #include "shell/pages/page_manager.h"
 
@@ -29,7 +31,7 @@ Routine DuelGachaMain::Init() {
 }
 
 void DuelGachaMain::InitGachaDuel(const Data& answer) {
-  m_DuelGachaParam = answer[GachaData::GACHA_TYPE_DUEL].As<DuelGachaParam>();
+  m_DuelGachaParam = AnswerOf<GachaApi::LotsAnswer>(answer)->DuelGacha;
   m_DuelGachaResultURL = m_Manager->ResultUrl;
   if (Debug::IsEnable() && m_DuelGachaParam) Debug::Log(m_DuelGachaParam->ToString());
 }

@@ -21,6 +21,7 @@
 #include "framework/debug.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/screens.h"
+#include "model/core/answer.h"
 #include "model/gacha/gacha_api.h"
 #include "model/gacha/gacha_duel_break_gain.h"
 #include "model/resources/bundle_asset.h"
@@ -82,9 +83,11 @@ Coroutine<bool> DuelGachaPage::BeforeInit(ChangeParams param) {
   if (param->Contains(KEY_RESTART)) {
     const Data answer = co_await DuelGachaAPI::Restart();
     // After an error or a time-out there is no duel to take up: the page stays where it was.
-    if (ApiCommon::HasError(answer) || !answer[KEY_DUEL].HasValue()) co_return false;
-    param->Set(KEY_DUEL, answer[KEY_DUEL].As<DuelGachaParam>());
-    param->Set(KEY_RESULT_URL, answer["url"].ToString());
+    if (ApiCommon::HasError(answer)) co_return false;
+    const Rec<DuelGachaAPI::RestartAnswer> restart = AnswerOf<DuelGachaAPI::RestartAnswer>(answer);
+    if (!restart->DuelGacha) co_return false;
+    param->Set(KEY_DUEL, restart->DuelGacha);
+    param->Set(KEY_RESULT_URL, restart->Url);
   }
   const std::shared_ptr<IAssets> assets =
       co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(BundleAsset::FindBundleAssetByString(BUNDLE));
@@ -320,8 +323,9 @@ const DuelGachaParam::enemy_unit* DuelGachaPage::StartEnemyAt(int position) cons
 }
 
 Rec<DuelGachaAttackedParam> DuelGachaPage::ParsResponsData(const Data& answer) {
-  m_ResultPageURL = answer["url"].ToString();
-  return DuelGachaAttackedParam::Bounded(answer[KEY_DUEL].As<DuelGachaAttackedParam>());
+  const Rec<DuelGachaAPI::TurnAnswer> turn = AnswerOf<DuelGachaAPI::TurnAnswer>(answer);
+  m_ResultPageURL = turn->Url;
+  return DuelGachaAttackedParam::Bounded(turn->DuelGacha);
 }
 
 }  // namespace olvane

@@ -19,7 +19,9 @@
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/gacha_scene_parts.h"
 #include "gacha/presentation/normal_gacha_reference.h"
+#include "model/core/answer.h"
 #include "model/gacha/gacha.h"
+#include "model/gacha/gacha_api.h"
 #include "model/gacha/gacha_data.h"
 #include "model/owned/user_card.h"
 #include "model/units/iunit.h"
@@ -169,8 +171,7 @@ void NormalGachaMain::perseUnitData() {
     return;
   }
   unitList = GachaNormalLotsParam::UnitsOf(m_Data);
-  const Data shuffle = m_Data["shuffle"];
-  if (!shuffle.HasValue() || shuffle.ToBool()) unitList = Extentions::Shuffle(unitList);
+  if (AnswerOf<GachaApi::LotsAnswer>(m_Data)->Shuffle.value_or(true)) unitList = Extentions::Shuffle(unitList);
 }
 
 void NormalGachaMain::setSkipButtonDelegate() {

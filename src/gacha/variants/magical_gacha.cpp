@@ -11,6 +11,8 @@
 #include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
 #include "gacha/presentation/gacha_effect_page.h"
+#include "model/core/answer.h"
+#include "model/gacha/gacha_api.h"
 #include "model/gacha/gacha_data.h"
 #include "model/resources/bundle_asset.h"
 #include "model/units/iunit.h"
@@ -79,7 +81,7 @@ Routine MagicalGachaPage::Init(Params table) {
   co_await BasePage::Init(table);
   hashTable = table;
   gachaNormalParams = table.Find<Data>(PARAM_KEY_DATA).value_or(Data());
-  param = gachaNormalParams[DATA_KEY_MAGICAL_GACHA].As<MagicalGacha::Param>();
+  param = AnswerOf<GachaApi::LotsAnswer>(gachaNormalParams)->MagicalGacha;
   asset = table.Find<std::shared_ptr<IAssets>>(PARAM_KEY_IASSETS).value_or(nullptr);
   if (!param || !asset) co_return;
 
@@ -209,7 +211,7 @@ Routine MagicalGachaMain::Init() {
   m_Manager->SpecialGachaOption = option;
   const Ref<MagicalGachaOption> script = option->AddComponent<MagicalGachaOption>();
   m_Manager->SpecialGachaOptionScript = script;
-  co_await script->SetInit(m_Data[MagicalGachaPage::DATA_KEY_MAGICAL_GACHA].As<MagicalGacha::Param>());
+  co_await script->SetInit(AnswerOf<GachaApi::LotsAnswer>(m_Data)->MagicalGacha);
 }
 
 DEFINE_COMPONENT(MagicalGachaOptionReference);

@@ -82,7 +82,6 @@ class MagicalGachaPage : public BasePage {
 
  public:
   static constexpr char PARAM_KEY_DATA[] = "data";
-  static constexpr char DATA_KEY_MAGICAL_GACHA[] = "magical_gacha";
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";
   static constexpr char ANIMATION_KEY_MAGICAL_GACHA_UI_END[] = "MagicalGachaUIEnd";
   static constexpr char BONUS_RARITY_SPRITE_NAME[] = "cannon_after_icon{:02}";

@@ -1,12 +1,19 @@
 #include "model/account/init_api.h"
 
 #include "framework/ks_strings.h"
+#include "model/core/table.h"
+#include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/google_account_util.h"
 #include "net/request_ui.h"
 #include "net/user_key_util.h"
 
 namespace olvane {
+
+RECORD(InitApi::ReloadAnswer, COLUMNS(TosAgree, TosMsg, TosVersion, JustKicked));
+RECORD(InitApi::TestUsersAnswer, COLUMNS(Users));
+RECORD(InitApi::AssetSizeAnswer, COLUMNS(TotalSize));
+
 namespace {
 
 constexpr const char* TRANSFER_SUCCEEDED = KsStrings::TRANSFER_SUCCESS;
@@ -34,6 +41,8 @@ Request InitApi::Sync(OnSuccess ok) { return Post("init/sync", {}, ok); }
 Request InitApi::Master(OnSuccess ok) { return Post("init/master", {}, ok); }
 
 Request InitApi::Resume(OnSuccess ok) { return Post("init/resume", {}, ok); }
+
+Request InitApi::TestUsers() { return Post("init/test_users"); }
 
 Request InitApi::CatchUp() {
   return Post("init/resume", {}, {}, {}, {.loading = LoadingType::None, .ignoreAlert = true});

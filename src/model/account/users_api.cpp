@@ -11,6 +11,7 @@
 namespace olvane {
 
 RECORD(UsersApi::UserAnswer, COLUMNS(User));
+RECORD(UsersApi::TutorialStartAnswer, COLUMNS(Key));
 RECORD(UsersApi::FavUserAnswer, COLUMNS(User));
 RECORD(UsersApi::UserSummaryAnswer, COLUMNS(UserSummary));
 RECORD(UsersApi::MyBlocksAnswer, COLUMNS(MyBlocks));

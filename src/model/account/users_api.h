@@ -51,6 +51,10 @@ struct UsersApi {
   enum class OSType { Ios = 1, And, AuMarket, Amazon };
   NESTED_ENUM(SickKind, Guild, Fresh);
 
+  // The answer of `TutorialStart2`: the new player's key.
+  struct TutorialStartAnswer : Record<TutorialStartAnswer> {
+    std::optional<std::string> Key;
+  };
   static Request TutorialStart2(OSType osType, OnSuccess ok = {}, OnError fail = {});
   static Request TutorialAssignInitialCard(OnSuccess ok = {}, OnError fail = {});
   static Request RegisterUser(const std::string& label, const std::string& inviteCode, OnSuccess ok = {},

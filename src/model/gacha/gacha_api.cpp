@@ -1,6 +1,12 @@
 #include "model/gacha/gacha_api.h"
 
+#include "model/core/table.h"
+
 namespace olvane {
+
+RECORD(GachaApi::LotsAnswer, COLUMNS(Url, MagicalGacha, DuelGacha, Shuffle));
+RECORD(DuelGachaAPI::TurnAnswer, COLUMNS(DuelGacha, Url));
+RECORD(DuelGachaAPI::RestartAnswer, COLUMNS(DuelGacha, Url));
 
 Request GachaApi::lots(const OrderedMap<std::string, std::string>& arguments, OnSuccess ok, OnError fail) {
   return Post("gachas/lots", {{"data", arguments}}, ok, fail);

@@ -9,6 +9,7 @@
 #include "model/home/information_object.h"
 #include "model/home/reward_slime.h"
 #include "model/items/item_amount.h"
+#include "model/items/present.h"
 #include "model/login/user_login_reward.h"
 #include "model/missions/user_general_mission.h"
 #include "model/social/letter.h"
@@ -18,7 +19,8 @@ namespace olvane {
 
 RECORD(HomeApi::InitAnswer, COLUMNS(UserLoginRewards, GuildBattleRewards, GuildBattleWinKind, UserGuildBattleStamp,
                                     NativeLandingPages, NativeBanners, MonthlyPackIds, LatestGuildMessage));
-RECORD(HomeApi::GetItemsAnswer, COLUMNS(RewardSlimeReward, LotterySlimeReward, LatestGuildMessage));
+RECORD(HomeApi::GetItemsAnswer, COLUMNS(LevelupReward, RewardSlimeReward, LotterySlimeReward, LatestGuildMessage));
+RECORD(HomeApi::BannerTrackerAnswer, COLUMNS(RedirectUrl));
 RECORD(HomeApi::LatestMessagesAnswer,
        COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {

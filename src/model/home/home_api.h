@@ -16,6 +16,7 @@ struct UserGuildBattleStamp;
 struct UserLoginReward;
 struct UserMessage;
 struct ParamLotterySlimeReward;
+struct Present;
 struct ParamRewardSlimeReward;
 
 // The server's paths of the home page and its missions.
@@ -43,8 +44,10 @@ struct HomeApi {
     RecList<GuildMessage> LatestGuildMessage;
   };
 
-  // The answer of `GetItems`: what a reward slime's box or a lottery slime held, and the guild's newest talk.
+  // The answer of `GetItems`: what a reward slime's box or a lottery slime held, the present of a level reached, and
+  // the guild's newest talk.
   struct GetItemsAnswer : Record<GetItemsAnswer> {
+    Rec<Present> LevelupReward;
     Rec<ParamRewardSlimeReward> RewardSlimeReward;
     Rec<ParamLotterySlimeReward> LotterySlimeReward;
     RecList<GuildMessage> LatestGuildMessage;
@@ -88,6 +91,10 @@ struct HomeApi {
   static Request UpdateBingoMission(OnSuccess ok = {}, OnError fail = {});
   static Request ClearQuizMission(std::int64_t missionId, OnSuccess ok = {}, OnError fail = {});
 
+  // The answer of `BannerTracker`: where the banner leads, if the server says.
+  struct BannerTrackerAnswer : Record<BannerTrackerAnswer> {
+    std::optional<std::string> RedirectUrl;
+  };
   // Keys and values alternate.
   static Request BannerTracker(const std::vector<std::string>& keyValueArray, OnSuccess ok = {}, OnError fail = {});
   static Request AllLatestMessages(int count, OnSuccess ok = {});

@@ -18,7 +18,8 @@ constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
 
 RECORD(GuildBattlesApi::LogsAnswer, COLUMNS(Logs));
 RECORD(GuildBattlesApi::InitAnswer::Battle, COLUMNS(EnemyKing));
-RECORD(GuildBattlesApi::InitAnswer, COLUMNS(GuildBattle, EnemyGuildUsers));
+RECORD(GuildBattlesApi::InitAnswer, COLUMNS(GuildBattle, IsFirst, EnemyGuildUsers));
+RECORD(GuildBattlesApi::TurnActiveAnswer, COLUMNS(Path));
 RECORD(GuildBattlesApi::ActionAnswer, COLUMNS(Log, SendedAt, Status, EnemyStatus));
 RECORD(GuildBattlesApi::UsersAnswer, COLUMNS(RemainCheers, Users, Notified));
 RECORD(GuildBattlesApi::MemberLists, COLUMNS(Ally, Enemy));

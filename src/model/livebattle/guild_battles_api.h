@@ -91,6 +91,7 @@ struct GuildBattlesApi {
 
     // Null when the guild has no battle now. One that is no record fails the read.
     Rec<olvane::GuildBattlesApi::InitAnswer::Battle> GuildBattle;
+    bool IsFirst = false;  // the player's first look at this battle
     Data EnemyGuildUsers;  // the table of the enemy's members
   };
 
@@ -135,6 +136,10 @@ struct GuildBattlesApi {
                               OnSuccess ok = {}, OnError fail = {});
 
   // For development.
+  // The answer of `TurnActive`: the object of the battle's scene that a developer turns on or off.
+  struct TurnActiveAnswer : Record<TurnActiveAnswer> {
+    std::string Path;
+  };
   static Request TurnActive(OnSuccess ok = {}, OnError fail = {});
   static Request RequestPublish(OnSuccess ok = {}, OnError fail = {});
 

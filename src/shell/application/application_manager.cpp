@@ -11,6 +11,7 @@
 #include "model/campaigns/collabo.h"
 #include "model/capture/capture_api.h"
 #include "model/capture/capture_event.h"
+#include "model/core/answer.h"
 #include "model/core/data_manager.h"
 #include "model/home/home_api.h"
 #include "model/home/hunted_tokens.h"
@@ -74,9 +75,6 @@ void TakeOff(const HomeApi::Gains& sent, int capturePoints) {
   if (sent.lotterySlimeToken) HuntedTokens::SetLotterySlime(std::nullopt);
   ApplicationManager::GainsSettled()();
 }
-
-// Only the answers that the request road makes up have an error type.
-bool IsLost(const Data& answer) { return answer[KsConst::ERRORTYPE].HasValue(); }
 
 bool IsRefused(const Data& answer) {
   return ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer);
@@ -185,7 +183,7 @@ Routine ApplicationManager::SendGains(OnSuccess onSuccess, OnError onError) {
     onError(answer);
     co_return;
   }
-  if (const Rec<Present> reward = answer["levelup_reward"].As<Present>()) {
+  if (const Rec<Present> reward = AnswerOf<HomeApi::GetItemsAnswer>(answer)->LevelupReward) {
     DataManager::Instance()->PushStoredData("home_levelup_reward", reward);
   }
   onSuccess(answer);
@@ -204,7 +202,7 @@ Coroutine<Data> ApplicationManager::Deliver() {
 
   const auto sending = std::make_shared<const Sending>();
   const Data answer = co_await AnswerOf(this, HomeApi::GetItems(sending->gains));
-  if (IsLost(answer)) unanswered = sending;
+  if (ApiCommon::IsLost(answer)) unanswered = sending;
   if (!IsRefused(answer)) TakeOff(sending->gains, sending->capturePoints);
   co_return answer;
 }

@@ -18,6 +18,7 @@
 #include "guildbattle/prepare/screens.h"
 #include "home/popups/screens.h"
 #include "home/screens.h"
+#include "model/core/answer.h"
 #include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_bravery.h"
@@ -56,14 +57,15 @@ TimeSpan UntilNextBattle(const User& me) { return Times::UntilDaily(me.BattleSta
 Routine EnterKingBattle(Host host) {
   const Data answer = co_await GuildBattlesApi::Init();
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
-  if (!answer["guild_battle"].HasValue()) {
+  const Rec<GuildBattlesApi::InitAnswer> init = AnswerOf<GuildBattlesApi::InitAnswer>(answer);
+  if (!init->GuildBattle) {
     PageManager::GoScene<GuildBattlePreparePage>({{PREPARE_PARAM_NO_BATTLE_RUNNING, true}},
                                                  {.refreshType = REFRESH_TYPE::ForcePage});
     co_return;
   }
 
-  if (answer["is_first"].ToBool()) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
-  const auto king = answer["guild_battle"]["enemy_king"].As<GuildBattleKing>();
+  if (init->IsFirst) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
+  const Rec<GuildBattleKing> king = init->GuildBattle->EnemyKing;
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) co_return;
   PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
                        ScreenOf<GuildBattleEventKingPage>::PATH, {}, {.refreshType = REFRESH_TYPE::Force});

@@ -6,6 +6,7 @@
 #include "engine/animation/tweener.h"
 #include "engine/scene/world.h"
 #include "framework/debug.h"
+#include "model/core/answer.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "platform/device.h"
 
@@ -39,7 +40,7 @@ class DebugUtil : public Component {
 
   Routine TurnActive() {
     const Data answer = co_await GuildBattlesApi::TurnActive();
-    const std::string path = answer["path"].ToString();
+    const std::string path = AnswerOf<GuildBattlesApi::TurnActiveAnswer>(answer)->Path;
     const Ref<SceneObject> inFirst = Root1->Find(path);
     if (const Ref<SceneObject> found = inFirst ? inFirst : Root2->Find(path)) found->SetActive(!found->ActiveSelf());
     for (const Ref<SceneObject>& child : ObjRoot->Children()) {

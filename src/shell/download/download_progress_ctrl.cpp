@@ -12,6 +12,7 @@
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "model/account/init_api.h"
+#include "model/core/answer.h"
 #include "model/resources/bundle_asset.h"
 #include "net/ks_network_api_manager.h"
 #include "platform/http.h"
@@ -26,8 +27,6 @@ namespace olvane {
 DEFINE_COMPONENT(DownloadProgressCtrl);
 
 namespace {
-
-constexpr char DATA_TOTAL_SIZE[] = "total_size";
 
 constexpr char UNIT_KB[] = "KB", UNIT_MB[] = "MB", UNIT_GB[] = "GB";
 constexpr float SIZE_1KB = 1 << 10, SIZE_1MB = 1 << 20, SIZE_1GB = 1 << 30;
@@ -60,7 +59,7 @@ std::string getAllBundleAssetsDownloadPath() {
 std::optional<std::int64_t> TotalSizeOf(const Request& request) {
   if (request.Exception()) return std::nullopt;
   const Data answer = request.Value();
-  return ApiCommon::HasError(answer) ? std::nullopt : answer[DATA_TOTAL_SIZE].As<std::optional<std::int64_t>>();
+  return ApiCommon::HasError(answer) ? std::nullopt : AnswerOf<InitApi::AssetSizeAnswer>(answer)->TotalSize;
 }
 
 }  // namespace

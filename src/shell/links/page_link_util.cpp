@@ -3,6 +3,7 @@
 #include "base/text.h"
 #include "framework/component_ext.h"
 #include "framework/ks_const.h"
+#include "model/core/answer.h"
 #include "model/home/home_api.h"
 #include "platform/device.h"
 #include "shell/links/link_table.h"
@@ -74,9 +75,10 @@ void OpenExternalBrowser(const std::string& url) { Device::Current().OpenWebAddr
 
 void BannerTracker(const std::vector<std::string>& keyValueArray) {
   HomeApi::BannerTracker(keyValueArray, [](const Data& answer) {
-    if (!answer["redirect_url"].HasValue()) return;
+    const std::optional<std::string> url = AnswerOf<HomeApi::BannerTrackerAnswer>(answer)->RedirectUrl;
+    if (!url) return;
     *_guardPageLinqDuplication = false;
-    Open(LinkOfRedirect(answer["redirect_url"].ToString()));
+    Open(LinkOfRedirect(*url));
   });
 }
 

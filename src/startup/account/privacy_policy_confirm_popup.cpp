@@ -15,8 +15,9 @@ DEFINE_COMPONENT(PrivacyPolicyConfirmPopup,
                  ACTIONS(OnClickCheckBoxForAgreement, OnClickTermsOfService, OnClickPrivacyPolicy, OnClickAgree));
 
 void PrivacyPolicyConfirmPopup::Init(Params param) {
-  MessageLabel->SetText(param.GetValueOrDefault(PARAM_MESSAGE, ""));
-  version = param.GetValueOrDefault(PARAM_VERSION, 0);
+  const ScreenOf<PrivacyPolicyConfirmPopup>::Args args = ArgsOf<PrivacyPolicyConfirmPopup>(param);
+  MessageLabel->SetText(args.message);
+  version = args.version;
   displayAgreement();
 }
 

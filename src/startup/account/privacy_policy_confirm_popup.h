@@ -13,13 +13,6 @@ class PrivacyPolicyConfirmPopup : public BasePopup {
   COMPONENT(PrivacyPolicyConfirmPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_MESSAGE[] = "message";
-  static constexpr char PARAM_VERSION[] = "version";
-  // Keys of the answer to "init/reload".
-  static constexpr char DATA_AGREE[] = "tos_agree";
-  static constexpr char DATA_MESSAGE[] = "tos_msg";
-  static constexpr char DATA_VERSION[] = "tos_version";
-
   void Init(Params param) override;
   void OnClickClose() override;
 

@@ -4,6 +4,8 @@
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
 #include "framework/debug.h"
+#include "model/account/init_api.h"
+#include "model/core/answer.h"
 #include "model/preferences/setting.h"
 #include "model/user/user.h"
 #include "net/ks_network_api_manager.h"
@@ -142,9 +144,9 @@ void TitlePage::OnClickDebugLoginButton() {
 }
 
 Routine TitlePage::selectUserIdAndStartImpl() {
-  const Data answer = co_await Post("init/test_users");
+  const Data answer = co_await InitApi::TestUsers();
   if (ApiCommon::HasError(answer)) co_return;
-  const RecList<User> users = answer["users"].AsList<User>();
+  const RecList<User> users = AnswerOf<InitApi::TestUsersAnswer>(answer)->Users;
   // The picker shows its texts as they stand.
   Picker::show(Seq::Select(users, [](const Rec<User>& user) { return user->Label.Typed(); }),
                Bind(this, [this, users](std::int64_t index) { StartAs(users.at(index)->Id); }));

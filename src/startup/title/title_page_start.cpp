@@ -7,6 +7,7 @@
 #include "model/account/init_api.h"
 #include "model/account/users_api.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/answer.h"
 #include "model/core/data_manager.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
@@ -53,11 +54,13 @@ Routine TitlePage::StartAsNewPlayer() {
 
 Coroutine<bool> TitlePage::userRegister() {
   const Data answer = co_await UsersApi::TutorialStart2(UsersApi::OSType::And);
-  if (ApiCommon::HasError(answer) || !answer["key"].HasValue()) {
+  const std::optional<std::string> key =
+      ApiCommon::HasError(answer) ? std::nullopt : AnswerOf<UsersApi::TutorialStartAnswer>(answer)->Key;
+  if (!key) {
     KsDialogManager::ShowAlertDialog(KsStrings::TITLE_CONNECTION_ERROR_MESSAGE);
     co_return false;
   }
-  UserKeyUtil::SetUserKey(answer["key"].As<std::string>());
+  UserKeyUtil::SetUserKey(*key);
   co_await OpenSession();
   AnalyticsManager::UsageStartSession();
   AnalyticsManager::UsageTrackEvent(AnalyticsManager::TutorialStatus::BeforeDlStart);
@@ -75,17 +78,16 @@ Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
   if (!idSelected && !User::Me()->IsTutorialFinished()) {
     TutorialManager::StartTutorial(isTutorialSkip);
   } else {
-    co_await EnterHome(answer["just_kicked"].As<std::optional<bool>>().value_or(false));
+    co_await EnterHome(AnswerOf<InitApi::ReloadAnswer>(answer)->JustKicked.value_or(false));
   }
 }
 
 Routine TitlePage::ConfirmTerms(Data answer) {
-  using Popup = PrivacyPolicyConfirmPopup;
-  if (answer[Popup::DATA_AGREE].As<std::optional<bool>>().value_or(true)) co_return;
+  const Rec<InitApi::ReloadAnswer> terms = AnswerOf<InitApi::ReloadAnswer>(answer);
+  if (terms->TosAgree.value_or(true)) co_return;
 
   const Ref<SceneObject> popup = PopupManager::CreatePopup<PrivacyPolicyConfirmPopup>(
-      {{Popup::PARAM_MESSAGE, answer[Popup::DATA_MESSAGE].As<std::optional<std::string>>()},
-       {Popup::PARAM_VERSION, answer[Popup::DATA_VERSION].As<std::optional<int>>()}});
+      {.message = terms->TosMsg.value_or(""), .version = terms->TosVersion.value_or(0)});
   // Leaving to read the terms destroys the popup too. That is no agreement: the chain then ends with the scene.
   co_await While([&] { return popup || PageManager::IsLoading(); });
 }
