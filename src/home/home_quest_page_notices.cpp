@@ -106,9 +106,7 @@ void saveEffectData(const Guild& guild, const Rec<RatingSetting>& term) {
 
 Routine HomeQuestPage::AfterInit(Params param) {
   if (DetectEventTerm::GetEventTermType() == EventTermType::Event_TutorialInProgress) co_return;
-  // A change to another scene that overtook this entry may hand the page its own table: the page then greets as one
-  // that came from nowhere in particular.
-  Args args = param.GetValueOrDefault<Args>(screen_of_detail::ARGS);
+  Args args = ArgsOf<HomeQuestPage>(param);
   if (!co_await ShowNotices(args)) co_return;
 
   co_await ShowEventStory();

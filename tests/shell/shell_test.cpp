@@ -27,6 +27,8 @@ namespace {
 
 // How often a page opened with "counted" was built.
 int countedBuilds = 0;
+// The "change" of the table each page was given once it was shown, by the page's name.
+std::map<std::string, std::string> shownWith;
 
 // Does what its parameters tell it to.
 class ObedientPage : public BasePage {
@@ -34,6 +36,7 @@ class ObedientPage : public BasePage {
 
   Coroutine<bool> BeforeInit(ChangeParams param) override {
     co_await NextFrame();
+    co_await Seconds(param->GetValueOrDefault("beforeSeconds", 0.0f));
     if (param->Contains("failBefore")) throw std::runtime_error("broken BeforeInit");
     co_return !param->Contains("refuse");
   }
@@ -41,7 +44,13 @@ class ObedientPage : public BasePage {
   Routine Init(Params param) override {
     if (param.Contains("counted")) ++countedBuilds;
     co_await NextFrame();
+    co_await Seconds(param.GetValueOrDefault("initSeconds", 0.0f));
     if (param.Contains("failInit")) throw std::runtime_error("broken Init");
+  }
+
+  Routine AfterInit(Params param) override {
+    shownWith[Object()->Name()] = param.GetValueOrDefault<std::string>("change", "");
+    co_await BasePage::AfterInit(param);
   }
 };
 DEFINE_COMPONENT(ObedientPage);
@@ -140,6 +149,22 @@ TEST_F(ShellJourney, AChangeThatIsRefusedOrFailsLeavesThePlayerFree) {
     player.Sees("ホームに戻ります。").Tap("閉じる");
     WaitForPage<HomeQuestPage>();
   }
+}
+
+// A change begun later may load its scene over a page that an earlier one has shown and is fading in, and bring in
+// its own page meanwhile: each page is then given its own change's table.
+TEST_F(ShellJourney, APageOvertakenOnItsWayInLeavesTheNextPageItsOwnTable) {
+  shownWith.clear();
+  const Routine first = PageManager::GoScene(
+      "UserRestore", "Page/B", {{"change", std::string("first")}, {"initSeconds", 0.7f}}, {.clearHistory = true});
+  const Routine second =
+      PageManager::GoScene("UserRegister", "Page/C", {{"change", std::string("second")}, {"beforeSeconds", 1.4f}},
+                           {.refreshType = REFRESH_TYPE::Force});
+  Await(first);
+  Await(second);
+  player.Sees("page C").Wait(0.1f);
+  EXPECT_THAT(shownWith, testing::ElementsAre(testing::Pair("Prefab/Page/C", "second")));
+  EXPECT_TRUE(PageManager::IsCurrentPage("Page/C"));
 }
 
 TEST_F(ShellJourney, EveryFifthPageOfTheHistoryFreesTheHiddenOnes) {

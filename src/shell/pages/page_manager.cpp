@@ -89,13 +89,6 @@ Routine PageManager::ReloadPage(std::optional<Params> reloadParam) {
                         .isBack = true});
 }
 
-void PageManager::ForgetParam(std::string_view key) {
-  const Ref<PageManager> self = Instance();
-  if (!self->pageHistories.empty() && self->pageHistories.back().PageName == self->currentPageName) {
-    self->pageHistories.back().Param.Remove(key);
-  }
-}
-
 void PageManager::KeepParam(std::string_view key, Param value) {
   const Ref<PageManager> self = Instance();
   if (!self->pageHistories.empty() && self->pageHistories.back().PageName == self->currentPageName) {

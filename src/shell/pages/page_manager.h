@@ -58,9 +58,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   static Routine Back(std::optional<Params> param = {}, REFRESH_TYPE refreshType = REFRESH_TYPE::None);
   static Routine ReloadPage(std::optional<Params> reloadParam = {});
 
-  // Takes a parameter out of what `Back` and `ReloadPage` give the page on screen again, such as a notice shown once.
-  static void ForgetParam(std::string_view key);
-  // And puts one in, such as where the page on screen has got to.
+  // Puts a parameter into what `Back` and `ReloadPage` give the page on screen again, such as where it has got to.
   static void KeepParam(std::string_view key, Param value);
   // And gives the page on screen other `Args` there, such as with a notice shown once taken out.
   template <class Page>
@@ -119,7 +117,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   void LeavePage(int changeNumber);
   void DestroyHiddenPages();
   void Remember(const Change& change);
-  void afterGo(const Params& param);
+  void afterGo(Ref<BasePage> page, const Params& param);
   void Settle();
   std::optional<std::size_t> getLastHistory() const;
 

@@ -90,7 +90,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   if (freesMemory) DestroyHiddenPages();
   currentPageName = change.pageName;
   BlockManager::Hide();
-  afterGo(*change.param);
+  afterGo(next, *change.param);
   co_await NextFrame();
   co_return true;
 }
@@ -120,15 +120,16 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
 
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
+  const Ref<BasePage> next = _NextBasePage;
   CommonFooterCtrl::CheckStayPage(change.pageName, *change.param);
-  _NextBasePage->ShowRoot();
+  next->ShowRoot();
   if (_NowBasePage) _NowBasePage->HideRoot();
   if (change.options.useTransition) co_await transition->Hide();
 
   currentPageName = change.pageName;
   Remember(change);
   BlockManager::HideAll();
-  afterGo(*change.param);
+  afterGo(next, *change.param);
   Debug::Log("finished change scene >> " + change.sceneName);
   co_return true;
 }
@@ -209,9 +210,12 @@ void PageManager::Remember(const Change& change) {
   pageHistories.push_back({Scenes::ActiveName(), change.pageName, *change.param, isBackTarget});
 }
 
-void PageManager::afterGo(const Params& param) {
+// A change ends with the page it built and its own table. While it waited on its way out, a change begun after it
+// may have loaded a scene over its page, or begun to bring in a page of its own, which that change ends with.
+void PageManager::afterGo(Ref<BasePage> page, const Params& param) {
   CommonFooterCtrl::SetBackButtonEnabled();
-  if (const Ref<BasePage> page = std::exchange(_NextBasePage, nullptr)) {
+  if (page) {
+    if (_NextBasePage == page) _NextBasePage = nullptr;
     _NowBasePage = page;
     page->StartBGM();
     RunAfterInit(page, param);
