@@ -52,7 +52,7 @@ class CrowdedGuild : public OpeningJourney {
   // From the tap on the footer to the first frame in which the page holds still.
   void Open() {
     TimeOpening([&] {
-      OpenPage<GuildPage>({{"tabState", 1}});
+      OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk});
       player.Sees("今日もよろしくお願いします 299");
     });
   }
@@ -123,7 +123,7 @@ class HugeCapacityGuild : public OpeningJourney {
   }
 
   void Open() {
-    TimeOpening([&] { OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会"); });
+    TimeOpening([&] { OpenPage<GuildPage>({.guildId = 10}).Sees("黒猫商会"); });
   }
 };
 

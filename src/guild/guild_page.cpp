@@ -70,8 +70,7 @@ std::string_view GuildPage::RatingFontPath() const { return RatingSetting::PATH_
 BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Guild_Trophy : BG_KIND::Guild; }
 
 Coroutine<bool> GuildPage::BeforeInit(ChangeParams param) {
-  const std::optional<std::int64_t> guildId = param->Find<std::int64_t>(KsConst::GUILD_PARAM_GUILD_ID);
-  const Data answer = co_await GuildsApi::Show(guildId);
+  const Data answer = co_await GuildsApi::Show(ArgsOf<GuildPage>(*param).guildId);
   // Without its guild the page has nothing to show.
   if (ApiCommon::HasError(answer) || !answer["guild"].IsObject()) co_return false;
   param->Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
@@ -79,7 +78,7 @@ Coroutine<bool> GuildPage::BeforeInit(ChangeParams param) {
 }
 
 Routine GuildPage::Init(Params param) {
-  tabState = static_cast<TAB_STATE>(param.GetValueOrDefault<std::int64_t>("tabState", 0));
+  tabState = ArgsOf<GuildPage>(param).tabState;
   basePositionX = 50;
   diffFromPreFrame = 0;
   isAutoLoop = true;
@@ -116,7 +115,7 @@ Routine GuildPage::AfterInit(Params param) {
     row->ShowPosition();
   }
   Reposition();
-  if (const std::optional<float> scrolled = param.Find<float>(PARAM_SCROLL)) ScrollPanel->SetPosition({0, *scrolled});
+  if (const std::optional<float> scrolled = ArgsOf<GuildPage>(param).scrollY) ScrollPanel->SetPosition({0, *scrolled});
 }
 
 float GuildPage::ScrolledY() const { return ScrollPanel->Position().y; }

@@ -5,6 +5,7 @@
 
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
+#include "guild/screens.h"
 #include "model/guild/guild_user_sort_order.h"
 #include "net/data.h"
 #include "social/rating_font.h"
@@ -27,15 +28,13 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   COMPONENT(GuildPage, GuildBasePage);
 
  public:
-  enum class TAB_STATE { GuildInfo = 0, Talk = 1, Member = 2 };
+  using TAB_STATE = ScreenOf<GuildPage>::TAB_STATE;
 
   static constexpr float LEFT_BORDER_X = -420;
   static constexpr float CELL_WIDTH = 141;
   static constexpr float MEMBER_LIST_Y = 200;
   // A cell closer to the middle than this is the middle card.
   static constexpr float HALF_CELL = 70;
-  // How far down the page body was scrolled: a page opened again after an action stands where the player left it.
-  static constexpr char PARAM_SCROLL[] = "scrollY";
 
   BG_KIND GetBgKind() const override;
   Coroutine<bool> BeforeInit(ChangeParams param) override;

@@ -38,11 +38,11 @@ namespace {
 
 constexpr PageOptions FORCE{.refreshType = REFRESH_TYPE::Force};
 
-void OpenGuildPage(Params param = {}) { PageManager::Go<GuildPage>(std::move(param), FORCE); }
+void OpenGuildPage(ScreenOf<GuildPage>::Args args = {}) { PageManager::Go<GuildPage>(std::move(args), FORCE); }
 
 // The page comes again at once, so that under the word that an act is done it shows the guild as it now stands.
-void SayDoneOnANewGuildPage(const char* done, Params param = {}) {
-  OpenGuildPage(std::move(param));
+void SayDoneOnANewGuildPage(const char* done, ScreenOf<GuildPage>::Args args = {}) {
+  OpenGuildPage(std::move(args));
   KsDialogManager::ShowDialog(done);
 }
 
@@ -117,9 +117,8 @@ void GuildPage::MakeGuild(const std::string& name) {
 
 void GuildPage::ChangeGuildName(const std::string& name) {
   const float scrolled = ScrolledY();
-  GuildsApi::UpdateLabel(name, [scrolled](const Data&) {
-    SayDoneOnANewGuildPage("ギルド名を変更しました。 ", {{PARAM_SCROLL, scrolled}});
-  });
+  GuildsApi::UpdateLabel(
+      name, [scrolled](const Data&) { SayDoneOnANewGuildPage("ギルド名を変更しました。 ", {.scrollY = scrolled}); });
 }
 
 void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
@@ -130,7 +129,7 @@ void GuildPage::removeButtonPushed(const Rec<GuildUser>& member) {
                               [userId, scrolled] {
                                 MyGuildsApi::Expel(userId, [scrolled](const Data&) {
                                   SayDoneOnANewGuildPage("除名しました。",
-                                                         {{"tabState", TAB_STATE::Member}, {PARAM_SCROLL, scrolled}});
+                                                         {.tabState = TAB_STATE::Member, .scrollY = scrolled});
                                 });
                               },
                               {});

@@ -80,7 +80,7 @@ TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
 }
 
 TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
-  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Sees("レイヴン");
   player.WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; });
   const Target first = Target("00000").In("stampGrid");
   player.Tap("stampButton").Tap(Target("00100").In("stampGroupGrid")).DoesNotSee("使用可能なスタンプがありません");
@@ -90,7 +90,7 @@ TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
 }
 
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
-  OpenPage<GuildPage>({{"tabState", 1}}).Type("messageInput", "\u3000 ").Tap("送信");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");
   EXPECT_EQ(server.Count("my_guilds/message"), 0);
 }
@@ -102,9 +102,9 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, MembersAndAnotherGuild) {
-  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ").Shot("guild/members");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ").Shot("guild/members");
   player.Tap("ElmUserSearchOrder").Shot("guild/member_order");
-  OpenPage<GuildPage>({{"guild_id", 3}}).Sees("ギルドデータ").Shot("guild/other");
+  OpenPage<GuildPage>({.guildId = 3}).Sees("ギルドデータ").Shot("guild/other");
   player.ScrollTo("加入する").Shot("guild/other_join");
   player.Tap("メンバー").Sees("セレナ").Shot("guild/other_members");
 }
@@ -375,7 +375,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, AMatePostsWhileThePlayerWatches) {
-  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Sees("レイヴン");
   const std::int64_t before = server["guild_messages"].Count({{"guild_id", 1}});
   server.StepActors();
   EXPECT_EQ(server["guild_messages"].Count({{"guild_id", 1}}), before + 1);
@@ -397,7 +397,7 @@ TEST_F(GuildJourney, APlayerWithoutAGuildSeesEveryGuildAsAnother) {
   server["guild_users"].EraseWhere({{"user_id", 1}});
   server["guilds"].At(1)["users_count"] = 7;
   StartGame();
-  OpenPage<GuildPage>({{"guild_id", 4}}).Sees("紅蓮の牙").Tap("メンバー").Sees("ちどり").Shot("guild/no_guild_members");
+  OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙").Tap("メンバー").Sees("ちどり").Shot("guild/no_guild_members");
   for (const char* mark : {"RemoveButton", "PositionUnderline", "newIcon", "meIcon"}) {
     for (const auto& row : World::FindComponents<ListItemMemberCtrl>()) {
       EXPECT_FALSE(row->Object()->FindById(mark)->ActiveSelf()) << mark;
@@ -503,7 +503,7 @@ TEST_F(GuildJourney, AnotherGuildOffersTheWayInItsSettingsGive) {
   StartGame();
   for (const auto& each : cases) {
     server["guilds"].At(4).Set({{"accept_request_at_top", each.accepts}, {"auto_approval", each.automatic}});
-    OpenPage("Page/GuildPage", {{"guild_id", 4}}).Sees("紅蓮の牙").Wait(0.5f);
+    OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙").Wait(0.5f);
     for (const char* button : {"AutoJoinButton", "ApprovalJoinButton", "AutoJoinButtonOff", "ApprovalJoinButtonOff"}) {
       EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById(button)->ActiveSelf(), button == std::string(each.shown))
           << button << " of " << each.shown;
@@ -512,7 +512,7 @@ TEST_F(GuildJourney, AnotherGuildOffersTheWayInItsSettingsGive) {
 }
 
 TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
-  OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会").Shot("guild/other_single");
+  OpenPage<GuildPage>({.guildId = 10}).Sees("黒猫商会").Shot("guild/other_single");
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 30);
@@ -530,7 +530,7 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
 
 TEST_F(GuildJourney, AGuildThatClaimsAHugeCapacityGetsTheMostPlacesThatAGuildHas) {
   server["guilds"].At(10)["capacity"] = 50000;
-  OpenPage<GuildPage>({{"guild_id", 10}}).Sees("黒猫商会");
+  OpenPage<GuildPage>({.guildId = 10}).Sees("黒猫商会");
   EXPECT_EQ(std::ssize(ShownGuildPage()->Cells()), Guild::MAX_MEMBERS);
   ASSERT_TRUE(MiddleMember());
   EXPECT_EQ(MiddleMember()->UserId, 30);
@@ -559,7 +559,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, AnotherGuildsChatStaysWithItsMembers) {
-  OpenPage<GuildPage>({{"guild_id", 2}}).Sees("蒼穹騎士団");
+  OpenPage<GuildPage>({.guildId = 2}).Sees("蒼穹騎士団");
   EXPECT_EQ(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
   OpenPage<GuildPage>().Sees("暁の旅団");
   EXPECT_GT(ShownGuildPage()->ShownGuild()->GuildMessages().size(), 0u);
@@ -600,7 +600,7 @@ TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
   EXPECT_NEAR(Scrolled(), scrolled, 1);
   EXPECT_TRUE(player.CanTap("ギルド名変更"));
 
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo(Target("除名").In("member_id_008"));
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).ScrollTo(Target("除名").In("member_id_008"));
   const std::string name = player.Find(Target("NameLabel").In("member_id_008"))->Get<Label>()->PlainText();
   const float atRow = Scrolled();
   ASSERT_GT(atRow, 100);
@@ -617,7 +617,7 @@ TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
 TEST_F(GuildJourney, TheOpenTalkTabShowsNoUnreadBadge) {
   OpenPage<GuildPage>().Sees("ギルドランク");
   EXPECT_TRUE(Shown("chatBadgeObj")) << "unread messages wait on the talk tab";
-  OpenPage<GuildPage>({{"tabState", 1}}).Sees("レイヴン").Shot("guild/talk_open");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Sees("レイヴン").Shot("guild/talk_open");
   EXPECT_FALSE(Shown("chatBadgeObj"));
   server.StepActors();
   player.Tap("ギルド情報").Tap("トーク");
@@ -641,7 +641,7 @@ namespace olvane {
 namespace {
 
 TEST_F(GuildJourney, TheRookieBadgeStandsBeforeTheNameNotOnIt) {
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("トウマ");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).ScrollTo("トウマ");
   const Ref<SceneObject> name = player.Find(Target("トウマ").In("MemberGrid"));
   const Ref<SceneObject> badge = player.Find(Target("rookieBadge").Beside("トウマ"));
   ASSERT_TRUE(Sight::Shows(*badge));
@@ -657,7 +657,7 @@ namespace {
 
 // From the member list to the positions and back by taps: the list shows the position as it now stands.
 TEST_F(GuildJourney, AMemberRemovedFromAPositionLosesItInTheMemberList) {
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).ScrollTo("レイヴン");
   player.Sees(Target("占い師").Beside("レイヴン"));
   player.Tap(Target("占い師").Beside("レイヴン"));
   WaitForPage<PositionPage>().Tap(Target("解任").Beside("レイヴン")).Sees("レイヴンを解任しますか？").Tap("決定");
@@ -675,13 +675,17 @@ namespace {
 
 // A member greeted today shows it on the button, which takes no second greeting, also once the list is made again.
 TEST_F(GuildJourney, AGreetedMembersButtonSaysSo) {
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン").Tap(Target("あいさつ").Beside("レイヴン"));
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member})
+      .ScrollTo("レイヴン")
+      .Tap(Target("あいさつ").Beside("レイヴン"));
   player.WaitFor([&] { return server.Count("users/hello") == 1; });
   player.Sees("レイヴンにガチャP").Tap("閉じる");
   player.Sees(Target("あいさつ済み").Beside("レイヴン")).Shot("guild/greeted_member");
   EXPECT_FALSE(player.CanTap(Target("あいさつ済み").Beside("レイヴン")));
   EXPECT_TRUE(player.CanTap(Target("あいさつ").Beside("しずく")));
-  OpenPage<GuildPage>({{"tabState", 2}}).ScrollTo("レイヴン").Sees(Target("あいさつ済み").Beside("レイヴン"));
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member})
+      .ScrollTo("レイヴン")
+      .Sees(Target("あいさつ済み").Beside("レイヴン"));
   EXPECT_EQ(server.Count("users/hello"), 1);
 }
 
@@ -693,16 +697,16 @@ namespace {
 
 // The talk tab counts what the player has not read until the talk is opened, however often the page shows meanwhile.
 TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
-  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
   ASSERT_TRUE(Shown("chatBadgeObj"));
   const std::string count = player.Find("chatBadgeLabel")->Get<Label>()->PlainText();
   EXPECT_GT(std::stoi(count), 1);
-  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
   EXPECT_TRUE(Shown("chatBadgeObj"));
   EXPECT_EQ(player.Find("chatBadgeLabel")->Get<Label>()->PlainText(), count) << "nothing was read in between";
   player.Tap("トーク").Sees("レイヴン");
   EXPECT_FALSE(Shown("chatBadgeObj"));
-  OpenPage<GuildPage>({{"tabState", 2}}).Sees("ユズリハ");
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
   EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk was read";
 }
 

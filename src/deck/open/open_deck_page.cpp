@@ -62,7 +62,7 @@ void OpenDeckPage::DispList() {
 
 void OpenDeckPage::OnShowJoinedGuild() {
   if (const Rec<GuildUser> member = user->GuildUser()) {
-    PageManager::Go<GuildPage>({{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildPage>({.guildId = member->GuildId}, {.refreshType = REFRESH_TYPE::Force});
   }
 }
 

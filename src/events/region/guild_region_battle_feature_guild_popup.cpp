@@ -87,8 +87,7 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
   void OnClickGuildInfoButton() {
     const Rec<Feature> feature = Shown();
     if (!feature || !feature->Guild) return;
-    PageManager::GoScene<GuildPage>({{KsConst::GUILD_PARAM_GUILD_ID, feature->Guild->Id}},
-                                    {.refreshType = REFRESH_TYPE::Force});
+    PageManager::GoScene<GuildPage>({.guildId = feature->Guild->Id}, {.refreshType = REFRESH_TYPE::Force});
   }
 
   void updateInfo(Rank rank) {

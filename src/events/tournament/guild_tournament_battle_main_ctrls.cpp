@@ -90,7 +90,7 @@ void GuildTournamentBattleNextBattleCtrl::OnClickGuildMemberInfo() {
 
 void GuildTournamentBattleNextBattleCtrl::OnClickEnemyGuildInfo() {
   if (!enemyGuild) return;
-  PageManager::GoScene<GuildPage>({{"guild_id", enemyGuild->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildPage>({.guildId = enemyGuild->GuildId}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::Init(Params param, Ref<SceneObject> pageRoot,

@@ -290,7 +290,7 @@ void GuildTournamentBattleTopQualifyingCtrl::OnClickRewardList() {
 }
 
 void GuildTournamentBattleTopQualifyingCtrl::OnClickGuild(std::int64_t guildId) {
-  PageManager::GoScene<GuildPage>({{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<GuildPage>({.guildId = guildId}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane::TournamentBattle

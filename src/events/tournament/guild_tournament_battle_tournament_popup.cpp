@@ -199,7 +199,7 @@ void GuildTournamentBattleTournamentPopup::showTab(LINE_UI tab) {
 void GuildTournamentBattleTournamentPopup::GoGuild(std::int64_t guildId) {
   trophyEffect->SetActive(false);
   PrefsX::SetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, static_cast<int>(currentTab));
-  PageManager::GoScene<GuildPage>({{"guild_id", guildId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildPage>({.guildId = guildId}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildTournamentBattleTournamentPopup::openBpResult(const Rec<TournamentBattleInfos>& match) {

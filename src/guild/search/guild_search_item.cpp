@@ -88,7 +88,7 @@ void GuildSearchCard::ShowGuild(const Rec<Guild>& guild, bool isShowInfoButton, 
 }
 
 void GuildSearchCard::OnClickGuildInfoButton() {
-  PageManager::Go<GuildPage>({{"guild_id", shownGuildId}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GuildPage>({.guildId = shownGuildId}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildSearchItem::ShowJoined(SceneObject& list, std::int64_t guildId) {

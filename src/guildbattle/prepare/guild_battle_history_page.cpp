@@ -56,7 +56,9 @@ class GuildBattleHistoryPage : public GuildBasePage {
                   });
   }
 
-  void OnClickGuildBattleTopButton() { GuildBattlePrepareLinks::GoPage(ScreenOf<GuildPage>::PATH); }
+  void OnClickGuildBattleTopButton() {
+    GuildBattlePrepareLinks::GoPage(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({}));
+  }
 
  private:
   Wired<Table> BattleHistoryTable{this, "BattleHistoryTable"};

@@ -565,7 +565,9 @@ void GuildBattlePreparePage::OnClickGoHome() {
   PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GuildBattlePreparePage::OnClickTalk() { Links::GoPage(ScreenOf<GuildPage>::PATH, {{"tabState", 1}}); }
+void GuildBattlePreparePage::OnClickTalk() {
+  Links::GoPage(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({.tabState = ScreenOf<GuildPage>::TAB_STATE::Talk}));
+}
 
 void GuildBattlePreparePage::OnClickPresentDetail() { PopupManager::CreatePopup<BattleRewardPopup>(); }
 

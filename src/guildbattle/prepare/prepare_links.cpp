@@ -55,7 +55,9 @@ void GoWebPage(const std::string& url) {
   GoPage(ScreenOf<WebViewPage>::PATH, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}});
 }
 
-void GoGuildPage(std::int64_t guildId) { GoPage(ScreenOf<GuildPage>::PATH, {{"guild_id", guildId}}); }
+void GoGuildPage(std::int64_t guildId) {
+  GoPage(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({.guildId = guildId}));
+}
 
 std::vector<std::string> SplitRules(const std::string& label) {
   std::vector<std::string> parts;

@@ -85,8 +85,9 @@ bool HasUnreadTalk() {
   return (hello && Letter::IsUnRead(hello)) || (talk && Letter::IsUnRead(talk));
 }
 
-void GoArea(std::string_view pageName) {
-  PageManager::GoScene("01_Home", pageName, {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+void GoArea(std::string_view pageName, Params param = {}) {
+  PageManager::GoScene("01_Home", pageName, std::move(param),
+                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 void RefuseBack() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
@@ -165,7 +166,7 @@ void CommonFooterCtrl::OnClickBack() {
 void CommonFooterCtrl::OnClickHomeQuest() { PageManager::GoHome(); }
 void CommonFooterCtrl::OnClickGacha() { GoArea(ScreenOf<GachaPage>::PATH); }
 void CommonFooterCtrl::OnClickPowerup() { GoArea(ScreenOf<PowerupTopPage>::PATH); }
-void CommonFooterCtrl::OnClickGuild() { GoArea(ScreenOf<GuildPage>::PATH); }
+void CommonFooterCtrl::OnClickGuild() { GoArea(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({})); }
 
 void CommonFooterCtrl::OnClickHomeTalk() {
   IHomePage* home = FindHomePage();

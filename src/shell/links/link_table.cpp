@@ -61,7 +61,7 @@ using namespace PageLinkUtil;
 constexpr char MAIN_SCENE[] = "01_Home";
 
 // Members of the enumerations of the screens, which lie above this layer.
-enum class GuildTab { GuildInfo = 0, Talk = 1, Member = 2 };
+using GuildTab = ScreenOf<GuildPage>::TAB_STATE;
 enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
 enum class BattleLogType { King = 1 };
 enum class RestoreType { Restore = 1 };
@@ -109,9 +109,10 @@ void OpenProfile(const std::string& text) {
 }
 
 void OpenGuildInfo(const std::string& text) {
-  Params param{{"tabState", GuildTab::GuildInfo}};
-  if (Contains(text, "guild_id")) param.Set("guild_id", GetLongParam(text));
-  OpenNativePage(MAIN_SCENE, ScreenOf<GuildPage>::PATH, param);
+  const std::optional<std::int64_t> guildId =
+      Contains(text, "guild_id") ? std::optional(GetLongParam(text)) : std::nullopt;
+  OpenNativePage(MAIN_SCENE, ScreenOf<GuildPage>::PATH,
+                 ScreenParams<GuildPage>({.guildId = guildId, .tabState = GuildTab::GuildInfo}));
 }
 
 void OpenKingBattleLog(const std::string& text) {
@@ -212,8 +213,8 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {SCOUT, MainPage<GuildSearchPage>({.mode = GuildSearchMode::scouted})},
       {PROFILE, OpenProfile},
       {GUILD_GUILDINFO, OpenGuildInfo},
-      {GUILD_TALK, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Talk}})},
-      {GUILD_MEMBER, Page(ScreenOf<GuildPage>::PATH, {{"tabState", GuildTab::Member}})},
+      {GUILD_TALK, MainPage<GuildPage>({.tabState = GuildTab::Talk})},
+      {GUILD_MEMBER, MainPage<GuildPage>({.tabState = GuildTab::Member})},
       {STATUS_ALLOCATE, Page(ScreenOf<StatusAllocatePage>::PATH)},
       {GUILD_SEARCH, MainPage<GuildSearchTopPage>()},
       {GUILD_SEARCH_RECOMEND, MainPage<GuildSearchPage>({.mode = GuildSearchMode::recommend})},

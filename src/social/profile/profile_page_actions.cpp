@@ -72,7 +72,7 @@ void ProfilePage::ShowChat() { _UIInput->Focus(); }
 
 void ProfilePage::OnGuildName() {
   if (const Rec<GuildUser> member = _showUser->GuildUser()) {
-    PageManager::Go<GuildPage>({{"guild_id", member->GuildId}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::Go<GuildPage>({.guildId = member->GuildId}, {.refreshType = REFRESH_TYPE::Force});
   }
 }
 
