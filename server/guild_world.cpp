@@ -91,6 +91,7 @@ void RemoveMember(World& world, const Row& member) {
   world["guild_users"].Erase(memberId);
   Row& guild = world["guilds"].At(guildId);
   guild["users_count"] = world["guild_users"].Count({{"guild_id", guildId}});
+  RefreshGuildSearch(world, guildId);
   if (guild["users_count"].Int() > 0) return;
   for (const char* table : {"guild_positions", "guild_summaries", "guild_trophies", "guild_messages",
                             "guild_user_requests", "guild_letters"}) {

@@ -144,7 +144,27 @@ Row& FoundGuild(World& world, const Row& user, const std::string& label) {
 
 Row& AddMember(World& world, Row& guild, const Row& user) {
   guild["users_count"] += 1;
-  return world["guild_users"].Insert(MemberColumnsOf(user).With({{"guild_id", guild.Id()}, {"joinday", world.Now()}}));
+  Row& member =
+      world["guild_users"].Insert(MemberColumnsOf(user).With({{"guild_id", guild.Id()}, {"joinday", world.Now()}}));
+  RefreshGuildSearch(world, guild.Id());
+  return member;
+}
+
+void FillGuildSearch(World& world, const Row& guild, Row& search) {
+  const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
+  std::int64_t levels = 0;
+  for (const Row& member : members) levels += member["level"].Int();
+  search.Set({{"users_count", guild["users_count"]},
+              {"avg_level", members.empty() ? 0 : levels / std::ssize(members)},
+              {"full", guild["users_count"].Int() >= guild["capacity"].Int()},
+              {"grade_id", guild["grade_id"]},
+              {"auto_approval", guild["auto_approval"]}});
+}
+
+void RefreshGuildSearch(World& world, const Value& guildId) {
+  Row* search = world["guild_searches"].FindBy({{"guild_id", guildId}});
+  const Row* guild = world["guilds"].Find(guildId);
+  if (search && guild) FillGuildSearch(world, *guild, *search);
 }
 
 bool Blocks(World& world, const Value& userId, const Value& targetId) {
@@ -174,7 +194,10 @@ ON_NEW_PLAYER {
 }
 
 BEFORE_ANSWER {
-  if (Row* member = MembershipOf(world, user.Id())) member->Set(MemberColumnsOf(user));
+  if (Row* member = MembershipOf(world, user.Id())) {
+    member->Set(MemberColumnsOf(user));
+    RefreshGuildSearch(world, (*member)["guild_id"]);
+  }
 }
 
 }  // namespace olvane::server

@@ -25,6 +25,10 @@ Row* MembershipOf(World& world, const Value& userId);
 // Makes a guild whose master is `user`, who must be in none.
 Row& FoundGuild(World& world, const Row& user, const std::string& label);
 Row& AddMember(World& world, Row& guild, const Row& user);
+// The figures of a guild's registration in the search (its members, their average level) follow from the guild. A
+// change of members refreshes them at once, so that the registration the player's own tables hold agrees too.
+void FillGuildSearch(World& world, const Row& guild, Row& search);
+void RefreshGuildSearch(World& world, const Value& guildId);
 
 // A mate who has just done something in the game (posted, attacked) was last seen now, as their guild's member list
 // and their profile say.

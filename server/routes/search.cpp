@@ -51,18 +51,6 @@ Row& MyMembership(Request& request) {
   return *member;
 }
 
-// The figures of a registration follow from the guild.
-void FillGuildSearch(World& world, const Row& guild, Row& search) {
-  const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
-  std::int64_t levels = 0;
-  for (const Row& member : members) levels += member["level"].Int();
-  search.Set({{"users_count", guild["users_count"]},
-              {"avg_level", members.empty() ? 0 : levels / std::ssize(members)},
-              {"full", guild["users_count"].Int() >= guild["capacity"].Int()},
-              {"grade_id", guild["grade_id"]},
-              {"auto_approval", guild["auto_approval"]}});
-}
-
 Row DescribeListedGuild(World& world, const Value& guildId) {
   Row guild = DescribeGuild(world, guildId);
   if (Row* search = world["guild_searches"].FindBy({{"guild_id", guildId}})) {
@@ -125,6 +113,7 @@ void Leave(World& world, Row& member) {
   world["guild_users"].Erase(member.Id());
   Row& guild = world["guilds"].At(guildId);
   guild["users_count"] -= 1;
+  RefreshGuildSearch(world, guildId);
   if (guild["users_count"].Int() > 0) return;
   world["guild_searches"].EraseWhere({{"guild_id", guildId}});
   world["guild_positions"].EraseWhere({{"guild_id", guildId}});

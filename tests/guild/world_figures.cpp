@@ -158,6 +158,16 @@ WORLD_FIGURES {
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "users_count"); }});
   figures.push_back(
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "capacity"); }, 1});
+  // And their average level, whole levels rounded down, of a guild that is registered in the search ("-" otherwise).
+  figures.push_back({"AverageLevel", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+                       if (!row || !row->Shown()) return std::nullopt;
+                       if (!seen.world["guild_searches"].FindBy({{"guild_id", row->Shown()->Id}})) return std::nullopt;
+                       std::int64_t levels = 0;
+                       const server::Rows members = seen.world["guild_users"].Where({{"guild_id", row->Shown()->Id}});
+                       for (const server::Row& member : members) levels += member["level"].Int();
+                       return members.empty() ? std::nullopt : std::optional(levels / std::ssize(members));
+                     }});
   return figures;
 }
 

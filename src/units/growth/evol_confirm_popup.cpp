@@ -8,7 +8,7 @@ DEFINE_COMPONENT(EvolConfirmPopup);
 
 void EvolConfirmPopup::Init(Params param) {
   auto args = ArgsOf<EvolConfirmPopup>(param);
-  Start(std::move(args.onDecide));
+  BeginConfirm(std::move(args.onDecide));
   if (args.bulkPenny) {
     label->SetText(fmt::format(
         "進化させますか？\n{0}ギルが必要です。\n\n素材オーブはなくなります。\n最終進化するとレア度が上がります。",

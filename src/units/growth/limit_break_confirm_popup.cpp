@@ -10,8 +10,8 @@ DEFINE_COMPONENT(BaseLimitBreakConfirmPopup, ACTIONS(OnClickCheckButton));
 DEFINE_COMPONENT(LimitBreakConfirmPopup);
 DEFINE_COMPONENT(LimitBreakBeastConfirmPopup);
 
-void BaseLimitBreakConfirmPopup::Start(std::function<void()> onDecide, bool isLimitBreakingFeed) {
-  Base::Start(std::move(onDecide));
+void BaseLimitBreakConfirmPopup::BeginLimitBreakConfirm(std::function<void()> onDecide, bool isLimitBreakingFeed) {
+  BeginConfirm(std::move(onDecide));
   limitBreakingFeedConfirmLayout->SetActive(isLimitBreakingFeed);
   confirmLayout->SetActive(!isLimitBreakingFeed);
   ShowConsent();
@@ -39,7 +39,7 @@ void LimitBreakConfirmPopup::Open(std::function<void()> onDecide, bool isLimitBr
 
 void LimitBreakConfirmPopup::Init(Params param) {
   auto args = ArgsOf<LimitBreakConfirmPopup>(param);
-  Start(std::move(args.onDecide), args.isLimitBreakingFeed);
+  BeginLimitBreakConfirm(std::move(args.onDecide), args.isLimitBreakingFeed);
   if (!confirmLayout->ActiveSelf() || args.feeds < 1) return;
 
   const int feedCount = args.feeds;
@@ -58,7 +58,7 @@ void LimitBreakBeastConfirmPopup::Open(std::function<void()> onDecide, bool isLi
 
 void LimitBreakBeastConfirmPopup::Init(Params param) {
   auto args = ArgsOf<LimitBreakBeastConfirmPopup>(param);
-  Start(std::move(args.onDecide), args.isLimitBreakingFeed);
+  BeginLimitBreakConfirm(std::move(args.onDecide), args.isLimitBreakingFeed);
 }
 
 }  // namespace olvane

@@ -13,7 +13,7 @@ class BaseLimitBreakConfirmPopup : public SkipConfirmPopup {
   void OnClickCheckButton();
 
  protected:
-  void Start(std::function<void()> onDecide, bool isLimitBreakingFeed);
+  void BeginLimitBreakConfirm(std::function<void()> onDecide, bool isLimitBreakingFeed);
 
   Wired<SceneObject> confirmLayout{this, "confirmLayout"};
 

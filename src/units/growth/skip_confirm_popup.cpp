@@ -4,7 +4,7 @@ namespace olvane {
 
 DEFINE_COMPONENT(SkipConfirmPopup, ACTIONS(OnClickSkip, OnClickDecide));
 
-void SkipConfirmPopup::Start(std::function<void()> onDecide) {
+void SkipConfirmPopup::BeginConfirm(std::function<void()> onDecide) {
   OnDecide = std::move(onDecide);
   ShowSkip(LoadSkip());
 }

@@ -17,7 +17,7 @@ class SkipConfirmPopup : public BasePopup {
 
  protected:
   // Where the popup starts, with what it runs once decided.
-  void Start(std::function<void()> onDecide);
+  void BeginConfirm(std::function<void()> onDecide);
 
  private:
   virtual bool LoadSkip() const = 0;

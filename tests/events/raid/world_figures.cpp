@@ -121,6 +121,15 @@ WORLD_FIGURES {
        },
        0, HP_LAG},
       {"rankSprite", "RaidEventBattlePage", &PlaceByDamage, 0, HP_LAG, "", nullptr, Shows::SpriteDigits},
+      // Those who take part beyond the ranking's three rows.
+      {"mvpOthersLabel", "RaidEventBattlePage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* battle = ShownBattle(seen);
+         if (!battle) return std::nullopt;
+         const std::int64_t attending = server::AttendCount(seen.world, *battle);
+         return attending - std::min<std::int64_t>(attending, 3);
+       },
+       0, HP_LAG},
       // The result: the player's damage and contribution points, and the rescue points, the player's and each
       // participant's, which are the contribution points times the battle's rescue rate.
       {"damageResult", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", false); }, 0, COUNT_UP_LAG},

@@ -233,6 +233,9 @@ void RaidEventBattleMvpCtrl::updateUI() {
       show(RANK_KEY::THIRD, *members[2], static_cast<int>(RANK::THIRD));
     }
   }
+  const std::size_t others = members.size() - std::min(members.size(), mvp.size());
+  mvpOthers->SetActive(others > 0);
+  mvpOthersLabel->SetText(Format("ほか {0} 人", others));
   oldMembers = members;
 }
 

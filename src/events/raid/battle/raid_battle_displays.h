@@ -150,6 +150,9 @@ class RaidEventBattleMvpCtrl : public Component {
   Routine playRankMoveImpl();
 
   WiredList<RaidEventBattleMvpItem> mvp{this, "mvp"};
+  // How many take part beyond the rows, so that a ranking of three rows for more participants reads as the top of it.
+  Wired<SceneObject> mvpOthers{this, "mvpOthers"};
+  Wired<Label> mvpOthersLabel{this, "mvpOthersLabel"};
   Members oldMembers;
   Members members;
 };
