@@ -119,6 +119,8 @@ std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
   }
   return bundles;
 }
+server::Row& TestServer::Member(server::Id userId) { return World()["guild_users"].AtBy({{"user_id", userId}}); }
+
 server::Row& TestServer::Me() { return World()["users"].At(World()["scenario"].First()["start_user_id"]); }
 
 void TestServer::Publish(std::string channel, server::Row message, bool isStamped) {

@@ -101,6 +101,8 @@ class TestServer {
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();
+  // A player's row of "guild_users", his membership of his guild, whose id is its own and not the player's.
+  server::Row& Member(server::Id userId);
   // As given: a push that the server's own features publish is stamped "sended_at" unless `isStamped` is false.
   void Publish(std::string channel, server::Row message, bool isStamped = false);
   // The next push of the channel is dropped, sent twice, delayed by `seconds` of the clock, or sent after the next.
