@@ -69,6 +69,8 @@ class TestServer {
   std::size_t Logged() const;
   std::vector<server::Call> CallsFrom(std::size_t first) const;
   server::Call Last(std::string_view path) const;
+  // The second of the server's clock at which it last received a request of that path since the log was cleared.
+  std::optional<std::int64_t> LastReceivedAt(std::string_view path) const;
   void ClearLog();
 
   // What to do to the next request of that path, or to every one until ClearFaults.
@@ -133,6 +135,7 @@ class TestServer {
 
   mutable std::mutex mutex;
   std::vector<server::Call> log;
+  std::map<std::string, std::int64_t, std::less<>> receivedAt;
   std::list<PlannedFault> faults;
   bool isSpoiling = false;
   bool areActorsPaused = false;

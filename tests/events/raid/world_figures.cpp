@@ -8,6 +8,7 @@
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
 #include "server/rewards.h"
+#include "tests/support/test_server.h"
 
 namespace olvane {
 namespace {
@@ -154,9 +155,22 @@ std::optional<std::int64_t> StampsOfTheResult(const Seen& seen) {
   return rung ? std::optional<std::int64_t>(rung->isReached && rung->isPaid ? 1 : 0) : std::nullopt;
 }
 
-constexpr char AS_LISTED[] =
-    "the calls for help are listed as the answer gave them, while the other players go on fighting and joining; the "
-    "battle's page reads each afresh";
+// The calls for help are listed as the answer gave them, while the other players go on fighting and joining; the
+// battle's page reads each afresh. A row is held to the world until someone strikes or joins its battle after the list
+// was asked for.
+server::Row* CalledBattleAsListed(const Seen& seen) {
+  server::Row* battle = CalledBattle(seen);
+  const std::optional<std::int64_t> listedAt =
+      seen.server ? seen.server->LastReceivedAt("raid_event/rescue_list") : std::nullopt;
+  if (!battle || !listedAt) return nullptr;
+  const server::Row of{{"user_raid_boss_battle_id", battle->Id()}};
+  const auto isSince = [&](const server::Row& row) { return row["created_at"].Int() >= *listedAt; };
+  if (!seen.world["raid_battle_logs"].Where(of).Filter(isSince).empty() ||
+      !seen.world["raid_battle_members"].Where(of).Filter(isSince).empty()) {
+    return nullptr;
+  }
+  return battle;
+}
 
 WORLD_FIGURES {
   return {
@@ -165,14 +179,13 @@ WORLD_FIGURES {
       {"rpNumLabel", "", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
       // The calls for help write the most as well, where the home's panel writes "RP 80".
       {"rpNumLabel", "SupportListPopup", [](const Seen& seen) { return Rp(seen, true); }, 1},
-      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "hp"); }, 0, FIGURE_LAG, AS_LISTED},
+      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattleAsListed(seen), "hp"); }},
       {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "max_hp"); }, 1},
       {"supportNumLabel", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* battle = CalledBattle(seen);
+         const server::Row* battle = CalledBattleAsListed(seen);
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
-       },
-       0, FIGURE_LAG, AS_LISTED},
+       }},
       {"bossLevelNumLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "level"); }},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "hp"); }, 0,
        HP_LAG},
