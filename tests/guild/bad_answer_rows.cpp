@@ -35,7 +35,7 @@ BAD_ANSWER_ROWS {
              p.Tap("menuButton").Tap("ギルド検索").Tap("メンバー登録する").Tap("登録する").Tap("閉じる");
              p.ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
            },
-       .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; }},
+       .arrange = [](TestServer& server) { server.Member(1)["leader"] = false; }},
       {{"my_guilds/register_guild", "my_guilds/hide_guild"},
        [](Player& p) {
          p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("メンバーを募集する").Tap("登録する");
@@ -132,7 +132,7 @@ BAD_ANSWER_ROWS {
              PageManager::GoScene<TutorialGuildPage>({{"changeSceneFlag", true}});
              p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
            },
-       .arrange = [](TestServer& server) { server["guild_users"].At(1)["leader"] = false; },
+       .arrange = [](TestServer& server) { server.Member(1)["leader"] = false; },
        .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
        .toTitle = {{"guilds/join_for_tutorial", FAILURES}}},
       {.paths = {"web/guilds/rating_info"},

@@ -64,6 +64,14 @@ bool IsHeldByTheKing() {
   return IsHeldByAPresentation() || (display && display->IsPhaseChanging());
 }
 
+// The blessing's uses are the player's own, and only the player's action spends one: its presentation holds the aim's
+// count as it holds the other displays, but the king's own motions (a phase that changes, its strike) do not, as the
+// count cannot change under them.
+bool IsHeldByTheActionsPresentation() {
+  const SceneObject* motion = World::Find("DisplayBlockForDragonMotion").Get();
+  return IsHeldByAPresentation() && !(motion && motion->ActiveInHierarchy());
+}
+
 std::optional<std::int64_t> ColumnOf(const server::Row* row, const char* column) {
   return row ? std::optional((*row)[column].Int()) : std::nullopt;
 }
@@ -124,13 +132,13 @@ WORLD_FIGURES {
       // The blessing's uses left, beside the player's HP against the first king and in each phase's aim against the
       // second.
       {"HeroBonusInfoLabel", "GuildBattleEventKingPage", &HeroBonusLeft, 0, 1, "", &IsHeldByAPresentation},
-      {"meteoritePurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
-       Shows::SpriteDigits},
-      {"barrierPurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
-       Shows::SpriteDigits},
-      {"barrierBreakAP0NormalCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
-       Shows::SpriteDigits},
-      {"barrierBreakAP0BBCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheKing,
+      {"meteoritePurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "",
+       &IsHeldByTheActionsPresentation, Shows::SpriteDigits},
+      {"barrierPurposeDescriptionAP0CountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "",
+       &IsHeldByTheActionsPresentation, Shows::SpriteDigits},
+      {"barrierBreakAP0NormalCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "",
+       &IsHeldByTheActionsPresentation, Shows::SpriteDigits},
+      {"barrierBreakAP0BBCountSprite", "KingInfoForAtlas", &HeroBonusLeft, 0, 1, "", &IsHeldByTheActionsPresentation,
        Shows::SpriteDigits},
   };
 }

@@ -514,8 +514,9 @@ TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
 // The attack button carries the side's running combo: a mate's combo of three reads 3 on it.
 TEST_F(GuildBattleLiveJourney, TheAttackButtonCountsTheSidesRunningCombo) {
   server.PauseActors();
-  server["guild_battle_matches"].At(11).Set(
-      {{"assault_combos", 3}, {"assault_combo_at", server.World().Now() - 5}, {"assault_combo_guild_user_id", 7}});
+  server["guild_battle_matches"].At(11).Set({{"assault_combos", 3},
+                                             {"assault_combo_at", server.World().Now() - 5},
+                                             {"assault_combo_guild_user_id", server.Member(7).Id()}});
   EnterBattle().Wait(1.5f);
   const Ref<SceneObject> count = World::Find("AssaultButton")->Find("Frame/ComboInfo/ComboCount");
   ASSERT_TRUE(count);
@@ -587,7 +588,7 @@ TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFir
                                              {"heart_start_at", server.World().Now() - 5},
                                              {"heart_latency_secs", 60},
                                              {"heart_reaction_secs", 120},
-                                             {"heart_boot_guild_user_id", 1},
+                                             {"heart_boot_guild_user_id", server.Member(1).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 1},
                                              {"_heart_fired", false},
@@ -611,14 +612,14 @@ TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFir
   EXPECT_FALSE(buttonShown) << "the dragon break button of the last visit";
 }
 
-// A mate's dragon break of the player's side that waits for a sub break for another 30 s.
+// A dragon break of the player's side, by the player of that id, that waits for a sub break for another 30 s.
 void MatesBreakTakesASub(TestServer& server, std::int64_t booter = 7) {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 60},
                                              {"heart_reaction_secs", 0},
-                                             {"heart_boot_guild_user_id", booter},
+                                             {"heart_boot_guild_user_id", server.Member(booter).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
                                              {"subbreak_limit_at", now + 30},
@@ -835,20 +836,22 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
 // tapped meanwhile goes out, and the cut-in plays after.
 TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCheer) {
   MateBreakGoesOffSoon();
+  const std::int64_t booter = server.Member(7).Id();
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
   player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
-  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
+  EXPECT_TRUE(State()->CanHeartEffect(booter)) << "the cut-in waits";
   player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
-  player.Tap("閉じる").WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
+  player.Tap("閉じる").WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 3);
 }
 
 // So does a popup that is not the battle's own: the stamps of the chat.
 TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffWaitsForAnotherPopupToClose) {
   MateBreakGoesOffSoon();
+  const std::int64_t booter = server.Member(7).Id();
   EnterBattle().Tap("チャット").Tap("スタンプ").Sees("stampGroupGrid");
   player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
-  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits";
-  player.Back().WaitFor([] { return !State()->CanHeartEffect(7); }, 3);
+  EXPECT_TRUE(State()->CanHeartEffect(booter)) << "the cut-in waits";
+  player.Back().WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 3);
 }
 
 void GuildBattleLiveJourney::MateBreakGoesOffSoon() {
@@ -857,7 +860,7 @@ void GuildBattleLiveJourney::MateBreakGoesOffSoon() {
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 12},
                                              {"heart_reaction_secs", 60},
-                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_guild_user_id", server.Member(7).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
                                              {"_heart_fired", false},
@@ -873,16 +876,17 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWind
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 8},
                                              {"heart_reaction_secs", 6},
-                                             {"heart_boot_guild_user_id", 7},
+                                             {"heart_boot_guild_user_id", server.Member(7).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
                                              {"_heart_fired", false},
                                              {"_heart_finished", false}});
   server.PauseActors();
+  const std::int64_t booter = server.Member(7).Id();
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
   player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
-  EXPECT_TRUE(State()->CanHeartEffect(7)) << "the cut-in waits while the window is open";
-  player.WaitFor([] { return !State()->CanHeartEffect(7); }, 8);
+  EXPECT_TRUE(State()->CanHeartEffect(booter)) << "the cut-in waits while the window is open";
+  player.WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 8);
   EXPECT_NE(State()->AllyHeartInvoked(), nullptr) << "it played while the break still counted";
   player.DoesNotSee("エールでお互いにAP5回復");
 }
@@ -909,7 +913,7 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
     server["guild_battle_matches"].At(11).Set({{"subbreak_id", each.subbreakId},
                                                {"subbreak_beast_id", 40006},
                                                {"subbreak_start_at", server.World().Now() - 1},
-                                               {"subbreak_boot_guild_user_id", 8}});
+                                               {"subbreak_boot_guild_user_id", server.Member(8).Id()}});
     player.Restart();
     EnterBattle().Wait(1);
     EXPECT_TRUE(part("PlayerSubDragonRoot")->ActiveInHierarchy());
@@ -1007,7 +1011,7 @@ TEST_F(GuildBattleLiveJourney, EachSidesRunningBreakShowsInAFrameThatHoldsItAndI
                             {"_heart_fired", false},
                             {"_heart_finished", false}};
   const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
-  server["guild_battle_matches"].At(11).Set(running).Set({{"heart_boot_guild_user_id", 7}});
+  server["guild_battle_matches"].At(11).Set(running).Set({{"heart_boot_guild_user_id", server.Member(7).Id()}});
   server["guild_battle_matches"].At(12).Set(running).Set({{"heart_boot_guild_user_id", enemy}});
   server.PauseActors();
   // The player's side, too late for a sub break: the hint says until when one could have come.

@@ -270,7 +270,7 @@ TEST_F(GuildBattlePrepareJourney, ComingFromTheBattleARefusedMatchGoesToTheTitle
 TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuildsHistory) {
   server["guild_battle_histories"].At(2)["guild_id"] = 2;
   server["guild_battle_histories"].At(2)["enemy_guild_id"] = 1;
-  server["guild_users"].Erase(1);
+  server["guild_users"].Erase(server.Member(1).Id());
   server["guilds"].At(1)["users_count"] = 7;
   SignIn();
   OpenPage<GuildBattleHistoryPage>({{"guildId", 2}});

@@ -220,9 +220,10 @@ TEST_F(GuildJourney, AGuildWithNobodyLeftToAppointSaysSo) {
   };
   // The three members without a position get one, and a position stays vacant.
   const auto now = server.World().Now();
-  server["guild_positions"].At(4)["guild_user_id"] = 4;
-  server["guild_positions"].At(5)["guild_user_id"] = 6;
-  server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", 5}, {"guild_user_id", 7}, {"gain_day", now}});
+  server["guild_positions"].At(4)["guild_user_id"] = server.Member(4).Id();
+  server["guild_positions"].At(5)["guild_user_id"] = server.Member(6).Id();
+  server["guild_positions"].Insert(
+      {{"guild_id", 1}, {"position_id", 5}, {"guild_user_id", server.Member(7).Id()}, {"gain_day", now}});
   server["guild_positions"].Insert({{"guild_id", 1}, {"position_id", 4}, {"gain_day", now}});
   tryToAppoint("guild/positions_everyone_seated");
 
@@ -299,8 +300,8 @@ namespace {
 
 // Only the master appoints and removes: a member who holds no position sees the positions without those buttons.
 TEST_F(GuildJourney, AMemberWithoutThePositionOfMasterSeesThePositionsWithoutTheirButtons) {
-  server["guild_positions"].At(1)["guild_user_id"] = 2;
-  server["guild_positions"].At(2)["guild_user_id"] = 6;
+  server["guild_positions"].At(1)["guild_user_id"] = server.Member(2).Id();
+  server["guild_positions"].At(2)["guild_user_id"] = server.Member(6).Id();
   OpenPage<GuildPage>()
       .ScrollTo("役職")
       .Tap("役職")
@@ -471,7 +472,7 @@ TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
   for (const auto& cell : ShownGuildPage()->Cells()) {
     if (!cell->guildUser()) continue;
     const Ref<SceneObject> badge = cell->Object()->FindById("roleBadge");
-    badges[cell->guildUser()->Id] = badge->ActiveSelf() ? badge->Get<Sprite>()->SpriteName() : "";
+    badges[cell->guildUser()->UserId] = badge->ActiveSelf() ? badge->Get<Sprite>()->SpriteName() : "";
     EXPECT_EQ(cell->Object()->FindById("MeIconBadge")->ActiveSelf(), cell->guildUser()->UserId == 1);
   }
   EXPECT_EQ(badges[1], "badge_master");

@@ -136,7 +136,7 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
                                              {"heart_start_at", now - 5},
                                              {"heart_latency_secs", 60},
                                              {"heart_reaction_secs", 0},
-                                             {"heart_boot_guild_user_id", 2},
+                                             {"heart_boot_guild_user_id", server.Member(2).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
                                              {"subbreak_limit_at", now + 30},
@@ -152,8 +152,9 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
 
 // A mate's spell asks the player to carry it on, and the balloon that says so leaves the panel's AP readable.
 TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
-  server["guild_battle_matches"].At(21).Set(
-      {{"magic_combos", 1}, {"magic_combo_at", server.World().Now()}, {"magic_combo_guild_user_id", 2}});
+  server["guild_battle_matches"].At(21).Set({{"magic_combos", 1},
+                                             {"magic_combo_at", server.World().Now()},
+                                             {"magic_combo_guild_user_id", server.Member(2).Id()}});
   server.PauseActors();
   EnterBattle();
   const Rect balloon = Placement(*player.Find("つなげて!")->Parent()).Bounds();
@@ -733,7 +734,7 @@ TEST_F(KingBattleJourney, ACheerRaisesBothSidesToTheTermsCeiling) {
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
   // With what came back on entering.
   const std::int64_t ap = server.Me()["ap"].Int();
-  const std::int64_t mate = server["guild_users"].At(2)["user_id"].Int();
+  const std::int64_t mate = 2;
   // The mate's seat in the battle now running, the newest of the mate's seats.
   const auto seatAp = [&] {
     std::int64_t newest = 0, ap = -1;

@@ -432,7 +432,7 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
 }
 
 // The hero's blessing counts down with each skill: the aim's count beside the king reads the uses left, as the skill
-// window's does, across the barrier's break too.
+// window's does, across the barrier's break and the king's fall too.
 // A king felled in its last phase, by the hero's strike or by a mate's blow that only the push tells, reads empty
 // until the next level comes among its meteors: the next level's full HP must not stand under 「バリアブレイク！」 as
 // though the weakened king had risen whole.
@@ -511,21 +511,25 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
     return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
   };
   player.WaitFor(settled, 20).Wait(1);
-  for (int skill = 0; skill < 2; ++skill) {
+  const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
+  for (int skill = 0; skill < 3; ++skill) {
     SCOPED_TRACE(skill);
     const int before = State()->HeroBonusCountSelf();
     ASSERT_GT(before, 0);
-    // The first skill breaks the barrier: the king's own phase follows.
+    // The first skill breaks the barrier: the king's own phase follows. The last fells the king, whose fall plays
+    // under the aim that counted the uses: it read one more than the skill had left through the whole fall.
     if (skill == 0) server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+    if (skill == 2) server["guild_battle_kings"].At(1)["hp"] = 10;
     player.Tap("攻撃").Tap("紅蓮斬");
     player.WaitFor([this, skill] { return server.Count("guild_battles/action_king") == 2 + skill; }, 3);
     player.WaitFor(settled, 20).Wait(1);
+    if (skill == 1) player.Shot("king/atlas_hero_blessing");
     EXPECT_EQ(State()->HeroBonusCountSelf(), before - 1);
-    EXPECT_TRUE(Display()->IsDefeatPhase());
+    EXPECT_EQ(Display()->IsDefeatPhase(), skill < 2);
     // The watch holds the count beside the king to the world from here.
-    player.Sees("勇者の加護 あと");
+    if (skill < 2) player.Sees("勇者の加護 あと");
   }
-  player.Shot("king/atlas_hero_blessing");
+  EXPECT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the last skill did not fell the king";
 }
 
 }  // namespace

@@ -600,7 +600,7 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
 // A member without a master's position reads the masters' talk but is told that he cannot write in it; the tabs
 // lead back to the union's talk, where another player's picture leads to his profile.
 TEST_F(RegionBattleTalkJourney, AMemberReadsTheMastersTalkWithoutWritingAndAMatesPictureLeadsToHim) {
-  server["guild_positions"].At(1)["guild_user_id"] = 6;
+  server["guild_positions"].At(1)["guild_user_id"] = server.Member(6).Id();
   Enter();
   player.Tap("トーク").Sees("古城跡はうちのギルドが攻めます！");
   player.Tap("マスター").Sees("今日は古城跡に集中しましょう。");

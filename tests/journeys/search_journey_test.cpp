@@ -24,8 +24,8 @@ class SearchJourney : public JourneyTest {
 
   // The ready-made player leads a guild of eight; here another member leads it.
   void StepDownAsMaster() {
-    server["guild_users"].At(1)["leader"] = false;
-    server["guild_users"].At(2)["leader"] = true;
+    server.Member(1)["leader"] = false;
+    server.Member(2)["leader"] = true;
   }
 };
 
@@ -376,8 +376,8 @@ class SearchRandomTapsJourney : public ResilienceTest {
 };
 
 TEST_F(SearchRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
-  server["guild_users"].At(1)["leader"] = false;
-  server["guild_users"].At(2)["leader"] = true;
+  server.Member(1)["leader"] = false;
+  server.Member(2)["leader"] = true;
   const int stretches = IsFullRun() ? 40 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {
     OpenPage<GuildSearchTopPage>({.memberSearch = stretch % 2 == 1}).Wait(1);

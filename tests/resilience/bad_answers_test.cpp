@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_log_manager.h"
@@ -51,6 +52,10 @@ bool Fails(std::string_view path, Mishap mishap) {
   return mishap == Mishap::Refused || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
          mishap == Mishap::CutBody || mishap == Mishap::Errors;
 }
+
+// The failures whose handler ran before the answer was lost (it came late, or was cut): the server has done the
+// request, and its own pushes tell so.
+bool IsDoneByTheServer(Mishap mishap) { return mishap == Mishap::TimeOut || mishap == Mishap::CutBody; }
 
 // What a success of the struck request would have produced, from the moment it leaves until the game sends another
 // request, which may bring it rightly: a record table replaced, a text that the server's answer would have said, and
@@ -159,6 +164,14 @@ class SuccessWatch {
   }
 
   void Stop() { isWatching = false; }
+
+  // A push that tells of the request's own deed, which the server did though its answer was lost, is the world's
+  // word: while the screen follows it, what it shows is taken again as it stands.
+  void HearTheServersWord() {
+    if (!isWatching) return;
+    shownFigures = TextsShown();
+    std::erase_if(shownFigures, [&](const Shown& shown) { return IsMoving(shown); });
+  }
 
   // A label that the page or a popup shows, and that page or popup.
   struct Shown {
@@ -458,6 +471,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool isWatched = Fails(path, mishap);
     if (leaves && isWatched) {
       success.Begin(player);
+      pollsAtBegin = server.Count("sub/*");
       // The game may take in the failure, and send another request, within the frame that struck.
       linesWatched = LoggedLines().size();
     }
@@ -516,6 +530,14 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
         lines.begin() + static_cast<std::ptrdiff_t>(std::exchange(linesWatched, lines.size())), lines.end(),
         [](const std::string& line) { return line.find("request api >> ") != line.npos && !line.ends_with("/sub/"); });
     if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) return StopWatching();
+    // The channel is asked again once it has brought a push. The other players stand still: it is the server's own,
+    // published by the request's handler, and the screen has a while to follow it. A change after that while, or
+    // before the push, is still the failure's.
+    if (const int polls = server.Count("sub/*"); IsDoneByTheServer(mishap) && polls > pollsAtBegin) {
+      pollsAtBegin = polls;
+      pushTakenAt = Clock::Time();
+    }
+    if (pushTakenAt && Clock::Time() - *pushTakenAt < FOLLOWS_A_PUSH_WITHIN) success.HearTheServersWord();
     success.Look(player, path, mishap);
   }
 
@@ -605,6 +627,10 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   std::shared_ptr<RecordingHttp::Started> started = std::make_shared<RecordingHttp::Started>();
   std::size_t linesWatched = 0;
   std::size_t pagesWatched = 0;
+  int pollsAtBegin = 0;
+  std::optional<double> pushTakenAt;
+  // The battle's displays follow a push on their tick, and a combo counts up once its gap has passed.
+  static constexpr double FOLLOWS_A_PUSH_WITHIN = 3;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
   std::size_t linesAtArming = 0;

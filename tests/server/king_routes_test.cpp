@@ -56,6 +56,8 @@ class KingRoutesTest : public testing::Test {
   }
 
   std::unique_ptr<TestServer> server;
+  // The player's membership, by which a blow's figures are keyed.
+  std::string Mine() { return std::to_string(server->Member(server->Me().Id()).Id()); }
   std::unique_ptr<PlainClient> client;
   Value entry;
 };
@@ -77,7 +79,7 @@ TEST_F(KingRoutesTest, TheFirstKingsBarrierTakesTheBlowsThenBreaksAndItsHpFallsT
   Open("king_vuvevu");
   const Value first = Act(kDefaultAttack, "Default");
   ASSERT_TRUE(first["_errors"].IsNull()) << first;
-  const std::int64_t dealt = first["log"]["barrier_damages"]["1"].Int();
+  const std::int64_t dealt = first["log"]["barrier_damages"][Mine()].Int();
   EXPECT_GT(dealt, 0);
   EXPECT_EQ(King()["barrier_hp"], 12000 - dealt);
   EXPECT_EQ(King()["hp"], 60000);
@@ -118,7 +120,7 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   server->Me()["ap"] = 0;
   const Value meteor = Act(kDefaultAttack, "Meteor");
   ASSERT_TRUE(meteor["_errors"].IsNull()) << meteor;
-  EXPECT_EQ(meteor["log"]["meteors"]["1"], 1);
+  EXPECT_EQ(meteor["log"]["meteors"][Mine()], 1);
   EXPECT_EQ(King()["shield_count"], 4);
   EXPECT_EQ(server->Me()["ap"], 0);
 
@@ -265,7 +267,7 @@ TEST_F(KingRoutesTest, AFiredDragonBreakHitsTheKingOnceInTheRowOfItsFiring) {
   client->Post("guild_battles/init");
   client->Post("guild_battles/init");
   const Row fired = server->World()["guild_battle_logs"].AtBy({{"kind", 100}, {"heart_timing", 2}, {"user_id", kMe}});
-  const std::int64_t dealt = fired["barrier_damages"]["1"].Int();
+  const std::int64_t dealt = fired["barrier_damages"][Mine()].Int();
   EXPECT_GT(dealt, 0);
   EXPECT_EQ(King()["barrier_hp"], std::max<std::int64_t>(0, 12000 - dealt));
   bool told = false;
@@ -316,13 +318,13 @@ TEST_F(KingRoutesTest, ABlowTakesNoMoreThanTheHpLeftAndTheOthersSeeTheHerosStrik
   King().Set({{"barrier_hp", 0}, {"hp", 700}});
   const Value blow = Act(kFireSlash, "Default");
   ASSERT_TRUE(blow["_errors"].IsNull()) << blow;
-  EXPECT_EQ(blow["log"]["damages"]["1"], 700);
+  EXPECT_EQ(blow["log"]["damages"][Mine()], 700);
   EXPECT_EQ(blow["enemy_king"]["level"], 2);
 
   King().Set({{"barrier_hp", 0}, {"hp", 900}});
   const Value hero = client->Post("guild_battles/action_king", {{"kind", "special"}});
   ASSERT_TRUE(hero["_errors"].IsNull()) << hero;
-  EXPECT_EQ(hero["log"]["damages"]["1"], 900);
+  EXPECT_EQ(hero["log"]["damages"][Mine()], 900);
   EXPECT_EQ(hero["enemy_king"]["special_last_damage"], 900);
 }
 

@@ -54,7 +54,7 @@ TEST_F(LocalServerTest, SendsOnlyTheTablesThatChanged) {
   EXPECT_THAT(ReloadedTables(client.Post("my/set_adult")), ElementsAre("user_settings"));
   EXPECT_THAT(ReloadedTables(client.Post("init/reload")), ElementsAre("guilds", "user_slimes", "users"));
 
-  server["guild_users"].At(30)["serve_p"] = 1;
+  server.Member(30)["serve_p"] = 1;
   server["user_blocks"].Clear();
   const Value answer = client.Post("init/sync");
   EXPECT_THAT(ReloadedTables(answer), ElementsAre("user_blocks"));

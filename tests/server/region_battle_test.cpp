@@ -23,7 +23,7 @@ struct RegionRoutesTest : testing::Test {
       : server({.scenario = scenario}) {}
   // The player is no longer his guild's master.
   void Demote() {
-    server["guild_users"].At(1)["leader"] = false;
+    server.Member(1)["leader"] = false;
     server["guild_positions"].Erase(1);
   }
 

@@ -119,6 +119,8 @@ std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
   }
   return bundles;
 }
+server::Row& TestServer::Member(server::Id userId) { return World()["guild_users"].AtBy({{"user_id", userId}}); }
+
 server::Row& TestServer::Me() { return World()["users"].At(World()["scenario"].First()["start_user_id"]); }
 
 void TestServer::Publish(std::string channel, server::Row message, bool isStamped) {
@@ -201,10 +203,17 @@ server::Call TestServer::Last(std::string_view path) const {
   return calls.back();
 }
 
+std::optional<std::int64_t> TestServer::LastReceivedAt(std::string_view path) const {
+  const std::scoped_lock lock(mutex);
+  const auto found = receivedAt.find(path);
+  return found == receivedAt.end() ? std::nullopt : std::optional(found->second);
+}
+
 void TestServer::ClearLog() {
   const std::scoped_lock lock(mutex);
   // Also the room it grew to, which a long journey would otherwise keep to the end.
   log = {};
+  receivedAt.clear();
   spoiledAnswers.clear();
 }
 
@@ -247,6 +256,7 @@ std::vector<std::string> TestServer::TakeProblems() {
 std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   const std::scoped_lock lock(mutex);
   log.push_back(call);
+  receivedAt.insert_or_assign(call.path, lastSecond);
   ++serverChanges;
   const auto planned =
       std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });

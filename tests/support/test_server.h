@@ -69,6 +69,8 @@ class TestServer {
   std::size_t Logged() const;
   std::vector<server::Call> CallsFrom(std::size_t first) const;
   server::Call Last(std::string_view path) const;
+  // The second of the server's clock at which it last received a request of that path since the log was cleared.
+  std::optional<std::int64_t> LastReceivedAt(std::string_view path) const;
   void ClearLog();
 
   // What to do to the next request of that path, or to every one until ClearFaults.
@@ -101,6 +103,8 @@ class TestServer {
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();
+  // A player's row of "guild_users", his membership of his guild, whose id is its own and not the player's.
+  server::Row& Member(server::Id userId);
   // As given: a push that the server's own features publish is stamped "sended_at" unless `isStamped` is false.
   void Publish(std::string channel, server::Row message, bool isStamped = false);
   // The next push of the channel is dropped, sent twice, delayed by `seconds` of the clock, or sent after the next.
@@ -131,6 +135,7 @@ class TestServer {
 
   mutable std::mutex mutex;
   std::vector<server::Call> log;
+  std::map<std::string, std::int64_t, std::less<>> receivedAt;
   std::list<PlannedFault> faults;
   bool isSpoiling = false;
   bool areActorsPaused = false;

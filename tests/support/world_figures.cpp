@@ -302,7 +302,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       }
       if (path.empty()) path = label->Path();
       if (*figure.within && path.find(figure.within) == std::string::npos) continue;
-      const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label});
+      const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label, &server});
       if (!held) continue;
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;

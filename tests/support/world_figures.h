@@ -25,6 +25,8 @@ struct Seen {
   server::World& world;
   server::Id me;
   const SceneObject& label;
+  // What the server received, and when.
+  const TestServer* server = nullptr;
 
   server::Row& Me() const;
   // What the player holds of an item.

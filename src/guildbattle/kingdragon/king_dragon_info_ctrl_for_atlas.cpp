@@ -144,6 +144,9 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   phaseChangeHistoriesLastIndex = std::max(phaseChangeHistoriesLastIndex, live->PhaseChangesLetGo);
   if (phase != king->BattlePhaseEnum() && phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo <
                                               live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
+    // The blessing's uses are the player's own: the aim that stands while the king changes its phase counts what the
+    // skill that brought the change left.
+    ShowHeroBonusOfPhase(phase);
     phaseChange();
     return;
   }

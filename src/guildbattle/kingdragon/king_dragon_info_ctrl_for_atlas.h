@@ -184,6 +184,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void resetMeteoriteCounter();
   void barrierPhaseChangeUI();
   void kingPhaseChangeUI();
+  void ShowHeroBonusOfPhase(BATTLE_PHASE p);
   void meteoritePhaseHeroBonusDisplay();
   void barrierPhaseHeroBonusDisplay();
   void kingPhaseHeroBonusDisplay();

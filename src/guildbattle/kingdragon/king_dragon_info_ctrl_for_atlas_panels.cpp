@@ -259,6 +259,15 @@ void KingDragonInfoCtrlForAtlas::KingPhaseSyncUpdate() {
 
 // The purpose descriptions.
 
+void KingDragonInfoCtrlForAtlas::ShowHeroBonusOfPhase(BATTLE_PHASE p) {
+  switch (p) {
+    case BATTLE_PHASE::Meteor: meteoritePhaseHeroBonusDisplay(); break;
+    case BATTLE_PHASE::Defend: barrierPhaseHeroBonusDisplay(); break;
+    case BATTLE_PHASE::Defeat: kingPhaseHeroBonusDisplay(); break;
+    case BATTLE_PHASE::Default: break;
+  }
+}
+
 void KingDragonInfoCtrlForAtlas::meteoritePhaseHeroBonusDisplay() {
   const int count = HeroBonusCount();
   meteoritePurposeDescriptionNormal->SetActive(count < 1);

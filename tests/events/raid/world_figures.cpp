@@ -8,6 +8,7 @@
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
 #include "server/rewards.h"
+#include "tests/support/test_server.h"
 
 namespace olvane {
 namespace {
@@ -85,9 +86,91 @@ std::optional<std::int64_t> OfTheResult(const Seen& seen, const char* column, bo
   return member ? std::optional((*member)[column].Int()) : std::nullopt;
 }
 
-constexpr char AS_LISTED[] =
-    "the calls for help are listed as the answer gave them, while the other players go on fighting and joining; the "
-    "battle's page reads each afresh";
+// A rung of a reward ladder that the result shows, from the world's own ladder: the one that this battle's gain
+// reached, or else the next one, and what is still missing to it.
+struct Rung {
+  std::int64_t point = 0;
+  bool isReached = false;
+  std::int64_t missing = 0;
+  // The rung's reward, and whether the world sent it to the player as the boss fell.
+  bool isPaid = false;
+};
+
+// A present of the reward that the world sent the player as the battle ended.
+bool IsPaid(const Seen& seen, const server::Row& reward, const server::Row& battle) {
+  for (const server::Row& present : seen.world["presents"].Where({{"user_id", seen.me}})) {
+    if (present["created_at"] == battle["_defeated_at"] && present["item_id"] == reward["item_id"] &&
+        present["card_id"] == reward["card_id"]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The contribution points' ladder, or the count of bosses felled (for the player's own boss, a gain of one).
+std::optional<Rung> RungOfTheResult(const Seen& seen) {
+  const Ref<RaidEventBattleCtrl> page = World::FindComponent<RaidEventBattleCtrl>();
+  const server::Row* event = server::RunningRaidEvent(seen.world);
+  if (!page || !page->Battle() || !event) return std::nullopt;
+  const std::string path = seen.label.Path() + "/";
+  const bool isPoints = path.find("/eventPointReward/") != std::string::npos;
+  if (!isPoints && path.find("/killCountReward/") == std::string::npos) return std::nullopt;
+  const server::Row* raid = seen.world["user_raids"].FindBy({{"user_id", seen.me}, {"raid_event_id", event->Id()}});
+  const server::Row* member = seen.world["raid_battle_members"].FindBy(
+      {{"user_raid_boss_battle_id", page->Battle()->Id}, {"user_id", seen.me}});
+  if (!raid || !member) return std::nullopt;
+  const std::int64_t total = (*raid)[isPoints ? "point" : "defeated_count"].Int();
+  const std::int64_t before = total - (isPoints ? (*member)["point"].Int() : 1);
+  const server::Row* battle = seen.world["user_raid_boss_battles"].Find(page->Battle()->Id);
+  if (!battle) return std::nullopt;
+  std::int64_t last = 0, step = 0;
+  const server::Row* loop = nullptr;
+  const server::Row* reached = nullptr;
+  const server::Row* next = nullptr;
+  for (const server::Row& reward :
+       seen.world["raid_event_rewards"].Where({{"raid_event_id", event->Id()}}).SortBy("point")) {
+    const std::int64_t kind = reward["kind"].Int(), point = reward["point"].Int();
+    if (kind == (isPoints ? 3 : 6)) step = point, loop = &reward;
+    if (kind != (isPoints ? 1 : 5)) continue;
+    last = std::max(last, point);
+    if (before < point && point <= total) reached = &reward;
+    if (point > total && !next) next = &reward;
+  }
+  // Past the last rung a loop gives its reward every step.
+  if (before >= last && step > 0) {
+    const std::int64_t passed = total - last, steps = passed / step;
+    if (passed % step < total - before && steps > 0) {
+      return Rung{last + step * steps, true, 0, IsPaid(seen, *loop, *battle)};
+    }
+    return Rung{last + step * (steps + 1), false, last + step * (steps + 1) - total};
+  }
+  if (reached) return Rung{(*reached)["point"].Int(), true, 0, IsPaid(seen, *reached, *battle)};
+  if (next) return Rung{(*next)["point"].Int(), false, (*next)["point"].Int() - total};
+  return std::nullopt;
+}
+
+// The "reached" stamp stands on a ladder's panel only where the battle reached its rung, and the world sent its reward.
+std::optional<std::int64_t> StampsOfTheResult(const Seen& seen) {
+  const std::optional<Rung> rung = RungOfTheResult(seen);
+  return rung ? std::optional<std::int64_t>(rung->isReached && rung->isPaid ? 1 : 0) : std::nullopt;
+}
+
+// The calls for help are listed as the answer gave them, while the other players go on fighting and joining; the
+// battle's page reads each afresh. A row is held to the world until someone strikes or joins its battle after the list
+// was asked for.
+server::Row* CalledBattleAsListed(const Seen& seen) {
+  server::Row* battle = CalledBattle(seen);
+  const std::optional<std::int64_t> listedAt =
+      seen.server ? seen.server->LastReceivedAt("raid_event/rescue_list") : std::nullopt;
+  if (!battle || !listedAt) return nullptr;
+  const server::Row of{{"user_raid_boss_battle_id", battle->Id()}};
+  const auto isSince = [&](const server::Row& row) { return row["created_at"].Int() >= *listedAt; };
+  if (!seen.world["raid_battle_logs"].Where(of).Filter(isSince).empty() ||
+      !seen.world["raid_battle_members"].Where(of).Filter(isSince).empty()) {
+    return nullptr;
+  }
+  return battle;
+}
 
 WORLD_FIGURES {
   return {
@@ -96,14 +179,13 @@ WORLD_FIGURES {
       {"rpNumLabel", "", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
       // The calls for help write the most as well, where the home's panel writes "RP 80".
       {"rpNumLabel", "SupportListPopup", [](const Seen& seen) { return Rp(seen, true); }, 1},
-      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "hp"); }, 0, FIGURE_LAG, AS_LISTED},
+      {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattleAsListed(seen), "hp"); }},
       {"bossHpLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "max_hp"); }, 1},
       {"supportNumLabel", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* battle = CalledBattle(seen);
+         const server::Row* battle = CalledBattleAsListed(seen);
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
-       },
-       0, FIGURE_LAG, AS_LISTED},
+       }},
       {"bossLevelNumLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "level"); }},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "hp"); }, 0,
        HP_LAG},
@@ -137,6 +219,21 @@ WORLD_FIGURES {
       {"rescuePoint", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
       {"rescuePointLabel", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", true); }},
       {"mvpUserDamage", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", true); }},
+      // The result's reward ladders: the rung that the battle reached, stamped, or the next one and what it misses.
+      {"nextPoint", "RaidEventBattleResult",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const std::optional<Rung> rung = RungOfTheResult(seen);
+         return rung ? std::optional(rung->point) : std::nullopt;
+       }},
+      {"achievementCount", "RaidEventBattleResult",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const std::optional<Rung> rung = RungOfTheResult(seen);
+         return rung && !rung->isReached ? std::optional(rung->missing) : std::nullopt;
+       }},
+      {"eventPointReward", "RaidEventBattleResult", &StampsOfTheResult, 0, FIGURE_LAG, "", nullptr, Shows::Drawn,
+       "stamp"},
+      {"killCountReward", "RaidEventBattleResult", &StampsOfTheResult, 0, FIGURE_LAG, "", nullptr, Shows::Drawn,
+       "stamp"},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

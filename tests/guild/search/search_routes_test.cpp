@@ -75,8 +75,8 @@ TEST_F(SearchRoutes, DenyingAnInvitationTakesItOffTheListAndTheCount) {
 }
 
 TEST_F(SearchRoutes, JoiningMovesIntoAGuildThatTakesAllAndFilesARequestWithOneThatApproves) {
-  server["guild_users"].At(1)["leader"] = false;
-  server["guild_users"].At(2)["leader"] = true;
+  server.Member(1)["leader"] = false;
+  server.Member(2)["leader"] = true;
   SignIn();
   const Data asked = Await(GuildsApi::Join(12, std::nullopt));
   EXPECT_THAT(ApiCommon::Messages(asked), ElementsAre("白銀の翼に加入申請しました。"));
@@ -98,10 +98,10 @@ TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
   Await(MyGuildsApi::RegisterGuild(true, "毎晩作戦会議！", 20, 0, 4, 0, 0, 0, 0, 5));
   ASSERT_TRUE(User::Me()->JoinedGuild()->GuildSearch());
   EXPECT_EQ(User::Me()->JoinedGuild()->GuildSearch()->Appeal.Typed(), "毎晩作戦会議！");
-  server["guild_users"].At(1)["guild_id"] = 2;  // seen from another guild
-  server["guild_users"].At(9)["guild_id"] = 1;
+  server.Member(1)["guild_id"] = 2;  // seen from another guild
+  server.Member(9)["guild_id"] = 1;
   EXPECT_EQ(Search(1, 0, 4, 1, 0, 20).TotalCount, 4);
-  server["guild_users"].At(1)["guild_id"] = 1;
+  server.Member(1)["guild_id"] = 1;
   Await(MyGuildsApi::DeleteRegistMyGuild());
   EXPECT_TRUE(User::Me()->JoinedGuild()->GuildSearch()->Hide);
 }

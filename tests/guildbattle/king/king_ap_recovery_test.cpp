@@ -13,7 +13,7 @@
 namespace olvane {
 namespace {
 
-// The player, member 1, in a battle against the first king that began ten minutes ago.
+// The player, whose membership is 201, in a battle against the first king that began ten minutes ago.
 class KingApRecoveryTest : public RoadTest {
  protected:
   KingApRecoveryTest() {
@@ -25,7 +25,7 @@ class KingApRecoveryTest : public RoadTest {
     start = DateTimeUtil::UnixTime(Times::Now()) - 600;
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(Format(R"({{"guild_battle": {{"start_at": {0}, "users_count": 1, "front_count": 5,
-        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}],
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 201}}],
         "status": {{"hp_0": 100, "ap_recovered_at_0": {2}}},
         "enemy_king": {{"king_id": 1, "ap_recover_interval": {1}, "ap_recover_amount": 5}}}}}})",
                                start, interval, recoveredAt)),

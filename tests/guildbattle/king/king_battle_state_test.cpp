@@ -33,7 +33,8 @@ TEST_F(KingBattleStateTest, TheBattleOpensOnTheKingWithTheTermsApCeilingAndFollo
   server["guild_battle_kings"].At(1)["shield_count"] = 1;
   const Data answer = Await(
       GuildBattlesApi::ActionForGuildBattleEventKing(Skill::KIND::Assault, 1, GuildBattleKing::BATTLE_PHASE::Meteor));
-  EXPECT_EQ(answer["log"]["meteors"]["1"].ToInt(), 1);
+  // Keyed by the player's membership, whose id is its own.
+  EXPECT_EQ(answer["log"]["meteors"][std::to_string(server.Member(server.Me().Id()).Id())].ToInt(), 1);
   // The push that follows moves the king into its barrier phase and keeps the change in the history.
   RunUntil([&] { return live->GuildBattleKing->IsDefend(); });
   EXPECT_EQ(live->KingBarrier, 15000);

@@ -15,7 +15,7 @@
 namespace olvane {
 namespace {
 
-// The player, member 1, in the front row against a king.
+// The player, whose membership is 201, in the front row against a king.
 class KingSkillRules : public RoadTest {
  protected:
   KingSkillRules() {
@@ -33,7 +33,7 @@ class KingSkillRules : public RoadTest {
   void Fight(int kingId, int phase, int freeSkills = 0, int hp = 100) {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(Format(R"({{"guild_battle": {{"users_count": 1, "front_count": 5,
-        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}],
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 201}}],
         "status": {{"hp_0": {3}, "max_hp_0": 100, "free_skill_count_0": {2}}},
         "enemy_king": {{"king_id": {0}, "battle_phase": {1}}}}}}})",
                                kingId, phase, freeSkills, hp)),

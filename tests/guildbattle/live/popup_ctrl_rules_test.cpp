@@ -18,7 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// The player, member 1, leads a front row of one against a guild of one.
+// The player, whose membership is 201, leads a front row of one against a guild of one.
 class SkillRules : public RoadTest {
  protected:
   SkillRules() {
@@ -35,7 +35,7 @@ class SkillRules : public RoadTest {
     LoadTable("hearts", {{"id"}, {1}});
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(R"({"guild_battle": {"users_count": 1, "front_count": 5, "global_ap_reduce_rate": 0.1,
-        "magic_ap_reduce_rate": 0.2, "guild_battle_members": [{"index": 0, "guild_user_id": 1}],
+        "magic_ap_reduce_rate": 0.2, "guild_battle_members": [{"index": 0, "guild_user_id": 201}],
         "status": {"hp0": 100}, "enemy_status": {"hp0": 5}, "enemy_match": {"users_count": 1, "front_count": 5,
         "guild_battle_members": [{"index": 0, "guild_user_id": 900}]}}})"),
                false);
@@ -78,7 +78,7 @@ TEST_F(SkillRules, ADragonBreakInEffectTakesItsShareOfWhatIsLeft) {
 TEST_F(SkillRules, AMagicChainThatThePlayerMadeLastCountsAsNoChain) {
   BreakWith(0, 0.5f, 0.2f, 77);
   EXPECT_EQ(Cost(201), 19 - 9);
-  BreakWith(0, 0.5f, 0.2f, 1);
+  BreakWith(0, 0.5f, 0.2f, 201);
   EXPECT_EQ(Cost(201), 19 - 3);
 }
 
@@ -132,8 +132,8 @@ TEST_F(SkillRules, TheListShowsEachSkillOnceByCostAndAnEmptyLineStaysEmpty) {
               ElementsAre(8, 6, 5));
 }
 
-// The player, member 1, stands in a front of three against one of three, or of one. A skill of every switch kind costs
-// nothing and never runs out, so that only what it can act on decides.
+// The player, whose membership is 201, stands in a front of three against one of three, or of one. A skill of every
+// switch kind costs nothing and never runs out, so that only what it can act on decides.
 class SkillSwitches : public RoadTest {
  protected:
   SkillSwitches() {
@@ -181,8 +181,8 @@ class SkillSwitches : public RoadTest {
     }
     live->Init(
         JsonData(Format(R"({{"guild_battle": {{"users_count": 3, "front_count": 3, "global_ap_reduce_rate": 0.1,
-        "guild_battle_members": [{{"index": 0, "guild_user_id": 1}}, {{"index": 1, "guild_user_id": 2}},
-                                 {{"index": 2, "guild_user_id": 3}}],
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 201}}, {{"index": 1, "guild_user_id": 202}},
+                                 {{"index": 2, "guild_user_id": 203}}],
         "status": {{"hp_0": {0}, "max_hp_0": 100, "hp_1": {1}, "max_hp_1": 100, "hp_2": 100, "max_hp_2": 100,
                     "battle_p": {2}}},
         "enemy_status": {{"battle_p": 5}},

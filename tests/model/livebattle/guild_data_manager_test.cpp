@@ -35,12 +35,12 @@ class LiveBattle : public RoadTest {
     EnemyGuildUser::Reload(JsonData(R"([["id"], [900]])").To2DArray());
   }
 
-  // The player, member 1, stands second in a front row of two.
+  // The player, whose membership is 201, stands second in a front row of two.
   void Enter(std::string_view opponent, bool isFirst = true) {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     const std::string answer = fmt::format(R"({{"is_first": {}, "guild_battle": {{"users_count": 3, "front_count": 2,
-        "guild_battle_members": [{{"index": 0, "guild_user_id": 2}}, {{"index": 1, "guild_user_id": 1}},
-                                 {{"index": 2, "guild_user_id": 3}}],
+        "guild_battle_members": [{{"index": 0, "guild_user_id": 202}}, {{"index": 1, "guild_user_id": 201}},
+                                 {{"index": 2, "guild_user_id": 203}}],
         "status": {{"hp0": 9, "hp1": 100, "hp2": 9}}, "logs": [{{"id": 6}}], {}}}}})",
                                            isFirst, opponent);
     live->Init(JsonData(answer), opponent == ATLAS);
@@ -283,7 +283,7 @@ TEST_F(LiveBattle, ASubBreakIsOfferedOnceABattleAndOnlyWhileItsWindowIsOpen) {
                                                             {battleStart.AddSeconds(1), false}};
   for (const auto& [booted, open] : cases) {
     LoadTable("guild_users",
-              {{"id", "user_id", "guild_id", "last_subbreak_boot_at"}, {1, 1, 1, booted ? Cell(*booted) : Data()}});
+              {{"id", "user_id", "guild_id", "last_subbreak_boot_at"}, {201, 1, 1, booted ? Cell(*booted) : Data()}});
     EXPECT_EQ(live->GuildBattle->Status->CanSubbreakStart(), open) << (booted ? booted->ToString("HH:mm:ss") : "never");
   }
   // Outside the window, once a mate's sub break has joined, or without a deadline, there is none to add.
