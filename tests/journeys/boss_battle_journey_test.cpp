@@ -28,6 +28,7 @@
 #include "platform/crypto.h"
 #include "server/rewards.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/pages/page_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 
@@ -51,10 +52,9 @@ class BossBattleJourney : public JourneyTest {
   int OpenBattle(std::int64_t mapId = 1) {
     SignIn();
     const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
-    OpenPage<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
-                            {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
-                            {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
-                           ScreenOf<HomeBossPage>::SCENE);
+    OpenPage<HomeBossPage>(
+        {.dragonBattleMapID = mapId, .bossParam = HomeBossPage::Param(orbs), .orbCount = static_cast<int>(orbs.size())},
+        ScreenOf<HomeBossPage>::SCENE);
     return static_cast<int>(orbs.size());
   }
 
@@ -187,6 +187,20 @@ TEST_F(BossBattleJourney, ThePicturesAndGlyphsOfTheBattlesStartAreReadBeforeItSh
   }
   ASSERT_TRUE(Page()->CanStartAttackTap());
   EXPECT_LE(most, 16);
+}
+
+// A battle opened without where it is fought or without its orbs never starts: it says the connection failed and goes
+// back to the map, and the server is asked for no battle.
+TEST_F(BossBattleJourney, ABattleWithoutItsMapOrItsOrbsGoesBackToTheMap) {
+  SignIn();
+  const HomeBossPage::Param orbs(User::Me()->DragonBattleMembers());
+  for (const HomeBossPage::Args& args :
+       {HomeBossPage::Args{.bossParam = orbs}, HomeBossPage::Args{.dragonBattleMapID = 1}}) {
+    PageManager::GoScene<HomeBossPage>(args, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    player.WaitFor("通信エラーが発生しました。", 10).Tap("閉じる");
+    WaitForPage<DragonBattleMapPage>();
+  }
+  EXPECT_EQ(server.Count("dragon_battles/seek_dragon"), 0);
 }
 
 TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {

@@ -271,13 +271,12 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
   using ORDER = CardSelectSettingPopup::CARD_ORDER;
   ORDER order = ORDER::HIGH_COST;
   const CardSelectSettingPopup::OnDecide keepOrder = [&](bool, bool, ORDER chosen) { order = chosen; };
-  OpenPopup<CardSelectSettingPopup>({{"useCardOrders", std::vector{ORDER::NEW, ORDER::HIGH_COST}},
-                                     {"cardOrder", order},
-                                     {"level1", true},
-                                     {"inDeck", false},
-                                     {"showLevel1", true},
-                                     {"showInDeck", true},
-                                     {"onDecideAction", keepOrder}});
+  OpenPopup<CardSelectSettingPopup>({.useCardOrders = std::vector{ORDER::NEW, ORDER::HIGH_COST},
+                                     .level1 = true,
+                                     .cardOrder = order,
+                                     .onDecideAction = keepOrder,
+                                     .showLevel1 = true,
+                                     .showInDeck = true});
   player.Tap("コスト高い順").Tap("新着順").Shot("units/card_select_setting").Tap("決定");
   EXPECT_EQ(order, ORDER::NEW);
 }

@@ -13,10 +13,9 @@ namespace olvane {
 // Into a boss battle on that map with the player's strongest orbs, as the chase's preparation sends them.
 inline void EnterBossBattle(Player& p, std::int64_t mapId = 1) {
   const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
-  PageManager::GoScene<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
-                                      {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
-                                      {HomeBossPage::PARAM_ORB_COUNT, static_cast<int>(orbs.size())}},
-                                     {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<HomeBossPage>(
+      {.dragonBattleMapID = mapId, .bossParam = HomeBossPage::Param(orbs), .orbCount = static_cast<int>(orbs.size())},
+      {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   p.Wait(1);
 }
 

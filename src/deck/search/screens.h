@@ -1,13 +1,35 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "base/enum.h"
+#include "base/ref.h"
+#include "model/units/skill.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
 
 class SearchSkillPopup;
+class Component;
 class SelectFromSkillPage;
 
-SCREEN_PATH(SearchSkillPopup, "Prefab/SelectFromSkill/SearchSkillPopup");
+template <>
+struct ScreenOf<SearchSkillPopup> {
+  static constexpr char PATH[] = "Prefab/SelectFromSkill/SearchSkillPopup";
+  NESTED_ENUM(SKILL_ORDER, NONE, HIGH_SKILL_COST, LOW_SKILL_COST, HIGH_AP, LOW_AP, HIGH_USE_COUNT, LOW_USE_COUNT,
+              HIGH_MAX_USE_COUNT, LOW_MAX_USE_COUNT);
+  struct Args {
+    // Told what the player searches for: a component that is a `SearchSkillPopup::ISearchSkillPopup`.
+    Ref<Component> iSearchSkillPopup;
+    // The kind shown, and the cost and the order that the player starts from; no kind and a cost of 0 stand for all.
+    std::optional<Skill::KIND> selectedSkillCategory;
+    int selectedSkillCost = 0;
+    SKILL_ORDER selectedSkillOrder = SKILL_ORDER::NONE;
+    // The costs offered.
+    std::vector<int> skillCosts;
+  };
+};
 SCREEN_PATH(SelectFromSkillPage, "Prefab/Page/SelectFromSkillPage");
 
 }  // namespace olvane

@@ -35,11 +35,12 @@ std::string SearchSkillPopup::SkillOrederDisplayName(SKILL_ORDER order) {
 }
 
 void SearchSkillPopup::Init(Params param) {
-  iSearchSkillPopup = param.GetValueOrDefault<Ref<Component>>("iSearchSkillPopup");
-  skillCosts = param.GetValueOrDefault<std::vector<int>>("skillCosts");
-  selectedSkillKind = param.Find<Skill::KIND>("selectedSkillCategory");
-  selectedSkillCost = param.GetValueOrDefault<int>("selectedSkillCost");
-  selectedSkillOrder = param.GetValueOrDefault<SKILL_ORDER>("selectedSkillOrder");
+  const ScreenOf<SearchSkillPopup>::Args args = ArgsOf<SearchSkillPopup>(param);
+  iSearchSkillPopup = args.iSearchSkillPopup;
+  skillCosts = args.skillCosts;
+  selectedSkillKind = args.selectedSkillCategory;
+  selectedSkillCost = args.selectedSkillCost;
+  selectedSkillOrder = args.selectedSkillOrder;
   UpdateLabels();
 }
 

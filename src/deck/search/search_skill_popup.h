@@ -4,20 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "deck/search/screens.h"
 #include "engine/widgets/label.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
 
-// Asks for the cost and the order of a list of skills, and shows its kind. The parameter "iSearchSkillPopup" is the
-// receiver, as a `Ref<Component>`.
+// Asks for the cost and the order of a list of skills, and shows its kind.
 class SearchSkillPopup : public BasePopup {
   COMPONENT(SearchSkillPopup, BasePopup);
 
  public:
-  NESTED_ENUM(SKILL_ORDER, NONE, HIGH_SKILL_COST, LOW_SKILL_COST, HIGH_AP, LOW_AP, HIGH_USE_COUNT, LOW_USE_COUNT,
-              HIGH_MAX_USE_COUNT, LOW_MAX_USE_COUNT);
+  using SKILL_ORDER = ScreenOf<SearchSkillPopup>::SKILL_ORDER;
 
   class ISearchSkillPopup {
    public:

@@ -130,11 +130,11 @@ void SelectFromSkillPage::OnSearchSkillButtonClicked() {
 void SelectFromSkillPage::ShowSearchSkillPopup() {
   const RecList<Skill> skills = userDeck ? userDeck->NotAsignCardSkills().Keys() : RecList<Skill>();
   const std::vector<int> costs = Seq::OrderBy(Seq::Distinct(Seq::Select(skills, &Skill::Cost)));
-  PopupManager::CreatePopup<SearchSkillPopup>({{"iSearchSkillPopup", Ref<Component>(this)},
-                                               {"selectedSkillCategory", selectedSkillCategory},
-                                               {"selectedSkillCost", selectedSkillCost},
-                                               {"selectedSkillOrder", selectedSkillOrder},
-                                               {"skillCosts", costs}});
+  PopupManager::CreatePopup<SearchSkillPopup>({.iSearchSkillPopup = Ref<Component>(this),
+                                               .selectedSkillCategory = selectedSkillCategory,
+                                               .selectedSkillCost = selectedSkillCost,
+                                               .selectedSkillOrder = selectedSkillOrder,
+                                               .skillCosts = costs});
 }
 
 void SelectFromSkillPage::OnSearchSkill(std::optional<Skill::KIND> category, int cost, SKILL_ORDER order) {

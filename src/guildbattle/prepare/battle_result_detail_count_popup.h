@@ -17,6 +17,7 @@
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/prepare_links.h"
 #include "guildbattle/prepare/schedule_items.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guild/guild.h"
 #include "model/guildbattle/user_guild_battle_history.h"
 #include "model/items/item.h"
@@ -38,10 +39,10 @@ class BattleResultDetailCountPopup : public BasePopup {
   static constexpr int ROWS = 7;
 
   void Init(Params param) override {
-    if (!param.Contains("GuildBattleHistory")) return;
-    guildBattleHistory = param.GetValueOrDefault<Rec<GuildBattleHistory>>("GuildBattleHistory");
+    const ScreenOf<BattleResultDetailCountPopup>::Args args = ArgsOf<BattleResultDetailCountPopup>(param);
+    guildBattleHistory = args.guildBattleHistory;
     if (!guildBattleHistory) return;
-    rewards = param.GetValueOrDefault<RecList<GuildBattleRewardItem>>("ItemRewards");
+    rewards = args.itemRewards;
     InitGuild();
     const Rec<UserGuildBattleHistory> r = guildBattleHistory->CurrentUserGuildBattleHistory();
     if (!r) {
@@ -56,9 +57,9 @@ class BattleResultDetailCountPopup : public BasePopup {
       personalResultFrontBGSprite->SetActive(r->IsFront());
       personalResultBackBGSprite->SetActive(!r->IsFront());
     }
-    if (param.GetValueOrDefault<bool>("MvpView", false)) mvpView();
+    if (args.mvpView) mvpView();
     dispView(r);
-    addButtons(param);
+    if (args.addButtons) addButtons();
     table->Reposition();
     viewFrame->ResetPosition();
   }
@@ -180,8 +181,7 @@ class BattleResultDetailCountPopup : public BasePopup {
     drawTextLabel->Show("バトル不参加のため報酬はありません。");
   }
 
-  void addButtons(const Params& param) {
-    if (!param.GetValueOrDefault<bool>("AddButtons", false)) return;
+  void addButtons() {
     KsCommon::MoveDown(viewFrame->Object(), -50);
     viewFrame->Object()->SetHeight(viewFrame->Object()->Size().y - 100);
     enemyGuildButtton->SetActive(true);

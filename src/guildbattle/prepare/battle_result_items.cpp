@@ -81,7 +81,7 @@ void BattleResultItemCtrl::Init(const Rec<GuildBattleHistory>& history, const Re
 
 void BattleResultItemCtrl::OnClickDetail() {
   PopupManager::CreatePopup<BattleResultDetailCountPopup>(
-      {{"GuildBattleHistory", GBH}, {"ItemRewards", rewards}, {"MvpView", true}, {"AddButtons", true}});
+      {.guildBattleHistory = GBH, .itemRewards = rewards, .mvpView = true, .addButtons = true});
 }
 
 }  // namespace olvane

@@ -21,10 +21,7 @@ class GuildBattleLogFilterPopup : public BasePopup {
   static constexpr Color COLOR_BUTTON_ON = Color::White();
   static constexpr Color COLOR_BUTTON_OFF = Color::Gray();
 
-  void Init(Params param) override {
-    setFilterDelegate =
-        param.GetValueOrDefault<GuildBattleLogPage::FilterDelegate>(GuildBattleLogPage::PARAM_FILTER_POPUP_DELEGATE);
-  }
+  void Init(Params param) override { setFilterDelegate = ArgsOf<GuildBattleLogFilterPopup>(param).setFilterDelegate; }
 
   void SwitchSkillAll() {
     if (!isDisplayHeartAll) return;

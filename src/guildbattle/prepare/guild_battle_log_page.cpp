@@ -37,11 +37,14 @@ GuildBattlesApi::LogFilter ToForm(const GuildBattleLogPage::FilterParam& f) {
 DEFINE_COMPONENT(GuildBattleLogPage, FIELDS(battleLogItemCtrl), ACTIONS(OnClickFilterPopup));
 
 Coroutine<bool> GuildBattleLogPage::BeforeInit(ChangeParams param) {
-  if (param->Contains("pager")) co_return true;
-  const Data answer =
-      co_await GuildBattlesApi::Logs(param->GetValueOrDefault<std::int64_t>("guildBattleId", 0), 1, MAX_ITEM);
+  const ScreenOf<GuildBattleLogPage>::Args args = ArgsOf<GuildBattleLogPage>(*param);
+  if (args.pager) {
+    Prepare(*param, *args.pager);
+    co_return true;
+  }
+  const Data answer = co_await GuildBattlesApi::Logs(args.guildBattleId, 1, MAX_ITEM);
   if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
-  param->Set("pager", AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs);
+  Prepare(*param, AnswerOf<GuildBattlesApi::LogsAnswer>(answer)->Logs);
   co_return true;
 }
 
@@ -49,9 +52,10 @@ Routine GuildBattleLogPage::Init(Params param) {
   co_await Base::Init(param);
   filter = {};
   filterPopup = nullptr;
-  guildBattleId = param.GetValueOrDefault<std::int64_t>("guildBattleId", 0);
-  type = param.GetValueOrDefault<TYPE>("type", TYPE::Normal);
-  const auto pager = param.GetValueOrDefault<Pager<GuildBattleLog>>("pager");
+  const ScreenOf<GuildBattleLogPage>::Args args = ArgsOf<GuildBattleLogPage>(param);
+  guildBattleId = args.guildBattleId;
+  type = args.type;
+  const auto pager = Prepared<Pager<GuildBattleLog>>(param);
   filterRoot->SetActive(type != TYPE::King);
   if (type == TYPE::King) {
     UpdateTableForKing(pager);
@@ -132,7 +136,7 @@ void GuildBattleLogPage::OnClickFilterPopup() {
     return;
   }
   const FilterDelegate delegate = Bind(this, &GuildBattleLogPage::filteringDelegate);
-  filterPopup = PopupManager::CreatePopup<GuildBattleLogFilterPopup>({{PARAM_FILTER_POPUP_DELEGATE, delegate}});
+  filterPopup = PopupManager::CreatePopup<GuildBattleLogFilterPopup>({.setFilterDelegate = delegate});
 }
 
 }  // namespace olvane

@@ -4,6 +4,7 @@
 
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/core/pager.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battles_api.h"
@@ -19,26 +20,11 @@ class GuildBattleLogPage : public GuildBasePage {
   COMPONENT(GuildBattleLogPage, GuildBasePage);
 
  public:
-  NESTED_ENUM(TYPE, Normal = 0, King = 1);
+  using TYPE = ScreenOf<GuildBattleLogPage>::TYPE;
   static constexpr int MAX_ITEM = 10;
-  static constexpr auto PARAM_FILTER_POPUP_DELEGATE = "filter_popup_delegate";
 
-  // What the player chose to see; everything at first.
-  struct FilterParam {
-    bool OwnSkill = true;
-    bool AllySkill = true;
-    bool EnemySkill = true;
-    bool FrontMagic = true;
-    bool FrontAssault = true;
-    bool FrontHeal = true;
-    bool BackAssault = true;
-    bool BackYell = true;
-    bool BackShoot = true;
-    bool OwnHeart = true;
-    bool AllyHeart = true;
-    bool EnemyHeart = true;
-  };
-  using FilterDelegate = std::function<void(FilterParam)>;
+  using FilterParam = ScreenOf<GuildBattleLogFilterPopup>::FilterParam;
+  using FilterDelegate = ScreenOf<GuildBattleLogFilterPopup>::FilterDelegate;
 
   BG_KIND GetBgKind() const override {
     return type == TYPE::King ? BG_KIND::Web_Guild_Battle_Event_king : BG_KIND::Guild;

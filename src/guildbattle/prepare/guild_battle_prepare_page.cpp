@@ -547,13 +547,11 @@ void GuildBattlePreparePage::updateGuildBattleEventHeaderInfo(std::optional<std:
   header->SetName(fmt::format("01_guild_battle_event_{}", name));
 }
 
-void GuildBattlePreparePage::showResultDetail(Params param) {
-  const auto history = param.GetValueOrDefault<Rec<GuildBattleHistory>>("GuildBattleHistory");
-  const RecList<GuildBattleRewardItem> rewards = hasResultData && history
-                                                     ? _guildBattleResultData.GetBattleRewardByHistory(history)
-                                                     : RecList<GuildBattleRewardItem>{};
-  param.Set("ItemRewards", rewards);
-  PopupManager::CreatePopup<BattleResultDetailCountPopup>(param);
+void GuildBattlePreparePage::showResultDetail(ScreenOf<BattleResultDetailCountPopup>::Args args) {
+  args.itemRewards = hasResultData && args.guildBattleHistory
+                         ? _guildBattleResultData.GetBattleRewardByHistory(args.guildBattleHistory)
+                         : RecList<GuildBattleRewardItem>{};
+  PopupManager::CreatePopup<BattleResultDetailCountPopup>(std::move(args));
 }
 
 void GuildBattlePreparePage::OnClickOperation() {
@@ -582,7 +580,7 @@ void GuildBattlePreparePage::OnClickHopeBackAll() {
 }
 
 void GuildBattlePreparePage::OnClickBattleResultDetailCount() {
-  showResultDetail({{"GuildBattleHistory", currentGuildBattleHistory()}, {"MvpView", false}, {"AddButtons", false}});
+  showResultDetail({.guildBattleHistory = currentGuildBattleHistory()});
 }
 
 void GuildBattlePreparePage::OnClickBattleLesson1() { Links::GoWebPage(KsConst::WEB_PAGE_URL_BATTLE_LESSON1()); }

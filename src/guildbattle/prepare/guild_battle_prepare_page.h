@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/content/template.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guild/history_battle_data_container.h"
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_history.h"
@@ -66,7 +67,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   Rec<GuildBattleHistory> currentGuildBattleHistory() const;
   BATTLE_STATE State() const { return state; }
 
-  void showResultDetail(Params param);
+  void showResultDetail(ScreenOf<BattleResultDetailCountPopup>::Args args);
   void ShowTab(SCHEDULE_TAB_STATE tab);
 
   void OnClickOperation();

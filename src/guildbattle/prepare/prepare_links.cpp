@@ -34,7 +34,8 @@ Routine ShowBattleLog(Host host, std::int64_t guildBattleId, std::function<void(
     KsDialogManager::ShowAlertDialog(NO_BATTLE_LOG);
     co_return;
   }
-  GoPage(ScreenOf<GuildBattleLogPage>::PATH, {{"pager", pager}, {"guildBattleId", guildBattleId}});
+  GoPage(ScreenOf<GuildBattleLogPage>::PATH,
+         ScreenParams<GuildBattleLogPage>({.guildBattleId = guildBattleId, .pager = pager}));
   if (onOpened) onOpened();
 }
 

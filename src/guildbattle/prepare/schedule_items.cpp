@@ -199,7 +199,7 @@ void ListItemBattleScheduleCtrl::OnClickResult() {
 void ListItemBattleScheduleCtrl::OnClickBattleResultDetailCount() {
   const Ref<GuildBattlePreparePage> page = PageManager::GetCurrentPage().As<GuildBattlePreparePage>();
   if (!page) return;
-  page->showResultDetail({{"GuildBattleHistory", guildBattleHistory}, {"MvpView", true}, {"AddButtons", false}});
+  page->showResultDetail({.guildBattleHistory = guildBattleHistory, .mvpView = true});
 }
 
 void ListItemBattleScheduleCtrl::OnClickEnemy() {

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "base/enum.h"
+#include "model/core/pager.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -8,10 +14,13 @@ class BattleJoinStampConfirmPopup;
 class BattleJoinStampPopup;
 struct UserGuildBattleStamp;
 class BattleResultDetailCountPopup;
+struct GuildBattleHistory;
+struct GuildBattleRewardItem;
 class BattleRewardPopup;
 class GuildBattleHistoryPage;
 class GuildBattleLogFilterPopup;
 class GuildBattleLogPage;
+struct GuildBattleLog;
 class GuildBattlePreparePage;
 class GuildBattleSpecialRuleDetailPopup;
 class HopeBackPage;
@@ -25,11 +34,58 @@ struct ScreenOf<BattleJoinStampPopup> {
     Rec<UserGuildBattleStamp> stamp;
   };
 };
-SCREEN_PATH(BattleResultDetailCountPopup, "Prefab/GuildBattlePrepare/BattleResultDetailCountPopup");
+template <>
+struct ScreenOf<BattleResultDetailCountPopup> {
+  static constexpr char PATH[] = "Prefab/GuildBattlePrepare/BattleResultDetailCountPopup";
+  struct Args {
+    // The battle shown; none leaves the popup as its template has it.
+    Rec<GuildBattleHistory> guildBattleHistory;
+    // What the player received from it.
+    RecList<GuildBattleRewardItem> itemRewards;
+    // Whether the battle's MVPs are shown, and the buttons to the enemy guild and to the battle's details.
+    bool mvpView = false;
+    bool addButtons = false;
+  };
+};
 SCREEN_PATH(BattleRewardPopup, "Prefab/GuildBattlePrepare/BattleRewardPopup");
 SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
-SCREEN_PATH(GuildBattleLogFilterPopup, "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup");
-SCREEN_PATH(GuildBattleLogPage, "Prefab/Page/GuildBattleLogPage");
+template <>
+struct ScreenOf<GuildBattleLogFilterPopup> {
+  static constexpr char PATH[] = "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup";
+  // What the player chose to see; everything at first.
+  struct FilterParam {
+    bool OwnSkill = true;
+    bool AllySkill = true;
+    bool EnemySkill = true;
+    bool FrontMagic = true;
+    bool FrontAssault = true;
+    bool FrontHeal = true;
+    bool BackAssault = true;
+    bool BackYell = true;
+    bool BackShoot = true;
+    bool OwnHeart = true;
+    bool AllyHeart = true;
+    bool EnemyHeart = true;
+  };
+  using FilterDelegate = std::function<void(FilterParam)>;
+  struct Args {
+    // Given the filter that the player decides on.
+    FilterDelegate setFilterDelegate;
+  };
+};
+template <>
+struct ScreenOf<GuildBattleLogPage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildBattleLogPage";
+  NESTED_ENUM(TYPE, Normal = 0, King = 1);
+  struct Args {
+    // The battle whose log is shown.
+    std::int64_t guildBattleId = 0;
+    // Its first page, where the opener has fetched it already; else the page fetches it.
+    std::optional<Pager<GuildBattleLog>> pager;
+    // A king battle's log has no filter.
+    TYPE type = TYPE::Normal;
+  };
+};
 SCREEN_IN_SCENE(GuildBattlePreparePage, "Prefab/Page/GuildBattlePreparePage", "01_Home");
 // Given to the preparations by a way in that the server has just told that no battle runs: the page then stays once,
 // whatever the player's own record says of a battle. Sent back to the battle on the record's word, the player went

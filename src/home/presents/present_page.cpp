@@ -9,6 +9,7 @@
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_sort_popup.h"
 #include "home/presents/screens.h"
+#include "model/core/answer.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/user_letter.h"
 #include "net/api_common.h"
@@ -62,7 +63,9 @@ Routine PresentPage::Init(Params param) {
   tabNormalState = TAB_NORMAL_STATE::All;
   tabHistoryState = TAB_HISTORY_STATE::All;
   sortOrder = StoredSortOrder();
-  if (const auto answer = param.Find<Data>(PARAM_KEY_BEFORE_INIT_VALUE)) Store(*answer);
+  if (const auto answer = param.Find<Data>(PARAM_KEY_BEFORE_INIT_VALUE)) {
+    Store(*AnswerOf<MyApi::PresentsAnswer>(*answer));
+  }
   tabChange(TAB_STATE::Normal);
   UserLetter::ReadByPageName(PageLinks::PRESENT);
 }
@@ -144,17 +147,16 @@ void PresentPage::presentData() {
 
 void PresentPage::OnListed(const Data& answer) {
   if (!Alive()) return;
-  Store(answer);
+  Store(*AnswerOf<MyApi::PresentsAnswer>(answer));
   displayView();
 }
 
-void PresentPage::Store(const Data& answer) {
-  auto& stored = presentLists.at(CurrentView());
-  stored = !answer["presents"].HasValue() ? std::nullopt : std::optional(answer["presents"].As<Pager<Present>>());
+void PresentPage::Store(const MyApi::PresentsAnswer& answer) {
+  presentLists.at(CurrentView()) = answer.Presents;
   pageNum = StoredPageNum();
   if (IsHistory()) return;
-  sphereAcceptableNum = answer["sphere_num"].ToInt();
-  etcAcceptableNum = answer["etc_num"].ToInt();
+  sphereAcceptableNum = answer.SphereNum;
+  etcAcceptableNum = answer.EtcNum;
 }
 
 void PresentPage::displayView() {
@@ -206,9 +208,10 @@ void PresentPage::OnClickAcceptAllPresentButton() {
 void PresentPage::updateAccesptedView(const Data& answer) {
   if (!Alive()) return;
   AudioManager::PlayHomeSE(HOME_SE::Item_006);
-  const RecList<AcceptedPresent> accepted = answer["accepted"].AsList<AcceptedPresent>();
+  const Rec<MyApi::PresentsAnswer> read = AnswerOf<MyApi::PresentsAnswer>(answer);
+  const RecList<AcceptedPresent> accepted = read->Accepted;
   isDispAcceptedPresent = !accepted.empty();
-  Store(answer);
+  Store(*read);
   markNormalPresentTabUpdate(accepted);
   reloadTabIDs.erase(CurrentView());
   drawAcceptPresentView(accepted);

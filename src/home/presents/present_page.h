@@ -65,7 +65,7 @@ class PresentPage : public BasePage {
 
   void presentData();
   void OnListed(const Data& answer);
-  void Store(const Data& answer);
+  void Store(const MyApi::PresentsAnswer& answer);
   void displayView();
   void updateNormalPresentBadgeView();
 

@@ -1,12 +1,15 @@
 #include "model/account/my_api.h"
 
 #include "model/core/table.h"
+#include "model/items/present.h"
 #include "model/search/recruit_conditions.h"
 #include "model/social/fav_user.h"
 
 namespace olvane {
 
 RECORD(MyApi::FavUsersAnswer, COLUMNS(FavUsers, TotalCount));
+
+RECORD(MyApi::PresentsAnswer, COLUMNS(Presents, SphereNum, EtcNum, Accepted));
 
 Request MyApi::Presents(int page, std::optional<PresentKind> kind, SortOrder sortOrder, OnSuccess ok) {
   return Post("my/presents", {{"page", page}, {"kind", kind}, {"sort_order", sortOrder}}, ok);

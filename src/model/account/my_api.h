@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
+
+#include "model/core/pager.h"
 #include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
 
+struct AcceptedPresent;
 struct FavUser;
+struct Present;
 struct RecruitConditions;
 
 // The server's paths about the player's own account.
@@ -19,6 +24,14 @@ struct MyApi {
   NESTED_ENUM(PresentKind, Unit, Item);
   NESTED_ENUM(SortOrder, Asc, Desc);
 
+  // The answer of the listings and of accepting: a page of presents, how many wait of each kind, and what was just
+  // accepted. A listing of accepted presents counts none.
+  struct PresentsAnswer : Record<PresentsAnswer> {
+    std::optional<Pager<Present>> Presents;
+    int SphereNum = 0;
+    int EtcNum = 0;
+    RecList<AcceptedPresent> Accepted;
+  };
   static Request Presents(int page, std::optional<PresentKind> kind, SortOrder sortOrder, OnSuccess ok = {});
   static Request PresentLogs(int page, std::optional<PresentKind> kind, OnSuccess ok = {});
   // The kind, page and order choose the listing that comes back.

@@ -13,6 +13,7 @@ constexpr int API_VERSION = 2;
 }  // namespace
 
 RECORD(DragonBattleApi::PrepareChaseAnswer, COLUMNS(CoMembers));
+RECORD(DragonBattleApi::SeekAnswer, COLUMNS(Token, UnitedCount));
 RECORD(DragonBattleApi::AttackAnswer,
        COLUMNS(Processed, UpCount, DefeatRewards, Drops, IsPerfectDefeated, RewardPenny, RewardGachaP, MissionPoint,
                AchievedMonthlyRewardIds, ClearedDailyMissionIds));

@@ -31,6 +31,11 @@ struct DragonBattleApi {
   };
   static Request PrepareChase(OnSuccess ok = {}, OnError fail = {});
   static Request CancelChase(OnSuccess ok = {}, OnError fail = {});
+  // The answer of `SeekDragon`: the battle's token, which its result echoes, and how many mates add to its damage.
+  struct SeekAnswer : Record<SeekAnswer> {
+    std::string Token;
+    int UnitedCount = 0;
+  };
   static Request SeekDragon(std::int64_t mapId, OnSuccess ok = {}, OnError fail = {});
   // The answer of `AttackDragon`: what the battle won. One for a battle that the server had already counted carries
   // "processed" instead.

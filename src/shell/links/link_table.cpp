@@ -63,7 +63,6 @@ constexpr char MAIN_SCENE[] = "01_Home";
 // Members of the enumerations of the screens, which lie above this layer.
 using GuildTab = ScreenOf<GuildPage>::TAB_STATE;
 enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
-enum class BattleLogType { King = 1 };
 enum class RestoreType { Restore = 1 };
 
 LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}) {
@@ -125,7 +124,8 @@ void OpenKingBattleLog(const std::string& text) {
       return;
     }
     OpenNativePage(MAIN_SCENE, ScreenOf<GuildBattleLogPage>::PATH,
-                   {{"pager", pager}, {"guildBattleId", battleId}, {"type", BattleLogType::King}});
+                   ScreenParams<GuildBattleLogPage>(
+                       {.guildBattleId = battleId, .pager = pager, .type = ScreenOf<GuildBattleLogPage>::TYPE::King}));
   });
 }
 

@@ -66,9 +66,9 @@ TutorialData ToBossBattle(RecList<UserCard> (*orbs)()) {
     PopupManager::DestroyAllPopup();
     const Rec<DragonBattleMap> map = FirstMap();
     manager.changeScene(ScreenOf<HomeBossPage>::SCENE, ScreenOf<HomeBossPage>::PATH,
-                        {{HomeBossPage::PARAM_MAP_ID, map ? map->Id : std::int64_t{0}},
-                         {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs())},
-                         {HomeBossPage::PARAM_ORB_COUNT, 0}},
+                        ScreenParams<HomeBossPage>({.dragonBattleMapID = map ? map->Id : std::int64_t{0},
+                                                    .bossParam = HomeBossPage::Param(orbs()),
+                                                    .orbCount = 0}),
                         [] { TM::Instance()->FinishWaitingAction(); });
   });
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -7,7 +10,18 @@ namespace olvane {
 class SNSPostPopup;
 class TwitterPinCodePopup;
 
-SCREEN_PATH(SNSPostPopup, "Prefab/SNS/SNSPostPopup");
+template <>
+struct ScreenOf<SNSPostPopup> {
+  static constexpr char PATH[] = "Prefab/SNS/SNSPostPopup";
+  struct Args {
+    std::string title;
+    // How long the post may be, and what it starts as.
+    int maxMessageLength = 0;
+    std::string defaultMessage;
+    // Given the post when the player sends it.
+    std::function<void(std::string)> postAction;
+  };
+};
 SCREEN_PATH(TwitterPinCodePopup, "Prefab/Twitter/TwitterPinCodePopup");
 
 }  // namespace olvane

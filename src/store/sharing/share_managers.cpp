@@ -18,7 +18,7 @@ void ShowPostPopup(const char* title, int maxLength, const std::string& text) {
   // Neither service is posted to.
   const std::function<void(std::string)> post = [](const std::string&) {};
   PopupManager::CreatePopup<SNSPostPopup>(
-      {{"maxMessageLength", maxLength}, {"defaultMessage", text}, {"postAction", post}, {"title", title}});
+      {.title = title, .maxMessageLength = maxLength, .defaultMessage = text, .postAction = post});
 }
 
 }  // namespace

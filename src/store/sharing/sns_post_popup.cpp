@@ -3,19 +3,21 @@
 #include "framework/ks_strings.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/base_popup.h"
+#include "store/sharing/screens.h"
 
 namespace olvane {
 
-// Lets the player edit a post. Parameters: "title", "maxMessageLength", "defaultMessage" and "postAction".
+// Lets the player edit a post.
 class SNSPostPopup : public BasePopup {
   COMPONENT(SNSPostPopup, BasePopup);
 
  public:
   void Init(Params param) override {
-    titleLabel->SetText(param.Get<std::string>("title"));
-    messageInput->SetLimit(param.Get<int>("maxMessageLength"));
-    messageInput->SetValue(param.Get<std::string>("defaultMessage"));
-    postAction = param.Get<std::function<void(std::string)>>("postAction");
+    const ScreenOf<SNSPostPopup>::Args args = ArgsOf<SNSPostPopup>(param);
+    titleLabel->SetText(args.title);
+    messageInput->SetLimit(args.maxMessageLength);
+    messageInput->SetValue(args.defaultMessage);
+    postAction = args.postAction;
   }
 
  private:

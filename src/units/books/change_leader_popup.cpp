@@ -17,12 +17,13 @@ namespace olvane {
 DEFINE_COMPONENT(ChangeLeaderPopup, ACTIONS(OnClickDecide, OnClickCancel));
 
 void ChangeLeaderPopup::Open(const Rec<IUnit>& orb, bool isRevertButton) {
-  PopupManager::CreatePopup<ChangeLeaderPopup>({{"unit", orb}, {"isRevertButton", isRevertButton}});
+  PopupManager::CreatePopup<ChangeLeaderPopup>({.unit = orb, .isRevertButton = isRevertButton});
 }
 
 void ChangeLeaderPopup::Init(Params param) {
-  iunit = param.Get<Rec<IUnit>>("unit");
-  reverts = param.GetValueOrDefault<bool>("isRevertButton") && User::Me()->UserSetting()->LeaderCardSet;
+  const ScreenOf<ChangeLeaderPopup>::Args args = ArgsOf<ChangeLeaderPopup>(param);
+  iunit = args.unit;
+  reverts = args.isRevertButton && User::Me()->UserSetting()->LeaderCardSet;
   if (reverts) {
     TitleLabel->SetText(KsStrings::CHANGE_REVERT_LEADER_CARD);
     RevertCautionLabel->SetText(KsStrings::CAUTION_REVERT_LEADER_CARD);

@@ -32,13 +32,14 @@ std::string CardSelectSettingPopup::CardOrderDisplayName(CARD_ORDER order) {
 }
 
 void CardSelectSettingPopup::Init(Params param) {
-  useCardOrders = param.GetValueOrDefault("useCardOrders", EnumValues<CARD_ORDER>());
-  level1 = param.Get<bool>("level1");
-  inDeck = param.Get<bool>("inDeck");
-  cardOrder = param.Get<CARD_ORDER>("cardOrder");
-  onDecideAction = param.Get<OnDecide>("onDecideAction");
-  level1Button->SetActive(param.Get<bool>("showLevel1"));
-  inDeckButton->SetActive(param.Get<bool>("showInDeck"));
+  const ScreenOf<CardSelectSettingPopup>::Args args = ArgsOf<CardSelectSettingPopup>(param);
+  useCardOrders = args.useCardOrders.value_or(EnumValues<CARD_ORDER>());
+  level1 = args.level1;
+  inDeck = args.inDeck;
+  cardOrder = args.cardOrder;
+  onDecideAction = args.onDecideAction;
+  level1Button->SetActive(args.showLevel1);
+  inDeckButton->SetActive(args.showInDeck);
   UpdateCheck();
   UpdateCardOrderLabel();
 }

@@ -4,24 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "base/enum.h"
 #include "engine/widgets/label.h"
 #include "shell/popups/base_popup.h"
+#include "units/grid/screens.h"
 
 namespace olvane {
 
 // Edits the order and two switches of a plain list of orbs, for its opener to apply.
-//
-// Parameters: "level1", "inDeck", "cardOrder", "showLevel1", "showInDeck", "onDecideAction" (an `OnDecide`), and
-// optionally "useCardOrders", the orders to offer.
 class CardSelectSettingPopup : public BasePopup {
   COMPONENT(CardSelectSettingPopup, BasePopup);
 
  public:
-  NESTED_ENUM(CARD_ORDER, NONE, NEW, HIGH_COST, LOW_COST, HIGH_RARITY, LOW_RARITY, HIGH_LVEL, LOW_LEVEL,
-              HIGH_ASSAULT_ATTACK, LOW_ASSAULT_ATTACK, HIGH_ASSAULT_DEFENSE, LOW_ASSAULT_DEFENSE, HIGH_MAGIC_ATTACK,
-              LOW_MAGIC_ATTACK, HIGH_MAGIC_DEFENSE, LOW_MAGIC_DEFENSE);
-  using OnDecide = std::function<void(bool level1, bool inDeck, CARD_ORDER cardOrder)>;
+  using CARD_ORDER = ScreenOf<CardSelectSettingPopup>::CARD_ORDER;
+  using OnDecide = ScreenOf<CardSelectSettingPopup>::OnDecide;
 
   static std::string CardOrderDisplayName(CARD_ORDER order);
   void Init(Params param) override;

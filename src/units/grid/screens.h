@@ -1,5 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/enum.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -22,7 +27,26 @@ class GridReInheritFeedPage;
 class GridSellPage;
 
 SCREEN_PATH(AutoSellSelectSettingPopup, "Prefab/SellCard/AutoSellSelectSettingPopup");
-SCREEN_PATH(CardSelectSettingPopup, "Prefab/Powerup/CardSelectSetting");
+template <>
+struct ScreenOf<CardSelectSettingPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/CardSelectSetting";
+  NESTED_ENUM(CARD_ORDER, NONE, NEW, HIGH_COST, LOW_COST, HIGH_RARITY, LOW_RARITY, HIGH_LVEL, LOW_LEVEL,
+              HIGH_ASSAULT_ATTACK, LOW_ASSAULT_ATTACK, HIGH_ASSAULT_DEFENSE, LOW_ASSAULT_DEFENSE, HIGH_MAGIC_ATTACK,
+              LOW_MAGIC_ATTACK, HIGH_MAGIC_DEFENSE, LOW_MAGIC_DEFENSE);
+  using OnDecide = std::function<void(bool level1, bool inDeck, CARD_ORDER cardOrder)>;
+  struct Args {
+    // The orders that the picker offers, in its order; none offers every one.
+    std::optional<std::vector<CARD_ORDER>> useCardOrders;
+    bool level1 = false;
+    bool inDeck = false;
+    CARD_ORDER cardOrder = CARD_ORDER::NONE;
+    // Told what the player decided; a cancel tells nothing.
+    OnDecide onDecideAction;
+    // Whether the two switches are offered at all.
+    bool showLevel1 = false;
+    bool showInDeck = false;
+  };
+};
 SCREEN_PATH(GridAutoPowerupCardBasePage, "Prefab/Page/GridAutoPowerupCardBasePage");
 SCREEN_PATH(GridBurstCardPage, "Prefab/Page/GridBurstCardPage");
 SCREEN_PATH(GridEvolCardPage, "Prefab/Page/GridEvolCardPage");

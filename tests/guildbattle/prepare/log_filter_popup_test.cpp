@@ -52,7 +52,7 @@ TEST_F(LogFilter, EachGroupTurnsItsChoicesOffAndOneOfEachStaysOn) {
     const Ref<SceneObject> popup = Show(ScreenOf<GuildBattleLogFilterPopup>::PATH);
     std::string decided = "none";
     const GuildBattleLogPage::FilterDelegate delegate = [&](GuildBattleLogPage::FilterParam f) { decided = Flags(f); };
-    popup->Get<BasePopup>()->Init({{GuildBattleLogPage::PARAM_FILTER_POPUP_DELEGATE, delegate}});
+    popup->Get<BasePopup>()->Init(ScreenParams<GuildBattleLogFilterPopup>({.setFilterDelegate = delegate}));
     for (const std::string tap : taps) {
       if (tap == "リセット") player.Tap(tap);
       if (tap != "リセット") player.TapAt(Vec2(popup->FindById(tap)->Position()) + Vec2(360, 640));

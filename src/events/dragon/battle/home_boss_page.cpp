@@ -20,6 +20,7 @@
 #include "framework/async_changer.h"
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/dragon/dragon_battle_map.h"
@@ -40,6 +41,12 @@ namespace {
 
 constexpr char MISSING_PARAM[] = "通信エラーが発生しました。\n通信環境の良い場所で再度お試しください。";
 constexpr char PICTURE_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
+
+// What the start of a battle fetched for its set-up: nothing in the tutorial.
+struct Sought {
+  std::string token;
+  int bonusCount = 0;
+};
 constexpr char BG_GLASSLAND[] = "DragonBattle/GlasslandMap";
 constexpr char BG_BEACH[] = "DragonBattle/Beachmap";
 constexpr char BG_WILDERNESS[] = "DragonBattle/WildernessMap";
@@ -75,27 +82,21 @@ DEFINE_COMPONENT(HomeBossPage,
                         uiBattleStartEffectPrefab),
                  ACTIONS(OnTap, OnTapTarget));
 
-void HomeBossPage::Param::Init(const Params& table) {
-  token = table.GetValueOrDefault<std::string>(PARAM_TOKEN);
-  bonusCount = table.GetValueOrDefault<int>(PARAM_BONUS_COUNT);
-  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
-  bonusRate = setting ? setting->GetBonusDamageFactorData(bonusCount) : 1;
-}
-
 std::string HomeBossPage::GetDragonMapBgPrefab(const Rec<DragonBattleMap>& map) {
   return map ? getBGPathToList(map->ImageType) : BG_GLASSLAND;
 }
 
 Coroutine<bool> HomeBossPage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) {
-    param->Set(PARAM_TOKEN, "").Set(PARAM_BONUS_COUNT, 0).Set(PARAM_BONUS_RATE, 1.0);
+    Prepare(*param, Sought{});
     co_return true;
   }
-  if (!param->Contains(PARAM_MAP_ID) || !(*param)[PARAM_BOSS].Is<Param>()) {
+  const Args args = ArgsOf<HomeBossPage>(*param);
+  if (!args.dragonBattleMapID || !args.bossParam) {
     KsDialogManager::ShowDialog(MISSING_PARAM, GoBackToMap);
     co_return false;
   }
-  const Rec<DragonBattleMap> map = DragonBattleMap::Find(param->Get<std::int64_t>(PARAM_MAP_ID));
+  const Rec<DragonBattleMap> map = DragonBattleMap::Find(*args.dragonBattleMapID);
   const Template background = Template::Find(GetDragonMapBgPrefab(map));
   const int pictures = map ? background.Get<DragonBattle::DragonBattleCoreBgCtrl>()->ObjectCount() : 0;
   for (int k = 1; k <= pictures; ++k) {
@@ -107,34 +108,44 @@ Coroutine<bool> HomeBossPage::BeforeInit(ChangeParams param) {
     }
   }
 
-  const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : param->Get<std::int64_t>(PARAM_MAP_ID));
+  const Data answer = co_await DragonBattleApi::SeekDragon(map ? map->Id : *args.dragonBattleMapID);
+  Rec<DragonBattleApi::SeekAnswer> sought;
+  if (!ApiCommon::HasError(answer)) {
+    try {
+      sought = AnswerOf<DragonBattleApi::SeekAnswer>(answer);
+    } catch (const DataError&) {
+      sought = nullptr;
+    }
+  }
   // Without its token the battle's result could never be sent.
-  if (ApiCommon::HasError(answer) || answer["token"].ToString().empty()) {
+  if (!sought || sought->Token.empty()) {
     GoBackToMap();
     co_return false;
   }
   NotificationManager::UpdateMPLocalNotifications();
-  param->Set(PARAM_TOKEN, answer["token"].ToString())
-      .Set(PARAM_BONUS_COUNT, answer["united_count"].ToInt())
-      .Set(PARAM_BONUS_RATE, answer["united_bonus"].ToDouble());
+  Prepare(*param, Sought{.token = sought->Token, .bonusCount = sought->UnitedCount});
   co_return true;
 }
 
 Routine HomeBossPage::Init(Params table) {
   co_await Base::Init(table);
-  params = table;
+  const Args args = ArgsOf<HomeBossPage>(table);
   co_await addAttackEffects();
-  co_await BattleCtrl()->InitBG(table.GetValueOrDefault<std::int64_t>(PARAM_MAP_ID));
-  param = table.GetValueOrDefault<Param>(PARAM_BOSS);
-  param.Init(table);
+  co_await BattleCtrl()->InitBG(args.dragonBattleMapID.value_or(0));
+  param = args.bossParam.value_or(Param());
+  const Sought sought = Prepared<Sought>(table);
+  param.token = sought.token;
+  param.bonusCount = sought.bonusCount;
+  const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
+  param.bonusRate = setting ? setting->GetBonusDamageFactorData(param.bonusCount) : 1;
 
   if (TutorialManager::NowTutorial()) {
     initTutorialDragonBattle();
     co_await BattleCtrl()->InitLoadDragonTutorialImpl();
-  } else if (table.Contains(PARAM_TEST_NORMAL)) {
+  } else if (args.testNormal) {
     initTestDragonBattle();
     co_await BattleCtrl()->InitLoadDragonTutorialImpl();
-  } else if (table.Contains(PARAM_TEST_DRAGON)) {
+  } else if (args.testDragon) {
     isTestDragon = true;
     co_await BattleCtrl()->InitLoadDragonTutorialImpl();
     testDragonTurn();

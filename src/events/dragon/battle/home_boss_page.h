@@ -37,23 +37,13 @@ struct UserDragon;
 // The battle against a chased dragon: the player taps the prompt and each orb's target in time, the orbs attack
 // in a chain, the dragon answers against the player's shield, and the outcome goes to the server. Open it with
 //
-//   PageManager::GoScene<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, mapId},
-//                                       {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orbs)},
-//                                       {HomeBossPage::PARAM_ORB_COUNT, count}},
-//                                      {.refreshType = REFRESH_TYPE::Force});
+//   PageManager::GoScene<HomeBossPage>(
+//       {.dragonBattleMapID = mapId, .bossParam = HomeBossPage::Param(orbs), .orbCount = count},
+//       {.refreshType = REFRESH_TYPE::Force});
 class HomeBossPage : public BasePage {
   COMPONENT(HomeBossPage, BasePage);
 
  public:
-  static constexpr char PARAM_MAP_ID[] = "dragonBattleMapID";
-  static constexpr char PARAM_BOSS[] = "bossParam";
-  static constexpr char PARAM_ORB_COUNT[] = "orbCount";
-  static constexpr char PARAM_TEST_NORMAL[] = "test_normal";
-  static constexpr char PARAM_TEST_DRAGON[] = "test_dragon";
-  static constexpr char PARAM_TOKEN[] = "token";
-  static constexpr char PARAM_BONUS_COUNT[] = "bonusCount";
-  static constexpr char PARAM_BONUS_RATE[] = "bonusRate";
-
   static constexpr int ATTACK_MAX_COUNT = 5;
   static constexpr int POWER_LEVEL_MAX_COUNT = 4;
   static constexpr int MISS_ATTCK_EFFECT = 15;
@@ -67,17 +57,8 @@ class HomeBossPage : public BasePage {
     BATTLE_END_DEFEAT
   };
 
-  // The orbs of one battle, and what the server said when it began.
-  struct Param {
-    Param() = default;
-    explicit Param(RecList<UserCard> cards) : userCards(std::move(cards)) {}
-    void Init(const Params& param);
-
-    RecList<UserCard> userCards;
-    std::string token;
-    int bonusCount = 0;
-    float bonusRate = 1;
-  };
+  using Param = ScreenOf<HomeBossPage>::Param;
+  using Args = ScreenOf<HomeBossPage>::Args;
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override { return BgmNames::BeastBattleNormal; }
@@ -222,7 +203,6 @@ class HomeBossPage : public BasePage {
   Template uiBattleStartEffectPrefab;
 
   // Set-up.
-  Params params;
   Param param;
   RecList<Card> bossBattleCards;
   Rec<UserDragon> userDragon;

@@ -82,13 +82,13 @@ Routine HomeBossTest::run() {
     PopupManager::CreatePopup<ConfirmRegainStaminaPopup>({.onRegainStamina = [] {}});
     co_return;
   }
-  Params param{{HomeBossPage::PARAM_MAP_ID, TEST_MAP_ID},
-               {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(me->DragonBattleMembers())},
-               {HomeBossPage::PARAM_ORB_COUNT, orbCount}};
-  if (checkbox != CHECKBOX::LoadDragon) param.Set(HomeBossPage::PARAM_TEST_NORMAL, true);
+  const HomeBossPage::Args args{.dragonBattleMapID = TEST_MAP_ID,
+                                .bossParam = HomeBossPage::Param(me->DragonBattleMembers()),
+                                .orbCount = orbCount,
+                                .testNormal = checkbox != CHECKBOX::LoadDragon};
   root->SetActive(false);
   co_await NextFrame();
-  PageManager::GoScene<HomeBossPage>(param, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<HomeBossPage>(args, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 void DragonBattleAPITest::OnClickReload() { InitApi::Reload(); }

@@ -259,10 +259,9 @@ void DragonBattlePreparePage::goBattleScene() {
     return;
   }
   checkChaseRemainTimeCoroutine.Stop();
-  PageManager::GoScene<HomeBossPage>({{HomeBossPage::PARAM_MAP_ID, dragonBattleMap->Id},
-                                      {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(cards)},
-                                      {HomeBossPage::PARAM_ORB_COUNT, orbCount}},
-                                     {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+  PageManager::GoScene<HomeBossPage>(
+      {.dragonBattleMapID = dragonBattleMap->Id, .bossParam = HomeBossPage::Param(cards), .orbCount = orbCount},
+      {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
 void DragonBattlePreparePage::OnClickSearch() { goBattleScene(); }

@@ -119,9 +119,9 @@ void TutorialBossSelectPopup::OnClickAttackBossSearch() {
   const RecList<DragonBattleMap> maps = DragonBattleMap::CurrentMaps();
   const Rec<UserCard> orb = User::TutorialUrOrb();
   PageManager::GoScene<HomeBossPage>(
-      {{HomeBossPage::PARAM_MAP_ID, maps.empty() ? std::int64_t{0} : maps.front()->Id},
-       {HomeBossPage::PARAM_BOSS, HomeBossPage::Param(orb ? RecList<UserCard>{orb} : RecList<UserCard>())},
-       {HomeBossPage::PARAM_ORB_COUNT, 0}},
+      {.dragonBattleMapID = maps.empty() ? std::int64_t{0} : maps.front()->Id,
+       .bossParam = HomeBossPage::Param(orb ? RecList<UserCard>{orb} : RecList<UserCard>()),
+       .orbCount = 0},
       {.refreshType = REFRESH_TYPE::Force});
 }
 
