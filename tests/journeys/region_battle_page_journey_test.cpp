@@ -162,6 +162,9 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   player.WaitFor(framed);
   player.Shot("region/distribution_end");
   EXPECT_TRUE(Shows("topRoot"));
+  // No battle has been fought yet: the history is offered greyed.
+  EXPECT_EQ(OnesOn("enableHistoryButton"), std::vector<bool>{false});
+  EXPECT_EQ(OnesOn("disableHistoryButton"), std::vector<bool>{true});
   // The header and the footer, which the production put away, come back with the map.
   player.WaitFor([&] { return player.CanTap("ホーム") && player.CanTap("menuButton"); }, 3);
   // Each union's panel counts the regions it holds.
@@ -328,11 +331,12 @@ void ReadStoriesUntil(Player& player, const std::function<bool()>& ended, int mo
 // A day of battles later: the page tells the battles' result once, then shows the map as they left it.
 struct RegionBattleResultJourney : RegionBattlePageJourney {
   RegionBattleResultJourney() : RegionBattlePageJourney("region_battle_after_battle") {}
-  // The map as the distribution showed it: each region with its first union.
+  // The map as the distribution showed it: each region with its first union. The points were kept before the last
+  // area was added, and a region past the list counts from none.
   void OnLaunched() override {
     Setting::GuildRegionBattle::SetShowedDistributeEffectEventId(1);
     Setting::GuildRegionBattle::SetShowedOwningUnionIdList({1, 2, 3, 1, 1, 2, 2, 3, 3, 0, 0, 0});
-    Setting::GuildRegionBattle::SetShowedUnionContestPointTotalList(std::vector<std::int64_t>(12, 0));
+    Setting::GuildRegionBattle::SetShowedUnionContestPointTotalList(std::vector<std::int64_t>(11, 0));
   }
 };
 
