@@ -16,6 +16,8 @@
 #include "home/presents/screens.h"
 #include "social/block/screens.h"
 #include "social/lists/base_user_list.h"
+#include "social/messages/message_list_ctrl.h"
+#include "social/messages/message_list_item_ctrl.h"
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -70,6 +72,9 @@ const LongList LISTS[] = {
     {"The rescue requests", MAX_RESCUE_ROWS, "raid_event/rescue_list",
      [](Opener& test) { test.StartGame().Tap("raid_support_button"); },
      [] { return World::FindComponents<RaidEventSupportRequestListItem>().size(); }, "raid"},
+    {"The talk's messages", MessageListCtrl::MAX_SHOWN_MESSAGES, "home/get_latest_messages",
+     [](Opener& test) { test.StartGame().Tap("homeTalkButton").Tap("メッセージ"); },
+     [] { return World::FindComponents<MessageListItemCtrl>().size(); }},
 };
 
 struct Case {
