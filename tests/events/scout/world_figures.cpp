@@ -1,0 +1,37 @@
+#include "tests/support/world_figures.h"
+
+#include <algorithm>
+
+namespace olvane {
+namespace {
+
+// The player's SP as the server counts it now: what was left, and one more for each interval since, up to the most.
+std::optional<std::int64_t> SpNow(const Seen& seen) {
+  const server::Row* scout = seen.world["user_scouts"].FindBy({{"user_id", seen.me}});
+  if (!scout) return std::nullopt;
+  const std::int64_t sp = (*scout)["sp"].Int();
+  const std::int64_t most = (*scout)["max_sp"].Int();
+  const std::int64_t interval = (*scout)["sp_recover_interval"].Int();
+  if ((*scout)["sp_updated_at"].IsNull() || sp >= most || interval <= 0) return std::min(sp, most);
+  const std::int64_t since = std::max<std::int64_t>(0, seen.world.Now() - (*scout)["sp_updated_at"].Int());
+  return std::min(most, sp + since / interval);
+}
+
+// The home's scout panel reads the player's record once a second.
+constexpr double PANEL_LAG = 1.1;
+
+WORLD_FIGURES {
+  return {
+      // The SP held, and the most it holds.
+      {"m_ScoutP", "", SpNow, 0, PANEL_LAG},
+      {"m_ScoutP", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* scout = seen.world["user_scouts"].FindBy({{"user_id", seen.me}});
+         return scout ? std::optional((*scout)["max_sp"].Int()) : std::nullopt;
+       },
+       1, PANEL_LAG},
+  };
+}
+
+}  // namespace
+}  // namespace olvane
