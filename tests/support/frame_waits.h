@@ -20,8 +20,9 @@ class FrameWaits {
   // The median frame of a stay of at least `STAY_FRAMES`.
   static constexpr double MEDIAN_MS = 4;
   static constexpr std::size_t STAY_FRAMES = 30;
-  // Any frame, asleep for at least half of it.
-  static constexpr double LONGEST_MS = 100;
+  // Any frame, asleep for at least half of it: three frames' time, so that a hitch that comes back now and then, too
+  // seldom to move the median, fails as well.
+  static constexpr double LONGEST_MS = 50;
 
   FrameWaits();
   FrameWaits(const FrameWaits&) = delete;
