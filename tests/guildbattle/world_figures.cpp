@@ -49,6 +49,16 @@ server::Row* HistoryInItsPlace(const Seen& seen) {
   return place < histories.size() ? &histories[place].get() : nullptr;
 }
 
+// A column of the player's seat in the running battle: the guild battle's, or the king's.
+std::optional<std::int64_t> MySeatColumn(const Seen& seen, const char* column) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (!member) return std::nullopt;
+  server::Row* match = server::battle::CurrentMatch(seen.world, (*member)["guild_id"]);
+  if (!match) match = server::king::KingMatchOf(seen.world, (*member)["guild_id"]);
+  const server::Row* seat = match ? server::battle::SeatOf(seen.world, *match, seen.me) : nullptr;
+  return seat ? std::optional((*seat)[column].Int()) : std::nullopt;
+}
+
 // The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
 std::optional<std::int64_t> ShieldsLeft(const Seen& seen) {
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
@@ -116,6 +126,11 @@ WORLD_FIGURES {
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "battle_p"); }},
       {"BattleEnemyPoint", "GuildBattleHistoryPage",
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "enemy_battle_p"); }},
+      // The player's HP and its most in either battle, which count to a new value as the AP does.
+      {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "hp"); }, 0, POINTS_LAG, "",
+       &IsHeldByAPresentation},
+      {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "max_hp"); }, 1, POINTS_LAG, "",
+       &IsHeldByAPresentation},
       // The player's AP in the battle against the king, which counts to a new value as the header's does.
       {"PlayerApValue", "GuildBattleEventKingPage",
        [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0, 1},
