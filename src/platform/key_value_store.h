@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,6 +14,10 @@ namespace olvane {
 struct StorageError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+// The longest value that a store holds: the longest answer that a value of the game's comes from. A file of the data
+// folder may hold a longer one, which is not read, as a damaged value is not.
+inline constexpr std::size_t MOST_STORED_BYTES = std::size_t{64} << 20;
 
 // Persistent values under text keys. A write that has returned survives the process being killed. Every operation
 // may throw `StorageError`.

@@ -239,6 +239,8 @@ class SqliteStore final : public KeyValueStore {
     Database opened(handle, &sqlite3_close);
     Check(result);
     sqlite3_busy_timeout(handle, BUSY_TIMEOUT_MS);
+    // A value past it, written there by another hand, fails as it is read, before any of it is copied.
+    sqlite3_limit(handle, SQLITE_LIMIT_LENGTH, static_cast<int>(MOST_STORED_BYTES));
     Check(sqlite3_exec(handle, SET_UP, nullptr, nullptr, nullptr));
     checkpointer = std::make_unique<Checkpointer>(file);
     sqlite3_wal_hook(handle, &Checkpointer::OnCommit, checkpointer.get());

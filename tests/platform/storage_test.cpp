@@ -1,4 +1,6 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +65,29 @@ TEST(Storage, ASavedSizeBeyondTheBytesThatFollowIsDamaged) {
     store->Write("list", LIST, damaged);
     EXPECT_THROW(SaveFile::Default().Load<std::vector<int>>("list"), StorageError) << damaged;
   }
+}
+
+// A value as long as the longest that the game saves is read whole; one a byte longer, which only another hand can have
+// written there, is not read at all, and the rest of the file stays.
+TEST(Storage, AStoredValueIsReadUpToItsBoundAndNoFurther) {
+  const fs::path file = PrivateDataFolder() / "save.db";
+  SaveFile::Default().Save("kept", 1);
+  EndRun();
+  sqlite3* handle = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &handle), SQLITE_OK);
+  const std::string plant = fmt::format(
+      "INSERT OR REPLACE INTO entries VALUES ('at', 4, zeroblob({}));"
+      "INSERT OR REPLACE INTO entries VALUES ('past', 4, zeroblob({}))",
+      MOST_STORED_BYTES, MOST_STORED_BYTES + 1);
+  EXPECT_EQ(sqlite3_exec(handle, plant.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(handle);
+
+  const std::unique_ptr<KeyValueStore> store = KeyValueStore::Open(file);
+  EXPECT_EQ(store->Read("at").value().bytes.size(), MOST_STORED_BYTES);
+  EXPECT_THROW(store->Read("past"), StorageError);
+  EXPECT_THROW(SaveFile::Default().Load<std::string>("past"), StorageError);
+  EXPECT_EQ(SaveFile::Default().Load<int>("kept"), 1);
+  EXPECT_THROW(store->Write("past", 4, std::string(MOST_STORED_BYTES + 1, 'a')), StorageError);
 }
 
 TEST(Storage, DamagedFilesStartEmptyAndWorkAgain) {
