@@ -25,6 +25,8 @@ class FavActionPopup : public BasePopup {
 
   void Init(Params param) override;
   bool IsSilent() const { return isSilent; }
+  // Whether the question counts the open follows, as it does while they are not full.
+  bool CountsFollows() const { return uiType == UI_TYPE::NORMAL || uiType == UI_TYPE::SILENT_MAX; }
 
  private:
   void ShowLayout();

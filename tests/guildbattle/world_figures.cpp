@@ -5,12 +5,14 @@
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/live/battle_skill_select_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -49,14 +51,35 @@ server::Row* HistoryInItsPlace(const Seen& seen) {
   return place < histories.size() ? &histories[place].get() : nullptr;
 }
 
-// A column of the player's seat in the running battle: the guild battle's, or the king's.
+// A column of the player's seat in the running battle: the guild battle's, or the king's; none in the tutorial's
+// scripted battle.
 std::optional<std::int64_t> MySeatColumn(const Seen& seen, const char* column) {
+  if (TutorialManager::NowTutorial()) return std::nullopt;
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
   if (!member) return std::nullopt;
   server::Row* match = server::battle::CurrentMatch(seen.world, (*member)["guild_id"]);
   if (!match) match = server::king::KingMatchOf(seen.world, (*member)["guild_id"]);
   const server::Row* seat = match ? server::battle::SeatOf(seen.world, *match, seen.me) : nullptr;
   return seat ? std::optional((*seat)[column].Int()) : std::nullopt;
+}
+
+// The player's AP in the running battle; none in the tutorial's scripted battle, whose gauges show its own script's
+// values (AP 100 of 100, HP 30000 of 30000) and not the player's.
+std::optional<std::int64_t> MyBattleAp(const Seen& seen) {
+  if (TutorialManager::NowTutorial()) return std::nullopt;
+  return std::optional(seen.Me()["ap"].Int());
+}
+
+// The cheers that the player has left to give in the running battle, the guild battle's or the king's.
+std::optional<std::int64_t> CheersLeft(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (!member) return std::nullopt;
+  server::Row* match = server::battle::CurrentMatch(seen.world, (*member)["guild_id"]);
+  if (!match) match = server::king::KingMatchOf(seen.world, (*member)["guild_id"]);
+  if (!match) return std::nullopt;
+  const std::int64_t given =
+      seen.world["guild_battle_cheers"].Count({{"guild_battle_id", (*match)["guild_battle_id"]}, {"user_id", seen.me}});
+  return std::max<std::int64_t>(0, server::battle::kCheersPerBattle - given);
 }
 
 // The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
@@ -131,6 +154,16 @@ WORLD_FIGURES {
        &IsHeldByAPresentation},
       {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "max_hp"); }, 1, POINTS_LAG, "",
        &IsHeldByAPresentation},
+      // The player's AP in the guild battle, which counts to a new value as the header's does, and the cheers he has
+      // left in the window that recovers it.
+      {"PlayerApValue", "GuildBattlePage", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
+      {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
+      // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
+      {"ApValue", "GuildBattle", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
+      {"HpValue", "GuildBattle", [](const Seen& seen) { return MySeatColumn(seen, "hp"); }, 0, POINTS_LAG, "",
+       &IsHeldByAPresentation},
+      {"HpValue", "GuildBattle", [](const Seen& seen) { return MySeatColumn(seen, "max_hp"); }, 1, POINTS_LAG, "",
+       &IsHeldByAPresentation},
       // The player's AP in the battle against the king, which counts to a new value as the header's does.
       {"PlayerApValue", "GuildBattleEventKingPage",
        [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0, 1},
@@ -159,9 +192,15 @@ WORLD_FIGURES {
 }
 
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that
-// battle's detail.
+// battle's detail; a skill of either battle's skill window, which the player fires at a tap.
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<BattleSkillSelectPopup> popup = touched.GetInParent<BattleSkillSelectPopup>();
+             const Rec<Skill> skill = popup ? popup->SkillOfItemHolding(touched) : nullptr;
+             return skill ? std::optional(skill->Id) : std::nullopt;
+           },
+           "skill_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
              return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
            },

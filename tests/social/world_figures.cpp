@@ -2,6 +2,8 @@
 
 #include "model/account/user_summary.h"
 #include "model/social/user_message.h"
+#include "social/decoration/select_decoration_page.h"
+#include "social/fav_action_popup.h"
 #include "social/lists/base_user_list.h"
 #include "social/messages/message_list_item_ctrl.h"
 #include "social/profile/profile_page.h"
@@ -28,6 +30,11 @@ std::optional<std::int64_t> OfTheRecord(const Seen& seen) {
   return summary ? (*summary)[COLUMN].Int() : 0;
 }
 
+// How many players the player follows, silently or openly.
+std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
+  return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
+}
+
 constexpr char LEVEL[] = "level", POWER[] = "atk_dfn_sum";
 constexpr char ATTENDED[] = "attend_count", STUNNED[] = "stun_count", HEALED[] = "heart_count",
                ASSAULT[] = "max_assault_damage", MAGIC[] = "max_magic_damage", CRITICALS[] = "max_critical_count",
@@ -47,6 +54,26 @@ WORLD_FIGURES {
       {"BackCriticalCountLabel", "UserBattleRecordPopup", OfTheRecord<CRITICALS>},
       {"BackMaxAssaultDamageLabel", "UserBattleRecordPopup", OfTheRecord<BACKUP>},
       {"BackMaxMagicDamageLabel", "UserBattleRecordPopup", OfTheRecord<YELL>},
+      // The players whom the player follows, openly and silently, as the window that follows one more counts them:
+      // the open ones stand second from the end of its question, after the name, which may hold figures of its own,
+      // while they are not full (a full count asks in words only).
+      {"mainLabel", "FavActionPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<FavActionPopup> popup = seen.Row<FavActionPopup>();
+         if (!popup || !popup->CountsFollows()) return std::nullopt;
+         return std::optional(FollowsOfMe(seen, false));
+       },
+       -2},
+      {"silentCountLabel", "FavActionPopup", [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
+      {"silentFrameCountLabel", "FavActionPopup",
+       [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
+      // The medals that the player holds, which the page of his own medals counts.
+      {"countLabel", "SelectDecorationPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<SelectDecorationPage> page = seen.Row<SelectDecorationPage>();
+         if (!page || page->Type() != ListItemDecorationCtrl::DECORATION_TYPE::UserTitle) return std::nullopt;
+         return std::optional(static_cast<std::int64_t>(seen.world["user_titles"].Count({{"user_id", seen.me}})));
+       }},
   };
 }
 
@@ -74,6 +101,17 @@ RECORD_ROWS {
          return row->Message()->FromUserId;
        },
        "user_id"},
+      // A medal of the player's own, or of his guild's, which its row puts on show.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<ListItemDecorationCtrl> row = touched.GetInParent<ListItemDecorationCtrl>();
+         return row && row->ShownTitle() ? std::optional(row->ShownTitle()->Id) : std::nullopt;
+       },
+       "user_title_id"},
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<ListItemDecorationCtrl> row = touched.GetInParent<ListItemDecorationCtrl>();
+         return row && row->ShownTrophy() ? std::optional(row->ShownTrophy()->Id) : std::nullopt;
+       },
+       "guild_trophy_id"},
   };
 }
 

@@ -194,6 +194,19 @@ std::optional<std::string> BareFigureOf(std::string_view text) {
   return std::nullopt;
 }
 
+namespace {
+
+// Whether a label's figures are counted from the end of its text, as they are where a player's words (a name, which
+// may hold digits of its own) come before them.
+bool IsCountedFromTheEnd(std::string_view name, std::string_view path) {
+  return std::ranges::any_of(AllWorldFigures(), [&](const WorldFigure& figure) {
+    return figure.nth < 0 && name == figure.label &&
+           (!*figure.within || path.find(figure.within) != std::string_view::npos);
+  });
+}
+
+}  // namespace
+
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
   // A rating is a score, not an amount, and is written as its digits alone wherever it shows.
   if (name.find("ating") != std::string_view::npos) return false;
@@ -307,11 +320,12 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
       const std::vector<std::int64_t> shown = FiguresOf(text);
+      const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
       // The rows of a list share their paths: each label is a figure of its own.
       found.push_back(
           {fmt::format("{}#{}@{}", path, figure.nth, static_cast<const void*>(label.Get())),
            {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy},
-           std::ssize(shown) > figure.nth && shown[static_cast<std::size_t>(figure.nth)] == *held});
+           at >= 0 && at < std::ssize(shown) && shown[static_cast<std::size_t>(at)] == *held});
     }
   }
   return found;
@@ -353,9 +367,11 @@ void FigureWatch::LookForBareFigures() {
     }
   }
   for (const auto& [label, text] : labels) {
+    const std::string path = label->Path();
+    // The digits of a player's words are no quantity of the game's.
+    if (IsCountedFromTheEnd(label->Name(), path)) continue;
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
-    const std::string path = label->Path();
     // A rating is a score, written as its digits alone, in its effects too.
     if (path.find("Rating") != std::string::npos) continue;
     // The best power on a rookie's search card is written as its digits alone, as the card has always shown it.

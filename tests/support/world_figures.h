@@ -53,7 +53,8 @@ struct WorldFigure {
   const char* within;
   // What the label reads, from the world: none where the world holds nothing that the label shows now.
   std::optional<std::int64_t> (*reads)(const Seen&);
-  // Which figure of the label's text it is, counting from 0, as 45 of "45/120" is the first and 120 the second.
+  // Which figure of the label's text it is, counting from 0, as 45 of "45/120" is the first and 120 the second; or,
+  // below 0, from the end, as -1 is the last, for a text whose figures before it vary (a name that holds digits).
   int nth = 0;
   // How long the label may take to follow the world once the game has settled, as a header that reads the records
   // once a second.

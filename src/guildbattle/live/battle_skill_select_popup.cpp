@@ -185,6 +185,15 @@ void BattleSkillSelectPopup::OnTapItem(std::int64_t deckSkillId) {
   refusal.Show(state, deckSkillId);
 }
 
+Rec<Skill> BattleSkillSelectPopup::SkillOfItemHolding(const SceneObject& object) const {
+  for (const auto& [item, deckSkillId] : item2userDeckSkillId) {
+    if (!item || !object.IsWithin(*item)) continue;
+    const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
+    return deckSkill ? deckSkill->Skill() : nullptr;
+  }
+  return nullptr;
+}
+
 void BattleSkillSelectPopup::OnDisable() { refusal.Drop(); }
 
 void BattleSkillSelectPopup::AlwaysUpdate() {

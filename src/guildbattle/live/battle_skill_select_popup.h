@@ -54,6 +54,8 @@ class BattleSkillSelectPopup : public BasePopup {
   void HidePopup();
   // The action: holds the screen, loads the skill's effect, asks the server, and hands the answer to the stage.
   Routine startEffect(Rec<Skill> skill, bool isLimitBreak);
+  // The skill of the item that holds an object; none outside the items.
+  Rec<Skill> SkillOfItemHolding(const SceneObject& object) const;
 
   Template skillItemTemplate;
   Template skillItemPageTemplate;

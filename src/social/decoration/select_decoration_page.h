@@ -27,6 +27,8 @@ class ListItemDecorationCtrl : public Component {
   void Init(const Rec<olvane::GuildTrophy>& trophy, std::function<void()> onSelect);
   void DisplayLabels(const std::string& name, const std::string& description, int placing);
   void UpdateRepresented();
+  const Rec<olvane::UserTitle>& ShownTitle() const { return userTitle; }
+  const Rec<olvane::GuildTrophy>& ShownTrophy() const { return guildTroply; }
 
  private:
   void OnClickSelectButton();
@@ -56,6 +58,7 @@ class SelectDecorationPage : public GuildBasePage {
 
   Routine Init(Params param) override;
   BG_KIND GetBgKind() const override;
+  DECORATION_TYPE Type() const { return type; }
 
  private:
   void InitPageTitle();
