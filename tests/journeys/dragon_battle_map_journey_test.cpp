@@ -455,6 +455,7 @@ class NoDragonBattleJourney : public JourneyTest {};
 bool LooksOpen(Player& player) {
   const bool isGrey = player.Find("bossSprite")->Get<Sprite>()->IsGrey();
   EXPECT_EQ(isGrey, !player.CanTap("bossButton")) << "a grey button takes taps, or a bright one refuses them";
+  EXPECT_EQ(isGrey, player.CanSee("開催期間外")) << "a grey button does not say why, or a bright one says it is shut";
   return !isGrey;
 }
 

@@ -244,10 +244,13 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsT
                    {"battle_end_at", TestServer::START + 600},
                    {"battle_loss_time", 120}});
   StartGame().Sees("ルーキー応援中").Sees("無料あと").Sees("btn_battle_sword").Shot("home/rookie_in_battle");
+  EXPECT_TRUE(player.CanSee("battleTimeLimitWord")) << "the battle button's time says what it counts";
   EXPECT_FALSE(player.CanSee("獲得EXPアップ!"));
   EXPECT_FALSE(player.CanSee("recommendButton"));
   SkipTime(TimeSpan::FromSeconds(600));
-  player.Sees("延長中").Tap("homeBattleButton");
+  player.Sees("延長中");
+  EXPECT_FALSE(player.CanSee("battleTimeLimitWord")) << "the extra time has no time left to count";
+  player.Tap("homeBattleButton");
   WaitForPage<GuildBattlePreparePage>();
   // The record says that a battle runs, and the server has none for the player's guild: the battle sends them to the
   // preparations, which keep them and do not send them back on the record's word.

@@ -45,6 +45,8 @@ constexpr float SHIFTED_ROW_X = -85;
 // The grand prix sword is drawn a little right of its button's centre.
 constexpr std::string_view GRANPRI_SWORD = "btn_reward_granpri_sword";
 constexpr float GRANPRI_SWORD_X = -4;
+// The battle time's place on its plate, right of its word.
+constexpr float BATTLE_TIME_X = 20;
 
 // The front of the battle button during a battle event; empty in an ordinary battle.
 std::string_view EventBattleEmblem() {
@@ -137,9 +139,12 @@ void HomeFooterMenuCtrl::UpdateBattleButton(const User& me) {
   if (emblem == GRANPRI_SWORD) battleButtonFrontSprite->Object()->SetLocalX(GRANPRI_SWORD_X);
   battleButtonEffectNormal->SetActive(!isEvent);
   battleButtonEffectEvent->SetActive(isEvent);
-  battleTimeLimitLabel->SetText(me.InBattleWithoutLossTime()
-                                    ? KsCommon::RemainTimeFormatMS(me.BattleEndAtWithoutLossTime() - Times::Now())
-                                    : "延長中");
+  // The time left carries its word; in the extra time the plate says so alone.
+  const bool inTime = me.InBattleWithoutLossTime();
+  battleTimeLimitWord->SetActive(inTime);
+  battleTimeLimitLabel->Object()->SetLocalX(inTime ? BATTLE_TIME_X : 0);
+  battleTimeLimitLabel->SetText(inTime ? KsCommon::RemainTimeFormatMS(me.BattleEndAtWithoutLossTime() - Times::Now())
+                                       : "延長中");
 }
 
 void HomeFooterMenuCtrl::UpdateBossButton() {
@@ -149,6 +154,8 @@ void HomeFooterMenuCtrl::UpdateBossButton() {
   // Out of a hunt's term the button promises nothing: no badge, no timer, no pulse.
   const bool isHeld = DragonBattleTerm::IsHeld();
   SetOpen(bossButton, bossSprite, isHeld);
+  // A greyed button says why it takes no tap.
+  bossClosedPlate->SetActive(!isHeld);
   const bool showsGuerrilla = isHeld && (!isDragonBattleTutorialFinished || (isGuerrillaTime && isGuerrillaOpen));
   const bool showsChase = isHeld && !showsGuerrilla && UserDragon::IsChased();
   bossGuerrillaBadge->SetActive(showsGuerrilla);

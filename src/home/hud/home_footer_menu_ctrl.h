@@ -37,6 +37,7 @@ class HomeFooterMenuCtrl : public Component {
   Wired<SceneObject> battleButtonEffectNormal{this, "battleButtonEffectNormal"};
   Wired<SceneObject> battleButtonEffectEvent{this, "battleButtonEffectEvent"};
   Wired<Label> battleTimeLimitLabel{this, "battleTimeLimitLabel"};
+  Wired<Label> battleTimeLimitWord{this, "battleTimeLimitWord"};
 
   Wired<SceneObject> countdownPresentButton{this, "countdownPresentButton"};
   Wired<Sprite> countdownPresentButtonSprite{this, "countdownPresentButtonSprite"};
@@ -50,6 +51,7 @@ class HomeFooterMenuCtrl : public Component {
   Wired<Label> bossChaseTimeLimitLabel{this, "bossChaseTimeLimitLabel"};
   Wired<SceneObject> bossGuerrillaBadge{this, "bossGuerrillaBadge"};
   Wired<SceneObject> bossCampaignBadge{this, "bossCampaignBadge"};
+  Wired<SceneObject> bossClosedPlate{this, "bossClosedPlate"};
 
   Wired<Sprite> missionSprite{this, "missionSprite"};
   Wired<BadgeCtrl> missionCompletedCountBadgeCtrl{this, "missionCountBadge"};
