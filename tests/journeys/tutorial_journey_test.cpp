@@ -14,6 +14,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/screens.h"
 #include "events/dragon/map/screens.h"
+#include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
 #include "gacha/presentation/screens.h"
@@ -175,6 +176,31 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
   static bool Shows(const char* cutin) { return World::Find(std::string(cutin) + "(Clone)") || World::Find(cutin); }
 
+  // The map's cover lights the whole of the stage it points at, the balloon on the stage's top too, and its glowing
+  // frame runs round all of it: the frame cut the balloon's ピックアップ across.
+  void ExpectTheLitStageWhole(bool withBalloon) {
+    Ref<SceneObject> cover = World::Find("DragonBattleMapPageTutorialBlock(Clone)");
+    if (!cover) cover = World::Find("DragonBattleMapPageTutorialBlock");
+    ASSERT_TRUE(cover);
+    const Ref<StageButton> stage = player.Find("そよ風の丘")->GetInParent<StageButton>();
+    ASSERT_TRUE(stage);
+    const Ref<SceneObject> balloon = stage->Object()->FindById("PickedUpBalloon");
+    EXPECT_EQ(balloon->ActiveInHierarchy(), withBalloon);
+    const Rect frame = Placement(*cover->FindById("holeFrame")).Bounds();
+    std::vector<Ref<SceneObject>> parts;
+    for (const Ref<Sprite>& part : stage->Object()->GetAllInChildren<Sprite>()) parts.push_back(part->Object());
+    for (const Ref<Picture>& part : stage->Object()->GetAllInChildren<Picture>()) parts.push_back(part->Object());
+    for (const Ref<SceneObject>& part : parts) {
+      const Rect drawn = Placement(*part).Bounds();
+      const std::string where =
+          fmt::format("{} at {},{} {},{}", part->Name(), drawn.min.x, drawn.min.y, drawn.max.x, drawn.max.y);
+      EXPECT_EQ(frame.Intersect(drawn), drawn) << where << " sticks out of the lit frame";
+      for (const Ref<TouchArea>& shade : cover->GetAllInChildren<TouchArea>()) {
+        EXPECT_TRUE(Placement(*shade->Object()).Bounds().Intersect(drawn).Empty()) << where << " lies in the shade";
+      }
+    }
+  }
+
   // Quits the game and starts it again from the title, as a returning player.
   void QuitAndStartAgain() {
     player.Restart();
@@ -287,7 +313,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
         << "the fairy covers the place she points at";
     ReadUntil([] { return Shows("DragonBattleMapPageTutorialBlock") && !StoryManager::IsShowRoot(); },
               "the map's cover");
-    player.Shot("tutorial/dragon_map", 0.3f).Tap("そよ風の丘");
+    player.Shot("tutorial/dragon_map", 0.3f);
+    ExpectTheLitStageWhole(true);
+    player.Tap("そよ風の丘");
     ReadUntilPage(ScreenOf<DragonBattlePreparePage>::PATH).Shot("tutorial/dragon_prepare", 0.5f);
     ReadUntilPage(ScreenOf<HomeBossPage>::PATH);
     const bool wonShot = PlayTheBossBattle("tutorial/dragon_won");
