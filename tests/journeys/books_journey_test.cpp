@@ -1,6 +1,11 @@
+#include <algorithm>
+
 #include "base/sequences.h"
 #include "engine/content/template.h"
+#include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "model/units/card.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "social/profile/screens.h"
@@ -48,19 +53,46 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   unreleased["publish_at"] = TestServer::START + 24 * 60 * 60;
   server["cards"].Insert(unreleased);
   server["card_skills"].Insert({{"card_id", 90005}, {"skill_id", 102}});
+  // And one that will gain it by limit break.
+  unreleased["id"] = 90006;
+  unreleased["evol_origin"] = 90006;
+  unreleased["label"] = "明日の剣士ベルン";
+  server["cards"].Insert(unreleased);
+  server["card_limitbreak_skills"].Insert(
+      {{"evol_origin", 90006}, {"step", 5}, {"skill_id", 102}, {"limitbreak_secret", true}});
   OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
   EXPECT_EQ(rowCount(), 10);
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
   player.Tap("所持オーブ").Sees("物攻").Sees(Card::Find(10005)->Label).DoesNotSee("明日の勇者アルテア");
+  player.DoesNotSee("明日の剣士ベルン");
+  // Each line shows the figures of its first form.
+  const Rec<Card> line = Card::Find(10005);
+  const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(line->Label))->Get<Label>()->Text(); };
+  EXPECT_EQ(figure("assaultAtkLabel"), Extentions::ToCommaString(line->BaseEvolAssaultAtk()));
+  EXPECT_EQ(figure("magicDfnLabel"), Extentions::ToCommaString(line->BaseEvolMagicDfn()));
   player.Shot("books/orb_list").Tap("閉じる");
 
+  // A trait of both lines is listed under the traits of each; one of a single line under its own line's only.
+  player.Type("SearchKeyWordInput", "").Tap("検索").Tap("特性").Wait(0.1f);
+  player.Sees("闘志").Sees("節約の心得").DoesNotSee("響く歌声");
+  player.Tap("後衛スキル").Tap("特性").Wait(0.1f);
+  player.Sees("響く歌声").Sees("節約の心得").DoesNotSee("闘志");
+  player.Tap("前衛スキル").Type("SearchKeyWordInput", "　紅蓮 ");
   player.Tap("魔法").Tap("検索").Sees("キーワードにあてはまるスキルがありません。").Tap("閉じる");
   player.Tap("後衛スキル").Sees("極・凱歌");
   player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Tap("limitHeartButton");
   player.ScrollTo("heartLimitBreakLearnStepLabel").Shot("books/breaks");
   // Skills are sorted again once their tab is back.
   player.Tap("後衛スキル").Sees("SortButton");
+  // An order decided in the sort popup moves the rows.
+  const auto aps = [] {
+    return Seq::Select(PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>(),
+                       [](const Ref<ListItemSkillCtrl>& row) { return row->Skill()->Ap; });
+  };
+  ASSERT_FALSE(std::ranges::is_sorted(aps()));
+  player.Tap("SortButton").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
+  EXPECT_TRUE(std::ranges::is_sorted(aps())) << testing::PrintToString(aps());
 }
 
 TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
@@ -75,9 +107,25 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
 
   OpenPage<LeaderIconPage>().Sees(Card::Find(1)->Label).Shot("books/icon");
   EXPECT_FALSE(player.CanTap("00000_Unit"));
-  player.Tap("リーダーオーブに戻す").Sees("アイコンに設定しますか？").Tap("決定");
+  // Another orb takes the icon's place; the leader does not come back for it.
+  player.Tap("00001_Unit").Sees("アイコンをこのオーブに設定します。").Tap("決定");
+  WaitForPage<ProfilePage>();
+  EXPECT_EQ(server.Count("my/change_leader_card"), 2);
+  EXPECT_NE(server.Last("my/change_leader_card").Field("card_id"), "1");
+  EXPECT_EQ(server.Count("my/revert_leader_card"), 0);
+
+  OpenPage<LeaderIconPage>().Tap("リーダーオーブに戻す").Sees("アイコンに設定しますか？");
+  player.Sees("◆メインデッキを変更しリーダーオーブが").Tap("決定");
   WaitForPage<ProfilePage>();
   EXPECT_EQ(User::Me()->LeaderCardId, leader);
+  EXPECT_EQ(server.Count("my/revert_leader_card"), 1);
+}
+
+// While a battle is on, the icon stays as it is, and the player is told why.
+TEST_F(BooksJourney, TheIconWaitsForTheBattleToEnd) {
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  OpenPage<LeaderIconPage>().Tap("00000_Unit").Tap("決定").Sees("召喚バトル中はこちらの操作を").Tap("閉じる");
+  EXPECT_EQ(server.Count("my/change_leader_card"), 0);
 }
 
 }  // namespace
