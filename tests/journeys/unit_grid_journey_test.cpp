@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
+#include "model/preferences/setting_growth.h"
 #include "model/units/card.h"
 #include "model/units/heart.h"
 #include "model/user/user.h"
@@ -86,7 +87,13 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_EQ(User::Me()->Amount(Item::Types::Penny), pennyBefore + price);
   EXPECT_EQ(User::Me()->Amount(RARE_MEDAL), medalsBefore + 1);
 
-  player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("決定").Shot("units/sell_dragons");
+  // Dragons are sold R and skilled alike: those two boxes stay ticked, and a tap on them leaves the orbs' choice.
+  player.Tap("戻る").Tap("ドラゴン売却").Tap("一括選択").Tap("レア度Rを含む").Tap("スキル持ちを含む");
+  EXPECT_TRUE(player.Find("R2Check")->ActiveInHierarchy());
+  EXPECT_TRUE(player.Find("HasSkillCheck")->ActiveInHierarchy());
+  player.Tap("決定").Shot("units/sell_dragons");
+  EXPECT_FALSE(Setting::UnitSellSelectAuto::R2());
+  EXPECT_FALSE(Setting::UnitSellSelectAuto::HasSkill());
   EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "4") << "an R line's medal for each";
   EXPECT_EQ(Grid()->HasUnitBgSprite->SpriteName(), "elm_has_dragon");
   EXPECT_EQ(Grid()->SelectedUnitsTitle->SpriteName(), "card_select_dragon_selected");
