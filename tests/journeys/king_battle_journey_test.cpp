@@ -30,6 +30,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
+#include "startup/title/screens.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 
@@ -271,6 +272,17 @@ TEST_F(KingBattleJourney, ComingBackFromTheBackgroundEntersTheBattleAgain) {
   WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1);
   player.Tap("攻撃").Tap("紅蓮斬");
   player.WaitFor([&] { return server.Count("guild_battles/action_king") == 1; }, 5);
+}
+
+// A battle that refuses the player on the way back from the background leaves him on the title, not on a battle that
+// no longer moves.
+TEST_F(KingBattleJourney, ARefusedEntryOnComingBackFromTheBackgroundGoesToTheTitle) {
+  server.PauseActors();
+  EnterBattle();
+  server.Next("guild_battles/init").Errors("ただいま混み合っています。");
+  player.Minimize().Restore();
+  player.Sees("ただいま混み合っています。").Tap("閉じる");
+  WaitForPage<TitlePage>();
 }
 
 // The header counts the battle's time down.
