@@ -118,6 +118,29 @@ TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
   EXPECT_GE(shown, 4);
 }
 
+// A knocked-out member of either front wears the knocked mark on its panel, and the standing ones do not.
+TEST_F(GuildBattleLiveJourney, AKnockedOutMemberOfEitherFrontIsMarkedOnItsPanel) {
+  server.PauseActors();
+  for (server::Row& seat : server["guild_battle_members"].Where({{"index", 1}})) seat["hp"] = 0;
+  EnterBattle().Sees("蒼穹騎士団").Wait(1);
+  int knocked = 0, standing = 0;
+  for (const bool enemy : {false, true}) {
+    const RecList<GuildUser>& front = enemy ? State()->EnemyFrontGuildUsers() : State()->AllyFrontGuildUsers();
+    const auto& status = enemy ? State()->GuildBattle->EnemyStatus : State()->GuildBattle->Status;
+    for (const Rec<GuildUser>& member : front) {
+      if (!member || State()->DisplayNo(member) < 0) continue;
+      const Ref<SceneObject> panel = PageManager::GetCurrentPageObject()->FindById(
+          Format("{0}{1}", enemy ? "Enemy" : "Player", State()->DisplayNo(member)));
+      const bool down = status->HP(member) == 0;
+      EXPECT_EQ(panel->Find("Knocked")->ActiveInHierarchy(), down) << member->Label.Typed();
+      ++(down ? knocked : standing);
+    }
+  }
+  EXPECT_EQ(knocked, 2) << "one of each front";
+  EXPECT_GE(standing, 4);
+  player.Shot("guildbattle/knocked_out");
+}
+
 // The header's numbers follow both sides' points as the battle goes on.
 TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
   EnterBattle().Sees("蒼穹騎士団");
