@@ -1004,6 +1004,24 @@ TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
 }
 
+// A drawn unit that this client's masters lack sits out the duel's pictures; the duel goes on with the others.
+TEST_F(DuelGachaJourney, AUnitThatTheMastersLackLeavesTheDuelPlayable) {
+  DrawTheDuel();
+  server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");
+  player.Tap("攻撃").Tap("攻撃する").Sees("ただいま混み合っています。").Tap("閉じる");
+  server::List units;
+  for (const server::Value& unit : Duel()["player_units"].Items()) {
+    units.push_back(unit["position"].Int() == 2
+                        ? unit.Fields().With({{"card_id", 999}, {"beast_id", 0}, {"kind", "card"}})
+                        : unit.Fields());
+  }
+  Duel()["player_units"] = units;
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice().Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 2; });
+  player.WaitFor([&] { return player.CanSee("タップで結果へ") || player.CanSee("すべての敵を倒しました！"); }, 40);
+}
+
 // The music drops during the UR cut-ins, but the player's own volume is never stored lowered.
 TEST_F(DuelGachaJourney, TheMusicLoweredForTheCutInsIsNotKeptAfterAKill) {
   OnlyRarity(3, 4);
