@@ -228,6 +228,9 @@ TEST_F(RegionBattleAttackJourney, AMemberWithoutALeadersPositionIsNotAskedToChoo
   EXPECT_FALSE(player.CanSee("エリアを選択\nするニャ！"));
   EXPECT_FALSE(Shows("devilDescriptionRoot"));
   EXPECT_FALSE(Shows("devilTimeRoot")) << "nothing chosen, nothing to wait for";
+  // An area's detail tells him why it offers him no choice.
+  player.TapAt(BuildingOf(11)).Sees("エリア選択はマスター権限を持ったプレイヤーのみ可能です");
+  EXPECT_FALSE(player.CanSee("このエリアを選択しますか？"));
 }
 
 // The top view asks to choose an area over its map: a tap on a building there does what the close view's button on it
@@ -624,6 +627,14 @@ TEST_F(RegionBattleTalkJourney, TheTacticsOpenFromTheMapAndAreThenRead) {
   Enter();
   EXPECT_TRUE(Shows("tacticsBadge"));
   player.Tap("作戦");
+  WaitForPage<WebViewPage>();
+  player.WaitFor([&] { return server.Count("web/guild_region_battle/tactic/index") == 1; });
+  EXPECT_GT(Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime(), 0);
+}
+
+// An area's detail leads to the same tactics.
+TEST_F(RegionBattleTalkJourney, TheTacticsOpenFromAnAreasDetailToo) {
+  Enter().Tap("エリア詳細").Wait(1).Tap(RegionButton(11)).Tap("ユニオン作戦");
   WaitForPage<WebViewPage>();
   player.WaitFor([&] { return server.Count("web/guild_region_battle/tactic/index") == 1; });
   EXPECT_GT(Setting::GuildRegionBattle::LastCheckedUnionTacticsUnixTime(), 0);
