@@ -172,7 +172,8 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   const int added = UserCard::Find(18)->Cost() + UserCard::Find(28)->Cost();
   const int power = Deck()->AtkDfnSum();
   const int gain = UserCard::Find(18)->TotalStrength() + UserCard::Find(28)->TotalStrength();
-  player.Tap("オーブを追加").Tap("決定");
+  // Nothing picked yet changes nothing.
+  player.Tap("オーブを追加").Sees(Format("{0:#,0} → {0:#,0} (+0)", power)).Tap("決定");
   Alerts("何も選択していません。");
   Pick(18);
   Pick(19).Tap("決定");
