@@ -37,8 +37,10 @@ DeckPage::DeckPage()
 DeckPage::~DeckPage() = default;
 
 Routine DeckPage::Init(Params param) {
-  selectDeckNo = param.GetValueOrDefault(DECK_PARAM_KEY_DISPLAY_NO, User::Me()->UsedDeck()->No);
-  DeckState = param.GetValueOrDefault(DECK_PARAM_KEY_DISPLAY_STATE, DECK_STATE::Card);
+  view = ArgsOf<DeckPage>(param);
+  selectDeckNo = view.deckNo.value_or(User::Me()->UsedDeck()->No);
+  view.deckNo = selectDeckNo;
+  DeckState = view.state;
   userDeck = DeckUtil::MyDeck(selectDeckNo);
   co_await CreateSkillAtlas();
 
@@ -64,15 +66,8 @@ Routine DeckPage::CreateSkillAtlas() {
 
 Routine DeckPage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  // The deck's controls are told which deck shows and whether it may be edited.
-  Params shown = param;
-  shown.Set(DECK_PARAM_KEY_DISPLAY_NO, selectDeckNo);
-  if (isLockedDeckEdit) {
-    shown.Set(DECK_PARAM_KEY_IS_EDIT_LOCK, true);
-  } else {
-    shown.Remove(DECK_PARAM_KEY_IS_EDIT_LOCK);
-  }
-  userDeckCtrl->Init(userDeck, skillAtlas, shown);
+  // The deck's controls are told the view to show and whether the deck may be edited.
+  userDeckCtrl->Init(userDeck, skillAtlas, view, isLockedDeckEdit);
   StoryManager::StartMiniTutorial(MiniTutorialType::Deck);
   if (isLockedDeckEdit) NotifyEditLock();
   CreateSelectPopup();
@@ -90,10 +85,9 @@ Routine DeckPage::CreateSelectPopup() {
   const std::function<void()> refreshHeader = Bind(this, [this] {
     if (deckHeaderCtrl) deckHeaderCtrl->SetDeckHeader();
   });
-  const Params param{{DECK_PARAM_KEY_DISPLAY_NO, selectDeckNo},
-                     {DECK_PARAM_KEY_DISPLAY_UPDATE_CALLBACK, refreshHeader}};
-  selectPopup =
-      PopupManager::CreatePopup<DeckSelectPopup>(param, {}, PopupManager::Backdrop::None)->Get<DeckSelectPopup>();
+  selectPopup = PopupManager::CreatePopup<DeckSelectPopup>({.deckNo = selectDeckNo, .onHidden = refreshHeader}, {},
+                                                           PopupManager::Backdrop::None)
+                    ->Get<DeckSelectPopup>();
   selectPopup->Hide();
 }
 
@@ -111,8 +105,7 @@ void DeckPage::OnClickAutoEdit() {
 void DeckPage::AutoEdit() {
   if (DeckUtil::RefuseIfLocked(User::Me()->IsDeckLocked())) return;
   DecksApi::AutoEdit(userDeck->No, Bind(this, [this](const Data& answer) {
-                       PageManager::ReloadPage(Params{{DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-                                                      {DECK_PARAM_KEY_DISPLAY_STATE, DeckState}});
+                       PageManager::ReloadPage(ScreenParams<DeckPage>({.deckNo = userDeck->No, .state = DeckState}));
                        DeckUtil::ForgetSkillOrder(userDeck->No);
                        DeckUtil::AlertFirstMessage(answer, KsStrings::CARD_DECK_AUTO_SELECT_CARD_DONE);
                      }));

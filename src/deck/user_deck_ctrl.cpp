@@ -4,13 +4,14 @@ namespace olvane {
 
 DEFINE_COMPONENT(UserDeckCtrl, ACTIONS(OnClickCardTab, OnClickSkillTab, OnClickBoostTab));
 
-void UserDeckCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& skillAtlas, const Params& param) {
+void UserDeckCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& skillAtlas, const DeckPage::Args& view,
+                        bool isEditLock) {
   if (!userDeck) {
     deckPage = Object()->GetInParent<DeckPage>();
     userDeck = deck;
-    userDeckCardCtrl->Init(deck, param);
-    userDeckSkillCtrl->Init(deck, skillAtlas, param);
-    userDeckBoostCtrl->Init(deck, param);
+    userDeckCardCtrl->Init(deck, view, isEditLock);
+    userDeckSkillCtrl->Init(deck, skillAtlas, view, isEditLock);
+    userDeckBoostCtrl->Init(deck, view, isEditLock);
   }
   changeView();
 }

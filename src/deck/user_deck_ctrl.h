@@ -14,7 +14,8 @@ class UserDeckCtrl : public Component {
 
  public:
   // Only the first call builds the views.
-  void Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& skillAtlas, const Params& param);
+  void Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& skillAtlas, const DeckPage::Args& view,
+            bool isEditLock);
 
  private:
   using DECK_STATE = DeckPage::DECK_STATE;

@@ -270,7 +270,7 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
   SignIn();
   SortOption decided;
   const SortPopup::OnDecide keep = [&](const SortOption& option) { decided = option; };
-  OpenPopup<SortPopup>({{"sortType", SORT_TYPE::CardDictionary}, {"onClickDecide", keep}});
+  OpenPopup<SortPopup>({.sortType = SORT_TYPE::CardDictionary, .onClickDecide = keep});
   player.Tap("神").Type("騎士").Shot("units/sort_dictionary").Tap("決定");
   EXPECT_THAT(decided.cardKinds, ElementsAre(Card::KIND::Human, Card::KIND::Daemon));
   EXPECT_EQ(decided.searchWord, "騎士");

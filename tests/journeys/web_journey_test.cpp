@@ -306,15 +306,15 @@ TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
 
 TEST_F(WebJourney, ThePopupsViewGoesWithThePopup) {
   OpenWeb("news/index").Sees("ハッピーパック販売中").Shot("web/news");
-  OpenPopup<WebViewPopup>({{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}});
+  OpenPopup<WebViewPopup>({.urlString = KsConst::WEB_PAGE_URL_LIMITBREAK()});
   player.Sees("限界をこえて").DoesNotSee("ハッピーパック販売中").Shot("web/popup");
   player.Back().DoesNotSee("限界をこえて").Sees("ハッピーパック販売中");
 
-  OpenPopup<WebViewPopup>({{"HtmlString", "<p>説明<a href='olvane://close'>おわり</a>"}});
+  OpenPopup<WebViewPopup>({.htmlString = "<p>説明<a href='olvane://close'>おわり</a>"});
   player.Tap("おわり").DoesNotSee("説明").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 
   // A page change takes every popup away, and the view that lies outside this one goes too.
-  OpenPopup<WebViewPopup>({{"UrlString", KsConst::WEB_PAGE_URL_LIMITBREAK()}}).Sees("限界をこえて");
+  OpenPopup<WebViewPopup>({.urlString = KsConst::WEB_PAGE_URL_LIMITBREAK()}).Sees("限界をこえて");
   OpenPage<SettingsPage>().DoesNotSee("限界をこえて").Wait(0.1f);
   EXPECT_FALSE(World::FindComponent<WebViewPopupCtrl>());
 }

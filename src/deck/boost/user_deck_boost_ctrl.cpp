@@ -24,25 +24,22 @@ bool HasBoost(const Rec<UserDeckCard>& slot) {
 }
 
 // Neither picker enters the history, so that the dragon picker goes back to the deck past the orb picker.
-void OpenPicker(bool isOrbChange, const Params& param) {
-  PageManager::Go(isOrbChange ? ScreenOf<GridDeckBoostCardPage>::PATH : ScreenOf<GridDeckBoostBeastPage>::PATH, param,
-                  {.refreshType = REFRESH_TYPE::ForcePage, .addHistory = false});
+void OpenPicker(bool isOrbChange, DeckPick pick) {
+  constexpr PageOptions OUTSIDE_HISTORY{.refreshType = REFRESH_TYPE::ForcePage, .addHistory = false};
+  if (isOrbChange) {
+    PageManager::Go<GridDeckBoostCardPage>(std::move(pick), OUTSIDE_HISTORY);
+  } else {
+    PageManager::Go<GridDeckBoostBeastPage>(std::move(pick), OUTSIDE_HISTORY);
+  }
 }
 
 }  // namespace
 
 DEFINE_COMPONENT(UserDeckBoostCtrl, FIELDS(itemTemplate), ACTIONS(OpenCardSelect, OnClickHelp, OnClickBoostList));
 
-Params UserDeckBoostCtrl::BaseParam(const Rec<UserDeck>& deck, bool isBeast) {
-  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
-          {DeckPage::DECK_PARAM_KEY_USER_DECK, deck},
-          {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, deck->No},
-          {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost},
-          {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast}};
-}
-
-void UserDeckBoostCtrl::Init(const Rec<UserDeck>& deck, const Params& param) {
-  isEditLock = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK, false);
+void UserDeckBoostCtrl::Init(const Rec<UserDeck>& deck, const ScreenOf<DeckPage>::Args& shown, bool locked) {
+  isEditLock = locked;
+  view = shown;
   userDeck = deck;
   deckBoosts = Seq::OrderByDescending(Seq::Where(deck->UserDeckCards(), HasBoost), &UserDeckCard::AtkDfnSum);
   setButtonState();
@@ -85,15 +82,23 @@ void UserDeckBoostCtrl::OpenCardSelect() {
 
 void UserDeckBoostCtrl::changeBoostCard(const Rec<UserDeckCard>& slot, bool isOrbChange) {
   if (DeckUtil::RefuseIfLocked(isEditLock)) return;
-  std::optional<Params> param = createSelectPageParam(isOrbChange, slot);
-  if (!param) return;
-  param->Set(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID, slot->Id);
-  param->Set(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID, slot->Id);
-  param->Set(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD, slot);
-  OpenPicker(isOrbChange, *param);
+  std::optional<DeckPick> pick = createSelectPageParam(isOrbChange, slot);
+  if (!pick) return;
+  pick->afterUserDeckCardId = slot->Id;
+  pick->beforeUserDeckCardId = slot->Id;
+  pick->fromUserDeckCard = slot;
+  OpenPicker(isOrbChange, std::move(*pick));
 }
 
-std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange, const Rec<UserDeckCard>& slot) const {
+Params UserDeckBoostCtrl::ThisView() const {
+  ScreenOf<DeckPage>::Args shown = view;
+  shown.deckNo = userDeck->No;
+  shown.state = ScreenOf<DeckPage>::DECK_STATE::Boost;
+  return ScreenParams<DeckPage>(shown);
+}
+
+std::optional<DeckPick> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange,
+                                                                 const Rec<UserDeckCard>& slot) const {
   RecList<IUserUnit> selection;
   RecList<IUserUnit> candidates;
   if (isOrbChange) {
@@ -111,18 +116,14 @@ std::optional<Params> UserDeckBoostCtrl::createSelectPageParam(bool isOrbChange,
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return std::nullopt;
   }
-  Params param = BaseParam(userDeck, !isOrbChange);
-  param.Set(DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, selection);
-  param.Set(DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, candidates);
-  return param;
+  return DeckPick{.userDeck = userDeck, .selectable = candidates, .selected = selection, .back = ThisView()};
 }
 
 void UserDeckBoostCtrl::removeBoostCard(const Rec<UserDeckCard>& slot) {
   if (DeckUtil::RefuseIfLocked(isEditLock)) return;
-  DecksApi::RemoveBoostCard(slot->Id, [no = userDeck->No] {
+  DecksApi::RemoveBoostCard(slot->Id, [shown = ThisView()] {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_REMOVED_BOOST);
-    PageManager::ReloadPage(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no},
-                                   {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Boost}});
+    PageManager::ReloadPage(shown);
   });
 }
 

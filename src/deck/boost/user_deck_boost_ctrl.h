@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "base/params.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
 #include "engine/content/template.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
@@ -15,10 +17,7 @@ class UserDeckBoostCtrl : public Component {
   COMPONENT(UserDeckBoostCtrl, Component);
 
  public:
-  // What both boost pickers need to come back to this view.
-  static Params BaseParam(const Rec<UserDeck>& deck, bool isBeast);
-
-  void Init(const Rec<UserDeck>& deck, const Params& param);
+  void Init(const Rec<UserDeck>& deck, const ScreenOf<DeckPage>::Args& shown, bool locked);
   void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
 
@@ -31,7 +30,9 @@ class UserDeckBoostCtrl : public Component {
   void changeBoostCard(const Rec<UserDeckCard>& slot, bool isOrbChange);
   void removeBoostCard(const Rec<UserDeckCard>& slot);
   // None after an alert.
-  std::optional<Params> createSelectPageParam(bool isOrbChange, const Rec<UserDeckCard>& slot) const;
+  std::optional<DeckPick> createSelectPageParam(bool isOrbChange, const Rec<UserDeckCard>& slot) const;
+  // The deck page's table that shows this view again.
+  Params ThisView() const;
   void OnClickHelp();
   void OnClickBoostList();
 
@@ -40,6 +41,7 @@ class UserDeckBoostCtrl : public Component {
   Template itemTemplate;
 
   bool isEditLock = false;
+  ScreenOf<DeckPage>::Args view;
   Rec<UserDeck> userDeck;
   RecList<UserDeckCard> deckBoosts;
 };

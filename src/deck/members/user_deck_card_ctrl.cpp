@@ -23,8 +23,9 @@ RecList<Slot> LeaderThenStrongest(const RecList<Slot>& slots) {
   return Seq::OrderByDescending(slots, [](const auto& slot) { return std::pair(slot->Leader, slot->AtkDfnSum()); });
 }
 
-void Open(std::string_view page, const std::optional<Params>& param) {
-  if (param) PageManager::Go(page, *param, {.refreshType = REFRESH_TYPE::Force});
+template <class Picker>
+void Open(std::optional<DeckPick> pick) {
+  if (pick) PageManager::Go<Picker>(std::move(*pick), {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace
@@ -33,16 +34,15 @@ DEFINE_COMPONENT(UserDeckCardCtrl, FIELDS(leaderTemplate, memberTemplate),
                  ACTIONS(ShowCardTable, ShowBeastTable, ShowSubBeastTable, OpenCardSelect, OpenBeastSelect,
                          OpenSelectFromSkill));
 
-void UserDeckCardCtrl::Init(const Rec<UserDeck>& deck, const Params& param) {
+void UserDeckCardCtrl::Init(const Rec<UserDeck>& deck, const ScreenOf<DeckPage>::Args& shown, bool isEditLock) {
   userDeck = deck;
-  _isEditLock = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK, false);
+  view = shown;
+  _isEditLock = isEditLock;
   deckCards = LeaderThenStrongest(deck->UserDeckCards());
   deckBeasts = LeaderThenStrongest(deck->UserMainBeasts());
   deckSubBeasts = Seq::OrderByDescending(deck->UserSubBeasts(), &UserDeckBeast::AtkDfnSum);
 
-  // The skill pickers come back with a tab of their own view under this key.
-  const TAB wanted = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_TAB, TAB::CARD);
-  ShowTab(wanted <= TAB::SUBBEAST ? wanted : TAB::CARD);
+  ShowTab(view.memberTab);
   SetButtonState();
   InitTables();
 }
@@ -144,19 +144,29 @@ void UserDeckCardCtrl::OpenBeastSelect() {
 }
 
 void UserDeckCardCtrl::SelectDeckCard(bool isBeast) {
-  Open(isBeast ? ScreenOf<GridDeckBeastPage>::PATH : ScreenOf<GridDeckCardPage>::PATH, createSelectPageParam(isBeast));
+  isBeast ? Open<GridDeckBeastPage>(createSelectPageParam()) : Open<GridDeckCardPage>(createSelectPageParam());
 }
 
 void UserDeckCardCtrl::OpenSelectFromSkill() {
-  Open(ScreenOf<SelectFromSkillPage>::PATH, createSelectPageParam(false));
+  if (!createSelectPageParam()) return;
+  PageManager::Go<SelectFromSkillPage>({.userDeck = userDeck, .back = ThisView()},
+                                       {.refreshType = REFRESH_TYPE::Force});
 }
 
 void UserDeckCardCtrl::ChangeDeckCard(const Rec<UserDeckCard>& slot) {
-  Open(ScreenOf<GridDeckCardPage>::PATH, createSelectPageParam(false, slot));
+  Open<GridDeckCardPage>(createSelectPageParam(slot));
 }
 
 void UserDeckCardCtrl::ChangeDeckBeast(const Rec<UserDeckBeast>& slot) {
-  Open(ScreenOf<GridDeckBeastPage>::PATH, createSelectPageParam(true, nullptr, slot));
+  Open<GridDeckBeastPage>(createSelectPageParam(nullptr, slot));
+}
+
+Params UserDeckCardCtrl::ThisView() const {
+  ScreenOf<DeckPage>::Args shown = view;
+  shown.deckNo = userDeck->No;
+  shown.state = ScreenOf<DeckPage>::DECK_STATE::Card;
+  shown.memberTab = tab;
+  return ScreenParams<DeckPage>(shown);
 }
 
 UserDeckCardCtrl::Choice UserDeckCardCtrl::ChoiceFor(const Rec<UserDeckCard>& cardSlot,
@@ -176,26 +186,21 @@ UserDeckCardCtrl::Choice UserDeckCardCtrl::ChoiceFor(const Rec<UserDeckCard>& ca
           deck.RemainSubBeastCost() + freed};
 }
 
-std::optional<Params> UserDeckCardCtrl::createSelectPageParam(bool isBeast, const Rec<UserDeckCard>& cardSlot,
-                                                              const Rec<UserDeckBeast>& beastSlot) const {
+std::optional<DeckPick> UserDeckCardCtrl::createSelectPageParam(const Rec<UserDeckCard>& cardSlot,
+                                                                const Rec<UserDeckBeast>& beastSlot) const {
   const Choice choice = ChoiceFor(cardSlot, beastSlot);
   if (choice.candidates.empty() || choice.freeCost <= 0) {
     KsDialogManager::ShowAlertDialog(choice.candidates.empty() ? KsStrings::CARD_NO_SELECTABLE_CARDS
                                                                : KsStrings::CARD_NO_COST);
     return std::nullopt;
   }
-  Params param{{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
-               {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
-               {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-               {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
-               {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
-               {DeckPage::DECK_PARAM_KEY_TAB, tab},
-               {DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, choice.isLeader},
-               {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, choice.candidates},
-               {"remainCost", choice.freeCost}};
-  if (cardSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD, cardSlot);
-  if (beastSlot) param.Set(DeckPage::DECK_PARAM_KEY_FROM_USER_BEAST, beastSlot);
-  return param;
+  return DeckPick{.userDeck = userDeck,
+                  .selectable = choice.candidates,
+                  .fromUserDeckCard = cardSlot,
+                  .fromUserDeckBeast = beastSlot,
+                  .isLeaderSelect = choice.isLeader,
+                  .isSub = tab == TAB::SUBBEAST,
+                  .back = ThisView()};
 }
 
 void UserDeckCardCtrl::RemoveDeckCard(const Rec<UserDeckCard>& slot) {
@@ -208,9 +213,7 @@ void UserDeckCardCtrl::RemoveDeckBeast(const Rec<UserDeckBeast>& slot) {
 
 void UserDeckCardCtrl::OnRemoved(const std::string& message) {
   KsDialogManager::ShowAlertDialog(message);
-  PageManager::ReloadPage(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-                                 {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Card},
-                                 {DeckPage::DECK_PARAM_KEY_TAB, tab}});
+  PageManager::ReloadPage(ThisView());
 }
 
 }  // namespace olvane

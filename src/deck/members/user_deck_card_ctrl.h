@@ -4,6 +4,8 @@
 
 #include "base/params.h"
 #include "deck/members/deck_member_table.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
 #include "engine/content/template.h"
 #include "model/decks/user_deck.h"
 #include "shell/lists/tab_ctrl.h"
@@ -17,9 +19,9 @@ class UserDeckCardCtrl : public Component {
   COMPONENT(UserDeckCardCtrl, Component);
 
  public:
-  NESTED_ENUM(TAB, CARD = 0, BEAST = 1, SUBBEAST = 2);
+  using TAB = ScreenOf<DeckPage>::MEMBER_TAB;
 
-  void Init(const Rec<UserDeck>& deck, const Params& param);
+  void Init(const Rec<UserDeck>& deck, const ScreenOf<DeckPage>::Args& shown, bool isEditLock);
   void Show();
   void Hide() { SetActive(false); }
   void ShowTab(TAB newTab);
@@ -55,8 +57,10 @@ class UserDeckCardCtrl : public Component {
   void ChangeDeckBeast(const Rec<UserDeckBeast>& slot);
   Choice ChoiceFor(const Rec<UserDeckCard>& cardSlot, const Rec<UserDeckBeast>& beastSlot) const;
   // None after an alert. A slot is the one to replace.
-  std::optional<Params> createSelectPageParam(bool isBeast, const Rec<UserDeckCard>& cardSlot = nullptr,
-                                              const Rec<UserDeckBeast>& beastSlot = nullptr) const;
+  std::optional<DeckPick> createSelectPageParam(const Rec<UserDeckCard>& cardSlot = nullptr,
+                                                const Rec<UserDeckBeast>& beastSlot = nullptr) const;
+  // The deck page's table that shows this view again, on the tab that shows now.
+  Params ThisView() const;
 
   void RemoveDeckCard(const Rec<UserDeckCard>& slot);
   void RemoveDeckBeast(const Rec<UserDeckBeast>& slot);
@@ -70,6 +74,7 @@ class UserDeckCardCtrl : public Component {
   Template memberTemplate;
 
   TAB tab = TAB::CARD;
+  ScreenOf<DeckPage>::Args view;
   Rec<UserDeck> userDeck;
   RecList<UserDeckCard> deckCards;
   RecList<UserDeckBeast> deckBeasts;

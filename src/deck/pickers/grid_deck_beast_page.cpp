@@ -3,8 +3,6 @@
 #include "base/bind.h"
 #include "base/format.h"
 #include "base/sequences.h"
-#include "deck/deck_page.h"
-#include "deck/members/user_deck_card_ctrl.h"
 #include "model/decks/decks_api.h"
 #include "model/user/user.h"
 
@@ -12,10 +10,9 @@ namespace olvane {
 
 DEFINE_COMPONENT(GridDeckBeastPage);
 
-void GridDeckBeastPage::ReadLimits(const Params& param) {
-  using TAB = UserDeckCardCtrl::TAB;
-  fromUserDeckBeast = param.GetValueOrDefault<Rec<UserDeckBeast>>(DeckPage::DECK_PARAM_KEY_FROM_USER_BEAST);
-  isSub = param.Find<TAB>(DeckPage::DECK_PARAM_KEY_TAB) == TAB::SUBBEAST;
+void GridDeckBeastPage::ReadLimits() {
+  fromUserDeckBeast = pick.fromUserDeckBeast;
+  isSub = pick.isSub;
   const Rec<User> me = User::Me();
   selectLimitCount = me->MaxDeckBeastCount;
   remainCost = isSub ? me->MaxDeckCostSubBeast : me->MaxDeckCostBeast;

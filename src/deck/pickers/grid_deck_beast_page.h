@@ -12,7 +12,7 @@ class GridDeckBeastPage : public GridDeckCardPage {
   SORT_TYPE SortType() const override { return isSub ? SORT_TYPE::DeckSubBeast : SORT_TYPE::DeckBeast; }
 
  private:
-  void ReadLimits(const Params& param) override;
+  void ReadLimits() override;
   std::optional<Member> Replaced() const override;
   std::optional<Member> MemberOf(const IUserUnit& unit) const override;
   int DeckCost() const override;

@@ -3,7 +3,6 @@
 #include "base/bind.h"
 #include "base/format.h"
 #include "base/sequences.h"
-#include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "framework/ks_strings.h"
 #include "model/decks/decks_api.h"
@@ -13,9 +12,12 @@ namespace olvane {
 
 DEFINE_COMPONENT(GridDeckBoostBeastPage);
 
+void GridDeckBoostBeastPage::ReadPick() {
+  selectUserDeckCardId = pick.afterUserDeckCardId;
+  beforeUserDeckCardId = pick.beforeUserDeckCardId;
+}
+
 Routine GridDeckBoostBeastPage::Init(Params param) {
-  selectUserDeckCardId = param.GetValueOrDefault<std::int64_t>(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID);
-  beforeUserDeckCardId = param.GetValueOrDefault<std::int64_t>(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID);
   co_await Base::Init(param);
   gridSelectCtrl->PageSortUpdate.Add(Bind(this, &GridDeckBoostBeastPage::SortUpdate));
 }

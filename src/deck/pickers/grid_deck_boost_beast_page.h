@@ -1,13 +1,13 @@
 #pragma once
 
+#include "deck/pickers/deck_grid_page.h"
 #include "model/decks/user_deck_card_beast.h"
-#include "units/grid/base_grid_page.h"
 
 namespace olvane {
 
 // Picks the boost dragons of one of a deck's orbs, and sends them.
-class GridDeckBoostBeastPage : public BaseGridPage {
-  COMPONENT(GridDeckBoostBeastPage, BaseGridPage);
+class GridDeckBoostBeastPage : public DeckGridPage {
+  COMPONENT(GridDeckBoostBeastPage, DeckGridPage);
 
  public:
   Routine Init(Params param) override;
@@ -15,6 +15,7 @@ class GridDeckBoostBeastPage : public BaseGridPage {
   int SelectableCount() const override { return UserDeckCardBeast::CARD_BEAST_MAX_SET_NUM; }
 
  private:
+  void ReadPick() override;
   void UpdateLabels() override;
   void SortUpdate() { UpdateLabels(); }
   void OnClickDecide() override;

@@ -1,8 +1,6 @@
 #include "deck/pickers/grid_deck_boost_card_page.h"
 
 #include "base/sequences.h"
-#include "deck/boost/user_deck_boost_ctrl.h"
-#include "deck/deck_page.h"
 #include "deck/deck_util.h"
 #include "deck/pickers/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -13,10 +11,9 @@ namespace olvane {
 
 DEFINE_COMPONENT(GridDeckBoostCardPage);
 
-Routine GridDeckBoostCardPage::Init(Params param) {
-  userDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
-  fromUserDeckCard = param.GetValueOrDefault<Rec<UserDeckCard>>(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD);
-  co_await Base::Init(param);
+void GridDeckBoostCardPage::ReadPick() {
+  userDeck = pick.userDeck;
+  fromUserDeckCard = pick.fromUserDeckCard;
 }
 
 void GridDeckBoostCardPage::OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>& thumb) {
@@ -31,14 +28,14 @@ void GridDeckBoostCardPage::OnClickDecide() {
   }
 }
 
-std::optional<Params> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUserUnit>& orb) const {
-  Params param = UserDeckBoostCtrl::BaseParam(userDeck, true);
+std::optional<DeckPick> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUserUnit>& orb) const {
+  DeckPick next{.userDeck = userDeck, .back = pick.back};
   RecList<IUserUnit> moving;
   if (fromUserDeckCard) {
     moving = ListOf<IUserUnit>(fromUserDeckCard->UserDeckCardBeastUserBeasts());
     std::erase(moving, nullptr);
-    param.Set(DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, moving);
-    param.Set(DeckPage::DECK_PARAM_KEY_BEFORE_USER_CARD_ID, fromUserDeckCard->Id);
+    next.selected = moving;
+    next.beforeUserDeckCardId = fromUserDeckCard->Id;
   }
   const RecList<IUserUnit> candidates = Seq::Concat(moving, ListOf<IUserUnit>(userDeck->RemainUserCardBeasts()));
   if (candidates.empty()) {
@@ -47,13 +44,13 @@ std::optional<Params> GridDeckBoostCardPage::createSelectPageParam(const Rec<IUs
   }
   const auto slot =
       Seq::First(userDeck->UserDeckCards(), [&](const auto& each) { return each->UserCardId == orb->Id; });
-  param.Set(DeckPage::DECK_PARAM_KEY_AFTER_USER_CARD_ID, slot->Id);
-  param.Set(DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, candidates);
-  return param;
+  next.afterUserDeckCardId = slot->Id;
+  next.selectable = candidates;
+  return next;
 }
 
-void GridDeckBoostCardPage::goSelectBoostBeasts(const Params& param) {
-  PageManager::Go<GridDeckBoostBeastPage>(param, {.refreshType = REFRESH_TYPE::Force});
+void GridDeckBoostCardPage::goSelectBoostBeasts(DeckPick pick) {
+  PageManager::Go<GridDeckBoostBeastPage>(std::move(pick), {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

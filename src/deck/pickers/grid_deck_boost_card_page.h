@@ -1,24 +1,24 @@
 #pragma once
 
+#include "deck/pickers/deck_grid_page.h"
 #include "model/decks/user_deck.h"
-#include "units/grid/base_grid_page.h"
 
 namespace olvane {
 
 // Picks the deck's orb that is to carry boost dragons, and goes on to the picker of those.
-class GridDeckBoostCardPage : public BaseGridPage {
-  COMPONENT(GridDeckBoostCardPage, BaseGridPage);
+class GridDeckBoostCardPage : public DeckGridPage {
+  COMPONENT(GridDeckBoostCardPage, DeckGridPage);
 
  public:
-  Routine Init(Params param) override;
   SORT_TYPE SortType() const override { return SORT_TYPE::BoostCardBase; }
   void OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>& thumb) override;
 
  private:
+  void ReadPick() override;
   void OnClickDecide() override;
   // None after an alert.
-  std::optional<Params> createSelectPageParam(const Rec<IUserUnit>& orb) const;
-  static void goSelectBoostBeasts(const Params& param);
+  std::optional<DeckPick> createSelectPageParam(const Rec<IUserUnit>& orb) const;
+  static void goSelectBoostBeasts(DeckPick pick);
 
   Rec<UserDeck> userDeck;
   // The slot whose dragons move; null for new ones.

@@ -16,17 +16,20 @@ namespace olvane {
 
 DEFINE_COMPONENT(GridDeckCardPage);
 
+void GridDeckCardPage::ReadPick() {
+  EditingUserDeck = pick.userDeck;
+  IsLeaderSelect = pick.isLeaderSelect;
+  ReadLimits();
+}
+
 Routine GridDeckCardPage::Init(Params param) {
-  EditingUserDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
-  IsLeaderSelect = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_IS_LEADER_SELECT, false);
-  ReadLimits(param);
   co_await Base::Init(param);
   lastSelectedUserUnit = Seq::FirstOrNull(Selected());
   gridSelectCtrl->PageSortUpdate.Add(Bind(this, &GridDeckCardPage::SortUpdate));
 }
 
-void GridDeckCardPage::ReadLimits(const Params& param) {
-  fromUserDeckCard = param.GetValueOrDefault<Rec<UserDeckCard>>(DeckPage::DECK_PARAM_KEY_FROM_USER_CARD);
+void GridDeckCardPage::ReadLimits() {
+  fromUserDeckCard = pick.fromUserDeckCard;
   selectLimitCount = User::Me()->MaxDeckCardCount;
   remainCost = User::Me()->MaxDeckCost;
   remainCount = User::Me()->MaxDeckCardCount;

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "deck/pickers/deck_grid_page.h"
 #include "model/decks/user_deck.h"
-#include "units/grid/base_grid_page.h"
 
 namespace olvane {
 
 // Picks the orbs to add to a deck, the one to replace a member, or the leader, and shows what the deck would become.
-class GridDeckCardPage : public BaseGridPage {
-  COMPONENT(GridDeckCardPage, BaseGridPage);
+class GridDeckCardPage : public DeckGridPage {
+  COMPONENT(GridDeckCardPage, DeckGridPage);
 
  public:
   Routine Init(Params param) override;
@@ -17,6 +17,7 @@ class GridDeckCardPage : public BaseGridPage {
   void OnThumbAfterInit(const Rec<IUserUnit>& userUnit, const Ref<SceneObject>& thumb) override;
 
  protected:
+  void ReadPick() override;
   // What the boost dragons of an orb's slot add; a dragon's slot has none.
   struct Boost {
     int assaultAtk = 0, assaultDfn = 0, magicAtk = 0, magicDfn = 0;
@@ -43,7 +44,7 @@ class GridDeckCardPage : public BaseGridPage {
   std::optional<std::vector<std::int64_t>> IdsToAdd() const;
 
   // What the dragon picker does in its own way.
-  virtual void ReadLimits(const Params& param);
+  virtual void ReadLimits();
   virtual std::optional<Member> Replaced() const;
   // The unit as a member of the deck, if it is one.
   virtual std::optional<Member> MemberOf(const IUserUnit& unit) const;

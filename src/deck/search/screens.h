@@ -13,6 +13,7 @@ namespace olvane {
 class SearchSkillPopup;
 class Component;
 class SelectFromSkillPage;
+struct UserDeck;
 
 template <>
 struct ScreenOf<SearchSkillPopup> {
@@ -30,6 +31,17 @@ struct ScreenOf<SearchSkillPopup> {
     std::vector<int> skillCosts;
   };
 };
-SCREEN_PATH(SelectFromSkillPage, "Prefab/Page/SelectFromSkillPage");
+template <>
+struct ScreenOf<SelectFromSkillPage> {
+  static constexpr char PATH[] = "Prefab/Page/SelectFromSkillPage";
+  struct Args {
+    // The deck that orbs are added to, found by their skills.
+    Rec<UserDeck> userDeck;
+    // The deck page's table that shows the view that was left.
+    Params back;
+    // Whether an orb has been added since: the deck page is then built again, rather than shown as it was left.
+    bool deckChanged = false;
+  };
+};
 
 }  // namespace olvane

@@ -77,10 +77,8 @@ class SelectFromSkillPage : public BasePage, public SearchSkillPopup::ISearchSki
   SkillRows ListItemSkills;
   AtlasPtr skillAtlas;
 
-  std::string beforePage;
+  ScreenOf<SelectFromSkillPage>::Args args;
   Rec<UserDeck> userDeck;
-  bool isBeast = false;
-  int remainCost = 0;
   // Only the order acts on the list; the other two are shown again when the popup reopens.
   std::optional<Skill::KIND> selectedSkillCategory;
   int selectedSkillCost = 0;
@@ -93,10 +91,8 @@ DEFINE_COMPONENT(SelectFromSkillPage, FIELDS(ListItemSkillTemplate),
 Routine SelectFromSkillPage::Init(Params param) {
   if (param.Empty()) co_return;
   co_await Base::Init(param);
-  beforePage = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH);
-  userDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
-  isBeast = param.GetValueOrDefault<bool>(DeckPage::DECK_PARAM_KEY_IS_BEAST);
-  remainCost = param.GetValueOrDefault<int>("remainCost");
+  args = ArgsOf<SelectFromSkillPage>(param);
+  userDeck = args.userDeck;
 
   const UserDeck::SkillGroups selectableSkills = userDeck->NotAsignCardSkills();
   skillAtlas = co_await ImageDownloadManager::CreateAtlas(selectableSkills.Keys(), ICON_PING_TYPE::Small);
@@ -156,24 +152,19 @@ void SelectFromSkillPage::GoSelectCard(const Rec<Skill>& skill) {
     KsDialogManager::ShowAlertDialog(KsStrings::CARD_NO_SELECTABLE_CARDS);
     return;
   }
-  PageManager::Go<GridDeckCardPage>({{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<SelectFromSkillPage>::PATH},
-                                     {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
-                                     {DeckPage::DECK_PARAM_KEY_IS_BEAST, isBeast},
-                                     {DeckPage::DECK_PARAM_KEY_SELECT_USER_CARDS, RecList<IUserUnit>()},
-                                     {DeckPage::DECK_PARAM_KEY_SELECTABLE_USER_CARDS, ListOf<IUserUnit>(candidates)},
-                                     {"remainCost", remainCost}},
+  ScreenOf<SelectFromSkillPage>::Args afterPick = args;
+  afterPick.deckChanged = true;
+  PageManager::Go<GridDeckCardPage>({.userDeck = userDeck,
+                                     .selectable = ListOf<IUserUnit>(candidates),
+                                     .back = ScreenParams<SelectFromSkillPage>(afterPick)},
                                     {.refreshType = REFRESH_TYPE::Force});
 }
 
 void SelectFromSkillPage::OnCancelButtonClicked() {
   Debug::Log("canceled");
-  // After an orb has been added this page is rebuilt with the picker's table, which names this page as the one before.
-  if (PageManager::IsCurrentPage(beforePage)) {
-    PageManager::Go<DeckPage>({{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No}},
-                              {.refreshType = REFRESH_TYPE::Force});
-  } else {
-    PageManager::Go(beforePage);
-  }
+  // The deck page is still hidden as it was left, unless an orb has been added since.
+  PageManager::Go(ScreenOf<DeckPage>::PATH, args.back,
+                  {.refreshType = args.deckChanged ? REFRESH_TYPE::Force : REFRESH_TYPE::None});
 }
 
 }  // namespace olvane

@@ -30,9 +30,7 @@ constexpr int INDEX_ROW_PITCH =
 
 RecList<UserDeck> DecksByNumber() { return Seq::OrderBy(User::Me()->UserDecks(), &UserDeck::No); }
 
-void GoDeckPage(int no) {
-  PageManager::Go<DeckPage>({{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, no}}, {.refreshType = REFRESH_TYPE::ForcePage});
-}
+void GoDeckPage(int no) { PageManager::Go<DeckPage>({.deckNo = no}, {.refreshType = REFRESH_TYPE::ForcePage}); }
 
 }  // namespace
 
@@ -50,7 +48,7 @@ Routine DeckSelectPopup::Build(Params param) {
     if (ApiCommon::HasError(co_await DecksApi::Init())) {
       Debug::Log("デッキ初期化通信エラー");
       PageManager::Go<PowerupTopPage>(
-          param, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
+          {}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = false});
       co_return;
     }
   }
@@ -58,9 +56,9 @@ Routine DeckSelectPopup::Build(Params param) {
   // An expired session is no error, and brings no decks.
   if (Seq::Count(userDecks) < deckCount) co_return;
 
-  deckPageDisplayNum = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_DISPLAY_NO, 0);
-  deckPageHeaderCallback =
-      param.GetValueOrDefault<std::function<void()>>(DeckPage::DECK_PARAM_KEY_DISPLAY_UPDATE_CALLBACK);
+  ScreenOf<DeckSelectPopup>::Args args = ArgsOf<DeckSelectPopup>(param);
+  deckPageDisplayNum = args.deckNo;
+  deckPageHeaderCallback = std::move(args.onHidden);
   beforeSelectDeckNum = deckPageDisplayNum;
   MakeRoomForIndex(deckCount);
   for (int no = 0; no < deckCount; ++no) {

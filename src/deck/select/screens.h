@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -18,6 +20,15 @@ struct ScreenOf<ChangeDeckNamePopup> {
     std::function<void(const PlayerText&)> onRenamed;
   };
 };
-SCREEN_PATH(DeckSelectPopup, "Prefab/Deck/DeckSelectPopup");
+template <>
+struct ScreenOf<DeckSelectPopup> {
+  static constexpr char PATH[] = "Prefab/Deck/DeckSelectPopup";
+  struct Args {
+    // The deck that the deck page shows, by its number.
+    int deckNo = 0;
+    // Told when the popup is put away and the deck page stays as it is, whose header may show a name changed here.
+    std::function<void()> onHidden;
+  };
+};
 
 }  // namespace olvane

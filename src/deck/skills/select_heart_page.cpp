@@ -14,21 +14,20 @@ DEFINE_COMPONENT(SelectHeartPage, FIELDS(listItemHeartTemplate), ACTIONS(Hide));
 
 Routine SelectHeartPage::Init(Params received) {
   co_await Base::Init(received);
-  param = received;
-  userDeck = param.GetValueOrDefault<Rec<UserDeck>>("userDeck");
-  titleLabel->SetText(param.Contains(SELECTABLE_HEART) ? KsStrings::CARD_HEART_SELECT
-                                                       : KsStrings::CARD_SUBBREAK_SELECT);
+  args = ArgsOf<SelectHeartPage>(received);
+  userDeck = args.userDeck;
+  titleLabel->SetText(args.selectableHearts ? KsStrings::CARD_HEART_SELECT : KsStrings::CARD_SUBBREAK_SELECT);
   InitTable();
 }
 
 void SelectHeartPage::InitTable() {
   using enum ListItemHeartCtrl::BUTTON_TYPE;
-  if (param.Contains(SELECTABLE_HEART)) {
-    for (const auto& heart : param.Get<RecList<UserBeastHeart>>(SELECTABLE_HEART)) {
+  if (args.selectableHearts) {
+    for (const auto& heart : *args.selectableHearts) {
       AddRow(Format("05_heart_{0:000}", heart->HeartId))->Init(heart, Select);
     }
   } else {
-    for (const auto& subbreak : param.GetValueOrDefault<RecList<UserBeastSubbreak>>(SELECTABLE_SUBBREAK)) {
+    for (const auto& subbreak : args.selectableSubbreaks) {
       AddRow(Format("05_subbreak_{0:000}", subbreak->SubbreakId))->Init(subbreak, Select);
     }
   }
@@ -42,8 +41,8 @@ Ref<ListItemHeartCtrl> SelectHeartPage::AddRow(std::string name) {
 }
 
 void SelectHeartPage::SelectHeart(Rec<UserBeastHeart> heart) {
-  const auto onSet = Bind(this, &SelectHeartPage::ReturnTo, UserDeckSkillCtrl::TAB::Heart);
-  if (const auto replaced = Seq::FirstOrNull(param.GetValueOrDefault<RecList<UserBeastHeart>>(SELECTED_HEART))) {
+  const auto onSet = Bind(this, &SelectHeartPage::ReturnToDeck);
+  if (const Rec<UserBeastHeart>& replaced = args.replacedHeart) {
     DeckHeartsApi::Replace(userDeck->No, replaced->HeartId, heart->UserBeastId, onSet);
   } else {
     DeckHeartsApi::Add(userDeck->No, heart->UserBeastId, onSet);
@@ -51,8 +50,8 @@ void SelectHeartPage::SelectHeart(Rec<UserBeastHeart> heart) {
 }
 
 void SelectHeartPage::SelectHeart(Rec<UserBeastSubbreak> subbreak) {
-  const auto onSet = Bind(this, &SelectHeartPage::ReturnTo, UserDeckSkillCtrl::TAB::SubBreak);
-  if (const auto replaced = Seq::FirstOrNull(param.GetValueOrDefault<RecList<UserBeastSubbreak>>(SELECTED_SUBBREAK))) {
+  const auto onSet = Bind(this, &SelectHeartPage::ReturnToDeck);
+  if (const Rec<UserBeastSubbreak>& replaced = args.replacedSubbreak) {
     const auto slot = Seq::First(userDeck->UserDeckSubbreaks(),
                                  [&](const auto& set) { return set->SubbreakId == replaced->SubbreakId; });
     DeckHeartsApi::ReplaceSubBreak(userDeck->No, slot->Id, subbreak->Id, onSet);
@@ -61,8 +60,9 @@ void SelectHeartPage::SelectHeart(Rec<UserBeastSubbreak> subbreak) {
   }
 }
 
-void SelectHeartPage::ReturnTo(UserDeckSkillCtrl::TAB tab) {
-  if (Alive()) PageManager::Back(param.Set(UserDeckSkillCtrl::PARAM_NAME_VIEW_SKILL_TAB, tab), REFRESH_TYPE::Force);
+// The deck page comes back on the tab of the breaks, from which this page was opened.
+void SelectHeartPage::ReturnToDeck() {
+  if (Alive()) PageManager::Back(args.back, REFRESH_TYPE::Force);
 }
 
 void SelectHeartPage::Hide() { PageManager::Back(); }

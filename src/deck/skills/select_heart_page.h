@@ -10,16 +10,11 @@
 namespace olvane {
 
 // Lists the dragon breaks, or the sub breaks, that a deck can still take. The tapped one is added, or takes the place
-// of the first of the "selected" list when there is one.
+// of the one it was opened to replace.
 class SelectHeartPage : public BasePage, public IHeartSelectPage {
   COMPONENT(SelectHeartPage, BasePage);
 
  public:
-  static constexpr char SELECTED_HEART[] = "selectedHearts";
-  static constexpr char SELECTABLE_HEART[] = "selectableHearts";
-  static constexpr char SELECTED_SUBBREAK[] = "selectedSubbreaks";
-  static constexpr char SELECTABLE_SUBBREAK[] = "selectableSubbreaks";
-
   Routine Init(Params received) override;
   void SelectHeart(Rec<UserBeastHeart> heart) override;
   void SelectHeart(Rec<UserBeastSubbreak> subbreak) override;
@@ -27,14 +22,14 @@ class SelectHeartPage : public BasePage, public IHeartSelectPage {
  private:
   void InitTable();
   Ref<ListItemHeartCtrl> AddRow(std::string name);
-  void ReturnTo(UserDeckSkillCtrl::TAB tab);
+  void ReturnToDeck();
   void Hide();
 
   Wired<Label> titleLabel{this, "titleLabel"};
   Wired<Table> table{this, "table"};
   Template listItemHeartTemplate;
 
-  Params param;
+  ScreenOf<SelectHeartPage>::Args args;
   Rec<UserDeck> userDeck;
 };
 

@@ -1,8 +1,8 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "base/sequences.h"
-#include "deck/deck_page.h"
 #include "deck/deck_util.h"
+#include "deck/skills/screens.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
@@ -17,7 +17,8 @@
 
 namespace olvane {
 
-// Where skills are picked for one line of a deck: several to add, or one in place of the parameter "changeSkill".
+// Where skills are picked for one line of a deck: several to add, or one in place of the `changeSkill` it is opened
+// with.
 class SelectSkillPage : public BasePage {
   COMPONENT(SelectSkillPage, BasePage);
 
@@ -28,10 +29,8 @@ class SelectSkillPage : public BasePage {
 
  private:
   using LINE = UserDeckSkill::LINE;
-  using TAB = UserDeckSkillCtrl::TAB;
   using TAB_KIND = SkillKindTabCtrl::TAB_KIND;
 
-  void ReadParams(const Params& param);
   void ShowMode();
   Routine AddRows(UserDeck::SkillGroups selectableSkills);
   // Of the skills that stay on the line.
@@ -74,18 +73,20 @@ class SelectSkillPage : public BasePage {
   LINE line = LINE::Front;
   // Null when adding.
   Rec<Skill> changeSkill;
-  // The deck page's own tabs, which are only handed back.
-  TAB tab = TAB::SkillFront;
-  TAB_KIND skillTabFrontKind = TAB_KIND::FrontAll;
-  TAB_KIND skillTabBackKind = TAB_KIND::BackAll;
+  // The deck page's own table, which is only handed back.
+  Params back;
 };
 
 DEFINE_COMPONENT(SelectSkillPage, ACTIONS(OnClickDecide, OnClickSort, Hide));
 
 Routine SelectSkillPage::Init(Params param) {
   co_await Base::Init(param);
-  ReadParams(param);
-  const auto selectableSkills = param.Get<UserDeck::SkillGroups>("selectableSkills");
+  ScreenOf<SelectSkillPage>::Args args = ArgsOf<SelectSkillPage>(param);
+  userDeck = args.userDeck;
+  line = args.line;
+  changeSkill = args.changeSkill;
+  back = std::move(args.back);
+  const UserDeck::SkillGroups& selectableSkills = args.selectableSkills;
   skillAtlas = co_await ImageDownloadManager::CreateAtlas(selectableSkills.Keys(), ICON_PING_TYPE::Small);
 
   for (const auto& kindTab : skillCategoryTabCtrls) kindTab->OnClickAction = Bind(this, &SelectSkillPage::changeTab);
@@ -94,15 +95,6 @@ Routine SelectSkillPage::Init(Params param) {
   sortItemSkills(SortPopup::CreateSortOptionInstance(SORT_TYPE::DeckSkill));
   selectSkill();
   changeTab(line == LINE::Back ? TAB_KIND::BackAll : TAB_KIND::FrontAll);
-}
-
-void SelectSkillPage::ReadParams(const Params& param) {
-  userDeck = param.Get<Rec<UserDeck>>(DeckPage::DECK_PARAM_KEY_USER_DECK);
-  line = param.GetValueOrDefault("line", line);
-  changeSkill = param.GetValueOrDefault<Rec<Skill>>("changeSkill");
-  tab = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab);
-  skillTabFrontKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind);
-  skillTabBackKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind);
 }
 
 void SelectSkillPage::ShowMode() {
@@ -179,15 +171,7 @@ void SelectSkillPage::OnClickDecide() {
 }
 
 void SelectSkillPage::decideGoBeforePage() {
-  if (!Alive()) return;
-  const TAB lineTab = line == LINE::Back ? TAB::SkillBack : TAB::SkillFront;
-  PageManager::Back(Params{{DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-                           {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Skill},
-                           {DeckPage::DECK_PARAM_KEY_TAB, tab},
-                           {DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind},
-                           {DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind},
-                           {UserDeckSkillCtrl::PARAM_NAME_VIEW_SKILL_TAB, lineTab}},
-                    REFRESH_TYPE::Force);
+  if (Alive()) PageManager::Back(back, REFRESH_TYPE::Force);
 }
 
 }  // namespace olvane

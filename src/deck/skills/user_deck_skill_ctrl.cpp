@@ -46,17 +46,18 @@ UserDeckSkillCtrl::UserDeckSkillCtrl()
 
 UserDeckSkillCtrl::~UserDeckSkillCtrl() = default;
 
-void UserDeckSkillCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& atlas, const Params& param) {
+void UserDeckSkillCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& atlas,
+                             const ScreenOf<DeckPage>::Args& shown, bool locked) {
   userDeck = deck;
   skillAtlas = atlas;
   selectedHearts = Seq::OrderBy(deck->SelectedUserBeastHearts(), &UserBeastHeart::HeartId);
   selectedSubBreaks = Seq::OrderBy(deck->SelectedUserBeastSubbreaks(), &UserBeastSubbreak::SubbreakId);
 
-  isEditLock = param.GetValueOrDefault<bool>(DeckPage::DECK_PARAM_KEY_IS_EDIT_LOCK);
-  tab = param.GetValueOrDefault(PARAM_NAME_VIEW_SKILL_TAB, TAB::SkillFront);
-  tab = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab);
-  skillTabFrontKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind);
-  skillTabBackKind = param.GetValueOrDefault(DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind);
+  isEditLock = locked;
+  view = shown;
+  tab = view.skillTab;
+  skillTabFrontKind = view.skillFrontKind;
+  skillTabBackKind = view.skillBackKind;
   for (const auto& kindTab : skillCategoryTabCtrls) {
     kindTab->OnClickAction = Bind(this, &UserDeckSkillCtrl::OnClickTabButton);
   }
@@ -86,14 +87,14 @@ UserDeckSkillCtrl::LINE UserDeckSkillCtrl::selectedLine() const {
   return tab == TAB::SkillFront ? LINE::Front : LINE::Back;
 }
 
-Params UserDeckSkillCtrl::CreateBaseParams() const {
-  return {{DeckPage::DECK_PARAM_KEY_BEFOR_PAGE, ScreenOf<DeckPage>::PATH},
-          {DeckPage::DECK_PARAM_KEY_USER_DECK, userDeck},
-          {DeckPage::DECK_PARAM_KEY_SKILL_TAB, tab},
-          {DeckPage::DECK_PARAM_KEY_SKILL_FRONT_TAB, skillTabFrontKind},
-          {DeckPage::DECK_PARAM_KEY_SKILL_BACK_TAB, skillTabBackKind},
-          {DeckPage::DECK_PARAM_KEY_DISPLAY_NO, userDeck->No},
-          {DeckPage::DECK_PARAM_KEY_DISPLAY_STATE, DeckPage::DECK_STATE::Skill}};
+Params UserDeckSkillCtrl::ThisView() const {
+  ScreenOf<DeckPage>::Args shown = view;
+  shown.deckNo = userDeck->No;
+  shown.state = ScreenOf<DeckPage>::DECK_STATE::Skill;
+  shown.skillTab = tab;
+  shown.skillFrontKind = skillTabFrontKind;
+  shown.skillBackKind = skillTabBackKind;
+  return ScreenParams<DeckPage>(shown);
 }
 
 void UserDeckSkillCtrl::ChangeButtonState() {

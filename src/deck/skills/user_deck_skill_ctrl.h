@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "deck/screens.h"
 #include "deck/skills/skill_rows.h"
 #include "engine/content/template.h"
 #include "model/decks/user_deck.h"
@@ -21,14 +22,13 @@ class UserDeckSkillCtrl : public Component {
   COMPONENT(UserDeckSkillCtrl, Component);
 
  public:
-  NESTED_ENUM(TAB, SkillFront = 0, SkillBack = 1, Heart = 2, SubBreak = 3);
-
-  static constexpr char PARAM_NAME_VIEW_SKILL_TAB[] = "viewSkillTab";
+  using TAB = ScreenOf<DeckPage>::SKILL_TAB;
 
   UserDeckSkillCtrl();
   ~UserDeckSkillCtrl() override;
 
-  void Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& atlas, const Params& param);
+  void Init(const Rec<UserDeck>& deck, const std::shared_ptr<Atlas>& atlas, const ScreenOf<DeckPage>::Args& shown,
+            bool locked);
   void Show();
   void Hide() { SetActive(false); }
 
@@ -41,7 +41,8 @@ class UserDeckSkillCtrl : public Component {
 
   bool IsSkillTab() const { return tab == TAB::SkillFront || tab == TAB::SkillBack; }
   LINE selectedLine() const;
-  Params CreateBaseParams() const;
+  // The deck page's table that shows this view again, on the tabs that show now.
+  Params ThisView() const;
 
   void ChangeButtonState();
   Routine BuildSkillRows(LINE line);
@@ -125,6 +126,7 @@ class UserDeckSkillCtrl : public Component {
   Rec<UserDeck> userDeck;
   std::shared_ptr<Atlas> skillAtlas;
   bool isEditLock = false;
+  ScreenOf<DeckPage>::Args view;
   TAB tab = TAB::SkillFront;
   TAB_KIND skillTabFrontKind = TAB_KIND::FrontAll;
   TAB_KIND skillTabBackKind = TAB_KIND::BackAll;

@@ -41,10 +41,12 @@ void UserDeckSkillCtrl::ChangeSkill(Rec<Skill> skill) {
 }
 
 void UserDeckSkillCtrl::GoSelectSkill(const Rec<Skill>& replaced) {
-  Params param = CreateBaseParams();
-  param.Set("line", selectedLine()).Set("selectableSkills", userDeck->SelectableSkills(selectedLine()));
-  if (replaced) param.Set("changeSkill", replaced);
-  PageManager::Go<SelectSkillPage>(param, REBUILT);
+  PageManager::Go<SelectSkillPage>({.userDeck = userDeck,
+                                    .line = selectedLine(),
+                                    .selectableSkills = userDeck->SelectableSkills(selectedLine()),
+                                    .changeSkill = replaced,
+                                    .back = ThisView()},
+                                   REBUILT);
 }
 
 void UserDeckSkillCtrl::AddHeart() {
@@ -61,17 +63,16 @@ void UserDeckSkillCtrl::AddHeart() {
 void UserDeckSkillCtrl::GoSelectHeart(const Rec<UserBeastHeart>& replaced) {
   const RecList<UserBeastHeart> candidates = userDeck->SelectableHearts();
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_HEARTS);
-  Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_HEART, candidates);
-  if (replaced) param.Set(SelectHeartPage::SELECTED_HEART, RecList<UserBeastHeart>{replaced});
-  PageManager::Go<SelectHeartPage>(param, REBUILT);
+  PageManager::Go<SelectHeartPage>(
+      {.userDeck = userDeck, .selectableHearts = candidates, .replacedHeart = replaced, .back = ThisView()}, REBUILT);
 }
 
 void UserDeckSkillCtrl::GoSelectSubbreak(const Rec<UserBeastSubbreak>& replaced) {
   const RecList<UserBeastSubbreak> candidates = userDeck->SelectableSubbreaks();
   if (candidates.empty()) return ShowAlert(KsStrings::CARD_NO_SELECTABLE_SUBBREAK);
-  Params param = CreateBaseParams().Set(SelectHeartPage::SELECTABLE_SUBBREAK, candidates);
-  if (replaced) param.Set(SelectHeartPage::SELECTED_SUBBREAK, RecList<UserBeastSubbreak>{replaced});
-  PageManager::Go<SelectHeartPage>(param, REBUILT);
+  PageManager::Go<SelectHeartPage>(
+      {.userDeck = userDeck, .selectableSubbreaks = candidates, .replacedSubbreak = replaced, .back = ThisView()},
+      REBUILT);
 }
 
 void UserDeckSkillCtrl::RemoveSkill(Rec<Skill> skill) {
@@ -112,7 +113,7 @@ void UserDeckSkillCtrl::OnAllSkillsRemoved() {
 
 void UserDeckSkillCtrl::OnRemoved(const std::string& message) {
   ShowAlert(message);
-  if (Alive()) PageManager::ReloadPage(CreateBaseParams());
+  if (Alive()) PageManager::ReloadPage(ThisView());
 }
 
 void UserDeckSkillCtrl::AutoEdit() {
@@ -141,7 +142,7 @@ void UserDeckSkillCtrl::SendAutoEdit() {
 
 void UserDeckSkillCtrl::OnAutoEdited() {
   if (IsSkillTab()) ForgetLineOrder();
-  if (Alive()) PageManager::ReloadPage(CreateBaseParams());
+  if (Alive()) PageManager::ReloadPage(ThisView());
   KsDialogManager::ShowDialog(KsStrings::CARD_DECK_AUTO_SELECT_SKILL_DONE);
 }
 

@@ -224,7 +224,7 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
       {TITLE, PageOf<TitlePage>()},
       {POSITION, Page(ScreenOf<PositionPage>::PATH)},
-      {DECK, Page(ScreenOf<DeckPage>::PATH)},
+      {DECK, MainPage<DeckPage>()},
       {HOME_BOSS_SELECT, PageOf<DragonBattleMapPage>()},
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
       {POWERUP_CARD, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::Powerup}})},

@@ -29,7 +29,7 @@ class HelpButton : public Button {
   }
 
   void Activate() override {
-    PopupManager::CreatePopup<WebViewPopup>({{"UrlString", CreateURLString()}});
+    PopupManager::CreatePopup<WebViewPopup>({.urlString = CreateURLString()});
     Base::Activate();
   }
 

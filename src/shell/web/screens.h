@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -14,6 +16,14 @@ namespace web_view_page {
 // page from another (a store, a unit's page) finds the player on the page they left, with its back steps.
 inline constexpr char SHOWN[] = "UrlHistory";
 }  // namespace web_view_page
-SCREEN_PATH(WebViewPopup, "Prefab/WebView/WebViewPopup");
+template <>
+struct ScreenOf<WebViewPopup> {
+  static constexpr char PATH[] = "Prefab/WebView/WebViewPopup";
+  // What the window shows: a page by its address, or else a page's own text. With neither it closes at once.
+  struct Args {
+    std::string urlString;
+    std::string htmlString;
+  };
+};
 
 }  // namespace olvane

@@ -19,13 +19,13 @@ constexpr EdgeInsets INSETS{static_cast<int>(CONTENT_WIDTH) * 85 / 330, SIDE,
 
 DEFINE_COMPONENT(WebViewPopupCtrl);
 
-void WebViewPopupCtrl::Show(std::function<void()> close, const Params& param) {
-  if (param.Empty()) return close();
-  if (param.Contains(KsConst::WEB_PAGE_PARAM_URL_STRING)) {
-    UrlString = param[KsConst::WEB_PAGE_PARAM_URL_STRING].ToString();
+void WebViewPopupCtrl::Show(std::function<void()> close, const ScreenOf<WebViewPopup>::Args& shown) {
+  if (shown.urlString.empty() && shown.htmlString.empty()) return close();
+  if (!shown.urlString.empty()) {
+    UrlString = shown.urlString;
     mode = MODE::UrlString;
-  } else if (param.Contains("HtmlString")) {
-    HtmlString = param["HtmlString"].ToString();
+  } else {
+    HtmlString = shown.htmlString;
     mode = MODE::HtmlString;
   }
   _Close = std::move(close);
@@ -66,7 +66,7 @@ DEFINE_COMPONENT(WebViewPopup, FIELDS(_TemplateWebView), ACTIONS(OnClickCloseBut
 void WebViewPopup::Init(Params param) {
   if (std::exchange(_Showing, true)) return;
   _WebView = _TemplateWebView.Instantiate<WebViewPopupCtrl>();
-  _WebView->Show(Bind(this, &WebViewPopup::CloseWebView), param);
+  _WebView->Show(Bind(this, &WebViewPopup::CloseWebView), ArgsOf<WebViewPopup>(param));
 }
 
 void WebViewPopup::CloseWebView() {

@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/web/web_view.h"
 #include "shell/popups/base_popup.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
@@ -16,7 +17,7 @@ class WebViewPopupCtrl : public Component {
  public:
   enum class MODE { UrlString, HtmlString };
 
-  void Show(std::function<void()> close, const Params& param);
+  void Show(std::function<void()> close, const ScreenOf<WebViewPopup>::Args& shown);
   void Close();
   void Reload();
 
@@ -32,7 +33,7 @@ class WebViewPopupCtrl : public Component {
   MODE mode = MODE::UrlString;
 };
 
-// A help page in a window. Its parameter is "UrlString" or "HtmlString".
+// A help page in a window.
 class WebViewPopup : public BasePopup {
   COMPONENT(WebViewPopup, BasePopup);
 

@@ -40,11 +40,10 @@ Routine BaseGridPage::Init(Params param) {
   co_await Base::Init(param);
   pageParam = param;
   userItem = param.GetValueOrDefault<Rec<UserItem>>("userItem");
-  RecList<IUserUnit> selected;
-  if (param[SELECTED_KEY].Is<RecList<IUserUnit>>()) selected = UnitsOf(param[SELECTED_KEY]);
-  std::erase(selected, nullptr);
+  Offer offer = OfferOf(param);
+  std::erase(offer.selected, nullptr);
 
-  co_await gridSelectCtrl->Init(UnitsOf(param["selectableUserCards"]), selected, this);
+  co_await gridSelectCtrl->Init(offer.selectable, offer.selected, this);
   OnSelectedUserUnitChanged();
   hideHeader();
 }
@@ -76,7 +75,18 @@ void BaseGridPage::UpdateItemLabel() {
 
 void BaseGridPage::OnClickCancel() { PageManager::Back(); }
 
-void BaseGridPage::Back() { PageManager::Back(pageParam.Set(SELECTED_KEY, Selected()), REFRESH_TYPE::Force); }
+BaseGridPage::Offer BaseGridPage::OfferOf(const Params& param) const {
+  Offer offer{.selectable = UnitsOf(param["selectableUserCards"])};
+  if (param[SELECTED_KEY].Is<RecList<IUserUnit>>()) offer.selected = UnitsOf(param[SELECTED_KEY]);
+  return offer;
+}
+
+Params BaseGridPage::BackParams(const RecList<IUserUnit>& picks) const {
+  Params back = pageParam;
+  return back.Set(SELECTED_KEY, picks);
+}
+
+void BaseGridPage::Back() { PageManager::Back(BackParams(Selected()), REFRESH_TYPE::Force); }
 
 int BaseGridPage::userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const {
   switch (gridSelectCtrl->SortOption().sortRule) {

@@ -40,6 +40,15 @@ class BaseGridPage : public BasePage {
 
   // Hands the picks to the previous page, which is rebuilt.
   void Back();
+  // What the grid offers and starts with picked: by default the table's "selectableUserCards" and "selectUserCards".
+  struct Offer {
+    RecList<IUserUnit> selectable;
+    RecList<IUserUnit> selected;
+  };
+  virtual Offer OfferOf(const Params& param) const;
+  // The table that the previous page is built again with: by default this page's own, with the picks under
+  // "selectUserCards".
+  virtual Params BackParams(const RecList<IUserUnit>& picks) const;
   const RecList<IUserUnit>& Selected() const { return gridSelectCtrl->SelectedUserUnitList(); }
   // The deck's total of the stat by which the grid is ordered, or else of all four.
   int userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const;

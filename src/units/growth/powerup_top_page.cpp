@@ -101,7 +101,7 @@ void PowerupTopPage::OnClickDictionaryBeast() {
 
 void PowerupTopPage::OnClickDictionarySkill() { Open(ScreenOf<DictionarySkillPage>::PATH); }
 
-void PowerupTopPage::OnClickDeck() { Open(ScreenOf<DeckPage>::PATH); }
+void PowerupTopPage::OnClickDeck() { Open(ScreenOf<DeckPage>::PATH, ScreenParams<DeckPage>({})); }
 
 void PowerupTopPage::OnClickAllocate() { Open(ScreenOf<StatusAllocatePage>::PATH); }
 

@@ -5,7 +5,13 @@
 namespace olvane {
 
 class SortPopup;
+// Declared beside the popup, since what it carries (the list's kind and option) is the units' own.
+struct SortPopupArgs;
 
-SCREEN_PATH(SortPopup, "Prefab/Card/SortPopup");
+template <>
+struct ScreenOf<SortPopup> {
+  static constexpr char PATH[] = "Prefab/Card/SortPopup";
+  using Args = SortPopupArgs;
+};
 
 }  // namespace olvane

@@ -2,6 +2,7 @@
 
 #include "base/enum.h"
 #include "engine/input/touch_area.h"
+#include "model/units/skill_kind_tab.h"
 
 namespace olvane {
 
@@ -10,7 +11,7 @@ class SkillKindTabCtrl : public Component {
   COMPONENT(SkillKindTabCtrl, Component);
 
  public:
-  NESTED_ENUM(TAB_KIND, FrontAll, Assault, Magic, Heal, FrontReactive, BackAll, Backup, Shoot, Yell, BackReactive);
+  using TAB_KIND = SKILL_KIND_TAB;
 
   void OnClick() { OnClickAction(category); }
   // The tab of the chosen kind is lit and takes no touches.

@@ -56,10 +56,8 @@ SortPopup::~SortPopup() = default;
 
 Ref<SceneObject> SortPopup::Open(SORT_TYPE type, const SortOption& lastOption, OnDecide onDecide,
                                  std::optional<float> localY) {
-  return PopupManager::CreatePopup<SortPopup>({{"sortType", type},
-                                               {"onClickDecide", std::move(onDecide)},
-                                               {"lastOption", lastOption},
-                                               {PARAM_KEY_LOCAL_POSITION_Y, localY}});
+  return PopupManager::CreatePopup<SortPopup>(
+      {.sortType = type, .onClickDecide = std::move(onDecide), .lastOption = lastOption, .localY = localY});
 }
 
 std::string SortPopup::CreateStoreName(SORT_TYPE type) { return "sort_" + EnumName(type); }
@@ -79,11 +77,12 @@ SortOption SortPopup::CreateSortOptionInstance(SORT_TYPE type) {
 }
 
 void SortPopup::Init(Params param) {
-  sortType = param.Get<SORT_TYPE>("sortType");
-  onClickDecide = param.Get<OnDecide>("onClickDecide");
-  contentsRoot->SetLocalY(Profile().HasTabs() ? TABBED_Y : param.GetValueOrDefault(PARAM_KEY_LOCAL_POSITION_Y, 0.0f));
+  SortPopupArgs args = ArgsOf<SortPopup>(param);
+  sortType = args.sortType;
+  onClickDecide = std::move(args.onClickDecide);
+  contentsRoot->SetLocalY(Profile().HasTabs() ? TABBED_Y : args.localY.value_or(0.0f));
   SetLayout();
-  RepairSortButtons(param.GetValueOrDefault("lastOption", SortOption::Defaults(sortType)));
+  RepairSortButtons(args.lastOption.value_or(SortOption::Defaults(sortType)));
 }
 
 const SortProfile& SortPopup::Profile() const { return SortProfile::Of(sortType); }

@@ -6,6 +6,7 @@
 
 #include "framework/ks_strings.h"
 #include "shell/popups/base_popup.h"
+#include "units/sort/screens.h"
 #include "units/sort/sort_option.h"
 
 namespace olvane {
@@ -17,10 +18,20 @@ class SortItemGroup;
 class Table;
 struct SortProfile;
 
+// What the sort popup is opened with.
+struct SortPopupArgs {
+  // The list's kind, which decides the sections shown and where the option is saved.
+  SORT_TYPE sortType = SORT_TYPE::PowerupCardBase;
+  // Told the option decided, once it is saved.
+  std::function<void(const SortOption&)> onClickDecide;
+  // What the list shows now; none shows the kind's defaults.
+  std::optional<SortOption> lastOption;
+  // Where the popup's contents stand, unless the list's profile has tabs.
+  std::optional<float> localY;
+};
+
 // The one popup in which any list of units or skills is filtered and ordered. It shows the sections of the list's
 // `SortProfile`, and on decide saves the option and hands it to the list, which applies it.
-//
-// Parameters: "sortType", "onClickDecide" (an `OnDecide`), and optionally "lastOption" and a local y.
 class SortPopup : public BasePopup {
   COMPONENT(SortPopup, BasePopup);
 
@@ -34,7 +45,6 @@ class SortPopup : public BasePopup {
   using OnDecide = std::function<void(const SortOption&)>;
   NESTED_ENUM(TAB_STATE, Base, Boost);
 
-  static constexpr char PARAM_KEY_LOCAL_POSITION_Y[] = "param_key_local_position_y";
   static constexpr float LOCAL_POSITION_Y = 60;
 
   SortPopup();
