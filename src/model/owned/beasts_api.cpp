@@ -1,8 +1,11 @@
 #include "model/owned/beasts_api.h"
 
+#include "model/core/table.h"
 #include "model/preferences/setting_growth.h"
 
 namespace olvane {
+
+RECORD(BeastsApi::FeedSelectAnswer, COLUMNS(SelectedUserBeastIds));
 
 Request BeastsApi::Powerup(std::int64_t powerupUserBeastId, const Ids& feedUserBeastIds, OnSuccess ok, OnError fail) {
   return Post("beasts/powerup",

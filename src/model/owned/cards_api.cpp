@@ -1,8 +1,13 @@
 #include "model/owned/cards_api.h"
 
+#include "model/core/table.h"
 #include "model/preferences/setting_growth.h"
 
 namespace olvane {
+
+RECORD(CardsApi::PowerupAnswer, COLUMNS(ChangeRate));
+RECORD(CardsApi::FeedSelectAnswer, COLUMNS(SelectedUserCardIds));
+
 namespace {
 
 // The skill that a card takes over, and the card and skill that it takes it from.

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane {
@@ -7,6 +11,15 @@ namespace olvane {
 // The requests that change the player's orbs. The changed orbs come back as tables.
 struct CardsApi {
   using Ids = std::vector<std::int64_t>;
+
+  // The answer of a powerup, of an orb's or a dragon's, by feeds or by an item: a rate above 1 is a big success.
+  struct PowerupAnswer : Record<PowerupAnswer> {
+    std::optional<double> ChangeRate;
+  };
+  // The answer of `FeedSelect`.
+  struct FeedSelectAnswer : Record<FeedSelectAnswer> {
+    Ids SelectedUserCardIds;
+  };
 
   static Request Powerup(std::int64_t powerupUserCardId, const Ids& feedUserCardIds, OnSuccess ok = {},
                          OnError fail = {});
@@ -16,7 +29,7 @@ struct CardsApi {
                                OnError fail = {});
   static Request MaxSkillupByItem(std::int64_t userCardId, std::int64_t itemId, int amount, std::int64_t skillId,
                                   OnSuccess ok = {}, OnError fail = {});
-  // The server chooses feeds by the saved filter and answers with "selected_user_card_ids".
+  // The server chooses feeds by the saved filter and answers with a `FeedSelectAnswer`.
   static Request FeedSelect(std::int64_t userCardId, int limit, OnSuccess ok = {}, OnError fail = {});
 
   static Request Evol(std::int64_t evolUserCardId, std::int64_t feedUserCardId, OnSuccess ok = {}, OnError fail = {});

@@ -4,6 +4,7 @@
 #include "engine/controls/bar.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "model/core/answer.h"
 #include "model/items/user_item.h"
 #include "model/owned/beasts_api.h"
 #include "model/owned/user_beast_heart.h"
@@ -126,7 +127,8 @@ void BeastPowerupTabCtrl::Powerup() {
 
 void BeastPowerupTabCtrl::RequestFeeds() {
   const auto onDone = [this](const Data& answer) {
-    TakeChosenFeeds(ListOf<IUserUnit>(UserBeast::FindByIds(answer["selected_user_beast_ids"].As<BeastsApi::Ids>())));
+    TakeChosenFeeds(
+        ListOf<IUserUnit>(UserBeast::FindByIds(AnswerOf<BeastsApi::FeedSelectAnswer>(answer)->SelectedUserBeastIds)));
   };
   BeastsApi::FeedSelect(baseUserUnit->Id, SELECTABLE_COUNT, Bind(this, onDone));
 }

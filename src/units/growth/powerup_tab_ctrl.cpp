@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "framework/text_operations.h"
+#include "model/core/answer.h"
 #include "model/owned/cards_api.h"
 #include "model/owned/powerup.h"
 #include "model/preferences/setting_growth.h"
@@ -218,7 +219,7 @@ void PowerupTabCtrl::Powerup() {
 }
 
 bool PowerupTabCtrl::IsBigSuccess(const Data& answer) {
-  return ApiCommon::HasMessage(answer) && answer["change_rate"].As<std::optional<double>>().value_or(1) > 1;
+  return ApiCommon::HasMessage(answer) && AnswerOf<CardsApi::PowerupAnswer>(answer)->ChangeRate.value_or(1) > 1;
 }
 
 void PowerupTabCtrl::AutoSelectPowerupFeedSetting() {
@@ -232,7 +233,8 @@ void PowerupTabCtrl::AutoSelectPowerupFeed() {
 
 void PowerupTabCtrl::RequestFeeds() {
   const auto onDone = [this](const Data& answer) {
-    TakeChosenFeeds(ListOf<IUserUnit>(UserCard::FindByIds(answer["selected_user_card_ids"].As<CardsApi::Ids>())));
+    TakeChosenFeeds(
+        ListOf<IUserUnit>(UserCard::FindByIds(AnswerOf<CardsApi::FeedSelectAnswer>(answer)->SelectedUserCardIds)));
   };
   CardsApi::FeedSelect(baseUserUnit->Id, SELECTABLE_COUNT, Bind(this, onDone));
 }
