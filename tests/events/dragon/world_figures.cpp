@@ -3,14 +3,31 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/widgets/label.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
+#include "server/rewards.h"
 
 namespace olvane {
 namespace {
+
+// What the player holds of an item.
+template <server::Id ITEM>
+std::optional<std::int64_t> Held(const Seen& seen) {
+  return seen.Holding(ITEM);
+}
+
+// The drop rates' window writes the holdings once the hunt's records have come: one whose records are refused (no hunt
+// held) stands blank under the refusal's dialog, and goes with it.
+template <server::Id ITEM>
+std::optional<std::int64_t> HeldOnceWritten(const Seen& seen) {
+  const Ref<Label> label = seen.label.Get<Label>();
+  if (label && label->Text().empty()) return std::nullopt;
+  return seen.Holding(ITEM);
+}
 
 // The bar of the result runs up to its new length.
 constexpr double BAR_LAG = 2;
@@ -54,6 +71,10 @@ std::optional<std::int64_t> PointMissionFill(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
+      // The MP potions held, that the window which restores MP uses; the fangs and gil held, beside the drop rates.
+      {"itemCountLabel", "ConfirmRegainStaminaPopup", &Held<server::item::kMpElixir>},
+      {"haveFangLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kHomePoint>},
+      {"havePennyLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kPenny>},
       // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
       // list, and as it runs up on a battle's result.
       {"achievementBar", "DragonBattleMissionListPopup", DayMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},

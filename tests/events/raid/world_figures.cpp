@@ -174,6 +174,9 @@ server::Row* CalledBattleAsListed(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
+      // The powder held, beside the attacks that use it.
+      {"powderCountLabel", "RaidEventBattlePowderPopup",
+       [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPotion)); }},
       {"userRPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
       {"userRPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Rp(seen, true); }, 1},
       {"rpNumLabel", "", [](const Seen& seen) { return Rp(seen, false); }, 0, RP_LAG},
