@@ -213,6 +213,9 @@ TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSom
 
   player.Tap("後衛").Wait(0.5f).Sees("補助").Sees("射撃").DoesNotSee("物理");
   EXPECT_FALSE(player.CanTap("補助"));
+  // A kind that the deck has no skill of says so.
+  EXPECT_FALSE(player.CanSee("この種類のスキルは設定されていません。"));
+  player.Tap("射撃").Wait(0.5f).Sees("この種類のスキルは設定されていません。");
   player.Tap("前衛").Wait(0.5f).Tap("物理").Wait(0.5f);
   EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset") << "the saved order can be reset";
   EXPECT_TRUE(player.CanTap("resetButton"));
