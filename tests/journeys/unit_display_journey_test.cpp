@@ -387,11 +387,29 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
 
   bool closeActionRan = false;
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON), [&] { closeActionRan = true; });
-  player.Tap("スキル").Sees("ブースト").Shot("units/detail_dragon").Tap("ロック中").Sees("ロックを解除しました。");
+  player.Tap("スキル").Sees("ブースト").Sees("紅蓮の竜陣").DoesNotSee("【ドラブレ進化】").Shot("units/detail_dragon");
+  player.Tap("ロック中").Sees("ロックを解除しました。");
   player.Back().Tap("ドラゴン強化");
   WaitForPage<PowerupPage>();
   EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(MAIN_DRAGON));
   EXPECT_FALSE(closeActionRan);
+}
+
+// A master's skills show what its line unlocks by limit break, and no empty inherit slot.
+TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
+  StartGame();
+  UnitDetailPopup::Open(Card::Find(10005));
+  player.Tap("スキル").ScrollTo("極・竜滅閃").Sees("▼ 【究極秘技】限界突破★5で解放  ▼").Tap("閉じる");
+  UnitDetailPopup::Open(Card::Find(10077));
+  player.Tap("スキル").Wait(0.5f).DoesNotSee("特性の継承枠");
+}
+
+// A dragon break that the line gains by limit break stands under its band.
+TEST_F(UnitDisplayJourney, ABreakGainedByLimitBreakStandsUnderItsBand) {
+  server["user_beast_hearts"].At(1)["heart_id"] = 8;
+  StartGame();
+  UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON));
+  player.Tap("スキル").Sees("【ドラブレ進化】").Sees("真・紅蓮の竜陣").Shot("units/detail_dragon_limit_break");
 }
 
 }  // namespace
