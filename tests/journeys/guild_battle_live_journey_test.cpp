@@ -1075,6 +1075,28 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
       << "the open tab shows the newest message at its top";
 }
 
+// The chat keeps its newest messages up to the game's limit; the oldest goes from the screen as a new one comes.
+TEST_F(GuildBattleLiveJourney, TheChatKeepsItsNewestMessagesUpToTheLimit) {
+  server["global_settings"].At(1)["max_battle_talk_count"] = 2;
+  server.PauseActors();
+  EnterBattle().Tap("チャット");
+  const auto sent = [] {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : PageManager::GetCurrentPageObject()->GetAllInChildren<Label>()) {
+      if (label->Object()->Id() == "Comment" && label->ActiveInHierarchy()) texts.push_back(label->PlainText());
+    }
+    std::ranges::sort(texts);
+    return texts;
+  };
+  for (const char* text : {"いち", "に", "さん"}) {
+    player.Type("chatInput", text).Tap("送信");
+    player.WaitFor([&] { return !State()->Messages.empty() && State()->Messages.back()->Text.Typed() == text; }, 5);
+  }
+  const std::vector<std::string> newest{"さん", "に"};
+  player.WaitFor([&] { return sent() == newest; }, 5);
+  EXPECT_EQ(sent(), newest);
+}
+
 // Entered again with nothing new said, the chat tab is not marked as unread.
 TEST_F(GuildBattleLiveJourney, AChatWithNothingNewIsNotMarkedOnEntry) {
   server.PauseActors();
