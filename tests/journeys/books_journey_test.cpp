@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "base/format.h"
 #include "base/sequences.h"
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
@@ -76,6 +77,10 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   // A trait of both lines is listed under the traits of each; one of a single line under its own line's only.
   player.Type("SearchKeyWordInput", "").Tap("検索").Tap("特性").Wait(0.1f);
   player.Sees("闘志").Sees("節約の心得").DoesNotSee("響く歌声");
+  // Each row shows the skill's cost and what it does.
+  const Rec<Skill> saving = Skill::Find(704);
+  EXPECT_EQ(player.Find(Target("skillCostLabel").Beside(saving->Label))->Get<Label>()->Text(), ToText(saving->Cost));
+  player.Sees(saving->Text);
   player.Tap("後衛スキル").Tap("特性").Wait(0.1f);
   player.Sees("響く歌声").Sees("節約の心得").DoesNotSee("闘志");
   player.Tap("前衛スキル").Type("SearchKeyWordInput", "　紅蓮 ");
