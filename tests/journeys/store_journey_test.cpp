@@ -111,7 +111,8 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
 
 TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
   SetAdult(false);
-  OpenStoreFromShop().Tap("20歳未満").Sees("保護者の方の同意").Sees("同意がない").Shot("store/minor");
+  OpenStoreFromShop().Tap("20歳未満").Sees("20歳未満の方へ").Sees("保護者の方の同意").Sees("同意がない");
+  player.Shot("store/minor");
   EXPECT_FALSE(player.CanSee("20歳以上")) << "the question of age gives way to the document";
   player.Tap("同意がない");
   WaitForPage<ShopPage>().Wait(1).Tap("ジェムを購入").Tap("20歳未満").Tap("同意がある");
