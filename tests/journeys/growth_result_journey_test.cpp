@@ -83,6 +83,15 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "one_skill");
   WaitForPage<PowerupTopPage>();
+
+  // Skills that did not rise have no report: the levels' is the last.
+  outcome = {};
+  PowerupEffectParam::SkillUps none = SkillsOf(orb);
+  for (SkillUp& skill : none) skill.LevelUp = 0;
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, none, 0);
+  Play();
+  Hurry().TapAt(CENTRE);
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
