@@ -270,7 +270,10 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
 
   const int subs = Seq::Count(Deck()->UserSubBeasts());
   player.Tap("ドラゴン").Shot("deck/dragons").Tap("サブドラゴン").Tap("サブドラゴンを追加");
+  const int subCost = Deck()->SubBeastCostSum() + UserBeast::Find(12)->Cost();
   Pick(12).Shot("deck/dragon_picker");
+  EXPECT_EQ(LabelOf("deckBeastCurrentCostLabel")->PlainText(), ToText(subCost));
+  EXPECT_EQ(LabelOf("deckBeastMaxCostLabel")->PlainText(), ToText(User::Me()->MaxDeckCostSubBeast));
   // The picker counts the sub dragons with the one picked against their limit, which it fills.
   EXPECT_EQ(LabelOf("deckBeastCurrentCountLabel")->PlainText(), ToText(subs + 1));
   EXPECT_EQ(LabelOf("deckBeastMaxCountLabel")->PlainText(), ToText(subs + 1));
@@ -315,8 +318,13 @@ TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {
   Pick(11).Tap("決定");
   Settle().Tap("leader_change").Sees("リーダー選択");
   EXPECT_EQ(UserDeckBeast::Find(2)->UserBeastId, 11);
-  Pick(11).Tap("決定");
-  Settle().Tap("はずす");
+  // A member of the deck made its leader is previewed as the deck it makes.
+  Pick(11);
+  const std::string preview = LabelOf("deckAtkDfnSumLabel")->PlainText();
+  player.Tap("決定");
+  Settle();
+  EXPECT_THAT(preview, testing::HasSubstr(Format("→ {0:#,0} ", Deck()->AtkDfnSum()))) << "the preview is the result";
+  player.Tap("はずす");
   Alerts("ドラゴンをデッキからはずしました。");
   EXPECT_EQ(Deck()->LeaderBeast()->UserBeastId, 11);
   EXPECT_EQ(Deck()->UserMainBeasts().size(), 1);
