@@ -323,10 +323,17 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_EQ(server.Count("dragon_battles/attack_dragon"), 0) << "the tutorial's battle is not sent";
   }
 
-  // The fairy speaks over the battle's own cut-ins, so she stands clear of their words.
+  // The fairy speaks over the battle's own cut-ins, so she, or her dialog where she is unseen, stands clear of their
+  // words.
   void ExpectTheSpeakerClearOfTheCutinsWords() {
-    const Ref<SceneObject> speaker = World::Find("Chara");
-    if (!speaker || !speaker->ActiveInHierarchy()) return;
+    Ref<SceneObject> speaker;
+    for (const char* part : {"Chara", "TextFrame"}) {
+      for (const char* side : {"storyLeft", "storyRight"}) {
+        const Ref<SceneObject> shown = World::Find(side) ? World::Find(side)->FindById(part) : nullptr;
+        if (!speaker && shown && shown->ActiveInHierarchy()) speaker = shown;
+      }
+    }
+    if (!speaker) return;
     const Rect stands = Placement(*speaker).Bounds();
     for (const std::string cutin : {"CutinAttackChance", "CutinContinue"}) {
       Ref<SceneObject> shown = World::Find(cutin + "(Clone)");
@@ -363,13 +370,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (StoryManager::IsShowRoot()) {
         ExpectTheSpeakerClearOfTheCutinsWords();
         ExpectTheDialogClearOfWhatItPointsAt();
-        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) {
-          player.Shot(wonShotName, 1);
-          // The fairy speaks over the battle, so she stands aside of its middle, where the egg drops (y counts up).
-          const Rect speaker = Placement(*player.Find("Chara")).Bounds();
-          EXPECT_TRUE(speaker.Intersect(Rect{{280, 400}, {440, 1000}}).Empty())
-              << speaker.min.x << "," << speaker.min.y << " " << speaker.max.x << "," << speaker.max.y;
+        // Over the battle only the fairy's dialog speaks: her portrait stood on the hero.
+        for (const char* side : {"storyLeft", "storyRight"}) {
+          EXPECT_FALSE(World::Find(side)->FindById("Chara")->ActiveInHierarchy()) << "a portrait over the battle";
         }
+        if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
         toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
         if (player.CanSee("ドラゴンの卵")) {
           const Ref<ShieldCtrl> guard = World::FindComponent<ShieldCtrl>();
@@ -581,7 +586,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/dragon_break_line", 0.8f);
     ExpectTheGuideClearOf({"発動する", "一つしか使えない"});
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
-    player.Shot("tutorial/dragon_break_pointed", 0.3f).Tap("InvokeDragonSkill");
+    player.Shot("tutorial/dragon_break_pointed", 0.3f);
+    // The arrow points at 発動する and lies neither on the break's description above it nor on its name.
+    ExpectTheArrowOnlyOn("InvokeDragonSkill", {"DragonSkillDetailSprite", "DragonSkillNameLabel"});
+    player.Tap("InvokeDragonSkill");
     ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
     player.Shot("tutorial/cutin_dragon_break", 1.2f);
     ExpectLitOn("breakLight", {"PlayerDragonPrepareBadge"});

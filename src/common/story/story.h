@@ -17,6 +17,8 @@ struct StoryOptions {
   std::string CharaNameFromServer;
   // The speaker stands small at the side, clear of the page that the line explains.
   bool SpeakerAside = false;
+  // Only the dialog speaks, under its name: over a scene whose own characters stand where the speaker would.
+  bool SpeakerUnseen = false;
 };
 
 // One entry of a story: a spoken line, or the info picture that closes it.

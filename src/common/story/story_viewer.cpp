@@ -72,6 +72,11 @@ void StorySide::StandAside(bool aside) {
                                    position.y - height * (1 - ASIDE_SCALE) * 0.5f, position.z));
 }
 
+void StorySide::HidePortrait() {
+  Chara->SetActive(false);
+  CharaTexture->SetActive(false);
+}
+
 void StorySide::HideBuiltIn() {
   Chara->SetActive(false);
   TextFrame->SetActive(false);
@@ -143,6 +148,7 @@ Routine StoryViewer::SetChara(Story story) {
     } else {
       co_await speaker->ShowDownloaded(options.CharaNameFromServer, story._Face);
     }
+    if (options.SpeakerUnseen) speaker->HidePortrait();
   }
   if (isBuiltIn) co_await NextFrame();
 }

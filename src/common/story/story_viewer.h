@@ -25,6 +25,8 @@ class StorySide : public Component {
   Routine ShowDownloaded(std::string name, Story::Face face);
   void HideBuiltIn();
   void HideDownloaded();
+  // The speaker goes, her dialog and name stay.
+  void HidePortrait();
   // Hides both and lets go of their pictures.
   void Clear();
   void SetText(const std::string& text);

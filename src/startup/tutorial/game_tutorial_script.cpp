@@ -28,6 +28,12 @@ TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int
                                        sheet == Sheet::Hidden, options);
 }
 
+TutorialData::StoryPtr MakeLineUnseen(const Line& line, bool hides, int dialogOffsetY) {
+  Story story = *MakeLineAt(line, Sheet::Hidden, hides, dialogOffsetY);
+  story._Options.SpeakerUnseen = true;
+  return std::make_shared<const Story>(std::move(story));
+}
+
 TutorialData::StoryPtr MakeLineAside(const Line& line, Sheet sheet, bool hides) {
   return std::make_shared<const Story>(line.chara, line.face, Story::CHARA_POS::Left, Say(line.text), hides,
                                        sheet == Sheet::Hidden, Story::Options{.SpeakerAside = true});
@@ -42,6 +48,14 @@ void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hi
     const bool last = i + 1 == lines.size();
     const bool closes = hides == Hides::Each || (hides == Hides::Last && last);
     steps.emplace_back(MakeLineAt(lines[i], sheet, closes, dialogOffsetY));
+  }
+}
+
+void TalkUnseen(TutorialSteps& steps, std::vector<Line> lines, Hides hides, int dialogOffsetY) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const bool last = i + 1 == lines.size();
+    const bool closes = hides == Hides::Each || (hides == Hides::Last && last);
+    steps.emplace_back(MakeLineUnseen(lines[i], closes, dialogOffsetY));
   }
 }
 

@@ -77,6 +77,10 @@ void Talk(TutorialSteps&, std::vector<Line>, Sheet, Hides, Offset) = delete;
 // A line whose dialog stands that much higher than the usual, clear of what the line is about; and a row of them.
 TutorialData::StoryPtr MakeLineAt(const Line& line, Sheet sheet, bool hides, int dialogOffsetY);
 void TalkAt(TutorialSteps& steps, std::vector<Line> lines, Sheet sheet, Hides hides, int dialogOffsetY);
+// The same over a scene whose own characters stand where the speaker would: only her dialog speaks, with the sheet
+// away.
+TutorialData::StoryPtr MakeLineUnseen(const Line& line, bool hides, int dialogOffsetY);
+void TalkUnseen(TutorialSteps& steps, std::vector<Line> lines, Hides hides, int dialogOffsetY);
 // A line whose speaker stands small at the side, clear of the part of the page that the line points at.
 TutorialData::StoryPtr MakeLineAside(const Line& line, Sheet sheet, bool hides);
 

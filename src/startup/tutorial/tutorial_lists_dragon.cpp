@@ -25,7 +25,7 @@ using TM = TutorialManager;
 
 constexpr CHARA FAIRY = CHARA::Dozuzu;
 // How much higher than the usual the fairy's dialog stands over the boss battle: a little, so that its name tag stays
-// below the prompt to tap in the middle of the field.
+// below the prompt to tap in the middle of the field. There only her dialog speaks: the hero stands where she would.
 constexpr int OVER_THE_BOSS_BATTLE = 35;
 constexpr char MAP_BLOCK[] = "Prefab/DragonBattle/DragonBattleMapPageTutorialBlock";
 
@@ -97,29 +97,29 @@ void SeekOnMap(TutorialSteps& steps, TutorialScript* script) {
 }  // namespace
 
 void GameTutorialScript::FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge) {
-  steps.emplace_back(MakeLineAt({FAIRY, Face::Smiling, std::move(lockOn)}, Sheet::Hidden, false, OVER_THE_BOSS_BATTLE));
+  steps.emplace_back(MakeLineUnseen({FAIRY, Face::Smiling, std::move(lockOn)}, false, OVER_THE_BOSS_BATTLE));
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
     PopupManager::DestroyAllPopup();
     practicePopup = nullptr;
   }));
-  steps.emplace_back(MakeLineAt({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, Sheet::Hidden, true,
-                                OVER_THE_BOSS_BATTLE));
+  steps.emplace_back(
+      MakeLineUnseen({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, true, OVER_THE_BOSS_BATTLE));
   steps.emplace_back(Type::Pause);
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
-             {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
-             {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
-         },
-         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
+                 {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
+                 {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+             },
+             Hides::Last, OVER_THE_BOSS_BATTLE);
   steps.emplace_back(Type::Pause);
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
-             {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
-             {FAIRY, Face::Smiling, std::move(urge)},
-         },
-         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Smiling, "ドラゴンがひるんだ！"},
+                 {FAIRY, Face::Normal, "ロックオンが多いほど\n[ef273a]連続攻撃[-]のチャンスが増えるんだよ。"},
+                 {FAIRY, Face::Smiling, std::move(urge)},
+             },
+             Hides::Last, OVER_THE_BOSS_BATTLE);
   steps.emplace_back(Type::Pause);
 }
 
@@ -147,12 +147,12 @@ TutorialSteps GameTutorialScript::tutorialData3() {
       {FAIRY, Face::Smiling, "ドラゴンが見つかったのはこのあたり！\nさっそく探してみよう！"}, Sheet::Shown, true));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(TutorialOrb));
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Serious, "出た！\nすごく強そうなドラゴン！"},
-             {FAIRY, Face::Smiling, "まずはオーブで\n[ef273a]先制攻撃[-]しよう！"},
-         },
-         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Serious, "出た！\nすごく強そうなドラゴン！"},
+                 {FAIRY, Face::Smiling, "まずはオーブで\n[ef273a]先制攻撃[-]しよう！"},
+             },
+             Hides::None, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
@@ -165,18 +165,17 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData2() {
     }
     practicePopup->ShowGuide();
   }));
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Normal, "オーブでドラゴンを攻撃するよ。"},
-             {FAIRY, Face::Normal,
-              "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
-         },
-         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Normal, "オーブでドラゴンを攻撃するよ。"},
+                 {FAIRY, Face::Normal,
+                  "[ef273a]白いカーソル[-]と[ef273a]赤いカーソル[-]が\n重なったときに画面をタップしてね！"},
+             },
+             Hides::None, OVER_THE_BOSS_BATTLE);
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
     if (practicePopup) practicePopup->HideGuide();
   }));
-  steps.emplace_back(
-      MakeLineAt({FAIRY, Face::Smiling, "さあ、やってみよう！"}, Sheet::Hidden, true, OVER_THE_BOSS_BATTLE));
+  steps.emplace_back(MakeLineUnseen({FAIRY, Face::Smiling, "さあ、やってみよう！"}, true, OVER_THE_BOSS_BATTLE));
   steps.push_back(Act(Type::WaitAction, [this](TM& manager) {
     const auto done = [&manager](bool success) {
       manager.isSuccess = success;
@@ -194,7 +193,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
   steps.emplace_back([this] {
     const std::string advice = practicePopup ? practicePopup->MissAdvice()
                                              : "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！";
-    return MakeLineAt({FAIRY, Face::Serious, advice}, Sheet::Hidden, true, OVER_THE_BOSS_BATTLE);
+    return MakeLineUnseen({FAIRY, Face::Serious, advice}, true, OVER_THE_BOSS_BATTLE);
   });
   return steps;
 }
@@ -202,13 +201,13 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
 TutorialSteps GameTutorialScript::tutorialData4() {
   TutorialSteps steps;
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nいい感じだよ！", "あと一押し！\nがんばって！");
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
-             {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]卵[-]！\nドラゴンが仲間になってくれたよ！"},
-             {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\n召喚バトルが始まるよ！"},
-         },
-         Sheet::Hidden, Hides::Last, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},
+                 {FAIRY, Face::Smiling, "見て、ドラゴンの[ef273a]卵[-]！\nドラゴンが仲間になってくれたよ！"},
+                 {FAIRY, Face::Normal, "さあ、闘技場に戻ろう。\n召喚バトルが始まるよ！"},
+             },
+             Hides::Last, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
@@ -224,20 +223,20 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
                     Sheet::Shown, true));
   SeekOnMap(steps, this);
   steps.push_back(ToBossBattle(BattleMembers));
-  TalkAt(steps,
-         {
-             {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
-             {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]卵[-]を手に入れよう！"},
-         },
-         Sheet::Hidden, Hides::None, OVER_THE_BOSS_BATTLE);
+  TalkUnseen(steps,
+             {
+                 {FAIRY, Face::Serious, "今までで[ef273a]いちばん強い[-]ドラゴンだ……！"},
+                 {FAIRY, Face::Normal, "みんなで力を合わせて、\nドラゴンの[ef273a]卵[-]を手に入れよう！"},
+             },
+             Hides::None, OVER_THE_BOSS_BATTLE);
   return steps;
 }
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   TutorialSteps steps;
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
-  steps.emplace_back(MakeLineAt({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, Sheet::Hidden, true,
-                                OVER_THE_BOSS_BATTLE));
+  steps.emplace_back(
+      MakeLineUnseen({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, true, OVER_THE_BOSS_BATTLE));
   steps.push_back(GoTo(ScreenOf<DragonBattleMapPage>::SCENE, ScreenOf<DragonBattleMapPage>::PATH));
   Talk(steps,
        {

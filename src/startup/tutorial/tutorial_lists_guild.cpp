@@ -178,9 +178,6 @@ TutorialData Cutin(const char* name) {
 TutorialData Trigger(const char* trigger) {
   return Act(Type::NoWaitAction, [trigger](TM& manager) { manager.ProgressTutorialCutin(trigger); });
 }
-TutorialData Tap(TutorialActionType type, TutorialData::Action action, Override setting = Override::None) {
-  return {type, std::move(action), Vec3(0), setting};
-}
 // The attack button has the dragon break's button (or the running break's dragon) just above it: the arrow comes down
 // on the attack button's right shoulder from the free space beside them, clear of both.
 // The skills stand one above another in the list: the arrow comes in from the list's empty left side, level with the
@@ -195,6 +192,14 @@ TutorialData TapSkill(TutorialData::Action action) {
 TutorialData TapDragonBreak(TutorialData::Action action) {
   TutorialData step{TutorialActionType::OpenDragonPopup, std::move(action), Vec3(167, -132, 0)};
   step.arrowTilt = 90;
+  return step;
+}
+// The break's 発動する has its description's parchment just above it: a smaller arrow comes in level with it from the
+// empty space on its left, where coming down it lay over the description.
+TutorialData TapInvokeDragonBreak(TutorialData::Action action) {
+  TutorialData step{TutorialActionType::InvokeDragonSkill, std::move(action), Vec3(-199, -106, 0), Override::Override};
+  step.arrowTilt = -90;
+  step.arrowScale = 0.8f;
   return step;
 }
 TutorialData TapAttack(TutorialData::Action action) {
@@ -315,8 +320,7 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   Say1(steps, GUIDE, Face::Smiling, "次は[03a4e5]ドラゴンブレイク[-]です！", Sheet::Hidden, false);
   steps.push_back(TapDragonBreak([](TM& manager) { manager.FinishWaitingUserAction(); }));
   Say1(steps, GUIDE, Face::Normal, "赤いドラゴンの\n[03a4e5]ドラゴンブレイク[-]を使いましょう。", Sheet::Shown, true);
-  steps.push_back(
-      Tap(TutorialActionType::InvokeDragonSkill, [](TM& manager) { ReadyDragonBreak(&manager); }, Override::Override));
+  steps.push_back(TapInvokeDragonBreak([](TM& manager) { ReadyDragonBreak(&manager); }));
   steps.push_back(Cutin("D/TutorialCutinD"));
   steps.emplace_back(Type::Wait, 1.0f);
   steps.push_back(Act(Type::NoWaitAction, [](TM& manager) { manager.ReleaseTouches(); }));
