@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "server/rewards.h"
 #include "tests/server/plain_client.h"
 
@@ -127,6 +129,21 @@ TEST(GuildPageRouteTest, TheGuildPageCountsTheMembersItLists) {
   const Value guild = client.Post("guilds/show", {})["guild"];
   EXPECT_EQ(guild["guild_users"].Items().size(), 10u);
   EXPECT_EQ(guild["users_count"], 10);
+}
+
+// Every guild that a world shows, as a battle's opponent, a ranking's row or a search's, opens its page: a request that
+// the server cannot answer sends the player back to the title.
+TEST(GuildPageRouteTest, EveryGuildOfEveryWorldOpensItsPage) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world" / "scenarios";
+  for (const auto& scenario : std::filesystem::directory_iterator(folder)) {
+    TestServer server({.scenario = scenario.path().filename().string()});
+    server.PauseActors();
+    PlainClient client{server};
+    for (const Row& guild : server["guilds"].All()) {
+      const Value answer = client.Post("guilds/show", {{"guild_id", guild["id"].Text()}});
+      EXPECT_FALSE(answer["guild"].IsNull()) << scenario.path().filename() << ": guild " << guild["id"].Text();
+    }
+  }
 }
 
 TEST_F(RoutesTest, APlayerWhoNeverFoughtHasARecordOfNoughts) {
