@@ -355,7 +355,8 @@ TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
 
 TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
-  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加").Tap("longDecideBtn");
+  Alerts("何も選択していません。");
   Pick(2).Shot("deck/boost_orb_picker");
   // The orb picked shows each skill's level with the cap it may rise to.
   int levelled = 0;
