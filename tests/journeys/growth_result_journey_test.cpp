@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/clock.h"
@@ -8,6 +9,7 @@
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/skill.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
@@ -71,7 +73,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Phase("レアメダルを 3 枚獲得しました。", "medals");
   WaitForPage<PowerupTopPage>();
 
-  Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました");
+  Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました").Sees("stateArea");
   player.Shot("growth_result/summary_orb");
 
   // A single skill that rises has its report too.
@@ -162,6 +164,12 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   // A step that raises one value leaves the others as they stood.
   Hurry().Sees("1320");
   EXPECT_FALSE(player.CanSee("(+1)")) << "a value that the step does not raise rose by one";
+  const auto rises = [] {
+    return std::ranges::count_if(PageManager::GetCurrentPageObject()->GetAllInChildren<Label>(), [](const auto& label) {
+      return label->ActiveInHierarchy() && label->PlainText().starts_with("(+") && label->PlainText() != "(+0)";
+    });
+  };
+  EXPECT_EQ(rises(), 1) << "only the value that the step raises rises";
   Phase("1320", "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
   // The caps' report names each skill and gives it its new cap, not its level.
@@ -181,7 +189,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   player.TapAt(CENTRE);
   Hurry().Sees("result_skill_up").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
-  Summarise().Sees("限界突破結果").Sees("(+3)").Shot("growth_result/summary_limit_break");
+  Summarise().Sees("限界突破結果").Sees("(+3)").Sees("上限Lv.").Shot("growth_result/summary_limit_break");
 }
 
 TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
