@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+
 #include "base/sequences.h"
 #include "deck/deck_util.h"
 #include "deck/screens.h"
@@ -192,6 +195,9 @@ TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSom
 
   player.Tap("物理").Wait(0.5f);
   EXPECT_FALSE(player.CanTap("物理"));
+  // Each skill says how many times the deck may use it.
+  const std::string uses = player.Find(Target("skillUseCount").Beside("紅蓮斬"))->Get<Label>()->PlainText();
+  EXPECT_TRUE(!uses.empty() && std::ranges::all_of(uses, ::isdigit)) << '"' << uses << '"';
   EXPECT_TRUE(player.CanTap("魔法"));
   EXPECT_TRUE(shows("decideButtonTop"));
   EXPECT_EQ(sprite("decideButtonTop"), "Skill_Btn_Fix_Off");
