@@ -34,7 +34,7 @@ struct Battle {
 
 Row& OpenEvent(World& world) {
   Row* open = world.Current("guild_region_battles", "open_at", "close_at");
-  Require(open != nullptr, "領域戦は開催されていません。");
+  Require(open != nullptr, "ユニオンバトルは開催されていません。");
   return *open;
 }
 
@@ -130,7 +130,7 @@ List UnionScores(World& world, const Row& event, const List& statuses) {
 
 Row& GuildScoreOf(World& world, const Row& event, const Value& guildId) {
   Row* score = world["guild_region_battle_guild_scores"].FindBy({{"guild_id", guildId}});
-  Require(score != nullptr, "このギルドは領域戦に参加していません。");
+  Require(score != nullptr, "このギルドはユニオンバトルに参加していません。");
   (*score)["guild_region_battle_id"] = event.Id();
   return *score;
 }
@@ -271,7 +271,7 @@ ROUTE("guild_region_battle/index") {
 
 ROUTE("guild_region_battle/decide_attack") {
   const Row& event = OpenEvent(world);
-  Require(event["start_at"] < world.Now() && world.Now() < event["end_at"], "領域戦の期間外です。");
+  Require(event["start_at"] < world.Now() && world.Now() < event["end_at"], "ユニオンバトルの期間外です。");
   const Row& member = MyMembership(request);
   Require(HasMasterRole(world, member), "ギルドマスターまたはサブマスターのみ選択できます。");
   Row& score = GuildScoreOf(world, event, member["guild_id"]);

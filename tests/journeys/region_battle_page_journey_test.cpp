@@ -531,7 +531,7 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   EXPECT_TRUE(player.CanTap("活躍ギルド")) << "what was done stays to be seen";
   // The guild's place, which the page names, has paid its reward into the present box.
   player.Sees("3位");
-  OpenPage<PresentPage>().Sees("第1回 領域戦 ギルド3位の報酬です。").Sees("50個").Sees("200枚");
+  OpenPage<PresentPage>().Sees("第1回 ユニオンバトル ギルド3位の報酬です。").Sees("50個").Sees("200枚");
   player.Shot("region/final_present");
 }
 
@@ -676,7 +676,7 @@ TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
   EXPECT_EQ(server.Count("guild_region_battle/index"), 0);
   EXPECT_EQ(server.Count("web/guild_region_battle/about"), 1);
   // It goes by the name the home gives it, says what orders the unions, and whose ranks its rewards follow.
-  player.Sees("領域戦とは")
+  player.Sees("ユニオンバトルとは")
       .Sees("争奪Pの多い連合が上")
       .Sees("全ギルド中の順位")
       .DoesNotSee("地域")

@@ -151,7 +151,7 @@ TEST_F(RegionRoutesFinalTest, AfterTheLastBattleTheMapStaysOnViewButNothingIsCho
 // The guild's standing pays each member once, after the tally and not before: the guild of rank 3 earns 50 jewels
 // and 200 rare medals.
 TEST_F(RegionRoutesTest, TheStandingPaysEachMemberOnceTheBattlesAreTallied) {
-  const std::string reason = "第1回 領域戦 ギルド3位の報酬です。";
+  const std::string reason = "第1回 ユニオンバトル ギルド3位の報酬です。";
   const auto paid = [&](Id item) {
     return server["presents"].Where({{"user_id", 1}, {"item_id", item}, {"reason", reason}});
   };

@@ -77,11 +77,11 @@ BAD_ANSWER_ROWS {
       {.paths = {"web/guild_region_battle/ranking/show"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("ランキング"); },
        .scenario = "region_battle",
-       .success = {{"web/guild_region_battle/ranking/show", {"領域戦の順位"}}}},
+       .success = {{"web/guild_region_battle/ranking/show", {"ユニオンバトルの順位"}}}},
       {.paths = {"web/guild_region_battle/rewards/index"},
        .steps = [](Player& p) { EnterRegionBattle(p), p.Tap("報酬"); },
        .scenario = "region_battle",
-       .success = {{"web/guild_region_battle/rewards/index", {"領域戦の報酬"}}}},
+       .success = {{"web/guild_region_battle/rewards/index", {"ユニオンバトルの報酬"}}}},
       // Before the region battle starts, its home button explains it.
       {.paths = {"web/guild_region_battle/about"},
        .steps = [](Player& p) { p.Tap("regionBattleInfoButton"); },
