@@ -226,6 +226,23 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_FALSE(player.CanSee("forecastYetText"));
 }
 
+// A place of the eight that no guild took stays empty and does not shine; the others do.
+TEST_F(TournamentPredictionJourney, AnEmptyPlaceOfTheQualifyingResultHasNoShine) {
+  server["tournament_standings"].EraseWhere({{"rank", 8}});
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>();
+  player.WaitFor("予選最後の集計が終わりました。", 5);
+  TapThrough(1).WaitFor("こちらのギルドの方々です。", 5).Shot("tournament/qualifying_result_seven");
+  const auto rows = player.Find("qrRows")->Children();
+  ASSERT_EQ(rows.size(), 8u);
+  const auto shine = [&](std::size_t row) { return rows[row]->Find("qrParticles")->Get<Particles>(); };
+  EXPECT_EQ(rows[7]->Find("qrName")->Get<Label>()->Text(), "");
+  EXPECT_FALSE(shine(7)->emitting);
+  EXPECT_EQ(shine(7)->ParticleCount(), 0);
+  EXPECT_TRUE(shine(6)->emitting);
+  EXPECT_GT(shine(6)->ParticleCount(), 0);
+}
+
 TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
