@@ -406,7 +406,8 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   OpenLink("popup_twitter_pincode").Sees("認証が完了しました。").DoesNotSee("PINコードを取得").Tap("閉じる");
 
   TwitterManager::SendTwitterMessage("竜を倒した！");
-  player.Sees("竜を倒した！")
+  player.Sees("Twitterに投稿しよう！")
+      .Sees("竜を倒した！")
       .Shot("store/post")
       .Type("messageInput", "")
       .Tap("投稿する")
