@@ -68,6 +68,8 @@ class SuccessWatch {
     figures = TextsShown();
     movingNames.clear();
     for (const auto& [name, why] : errand.moving) movingNames.emplace_back(name);
+    closingNames.clear();
+    for (const auto& [name, why] : errand.closes) closingNames.emplace_back(name);
     std::erase_if(figures, [&](const Shown& shown) { return IsMoving(shown); });
     textsAtNote = player.VisibleTexts();
     absent.clear();
@@ -87,6 +89,9 @@ class SuccessWatch {
     textsAtBegin = textsAtNote;
     inputsAtBegin = player.Inputs();
     dialogsAtBegin = World::FindComponents<Alert>();
+    pageAtBegin = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    standing.clear();
+    hasToldTheFailure = false;
     stagedAtBegin = Staged();
     isWatching = true;
     // Held by the handler too, which the event keeps until the run ends.
@@ -125,7 +130,9 @@ class SuccessWatch {
       shownFigures.clear();
       textsAtBegin.clear();
       stagedAtBegin.reset();
+      standing.clear();
     }
+    ExpectTheWindowsStand(path, mishap);
     ExpectNothingIsStaged(path, mishap);
     // A page that the game leaves, as a failure may send the player elsewhere by rule, takes its labels with it.
     const Ref<BasePage> current = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
@@ -165,10 +172,41 @@ class SuccessWatch {
 
   void Stop() { isWatching = false; }
 
+  // A window that showed its texts as the request left and still stood as the dialog that tells of the failure came
+  // up stays once that dialog is answered: a failure that takes it away then closes it as only a success would. A
+  // page that the game leaves takes its windows with it.
+  void ExpectTheWindowsStand(const std::string& path, Mishap mishap) {
+    if (!Fails(path, mishap)) return;
+    if (wasAskingOfTheFailure && !hasToldTheFailure) {
+      hasToldTheFailure = true;
+      for (const Shown& shown : shownFigures) {
+        if (shown.isOnPage || !shown.root || !shown.root->ActiveInHierarchy()) continue;
+        const std::string where = shown.root->Path();
+        if (std::ranges::any_of(closingNames,
+                                [&](const std::string& name) { return where.find(name) != where.npos; })) {
+          continue;
+        }
+        if (std::ranges::find(standing, shown.root) == standing.end()) standing.push_back(shown.root);
+      }
+    }
+    const Ref<BasePage> current = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    if (PageManager::IsLoading() || current != pageAtBegin) return standing.clear();
+    for (auto window = standing.begin(); window != standing.end();) {
+      if (*window && (*window)->ActiveInHierarchy()) {
+        ++window;
+        continue;
+      }
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " closed a window that stood as its failure was told"
+                    << (*window ? " (" + (*window)->Path() + ")" : std::string()) << ", as only a success would";
+      window = standing.erase(window);
+    }
+  }
+
   // A push that tells of the request's own deed, which the server did though its answer was lost, is the world's
   // word: while the screen follows it, what it shows is taken again as it stands.
   void HearTheServersWord() {
     if (!isWatching) return;
+    standing.clear();
     shownFigures = TextsShown();
     std::erase_if(shownFigures, [&](const Shown& shown) { return IsMoving(shown); });
   }
@@ -333,11 +371,16 @@ class SuccessWatch {
   std::vector<Shown> shownFigures;
   std::vector<std::string> textsAtNote;
   std::vector<std::string> movingNames;
+  std::vector<std::string> closingNames;
   std::vector<std::string> appeared;
   std::vector<std::string> textsAtBegin;
   int inputsAtBegin = 0;
   std::vector<Ref<Alert>> dialogsAtBegin;
   bool wasAskingOfTheFailure = false;
+  Ref<BasePage> pageAtBegin;
+  // The windows that stood as the failure was told, and whether it has been.
+  std::vector<Ref<SceneObject>> standing;
+  bool hasToldTheFailure = false;
   std::optional<Stage> stagedAtBegin;
   bool hasToldOfTheStage = false;
 };

@@ -13,7 +13,8 @@ BAD_ANSWER_ROWS {
              OpenLink("popup_twitter_pincode");
              p.Tap("PINコードを取得").Wait(1).Type("PinCodeInput", "1234567").Tap("送信");
            },
-       .unseen = {{"users/get_pin_code_url", "its success opens the PIN page in the browser, outside the game"}}},
+       .unseen = {{"users/get_pin_code_url", "its success opens the PIN page in the browser, outside the game"}},
+       .closes = {{"TwitterPinCodePopup", "a refused PIN page closes the pairing, which the player opens again"}}},
       {.paths = {"users/find"},
        .steps =
            [](Player& p) {
@@ -81,7 +82,9 @@ BAD_ANSWER_ROWS {
              p.Tap("閉じる").Tap("menuButton").Tap("プロフィール").Tap("ブロック").Tap("解除").Tap("解除する");
            },
        .writtenByOthers = "users/my_blocks",
-       .success = {{"users/my_blocks", {"ブロックリスト"}}}},
+       .success = {{"users/my_blocks", {"ブロックリスト"}}},
+       .closes = {{"AddBlockPopup",
+                   "the block's question closes whatever the answer, as the list is left to the next"}}},
       {.paths = {"home/get_latest_messages", "users/fav_user_message", "users/destroy_messages",
                  "users/user_messages_from_guild_member"},
        .steps =

@@ -79,6 +79,9 @@ struct Errand {
   // other count, amount or price that the page or a popup shows stays as it was until the player touches the screen
   // again or the game sends another request.
   std::vector<std::pair<const char*, const char*>> moving = {};
+  // The windows (by a name that their path holds) that a failure of the request closes by rule once its dialog is
+  // answered, and why. Any other window that stood as the failure was told stays.
+  std::vector<std::pair<const char*, const char*>> closes = {};
 
   bool SaysItsSuccessIsUnseen(std::string_view path) const {
     return std::ranges::any_of(unseen, [&](const auto& each) { return path == each.first; });
