@@ -514,7 +514,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 
   // The scripted guild battle, from its first cut-in to the result page.
-  void PlayTheGuildBattle() {
+  // With `tapsAtOnce`, the player taps the skill that the guide names as soon as her line begins.
+  void PlayTheGuildBattle(bool tapsAtOnce = false) {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
     player.Shot("tutorial/cutin_guilds", 0.6f);
     ExpectTheRowLitAndClear("oursLight", "oursBox", "Player");
@@ -536,16 +537,22 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap("AssaultButton");
     const Rec<Skill> skill = User::TutorialSKill();
     ASSERT_TRUE(skill);
-    // While the guide asks for the skill, she stands clear of it.
-    ReadUntil([this] { return player.CanSee("を選択してください"); }, "the skill's line");
-    player.Shot("tutorial/skill_line", 0.5f);
-    ExpectTheGuideClearOf({skill->Label});
-    // The skill that the line names is pointed at while the line stands, and the tap on it chooses it: the player does
-    // what the guide says without reading the words away first.
-    ASSERT_TRUE(StoryManager::IsShowRoot());
-    ASSERT_TRUE(player.CanTap(skill->Label)) << "the skill named by the guide's line takes the tap";
-    ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
-    player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
+    if (tapsAtOnce) {
+      // Before her words are all out: the tap chooses the skill and closes the line with it, leaving no tap owed.
+      player.WaitFor([&] { return StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, 5);
+      player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
+    } else {
+      // While the guide asks for the skill, she stands clear of it.
+      ReadUntil([this] { return player.CanSee("を選択してください"); }, "the skill's line");
+      player.Shot("tutorial/skill_line", 0.5f);
+      ExpectTheGuideClearOf({skill->Label});
+      // The skill that the line names is pointed at while the line stands, and the tap on it chooses it: the player
+      // does what the guide says without reading the words away first.
+      ASSERT_TRUE(StoryManager::IsShowRoot());
+      ASSERT_TRUE(player.CanTap(skill->Label)) << "the skill named by the guide's line takes the tap";
+      ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
+      player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
+    }
     EXPECT_FALSE(SkillListShown()) << "the tap chose the skill, and the list made way for its attack";
     // The lesson's action plays whole: no band offers to skip it.
     player.WaitFor([] { return BattleEffectCtrl::Find() && BattleEffectCtrl::Find()->IsActionPlaying(); }, 10);
@@ -898,7 +905,7 @@ class TutorialDragonPlayJourney : public TutorialPlayJourney {
 TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndTheGuildBattle) {
   PlayToTheName("ミナ");
   PlayTheField(true);
-  PlayTheGuildBattle();
+  PlayTheGuildBattle(true);
   PassTheResult();
   player.Tap("ギルドを作る");
   FinishAtTheEndPage(true);
