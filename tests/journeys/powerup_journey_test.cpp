@@ -376,6 +376,9 @@ TEST_F(PowerupJourney, TheLessonsSpeakerLeavesTheTabInView) {
   for (const char* tab : {"オーブ強化", "ドラゴン育成"}) {
     if (PageManager::IsCurrentPage<PowerupPage>()) player.Tap("backButton");
     player.Tap(tab).WaitFor(StoryManager::IsShowRoot);
+    // The way back waits for the lesson's end.
+    player.Back().Wait(0.5f);
+    EXPECT_TRUE(PageManager::IsCurrentPage<PowerupPage>()) << tab;
     for (int line = 0; StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
       player.Wait(0.8f);
       if (line == 3)
