@@ -325,6 +325,9 @@ TEST_F(KingPageJourney, ARefusedDragonBreakSummonsNothing) {
   EXPECT_TRUE(State()->EnableUIUpdate());
   EXPECT_FALSE(BlockManager::IsBlock());
   EXPECT_TRUE(player.CanTap("攻撃"));
+  // Taken the next time, the same break summons its dragon.
+  player.Tap("ドラブレ").Tap("発動する");
+  player.WaitFor([] { return World::Find("DragonPrepare(Clone)") != nullptr; }, 5);
 }
 
 // A mate's call of the hero plays here too, as a call already made: the player's own call is not spent on it.
