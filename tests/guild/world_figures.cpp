@@ -5,6 +5,7 @@
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/position_rows.h"
 #include "guild/search/guild_search_item.h"
+#include "guild/search/rookie_user_search_item_ctrl.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
@@ -182,6 +183,17 @@ std::optional<std::int64_t> MemberOfTheRow(const SceneObject& touched) {
 RECORD_ROWS {
   return {{MemberOfTheRow, "target_user_id"},
           {MemberOfTheRow, "user_id"},
+          // A member's card on the guild page's strip, and a rookie found, whose profiles name them.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<MemberLoopCtrl> card = touched.GetInParent<MemberLoopCtrl>();
+             return card && card->guildUser() ? std::optional(card->guildUser()->UserId) : std::nullopt;
+           },
+           "user_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RookieUserSearchItemCtrl> row = touched.GetInParent<RookieUserSearchItemCtrl>();
+             return row && row->UserId() != 0 ? std::optional(row->UserId()) : std::nullopt;
+           },
+           "user_id"},
           // A seat's holder, whom its removal names with the seat, and a member without one, whom the appointment
           // names.
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {

@@ -9,6 +9,7 @@
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
+#include "guildbattle/prepare/schedule_items.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
@@ -200,6 +201,12 @@ RECORD_ROWS {
              return skill ? std::optional(skill->Id) : std::nullopt;
            },
            "skill_id"},
+          // A slot of the prepare page's grid, whose member rank names it.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<ListItemBattleScheduleCtrl> row = touched.GetInParent<ListItemBattleScheduleCtrl>();
+             return row && row->Schedule() ? std::optional(row->Schedule()->Id) : std::nullopt;
+           },
+           "guild_battle_schedule_id"},
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
              return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;

@@ -9,16 +9,19 @@
 #include "engine/controls/bar.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
+#include "engine/web/web_sheet.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "model/user/user.h"
 #include "platform/http.h"
 #include "server/rewards.h"
+#include "shell/chrome/pager_buttons_ctrl.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "tests/support/target.h"
 #include "tests/support/test_server.h"
 
@@ -77,6 +80,44 @@ std::map<std::string, std::vector<RecordRow> (*)()>& RegisteredRows() {
   return registered;
 }
 
+// The name of a row of a list without what tells the rows apart: a number at its end, "_" before it, or "(Clone)".
+std::string_view StemOf(std::string_view name) {
+  if (name.ends_with("(Clone)")) name.remove_suffix(std::string_view("(Clone)").size());
+  while (!name.empty() && (IsDigit(name.back()) || name.back() == '_')) name.remove_suffix(1);
+  return name;
+}
+
+// What an object is made of as a list's row: its name without what tells the rows apart, and the names of what it
+// holds, as each row that a list makes from one template has them.
+std::vector<std::string_view> MakeOf(const SceneObject& object) {
+  std::vector<std::string_view> made{StemOf(object.Name())};
+  for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) made.push_back(child->Name());
+  return made;
+}
+
+// The row of a list that holds an object: the nearest object above it, or itself, that stands among active siblings
+// of its own make, with a number or "(Clone)" that tells it apart, as the rows that a list makes of its records do;
+// rows written out in a template are the screen's own. A web page's links are the page's, no records', and a pager's
+// pages and a picker's texts none either.
+const SceneObject* RowHolding(const SceneObject& touched) {
+  if (touched.GetInParent<WebSheet>()) return nullptr;
+  // A pager's buttons stand for its pages, and a picker's items for texts that it reports by their place.
+  if (touched.GetInParent<PagerButtonsCtrl>()) return nullptr;
+  for (const SceneObject* at = &touched; at; at = at->ParentPointer()) {
+    if (at->Name().ends_with("PickerPopup")) return nullptr;
+  }
+  for (const SceneObject* at = &touched; at && at->ParentPointer(); at = at->ParentPointer()) {
+    const std::string_view stem = StemOf(at->Name());
+    if (stem.empty() || stem.size() == at->Name().size() || at->OwnedChildren().empty()) continue;
+    const std::vector<std::string_view> made = MakeOf(*at);
+    const auto alike = std::ranges::count_if(
+        at->ParentPointer()->OwnedChildren(),
+        [&](const std::shared_ptr<SceneObject>& each) { return each->ActiveSelf() && MakeOf(*each) == made; });
+    if (alike >= 2) return at;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)()) {
@@ -100,11 +141,43 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
   for (const RecordRow& row : AllRecordRows()) {
     if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) expected.push_back({*record, &row});
   }
-  if (expected.empty()) return;
+  if (expected.empty()) {
+    // A dialog that a declared row opens goes on with that row's record.
+    if (pending) return;
+    if (const SceneObject* row = RowHolding(*area->Object())) {
+      undeclared = Undeclared{row->Path(), PageManager::CurrentPageName(), server.Logged()};
+    } else if (!area->Object()->GetInParent<BasePopup>()) {
+      // A touch on the page outside any row goes on with none; a window that asks first goes on with the row that
+      // opened it.
+      undeclared.reset();
+    }
+    return;
+  }
+  undeclared.reset();
   pending = Pending{std::move(expected), area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
 }
 
+void RecordWatch::LookUndeclared(TestServer& server) {
+  const std::size_t logged = server.Logged();
+  if (logged < undeclared->calls) undeclared->calls = 0;
+  const Rec<User> me = User::Me();
+  for (const server::Call& call : server.CallsFrom(undeclared->calls)) {
+    for (const std::string& field : call.FieldNames()) {
+      const std::optional<std::int64_t> named = field.ends_with("_id") ? call.OptionalInt(field) : std::nullopt;
+      if (!named || *named <= 0 || (me && *named == me->Id)) continue;
+      ADD_FAILURE() << call.path << " names " << field << " " << *named << " from a touch in " << undeclared->row
+                    << ", a row of a list that no RECORD_ROWS declares: say which record it stands for";
+      return undeclared.reset();
+    }
+    // The first request that the touch sends tells.
+    return undeclared.reset();
+  }
+  undeclared->calls = logged;
+  if (PageManager::CurrentPageName() != undeclared->page) undeclared.reset();
+}
+
 void RecordWatch::Look(TestServer& server) {
+  if (undeclared) LookUndeclared(server);
   if (!pending) return;
   for (const Expected& expected : pending->expected) {
     if (!expected.row->opened) continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/guild/rookie.h"
+#include "model/owned/iuser_unit.h"
+#include "units/display/card_item_layout_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -21,6 +23,16 @@ std::optional<std::vector<std::int64_t>> LeadsOverMe(const Seen& seen) {
     if (RankedPower(other) > RankedPower(*me)) leads.push_back(RankedPower(other) - RankedPower(*me));
   }
   return leads;
+}
+
+// The unit of the card whose lock the touch lifts, an orb or a dragon.
+std::optional<std::int64_t> UnlockedBy(const SceneObject& touched, bool isBeast) {
+  const Ref<CardItemLayoutCtrl> card = touched.GetInParent<CardItemLayoutCtrl>();
+  if (!card || !card->UserUnit() || card->UserUnit()->IsBeast() != isBeast) return std::nullopt;
+  for (const SceneObject* at = &touched; at && at != card->Object(); at = at->ParentPointer()) {
+    if (at->Name() == "unlockButton") return card->UserUnit()->Id;
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -43,4 +55,13 @@ WORLD_FIGURES {
   };
 }
 
+namespace {
+
+// The card of a locked unit, whose lock its button lifts.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) { return UnlockedBy(touched, false); }, "user_card_id"},
+          {[](const SceneObject& touched) { return UnlockedBy(touched, true); }, "user_beast_id"}};
+}
+
+}  // namespace
 }  // namespace olvane

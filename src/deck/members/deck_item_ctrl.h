@@ -5,6 +5,8 @@
 
 namespace olvane {
 
+struct UserDeckBeast;
+
 // The status card of a deck's member, with room above its footer for what boost dragons give an orb.
 class DeckItemCtrl : public BaseCardItemCtrl {
   COMPONENT(DeckItemCtrl, BaseCardItemCtrl);
@@ -15,6 +17,11 @@ class DeckItemCtrl : public BaseCardItemCtrl {
 
   // Does nothing for an orb without boost dragons.
   virtual void InitBoostUI(const Rec<UserDeckCard>& slot);
+  // The deck's place that the card fills, which a change of it or its removal names.
+  void HoldSlot(const Rec<UserDeckCard>& slot) { cardSlot = slot; }
+  void HoldSlot(const Rec<UserDeckBeast>& slot) { beastSlot = slot; }
+  const Rec<UserDeckCard>& CardSlot() const { return cardSlot; }
+  const Rec<UserDeckBeast>& BeastSlot() const { return beastSlot; }
 
  protected:
   void ShowUnit(const Rec<IUserUnit>& unit, Action onChange, Action onRemove, FOOTER_TYPE footerType);
@@ -29,6 +36,8 @@ class DeckItemCtrl : public BaseCardItemCtrl {
   // How far the block's origin lies above the place that the card gives it.
   float boostInfoRise = 0;
   FOOTER_TYPE boostFooterType = FOOTER_TYPE::ChangRemove;
+  Rec<UserDeckCard> cardSlot;
+  Rec<UserDeckBeast> beastSlot;
 };
 
 // The card of a member that is not the leader.

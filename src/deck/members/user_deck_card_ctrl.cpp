@@ -105,12 +105,14 @@ Ref<DeckItemCtrl> UserDeckCardCtrl::AddItem(const Rec<Slot>& slot, const Rec<IUs
     const auto leader = leaderTemplate.Instantiate<DeckMainCardCtrl>(table);
     leader->Object()->SetName(Format("03_card_{0:0000}", num));
     leader->Init(slot, std::move(onChange), _isEditLock ? None : Change);
+    leader->HoldSlot(slot);
     return leader;
   }
   const auto member = memberTemplate.Instantiate<DeckListItemCardCtrl>(table);
   member->Object()->SetName(Format("04_card_{0:0000}_{1:00}_{2:00}", num, 100 - unit->Rarity, slot->Id));
   member->Object()->SetLocalX(DeckUtil::UNPLACED_X);
   member->Init(unit, std::move(onChange), std::move(onRemove), _isEditLock ? None : ChangRemove);
+  member->HoldSlot(slot);
   return member;
 }
 

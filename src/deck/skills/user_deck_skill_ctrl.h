@@ -31,6 +31,7 @@ class UserDeckSkillCtrl : public Component {
             bool locked);
   void Show();
   void Hide() { SetActive(false); }
+  const Rec<UserDeck>& Deck() const { return userDeck; }
 
  private:
   using LINE = UserDeckSkill::LINE;

@@ -40,6 +40,7 @@ class GuildRegionBattleRegionListItem2d : public Component {
   void OnClickShowDetailInfo();
   void SetAttacked(bool value) { isAttacked = value; }
   const Ref<SceneObject>& ContestBarRoot() const { return contestBarRoot; }
+  const Rec<GuildRegionBattleRegion>& Region() const { return region; }
 
  private:
   void LayoutBars();

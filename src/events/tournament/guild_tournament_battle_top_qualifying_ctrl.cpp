@@ -105,6 +105,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::Init(Params param) {
     }
     slots[n].badgeSprites[static_cast<int>(guild->RankStatusBadge())]->SetActive(true);
     const std::int64_t guildId = guild->Id;
+    slots[n].guildId = guildId;
     slots[n].boxCollider->Get<Button>()->onClick.Set([this, guildId] {
       OnClickGuild(guildId);
       AudioManager::PlayUiSE(UI_SE::OK, 1.0f);
@@ -146,6 +147,7 @@ void GuildTournamentBattleTopQualifyingCtrl::showMyGuild(bool before) {
 
 void GuildTournamentBattleTopQualifyingCtrl::hideGuildInfo(int n) {
   Slot& slot = slots[n];
+  slot.guildId = 0;
   slot.badgeBgSprite->SetActive(false);
   for (const Ref<Particles>& effect : {slot.guildNameChangeParticle, slot.ratingChangeParticle}) {
     effect->emitting = false;

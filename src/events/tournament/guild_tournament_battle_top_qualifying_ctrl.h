@@ -40,9 +40,12 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   void OnClickGuild(std::int64_t guildId);
   // While the arena plays, the standings before the latest battle are shown first.
   bool IsPlayingArena() const { return touchBlock->ActiveSelf(); }
+  // The guild that a tap on the n-th slot, from 0, opens; 0 for an empty slot.
+  std::int64_t GuildOfSlot(std::size_t n) const { return n < slots.size() ? slots[n].guildId : 0; }
 
  private:
   struct Slot {
+    std::int64_t guildId = 0;
     Ref<Label> guildLabel;
     Ref<Label> ratingLabel;
     Ref<Label> randomRatingLabel;

@@ -33,6 +33,7 @@ class RookieUserSearchItemCtrl : public Component {
   void OnClickLeft();
   // Once the rookie it shows has been scouted, a result's scout button says so.
   void ShowScoutState();
+  std::int64_t UserId() const { return userId; }
 
  private:
   std::int64_t userId = 0;

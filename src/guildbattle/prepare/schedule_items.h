@@ -33,6 +33,8 @@ class ListItemBattleScheduleCtrl : public Component {
                        std::optional<int> enemyRating);
   void UpdateHopeBackViews(int place);
   bool IsHopeBack() const;
+  // The slot that the row shows, where it shows one to come.
+  const Rec<GuildBattleSchedule>& Schedule() const { return guildBattleSchedule; }
 
   Routine OnClickHomeBack();
   Routine OnClickMemberRank();

@@ -73,6 +73,8 @@ class CardItemLayoutCtrl : public Component {
   void SetFooterBoost(int boostInfoHeight, FOOTER_TYPE footerType, const Ref<SceneObject>& boostInfoRoot);
 
   bool IsLockUnit() const { return lockInfoRoot->ActiveSelf(); }
+  // The owned unit that the card shows, if it shows one.
+  const Rec<IUserUnit>& UserUnit() const { return userUnit; }
   Routine turnOffLock(Rec<IUserUnit> lockedUnit);
   void SetBGHeight();
   static void SetEmptyText(const Ref<SceneObject>& transform);

@@ -57,6 +57,10 @@ class ListItemHeartCtrl : public Component {
   void Show() { root->SetActive(true); }
   void Hide() { root->SetActive(false); }
   float BgHeight() const;
+  BUTTON_TYPE Buttons() const { return buttonType; }
+  // The owned break that the row shows, where it shows one of the player's.
+  const Rec<UserBeastHeart>& ShownHeart() const { return userBeastHeart; }
+  const Rec<UserBeastSubbreak>& ShownSubbreak() const { return userBeastSubbreak; }
 
   // Folds this row, the break that the dragon's n-th such limit-break step brings, under the row of its first break.
   void SetLimitHeartLayout(const Ref<ListItemHeartCtrl>& normalHeartCtrl, int limitbreakCount, bool isHeart);

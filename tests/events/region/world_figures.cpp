@@ -1,7 +1,12 @@
 #include "tests/support/world_figures.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "events/region/guild_region_battle_ctrl.h"
+#include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
+#include "model/region/guild_region_battle_region.h"
 #include "model/region/region_message_data.h"
 #include "server/region_battle.h"
 
@@ -52,8 +57,27 @@ WORLD_FIGURES {
 }
 
 // A line of the union's talk opens its sender's profile.
+// A slot of the region history's window, "Select_02" the day's second battle, which its choice names.
+std::optional<std::int64_t> SlotChosen(const SceneObject& touched) {
+  const SceneObject* slot = nullptr;
+  for (const SceneObject* at = &touched; at; at = at->ParentPointer()) {
+    if (!slot && at->Name().starts_with("Select_")) slot = at;
+    if (slot && at->Name().ends_with("GuildRegionBattleRegionHistoryPopup")) {
+      return std::strtoll(slot->Name().c_str() + std::string_view("Select_").size(), nullptr, 10);
+    }
+  }
+  return std::nullopt;
+}
+
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RegionBattle::GuildRegionBattleRegionListItem2d> base =
+                 touched.GetInParent<RegionBattle::GuildRegionBattleRegionListItem2d>();
+             return base && base->Region() ? std::optional(base->Region()->Id) : std::nullopt;
+           },
+           "region_id"},
+          {&SlotChosen, "guild_battle_schedule_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<RegionBattle::GuildRegionBattleUnionChatListItemCtrl> row =
                  touched.GetInParent<RegionBattle::GuildRegionBattleUnionChatListItemCtrl>();
              return row && row->Message() ? std::optional(row->Message()->UserId) : std::nullopt;

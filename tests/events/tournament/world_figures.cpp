@@ -1,7 +1,9 @@
 #include "tests/support/world_figures.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "base/text.h"
 #include "engine/scene/world.h"
@@ -85,6 +87,23 @@ WORLD_FIGURES {
       // Each guild of the bracket with its qualifying place, drawn as a sprite.
       {"pre", "TournamentTable", &EntrantsPlace, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
   };
+}
+
+// A guild's slot of the qualifying's arena, "Slot_02" the second, whose tap opens that guild.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<GuildTournamentBattleTopQualifyingCtrl> arena =
+                 touched.GetInParent<GuildTournamentBattleTopQualifyingCtrl>();
+             if (!arena) return std::nullopt;
+             for (const SceneObject* at = &touched; at && at != arena->Object(); at = at->ParentPointer()) {
+               if (!at->Name().starts_with("Slot_")) continue;
+               const long n = std::strtol(at->Name().c_str() + std::string_view("Slot_").size(), nullptr, 10);
+               const std::int64_t guild = n >= 1 ? arena->GuildOfSlot(static_cast<std::size_t>(n - 1)) : 0;
+               return guild != 0 ? std::optional(guild) : std::nullopt;
+             }
+             return std::nullopt;
+           },
+           "guild_id"}};
 }
 
 }  // namespace

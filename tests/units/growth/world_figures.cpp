@@ -1,11 +1,15 @@
 #include "tests/support/world_figures.h"
 
 #include "model/owned/user_card.h"
+#include "model/owned/user_card_skill.h"
 #include "server/rewards.h"
 #include "shell/popups/popup_manager.h"
+#include "units/display/list_item_skill_ctrl.h"
+#include "units/growth/inherit_popups.h"
 #include "units/growth/line_feed_ctrl.h"
 #include "units/growth/powerup_tab_ctrl.h"
 #include "units/growth/result/powerup_skip_popup.h"
+#include "units/items/use_item_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -42,6 +46,32 @@ WORLD_FIGURES {
       {.label = "limitBreakMyPennyLabel", .within = "", .reads = gilOfARow, .isHeld = IsResultUp},
       {.label = "usePennyLabel", .within = "", .reads = PowerupPrice, .isHeld = IsResultUp},
   };
+}
+
+// A feed of the evolution's tab, which the evolution takes; a skill of the orb that a skill passed on takes the place
+// of; an item of the player's, which its row uses.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<UseItemCtrl> row = touched.GetInParent<UseItemCtrl>();
+             return row && row->userItem ? std::optional(row->userItem->ItemId) : std::nullopt;
+           },
+           "item_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<LineFeedCtrl> row = touched.GetInParent<LineFeedCtrl>();
+             const Rec<IUserUnit> feed = row && row->layoutCtrl ? row->layoutCtrl->UserUnit() : nullptr;
+             return feed ? std::optional(feed->Id) : std::nullopt;
+           },
+           "feed_user_card_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             if (!touched.GetInParent<InheritOverrideSkillSelectPopup>() &&
+                 !touched.GetInParent<ReInheritOverrideSkillSelectPopup>()) {
+               return std::nullopt;
+             }
+             const Ref<ListItemSkillCtrl> row = touched.GetInParent<ListItemSkillCtrl>();
+             return row && row->UserCardSkills().size() == 1 ? std::optional(row->UserCardSkills().front()->Id)
+                                                             : std::nullopt;
+           },
+           "override_user_card_skill_id"}};
 }
 
 }  // namespace
