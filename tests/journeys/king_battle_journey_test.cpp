@@ -285,6 +285,18 @@ TEST_F(KingBattleJourney, ARefusedEntryOnComingBackFromTheBackgroundGoesToTheTit
   WaitForPage<TitlePage>();
 }
 
+// A new message of the guild runs along the header.
+TEST_F(KingBattleJourney, ANewMessageRunsAlongTheHeader) {
+  server.PauseActors();
+  EnterBattle().Tap("チャット").Type("chatInput", "王を倒そう！").Tap("送信");
+  player.WaitFor(
+      [] {
+        const Ref<SceneObject> line = World::Find("_MarqueeAnimation");
+        return line && line->Get<Label>()->PlainText().find("王を倒そう！") != std::string::npos;
+      },
+      30);
+}
+
 // The header counts the battle's time down.
 TEST_F(KingBattleJourney, TheHeaderCountsTheBattlesTimeDown) {
   server.PauseActors();
