@@ -160,6 +160,18 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 }
 
 // A top grade's glowing medal stands on the guild's plate, as the other grades' do.
+// A mate's message is kept among the favourites by its star, and once kept its star takes no more taps.
+TEST_F(ProfileJourney, AMessageIsKeptByItsStarOnce) {
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1).ScrollTo("favButtonSprite");
+  const Ref<SceneObject> star = player.Find("favButtonSprite");
+  ASSERT_TRUE(player.CanTap(star)) << "a message not yet kept";
+  player.Tap(star);
+  player.WaitFor([&] { return server.Count("users/fav_user_message") == 1; });
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.CanTap(star));
+}
+
 TEST_F(ProfileJourney, ATopGradesMedalStaysOnTheGuildsPlate) {
   for (server::Row& guild : server["guilds"].Where({})) guild["grade_id"] = 10;
   OpenPage<ProfilePage>({.userId = std::int64_t{2}});
