@@ -3,8 +3,10 @@
 
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
+#include "gacha/screens.h"
 #include "home/screens.h"
 #include "shell/application/application_manager.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "startup/account/screens.h"
 #include "tests/support/journey_test.h"
@@ -139,6 +141,19 @@ TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
     player.Wait(0.6f).QuickTapAt(send).Wait(0.1f);
     EXPECT_EQ(sent, 1) << "a quick tap once the story has gone";
   }
+}
+
+// Nor is it kept for the footer, which keeps a tap made while the screen changes and presses it after: the footer's
+// ガチャ under the last words opened the draws once the moment was over.
+TEST_F(StoryJourney, ATapPastTheLastLineOnTheFooterIsNotKeptForIt) {
+  StartGame();
+  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  const Routine story = StoryManager::StartStories({Story(Dozuzu, Smiling2, Right, "またね♪")});
+  player.Sees("またね♪").Wait(0.5f).TapAt({360, 1000}).TapAt(gacha).Wait(2);
+  EXPECT_FALSE(story.IsRunning());
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>()) << "the tap after the last line was kept for the footer";
+  player.TapAt(gacha);
+  WaitForPage<GachaPage>();
 }
 
 }  // namespace

@@ -72,7 +72,7 @@ Routine StoryManager::PlaySequence(std::vector<Story> stories) {
 }
 
 Routine StoryManager::SwallowTapsPastTheEnd() {
-  const BlockHold hold;
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   co_await Seconds(TAPS_PAST_THE_END_SECONDS);
 }
 

@@ -50,6 +50,7 @@ class TouchArea : public Component, public TouchListener {
   // A cover that lies over the screen while it changes (a blocker): a tap on it over a lasting control is kept for
   // that control, and pressed once no cover lies over its point, if that control still lies there.
   bool KeepsLastingTaps() const { return keepsLastingTaps; }
+  void SetKeepsLastingTaps(bool keeps) { keepsLastingTaps = keeps; }
   // A control that stays where it is while the screen under it changes, as the footer's areas do.
   bool IsLasting() const { return lasting; }
 

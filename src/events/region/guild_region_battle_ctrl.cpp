@@ -642,7 +642,7 @@ Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {
 }
 
 Routine GuildRegionBattleCtrl::UncoverAfterProduction() {
-  const BlockHold hold;
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   co_await Seconds(regionBattleSetting->DurationShowHeaderFooter + StoryManager::TAPS_PAST_THE_END_SECONDS);
   productionCover->SetActive(false);
 }

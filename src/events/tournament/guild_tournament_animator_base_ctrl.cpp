@@ -45,7 +45,7 @@ void GuildTournamentAnimatorBaseCtrl::ShowTouchBlock(bool show) {
 }
 
 Routine GuildTournamentAnimatorBaseCtrl::SwallowTapsPastTheEnd() {
-  const BlockHold hold;
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   co_await Seconds(StoryManager::TAPS_PAST_THE_END_SECONDS);
 }
 void GuildTournamentAnimatorBaseCtrl::ShowTextEndArrow(bool show) { textEndArrowObj->SetActive(show); }

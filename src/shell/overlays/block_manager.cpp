@@ -39,6 +39,9 @@ void BlockManager::SetEffectCount(int count) {
 void TouchBlock::KeepTaps(bool keeps) {
   if (const Ref<TouchArea> area = _ObjRoot->Get<TouchArea>()) area->SetKeepsTaps(keeps);
 }
+void TouchBlock::KeepLastingTaps(bool keeps) {
+  if (const Ref<TouchArea> area = _ObjRoot->Get<TouchArea>()) area->SetKeepsLastingTaps(keeps);
+}
 bool BlockManager::IsBlock() { return Instance()->_TouchBlock->IsShow(); }
 
 int BlockManager::Holds() { return Instance()->showCount + static_cast<int>(Instance()->holds.size()); }
@@ -48,10 +51,10 @@ Routine BlockManager::UnloadUnusedAssetsWithBlock() {
   co_await NextFrame();
 }
 
-std::uint64_t BlockManager::Take(bool forEffect) {
+std::uint64_t BlockManager::Take(HoldKind kind) {
   const Ref<BlockManager> manager = Instance();
   const std::uint64_t number = ++manager->lastHold;
-  manager->holds.emplace(number, forEffect);
+  manager->holds.emplace(number, kind);
   manager->Refresh();
   return number;
 }
@@ -64,8 +67,9 @@ void BlockManager::Give(std::uint64_t number) {
   manager->Refresh();
 }
 
-BlockHold::BlockHold() : number(BlockManager::Take(false)) {}
-BlockHold::BlockHold(ForEffect) : number(BlockManager::Take(true)) {}
+BlockHold::BlockHold() : number(BlockManager::Take(BlockManager::HoldKind::Plain)) {}
+BlockHold::BlockHold(ForEffect) : number(BlockManager::Take(BlockManager::HoldKind::ForEffect)) {}
+BlockHold::BlockHold(ForTapsPastTheEnd) : number(BlockManager::Take(BlockManager::HoldKind::ForTapsPastTheEnd)) {}
 BlockHold::~BlockHold() { BlockManager::Give(number); }
 
 void BlockManager::SetCount(int count) {
@@ -83,9 +87,14 @@ void BlockManager::ForgetKeptTap() {
 void BlockManager::Refresh() {
   // A tap kept while an effect played waits for the blocker to go, also through the request that the effect's end
   // sends, which holds it plainly: it went to the blocker there and was lost.
-  const bool keeps = effectCount > 0 || std::ranges::any_of(holds, [](const auto& hold) { return hold.second; }) ||
-                     Touches::HasKeptTap();
+  const auto any = [this](HoldKind kind) {
+    return std::ranges::any_of(holds, [kind](const auto& hold) { return hold.second == kind; });
+  };
+  // Taps past the end of words were the words': none is kept, for what lies beneath or for the footer.
+  const bool swallows = any(HoldKind::ForTapsPastTheEnd);
+  const bool keeps = !swallows && (effectCount > 0 || any(HoldKind::ForEffect) || Touches::HasKeptTap());
   _TouchBlock->KeepTaps(keeps);
+  _TouchBlock->KeepLastingTaps(!swallows);
   showCount > 0 || !holds.empty() ? _TouchBlock->Show() : _TouchBlock->Hide();
 }
 

@@ -19,6 +19,7 @@ class TouchBlock : public Component {
   void Show() { _ObjRoot->SetActive(true); }
   void Hide() { _ObjRoot->SetActive(false); }
   void KeepTaps(bool keeps);
+  void KeepLastingTaps(bool keeps);
 
  private:
   Wired<SceneObject> _ObjRoot{this, "touchBlocker"};
@@ -30,10 +31,14 @@ class TouchBlock : public Component {
 class BlockHold {
  public:
   struct ForEffect {};
+  struct ForTapsPastTheEnd {};
 
   BlockHold();
   // For an effect that plays over the screen: a tap on the blocker is kept for when it goes.
   explicit BlockHold(ForEffect);
+  // For the moment after words that the player tapped away: the taps still meant for them reach nothing, and none is
+  // kept for a control that lasts through page changes, such as the footer's.
+  explicit BlockHold(ForTapsPastTheEnd);
   ~BlockHold();
   BlockHold(const BlockHold&) = delete;
   BlockHold& operator=(const BlockHold&) = delete;
@@ -105,7 +110,8 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
 
  private:
   friend class BlockHold;
-  static std::uint64_t Take(bool forEffect);
+  enum class HoldKind { Plain, ForEffect, ForTapsPastTheEnd };
+  static std::uint64_t Take(HoldKind kind);
   static void Give(std::uint64_t number);
 
   void Update() override;
@@ -116,8 +122,8 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   Wired<TouchBlock> _TouchBlock{this, "20_TouchBlockPanel"};
   int showCount = 0;
   int effectCount = 0;
-  // The numbered holds, each with whether it is an effect's.
-  std::map<std::uint64_t, bool> holds;
+  // The numbered holds, each with what it holds for.
+  std::map<std::uint64_t, HoldKind> holds;
   std::uint64_t lastHold = 0;
   bool isBlockKeyboard = false;
 };
