@@ -152,6 +152,7 @@ TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {
   EXPECT_FLOAT_EQ(bar(), 0.4f);
   const std::string left = Text("RemainTimeLabel");
   EXPECT_TRUE(left.starts_with("あと 03:") && left.size() == std::string("あと 03:50").size()) << left;
+  EXPECT_TRUE(player.CanSee("次のMP回復")) << "the time says what it counts down to";
   player.Shot("dragon/map_mp_regaining");
   SkipTime(TimeSpan::FromSeconds(240));
   player.Wait(1.5f);
@@ -164,6 +165,7 @@ TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {
   EnterMap().Wait(1.5f);
   EXPECT_EQ(Text("MPLabel"), "100/100");
   EXPECT_EQ(Text("RemainTimeLabel"), "");
+  EXPECT_FALSE(player.CanSee("次のMP回復")) << "at the cap nothing is counted down";
 }
 
 // While a campaign runs, its button opens the campaign's notice in the popup that comes in at once, with the way to

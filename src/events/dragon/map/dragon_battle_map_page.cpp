@@ -239,6 +239,7 @@ Routine DragonBattleMapPage::updateBySecImpl() {
   if (me && me->LastUpdateStamina) next = me->NextUpdateStaminaTime();
   while (true) {
     RemainTimeLabel->SetText(RegainText(me));
+    RemainTimeWord->SetActive(!RemainTimeLabel->Text().empty());
     if (const int gained = Regained(currentMp, maxMp, next, rules ? rules->RecoverInterval : 0)) {
       currentMp += gained;
       MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));

@@ -83,6 +83,8 @@ class DragonBattleMapPage : public BasePage {
   Wired<Bar> MPProgressBar{this, "MPProgressBar"};
   Wired<Label> MPLabel{this, "MPLabel"};
   Wired<Label> RemainTimeLabel{this, "RemainTimeLabel"};
+  // Says what the time counts down to, while there is one.
+  Wired<SceneObject> RemainTimeWord{this, "RemainTimeWord"};
   Wired<SceneObject> HowToButton{this, "HowToButton"};
   Wired<StageSelectButtonsController> StageSelectButtonController{this, "StageSelectButtonController"};
   Wired<SceneObject> dragonCampaignButton{this, "dragonCampaignButton"};

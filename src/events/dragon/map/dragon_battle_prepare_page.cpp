@@ -204,6 +204,7 @@ Routine DragonBattlePreparePage::refreshMpLabel() {
   if (me->LastUpdateStamina) next = me->NextUpdateStaminaTime();
   while (true) {
     RemainTimeLabel->SetText(DragonBattleMapPage::RegainText(me));
+    RemainTimeWord->SetActive(!RemainTimeLabel->Text().empty());
     if (const int gained = DragonBattleMapPage::Regained(currentMp, maxMp, next, rules ? rules->RecoverInterval : 0)) {
       currentMp += gained;
       MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));

@@ -83,6 +83,8 @@ class DragonBattlePreparePage : public BasePage {
   Wired<Label> ChaseRemainTimeLabel{this, "ChaseRemainTimeLabel"};
   Wired<Label> MPLabel{this, "MPLabel"};
   Wired<Label> RemainTimeLabel{this, "RemainTimeLabel"};
+  // Says what the time counts down to, while there is one.
+  Wired<SceneObject> RemainTimeWord{this, "RemainTimeWord"};
   Wired<Bar> MpProgressBar{this, "MpProgressBar"};
   Wired<Label> SearchMpLabel{this, "SearchMpLabel"};
   Wired<Label> ChaseMpLabel{this, "ChaseMpLabel"};
