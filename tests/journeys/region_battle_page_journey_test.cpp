@@ -714,6 +714,19 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   // The last battle fought has no next: none of a day after it is offered.
   player.Tap("enableNextButton").Sees("6/11 第2試合").Tap("enableNextButton").Sees("6/11 第3試合").Wait(0.5f);
   EXPECT_FALSE(player.CanTap("enableNextButton"));
+  // A past battle's area promises no rate of points, whoever held it.
+  int heldByOthers = 0;
+  const std::string joined = Format("RegionBattle_AreaEmblem_{0}", Ctrl()->JoinedUnionId());
+  for (std::int64_t region = 1; region <= std::ssize(Ctrl()->Map()->Bases()); ++region) {
+    const Rec<GuildRegionBattleRegion> shown = GuildRegionBattleRegion::Find(region);
+    if (!shown || !shown->DisplayNumber || !player.CanTap(RegionButton(region))) continue;
+    player.Tap(RegionButton(region)).WaitFor([] { return PopupManager::IsPopupShowing(); });
+    const Ref<SceneObject> owner = World::Find("regionOwnerSprite");
+    if (owner && owner->ActiveInHierarchy() && owner->Get<Sprite>()->SpriteName() != joined) ++heldByOthers;
+    EXPECT_FALSE(player.CanSee("争奪P倍率")) << "region " << region;
+    player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  }
+  EXPECT_GT(heldByOthers, 0);
 }
 
 }  // namespace
