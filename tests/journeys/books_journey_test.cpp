@@ -61,10 +61,19 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   server["cards"].Insert(unreleased);
   server["card_limitbreak_skills"].Insert(
       {{"evol_origin", 90006}, {"step", 5}, {"skill_id", 102}, {"limitbreak_secret", true}});
+  // And an eleventh skill of the front line, which takes the list to a second page.
+  server::Row eleventh = server["skills"].At(103);
+  eleventh["id"] = 199;
+  eleventh["label"] = "試しの一撃";
+  server["skills"].Insert(eleventh);
+  server["card_skills"].Insert({{"card_id", 1}, {"skill_id", 199}});
   OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
   EXPECT_EQ(rowCount(), 10);
+  const auto paged = [] { return PageManager::GetCurrentPageObject()->FindById("pager")->ActiveInHierarchy(); };
+  EXPECT_TRUE(paged()) << "a second page";
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
+  EXPECT_FALSE(paged()) << "the one row found has a page of its own";
   player.Tap("所持オーブ").Sees("物攻").Sees(Card::Find(10005)->Label).DoesNotSee("明日の勇者アルテア");
   player.DoesNotSee("明日の剣士ベルン");
   // Each line shows the figures of its first form.
