@@ -1,5 +1,8 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/widgets/label.h"
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_sheet.h"
@@ -53,6 +56,38 @@ std::optional<std::int64_t> FreePowderLeft(const Seen& seen) {
 bool SaysFreeUses(const Seen& seen) {
   const Ref<Label> label = seen.label.Get<Label>();
   return label && label->PlainText().find("消費なしで使用できます。(あと") != std::string::npos;
+}
+
+// The share of the player's level that the world's EXP and the field's EXP still to be sent have reached, in
+// hundredths, as a bar reads it.
+std::optional<float> LevelShare(const Seen& seen) {
+  const server::Row& me = seen.Me();
+  const std::int64_t prev = me["prev_level_exp"].Int(), next = me["next_level_exp"].Int();
+  if (next <= prev) return std::nullopt;
+  // In single precision, as the game works it out, so that a share at a hundredth's edge falls alike.
+  return std::clamp(
+      static_cast<float>(me["exp"].Int() + Setting::Home::SavedExp() - prev) / static_cast<float>(next - prev), 0.0f,
+      1.0f);
+}
+
+std::optional<std::int64_t> BarOfTheLevel(const Seen& seen) {
+  const std::optional<float> share = LevelShare(seen);
+  return share ? std::optional(std::lround(*share * 100.0f)) : std::nullopt;
+}
+
+// The field's words, "EXP 45%", floored; but the answer of a level-up writes the new level's share rounded, halves to
+// the even neighbour, until the next refresh floors it again. "EXP MAX" holds no figure: it is true where the level
+// is full, and disagrees with any share short of it.
+std::optional<std::int64_t> WordsOfTheLevel(const Seen& seen) {
+  const std::optional<float> share = LevelShare(seen);
+  if (!share) return std::nullopt;
+  const auto floored = static_cast<std::int64_t>(std::floor(*share * 100));
+  const auto rounded = static_cast<std::int64_t>(std::nearbyint(*share * 100));
+  const Ref<Label> label = seen.label.Get<Label>();
+  const std::string text = label ? label->PlainText() : "";
+  if (text == "EXP MAX") return floored >= 100 ? std::nullopt : std::optional(floored);
+  const std::vector<std::int64_t> shown = FiguresOf(text);
+  return !shown.empty() && shown.front() == rounded ? rounded : floored;
 }
 
 WORLD_FIGURES {
@@ -112,6 +147,10 @@ WORLD_FIGURES {
       // The header's level and AP.
       {"levelLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["level"].Int()); }, 0,
        HEADER_LAG},
+      // The header's EXP bar, and the field's: its bar, and its words, "EXP 45%", or "EXP MAX" once the level is full.
+      {"levelProgressBar", "CommonHeader", &BarOfTheLevel, 0, HEADER_LAG, "", nullptr, Shows::Fill},
+      {"expBar", "HomeQuestPage", &BarOfTheLevel, 0, HOME_COUNTER_LAG, "", nullptr, Shows::Fill},
+      {"expLabel", "HomeQuestPage", &WordsOfTheLevel, 0, HOME_COUNTER_LAG},
       // Its AP runs to a new value in half a second.
       {"apLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0,
        HEADER_LAG + 0.5},

@@ -54,7 +54,15 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
 void HomeQuestCtrl::OnEndExpGaugeChange() {
   if (ScoutSlime::IsEncounted()) return;
   if (!HomeLevelup::IsReached()) {
+    const bool wasPending = levelup.IsPending();
     levelup.GiveUpIfIdle();
+    // Another sending carried the level-up: the bar held at the level's end runs to the new level's progress, where
+    // it said MAX beside the header's new level.
+    if (wasPending && !levelup.IsPending()) {
+      const HomeFieldHud hud = Page().Hud();
+      hud.expAsyncChanger->SetValueInt(FloorToInt(User::Me()->ExpProgressValue() * 100));
+      hud.expBarAsyncChanger->SetValueFloat(User::Me()->ExpProgressValue());
+    }
     if (!IsHeroAttacking()) SendGains(false);
     return;
   }
