@@ -323,15 +323,15 @@ bool FigureWatch::IsQuiet(TestServer& server) {
 
 bool FigureWatch::IsSettled(TestServer& server) { return IsQuiet(server) && server.IsKnownToTheGame(); }
 
-std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server) {
+std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server, bool onlyUnderBlocker) {
   std::vector<Disagreement> found;
-  for (Compared& compared : Compare(server)) {
+  for (Compared& compared : Compare(server, onlyUnderBlocker)) {
     if (!compared.agrees) found.push_back(std::move(compared.disagreement));
   }
   return found;
 }
 
-std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
+std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool onlyUnderBlocker) {
   std::vector<Compared> found;
   const std::vector<WorldFigure>& figures = AllWorldFigures();
   // The player whom the game has signed in, whose row the world holds.
@@ -383,6 +383,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server) {
     std::string path;
     for (const WorldFigure& figure : figures) {
       if (name != figure.label || figure.shows != shows || *figure.differs || (figure.isHeld && figure.isHeld()) ||
+          (onlyUnderBlocker && !figure.isUnderBlocker) ||
           (shows == Shows::SpriteDigits && digitsAfter != figure.digitsAfter)) {
         continue;
       }
@@ -456,27 +457,45 @@ void FigureWatch::LookForBareFigures() {
   }
 }
 
-void FigureWatch::Look(TestServer& server, double now) {
-  if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
-  if (isStill) LookStill(server);
-  if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) return open.clear();
-  if (now - lastLook < EVERY) return;
-  // A test that has only looked into the world since leaves the screen to be held to it: that is found once a look,
-  // as it takes the world's fingerprint.
-  if (!server.IsKnownToTheGame()) return open.clear();
-  lastLook = now;
-  LookForBareFigures();
+void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, double>& opened, double now) {
   std::map<std::string, double> still;
-  for (auto& [disagreement, lagsBy] : Disagreements(server)) {
-    const auto seen = open.find(disagreement);
-    const double since = seen == open.end() ? now : seen->second;
+  for (auto& [disagreement, lagsBy] : found) {
+    const auto seen = opened.find(disagreement);
+    const double since = seen == opened.end() ? now : seen->second;
     if (now - since >= lagsBy && std::ranges::find(told, disagreement) == told.end()) {
       ADD_FAILURE() << "The screen disagrees with the server: " << disagreement;
       told.push_back(disagreement);
     }
     still.emplace(std::move(disagreement), since);
   }
-  open = std::move(still);
+  opened = std::move(still);
+}
+
+void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
+  const bool isAnswered = PageManager::InstanceOrNull() && !PageManager::IsLoading() &&
+                          HttpClient::Current().InFlight() <= server.Holding() && server.MayBeKnownToTheGame();
+  if (!isAnswered) return openUnderBlocker.clear();
+  if (now - lastLookUnderBlocker < EVERY) return;
+  if (!server.IsKnownToTheGame()) return openUnderBlocker.clear();
+  lastLookUnderBlocker = now;
+  Tell(Disagreements(server, true), openUnderBlocker, now);
+}
+
+void FigureWatch::Look(TestServer& server, double now) {
+  if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
+  if (isStill) LookStill(server);
+  if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) {
+    open.clear();
+    return LookUnderTheBlocker(server, now);
+  }
+  openUnderBlocker.clear();
+  if (now - lastLook < EVERY) return;
+  // A test that has only looked into the world since leaves the screen to be held to it: that is found once a look,
+  // as it takes the world's fingerprint.
+  if (!server.IsKnownToTheGame()) return open.clear();
+  lastLook = now;
+  LookForBareFigures();
+  Tell(Disagreements(server), open, now);
 }
 
 }  // namespace olvane

@@ -71,6 +71,9 @@ struct WorldFigure {
   // For `Shows::SpriteDigits`, the stem of the sprites' names that their digits follow with no "_" between, as
   // "RegionBattle_Ranking" of "RegionBattle_Ranking1"; the sprites of other names draw none.
   const char* digitsAfter = "";
+  // A figure of an effect that plays while a blocker holds the screen (a bingo's reward count): compared whenever no
+  // request is on its way and no page is changing, the blocker up or not.
+  bool isUnderBlocker = false;
 };
 
 // The figures of every feature.
@@ -103,7 +106,7 @@ class FigureWatch {
     double lagsBy = 0;
   };
   // The disagreements on the screen now, whether settled or not.
-  static std::vector<Disagreement> Disagreements(TestServer& server);
+  static std::vector<Disagreement> Disagreements(TestServer& server, bool onlyUnderBlocker = false);
   // Whether the game has settled, as far as the screen and the requests tell.
   static bool IsSettled(TestServer& server);
   void Pause(bool isPaused = true) { paused = isPaused; }
@@ -123,10 +126,14 @@ class FigureWatch {
     Disagreement disagreement;
     bool agrees = false;
   };
-  static std::vector<Compared> Compare(TestServer& server);
+  static std::vector<Compared> Compare(TestServer& server, bool onlyUnderBlocker = false);
   // No request on its way, no page changing, no effect holding the screen.
   static bool IsQuiet(TestServer& server);
   void LookStill(TestServer& server);
+  // While only a blocker or a loading mark keeps the game from settling: the figures of the effects that play under it.
+  void LookUnderTheBlocker(TestServer& server, double now);
+  // Fails a disagreement that has lasted its lag since `open` first held it.
+  void Tell(std::vector<Disagreement> found, std::map<std::string, double>& open, double now);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
   void LookForBareFigures();
 
@@ -137,6 +144,8 @@ class FigureWatch {
   double lastLook = -1e9;
   // A disagreement, by what it says, and when it was first seen in the settled stretch.
   std::map<std::string, double> open;
+  std::map<std::string, double> openUnderBlocker;
+  double lastLookUnderBlocker = -1e9;
   std::vector<std::string> told;
   std::set<std::string> toldBare;
 };

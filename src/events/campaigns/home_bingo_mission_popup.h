@@ -48,6 +48,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   void CloseDetailPopup();
   // The mission of the detail view last opened; null before one is.
   const Rec<Mission>& DetailMission() const { return detailMission; }
+  // The board that the popup shows and celebrates now.
+  std::int64_t BoardShown() const { return currentBoardId(); }
 
  private:
   static constexpr int VISIBLE = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 #include "events/campaigns/home_bingo_mission_popup.h"
 #include "events/campaigns/quiz_page.h"
@@ -33,6 +35,30 @@ std::optional<std::int64_t> LeftOfTheMission(const Seen& seen) {
   return open ? std::optional((*open)["goal"].Int() - (*open)["amount"].Int()) : std::nullopt;
 }
 
+constexpr char LINE_REWARD[] = "ビンゴ達成の報酬です。";
+
+// The presents that the world sent for the lines of the board that the popup shows at their latest sending, of its
+// first line reward: one a line.
+std::optional<std::vector<const server::Row*>> LatestLinePresents(const Seen& seen) {
+  // The effect's reward and its words stand side by side, where a panel's words are a picture of their own.
+  const Ref<SceneObject> effect = seen.label.Parent();
+  const Ref<HomeBingoMissionPopup> board = seen.Row<HomeBingoMissionPopup>();
+  if (!board || !effect || !effect->Find("ItemThumb/NumTen") || !effect->Find("Text/Num")) return std::nullopt;
+  const server::Rows rewards =
+      seen.world["bingo_mission_board_rewards"].Where({{"bingo_mission_board_id", board->BoardShown()}, {"bingo", 1}});
+  if (rewards.empty()) return std::nullopt;
+  const server::Row& first = *std::ranges::min_element(rewards, {}, [](const server::Row& row) { return row.Id(); });
+  std::vector<const server::Row*> latest;
+  for (const server::Row& present : seen.world["presents"].Where({{"user_id", seen.me}, {"reason", LINE_REWARD}})) {
+    if (present["item_id"] != first["item_id"] || present["card_id"] != first["card_id"]) continue;
+    if (!latest.empty() && present["created_at"] < (*latest.front())["created_at"]) continue;
+    if (!latest.empty() && (*latest.front())["created_at"] < present["created_at"]) latest.clear();
+    latest.push_back(&present);
+  }
+  if (latest.empty()) return std::nullopt;
+  return latest;
+}
+
 WORLD_FIGURES {
   return {
       // A panel's detail: "達成まであと2回", and a quiz's "1/3問正解！", whose second figure is how many questions it
@@ -44,6 +70,25 @@ WORLD_FIGURES {
       {"MissionProgressLabel", "QuizPage", &QuestionsOfTheQuiz, 1},
       {"QuizProgressionSprite", "QuizPage", &QuestionsOfTheQuiz, 0, FIGURE_LAG,
        "the question the player has reached, which the device keeps, not the server", nullptr, Shows::SpriteDigits},
+      // The lines' effect, which plays under the board's blocker: what their reward brought, in two digits, and how
+      // many lines the board's update made.
+      {"ItemThumb", "HomeBingoRoot",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const auto presents = LatestLinePresents(seen);
+         if (!presents) return std::nullopt;
+         std::int64_t amount = 0;
+         for (const server::Row* present : *presents)
+           amount += (*present)["amount"].IsNull() ? 1 : (*present)["amount"].Int();
+         constexpr std::int64_t DRAWN_UP_TO = 99;
+         return amount <= DRAWN_UP_TO ? std::optional(amount) : std::nullopt;
+       },
+       0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits, "", "", true},
+      {"Text", "HomeBingoRoot",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const auto presents = LatestLinePresents(seen);
+         return presents ? std::optional(std::ssize(*presents)) : std::nullopt;
+       },
+       0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits, "", "", true},
   };
 }
 
