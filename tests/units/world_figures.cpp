@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "model/guild/rookie.h"
 #include "model/owned/iuser_unit.h"
 #include "units/display/card_item_layout_ctrl.h"
+#include "units/display/unit_detail_popup.h"
+#include "units/grid/grid_unit_item_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -35,6 +38,12 @@ std::optional<std::int64_t> UnlockedBy(const SceneObject& touched, bool isBeast)
   return std::nullopt;
 }
 
+// The detail that a tap on a unit of a grid, or on an orb's card, opens shows that unit.
+std::optional<std::int64_t> UnitOfTheDetail() {
+  const Ref<UnitDetailPopup> detail = World::FindComponent<UnitDetailPopup>();
+  return detail && detail->ShownUnit() ? std::optional(detail->ShownUnit()->Id) : std::nullopt;
+}
+
 }  // namespace
 
 WORLD_FIGURES {
@@ -57,10 +66,21 @@ WORLD_FIGURES {
 
 namespace {
 
-// The card of a locked unit, whose lock its button lifts.
+// The card of a locked unit, whose lock its button lifts; a unit of a grid, and an orb's card, whose detail a tap
+// opens.
 RECORD_ROWS {
   return {{[](const SceneObject& touched) { return UnlockedBy(touched, false); }, "user_card_id"},
-          {[](const SceneObject& touched) { return UnlockedBy(touched, true); }, "user_beast_id"}};
+          {[](const SceneObject& touched) { return UnlockedBy(touched, true); }, "user_beast_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<GridUnitItemCtrl> cell = touched.GetInParent<GridUnitItemCtrl>();
+             return cell && cell->UserUnit() ? std::optional(cell->UserUnit()->Id) : std::nullopt;
+           },
+           "", &UnitOfTheDetail},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<CardItemLayoutCtrl> card = touched.GetInParent<CardItemLayoutCtrl>();
+             return card && card->UserUnit() ? std::optional(card->UserUnit()->Id) : std::nullopt;
+           },
+           "", &UnitOfTheDetail}};
 }
 
 }  // namespace

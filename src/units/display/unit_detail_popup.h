@@ -52,6 +52,8 @@ class UnitDetailPopup : public BasePopup {
 
   void Init(Params param) override;
   void OnClickClose() override;
+  // The owned unit shown; none for a unit shown from its master alone.
+  const Rec<IUserUnit>& ShownUnit() const { return userUnit; }
 
   // The skill table's order: greatest name first. The table lays it out from the bottom, so that each caption band,
   // named just below its row, stands above it.
