@@ -501,7 +501,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   // A transfer that has been started leaves the client only in the next frame.
   void RunFrame() override {
     const auto& [errand, path, mishap] = GetParam();
-    if (mishap == Mishap::Succeeds || mishap == Mishap::LatePushes) {
+    // A success plays the errand whole, each of its answers as the server gives it.
+    if (mishap == Mishap::Succeeds) return ResilienceTest::RunFrame();
+    if (mishap == Mishap::LatePushes) {
       ResilienceTest::RunFrame();
       if (!isArmed || server.Count(path) == 0) return;
       isArmed = false;
@@ -674,6 +676,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   std::optional<double> pushTakenAt;
   // The battle's displays follow a push on their tick, and a combo counts up once its gap has passed.
   static constexpr double FOLLOWS_A_PUSH_WITHIN = 3;
+  // The longest that a battle's presentation holds its figures.
+  static constexpr float LONGEST_PRESENTATION = 16;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
   std::size_t linesAtArming = 0;
@@ -697,6 +701,12 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   Arm();
   try {
     GetParam().errand->steps(player);
+    // Its steps done, a success goes on as a mishap that struck would, once its request has come: a tap's leaves in a
+    // later frame.
+    if (GetParam().mishap == Mishap::Succeeds) {
+      player.WaitFor([&] { return server.Count(GetParam().path) > 0; });
+      throw Struck();
+    }
     player.Wait(Player::PATIENCE);
     FAIL() << "The errand never asked for " << GetParam().path;
   } catch (const Struck&) {
@@ -716,6 +726,10 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       figures.HoldStill();
       player.Wait(5);
       figures.HoldStill(false);
+      // Until the presentation of the player's action lets the figures go, and the watch has held them to the world
+      // for their lag: a push that put back what was before shows once they follow the battle again.
+      player.WaitFor([] { return !FigureWatch::IsAnyHeld(); }, LONGEST_PRESENTATION);
+      player.Wait(static_cast<float>(FigureWatch::LongestLag() + 2 * FigureWatch::EVERY));
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());

@@ -405,6 +405,11 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
   return found;
 }
 
+bool FigureWatch::IsAnyHeld() {
+  return std::ranges::any_of(AllWorldFigures(),
+                             [](const WorldFigure& figure) { return figure.isHeld && figure.isHeld(); });
+}
+
 double FigureWatch::LongestLag() {
   double longest = FIGURE_LAG;
   for (const WorldFigure& figure : AllWorldFigures()) longest = std::max(longest, figure.lagsBy);

@@ -109,6 +109,8 @@ class FigureWatch {
   static std::vector<Disagreement> Disagreements(TestServer& server, bool onlyUnderBlocker = false);
   // Whether the game has settled, as far as the screen and the requests tell.
   static bool IsSettled(TestServer& server);
+  // Whether an effect that plays holds a figure on the screen, which the watch then does not compare.
+  static bool IsAnyHeld();
   void Pause(bool isPaused = true) { paused = isPaused; }
   // Whether a disagreement seen since the game last settled waits out its lag.
   bool IsWaiting() const { return !open.empty(); }

@@ -168,7 +168,7 @@ BAD_ANSWER_ROWS {
       {{"cards/skillup_by_item"},
        [](Player& p) {
          OpenGrowth<UserCard>(p, 2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の書"));
-         p.Tap("決定").Tap("決定");
+         p.Tap("決定");
        }},
       {{"beasts/boostup_by_item"},
        [](Player& p) {
