@@ -42,9 +42,15 @@ Fault& Fault::Texts(std::string text) {
   return *this;
 }
 
-Fault& Fault::HoldPushes(double seconds) {
+Fault& Fault::HoldPushes(double seconds, double ownLater) {
   pushesHeld = seconds;
+  ownPushesLater = ownLater;
   return *this;
+}
+
+bool Fault::LeavesTheAnswerWhole() const {
+  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened && !texts &&
+         delivery == Reply::Delivery::Whole && !instead;
 }
 
 Fault& Fault::Replace(Row answer) {

@@ -26,8 +26,9 @@ struct Fault {
   Fault& Texts(std::string text);
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
   // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
-  // the answer come after it, before its own.
-  Fault& HoldPushes(double seconds);
+  // the answer come after it, before its own, which wait `ownLater` seconds more, so that nothing the answer published
+  // sets right at once what an older push would put back.
+  Fault& HoldPushes(double seconds, double ownLater = 0);
   // With these it does not run.
   Fault& Replace(Row answer);
   Fault& Errors(std::string message);
@@ -35,6 +36,9 @@ struct Fault {
   Fault& Status(int status);
   Fault& Redirect(int status, std::string location);
   Fault& Drop();  // the connection closes without a word
+
+  // Whether the game gets the answer as the handler gave it, on time: the fault holds back no more than pushes.
+  bool LeavesTheAnswerWhole() const;
 
   double delay = 0;
   Row added;
@@ -44,6 +48,7 @@ struct Fault {
   std::optional<std::size_t> lengthened;
   std::optional<std::string> texts;
   double pushesHeld = 0;
+  double ownPushesLater = 0;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;
 };

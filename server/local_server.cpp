@@ -297,7 +297,9 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     if (fault.pushesHeld > 0) Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
     const std::size_t answerFrom = world.Outbox().size();
     reply = router.Answer(call);
-    if (fault.pushesHeld > 0) HoldPushes(static_cast<Time>(fault.pushesHeld), answerFrom);
+    if (fault.pushesHeld > 0) {
+      HoldPushes(static_cast<Time>(fault.pushesHeld), static_cast<Time>(fault.ownPushesLater), answerFrom);
+    }
     if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
@@ -348,7 +350,7 @@ HeldPushes LocalServer::LastHeld() {
   return lastHeld;
 }
 
-void LocalServer::HoldPushes(Time seconds, std::size_t answerFrom) {
+void LocalServer::HoldPushes(Time seconds, Time ownLater, std::size_t answerFrom) {
   std::list<Push>& outbox = world.Outbox();
   std::set<std::string> answersChannels;
   for (const Push& push : outbox | std::views::drop(answerFrom)) answersChannels.insert(push.channel);
@@ -356,7 +358,11 @@ void LocalServer::HoldPushes(Time seconds, std::size_t answerFrom) {
   for (const Push& push : outbox | std::views::take(answerFrom)) {
     lastHeld.beforeTheAnswer += answersChannels.contains(push.channel) ? 1 : 0;
   }
-  for (Push& push : outbox) push.deliverAt = std::max(push.deliverAt, world.Now() + seconds);
+  std::size_t at = 0;
+  for (Push& push : outbox) {
+    const Time heldFor = at++ < answerFrom ? seconds : seconds + ownLater;
+    push.deliverAt = std::max(push.deliverAt, world.Now() + heldFor);
+  }
 }
 
 void LocalServer::DeliverPushes() {

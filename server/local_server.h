@@ -120,8 +120,8 @@ class LocalServer {
   bool IsWaiting(const Hold& hold) const;
   void DeliverPushes();
   // Holds back what the outbox holds, for a fault that delivers the pushes of an answer after it; those before
-  // `answerFrom` were published before the handler ran.
-  void HoldPushes(Time seconds, std::size_t answerFrom);
+  // `answerFrom` were published before the handler ran, and those after it wait `ownLater` more.
+  void HoldPushes(Time seconds, Time ownLater, std::size_t answerFrom);
   void SaveState();
   void Report(const std::string& problem) const;
 

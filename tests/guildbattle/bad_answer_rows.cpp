@@ -1,6 +1,8 @@
 #include "tests/support/bad_answer_rows.h"
 
 #include "guildbattle/live/screens.h"
+#include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
 #include "shell/pages/page_manager.h"
 
 namespace olvane {
@@ -20,6 +22,17 @@ void RunAnEvent(TestServer& server, const char* table) {
 void EnterBattle(Player& p) {
   PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force});
   p.Sees("暁の旅団").Wait(1);
+}
+
+// Gives the player's seat in the battle against the king uses of the hero's blessing, skills that cost no AP.
+void BlessThePlayer(TestServer& server, int uses) {
+  server::World& world = server.World();
+  const server::Id me = server.Me().Id();
+  server::Row* match = server::king::KingMatchOf(world, world["guild_users"].AtBy({{"user_id", me}})["guild_id"]);
+  if (!match) throw std::logic_error("the player's guild fights no king");
+  for (server::Row& seat : server::battle::SeatsOf(world, *match)) {
+    if (seat["user_id"] == me) seat["_free_skill_count"] = uses;
+  }
 }
 
 // Into the battle against the king, by the header's shortcut.
@@ -52,10 +65,14 @@ BAD_ANSWER_ROWS {
        .scenario = "king_vuvevu",
        .unreadable = "guild_battles/init",
        .label = "king"},
+      // The hero's blessing holds two free uses, of which the attack spends one: the battle shows it once the action's
+      // own push has come.
       {.paths = {"guild_battles/action_king"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("攻撃").Tap("紅蓮斬").Wait(1); },
+       .atHome = [](TestServer& server) { BlessThePlayer(server, 2); },
        .scenario = "king_vuvevu",
-       .racesPushes = "guild_battles/action_king"},
+       .racesPushes = "guild_battles/action_king",
+       .learnsByItsPush = true},
       {.paths = {"guild_battles/action_king"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("魔法").Tap("アイスランス").Wait(1); },
        .scenario = "king_atlas",

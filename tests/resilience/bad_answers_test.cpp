@@ -494,7 +494,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::EmptyPage: server.Next(path).Body(""); break;
       case Mishap::Garbled: server.Next(path).Garble(); break;
       case Mishap::Succeeds: break;
-      case Mishap::LatePushes: server.Next(path).HoldPushes(2); break;
+      case Mishap::LatePushes:
+        server.Next(path).HoldPushes(OLDER_PUSHES_AFTER, errand->learnsByItsPush ? 0 : OWN_PUSHES_LATER);
+        break;
     }
   }
 
@@ -556,6 +558,19 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   void StopWatching() {
     success.Stop();
     if (hasStruck) server.HoldActors(false);
+  }
+
+  // Until no presentation has held the battle's figures for the longest lag and a look more: one presentation may
+  // follow another a frame after it ends, as the king's strike follows the player's.
+  void WaitUntilTheDisplaysFollow() {
+    const double following = FigureWatch::LongestLag() + 2 * FigureWatch::EVERY;
+    double freeSince = Clock::Time();
+    player.WaitFor(
+        [&] {
+          if (FigureWatch::IsAnyHeld()) freeSince = Clock::Time();
+          return Clock::Time() - freeSince > following;
+        },
+        static_cast<float>(2 * LONGEST_PRESENTATION + following));
   }
 
   // The pages that the server has been asked for since the mishap was armed.
@@ -678,6 +693,10 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   static constexpr double FOLLOWS_A_PUSH_WITHIN = 3;
   // The longest that a battle's presentation holds its figures.
   static constexpr float LONGEST_PRESENTATION = 16;
+  // A late case's older pushes come this long after the answer, and the answer's own this long after them: past the
+  // longest presentation and the watch's look beyond it.
+  static constexpr double OLDER_PUSHES_AFTER = 2;
+  static constexpr double OWN_PUSHES_LATER = LONGEST_PRESENTATION + 8;
   std::size_t linesRead = 0;
   std::size_t linesAtLaunch = 0;
   std::size_t linesAtArming = 0;
@@ -722,14 +741,24 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       const server::HeldPushes held = server.LastHeld();
       EXPECT_GT(held.beforeTheAnswer, 0) << GetParam().path << " held " << held.all
                                          << " pushes, none of them published before its answer on its channel";
-      // The other players are paused, and the player waits: what the screen has come to, it keeps.
+      // The other players are paused, and the player waits: what the screen has come to, it keeps, through the older
+      // pushes, until the presentation of the player's action lets the figures go and the watch has held them to the
+      // world for their lag. The answer's own pushes come only after that, so that a figure that an older push put
+      // back shows once the displays follow the battle again, and nothing sets it right before the watch has seen it.
+      const double answeredAt = Clock::Time();
       figures.HoldStill();
-      player.Wait(5);
+      player.Wait(static_cast<float>(OLDER_PUSHES_AFTER) + 1);
+      WaitUntilTheDisplaysFollow();
       figures.HoldStill(false);
-      // Until the presentation of the player's action lets the figures go, and the watch has held them to the world
-      // for their lag: a push that put back what was before shows once they follow the battle again.
-      player.WaitFor([] { return !FigureWatch::IsAnyHeld(); }, LONGEST_PRESENTATION);
-      player.Wait(static_cast<float>(FigureWatch::LongestLag() + 2 * FigureWatch::EVERY));
+      EXPECT_TRUE(GetParam().errand->learnsByItsPush ||
+                  Clock::Time() - answeredAt < OLDER_PUSHES_AFTER + OWN_PUSHES_LATER)
+          << "The answer's own pushes came before the watch had looked";
+      // The others act once more, and their pushes overtake the answer's own, which come older than what the screen
+      // shows: until they have come, and the displays have followed them for the longest lag.
+      server.StepActors();
+      player.WaitFor([&] { return Clock::Time() - answeredAt > OLDER_PUSHES_AFTER + OWN_PUSHES_LATER + 1; },
+                     static_cast<float>(OLDER_PUSHES_AFTER + OWN_PUSHES_LATER + 1));
+      WaitUntilTheDisplaysFollow();
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());

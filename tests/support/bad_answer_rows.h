@@ -55,6 +55,10 @@ struct Errand {
   // The request whose answer races the pushes of a live channel (a battle's, a raid's): its case that holds the pushes
   // published before the answer until after it.
   const char* racesPushes = "";
+  // Whether the screen learns what that answer did from the answer's own push, not from the answer (the king's battle
+  // takes its action's statuses only from the channel): then those pushes come at once after the older ones, and only
+  // those older than the answer come late.
+  bool learnsByItsPush = false;
   // The request whose answer opens a screen: its case of far numbers, which the short form plays too, as an answer
   // that cannot be read must leave the player a way on.
   const char* unreadable = "";

@@ -260,7 +260,8 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   ++serverChanges;
   const auto planned =
       std::ranges::find_if(faults, [&](const auto& plan) { return PathMatches(plan.path, call.path); });
-  isSpoiling = planned != faults.end();
+  // A fault that only holds the answer's pushes back leaves the answer itself whole.
+  isSpoiling = planned != faults.end() && !planned->fault.LeavesTheAnswerWhole();
   // A request of the game's own server, not a push's poll, a page or a file: its answer brings the tables that the
   // game is behind in, unless it is spoiled, when the game may not have heard what the world now holds.
   const bool isAnswer =
@@ -273,7 +274,7 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   } else if (isAnswer) {
     ++answeredSinceTouch;
   }
-  if (!isSpoiling) return std::nullopt;
+  if (planned == faults.end()) return std::nullopt;
   server::Fault fault = planned->fault;
   if (!planned->repeats) faults.erase(planned);
   return fault;
