@@ -144,7 +144,21 @@ Coroutine<bool> GachaPage::BeforeInit(ChangeParams param) {
   co_return true;
 }
 
-Routine GachaPage::Init(Params param) { co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE()); }
+// A draw's result comes as this page with its address, once the draw's presentation has ended or straight from the
+// line-up when it was skipped. Until its view is up the screen takes no tap: the player tapping through the
+// presentation would otherwise press the footer under the empty page and never see what they drew.
+bool GachaPage::OpensAfterDraw(const Params& param) {
+  return PageManager::IsCurrentPage<GachaEffectPage>() || PageManager::IsCurrentPage<DuelGachaPage>() ||
+         PageManager::IsCurrentPage<MagicalGachaPage>() ||
+         (PageManager::IsCurrentPage<GachaPage>() && param.Contains(GachaWebViewCtrl::KEY_URLSTRING));
+}
+
+Routine GachaPage::Init(Params param) {
+  // The page on screen is still the one left, until the change that builds this one ends.
+  const bool afterDraw = OpensAfterDraw(param);
+  co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE());
+  if (afterDraw) co_await WaitForView();
+}
 
 Routine GachaPage::AfterInit(Params param) {
   co_await WebViewPage::AfterInit(param);

@@ -54,6 +54,7 @@ class GachaPage : public WebViewPage {
   Routine AfterInit(Params param) override;
 
  private:
+  static bool OpensAfterDraw(const Params& param);
   Routine showGachaDebugDialog();
   Routine gachaDebug();
 };

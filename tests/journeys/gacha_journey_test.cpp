@@ -149,6 +149,34 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   EXPECT_EQ(server.Count("gachas/lots"), 1);
 }
 
+// Taps that go on through the end of a presentation, the last unit's or its skip, press nothing under the result
+// page while it comes: the player sees what they drew, where the footer's ユニット, which the presentation hid, took
+// them away from it.
+TEST_F(GachaJourney, TapsThroughTheEndOfADrawLandOnItsResult) {
+  OpenLineup();
+  const Vec2 unitTab = Placement(*player.Find("buttonUnit")).Bounds().Center();
+  const auto tapWhileTheResultComes = [&](const std::string& result) {
+    for (int tap = 0; tap < 15; ++tap) player.TapAt(unitTab).Wait(0.1f);
+    player.Sees(result).Wait(1);
+    EXPECT_TRUE(PageManager::IsCurrentPage<GachaPage>()) << PageManager::CurrentPageName();
+  };
+  DrawWith("1回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP);
+  server.Next("web/gachas/result").Delay(3);
+  player.TapAt(CENTRE);
+  tapWhileTheResultComes("1体の仲間が加わりました");
+  player.Shot("gacha/result_after_taps");
+
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+  DrawWith("10回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP);
+  server.Next("web/gachas/result").Delay(3);
+  player.Tap("スキップ");
+  tapWhileTheResultComes("10体の仲間が加わりました");
+}
+
 TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhenShort) {
   server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->operator[]("amount") = 52;
   server["user_settings"].FindOrInsert({{"user_id", PLAYER}})["adult"] = true;

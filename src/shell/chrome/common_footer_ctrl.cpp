@@ -107,6 +107,11 @@ void CommonFooterCtrl::Start() {
   changeGachaButtonFromCollabo();
 }
 
+bool CommonFooterCtrl::InSight() {
+  const Ref<CommonFooterCtrl> footer = INSTANCE();
+  return footer && footer->Object()->ActiveInHierarchy();
+}
+
 void CommonFooterCtrl::Show() {
   if (INSTANCE()) INSTANCE()->ShowInPlace();
 }

@@ -17,6 +17,8 @@ class CommonFooterCtrl : public ScreenBar {
  public:
   static Ref<CommonFooterCtrl> INSTANCE();
 
+  // Whether the footer is on the screen now.
+  static bool InSight();
   static void Show();
   static void Hide();
   static void ShowAnimation(float duration);

@@ -42,6 +42,14 @@ void TouchBlock::KeepTaps(bool keeps) {
 void TouchBlock::KeepLastingTaps(bool keeps) {
   if (const Ref<TouchArea> area = _ObjRoot->Get<TouchArea>()) area->SetKeepsLastingTaps(keeps);
 }
+
+void BlockManager::KeepFooterTaps(bool keeps) {
+  const Ref<BlockManager> manager = InstanceOrNull();
+  if (!manager) return;
+  manager->keepsFooterTaps = keeps;
+  manager->Refresh();
+}
+
 bool BlockManager::IsBlock() { return Instance()->_TouchBlock->IsShow(); }
 
 int BlockManager::Holds() { return Instance()->showCount + static_cast<int>(Instance()->holds.size()); }
@@ -94,7 +102,7 @@ void BlockManager::Refresh() {
   const bool swallows = any(HoldKind::ForTapsPastTheEnd);
   const bool keeps = !swallows && (effectCount > 0 || any(HoldKind::ForEffect) || Touches::HasKeptTap());
   _TouchBlock->KeepTaps(keeps);
-  _TouchBlock->KeepLastingTaps(!swallows);
+  _TouchBlock->KeepLastingTaps(!swallows && keepsFooterTaps);
   showCount > 0 || !holds.empty() ? _TouchBlock->Show() : _TouchBlock->Hide();
 }
 

@@ -100,6 +100,9 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   // Drops the tap that an effect's blocker keeps: the screen has moved on under it (another page, a window that asks
   // something).
   static void ForgetKeptTap();
+  // Whether a tap on the blocker over the footer is kept for it. A change that leaves a screen without the footer
+  // keeps none: the footer that the next screen brings in under the blocker was not in sight when the player tapped.
+  static void KeepFooterTaps(bool keeps);
   // Lets go of every hold, counted or numbered.
   static void HideAll();
   static bool IsBlock();
@@ -126,6 +129,8 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   std::map<std::uint64_t, HoldKind> holds;
   std::uint64_t lastHold = 0;
   bool isBlockKeyboard = false;
+  // Cleared for a change that leaves a screen without the footer.
+  bool keepsFooterTaps = true;
 };
 
 }  // namespace olvane

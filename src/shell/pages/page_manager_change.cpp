@@ -20,11 +20,20 @@ namespace {
 
 constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
 
+// For the length of one change: a tap over the footer is kept for it only when the screen left showed it.
+struct FooterTapsKept {
+  FooterTapsKept() { BlockManager::KeepFooterTaps(CommonFooterCtrl::InSight()); }
+  ~FooterTapsKept() { BlockManager::KeepFooterTaps(true); }
+  FooterTapsKept(const FooterTapsKept&) = delete;
+  FooterTapsKept& operator=(const FooterTapsKept&) = delete;
+};
+
 }  // namespace
 
 // However a change ends, the player can act afterwards.
 Routine PageManager::Perform(Change change) {
   change.number = ++changesStarted;
+  const FooterTapsKept footerTaps;
   isLoading = true;
   CommonFooterCtrl::SetBackButtonDisabled();
   WebViewManager::HideCurrentPageWebView();

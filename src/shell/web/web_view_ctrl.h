@@ -55,6 +55,8 @@ class WebViewCtrl : public Component {
   void SetWebViewEnabled(bool isEnabled);
   void DestroyWebView();
   bool CanGoBack() const { return webView && urlHistories.size() > 1; }
+  // Until its page has come, or failed to.
+  bool IsLoadingPage() const { return webView && webView->IsLoading(); }
   bool GoBackWebView();
   void ReloadWebView();
   void ReloadIfNeeded();

@@ -31,6 +31,10 @@ Routine WebViewPage::InitWithDefaultUrl(Params param, std::string url) {
   co_await WebViewPage::Init(param);
 }
 
+Routine WebViewPage::WaitForView() {
+  while (webViewCtrl && webViewCtrl->IsLoadingPage()) co_await NextFrame();
+}
+
 void WebViewPage::ReadParameters(const Params& param) {
   webViewUrl = param[WEB_PAGE_PARAM_URL_STRING].ToString();
   isGuildRankingBattleWithEventKing = webViewUrl == WEB_PAGE_URL_GUILD_RANKING_BATTLE_WITH_EVENT_KING();

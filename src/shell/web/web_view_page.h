@@ -32,6 +32,8 @@ class WebViewPage : public BasePage {
   virtual Routine Show();
   // For a derived page that has a page of its own to show unless it is given another.
   Routine InitWithDefaultUrl(Params param, std::string url);
+  // Keeps the page's change, and with it the blocker, until the view's page has come or failed to.
+  Routine WaitForView();
 
   Ref<WebViewCtrl> webViewCtrl;
   std::string webViewUrl;
