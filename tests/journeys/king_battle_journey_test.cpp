@@ -656,6 +656,20 @@ TEST_F(AtlasBattleJourney, TheHeaderAndTheBattleShowOneAp) {
   EXPECT_EQ(State()->ActionPoint, ap);
 }
 
+// Between two chat messages the head is not left empty: it names the king, its level and the HP it has left, also in
+// the phases whose panels show no HP of the king.
+TEST_F(AtlasBattleJourney, TheHeadNamesTheKingAndItsHpBetweenMessages) {
+  server.PauseActors();
+  EnterBattle();
+  const Rec<GuildBattleKing> king = State()->GuildBattleKing;
+  ASSERT_TRUE(king && king->King());
+  const std::string line = Format("{0} Lv.{1}", king->King()->Label, king->Level);
+  player.Sees(line).Sees("HP " + KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp));
+  const Ref<SceneObject> meteors = World::Find("meteoriteInfoRoot");
+  EXPECT_TRUE(meteors && meteors->ActiveInHierarchy()) << "the meteors' phase, whose panel shows no HP of the king";
+  player.Shot("king/head_between_messages");
+}
+
 // Against the second king a meteor knocked out earns its scale too, and the term's page counts it.
 TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   server.PauseActors();

@@ -4,12 +4,16 @@
 
 #include "base/format.h"
 #include "engine/animation/tweener.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "framework/date_time_util.h"
 #include "framework/times.h"
+#include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "model/guild/guild_message.h"
+#include "model/king/guild_battle_king.h"
+#include "model/king/king.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
 
@@ -34,6 +38,24 @@ void HeaderCtrlForGuildBattleEventKing::Init() {
 void HeaderCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateTime();
   UpdateMarquee();
+  UpdateKingLine();
+}
+
+void HeaderCtrlForGuildBattleEventKing::UpdateKingLine() {
+  const Ref<GuildDataManager> live = GuildDataManager::Instance();
+  const Rec<GuildBattleKing> king = live->GuildBattleKing;
+  const Rec<King> master = king ? king->King() : nullptr;
+  std::string line = master ? master->Label : std::string();
+  if (king) line += Format(" Lv.{0}", king->Level);
+  if (live->KingMaxHp > 0) line += "　HP " + KingDisplayParts::HpText(live->KingHp, live->KingMaxHp);
+  KingLineLabel->SetText(line);
+  // It gives way to the running line, and comes back once that has faded.
+  const Ref<SceneObject> kingLine = KingLineLabel->Object();
+  if (_MarqueeAnimation->isMoving) {
+    if (AlphaOf(kingLine) == 1) Fade(kingLine, 0);
+  } else if (AlphaOf(_MarqueeAnimation->Object()) == 0 && AlphaOf(kingLine) == 0) {
+    Fade(kingLine, 1);
+  }
 }
 
 void HeaderCtrlForGuildBattleEventKing::UpdateTime() {

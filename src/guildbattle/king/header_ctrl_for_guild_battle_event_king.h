@@ -7,11 +7,13 @@
 
 namespace olvane {
 
+class Label;
 class MarqueeAnimation;
 class Sprite;
 class SpriteLabel;
 
-// The head of the king battle: the time left and a running line with the guild's newest chat message.
+// The head of the king battle: the time left and a running line with the guild's newest chat message. Between two
+// messages the line names the king, its level and the HP it has left, so that the head never stands empty.
 class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   COMPONENT(HeaderCtrlForGuildBattleEventKing, GuildBattleCtrlBase);
 
@@ -24,12 +26,14 @@ class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
  private:
   void UpdateTime();
   void UpdateMarquee();
+  void UpdateKingLine();
   void Fade(const Ref<SceneObject>& target, float alpha);
 
   Wired<SpriteLabel> TimeMinutes{this, "TimeMinutes"};
   Wired<SpriteLabel> TimeSeconds{this, "TimeSeconds"};
   Wired<MarqueeAnimation> _MarqueeAnimation{this, "_MarqueeAnimation"};
   Wired<Sprite> MarqueeSprite{this, "MarqueeSprite"};
+  Wired<Label> KingLineLabel{this, "KingLineLabel"};
   std::int64_t lastMessageCreatedAt = -1;
 };
 
