@@ -25,6 +25,7 @@
 #include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
+#include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/items/item_amount.h"
@@ -894,6 +895,20 @@ void GuildBattleLiveJourney::MateBreakGoesOffSoon() {
 
 // A window left open through the whole of a mate's break does not swallow its cut-in: in the break's last moments
 // the window closes for it.
+// Taps that go on through the battle's end, on its buttons and where the footer of the page after it comes, press
+// nothing there: the player lands on the battle's result, where they went on to the ユニット page.
+TEST_F(GuildBattleLiveJourney, TapsThroughTheBattlesEndLandOnItsResult) {
+  EnterBattle();
+  const Vec2 attack = Placement(*player.Find("攻撃")).Bounds().Center();
+  const Vec2 unitTab{336, 48};
+  SkipTime(TimeSpan::FromMinutes(20));
+  for (int tap = 0; tap < 20 && !PageManager::IsCurrentPage<GuildBattlePreparePage>(); ++tap) {
+    player.TapAt(tap % 2 ? unitTab : attack).Wait(0.15f);
+  }
+  WaitForPage<GuildBattlePreparePage>().Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>()) << PageManager::CurrentPageName();
+}
+
 TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWindowStaysOpen) {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},

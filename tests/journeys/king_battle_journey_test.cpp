@@ -704,6 +704,21 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   player.Shot("king/atlas_end_result_page");
 }
 
+// The player's blow on the last meteor is a row of the log like any other, under the row of the barrier it raised.
+TEST_F(AtlasBattleJourney, TheBlowOnTheLastMeteorIsALogRow) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["shield_count"] = 1;
+  EnterBattle().Wait(4).Tap("攻撃").Wait(0.5f);
+  player.Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); }, 15);
+  EXPECT_EQ(server["guild_battle_kings"].At(1)["shield_count"].Int(), 0);
+  player.WaitFor([] {
+    return std::ranges::any_of(World::FindComponents<Label>(), [](const Ref<Label>& label) {
+      return label->PlainText().find("メテオをすべて破壊した！") != std::string::npos;
+    });
+  });
+  player.Sees("天竜王がバリアを張り").Shot("king/last_meteor_row");
+}
+
 // The gauges that a window borrows come home when every window is taken away at once while the page stays, as the
 // benchmark of the popups does: they went down with the member list, and each tick of the page followed them.
 TEST_F(KingBattleJourney, TheBorrowedGaugesOutliveTheWindowsTakenAway) {
