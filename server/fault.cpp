@@ -42,6 +42,11 @@ Fault& Fault::Texts(std::string text) {
   return *this;
 }
 
+Fault& Fault::AnswerAfterNewerPushes(double seconds) {
+  answerBehindPushes = seconds;
+  return *this;
+}
+
 Fault& Fault::HoldPushes(double seconds, double ownLater) {
   pushesHeld = seconds;
   ownPushesLater = ownLater;

@@ -29,6 +29,9 @@ struct Fault {
   // the answer come after it, before its own, which wait `ownLater` seconds more, so that nothing the answer published
   // sets right at once what an older push would put back.
   Fault& HoldPushes(double seconds, double ownLater = 0);
+  // The other players act once just after the handler has answered, and their pushes reach the channels at once, while
+  // the answer comes only `seconds` later: pushes newer than the answer come before it.
+  Fault& AnswerAfterNewerPushes(double seconds);
   // With these it does not run.
   Fault& Replace(Row answer);
   Fault& Errors(std::string message);
@@ -49,15 +52,18 @@ struct Fault {
   std::optional<std::string> texts;
   double pushesHeld = 0;
   double ownPushesLater = 0;
+  double answerBehindPushes = 0;
   Reply::Delivery delivery = Reply::Delivery::Whole;
   std::optional<Reply> instead;
 };
 
 // What an answer whose pushes were held late held: the pushes published before its handler ran, on the channels that
-// the handler published on too, and all of them.
+// the handler published on too, and all of them; and, of an answer that came after newer pushes, those published after
+// its handler on those channels.
 struct HeldPushes {
   int beforeTheAnswer = 0;
   int all = 0;
+  int afterTheAnswer = 0;
 };
 
 }  // namespace olvane::server

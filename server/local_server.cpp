@@ -281,7 +281,7 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
   serving.Enter(Serving::Stage::Answering);
   const std::optional<Fault> planned = options.onCall ? options.onCall(call) : std::nullopt;
   const Fault fault = planned.value_or(Fault());
-  Hold delay{.peer = peer, .until = now + fault.delay};
+  Hold delay{.peer = peer, .until = now + fault.delay + fault.answerBehindPushes};
 
   Reply reply;
   const bool isApi = !call.path.starts_with(kPollPath) && !call.path.starts_with("web/") && Route::Find(call.path);
@@ -300,6 +300,7 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     if (fault.pushesHeld > 0) {
       HoldPushes(static_cast<Time>(fault.pushesHeld), static_cast<Time>(fault.ownPushesLater), answerFrom);
     }
+    if (fault.answerBehindPushes > 0) PublishNewerPushes(answerFrom);
     if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
@@ -362,6 +363,18 @@ void LocalServer::HoldPushes(Time seconds, Time ownLater, std::size_t answerFrom
   for (Push& push : outbox) {
     const Time heldFor = at++ < answerFrom ? seconds : seconds + ownLater;
     push.deliverAt = std::max(push.deliverAt, world.Now() + heldFor);
+  }
+}
+
+void LocalServer::PublishNewerPushes(std::size_t answerFrom) {
+  std::list<Push>& outbox = world.Outbox();
+  std::set<std::string> answersChannels;
+  for (const Push& push : outbox | std::views::drop(answerFrom)) answersChannels.insert(push.channel);
+  const std::size_t newerFrom = outbox.size();
+  Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
+  lastHeld = {.all = static_cast<int>(outbox.size())};
+  for (const Push& push : outbox | std::views::drop(newerFrom)) {
+    lastHeld.afterTheAnswer += answersChannels.contains(push.channel) ? 1 : 0;
   }
 }
 

@@ -122,6 +122,8 @@ class LocalServer {
   // Holds back what the outbox holds, for a fault that delivers the pushes of an answer after it; those before
   // `answerFrom` were published before the handler ran, and those after it wait `ownLater` more.
   void HoldPushes(Time seconds, Time ownLater, std::size_t answerFrom);
+  // The other players act once after an answer, whose pushes then come before it.
+  void PublishNewerPushes(std::size_t answerFrom);
   void SaveState();
   void Report(const std::string& problem) const;
 

@@ -461,7 +461,10 @@ std::vector<Case> Cases() {
     }
     // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
     cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});
-    if (*errand.racesPushes) cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
+    if (*errand.racesPushes) {
+      cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
+      cases.push_back({&errand, errand.racesPushes, Mishap::LateAnswer});
+    }
   }
   return cases;
 }
@@ -497,6 +500,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::LatePushes:
         server.Next(path).HoldPushes(OLDER_PUSHES_AFTER, errand->learnsByItsPush ? 0 : OWN_PUSHES_LATER);
         break;
+      case Mishap::LateAnswer: server.Next(path).AnswerAfterNewerPushes(2); break;
     }
   }
 
@@ -505,12 +509,13 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const auto& [errand, path, mishap] = GetParam();
     // A success plays the errand whole, each of its answers as the server gives it.
     if (mishap == Mishap::Succeeds) return ResilienceTest::RunFrame();
-    if (mishap == Mishap::LatePushes) {
+    if (mishap == Mishap::LatePushes || mishap == Mishap::LateAnswer) {
       ResilienceTest::RunFrame();
       if (!isArmed || server.Count(path) == 0) return;
       isArmed = false;
-      // No push newer than the late ones may set right what they would put back.
-      if (mishap == Mishap::LatePushes) server.PauseActors();
+      // No push newer than the late ones, or than the newer ones that the answer follows, may set right what they
+      // would put back.
+      if (mishap == Mishap::LatePushes || mishap == Mishap::LateAnswer) server.PauseActors();
       throw Struck();
     }
     const bool leaves = isArmed && IsBeingSent(path);
@@ -759,6 +764,16 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       player.WaitFor([&] { return Clock::Time() - answeredAt > OLDER_PUSHES_AFTER + OWN_PUSHES_LATER + 1; },
                      static_cast<float>(OLDER_PUSHES_AFTER + OWN_PUSHES_LATER + 1));
       WaitUntilTheDisplaysFollow();
+    }
+    // Until the answer has come after the newer pushes, and the screen has had time to follow it: what they brought,
+    // it keeps.
+    if (GetParam().mishap == Mishap::LateAnswer) {
+      const server::HeldPushes held = server.LastHeld();
+      EXPECT_GT(held.afterTheAnswer, 0) << GetParam().path << " came after " << held.all
+                                        << " pushes, none of them published after it on its channel";
+      figures.HoldStill();
+      player.Wait(5);
+      figures.HoldStill(false);
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());

@@ -13,7 +13,7 @@
 namespace olvane {
 
 NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
-           Garbled, Succeeds, LatePushes, FarNumbers, StrangeTexts);
+           Garbled, Succeeds, LatePushes, LateAnswer, FarNumbers, StrangeTexts);
 
 // What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
 // which every figure on the screen is held to the server's world; and one that comes before the pushes that were
