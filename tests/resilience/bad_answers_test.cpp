@@ -774,6 +774,11 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       figures.HoldStill();
       player.Wait(5);
       figures.HoldStill(false);
+      // The pushes told the game all that the world came to after the answer was made, though no answer has come
+      // since: the screen shows that, and not the older answer.
+      for (const FigureWatch::Disagreement& figure : FigureWatch::Disagreements(server)) {
+        ADD_FAILURE() << GetParam().path << " came after newer pushes, and the screen went back to it: " << figure.says;
+      }
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());

@@ -16,8 +16,9 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
            Garbled, Succeeds, LatePushes, LateAnswer, FarNumbers, StrangeTexts);
 
 // What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
-// which every figure on the screen is held to the server's world; and one that comes before the pushes that were
-// published before it, after which no figure may go back. A page is fetched without a line in the
+// which every figure on the screen is held to the server's world; one that comes before the pushes that were
+// published before it, after which no figure may go back; and one that comes after pushes published after it, which
+// the screen keeps to. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer of far numbers
 // holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; one of
