@@ -55,6 +55,8 @@ TEST_F(DropRatePaneTest, TheTimeLeftReadsInTheLargestWholeUnit) {
     LoadTable("dragons", {{"id", "end_at", "guerrilla"}, {1, one.endAt ? Cell(*one.endAt) : Data(), one.guerrilla}});
     const Ref<SceneObject> pane = PaneOf(10, 30);
     EXPECT_EQ(Text(pane, "RemainTimeTextLabel"), one.shown);
+    // A term says what it counts down or dates: the dragon's time of appearance.
+    EXPECT_EQ(pane->FindById("RemainTimeWord")->ActiveSelf(), one.endAt.has_value()) << one.shown;
     pane->Destroy();
   }
 }

@@ -29,6 +29,9 @@ constexpr float RAISE_EFFECT_TIME = 0.7f;
 constexpr float COUNT_STEP_TIME = 0.01f;
 constexpr int LONG_TERM_DAYS = 8;
 constexpr float REMAIN_BG_MARGIN = 20;
+// The plate's place at the left of the pane, and its gap after the word that names it.
+constexpr float PLATE_X = -176;
+constexpr float WORD_GAP = 8;
 
 int Fangs() {
   const Rec<User> me = User::Me();
@@ -136,6 +139,11 @@ void DragonDropRatePane::changeRemainText() {
   }
   RemainTimeTextLabel->SetText(text);
   RemainTimeTextBgSprite->SetWidth(RemainTimeTextLabel->Width() + REMAIN_BG_MARGIN);
+  // A term's countdown or date says what it is of, before the plate; the others stand where the word would.
+  const bool named = dragon && dragon->EndAt;
+  RemainTimeWord->Object()->SetActive(named);
+  RemainTimeTextBgSprite->Object()->SetLocalX(
+      named ? RemainTimeWord->Object()->LocalPosition().x + RemainTimeWord->Width() + WORD_GAP : PLATE_X);
 }
 
 void DragonDropRatePane::OnClickRateUpButton() {

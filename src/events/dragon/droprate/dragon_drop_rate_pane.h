@@ -57,6 +57,7 @@ class DragonDropRatePane : public Component {
   Wired<Label> CurrentDropRatePercentLabel{this, "CurrentDropRatePercentLabel"};
   Wired<Label> RemainTimeTextLabel{this, "RemainTimeTextLabel"};
   Wired<Sprite> RemainTimeTextBgSprite{this, "RemainTimeTextBgSprite"};
+  Wired<Label> RemainTimeWord{this, "RemainTimeWord"};
   Wired<SceneObject> EnableButton{this, "EnableButton"};
   Wired<SceneObject> DisableButton{this, "DisableButton"};
   Wired<SceneObject> MaxBalloon{this, "MaxBalloon"};
