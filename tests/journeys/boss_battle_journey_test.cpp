@@ -240,6 +240,19 @@ TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, 2), "01");
 }
 
+// The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.
+TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
+  SetDragonHp(1000000);
+  OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->ShowsMissHint(); }, 10);
+  player.WaitFor([] { return Page()->Phase() == HomeBossPage::PhaseName::DRAGON_ATTACK; }, 30);
+  EXPECT_FALSE(Page()->ShowsMissHint());
+  player.Wait(1);
+  EXPECT_FALSE(player.CanSee("重なった瞬間にタップ")) << "the hint over the dragon's attack";
+}
+
 // The 予想ダメージ of the preparation is what a round of plain hits deals, and the weakest dragon takes more than one
 // orb's share of it: it read 45,823 where a round did a fortieth of that, against a dragon of 3,000 HP.
 TEST_F(BossBattleJourney, TheEstimateIsWhatARoundOfHitsDeals) {

@@ -236,6 +236,8 @@ class HomeBossPage : public BasePage {
   int openWindows = 0;
   int windowsInHitTime = 0;
   bool missHintGiven = false;
+  // Given and not yet answered by a hit: it shows again with the player's next attack.
+  bool missHintOwed = false;
   std::vector<Routine> targetTasks;
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;

@@ -83,7 +83,10 @@ void HomeBossPage::nextPhase(PhaseName next, float delay) {
     case PhaseName::BATTLE_END_VICTORY: victoryImpl(); break;
     case PhaseName::BATTLE_END_DEFEAT: defeatImpl(); break;
   }
-  if (next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT) missHint->SetActive(false);
+  if (next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT) missHintOwed = false;
+  // It speaks of the rings, so it stands only while the player attacks: through the dragon's rage and blow nothing
+  // could be tapped.
+  missHint->SetActive(missHintOwed && next == PhaseName::PLAYER_ATTACK);
 }
 
 Routine HomeBossPage::battleStartImpl(float delay) {
@@ -241,9 +244,11 @@ Routine HomeBossPage::targetTask(int slot, int count) {
 // hit, and comes once a battle. The tutorial teaches the same with its practice.
 void HomeBossPage::NoteMissHint(bool hit) {
   if (hit) {
+    missHintOwed = false;
     missHint->SetActive(false);
   } else if (!missHintGiven && !TutorialManager::NowTutorial()) {
     missHintGiven = true;
+    missHintOwed = true;
     missHint->SetActive(true);
   }
 }
