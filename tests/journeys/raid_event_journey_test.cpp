@@ -667,6 +667,8 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/joined_call_ranks");
   EXPECT_EQ(text("rescuePointLabel"), std::to_string(mine["rescue_point"].Int()));
   EXPECT_GT(mine["rescue_point"].Int(), 0);
+  // The rescue points say where they come from: the contribution points earned on the mate's boss, halved.
+  player.Sees("救援したボスで得た貢献Pの0.5倍");
   player.TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(1).Shot("raid/home_after_joined_call");
 }

@@ -279,6 +279,10 @@ void RaidEventBattleResultCtrl::showSupporters() {
   ranking->SetText(Format(" {0}位", RankOf(members, MyId())));
   rankingTextTable->Reposition();
   rescuePoint->SetText(Format("獲得救援P [FDDC94FF]{0:#,0}[-]", myData ? myData->RescuePoint : 0));
+  // The rescue points are the contribution points earned on another's boss, times the boss's factor.
+  const bool rescued = myData && myData->RescuePoint > 0 && battle && battle->RescuePointFactor;
+  rescuePointNote->SetActive(rescued);
+  if (rescued) rescuePointNote->SetText(Format("救援したボスで得た貢献Pの{0}倍", *battle->RescuePointFactor));
   battleMemberResultTable->SetActive(true);
   AfterRealSeconds(PhaseName::SUPPORT);
 }

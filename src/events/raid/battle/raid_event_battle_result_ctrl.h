@@ -131,6 +131,7 @@ class RaidEventBattleResultCtrl : public Component {
   Wired<TweenPosition> supportUITween{this, "supportUI"};
   Wired<Label> ranking{this, "ranking"};
   Wired<Label> rescuePoint{this, "rescuePoint"};
+  Wired<Label> rescuePointNote{this, "rescuePointNote"};
   // Those who fought beyond the rows, so that the count of participants adds up.
   Wired<Label> otherMembersLabel{this, "otherMembersLabel"};
   Wired<Table> rankingTextTable{this, "rankingTextTable"};
