@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "server/players.h"
 #include "server/refusal.h"
 
 namespace olvane::server {
@@ -37,6 +38,12 @@ std::int64_t AmountOf(World& world, Id userId, Id itemId) {
 }
 
 void GrantItem(World& world, Id userId, Id itemId, std::int64_t amount) {
+  if (itemId == item::kGuildPenny) {
+    if (const Row* member = MembershipOf(world, userId)) {
+      world["guilds"].At((*member)["guild_id"].Int())["guild_penny"] += amount;
+      return;
+    }
+  }
   world["user_items"].FindOrInsert({{"user_id", userId}, {"item_id", itemId}})["amount"] += amount;
 }
 

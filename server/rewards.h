@@ -14,6 +14,7 @@ inline constexpr Id kPotion = 21;
 inline constexpr Id kJewel = 31;
 inline constexpr Id kPenny = 41;
 inline constexpr Id kMedal = 51;
+inline constexpr Id kGuildPenny = 71;
 inline constexpr Id kHomePoint = 81;
 inline constexpr Id kMpElixir = 91;
 inline constexpr Id kCostReset = 401;
@@ -22,6 +23,7 @@ inline constexpr Id kKingScale = 30000;
 }  // namespace item
 
 std::int64_t AmountOf(World& world, Id userId, Id itemId);
+// The guild's funds that a member is given go to the member's guild, which keeps them.
 void GrantItem(World& world, Id userId, Id itemId, std::int64_t amount);
 // Refuses the request when the player has too few.
 void SpendItem(World& world, Id userId, Id itemId, std::int64_t amount);

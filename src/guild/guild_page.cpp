@@ -181,7 +181,7 @@ void GuildPage::DispGuildInfo() {
   currentDrawLabel->SetText(std::to_string(summary ? summary->CurrentDrawsCount : 0));
   maxGetBpLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxGainedBp : 0));
   maxDamageLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxDamage : 0));
-  guildMoneyLabel->SetText(std::to_string(_otherGuild->GuildPenny));
+  guildMoneyLabel->SetText(Extentions::ToCommaString(_otherGuild->GuildPenny));
   isAutoApproval = _otherGuild->AutoApproval;
   isAutoApprovalTop = _otherGuild->AcceptRequestAtTop;
 

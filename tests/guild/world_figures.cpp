@@ -114,6 +114,8 @@ WORLD_FIGURES {
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "level"); }},
       {"ServicePLabel", "GuildPage",
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "serve_p"); }},
+      // Its funds, which the members' rewards of them fill.
+      {"guildMoneyLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_penny"); }},
       // Its place among the ratings.
       {"ratingRankLabel", "GuildPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {

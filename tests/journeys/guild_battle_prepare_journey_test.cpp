@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/screens.h"
@@ -490,6 +491,20 @@ TEST_F(EndedBattleJourney, AStampWithoutItsRewardStillCloses) {
   WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+}
+
+// The guild's funds that a win pays go to the guild, whose page then counts them in.
+TEST_F(EndedBattleJourney, TheFundsThatAWinPaysGoToTheGuild) {
+  const std::int64_t before = server["guilds"].At(1)["guild_penny"].Int();
+  server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {"win_kind", 1}, {"item_id", 71}, {"amount", 3000}});
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("x3,000").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  EXPECT_EQ(server["guilds"].At(1)["guild_penny"].Int(), before + 3000);
+  EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 71}}), nullptr);
+  player.Tap("ギルド");
+  WaitForPage<GuildPage>().ScrollTo("guildMoneyLabel").Sees(Extentions::ToCommaString(before + 3000));
 }
 
 // The result waits for the player for a day from the battle's start, and then gives way to the next battle.
