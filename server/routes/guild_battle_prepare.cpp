@@ -180,14 +180,18 @@ void Rank(Rows& rows, const char* figure) {
   }
 }
 
-Value Best(const Rows& members, const char* figure, bool front) {
+// The member of the line who did the most of `figure`, if any did some.
+const Row* Best(const Rows& members, const char* figure, bool front) {
   const Row* best = nullptr;
   for (const Row& member : members) {
     if (IsFrontSeat(member) != front || member[figure].Int() <= 0) continue;
     if (!best || member[figure].Int() > (*best)[figure].Int()) best = &member;
   }
-  return best ? (*best)["user_id"] : Value();
+  return best;
 }
+
+Value UserOf(const Row* member) { return member ? (*member)["user_id"] : Value(); }
+std::int64_t FigureOf(const Row* member, const char* figure) { return member ? (*member)[figure].Int() : 0; }
 
 std::int64_t Sum(const Rows& rows, const char* figure) {
   std::int64_t sum = 0;
@@ -327,6 +331,8 @@ void Total(World& world, Row& battle) {
       ++attended;
       if (const Row* user = world["users"].Find(member["user_id"])) rookieJoined |= (*user)["is_rookie"].Bool();
     }
+    const Row* frontMvp = Best(members, "given_damage", true);
+    const Row* backMvp = Best(members, "given_yell", false);
     Row& history = world["guild_battle_histories"].Insert(
         {{"label", slot ? (*slot)["label"] : battle["label"]},
          {"guild_battle_id", battle.Id()},
@@ -345,8 +351,10 @@ void Total(World& world, Row& battle) {
          {"critical_count", Sum(members, "critical_count")},
          {"attend_count", attended},
          {"members_count", static_cast<std::int64_t>(members.size())},
-         {"front_mvp_user_id", Best(members, "given_damage", true)},
-         {"back_mvp_user_id", Best(members, "given_yell", false)},
+         {"front_mvp_user_id", UserOf(frontMvp)},
+         {"back_mvp_user_id", UserOf(backMvp)},
+         {"mvp_damage", FigureOf(frontMvp, "given_damage")},
+         {"mvp_yell", FigureOf(backMvp, "given_yell")},
          {"is_rookie_joined", rookieJoined},
          {"_rating", guild["rating"]},
          {"_enemy_rating", world["guilds"].At(enemy["guild_id"])["rating"].Int() + (judge == 0 ? 0 : -change)}});

@@ -16,6 +16,7 @@
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/text.h"
+#include "server/web_pages.h"
 
 namespace olvane::server {
 namespace {
@@ -135,7 +136,7 @@ Row& GuildScoreOf(World& world, const Row& event, const Value& guildId) {
   return *score;
 }
 
-// What a guild's final standing earns each of its members, as the rewards page lists it (parts/guild_rewards.html).
+// What a guild's final standing earns each of its members, as the rewards page lists it.
 struct StandingReward {
   std::int64_t lowestRank, jewels, medals;
 };
@@ -158,6 +159,28 @@ void PayStanding(Request& request, const Row& event, const Row& score) {
   if (reward.jewels > 0)
     SendPresent(world, request.userId, Row{{"item_id", item::kJewel}, {"amount", reward.jewels}}, reason);
   SendPresent(world, request.userId, Row{{"item_id", item::kMedal}, {"amount", reward.medals}}, reason);
+}
+
+// The bands of places that the battle's guilds can reach, each with what it pays: a band past the last guild's place
+// is left out, and the last band ends at that place. Before any guild takes part the bands are given whole.
+List StandingRewardBands(World& world) {
+  const auto guilds = static_cast<std::int64_t>(world["guild_region_battle_guild_scores"].All().size());
+  const std::int64_t reach = guilds > 0 ? guilds : INT64_MAX;
+  List bands;
+  std::int64_t first = 1;
+  for (const StandingReward& reward : kStandingRewards) {
+    const std::int64_t last = std::min(reward.lowestRank, reach);
+    const std::string places = first == last       ? fmt::format("{}位", first)
+                               : last == INT64_MAX ? fmt::format("{}位以下", first)
+                                                   : fmt::format("{}〜{}位", first, last);
+    const std::string medals = fmt::format("レアメダル×{}", WithCommas(reward.medals));
+    bands.push_back(
+        Row{{"places", places},
+            {"pays", reward.jewels > 0 ? fmt::format("ジェム×{}、{}", WithCommas(reward.jewels), medals) : medals}});
+    if (last >= reach) break;
+    first = last + 1;
+  }
+  return bands;
 }
 
 // A union may attack any region that it does not hold, except the other unions' homes.
@@ -218,6 +241,12 @@ Row DescribeLastBattle(World& world, const Value& guildId) {
         world["user_guild_battle_histories"]
             .Where({{"guild_battle_history_id", battle.Id()}})
             .Map([&](const Row& each) { return each.With({{"user", DescribeSender(world, each["user_id"])}}); })}});
+}
+
+// Only a guild that won its last battle is featured.
+bool WonItsLastBattle(World& world, const Value& guildId) {
+  const Rows histories = world["guild_battle_histories"].Where({{"guild_id", guildId}}).SortByDescending("id");
+  return !histories.empty() && histories.front().get()["judge"].Int() == 1;
 }
 
 Row DescribeFeature(World& world, const Row& event, const Row& score) {
@@ -329,7 +358,8 @@ ROUTE("guild_region_battle/guild_message") {
   AnswerTalk(request, member, score);
 }
 
-// For each guild rank Z, S, A and B, the best guild of the player's union that holds it, or none.
+// For each guild rank Z, S, A and B, the best guild of the player's union that holds it and won its last battle, or
+// none.
 ROUTE("guild_region_battle/featured_guilds") {
   const Row& event = OpenEvent(world);
   const Row& member = MyMembership(request);
@@ -342,11 +372,14 @@ ROUTE("guild_region_battle/featured_guilds") {
                           .SortBy("rank");
   List features;
   for (const std::int64_t grade : kFeaturedGrades) {
-    const auto best = std::ranges::find_if(
-        ranked, [&](const Row& score) { return world["guilds"].At(score["guild_id"])["grade_id"] == grade; });
+    const auto best = std::ranges::find_if(ranked, [&](const Row& score) {
+      return world["guilds"].At(score["guild_id"])["grade_id"] == grade && WonItsLastBattle(world, score["guild_id"]);
+    });
     features.push_back(best == ranked.end() ? Value() : Value(DescribeFeature(world, event, *best)));
   }
   answer["features"] = features;
 }
+
+PAGE("guild_region_battle/rewards/index") { answer["bands"] = StandingRewardBands(world); }
 
 }  // namespace olvane::server

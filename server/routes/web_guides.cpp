@@ -21,9 +21,10 @@ Row DescribeArticle(const Row& article) {
   return described;
 }
 
-void AddRank(Request& request, const Row& entrant, const Value& score, bool isMine) {
+// `rank` is the entrant's place where the ranking keeps one of its own; else the place in the list.
+void AddRank(Request& request, const Row& entrant, const Value& score, bool isMine, std::int64_t rank = 0) {
   Value& ranking = request.answer["ranking"];
-  ranking.Add(Row{{"rank", ranking.Items().size() + 1},
+  ranking.Add(Row{{"rank", rank > 0 ? rank : std::ssize(ranking.Items()) + 1},
                   {"id", entrant.Id()},
                   {"label", entrant["label"]},
                   {"score", WithCommas(score.Int())},
@@ -126,7 +127,21 @@ PAGE("guilds/index") {
 
 PAGE("guilds/rating_rankings") { RankGuilds(request, "rating", "レーティング"); }
 PAGE("guild_ranking_battle/index") { RankGuilds(request, "total_battle_p", "バトルP"); }
-PAGE("guild_region_battle/ranking/show") { RankGuilds(request, "total_battle_p", "バトルP"); }
+// The union battle's own standings, by the ranks that its rewards are paid by.
+PAGE("guild_region_battle/ranking/show") {
+  answer["measure"] = "バトルP";
+  const Rows ranked = world["guild_region_battle_guild_scores"]
+                          .All()
+                          .Filter([](const Row& score) { return score["rank"].Int() > 0; })
+                          .SortBy("rank")
+                          .Slice(0, kRankingLength);
+  for (const Row& score : ranked) {
+    const Row* guild = world["guilds"].Find(score["guild_id"]);
+    if (!guild) continue;
+    const bool isMine = world["guild_users"].Count({{"guild_id", guild->Id()}, {"user_id", request.userId}}) > 0;
+    AddRank(request, *guild, score["total_battle_p"], isMine, score["rank"].Int());
+  }
+}
 PAGE("bravery_ranking/index") {
   answer["measure"] = "総合力";
   for (const Row& user : world["users"].All().SortByDescending("atk_dfn_sum").Slice(0, kRankingLength)) {

@@ -18,8 +18,9 @@ struct RegionBattleJourney : JourneyTest {
   RegionBattleJourney() : JourneyTest("region_battle_after_battle") {}
 
   Player& OpenFeaturedGuilds() {
-    // The guild's last battle, with both its MVPs.
-    server["guild_battle_histories"].At(3).Set({{"back_mvp_user_id", 5}, {"mvp_damage", 240000}, {"mvp_yell", 9536}});
+    // The guild's last battle, won, with both its MVPs.
+    server["guild_battle_histories"].At(3).Set(
+        {{"judge", 1}, {"battle_p", 1377500}, {"enemy_battle_p", 903100}, {"back_mvp_user_id", 5}, {"mvp_yell", 9536}});
     SignIn();
     const Request request = GuildRegionBattleApi::FeaturedGuilds();
     player.WaitFor([&] { return !request.IsRunning(); });

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr Time kTermDay = 24 * 3600;
 
@@ -125,13 +129,25 @@ TEST_F(RegionRoutesTest, EachUnionTalksInItsOwnChannelsAndTheGuildInItsOwn) {
   EXPECT_THAT(Ints(window["normal_union_messages"], "id"), ElementsAre(4, 2));
 }
 
-TEST_F(RegionRoutesTest, EachGuildRankHasTheBestGuildOfTheUnionThatHoldsIt) {
-  const Value answer = client.Post("guild_region_battle/featured_guilds");
-  EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
-  std::vector<std::int64_t> guilds;
-  for (const Value& feature : answer["features"].Items()) guilds.push_back(feature["guild"]["id"].Int());
-  EXPECT_THAT(guilds, ElementsAre(0, 4, 1, 0)) << "Z and B have none; guild 1 outranks guild 7 at A";
+TEST_F(RegionRoutesTest, EachGuildRankHasTheBestWinningGuildOfTheUnionThatHoldsIt) {
+  const auto featured = [&] {
+    const Value answer = client.Post("guild_region_battle/featured_guilds");
+    EXPECT_EQ(answer["updated_battle_info"]["guild_battle_schedule_id"], 3);
+    std::vector<std::int64_t> guilds;
+    for (const Value& feature : answer["features"].Items()) guilds.push_back(feature["guild"]["id"].Int());
+    return std::pair(answer, guilds);
+  };
+  EXPECT_THAT(featured().second, ElementsAre(0, 4, 0, 0))
+      << "Z and B have none; guild 1 lost its last battle and guild 7 fought none";
+  server["guild_battle_histories"].At(3)["judge"] = 1;
+  const auto [answer, guilds] = featured();
+  EXPECT_THAT(guilds, ElementsAre(0, 4, 1, 0)) << "guild 1 outranks guild 7 at A";
   const Value& third = answer["features"].Items().at(2);
+  // Its front MVP's damage, as the battle's members give it.
+  const Value& history = third["guild_battle_history"];
+  for (const Value& member : history["user_guild_battle_histories"].Items()) {
+    if (member["user_id"] == history["front_mvp_user_id"]) EXPECT_EQ(history["mvp_damage"], member["given_damage"]);
+  }
   EXPECT_EQ(third["guild_score"]["rank"], 3);
   EXPECT_EQ(third["guild"]["guild_users"].Items().size(), 8u);
   EXPECT_EQ(third["guild_battle_history"]["enemy_guild"]["id"], third["guild_battle_history"]["enemy_guild_id"]);
@@ -164,6 +180,44 @@ TEST_F(RegionRoutesTest, TheStandingPaysEachMemberOnceTheBattlesAreTallied) {
   ASSERT_EQ(paid(51).size(), 1u);
   EXPECT_EQ(paid(31).at(0).get()["amount"], 50);
   EXPECT_EQ(paid(51).at(0).get()["amount"], 200);
+}
+
+// The ranking page lists the union battle's own standings: the player's guild at the rank that the top panel shows
+// and that its reward pays, beside the battle points of its score.
+TEST_F(RegionRoutesTest, TheRankingListsTheStandingsThatTheRewardsPay) {
+  const Value top = client.Post("guild_region_battle/index");
+  const PlainClient::Response page = client.Get(fmt::format("web/guild_region_battle/ranking/show?&@={}", client.key));
+  ASSERT_EQ(page.status, 200);
+  const std::regex mine(
+      R"re(<tr class="mine">\s*<td class="center">(\d+)位</td>\s*<td><a[^>]*>[^<]*</a></td>\s*<td class="right">([\d,]+)</td>)re");
+  std::smatch row;
+  ASSERT_TRUE(std::regex_search(page.body, row, mine)) << page.body;
+  EXPECT_EQ(row[1].str(), std::to_string(top["guild_score"]["rank"].Int()));
+  EXPECT_EQ(row[1].str(), "3");
+  EXPECT_EQ(row[2].str(), "18,250");
+  EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("4,045,000")));
+}
+
+// The rewards page lists the bands of places that the battle's guilds can reach, the last one ending at the last
+// guild's place, each with what the standing pays.
+TEST_F(RegionRoutesTest, TheRewardsListOnlyThePlacesThatTheGuildsCanReach) {
+  const auto page = [&] {
+    const PlainClient::Response page =
+        client.Get(fmt::format("web/guild_region_battle/rewards/index?&@={}", client.key));
+    EXPECT_EQ(page.status, 200);
+    return page.body;
+  };
+  std::string ten = page();
+  EXPECT_THAT(ten, HasSubstr("<td>1位</td><td>ジェム×100、レアメダル×300</td>"));
+  EXPECT_THAT(ten, HasSubstr("<td>2〜3位</td><td>ジェム×50、レアメダル×200</td>"));
+  EXPECT_THAT(ten, HasSubstr("<td>4〜10位</td><td>ジェム×30、レアメダル×100</td>"));
+  EXPECT_THAT(ten, Not(HasSubstr("11位")));
+  // Three guilds reach the second band only.
+  server["guild_region_battle_guild_scores"].EraseWhere({{"union_id", 1}});
+  server["guild_region_battle_guild_scores"].EraseWhere({{"union_id", 2}});
+  const std::string three = page();
+  EXPECT_THAT(three, HasSubstr("<td>2〜3位</td>"));
+  EXPECT_THAT(three, Not(HasSubstr("4〜")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/widgets/label.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
@@ -35,6 +36,47 @@ std::optional<std::int64_t> MyUnion(const Seen& seen) {
   return score ? std::optional((*score)["union_id"].Int()) : std::nullopt;
 }
 
+// The guild that the featured guilds popup shows, by the name it writes.
+const server::Row* FeaturedGuild(const Seen& seen) {
+  const SceneObject* root = &seen.label;
+  while (root && root->Name().find("GuildRegionBattleFeatureGuildPopup") == std::string::npos) {
+    root = root->ParentPointer();
+  }
+  const Ref<SceneObject> name = root ? root->FindDeep("guildNameLabel") : nullptr;
+  const Ref<Label> label = name ? name->Get<Label>() : nullptr;
+  if (!label || label->PlainText().empty()) return nullptr;
+  return seen.world["guilds"].FindBy({{"label", label->PlainText()}});
+}
+
+std::optional<std::int64_t> FeaturedScore(const Seen& seen, const char* column) {
+  const server::Row* guild = FeaturedGuild(seen);
+  const server::Row* score =
+      guild ? seen.world["guild_region_battle_guild_scores"].FindBy({{"guild_id", guild->Id()}}) : nullptr;
+  return score ? std::optional((*score)[column].Int()) : std::nullopt;
+}
+
+// The featured guild's last battle, and what its MVP did in it as its members' records hold it.
+const server::Row* FeaturedBattle(const Seen& seen) {
+  const server::Row* guild = FeaturedGuild(seen);
+  if (!guild) return nullptr;
+  const server::Rows histories =
+      seen.world["guild_battle_histories"].Where({{"guild_id", guild->Id()}}).SortByDescending("id");
+  return histories.empty() ? nullptr : &histories.front().get();
+}
+
+std::optional<std::int64_t> FeaturedBattleColumn(const Seen& seen, const char* column) {
+  const server::Row* battle = FeaturedBattle(seen);
+  return battle ? std::optional((*battle)[column].Int()) : std::nullopt;
+}
+
+std::optional<std::int64_t> FeaturedMvp(const Seen& seen, const char* mvp, const char* figure) {
+  const server::Row* battle = FeaturedBattle(seen);
+  const server::Row* member = battle ? seen.world["user_guild_battle_histories"].FindBy(
+                                           {{"guild_battle_history_id", battle->Id()}, {"user_id", (*battle)[mvp]}})
+                                     : nullptr;
+  return member ? std::optional((*member)[figure].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
       // Each union's regions, contest points and rank on the top of the region battle, and the own guild's rank.
@@ -52,6 +94,20 @@ WORLD_FIGURES {
       {"unionEmblemSprite", "guildRegionBattleGuildInfoCtrl", &MyUnion, 0, FIGURE_LAG, "", nullptr,
        Shows::SpriteDigits},
       {"unionNameSprite", "guildRegionBattleGuildInfoCtrl", &MyUnion, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
+      // A featured guild: its standing and score in the battle, its last guild battle and what its MVPs did there.
+      {"rankLabel", "GuildRegionBattleFeatureGuildPopup", [](const Seen& seen) { return FeaturedScore(seen, "rank"); }},
+      {"guildPointLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedScore(seen, "point"); }},
+      {"guildBPLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedScore(seen, "total_battle_p"); }},
+      {"allyGuildBPLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedBattleColumn(seen, "battle_p"); }},
+      {"enemyGuildBPLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedBattleColumn(seen, "enemy_battle_p"); }},
+      {"vanguardTotalDamageLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedMvp(seen, "front_mvp_user_id", "given_damage"); }},
+      {"rearguardTotalYellLabel", "GuildRegionBattleFeatureGuildPopup",
+       [](const Seen& seen) { return FeaturedMvp(seen, "back_mvp_user_id", "given_yell"); }},
 
   };
 }
