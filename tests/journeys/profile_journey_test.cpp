@@ -593,7 +593,10 @@ TEST_F(PopularProfileJourney, TheListBehindAProfileShowsAFollowOrABlockMadeThere
   const std::string followed = nameIn("04_user_020");
   player.Tap(Target("iconTexture").In("04_user_020"));
   WaitForPage<ProfilePage>().ScrollTo("ギルドに勧誘").Sees("label_btn_follow_setting");
+  const auto blockWord = [&] { return player.Find("BlockButtonLabel")->Get<Label>()->Text(); };
+  EXPECT_EQ(blockWord(), "ブロック") << "the round button says what it does";
   player.Tap("BlockButton").Tap("ブロックする").Sees("をブロックリストに入れました").Tap("閉じる");
+  player.WaitFor([&] { return blockWord() == "ブロック中"; }, 3);
   // The block ended the follow: the profile's button follows again.
   player.Sees("label_btn_follow").DoesNotSee("label_btn_follow_setting").Back();
   WaitForPage<FavListPage>().Wait(0.5f);

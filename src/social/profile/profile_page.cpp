@@ -360,6 +360,7 @@ Routine ProfilePage::RookieCountdown() {
 
 void ProfilePage::DispBlock() {
   BlockButton->SetSprite(IsBlockedUser() ? "btn_blacklist_ban" : "btn_blacklist_add");
+  BlockButtonLabel->SetText(IsBlockedUser() ? "ブロック中" : "ブロック");
   BlockButtonPanel->SetActive(!_isOwnView);
 }
 

@@ -170,6 +170,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   Wired<Sprite> FavButtonLabel{this, "FavButtonLabel"};
   Wired<Sprite> FavSettingButtonLabel{this, "FavSettingButtonLabel"};
   Wired<Sprite> BlockButton{this, "BlockButton"};
+  Wired<Label> BlockButtonLabel{this, "BlockButtonLabel"};
   Wired<Button> InviteGuildButton{this, "InviteGuildButton"};
   Wired<Button> HelloButton{this, "HelloButton"};
   Wired<SceneObject> InvitedBalloon{this, "InvitedBalloon"};
