@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene/world.h"
+#include "gacha/variants/scratch_gacha.h"
+
 namespace olvane {
 namespace {
 
@@ -30,8 +33,32 @@ std::optional<std::int64_t> StockDrawnFrom(const Seen& seen, std::optional<std::
   return left;
 }
 
+// The scratch card's counters show what the card held before the draw until its last area has been scratched, and
+// count up to what it won a second and a half after.
+constexpr double SCRATCH_COUNTERS_LAG = 2.5;
+bool IsScratching() {
+  using State = ScratchGachaMain::StateType;
+  const Ref<ScratchGachaMain> card = World::FindComponent<ScratchGachaMain>();
+  return card &&
+         (card->ScratchesLeft() > 0 || (card->State() != State::wait_state && card->State() != State::end_state));
+}
+
+// A column of the scratch card of the gacha that the player drew last.
+std::optional<std::int64_t> OfTheScratchCard(const Seen& seen, const char* column) {
+  const server::Rows draws = seen.world["gacha_draws"].Where({{"user_id", seen.me}});
+  if (draws.empty()) return std::nullopt;
+  const server::Row* card =
+      seen.world["user_scratches"].FindBy({{"user_id", seen.me}, {"gacha_id", draws.back().get()["gacha_id"]}});
+  return card ? std::optional((*card)[column].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
+      // The scratch card's points held, and its total, which only grows.
+      {"CurrentPointLabel", "", [](const Seen& seen) { return OfTheScratchCard(seen, "has_point"); }, 0,
+       SCRATCH_COUNTERS_LAG, "", &IsScratching},
+      {"TotalPointLabel", "", [](const Seen& seen) { return OfTheScratchCard(seen, "total_point"); }, 0,
+       SCRATCH_COUNTERS_LAG, "", &IsScratching},
       // The magical machine's board: the bonuses left in the stock, and of its two most prominent kinds.
       {"remainBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, std::nullopt); }},
       {"primaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 0); }},

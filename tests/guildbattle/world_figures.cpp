@@ -83,6 +83,22 @@ std::optional<std::int64_t> CheersLeft(const Seen& seen) {
   return std::max<std::int64_t>(0, server::battle::kCheersPerBattle - given);
 }
 
+// A column of the guild whose card the preparation page shows, the player's or the one it faces, or of its summary.
+const server::Row* TheCardsGuild(const Seen& seen) {
+  const Ref<MatchGuildItemCtrl> card = seen.Row<MatchGuildItemCtrl>();
+  return card && card->Shown() ? seen.world["guilds"].Find(card->Shown()->Id) : nullptr;
+}
+std::optional<std::int64_t> OfTheCardsGuild(const Seen& seen, const char* column) {
+  const server::Row* guild = TheCardsGuild(seen);
+  return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
+}
+std::optional<std::int64_t> OfTheCardsSummary(const Seen& seen, const char* column) {
+  const Ref<MatchGuildItemCtrl> card = seen.Row<MatchGuildItemCtrl>();
+  const server::Row* summary =
+      card && card->Shown() ? seen.world["guild_summaries"].FindBy({{"guild_id", card->Shown()->Id}}) : nullptr;
+  return summary ? std::optional((*summary)[column].Int()) : std::nullopt;
+}
+
 // The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
 std::optional<std::int64_t> ShieldsLeft(const Seen& seen) {
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
@@ -150,6 +166,20 @@ WORLD_FIGURES {
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "battle_p"); }},
       {"BattleEnemyPoint", "GuildBattleHistoryPage",
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "enemy_battle_p"); }},
+      // And the guild's rating after it.
+      {"myRatingLabel", "GuildBattleHistoryPage",
+       [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "_rating"); }},
+      // Each guild's card before a battle: its members, its term's results and its rating, a provisional one not shown.
+      {"guildMemberNumLabel", "", [](const Seen& seen) { return OfTheCardsGuild(seen, "users_count"); }},
+      {"winCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_wins_count"); }},
+      {"loseCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_loses_count"); }},
+      {"drawCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_draws_count"); }},
+      {"ratingLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* guild = TheCardsGuild(seen);
+         if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+         return (*guild)["rating"].Int();
+       }},
       // The player's HP and its most in either battle, which count to a new value as the AP does.
       {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "hp"); }, 0, POINTS_LAG, "",
        &IsHeldByAPresentation},

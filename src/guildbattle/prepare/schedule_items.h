@@ -100,6 +100,8 @@ class MatchGuildItemCtrl : public Component {
   void Init(const Rec<GuildBattle>& match, const Rec<Guild>& guild, bool isEnemy);
   void OnClickMember();
   void OnClickEnemyGuild();
+  // The guild whose card this is, the player's or the one it faces.
+  const Rec<Guild>& Shown() const { return guild; }
 
  private:
   Wired<Sprite> gradeSprite{this, "gradeSprite"};
