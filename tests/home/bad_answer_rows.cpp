@@ -46,7 +46,8 @@ BAD_ANSWER_ROWS {
              SkipMiniTutorials();
              p.Tap("missionButton");
            },
-       .success = {{"home/valid_season_missions", {"ミッションを達成して"}}}},
+       .success = {{"home/valid_season_missions", {"ミッションを達成して"}}},
+       .closes = {{"HomeMissionListPopup", "the list closes when the missions it is to show cannot be had"}}},
       {.paths = {"capture/appear_rare"},
        .steps = [](Player& p) { p.Wait(1).Minimize().Wait(1).Restore().Wait(2); },
        .scenario = "capture"},

@@ -33,7 +33,8 @@ BAD_ANSWER_ROWS {
              p.Tap("m_BtnStaminaRecoverCenter").Tap("回復する").Wait(2);
            },
        .arrange = [](TestServer& server) { server["user_scouts"].At(1)["sp"] = 0; },
-       .scenario = "scout"},
+       .scenario = "scout",
+       .closes = {{"ScoutPopupStamina", "the recovery window closes on either answer, the SP as it was"}}},
       {.paths = {"scout/give_up"},
        .steps =
            [](Player& p) {
