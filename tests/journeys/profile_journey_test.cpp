@@ -190,6 +190,11 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   player.Tap("rotateRight").Tap("rotateRight").Wait(0.5f);
   EXPECT_EQ(page()->PrevAnimatorTrigger(), "Left1");
   EXPECT_FALSE(page()->OrbInFront());
+  // The pill that names the front one lies above both pictures: the dragon's horns covered ドラゴン.
+  for (const char* picture : {"DragonTexture", "SphereTexture"}) {
+    EXPECT_LT(Placement(*player.Find(picture)).Order(), Placement(*player.Find("FrontDragonSprite")).Order())
+        << picture;
+  }
   player.Wait(0.5f).Tap("rotateRight").Wait(0.5f);
   EXPECT_EQ(page()->PrevAnimatorTrigger(), "Left2");
   EXPECT_TRUE(page()->OrbInFront());
