@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -557,10 +558,12 @@ constexpr const char* WHERE_STRETCHES_BEGIN[] = {
     "HopeBackPage",
 };
 
-// Where the ways between pages are listed that the player's own touches must each take at least once.
+// Where the ways between pages are listed that the player's own touches must each take at least once, and the
+// controls that tests show and none takes.
 std::filesystem::path WaysToTake() {
   return std::filesystem::canonical(Paths::Content()).parent_path() / "tests" / "resilience" / "ways.txt";
 }
+std::filesystem::path ButtonsUntaken() { return WaysToTake().parent_path() / "buttons_untaken.txt"; }
 
 // Whether a file was written in this run of the tests, which `tools/run_tests.py` tells by the time it began: what an
 // earlier run left, of a test that this one filtered out, is not this run's. Where no run tells it, a file is taken
@@ -581,63 +584,130 @@ bool RunsEveryTest() {
   return filter && std::string_view(filter) == "*";
 }
 
-// Every way of the list, from a page by a button to the next, was taken by the player's own touches in a journey or
-// in the random taps: a button of the list that is dead, covered or gone fails. The journeys' touches and the entries'
-// named buttons take the same ways every time, so the list holds the ways that they took when it was last written,
-// each with the tests that took it (a journey, or a random run by its world and seed); the random taps' other
-// touches may take them too. A way is to be taken when one of its tests ran in this run, and every way when every
-// test ran, so that a filter that leaves its tests out neither fails it nor lets what an earlier run took stand for
-// it. What was taken is written beside the runs (`ways.txt`, all of them; `ways_to_keep.txt`, those that the list is
-// made of, with their tests, as the list is written), and a new way is told, so that the list can take it in.
+// What a journey wrote beside its ways: its test, and the kind of list.
+struct JourneyFile {
+  std::string test, kind;
+};
+
+std::optional<JourneyFile> JourneyFileOf(const std::filesystem::path& file) {
+  constexpr std::string_view KINDS[] = {".ways.txt", ".buttons.txt", ".taps.txt"};
+  const std::string name = file.filename().string();
+  for (const std::string_view kind : KINDS) {
+    if (name.ends_with(kind)) return JourneyFile{name.substr(0, name.size() - kind.size()), std::string(kind)};
+  }
+  return std::nullopt;
+}
+
+std::set<std::string> LinesOf(const std::filesystem::path& file) {
+  std::set<std::string> lines;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && !line.starts_with('#')) lines.insert(line);
+  }
+  return lines;
+}
+
+// "DeckPage editButton -> SelectSkillPage" is taken by "DeckPage editButton".
+std::string TakerOfWay(const std::string& way) { return way.substr(0, way.rfind(" -> ")); }
+
+// Every line of the list, a way from a page by a control to the next or a control of a page that leads to no other,
+// was taken by the player's own touches in a journey or in the random taps: a control of the list that is dead,
+// covered or gone fails. The journeys' touches and the entries' named buttons take the same ways every time, so the
+// list holds what they took when it was last written, each with the tests that took it (a journey, or a random run by
+// its world and seed); the random taps' other touches may take them too. A line is to be taken when one of its tests
+// ran in this run, and every line when every test ran, so that a filter that leaves its tests out neither fails it nor
+// lets what an earlier run took stand for it. And every control that a journey's page showed where a tap would reach
+// it is in some line, or among those that no test takes yet (`buttons_untaken.txt`): a new control that no test takes
+// fails, so that a dead one cannot hide. What was taken is written beside the runs (`ways.txt`, all of it;
+// `ways_to_keep.txt` and `buttons_untaken_to_keep.txt`, what the lists are made of, as they are written).
 void ExpectEveryWayTaken(std::set<std::string> taken, std::map<std::string, std::set<std::string>> toKeep,
                          std::set<std::string> ran) {
+  std::set<std::string> tapped, shown;
+  std::map<std::string, std::set<std::string>> tapsToKeep;
   for (const auto& file : std::filesystem::exists(JourneysWays()) ? std::filesystem::directory_iterator(JourneysWays())
                                                                   : std::filesystem::directory_iterator()) {
-    if (!IsOfThisRun(file.path())) continue;
-    const std::string test = file.path().filename().string().substr(0, file.path().filename().string().find(".ways"));
-    ran.insert(test);
+    const std::optional<JourneyFile> of = JourneyFileOf(file.path());
+    if (!of || !IsOfThisRun(file.path())) continue;
+    ran.insert(of->test);
     // Other random taps' touches, as the gacha's and the profile's, take ways that depend on all that came before.
-    const bool isRandom = test.find("RandomTaps") != std::string::npos;
-    std::ifstream in(file.path());
-    for (std::string way; std::getline(in, way);) {
-      taken.insert(way);
-      if (!isRandom) toKeep[way].insert(test);
+    const bool isRandom = of->test.find("RandomTaps") != std::string::npos;
+    for (const std::string& line : LinesOf(file.path())) {
+      if (of->kind == ".ways.txt") {
+        taken.insert(line);
+        if (!isRandom) toKeep[line].insert(of->test);
+      } else if (of->kind == ".taps.txt") {
+        tapped.insert(line);
+        if (!isRandom) tapsToKeep[line].insert(of->test);
+      } else if (!isRandom) {
+        shown.insert(line);
+      }
     }
   }
+  std::set<std::string> keptTakers;
+  for (const auto& [way, tests] : toKeep) keptTakers.insert(TakerOfWay(way));
   {
     std::ofstream all(ReachFolder() / "ways.txt");
     for (const std::string& way : taken) all << way << "\n";
     std::ofstream kept(ReachFolder() / "ways_to_keep.txt");
-    for (const auto& [way, tests] : toKeep)
-      kept << way << "\t" << Join(" ", std::vector<std::string>(tests.begin(), tests.end())) << "\n";
+    std::map<std::string, std::set<std::string>> lines = toKeep;
+    for (const auto& [button, tests] : tapsToKeep) {
+      if (!keptTakers.contains(button)) lines[button] = tests;
+    }
+    for (const auto& [line, tests] : lines)
+      kept << line << "\t" << Join(" ", std::vector<std::string>(tests.begin(), tests.end())) << "\n";
+    std::ofstream untaken(ReachFolder() / "buttons_untaken_to_keep.txt");
+    for (const std::string& button : shown) {
+      if (!keptTakers.contains(button) && !tapsToKeep.contains(button)) untaken << button << "\n";
+    }
   }
   std::ifstream listed(WaysToTake());
   ASSERT_TRUE(listed) << "no list of the ways to take at " << WaysToTake();
-  std::set<std::string> list;
+  std::set<std::string> list, listedTakers;
   int toTake = 0;
   for (std::string line; std::getline(listed, line);) {
     if (line.empty() || line.starts_with('#')) continue;
     const std::size_t tab = line.find('\t');
     const std::string way = line.substr(0, tab);
+    const bool isWay = way.find(" -> ") != way.npos;
     const std::vector<std::string> tests =
         tab == line.npos ? std::vector<std::string>{} : Split(line.substr(tab + 1), ' ');
     list.insert(way);
+    listedTakers.insert(TakerOfWay(way));
     if (!RunsEveryTest() && std::ranges::none_of(tests, [&](const std::string& test) { return ran.contains(test); })) {
       continue;
     }
     ++toTake;
-    EXPECT_TRUE(taken.contains(way))
-        << "no touch took the way " << way << ", which " << (tests.empty() ? "no test" : Join(", ", tests))
-        << " took when the list was written: its button is dead, covered or gone. If the page has rightly lost it, the "
+    EXPECT_TRUE(isWay ? taken.contains(way) : tapped.contains(way))
+        << "no touch took " << (isWay ? "the way " : "the control ") << way << ", which "
+        << (tests.empty() ? "no test" : Join(", ", tests))
+        << " took when the list was written: it is dead, covered or gone. If the page has rightly lost it, the "
            "list to take is tests/resilience/ways.txt, and what was taken is in "
         << (ReachFolder() / "ways_to_keep.txt");
   }
-  std::vector<std::string> fresh;
+  const std::set<std::string> untaken = LinesOf(ButtonsUntaken());
+  int unnamed = 0;
+  for (const std::string& button : shown) {
+    if (listedTakers.contains(button) || untaken.contains(button)) continue;
+    ++unnamed;
+    ADD_FAILURE() << "the control " << button
+                  << " was shown where a tap would reach it, and no line of tests/resilience/ways.txt names it: no "
+                     "test takes it, so nothing would tell if it were dead. Take it in a journey, and write its line "
+                     "from "
+                  << (ReachFolder() / "ways_to_keep.txt") << "; or, if no test can take it yet, name it in "
+                  << ButtonsUntaken().filename() << " (" << (ReachFolder() / "buttons_untaken_to_keep.txt") << ")";
+  }
+  std::vector<std::string> fresh, nowTaken;
   for (const auto& [way, tests] : toKeep) {
     if (!list.contains(way)) fresh.push_back(way);
   }
-  std::cout << list.size() << " ways to take, " << toTake << " of them by the " << ran.size() << " tests that ran; "
-            << taken.size() << " taken; taken and not in the list: " << fresh.size() << "\n  " << Join("\n  ", fresh)
+  for (const std::string& button : untaken) {
+    if (keptTakers.contains(button) || tapsToKeep.contains(button)) nowTaken.push_back(button);
+  }
+  std::cout << list.size() << " lines to take, " << toTake << " of them by the " << ran.size() << " tests that ran; "
+            << taken.size() << " ways taken; taken and not in the list: " << fresh.size() << "\n  "
+            << Join("\n  ", fresh) << "\n"
+            << shown.size() << " controls shown, " << unnamed << " in no line; " << untaken.size()
+            << " that no test took, of which a test takes now: " << nowTaken.size() << "\n  " << Join("\n  ", nowTaken)
             << "\n";
 }
 

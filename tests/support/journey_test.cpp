@@ -8,8 +8,11 @@
 #include "common/story/story_manager.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
+#include "engine/controls/button.h"
+#include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/scene/apart.h"
+#include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "home/screens.h"
 #include "model/account/init_api.h"
@@ -49,6 +52,11 @@ JourneyTest::~JourneyTest() {
   std::ofstream out(JourneysWays() /
                     (Replace(std::string(test->test_suite_name()) + "." + test->name(), "/", "_") + ".ways.txt"));
   for (const std::string& way : ways) out << way << "\n";
+  const std::string name = Replace(std::string(test->test_suite_name()) + "." + test->name(), "/", "_");
+  std::ofstream shown(JourneysWays() / (name + ".buttons.txt"));
+  for (const std::string& button : buttonsShown) shown << button << "\n";
+  std::ofstream tapped(JourneysWays() / (name + ".taps.txt"));
+  for (const std::string& button : buttonsTapped) tapped << button << "\n";
 }
 
 void JourneyTest::TearDown() {
@@ -137,10 +145,15 @@ void JourneyTest::RunFrame() {
   if (const int inputs = player.Inputs(); std::exchange(inputsSeen, inputs) != inputs) {
     records.Touched(player.Finger(), server);
   }
+  // The page that the tap came on, before the frame that takes it changes it.
+  if (std::exchange(tapsSeen, player.Taps()) != player.Taps() && !isMoving && !shownPage.empty()) {
+    buttonsTapped.insert(shownPage + " " + player.Tapped());
+  }
   StepClient();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
   NoteTheWay();
+  if (testing::UnitTest::GetInstance()->current_test_info()) NoteTheButtons();
 }
 
 void JourneyTest::NoteTheWay() {
@@ -158,6 +171,26 @@ void JourneyTest::NoteTheWay() {
   }
   shownPage = now;
   movedTo.clear();
+  player.TouchLedOn();
+}
+
+// Every few frames, the controls of the page in front that a tap would reach, when no popup is over it.
+void JourneyTest::NoteTheButtons() {
+  constexpr int EVERY = 15;
+  if (framesEnded % EVERY != 0 || shownPage.empty() || isMoving || PageManager::IsLoading() ||
+      PopupManager::IsPopupShowing()) {
+    return;
+  }
+  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  if (!page) return;
+  for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
+    const SceneObject& object = *area->Object();
+    if (!object.ActiveInHierarchy() || !object.IsWithin(*page)) continue;
+    if (!object.Get<Button>() && area->onClick.Empty()) continue;
+    const Rect bounds = Placement(object).VisibleBounds();
+    if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
+    buttonsShown.insert(shownPage + " " + TakerOf(*area));
+  }
 }
 
 void JourneyTest::AdvanceClocks() {

@@ -102,6 +102,9 @@ class JourneyTest : public testing::Test, protected Playable {
   // "DeckPage editButton -> SelectSkillPage". A change that the test makes (`OpenPage`, or anything while `isMoving`)
   // is none. Each test writes them to `reach/journeys/` beside the program, where the check of the ways finds them.
   std::set<std::string> ways;
+  // The controls that take touches that each page showed where a tap would reach them, and those that a tap took
+  // there, as "DeckPage editButton": a control that no line of the ways lists names is one that no test takes.
+  std::set<std::string> buttonsShown, buttonsTapped;
   bool isMoving = false;
   // Each way as it is taken.
   virtual void OnWay(const std::string& /*way*/) {}
@@ -109,6 +112,7 @@ class JourneyTest : public testing::Test, protected Playable {
  private:
   void AwaitServer();
   void NoteTheWay();
+  void NoteTheButtons();
   std::string ScreenInFront() const;
 
   std::unique_ptr<App> app;
@@ -116,7 +120,7 @@ class JourneyTest : public testing::Test, protected Playable {
   std::optional<ServerWatch> watch;
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
-  int inputsSeen = 0;
+  int inputsSeen = 0, tapsSeen = 0;
   FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;

@@ -8,12 +8,14 @@
 
 #include "base/text.h"
 #include "common/story/typing.h"
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/engine.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
+#include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "tests/support/shots.h"
@@ -58,7 +60,30 @@ Ref<Input> FirstFieldInReach() {
   return nullptr;
 }
 
+// A name that a template gives every object of its kind: an element's, or a row's place in its list.
+bool IsKindName(const std::string& name) {
+  return name.empty() || name == "Object" || name == "Row" || name == "Column" || ComponentClass::Find(name) ||
+         std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+std::string TakerOf(const TouchArea& area) {
+  const SceneObject& object = *area.Object();
+  if (!IsKindName(object.Name())) return object.Name();
+  if (const std::vector<std::string> calls = area.onClick.Calls(); !calls.empty()) return calls.front();
+  // A caption, on one line, as the lists of ways hold one a line.
+  const auto said = [](const Label& label) { return Replace(Replace(Trim(label.Text()), "\n", " "), "\t", " "); };
+  if (const Ref<Button> button = object.Get<Button>(); button && button->Caption() && !said(*button->Caption()).empty())
+    return said(*button->Caption());
+  for (const Ref<Label>& label : object.GetAllInChildren<Label>()) {
+    if (!said(*label).empty()) return said(*label);
+  }
+  for (const SceneObject* holder = object.ParentPointer(); holder; holder = holder->ParentPointer()) {
+    if (!IsKindName(holder->Name())) return holder->Name() + "/" + object.Name();
+  }
+  return object.Name();
+}
 
 Player& Player::Tap(const Target& target, Where where) { return TapAt(Reach(target, where)); }
 
@@ -272,11 +297,15 @@ Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
   finger = point;
   if (type == EventType::PointerDown) {
     const Ref<TouchArea> area = TouchArea::At(point);
+    pressed = area;
     if (!area) {
       touched = "the screen";
     } else if (area->Object()->Name() != BLOCKER) {
-      touched = area->Object()->Name();
+      touched = TakerOf(*area);
     }
+  } else if (type == EventType::PointerUp && pressed && TouchArea::At(point) == pressed) {
+    ++taps;
+    tapped = TakerOf(*pressed);
   }
   const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
   return Post({.type = type, .x = pixel.x, .y = pixel.y});

@@ -9,6 +9,7 @@
 
 #include "base/geometry.h"
 #include "base/ref.h"
+#include "engine/input/touch_area.h"
 #include "platform/offscreen_window.h"
 #include "tests/support/target.h"
 
@@ -27,6 +28,11 @@ class Playable {
 };
 
 enum class Toward { Left, Right, Up, Down };
+
+// The name by which the ways between screens know a control that takes touches: its own name where the template gave
+// it one, and otherwise the action its click calls, or its caption, or the name of what holds it, so that a control
+// that a template left unnamed is told from its neighbours.
+std::string TakerOf(const TouchArea& area);
 
 // Plays the game through the window's own events. Each step waits, in game time, for what it needs. One that fails ends
 // the test, says what was on the screen, and saves a shot of it. Points are on the screen: 720 x 1280 from the bottom
@@ -95,10 +101,15 @@ class Player {
   int Inputs() const { return inputs; }
   // Where the finger last touched.
   Vec2 Finger() const { return finger; }
-  // What the player last touched: the name of the control that a touch went down on, "the screen" where none lies,
+  // What the player last touched: the control that a touch went down on (`TakerOf`), "the screen" where none lies,
   // "the back key" or "a start". A touch on the blocker that covers the screen while a change is on its way is not
   // counted: the touch before it led there.
   const std::string& Touched() const { return touched; }
+  // Called once the screen has changed to a page: what changes it next without a touch, changes it by itself.
+  void TouchLedOn() { touched = "by itself"; }
+  // How many touches have come up on the control that they went down on, and the last of them (`TakerOf`).
+  int Taps() const { return taps; }
+  const std::string& Tapped() const { return tapped; }
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
@@ -112,6 +123,9 @@ class Player {
   Vec2 finger{0};
   int inputs = 0;
   std::string touched = "a start";
+  Ref<TouchArea> pressed;
+  int taps = 0;
+  std::string tapped;
 };
 
 }  // namespace olvane

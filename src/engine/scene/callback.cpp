@@ -56,6 +56,14 @@ HandlerId EventBase::AddErased(Erased function, const Ref<Destroyable>* subscrib
   return lastId;
 }
 
+std::vector<std::string> EventBase::Calls() const {
+  std::vector<std::string> calls;
+  for (const auto& handler : handlers) {
+    if (!handler->call.empty()) calls.push_back(handler->call);
+  }
+  return calls;
+}
+
 void EventBase::Remove(HandlerId id) {
   std::erase_if(handlers, [id](const auto& handler) { return handler->id == id; });
 }

@@ -75,6 +75,8 @@ class EventBase : public ComponentPart {
   // Also drops the template's actions.
   void Clear() { handlers.clear(); }
   bool Empty() const { return handlers.empty(); }
+  // The actions that a template gave it, as written ("OnClickTab(2)"); empty for handlers added in code.
+  std::vector<std::string> Calls() const;
 
  protected:
   using Erased = std::function<void(const void* arguments)>;

@@ -119,7 +119,9 @@ Ref<SceneObject> WebSheet::HolderOf(const Rect& area) {
 Ref<SceneObject> WebSheet::ButtonOf(std::size_t link) {
   Ref<SceneObject>& button = buttons.at(link);
   if (button) return button;
-  button = SceneObject::Create("link", paper);
+  // Named by where it leads, so that a touch on it says which link it was.
+  constexpr int MOST_NAMED = 80;
+  button = SceneObject::Create("link " + Utf16Substring(page.links[link].url, 0, MOST_NAMED), paper);
   button->SetSize(page.links[link].area.Size());
   Place(button, page.links[link].area);
   button->AddComponent<Button>()->onClick.Add(this, [this, link] { Follow(link); });
