@@ -186,7 +186,7 @@ void JourneyTest::NoteTheButtons() {
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     const SceneObject& object = *area->Object();
     if (!object.ActiveInHierarchy() || !object.IsWithin(*page)) continue;
-    if (!object.Get<Button>() && area->onClick.Empty()) continue;
+    if ((!object.Get<Button>() && area->onClick.Empty()) || object.Name() == "touchBlocker") continue;
     const Rect bounds = Placement(object).VisibleBounds();
     if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
     buttonsShown.insert(shownPage + " " + TakerOf(*area));

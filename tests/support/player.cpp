@@ -68,9 +68,23 @@ bool IsKindName(const std::string& name) {
 
 }  // namespace
 
+// The rows of a list are one control: "picker_item003" and "00012_Unit" are "picker_item#" and "#_Unit".
+static std::string RowsAsOne(const std::string& name) {
+  std::string one;
+  for (const char c : name) {
+    const bool isDigit = c >= '0' && c <= '9';
+    if (!isDigit) {
+      one += c;
+    } else if (one.empty() || one.back() != '#') {
+      one += '#';
+    }
+  }
+  return one;
+}
+
 std::string TakerOf(const TouchArea& area) {
   const SceneObject& object = *area.Object();
-  if (!IsKindName(object.Name())) return object.Name();
+  if (!IsKindName(object.Name())) return RowsAsOne(object.Name());
   if (const std::vector<std::string> calls = area.onClick.Calls(); !calls.empty()) return calls.front();
   // A caption, on one line, as the lists of ways hold one a line.
   const auto said = [](const Label& label) { return Replace(Replace(Trim(label.Text()), "\n", " "), "\t", " "); };
@@ -80,7 +94,7 @@ std::string TakerOf(const TouchArea& area) {
     if (!said(*label).empty()) return said(*label);
   }
   for (const SceneObject* holder = object.ParentPointer(); holder; holder = holder->ParentPointer()) {
-    if (!IsKindName(holder->Name())) return holder->Name() + "/" + object.Name();
+    if (!IsKindName(holder->Name())) return RowsAsOne(holder->Name()) + "/" + object.Name();
   }
   return object.Name();
 }
@@ -303,7 +317,8 @@ Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
     } else if (area->Object()->Name() != BLOCKER) {
       touched = TakerOf(*area);
     }
-  } else if (type == EventType::PointerUp && pressed && TouchArea::At(point) == pressed) {
+  } else if (type == EventType::PointerUp && pressed && TouchArea::At(point) == pressed &&
+             pressed->Object()->Name() != BLOCKER) {
     ++taps;
     tapped = TakerOf(*pressed);
   }
