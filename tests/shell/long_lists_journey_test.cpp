@@ -5,19 +5,30 @@
 #include <cstddef>
 #include <string>
 
+#include "deck/deck_util.h"
+#include "deck/open/open_deck_sphere_list_ctrl.h"
 #include "engine/scene/world.h"
+#include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "framework/web_page_urls.h"
 #include "guild/requests/screens.h"
 #include "guild/search/player_search_base_page.h"
 #include "guild/search/screens.h"
+#include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/screens.h"
+#include "server/rewards.h"
 #include "social/block/screens.h"
+#include "social/fav/screens.h"
+#include "social/hello/select_hello_popup.h"
 #include "social/lists/base_user_list.h"
 #include "social/messages/message_list_ctrl.h"
 #include "social/messages/message_list_item_ctrl.h"
+#include "store/shop/purchase_popup_ctrl.h"
+#include "store/shop/screens.h"
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
@@ -37,12 +48,16 @@ class Opener : public JourneyTest {
  public:
   explicit Opener(const std::string& scenario) : JourneyTest(scenario) {}
   using JourneyTest::OpenPage;
+  using JourneyTest::player;
+  using JourneyTest::server;
+  using JourneyTest::SignIn;
   using JourneyTest::StartGame;
 };
 
 // A list that a screen shows of an answer, as long as a server at fault or someone in the middle may make it: the
 // screen's name for it in the log, the most rows it makes, the request whose answer holds it, and how the player
-// comes to it.
+// comes to it. A list that the game makes of its tables instead, which it takes in as it starts, comes from the
+// world's table grown to the length (`grows`, with no request).
 struct LongList {
   const char* list;
   std::size_t bound;
@@ -50,6 +65,7 @@ struct LongList {
   void (*opens)(Opener&);
   std::size_t (*rows)();
   const char* scenario = "";
+  void (*grows)(TestServer&, std::size_t count) = nullptr;
 };
 
 const LongList LISTS[] = {
@@ -72,9 +88,61 @@ const LongList LISTS[] = {
     {"The rescue requests", MAX_RESCUE_ROWS, "raid_event/rescue_list",
      [](Opener& test) { test.StartGame().Tap("raid_support_button"); },
      [] { return World::FindComponents<RaidEventSupportRequestListItem>().size(); }, "raid"},
+    {"The players to greet", SelectHelloPopup::MAX_USERS, "friends/followings",
+     [](Opener& test) { test.OpenPage<FavListPage>().Tap("一括あいさつ"); },
+     [] { return World::FindComponents<SelectHelloListItem>().size(); }},
+    {"The messages", MessageListCtrl::MAX_SHOWN_MESSAGES, "users/user_messages_from_friend",
+     [](Opener& test) {
+       test.StartGame().Tap("menuButton").Tap("プロフィール").Tap(Target("フォロー").In("ownRoot")).Tap("もっと見る");
+     },
+     [] { return World::FindComponents<MessageListItemCtrl>().size(); }},
     {"The talk's messages", MessageListCtrl::MAX_SHOWN_MESSAGES, "home/get_latest_messages",
      [](Opener& test) { test.StartGame().Tap("homeTalkButton").Tap("メッセージ"); },
      [] { return World::FindComponents<MessageListItemCtrl>().size(); }},
+    {"A page of battle logs", GuildBattleLogPage::MAX_LOG_ROWS, "guild_battles/filtered_logs",
+     [](Opener& test) {
+       test.StartGame().Tap("battleButton").Tap("バトル履歴");
+       test.player.Tap(Target("詳細").In("21BattleResultItemCtrl_001")).Tap("戦況履歴");
+     },
+     [] { return World::FindComponents<BattleLogItemCtrl>().size(); }},
+    {"A deck's orbs", DeckUtil::MAX_SHOWN_SLOTS, "users/used_deck",
+     [](Opener& test) { test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る"); },
+     [] { return World::FindComponents<OpenDeckSphereListItemCtrl>().size(); }},
+    {"A rescued battle's rewards", RaidEventBattleResultCtrl::MAX_REWARD_ICONS, "raid_event/result",
+     [](Opener& test) {
+       test.server["user_raid_boss_battles"].Insert({{"user_id", 3},
+                                                     {"raid_boss_id", 3},
+                                                     {"hp", 0},
+                                                     {"max_hp", 4000},
+                                                     {"level", 2},
+                                                     {"combo", 3},
+                                                     {"rescue_type", 1},
+                                                     {"defeated", true},
+                                                     {"attend_count", 2},
+                                                     {"mvp_user_id", 3},
+                                                     {"_secret", "raid-fallen"}});
+       test.server["raid_battle_members"].Insert(
+           {{"user_raid_boss_battle_id", 2}, {"user_id", 1}, {"given_damage", 900}, {"point", 90}});
+       // The member just added is the second.
+       test.server["raid_battle_rewards"].Insert(
+           {{"member_id", 2}, {"item_id", server::item::kPenny}, {"amount", 2000}, {"rarity", 1}});
+       test.StartGame().Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼");
+     },
+     [] { return World::FindComponents<RaidBattleResultRewardItemCtrl>().size(); }, "raid"},
+    {"The store's products", PurchasePopupCtrl::MAX_PRODUCTS, nullptr,
+     [](Opener& test) {
+       test.server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true;
+       // The shop's address is known once the game has launched.
+       test.SignIn();
+       test.OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
+     },
+     [] { return World::FindComponents<PurchaseItemCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) {
+       for (auto at = static_cast<std::size_t>(server["purchases"].Count()); at < count; ++at) {
+         server["purchases"].Insert(
+             {{"product_id", fmt::format("olvane.gem.more{}", at)}, {"jewel", 1}, {"currency", 100}});
+       }
+     }},
 };
 
 struct Case {
@@ -101,8 +169,11 @@ class LongListsJourney : public Opener, public testing::WithParamInterface<Case>
 // and says once what it left out, and the player can go on.
 TEST_P(LongListsJourney, AScreenShowsAnAnswersListUpToItsBoundAndSaysOnceWhatItLeftOut) {
   const auto& [list, count] = GetParam();
-  if (!*list->scenario) SignIn();
-  server.Next(list->path).Lengthen(count);
+  if (list->grows) {
+    list->grows(server, count);
+  } else {
+    server.Next(list->path).Lengthen(count);
+  }
   list->opens(*this);
   WaitTillIdle(player);
   // The rows come a frame's worth at a time; then no more come.

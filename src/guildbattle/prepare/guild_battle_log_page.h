@@ -22,6 +22,8 @@ class GuildBattleLogPage : public GuildBasePage {
  public:
   using TYPE = ScreenOf<GuildBattleLogPage>::TYPE;
   static constexpr int MAX_ITEM = 10;
+  // Of a page of logs: more than a page holds.
+  static constexpr std::size_t MAX_LOG_ROWS = 100;
 
   using FilterParam = ScreenOf<GuildBattleLogFilterPopup>::FilterParam;
   using FilterDelegate = ScreenOf<GuildBattleLogFilterPopup>::FilterDelegate;
@@ -56,8 +58,6 @@ class GuildBattleLogPage : public GuildBasePage {
   TYPE type = TYPE::Normal;
   FilterParam filter;
   Ref<SceneObject> filterPopup;
-  // Of a page of logs: more than a page holds.
-  static constexpr std::size_t MAX_LOG_ROWS = 100;
   Routine rows;
 };
 
