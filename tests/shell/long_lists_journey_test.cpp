@@ -8,6 +8,10 @@
 #include "deck/deck_util.h"
 #include "deck/open/open_deck_sphere_list_ctrl.h"
 #include "engine/scene/world.h"
+#include "events/campaigns/event_daily_mission_list_popup.h"
+#include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
+#include "events/dragon/droprate/dragon_drop_rate_pane.h"
+#include "events/dragon/droprate/screens.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
@@ -15,6 +19,7 @@
 #include "guild/requests/screens.h"
 #include "guild/search/player_search_base_page.h"
 #include "guild/search/screens.h"
+#include "guild/stamp/stamp_popup.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
@@ -44,15 +49,33 @@ std::size_t RowsIn(const char* parent, std::string_view prefix) {
       table->Children(), [&](const Ref<SceneObject>& child) { return child->Name().starts_with(prefix); }));
 }
 
+// The objects below the named one, at any depth, whose names end so.
+std::size_t NamedBelow(const Ref<SceneObject>& parent, std::string_view suffix) {
+  std::size_t named = 0;
+  for (const Ref<SceneObject>& child : parent ? parent->Children() : std::vector<Ref<SceneObject>>{}) {
+    named += (child->Name().ends_with(suffix) ? 1 : 0) + NamedBelow(child, suffix);
+  }
+  return named;
+}
+
 class Opener : public JourneyTest {
  public:
   explicit Opener(const std::string& scenario) : JourneyTest(scenario) {}
   using JourneyTest::OpenPage;
+  using JourneyTest::OpenPopup;
   using JourneyTest::player;
   using JourneyTest::server;
   using JourneyTest::SignIn;
   using JourneyTest::StartGame;
 };
+
+// Copies the table's first row of the pattern, each with an id of its own, until the pattern has as many rows.
+void GrowTable(server::Table& table, std::size_t count, const server::Row& pattern = {}) {
+  const server::Row first = table.AtBy(pattern);
+  while (static_cast<std::size_t>(table.Count(pattern)) < count) table.Insert(first.With({{"id", nullptr}}));
+}
+
+void OpensTheStamps(Opener& test) { test.StartGame().Tap("buttonGuild").Tap("トーク").Tap("stampButton"); }
 
 // A list that a screen shows of an answer, as long as a server at fault or someone in the middle may make it: the
 // screen's name for it in the log, the most rows it makes, the request whose answer holds it, and how the player
@@ -142,6 +165,52 @@ const LongList LISTS[] = {
          server["purchases"].Insert(
              {{"product_id", fmt::format("olvane.gem.more{}", at)}, {"jewel", 1}, {"currency", 100}});
        }
+     }},
+    {"The stamp groups", StampPopup::MAX_GROUPS, nullptr, OpensTheStamps,
+     [] {
+       // The history's tab comes first.
+       return RowsIn("stampGroupGrid", "0") - 1;
+     },
+     "", [](TestServer& server, std::size_t count) { GrowTable(server["stamp_groups"], count); }},
+    {"A battle's reward list", 50, nullptr,
+     [](Opener& test) { test.StartGame().Tap("battleButton").Tap("バトル報酬"); },
+     [] { return NamedBelow(World::Find("100_rewardFrame"), "_rewardItem"); }, "",
+     [](TestServer& server, std::size_t count) {
+       // The first frame is the win's, of the rewards of set 1.
+       GrowTable(server["guild_battle_reward_items"], count, {{"set_id", 1}});
+     }},
+    {"The event's daily missions", 100, nullptr, [](Opener& test) { test.StartGame().Tap("デイリー"); },
+     [] { return World::FindComponents<EventDailyMissionListItem>().size(); }, "capture",
+     [](TestServer& server, std::size_t count) {
+       // The event is in its third day.
+       GrowTable(server["event_missions"], count, {{"event_type", "CaptureEvent"}, {"day", 2}});
+     }},
+    {"The dragons' drop rates", 100, nullptr,
+     [](Opener& test) {
+       test.OpenPopup<DragonDropRateListPopup>(
+           {{DragonDropRateListPopup::PARAM_KEY, DragonDropRateListPopup::Param()}});
+     },
+     [] { return World::FindComponents<DragonDropRatePane>().size(); }, "dragon_battle",
+     [](TestServer& server, std::size_t count) {
+       // The guerrilla, which drops in its hour alone, makes way for copies of the others.
+       server["dragons"].EraseWhere({{"guerrilla", true}});
+       GrowTable(server["dragons"], count);
+     }},
+    {"The stamp slots", static_cast<std::size_t>(StampPopup::MAX_SLOTS), nullptr, OpensTheStamps,
+     [] {
+       // The slots of every page, shown or not.
+       const Ref<SceneObject> pages = World::Find("stampGrid");
+       std::size_t slots = 0;
+       for (const Ref<SceneObject>& page : pages ? pages->Children() : std::vector<Ref<SceneObject>>{}) {
+         slots += static_cast<std::size_t>(std::ranges::count_if(
+             page->Children(), [](const Ref<SceneObject>& slot) { return slot->Get<StampItemCtrl>() != nullptr; }));
+       }
+       return slots;
+     },
+     "",
+     [](TestServer& server, std::size_t count) {
+       // The slots are as many as the largest group's stamps.
+       GrowTable(server["stamps"], count, {{"stamp_group_id", 1}});
      }},
 };
 

@@ -123,7 +123,7 @@ void StampPopup::Init(Params param) {
   stampGroupCtrls.push_back(stampGroupHistoryTemplate);
   selectedStampGroup = stampGroupHistory;
   stampScrollView->onStop.Add(this, [this] { onPageChanged(); });
-  building = Build(groups, std::min(std::max(maxStamps, historyLength), MAX_SLOTS));
+  building = Build(groups, std::max(maxStamps, historyLength));
 }
 
 Routine StampPopup::Build(RecList<StampGroup> groups, int slots) {
@@ -138,7 +138,7 @@ Routine StampPopup::Build(RecList<StampGroup> groups, int slots) {
   stampGroupScrollView->ResetPosition();
   const auto makeSlot = [this](std::size_t index) { MakeSlot(static_cast<int>(index)); };
   co_await Ended(RowFeed::Fill(this, static_cast<std::size_t>(slots), MAX_SLOTS, "The stamp slots", makeSlot));
-  const int pages = static_cast<int>(std::ceil(slots * 0.125));
+  const int pages = static_cast<int>(std::ceil(std::min(slots, MAX_SLOTS) * 0.125));
   for (int p = 0; p < pages; ++p) {
     const Ref<StampPageNumCtrl> marker = stampPageNumCtrlTemplate.Instantiate<StampPageNumCtrl>(pageGrid->Object());
     marker->Object()->SetName(Format("{0:000}", p));
