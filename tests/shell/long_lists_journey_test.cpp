@@ -75,6 +75,8 @@ void GrowTable(server::Table& table, std::size_t count, const server::Row& patte
   while (static_cast<std::size_t>(table.Count(pattern)) < count) table.Insert(first.With({{"id", nullptr}}));
 }
 
+void OpensTheDragonMissions(Opener& test) { test.StartGame().Tap("bossButton").Sees("そよ風の丘").Tap("ミッション"); }
+
 void OpensTheStamps(Opener& test) { test.StartGame().Tap("buttonGuild").Tap("トーク").Tap("stampButton"); }
 
 // A list that a screen shows of an answer, as long as a server at fault or someone in the middle may make it: the
@@ -195,6 +197,14 @@ const LongList LISTS[] = {
        // The guerrilla, which drops in its hour alone, makes way for copies of the others.
        server["dragons"].EraseWhere({{"guerrilla", true}});
        GrowTable(server["dragons"], count);
+     }},
+    {"The dragon battle's missions", 100, nullptr, OpensTheDragonMissions, [] { return RowsIn("gridRoot", "21_"); },
+     "dragon_battle",
+     [](TestServer& server, std::size_t count) { GrowTable(server["dragon_battle_missions"], count); }},
+    {"The dragon points' rewards", 100, nullptr, OpensTheDragonMissions, [] { return RowsIn("gridRoot", "31_"); },
+     "dragon_battle",
+     [](TestServer& server, std::size_t count) {
+       GrowTable(server["dragon_battle_rewards"], count, {{"dragon_battle_term_id", 1}});
      }},
     {"The stamp slots", static_cast<std::size_t>(StampPopup::MAX_SLOTS), nullptr, OpensTheStamps,
      [] {
