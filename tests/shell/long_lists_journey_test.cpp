@@ -21,6 +21,7 @@
 #include "guild/search/screens.h"
 #include "guild/stamp/stamp_popup.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/presents/present_item_ctrl.h"
@@ -205,6 +206,26 @@ const LongList LISTS[] = {
      "dragon_battle",
      [](TestServer& server, std::size_t count) {
        GrowTable(server["dragon_battle_rewards"], count, {{"dragon_battle_term_id", 1}});
+     }},
+    {"The encounter patterns", 100, nullptr,
+     [](Opener& test) { test.StartGame().Tap("bossButton").Sees("そよ風の丘").Tap("出現ドラゴン"); },
+     [] { return RowsIn("gridRoot", "2"); }, "dragon_battle",
+     [](TestServer& server, std::size_t count) {
+       // The hill's schedule draws from the first group.
+       GrowTable(server["dragon_battle_encount_patterns"], count, {{"dragon_battle_encount_pattern_group_id", 1}});
+     }},
+    {"A battle's presents", 30, nullptr,
+     [](Opener& test) {
+       test.StartGame().Tap("battleButton").Tap("バトル履歴");
+       test.player.Tap(Target("詳細").In("21BattleResultItemCtrl_000"));
+     },
+     [] { return World::FindComponents<BattleResultPresentItemCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) {
+       // Every battle pays the one set, of an item that the player's own presents hold, rookie or not.
+       server["guild_battle_rewards"].EraseWhere({{"event_category", 99}});
+       for (server::Row& reward : server["guild_battle_rewards"].All()) reward.Set({{"set_id", 1}});
+       server["guild_battle_reward_items"].EraseWhere({{"set_id", 1}, {"item_id", 71}});
+       GrowTable(server["guild_battle_reward_items"], count, {{"set_id", 1}});
      }},
     {"The stamp slots", static_cast<std::size_t>(StampPopup::MAX_SLOTS), nullptr, OpensTheStamps,
      [] {
