@@ -7,16 +7,21 @@
 
 #include "deck/deck_util.h"
 #include "deck/open/open_deck_sphere_list_ctrl.h"
+#include "deck/screens.h"
 #include "engine/scene/world.h"
 #include "events/campaigns/event_daily_mission_list_popup.h"
+#include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
 #include "events/dragon/droprate/screens.h"
+#include "events/dragon/result/dragon_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
 #include "framework/web_page_urls.h"
 #include "guild/requests/screens.h"
+#include "guild/search/guild_search_item.h"
+#include "guild/search/guild_search_page.h"
 #include "guild/search/player_search_base_page.h"
 #include "guild/search/screens.h"
 #include "guild/stamp/stamp_popup.h"
@@ -24,8 +29,13 @@
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
+#include "home/popups/home_recommend_popup.h"
+#include "home/popups/news_popup.h"
+#include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
+#include "home/presents/present_page.h"
 #include "home/presents/screens.h"
+#include "model/user/user.h"
 #include "server/rewards.h"
 #include "social/block/screens.h"
 #include "social/fav/screens.h"
@@ -38,6 +48,8 @@
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/story_steps.h"
+#include "units/display/list_item_skill_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -77,6 +89,39 @@ void GrowTable(server::Table& table, std::size_t count, const server::Row& patte
 }
 
 void OpensTheDragonMissions(Opener& test) { test.StartGame().Tap("bossButton").Sees("そよ風の丘").Tap("ミッション"); }
+
+// A dragon felled by the first round of hits, which drops its egg and pays a sure reward of each rarity, to the
+// result's tiles.
+void WinsADragonBattle(Opener& test) {
+  for (server::Row& row : test.server["dragon_parameters"].All()) row["hp"] = 300;
+  for (server::Row& row : test.server["dragons"].All()) row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
+  test.server["dragon_rewards"].Clear();
+  for (const int set : {1, 2}) {
+    test.server["dragon_rewards"].Insert({{"reward_set_id", set},
+                                          {"level_from", 1},
+                                          {"kind", 1},
+                                          {"item_id", 81},
+                                          {"amount_from", 1},
+                                          {"amount_to", 1},
+                                          {"rate", 100},
+                                          {"rarity", 1}});
+  }
+  test.StartGame().Tap("bossButton").Tap("そよ風の丘").Tap("探索する");
+  const auto page = [] { return World::FindComponent<HomeBossPage>(); };
+  test.player.WaitFor([&] { return page() && page()->CanStartAttackTap(); }, 30).TapAt({360, 640});
+  for (std::size_t orb = 0; orb < User::Me()->DragonBattleMembers().size(); ++orb) {
+    test.player.WaitFor([&] { return page()->InHitTime(); }, 10).TapAt({360, 640});
+    test.player.WaitFor([&] { return !page()->InHitTime(); }, 5);
+  }
+  test.player.WaitFor("獲得報酬", 40);
+}
+
+// The result's tiles of the drops ("1…") or of the rewards ("2…").
+std::size_t ResultTiles(char kind) {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(World::FindComponents<DragonBattle::DragonBattleResultItemCtrl>(),
+                            [&](const auto& tile) { return tile->Object()->Name().starts_with(kind); }));
+}
 
 void OpensTheStamps(Opener& test) { test.StartGame().Tap("buttonGuild").Tap("トーク").Tap("stampButton"); }
 
@@ -227,6 +272,50 @@ const LongList LISTS[] = {
        server["guild_battle_reward_items"].EraseWhere({{"set_id", 1}, {"item_id", 71}});
        GrowTable(server["guild_battle_reward_items"], count, {{"set_id", 1}});
      }},
+    {"A page of guilds", GuildSearchPage::ITEM_COUNT_IN_PAGE, "guilds/search_guilds",
+     [](Opener& test) { test.StartGame().Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); },
+     [] { return World::FindComponents<GuildSearchItem>().size(); }},
+    {"The presents accepted", 100, "my/accept_presents",
+     [](Opener& test) { test.OpenPage<PresentPage>().Tap("一括受け取り"); },
+     [] { return World::FindComponents<AcceptedPresentCtrl>().size(); }},
+    {"The recommendations", HomeRecommendPopup::MAX_BANNERS, nullptr,
+     [](Opener& test) { test.StartGame().Tap("recommendButton"); },
+     [] { return World::FindComponents<HomeRecommendItemCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) { GrowTable(server["native_banners"], count); }},
+    {"The letters", 100, nullptr, [](Opener& test) { test.StartGame().Tap("newsButton"); },
+     [] { return World::FindComponents<NewsListItemCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) {
+       // Only the guild's news of a new member is listed: the player's own letters stand for counts, or for the
+       // news, which a player may have read.
+       server["user_letters"].EraseWhere({{"user_id", 1}});
+       server["guild_letters"].EraseWhere({{"kind", 1}});
+       GrowTable(server["guild_letters"], count, {{"kind", 4}});
+     }},
+    {"The skills to search by", ListItemSkillCtrl::MAX_ROWS, nullptr,
+     [](Opener& test) {
+       test.SignIn();
+       SkipMiniTutorials();
+       test.OpenPage<DeckPage>().Tap("スキルから探す");
+     },
+     [] { return World::FindComponents<ListItemSkillCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) {
+       // The orbs of the first deck keep their skills; of the others only one in its last form holds any (a
+       // skill beyond an earlier form's is kept secret), each a skill of its own.
+       std::vector<server::Id> others;
+       for (const server::Row& held : server["user_card_skills"].Where({{"user_id", 1}})) {
+         if (held["user_card_id"].Int() > 8) others.push_back(held.Id());
+       }
+       for (const server::Id id : others) server["user_card_skills"].Erase(id);
+       const server::Row skill = server["skills"].At(702);
+       for (std::size_t at = 0; at < count; ++at) {
+         const server::Row& copy = server["skills"].Insert(skill.With({{"id", nullptr}}));
+         server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", 37}, {"skill_id", copy.Id()}});
+       }
+     }},
+    {"A dragon battle's drops", DragonBattle::DragonBattleResultCtrl::MAX_TILES, "dragon_battles/attack_dragon",
+     WinsADragonBattle, [] { return ResultTiles('1'); }, "dragon_battle"},
+    {"A dragon battle's rewards", DragonBattle::DragonBattleResultCtrl::MAX_TILES, "dragon_battles/attack_dragon",
+     WinsADragonBattle, [] { return ResultTiles('2'); }, "dragon_battle"},
     {"The stamp slots", static_cast<std::size_t>(StampPopup::MAX_SLOTS), nullptr, OpensTheStamps,
      [] {
        // The slots of every page, shown or not.
