@@ -29,6 +29,8 @@
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
+#include "home/login/home_login_bonus_popup.h"
+#include "home/login/login_bonus_popup.h"
 #include "home/popups/home_recommend_popup.h"
 #include "home/popups/news_popup.h"
 #include "home/presents/accepted_present_ctrl.h"
@@ -37,6 +39,7 @@
 #include "home/presents/screens.h"
 #include "model/user/user.h"
 #include "server/rewards.h"
+#include "shell/popups/popup_manager.h"
 #include "social/block/screens.h"
 #include "social/fav/screens.h"
 #include "social/hello/select_hello_popup.h"
@@ -121,6 +124,28 @@ std::size_t ResultTiles(char kind) {
   return static_cast<std::size_t>(
       std::ranges::count_if(World::FindComponents<DragonBattle::DragonBattleResultItemCtrl>(),
                             [&](const auto& tile) { return tile->Object()->Name().starts_with(kind); }));
+}
+
+// The sheets of the day's login bonuses that played, each until it was tapped away.
+std::size_t loginSheetsPlayed = 0;
+
+void TapsThroughTheLoginBonuses(Opener& test) {
+  loginSheetsPlayed = 0;
+  test.StartGame();
+  Ref<SceneObject> playing;
+  for (int tap = 0; tap < 100 && PopupManager::IsPopupShowing(); ++tap) {
+    if (!playing) {
+      if (const Ref<LoginBonusPopup> sheet = World::FindComponent<LoginBonusPopup>()) {
+        playing = sheet->Object();
+        ++loginSheetsPlayed;
+      }
+    }
+    if (test.player.CanSee("タップして次へ")) {
+      test.player.TapAt({360, 640}).Wait(0.6f);
+    } else {
+      test.player.Wait(0.3f);
+    }
+  }
 }
 
 void OpensTheStamps(Opener& test) { test.StartGame().Tap("buttonGuild").Tap("トーク").Tap("stampButton"); }
@@ -316,6 +341,17 @@ const LongList LISTS[] = {
      WinsADragonBattle, [] { return ResultTiles('1'); }, "dragon_battle"},
     {"A dragon battle's rewards", DragonBattle::DragonBattleResultCtrl::MAX_TILES, "dragon_battles/attack_dragon",
      WinsADragonBattle, [] { return ResultTiles('2'); }, "dragon_battle"},
+    {"A day's login bonuses", HomeLoginBonusPopup::MAX_SHEETS, nullptr, TapsThroughTheLoginBonuses,
+     [] { return loginSheetsPlayed; }, "login_bonus",
+     [](TestServer& server, std::size_t count) {
+       // The start's answer grants as many sheets, each the ordinary one at its first day.
+       server::List granted;
+       for (std::size_t sheet = 0; sheet < count; ++sheet) {
+         granted.push_back(
+             server::Row{{"id", static_cast<std::int64_t>(900 + sheet)}, {"login_reward_id", 1}, {"counter", 1}});
+       }
+       server.Next("home/init").Add({{"user_login_rewards", granted}});
+     }},
     {"The stamp slots", static_cast<std::size_t>(StampPopup::MAX_SLOTS), nullptr, OpensTheStamps,
      [] {
        // The slots of every page, shown or not.
