@@ -88,6 +88,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DictionarySkillOrbListPopup", "ユニット/growth_book_skill", "所持オーブ"},
     {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入"},
     {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn", "進化する"},
+    {"SelectHelloPopup", "menuButton/フレンド", "一括あいさつ"},
+    {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
