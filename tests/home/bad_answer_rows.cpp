@@ -26,7 +26,10 @@ BAD_ANSWER_ROWS {
              EmptyTheField(server);
              server.Me()["exp"] = server.Me()["next_level_exp"].Int() - 1;
            },
-       .moving = {{"expLabel", "the bar counts up to the field's gains, which are kept and sent again"}}},
+       .moving = {{"expLabel", "the bar counts up to the field's gains, which are kept and sent again"},
+                  {"EXP_2D(Clone)",
+                   "the hunted slime's experience floats up for its second and goes, whatever the "
+                   "answer: the bar keeps it, and sends it again"}}},
       {.paths = {"home/recover_ap"},
        .steps = [](Player& p) { Hunt(p, 3); },
        .arrange = EmptyTheField,

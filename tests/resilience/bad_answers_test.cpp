@@ -70,6 +70,13 @@ class SuccessWatch {
     for (const auto& [name, why] : errand.moving) movingNames.emplace_back(name);
     closingNames.clear();
     for (const auto& [name, why] : errand.closes) closingNames.emplace_back(name);
+    toldAsDone.clear();
+    for (const auto& [sent, why] : errand.sentAsDoneIsTold) {
+      if (sent != path) continue;
+      for (const auto& [done, texts] : errand.success) {
+        if (done != path) toldAsDone.insert(toldAsDone.end(), texts.begin(), texts.end());
+      }
+    }
     std::erase_if(figures, [&](const Shown& shown) { return IsMoving(shown); });
     textsAtNote = player.VisibleTexts();
     absent.clear();
@@ -294,6 +301,7 @@ class SuccessWatch {
       if (std::ranges::find(textsAtBegin, text) != textsAtBegin.end() || std::ranges::find(seen, text) != seen.end()) {
         continue;
       }
+      if (std::ranges::any_of(toldAsDone, [&](std::string_view done) { return text.starts_with(done); })) continue;
       ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", which says it was done";
       seen.push_back(text);
     }
@@ -372,6 +380,8 @@ class SuccessWatch {
   std::vector<std::string> textsAtNote;
   std::vector<std::string> movingNames;
   std::vector<std::string> closingNames;
+  // What the success of an earlier request of the errand tells, which shows as this one leaves.
+  std::vector<std::string> toldAsDone;
   std::vector<std::string> appeared;
   std::vector<std::string> textsAtBegin;
   int inputsAtBegin = 0;

@@ -154,7 +154,10 @@ BAD_ANSWER_ROWS {
              p.Tap("データ引き継ぎ").Tap("アカウントで復旧");
              FillRestoreForm(p).Tap("復旧する").Tap("閉じる");
            },
-       .success = {{"init/restore", {"引き継ぎが成功しました。"}}}},
+       .success = {{"init/restore", {"引き継ぎが成功しました。"}}},
+       .sentAsDoneIsTold = {{"init/restored",
+                             "the restore is done once its key is stored: its confirmation goes out "
+                             "without waiting, as the alert tells the restore's success"}}},
       {.paths = {"init/transfer", "init/transferred"},
        .steps =
            [](Player& p) {

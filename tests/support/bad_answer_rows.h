@@ -87,6 +87,10 @@ struct Errand {
   // The windows (by a name that their path holds) that a failure of the request closes by rule once its dialog is
   // answered, and why. Any other window that stood as the failure was told stays.
   std::vector<std::pair<const char*, const char*>> closes = {};
+  // The requests that the game sends once an earlier request of the errand has been done, as it tells that one's
+  // success (the texts that the row names in `success` of that request), and why: a failure of the later one may
+  // still show those texts, which are true of the earlier one.
+  std::vector<std::pair<const char*, const char*>> sentAsDoneIsTold = {};
 
   bool SaysItsSuccessIsUnseen(std::string_view path) const {
     return std::ranges::any_of(unseen, [&](const auto& each) { return path == each.first; });
