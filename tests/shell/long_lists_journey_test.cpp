@@ -6,6 +6,7 @@
 #include <string>
 
 #include "deck/deck_util.h"
+#include "deck/open/open_deck_beast_list_ctrl.h"
 #include "deck/open/open_deck_sphere_list_ctrl.h"
 #include "deck/screens.h"
 #include "engine/scene/world.h"
@@ -52,6 +53,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/story_steps.h"
+#include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 
 namespace olvane {
@@ -150,6 +152,32 @@ void TapsThroughTheLoginBonuses(Opener& test) {
 
 void OpensTheStamps(Opener& test) { test.StartGame().Tap("buttonGuild").Tap("トーク").Tap("stampButton"); }
 
+// Every other player's deck in use holds as many main dragons, each the deck's first with its dragon break set, so
+// that its dragons and its breaks are as many.
+void GrowsTheDecksDragons(TestServer& server, std::size_t count) {
+  for (const server::Row& deck : server["user_decks"].Where({{"used", true}})) {
+    if (deck["user_id"] == 1) continue;
+    const server::Rows mains = server["user_deck_beasts"].Where({{"user_deck_id", deck.Id()}, {"kind", 1}});
+    if (mains.empty()) continue;
+    const server::Row first = mains.front();
+    const server::Row* heart = server["user_beast_hearts"].FindBy({{"user_beast_id", first["user_beast_id"]}});
+    if (!heart) continue;
+    const server::Row set{{"user_deck_id", deck.Id()}, {"heart_id", (*heart)["heart_id"]}};
+    if (!server["user_deck_hearts"].FindBy(set)) {
+      server["user_deck_hearts"].Insert(
+          set.With({{"user_id", deck["user_id"]}, {"user_beast_id", first["user_beast_id"]}}));
+    }
+    server["user_deck_beasts"].EraseWhere({{"user_deck_id", deck.Id()}, {"kind", 1}});
+    for (std::size_t at = 0; at < count; ++at) {
+      server["user_deck_beasts"].Insert(first.With({{"id", nullptr}, {"leader", at == 0}}));
+    }
+  }
+}
+
+void OpensAnotherPlayersDeck(Opener& test) {
+  test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る");
+}
+
 // A list that a screen shows of an answer, as long as a server at fault or someone in the middle may make it: the
 // screen's name for it in the log, the most rows it makes, the request whose answer holds it, and how the player
 // comes to it. A list that the game makes of its tables instead, which it takes in as it starts, comes from the
@@ -204,6 +232,18 @@ const LongList LISTS[] = {
     {"A deck's orbs", DeckUtil::MAX_SHOWN_SLOTS, "users/used_deck",
      [](Opener& test) { test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る"); },
      [] { return World::FindComponents<OpenDeckSphereListItemCtrl>().size(); }},
+    {"A deck's dragons", DeckUtil::MAX_SHOWN_SLOTS, nullptr,
+     [](Opener& test) {
+       OpensAnotherPlayersDeck(test);
+       test.player.Tap("ドラゴン");
+     },
+     [] { return World::FindComponents<OpenDeckBeastListItemCtrl>().size(); }, "", GrowsTheDecksDragons},
+    {"A deck's breaks", DeckUtil::MAX_SHOWN_SLOTS, nullptr,
+     [](Opener& test) {
+       OpensAnotherPlayersDeck(test);
+       test.player.Tap("スキル").Tap("ドラブレ");
+     },
+     [] { return World::FindComponents<ListItemHeartCtrl>().size(); }, "", GrowsTheDecksDragons},
     {"A rescued battle's rewards", RaidEventBattleResultCtrl::MAX_REWARD_ICONS, "raid_event/result",
      [](Opener& test) {
        test.server["user_raid_boss_battles"].Insert({{"user_id", 3},
