@@ -17,6 +17,7 @@
 #include "platform/http.h"
 #include "server/rewards.h"
 #include "shell/chrome/pager_buttons_ctrl.h"
+#include "shell/dialogs/alert.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -142,8 +143,13 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
     if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) expected.push_back({*record, &row});
   }
   if (expected.empty()) {
-    // A dialog that a declared row opens goes on with that row's record.
-    if (pending) return;
+    // A window that a declared row opens (its question, a dialog that tells how it went) goes on with that row's
+    // record; a touch on the page outside it ends the row's watch, as its request may have been refused before it left.
+    const bool isInAWindow = area->Object()->GetInParent<BasePopup>() || area->Object()->GetInParent<Alert>();
+    if (pending) {
+      if (isInAWindow) return;
+      pending.reset();
+    }
     if (const SceneObject* row = RowHolding(*area->Object())) {
       undeclared = Undeclared{row->Path(), PageManager::CurrentPageName(), server.Logged()};
     } else if (!area->Object()->GetInParent<BasePopup>()) {

@@ -168,9 +168,10 @@ const std::vector<RecordRow>& AllRecordRows();
 bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)());
 
 // Holds a request that a tap on a row sends, and a screen that it opens, to that row's own record: from a touch in a
-// row until the game sends a request of one of the row's fields, a screen that the row opens is up, another row is
-// touched, or the page changes. A row of a list that no `RecordRow` declares (one of several siblings of one name)
-// whose touch sends a request naming a record by an id fails, so that every such row is held to its record.
+// row until the game sends a request of one of the row's fields, a screen that the row opens is up, another row or
+// the page outside the windows that the row opens is touched, or the page changes. A row of a list that no
+// `RecordRow` declares (one of several siblings of one name) whose touch sends a request naming a record by an id
+// fails, so that every such row is held to its record.
 class RecordWatch {
  public:
   // Before the frame that takes a touch at `point`.
