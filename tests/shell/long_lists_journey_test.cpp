@@ -20,6 +20,8 @@
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
 #include "framework/web_page_urls.h"
+#include "gacha/presentation/normal_gacha_main.h"
+#include "gacha/variants/collabo_gacha_wo.h"
 #include "guild/requests/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/guild_search_page.h"
@@ -174,6 +176,24 @@ void GrowsTheDecksDragons(TestServer& server, std::size_t count) {
   }
 }
 
+// Draws five out of the wonder box and skips to its drum, which has every prize that the answer drew.
+void DrawsFromTheWonderBox(Opener& test) {
+  using Phase = NormalGachaMain::GACHA_PHASE;
+  const auto isIn = [](Phase phase) {
+    const Ref<NormalGachaMain> presentation = World::FindComponent<NormalGachaMain>();
+    return presentation && presentation->Phase() == phase;
+  };
+  test.StartGame().Tap("buttonGacha").Sees("レアガチャ10連").ScrollTo("ワンダーガチャ");
+  test.player.Tap(Target("5回引く").Nth(1)).Sees("ガチャを引く確認").Tap("引く");
+  test.player.WaitFor([&] { return isIn(Phase::START_WAIT_SWORD); }, 30).Swipe(Toward::Up);
+  test.player.WaitFor([&] { return !isIn(Phase::START_WAIT_SWORD); });
+  if (isIn(Phase::SWORD_EVOLUTION_CUT_IN)) {
+    test.player.WaitFor([&] { return isIn(Phase::START_WAIT_SWORD); }, 30).Swipe(Toward::Up);
+  }
+  test.player.WaitFor([&] { return isIn(Phase::WAITING_TAP); }, 30).Tap("スキップ");
+  test.player.WaitFor([] { return World::FindComponent<CollaboGachaWoMain>() != nullptr; }, 30);
+}
+
 void OpensAnotherPlayersDeck(Opener& test) {
   test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る");
 }
@@ -244,6 +264,11 @@ const LongList LISTS[] = {
        test.player.Tap("スキル").Tap("ドラブレ");
      },
      [] { return World::FindComponents<ListItemHeartCtrl>().size(); }, "", GrowsTheDecksDragons},
+    {"The wonder box's draw", CollaboGachaWoMain::MAX_HITS, "gachas/lots", DrawsFromTheWonderBox,
+     [] {
+       const Ref<CollaboGachaWoMain> drum = World::FindComponent<CollaboGachaWoMain>();
+       return drum ? drum->HitCount() : 0;
+     }},
     {"A rescued battle's rewards", RaidEventBattleResultCtrl::MAX_REWARD_ICONS, "raid_event/result",
      [](Opener& test) {
        test.server["user_raid_boss_battles"].Insert({{"user_id", 3},

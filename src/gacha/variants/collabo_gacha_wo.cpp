@@ -25,6 +25,7 @@
 #include "model/items/item.h"
 #include "model/units/iunit.h"
 #include "model/units/unit.h"
+#include "shell/lists/row_feed.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -114,6 +115,9 @@ bool CollaboGachaWoMain::SamePrize(const Hit& a, const Hit& b) {
 Routine CollaboGachaWoMain::Init() {
   m_Manager->IsGachaEffectUse = true;
   m_GachaParam.setParseData(m_Data);
+  // A draw takes one, five or ten prizes out of the box: the drum lets out no more balls than that.
+  auto& hits = m_GachaParam.Hit_Items;
+  hits.resize(RowFeed::Shown(hits.size(), MAX_HITS, "The wonder box's draw"));
   m_Reference = Object()->Get<CollaboGachaWoReference>();
   mainSequence();
   co_return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -110,6 +111,9 @@ class CollaboGachaWoMain : public BaseGachaMain {
     int special = 0, first = 0, second = 0, other = 0;
   };
 
+  // The most prizes a draw takes out of the box.
+  static constexpr std::size_t MAX_HITS = 10;
+
   // The ordinary balls of a box so full.
   static int OrdinaryBalls(float fill, int maxBalls = 55, int padding = 20);
   // A draw from 0 to 99 against the rate: 0 never passes.
@@ -126,6 +130,7 @@ class CollaboGachaWoMain : public BaseGachaMain {
 
   const WonderGacha_LotteryData& LotteryData() const { return m_LotteryMachineData; }
   int BallCount() const { return static_cast<int>(m_Balls.size()); }
+  std::size_t HitCount() const { return m_GachaParam.Hit_Items.size(); }
   bool IsCutin() const { return isCutin; }
   bool IsAdditionalEffect() const { return m_IsAdditionalEffect; }
   PRIZE_LEFT_FRAME_LAYOUT Layout() const { return layout; }
