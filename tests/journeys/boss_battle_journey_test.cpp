@@ -16,6 +16,7 @@
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/map/screens.h"
 #include "framework/text_operations.h"
+#include "framework/time_texts.h"
 #include "guild/guild_page.h"
 #include "model/core/encryption_util.h"
 #include "model/dragon/dragon.h"
@@ -215,8 +216,16 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   player.Shot("boss/shield_cracking", 0.3f);
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
   EXPECT_EQ(hpShown(), Extentions::ToCommaString(1000000 - Page()->TotalDamage()) + " / 1,000,000");
-  // The player fell to the counterattack; the dragon did not flee, and is still there to be chased.
+  // The player fell to the counterattack; the dragon did not flee, and the banner says how long it can be chased.
   player.Sees("ドラゴンの反撃に倒れてしまった").Shot("boss/defeat", 0.8f);
+  ASSERT_TRUE(UserDragon::IsChased());
+  const std::string chase = World::Find("chase")->Get<Label>()->Text();
+  bool saysTheTimeLeft = false;
+  for (int seconds = 0; seconds <= 5; ++seconds) {
+    const TimeSpan left = UserDragon::ChasedDragonEscapeTime() + TimeSpan::FromSeconds(seconds);
+    saysTheTimeLeft |= chase == "逃亡まであと" + KsCommon::RemainTimeFormatMS(left) + "　マップから追撃できます";
+  }
+  EXPECT_TRUE(saysTheTimeLeft) << chase;
 
   EXPECT_EQ(Page()->TargetResultDataText(), std::string(orbs, '0') + ",");
   EXPECT_TRUE(World::FindComponent<HomeBattleCtrl>()->IsEnd());

@@ -4,8 +4,11 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
+#include "engine/widgets/label.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "framework/scene_operations.h"
+#include "framework/time_texts.h"
+#include "model/dragon/user_dragon.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/sound/audio_manager.h"
 
@@ -19,6 +22,7 @@ constexpr float WORD_LIFE = 2;
 constexpr float DAMAGE_LIFE = 1;
 constexpr float WIN_CUTIN_EXIT_TIME = 0.5f;
 constexpr int STRONGEST_ATTACK = 2;
+constexpr char LOSE_CHASE_GOES_ON[] = "逃亡まであと{0}　マップから追撃できます";
 
 const HomeBossSetting& Tuning() { return *HomeBossSetting::Instance(); }
 
@@ -55,7 +59,15 @@ Routine HomeBossCutins::Continue() {
 
 void HomeBossCutins::Lose() {
   AudioManager::PlayHomeSE(HOME_SE::Boss_008);
-  KsCommon::AddChild(cutinRoot, cutinLosePrefab, {0, Tuning().PosY_CutinLose, 0});
+  const Ref<SceneObject> cutin = KsCommon::AddChild(cutinRoot, cutinLosePrefab, {0, Tuning().PosY_CutinLose, 0});
+  // A lost fight is not a lost hunt: the dragon keeps its wounds and waits until its own time runs out.
+  const Ref<SceneObject> chase = cutin ? cutin->FindDeep("chase") : nullptr;
+  if (chase) chase->Get<Label>()->SetText(LoseChaseText());
+}
+
+std::string HomeBossCutins::LoseChaseText() {
+  if (!UserDragon::IsChased()) return {};
+  return Format(LOSE_CHASE_GOES_ON, KsCommon::RemainTimeFormatMS(UserDragon::ChasedDragonEscapeTime()));
 }
 
 Ref<SceneObject> HomeBossCutins::Win() {

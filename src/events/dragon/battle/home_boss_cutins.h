@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
@@ -20,8 +22,9 @@ class HomeBossCutins : public Component {
   // The cut-ins, each until its time is up.
   Routine AttackChance();
   Routine Continue();
-  // Stays until the page ends.
+  // Stays until the page ends, and says how long the dragon can still be chased.
   void Lose();
+  static std::string LoseChaseText();
   Ref<SceneObject> Win();
   Routine WinExit(Ref<SceneObject> cutin);
 
