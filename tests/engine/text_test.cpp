@@ -55,6 +55,10 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
   EXPECT_EQ(Broken("あと616貢献Pで", 50), "あと|616貢献P|で");
   EXPECT_EQ(Broken("報酬はドラゴンボーナス", 80), "報酬は|ドラゴンボーナス");
   EXPECT_EQ(Broken("第三回竜王討伐戦開催", 40), "第三回竜|王討伐戦|開催");
+  // A phrase's particles and endings stay with it where the line can break between phrases.
+  EXPECT_EQ(Broken("通信中にエラーが発生しました。時間をおいてから再度お試しください。", 220),
+            "通信中にエラーが発生しました。|時間をおいてから再度お試しください。");
+  EXPECT_EQ(Broken("報酬を受け取りました", 60), "報酬を受け|取りました");
 }
 
 TEST(Markup, ColoursNestAndOtherBracketsStay) {

@@ -58,6 +58,10 @@ bool StartsPhrase(char32_t before, char32_t after) {
   return MayBreakBetween(before, after) && (IsIn(U"、。！？♪", before) || (IsHiragana(before) && !IsHiragana(after)));
 }
 
+// The particles and endings written in hiragana belong to what comes before them (時間を|おいてから, not
+// 時間をおいてか|ら): only punctuation lets a line start with one.
+bool SplitsAPhrase(char32_t before, char32_t after) { return IsHiragana(after) && !IsIn(U"、。！？♪", before); }
+
 // Control codes, joiners and variation selectors, which the typeface would show as boxes.
 bool IsInvisible(char32_t code) {
   return (code < U' ' && code != U'\n' && code != U'\t') || code == 0x7F || (code >= 0x200B && code <= 0x200F) ||
@@ -198,10 +202,14 @@ int TextLayout::EndOfLine(int begin, float width) const {
     if (used > width + SLACK && end > begin) break;
   }
   if (end == std::ssize(characters) || characters[end].code == U' ') return end;
-  // A line that keeps more than a quarter of its length breaks between words.
-  for (int at = end; at > begin + (end - begin) / 4; --at) {
-    const char32_t before = characters[at - 1].code, after = characters[at].code;
-    if (MayBreakBetween(before, after) && !SplitsAWord(before, after)) return AvoidStrayEnding(begin, at);
+  // A line that keeps more than a quarter of its length breaks between phrases, else between words.
+  for (const bool phrases : {true, false}) {
+    for (int at = end; at > begin + (end - begin) / 4; --at) {
+      const char32_t before = characters[at - 1].code, after = characters[at].code;
+      if (MayBreakBetween(before, after) && !SplitsAWord(before, after) && !(phrases && SplitsAPhrase(before, after))) {
+        return AvoidStrayEnding(begin, at);
+      }
+    }
   }
   for (int at = end; at > begin; --at) {
     if (MayBreakBetween(characters[at - 1].code, characters[at].code)) return AvoidStrayEnding(begin, at);
