@@ -50,9 +50,17 @@ TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   player.Sees("今夜もよろしく！").Shot("guild/talk_sent");
 
   player.Tap("stampButton").Sees("スタンプの使用履歴がありません").Shot("guild/stamp_history_empty");
+  const auto boundsOf = [&](const char* id) { return Placement(*player.Find(id)).Bounds(); };
+  const Rect emptyTab = boundsOf("ribbon");
   const Target second = Target("00001").In("stampGrid");
   player.Tap(Target("00001").In("stampGroupGrid")).Shot("guild/stamp_group");
-  player.Tap(second).Shot("guild/stamp_preview").Tap(second);
+  // The window stands still between a tab without stamps and one with pages of them.
+  EXPECT_EQ(boundsOf("ribbon").min.y, emptyTab.min.y);
+  player.Tap(second).Shot("guild/stamp_preview");
+  // The preview leaves the header and the window's ribbon in sight.
+  EXPECT_TRUE(boundsOf("previewView").Intersect(boundsOf("barRoot")).Empty());
+  EXPECT_TRUE(boundsOf("previewView").Intersect(boundsOf("ribbon")).Empty());
+  player.Tap(second);
   player.WaitFor([&] { return server.Count("my_guilds/message") == 2; });
   EXPECT_EQ(server.Last("my_guilds/message").Field("stamp_id"), "2");
   player.Shot("guild/talk_stamp");
