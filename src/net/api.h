@@ -20,6 +20,9 @@ struct RequestOptions {
   LoadingType loading = LoadingType::Loading;
   // No alert for a failed connection. Errors that the server sends are still shown.
   bool ignoreAlert = false;
+  // Runs on the answer as soon as its records are taken in, before any frame shows them: for what the caller keeps
+  // beside those records, which must change in the same frame.
+  std::function<void(const Data&)> onTaken;
 };
 
 // Posts the signed form to the game server.

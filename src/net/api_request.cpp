@@ -139,6 +139,7 @@ Request ApiRequest::SendAndHandle(Host) {
   manager->_MutexFlag = false;
   Data answer = std::move(*read);
   NoteOutcome(!answer[KsConst::ERRORS].HasValue(), BringsNothing(answer));
+  if (order.options.onTaken && !answer[KsConst::DIRTY].HasValue()) order.options.onTaken(answer);
   co_return co_await HandleAnswer(manager, std::move(answer));
 }
 

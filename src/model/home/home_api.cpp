@@ -25,7 +25,7 @@ RECORD(HomeApi::LatestMessagesAnswer,
        COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {
 
-constexpr RequestOptions NO_INDICATOR{.loading = LoadingType::None};
+const RequestOptions NO_INDICATOR{.loading = LoadingType::None};
 
 void KeepBannersAndNews(const Data& answer) {
   if (answer["banners"].HasValue()) HomeBanner::ReplaceUserBanners(answer["banners"].AsList<Banner>());
@@ -44,7 +44,7 @@ Request AcceptMissionRewards(std::optional<UserGeneralMission::TERM_KIND> term, 
 
 Request HomeApi::Init() { return PostWithoutForm("home/init", &KeepBannersAndNews); }
 
-Request HomeApi::GetItems(const Gains& gains, OnSuccess ok, OnError fail) {
+Request HomeApi::GetItems(const Gains& gains, OnSuccess ok, OnError fail, std::function<void(const Data&)> onTaken) {
   const Form form = {
       {"exp", gains.exp},
       {"gachap", gains.gachap},
@@ -60,7 +60,8 @@ Request HomeApi::GetItems(const Gains& gains, OnSuccess ok, OnError fail) {
       {"lottery_slime_token", gains.lotterySlimeToken},
   };
   const bool hasBothTokens = gains.rewardSlimeToken && gains.lotterySlimeToken;
-  return Post("home/get_items", form, ok, fail, {.loading = LoadingType::None, .ignoreAlert = !hasBothTokens});
+  return Post("home/get_items", form, ok, fail,
+              {.loading = LoadingType::None, .ignoreAlert = !hasBothTokens, .onTaken = std::move(onTaken)});
 }
 
 Request HomeApi::UsePowder(std::int64_t itemId, int amount, OnSuccess ok) {

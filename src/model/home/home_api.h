@@ -71,7 +71,9 @@ struct HomeApi {
 
   // Also keeps the answer's banners and the time of its newest notice.
   static Request Init();
-  static Request GetItems(const Gains& gains, OnSuccess ok = {}, OnError fail = {});
+  // `onTaken` sees the answer in the frame that the player's record takes it in.
+  static Request GetItems(const Gains& gains, OnSuccess ok = {}, OnError fail = {},
+                          std::function<void(const Data&)> onTaken = {});
   static Request UsePowder(std::int64_t itemId, int amount, OnSuccess ok = {});
   static Request UseFreePowder(OnSuccess ok = {});
   static Request RecoverAp(int ap, OnSuccess ok = {}, OnError fail = {});

@@ -12,7 +12,7 @@
 namespace olvane {
 namespace {
 
-constexpr RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
+const RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
 
 }  // namespace
 

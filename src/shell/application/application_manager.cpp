@@ -201,9 +201,16 @@ Coroutine<Data> ApplicationManager::Deliver() {
   }
 
   const auto sending = std::make_shared<const Sending>();
-  const Data answer = co_await AnswerOf(this, HomeApi::GetItems(sending->gains));
+  // The gains leave what is saved in the frame that the player's record counts them in: a frame later, the header
+  // showed them twice.
+  const auto isTakenOff = std::make_shared<bool>(false);
+  const auto takeOff = [sending, isTakenOff](const Data& answer) {
+    if (IsRefused(answer) || std::exchange(*isTakenOff, true)) return;
+    TakeOff(sending->gains, sending->capturePoints);
+  };
+  const Data answer = co_await AnswerOf(this, HomeApi::GetItems(sending->gains, {}, {}, takeOff));
   if (ApiCommon::IsLost(answer)) unanswered = sending;
-  if (!IsRefused(answer)) TakeOff(sending->gains, sending->capturePoints);
+  takeOff(answer);
   co_return answer;
 }
 

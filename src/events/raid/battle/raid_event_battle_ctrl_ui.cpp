@@ -110,7 +110,8 @@ void RaidEventBattleCtrl::updateUI() {
   hpTask = showCountUpAnimationBar(bossHPGauge, curentBossHp, battle->HpLeft(), HP_DOWN_SECONDS);
   hpDelayTask = showCountUpAnimationDelayBar(bossHPDelayGauge, battle->HpLeft(), HP_TRAIL_SECONDS);
   curentBossHp = battle->HpLeft();
-  memberCountLabel->SetText(std::to_string(battle->AttendCount));
+  // A battle taken from an answer may count fewer than a push has already told.
+  ShowAttendCount();
   updateAttackUI();
 
   const bool isOthersCombo = !battle->LastComboUserId || *battle->LastComboUserId != MyId();
