@@ -349,6 +349,14 @@ const LongList LISTS[] = {
        // The hill's schedule draws from the first group.
        GrowTable(server["dragon_battle_encount_patterns"], count, {{"dragon_battle_encount_pattern_group_id", 1}});
      }},
+    {"The guerrilla dragons", 100, nullptr,
+     [](Opener& test) { test.StartGame().Tap("bossButton").Sees("そよ風の丘").Tap("出現ドラゴン"); },
+     [] { return RowsIn("gridRoot", "1"); }, "dragon_battle",
+     [](TestServer& server, std::size_t count) {
+       // The star dragon's hour comes to the hill, as often as the list is long.
+       for (server::Row& guerrilla : server["dragon_battle_guerrillas"].All()) guerrilla["dragon_battle_map_id"] = 1;
+       GrowTable(server["dragon_battle_guerrillas"], count);
+     }},
     {"A battle's presents", 30, nullptr,
      [](Opener& test) {
        test.StartGame().Tap("battleButton").Tap("バトル履歴");
