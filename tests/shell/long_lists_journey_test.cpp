@@ -19,6 +19,8 @@
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "events/scout/scout_page.h"
+#include "events/scout/scout_result_ctrl.h"
 #include "framework/web_page_urls.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/variants/collabo_gacha_wo.h"
@@ -40,6 +42,7 @@
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_page.h"
 #include "home/presents/screens.h"
+#include "model/preferences/setting_scout.h"
 #include "model/user/user.h"
 #include "server/rewards.h"
 #include "shell/popups/popup_manager.h"
@@ -194,6 +197,17 @@ void DrawsFromTheWonderBox(Opener& test) {
   test.player.WaitFor([] { return World::FindComponent<CollaboGachaWoMain>() != nullptr; }, 30);
 }
 
+// Wins the orb with a first scout, to the rewards it reached.
+void WinsAScout(Opener& test) {
+  test.server["user_scouts"].At(1)["_next_outcome"] = "won";
+  Setting::ScoutEvent::SetSavedDataEventId(1);
+  test.SignIn();
+  test.OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  test.player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  test.player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  test.player.WaitFor("獲得報酬", 20);
+}
+
 void OpensAnotherPlayersDeck(Opener& test) {
   test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る");
 }
@@ -264,6 +278,8 @@ const LongList LISTS[] = {
        test.player.Tap("スキル").Tap("ドラブレ");
      },
      [] { return World::FindComponents<ListItemHeartCtrl>().size(); }, "", GrowsTheDecksDragons},
+    {"The scout's rewards", 4, "scout/scout", WinsAScout,
+     [] { return World::FindComponents<ScoutResultRewardItemCtrl>().size(); }, "scout"},
     {"The wonder box's draw", CollaboGachaWoMain::MAX_HITS, "gachas/lots", DrawsFromTheWonderBox,
      [] {
        const Ref<CollaboGachaWoMain> drum = World::FindComponent<CollaboGachaWoMain>();
