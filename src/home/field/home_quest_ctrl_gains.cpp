@@ -96,6 +96,12 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
     finish();
     if (isLevelUp) levelup.Drop();
     if (!Alive() || !PageComponent()) return;
+    // The gauge emptied for the level-up goes back to the level's end, where it stood before the sending.
+    if (isLevelUp) {
+      const HomeFieldHud hud = Page().Hud();
+      hud.expAsyncChanger->ChangeNow(100);
+      hud.expBarAsyncChanger->ChangeNow(1.f);
+    }
     effectRewardCallBackOnError();
     effectLotteryCallBackOnError();
     if (const Ref<RaidOrbComponent> raid = World::FindComponent<RaidOrbComponent>()) raid->GainsNotSent();

@@ -179,11 +179,19 @@ Routine ApplicationManager::SendGains(OnSuccess onSuccess, OnError onError) {
   isConnecting = false;
 
   const Data answer = delivery.Value();
-  if (IsRefused(answer)) {
+  // An answer whose values are not of their columns' types is refused as a whole: the screens that wait for the
+  // sending (its indicator, a level-up) are told, instead of waiting for an answer that never comes.
+  Rec<HomeApi::GetItemsAnswer> items;
+  try {
+    if (!IsRefused(answer)) items = AnswerOf<HomeApi::GetItemsAnswer>(answer);
+  } catch (const DataError&) {
+    items = nullptr;
+  }
+  if (!items) {
     onError(answer);
     co_return;
   }
-  if (const Rec<Present> reward = AnswerOf<HomeApi::GetItemsAnswer>(answer)->LevelupReward) {
+  if (const Rec<Present> reward = items->LevelupReward) {
     DataManager::Instance()->PushStoredData("home_levelup_reward", reward);
   }
   onSuccess(answer);
