@@ -36,6 +36,9 @@
 #include "guildbattle/prepare/screens.h"
 #include "home/login/home_login_bonus_popup.h"
 #include "home/login/login_bonus_popup.h"
+#include "home/missions/home_mission_list_item_ctrl.h"
+#include "home/missions/home_mission_list_popup.h"
+#include "home/missions/screens.h"
 #include "home/popups/home_recommend_popup.h"
 #include "home/popups/news_popup.h"
 #include "home/presents/accepted_present_ctrl.h"
@@ -280,6 +283,15 @@ const LongList LISTS[] = {
      [] { return World::FindComponents<ListItemHeartCtrl>().size(); }, "", GrowsTheDecksDragons},
     {"The scout's rewards", 4, "scout/scout", WinsAScout,
      [] { return World::FindComponents<ScoutResultRewardItemCtrl>().size(); }, "scout"},
+    {"The missions", 200, "home/valid_season_missions",
+     [](Opener& test) {
+       // The event's tab, which lists the season's missions of the answer, without the one that finishing the
+       // others reaches, which is no row.
+       for (const char* table : {"season_missions", "user_season_missions"})
+         test.server[table].EraseWhere({{"kind", 603}});
+       test.OpenPopup<HomeMissionListPopup>({{HomeMissionListPopup::OPEN_TAB, MissionType::EVENT}});
+     },
+     [] { return World::FindComponents<HomeMissionListItemCtrl>().size(); }},
     {"The wonder box's draw", CollaboGachaWoMain::MAX_HITS, "gachas/lots", DrawsFromTheWonderBox,
      [] {
        const Ref<CollaboGachaWoMain> drum = World::FindComponent<CollaboGachaWoMain>();
