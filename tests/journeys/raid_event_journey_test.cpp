@@ -307,6 +307,8 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   EnterWith({RED_SLIME, GREEN_SLIME});
   HuntAll();
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  // The gate says what opened it before the battle loads.
+  player.Sees("4色の召喚石でボスを呼び出した！").Shot("raid/summon_gate", 0.3f);
   // The boss's banner comes in once the page's doors have opened, not in the band between them.
   bool inTheBand = false;
   player.WaitFor(
