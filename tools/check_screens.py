@@ -7,8 +7,10 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
   screens.h spell;
 - a scene's name as a literal;
 - a literal key of a screen's parameters: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
-  `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`);
-- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source;
+  `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
+  `param["…"]`);
+- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
+  file's own `PARAM_…`;
 - a popup opened by its class's path (`CreatePopup(ScreenOf<X>::PATH, …)`), where `CreatePopup<X>(…)` is the one way
   in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf.
 tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
@@ -34,7 +36,10 @@ KEYS = [
     ("key", re.compile(r'\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;()]*>)?\(\s*"([^"]+)"')),
+    ("key", re.compile(r'\b(?:param|params|\w*Param|\w*Params)\s*\[\s*"([^"]+)"\s*\]')),
     ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
+    # The same outside a class, as a file's own constant.
+    ("constant", re.compile(r"^\s*constexpr (?:char|auto|std::string_view) (PARAM\w*)(?:\[\])? =", re.M)),
 ]
 KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 # The one place that turns a class into its path.
@@ -103,11 +108,14 @@ def spelled_ways(where, text):
 
 
 def refuses(file):
-    """Whether every kind of fault is found in the file."""
-    kinds = {kind for _, kind, _ in spelled_ways(file, file.read_text(encoding="utf-8"))}
-    missing = {"key", "constant", "scene", "path"} - kinds
-    for kind in sorted(missing):
-        print(f"{file}: error: its {kind} goes unrefused")
+    """Whether every kind of fault, and every way of spelling a key or a constant, is found in the file."""
+    text = file.read_text(encoding="utf-8")
+    kinds = {kind for _, kind, _ in spelled_ways(file, text)}
+    missing = [f"its {kind}" for kind in sorted({"key", "constant", "scene", "path"} - kinds)]
+    code = without_comments(text)
+    missing += [f"the {kind} that {pattern.pattern!r} finds" for kind, pattern in KEYS if not pattern.search(code)]
+    for what in missing:
+        print(f"{file}: error: {what} goes unrefused")
     return 1 if missing else 0
 
 

@@ -4,6 +4,9 @@
 
 namespace olvane {
 
+// A key spelled as a file's own constant.
+constexpr char PARAM_SHOWN[] = "shown";
+
 class NamedByHand : public BasePage {
   // A key spelled in the class that reads it.
   static constexpr char PARAM_USER_ID[] = "user_id";
@@ -15,6 +18,10 @@ class NamedByHand : public BasePage {
   }
 
   Routine Init(Params param) override { co_return param.GetValueOrDefault<std::int64_t>("user_id"); }
+
+  // A table made by hand, and a key read back by subscript.
+  static Params Shown() { return Params{{"shown", true}}; }
+  static std::string Named(const Params& param) { return param["user_id"].ToString(); }
 
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }

@@ -22,8 +22,6 @@ using Action = std::function<void()>;
 
 constexpr int SKILL_MAX_PAGE_NUM = 6;
 constexpr int SKILL_KIND_IN_LINE = 3;
-constexpr char PARAM_USER_DECK[] = "userDeck";
-constexpr char PARAM_TAB[] = "tsb";
 constexpr char SKILL_SHEET_NAME[] = "01_SkillSheet";
 constexpr char SPRITE_NAME_FIX_ON[] = "Skill_Btn_Fix_On";
 constexpr char SPRITE_NAME_FIX_OFF[] = "Skill_Btn_Fix_Off";
@@ -163,8 +161,9 @@ DEFINE_COMPONENT(DeckSkillChangeFormationPage,
                          OnClickResetButton));
 
 Routine DeckSkillChangeFormationPage::Init(Params param) {
-  userDeck = param.Get<Rec<UserDeck>>(PARAM_USER_DECK);
-  const bool isFront = param.GetValueOrDefault<UserDeckSkillCtrl::TAB>(PARAM_TAB) == UserDeckSkillCtrl::TAB::SkillFront;
+  const ScreenOf<DeckSkillChangeFormationPage>::Args args = ArgsOf<DeckSkillChangeFormationPage>(param);
+  userDeck = args.userDeck;
+  const bool isFront = args.isFront;
   SkillOrder::ResetNoSkillSort(userDeck->No, userDeck->UserDeckSkills());
   helpLabel->SetText(KsStrings::DECK_SKILL_SORT_HELP);
   changeTab(isFront ? TAB_KIND::FrontMagic : TAB_KIND::Backup);

@@ -16,7 +16,15 @@ struct Skill;
 struct UserBeastHeart;
 struct UserBeastSubbreak;
 
-SCREEN_PATH(DeckSkillChangeFormationPage, "Prefab/Page/DeckSkillChangeFormationPage");
+template <>
+struct ScreenOf<DeckSkillChangeFormationPage> {
+  static constexpr char PATH[] = "Prefab/Page/DeckSkillChangeFormationPage";
+  struct Args {
+    // The deck whose order of skills is set, starting on the line that the deck page showed.
+    Rec<UserDeck> userDeck;
+    bool isFront = true;
+  };
+};
 SCREEN_PATH(DeckSkillPositionChangeTagPopup, "Prefab/Deck/DeckSkillPositionChangeTagPopup");
 // Both pickers go back, once the deck has changed, to the deck page built again with `back`: its own `ScreenParams`,
 // which bring back the view that was left.

@@ -238,7 +238,7 @@ void UserDeckSkillCtrl::OnSortDecided(const SortOption& option) {
 }
 
 void UserDeckSkillCtrl::OnClickSkillFormation() {
-  PageManager::Go<DeckSkillChangeFormationPage>({{"userDeck", userDeck}, {"tsb", tab}},
+  PageManager::Go<DeckSkillChangeFormationPage>({.userDeck = userDeck, .isFront = tab == TAB::SkillFront},
                                                 {.refreshType = REFRESH_TYPE::Force});
 }
 
