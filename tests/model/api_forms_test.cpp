@@ -127,7 +127,18 @@ TEST_F(ApiForms, GuildBattles) {
       {GuildBattlesApi::ActionHeart(3), "guild_battles/action?kind=heart&heart_id=3"},
       {GuildBattlesApi::ActionSpecialForGuildBattleEventKing(), "guild_battles/action_king?kind=special"},
       {GuildBattlesApi::Logs(4, 1, 20), "guild_battles/filtered_logs?guild_battle_id=4&page=1&rows=20"},
-      {GuildBattlesApi::FilteredLogs(4, 1, 20, {.attack = true, .allyHeart = true}),
+      // Everything is shown at first: all but the front's assault skills and the allies' breaks are turned off.
+      {GuildBattlesApi::FilteredLogs(4, 1, 20,
+                                     {.OwnSkill = false,
+                                      .AllySkill = false,
+                                      .EnemySkill = false,
+                                      .FrontMagic = false,
+                                      .FrontHeal = false,
+                                      .BackAssault = false,
+                                      .BackYell = false,
+                                      .BackShoot = false,
+                                      .OwnHeart = false,
+                                      .EnemyHeart = false}),
        "guild_battles/filtered_logs?guild_battle_id=4&page=1&rows=20&magic=0&attack=1&heal=0&backup=0&yell=0&shoot=0"
        "&owner_skill=0&ally_skill=0&enemy_skill=0&owner_heart=0&ally_heart=1&enemy_heart=0"},
   });

@@ -1,30 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "base/rec.h"
-#include "engine/scene/component.h"
-#include "engine/scene/wired.h"
+#include "guildbattle/effect/stage_part.h"
 
 namespace olvane {
 
 class BattleEffectCtrl;
-class SkillEffectTimingSetting;
 struct Beast;
 struct Heart;
 struct UserBeastHeart;
 
 // The dragon breaks of the guild battle's stage: the preparation when the player invokes one, and the cut-in when one
 // of either side fires, with the side's sub break beside it and, for a break whose reaction is not known yet, the wait
-// for it. It sits beside the stage on the stage's object, which starts each of them and lends them its screen; each
-// holds the battle's displays and the touches until the player may act again.
-class BattleHeartEffects : public Component {
-  COMPONENT(BattleHeartEffects, Component);
+// for it. Each holds the battle's displays and the touches until the player may act again.
+class BattleHeartEffects : public StagePart {
+  COMPONENT(BattleHeartEffects, StagePart);
 
  public:
-  using Action = std::function<void()>;
-
   // Asks the server unless `isTest`, then shows the preparation for 4 s.
   Routine Prepare(std::int64_t id, bool isTest, bool isSub, Action onEnd);
   Routine Cutin(Rec<Beast> beast, Rec<Heart> heart, int level, bool isEnemy, Action onEnd);
@@ -33,9 +27,6 @@ class BattleHeartEffects : public Component {
 
  private:
   Ref<BattleEffectCtrl> Stage() const;
-  const SkillEffectTimingSetting& Timing() const { return *timing; }
-
-  Wired<SkillEffectTimingSetting> timing{this, "SkillEffectTimingSetting"};
 };
 
 }  // namespace olvane

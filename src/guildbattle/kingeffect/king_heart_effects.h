@@ -1,32 +1,27 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 #include "base/rec.h"
 #include "engine/content/template.h"
-#include "engine/scene/component.h"
-#include "engine/scene/wired.h"
+#include "guildbattle/effect/stage_part.h"
 
 namespace olvane {
 
 class BattleEffectCtrlForGuildBattleEventKing;
-class SkillEffectTimingSetting;
 struct GuildBattleLog;
 struct Heart;
 struct Subbreak;
 
 // The dragon breaks of the king battle's stage: the summoning when the player invokes one, and the dragon's strike
-// when one fires, against either king. It sits beside the stage on the stage's object, which starts each of them and
-// lends them its screen, its damage number and its buff display; each holds the screen from its start to its end.
-class KingHeartEffects : public Component {
-  COMPONENT(KingHeartEffects, Component);
+// when one fires, against either king. The stage lends them its damage number and its buff display too; each holds
+// the screen from its start to its end.
+class KingHeartEffects : public StagePart {
+  COMPONENT(KingHeartEffects, StagePart);
 
  public:
-  using Action = std::function<void()>;
-
   // Asks the server unless `isTest`, then 4.5 s of preparation.
   Routine Summon(std::int64_t beastSkillId, bool isTest, bool isSub, Action onEnd);
   Routine AgainstFirstKing(Rec<Heart> heart, std::int64_t beastId, int level, std::int64_t damageValue,
@@ -38,12 +33,10 @@ class KingHeartEffects : public Component {
   void Awake() override;
 
   Ref<BattleEffectCtrlForGuildBattleEventKing> Stage() const;
-  const SkillEffectTimingSetting& Timing() const { return *timing; }
   // What follows the second king's dragon: its hit and the damage, and the player's buffs.
   Routine attackEffectImplForAtlas(std::int64_t damageValue);
   Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
 
-  Wired<SkillEffectTimingSetting> timing{this, "SkillEffectTimingSetting"};
   // The cliff the dragons are summoned on.
   Wired<SceneObject> Kcliff{this, "Kcliff"};
   Wired<SceneObject> effectRoot{this, "UIEffectRoot"};

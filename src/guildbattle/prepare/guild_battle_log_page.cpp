@@ -15,25 +15,6 @@
 
 namespace olvane {
 
-namespace {
-
-GuildBattlesApi::LogFilter ToForm(const GuildBattleLogPage::FilterParam& f) {
-  return {.magic = f.FrontMagic,
-          .attack = f.FrontAssault,
-          .heal = f.FrontHeal,
-          .backup = f.BackAssault,
-          .yell = f.BackYell,
-          .shoot = f.BackShoot,
-          .ownerSkill = f.OwnSkill,
-          .allySkill = f.AllySkill,
-          .enemySkill = f.EnemySkill,
-          .ownerHeart = f.OwnHeart,
-          .allyHeart = f.AllyHeart,
-          .enemyHeart = f.EnemyHeart};
-}
-
-}  // namespace
-
 DEFINE_COMPONENT(GuildBattleLogPage, FIELDS(battleLogItemCtrl), ACTIONS(OnClickFilterPopup));
 
 Coroutine<bool> GuildBattleLogPage::BeforeInit(ChangeParams param) {
@@ -121,7 +102,7 @@ void GuildBattleLogPage::Request(int page) {
 }
 
 void GuildBattleLogPage::filteringRequest(int page) {
-  GuildBattlesApi::FilteredLogs(guildBattleId, page, MAX_ITEM, ToForm(filter),
+  GuildBattlesApi::FilteredLogs(guildBattleId, page, MAX_ITEM, filter,
                                 Bind(this, [this](const Data& answer) { OnFetched(answer, true); }));
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/enum.h"
 #include "model/core/pager.h"
+#include "model/livebattle/guild_battles_api.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -52,21 +53,8 @@ SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
 template <>
 struct ScreenOf<GuildBattleLogFilterPopup> {
   static constexpr char PATH[] = "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup";
-  // What the player chose to see; everything at first.
-  struct FilterParam {
-    bool OwnSkill = true;
-    bool AllySkill = true;
-    bool EnemySkill = true;
-    bool FrontMagic = true;
-    bool FrontAssault = true;
-    bool FrontHeal = true;
-    bool BackAssault = true;
-    bool BackYell = true;
-    bool BackShoot = true;
-    bool OwnHeart = true;
-    bool AllyHeart = true;
-    bool EnemyHeart = true;
-  };
+  // What the player chose to see, as the log's request sends it.
+  using FilterParam = GuildBattlesApi::LogFilter;
   using FilterDelegate = std::function<void(FilterParam)>;
   struct Args {
     // Given the filter that the player decides on.

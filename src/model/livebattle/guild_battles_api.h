@@ -24,20 +24,21 @@ struct GuildRegionBattleGuildScore;
 
 // The requests of a guild battle, against a guild or a king dragon.
 struct GuildBattlesApi {
-  // The entries that a page of the log shows.
+  // The entries that a page of the log shows, as the player chose them: skills by whose and by kind, dragon breaks by
+  // whose. Everything at first.
   struct LogFilter {
-    bool magic = false;
-    bool attack = false;
-    bool heal = false;
-    bool backup = false;
-    bool yell = false;
-    bool shoot = false;
-    bool ownerSkill = false;
-    bool allySkill = false;
-    bool enemySkill = false;
-    bool ownerHeart = false;
-    bool allyHeart = false;
-    bool enemyHeart = false;
+    bool OwnSkill = true;
+    bool AllySkill = true;
+    bool EnemySkill = true;
+    bool FrontMagic = true;
+    bool FrontAssault = true;
+    bool FrontHeal = true;
+    bool BackAssault = true;
+    bool BackYell = true;
+    bool BackShoot = true;
+    bool OwnHeart = true;
+    bool AllyHeart = true;
+    bool EnemyHeart = true;
   };
 
   // What the last battle against the kings came to, as the preparation page shows it. Each value is shown only when
