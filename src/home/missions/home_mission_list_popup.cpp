@@ -8,6 +8,7 @@
 #include "home/presents/screens.h"
 #include "model/account/my_api.h"
 #include "model/campaigns/season_mission.h"
+#include "model/core/answer.h"
 #include "model/home/home_api.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
@@ -70,7 +71,7 @@ Routine HomeMissionListPopup::FetchAndShow(Params param) {
   const Data answer = co_await HomeApi::ValidSeasonMissions();
   if (ApiCommon::HasError(answer)) co_return;
 
-  ReadMissions(answer["valid_season_missions"].AsList<UserSeasonMission>());
+  ReadMissions(AnswerOf<HomeApi::ValidSeasonMissionsAnswer>(answer)->ValidSeasonMissions);
   const bool existBingoMission = User::Me()->UserBingoMissionBoards.Any();
   if (existBingoMission) {
     tabBar = isInEvent ? objectForEventAndBingo : objectForBingo;

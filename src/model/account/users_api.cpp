@@ -18,6 +18,7 @@ RECORD(UsersApi::MyBlocksAnswer, COLUMNS(MyBlocks));
 RECORD(UsersApi::HelloAnswer, COLUMNS(Hello, CommentGachap, NotYetComments));
 RECORD(UsersApi::UserMessagesAnswer, COLUMNS(UserMessages, FavedUserMessageList));
 RECORD(UsersApi::HelloAllAnswer, COLUMNS(Hellos, CommentGachap, NotYetComments));
+RECORD(UsersApi::PinCodeUrlAnswer, COLUMNS(PinCodeUrl));
 
 Request UsersApi::TutorialStart2(OSType osType, OnSuccess ok, OnError fail) {
   return Post("init/tutorial_start2", {{"os", static_cast<int>(osType)}}, ok, fail);

@@ -100,6 +100,10 @@ struct UsersApi {
   static Request ResetPotentialPoint(OnSuccess ok = {}, OnError fail = {});
   static Request RecoverApByPower(OnSuccess ok = {}, OnError fail = {});
 
+  // The answer of `GetPinCodeURL`: the page where the player is given the pin code, if the server says.
+  struct PinCodeUrlAnswer : Record<PinCodeUrlAnswer> {
+    std::optional<std::string> PinCodeUrl;
+  };
   static Request GetPinCodeURL(OnSuccess ok = {}, OnError fail = {});
   static Request RegisterPinCodeForTwitter(const std::string& pinCode, OnSuccess ok = {}, OnError fail = {});
   static Request PostToTwitter(const std::string& tweetMessage, OnSuccess ok = {}, OnError fail = {});

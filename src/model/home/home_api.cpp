@@ -1,6 +1,7 @@
 #include "model/home/home_api.h"
 
 #include "base/sequences.h"
+#include "model/campaigns/user_season_mission.h"
 #include "model/capture/lottery_slime.h"
 #include "model/core/table.h"
 #include "model/guild/guild_message.h"
@@ -21,6 +22,7 @@ RECORD(HomeApi::InitAnswer, COLUMNS(UserLoginRewards, GuildBattleRewards, GuildB
                                     NativeLandingPages, NativeBanners, MonthlyPackIds, LatestGuildMessage));
 RECORD(HomeApi::GetItemsAnswer, COLUMNS(LevelupReward, RewardSlimeReward, LotterySlimeReward, LatestGuildMessage));
 RECORD(HomeApi::BannerTrackerAnswer, COLUMNS(RedirectUrl));
+RECORD(HomeApi::ValidSeasonMissionsAnswer, COLUMNS(ValidSeasonMissions));
 RECORD(HomeApi::LatestMessagesAnswer,
        COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {

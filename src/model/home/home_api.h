@@ -18,6 +18,7 @@ struct UserMessage;
 struct ParamLotterySlimeReward;
 struct Present;
 struct ParamRewardSlimeReward;
+struct UserSeasonMission;
 
 // The server's paths of the home page and its missions.
 struct HomeApi {
@@ -85,6 +86,10 @@ struct HomeApi {
   static Request CancelChase(OnSuccess ok = {}, OnError fail = {});
 
   static Request CompletedMissions(OnSuccess ok = {}, OnError fail = {});
+  // The answer of `ValidSeasonMissions`: the player's missions of the season that count now.
+  struct ValidSeasonMissionsAnswer : Record<ValidSeasonMissionsAnswer> {
+    RecList<UserSeasonMission> ValidSeasonMissions;
+  };
   static Request ValidSeasonMissions(OnSuccess ok = {}, OnError fail = {});
   static Request AcceptAllMissionReward(OnSuccess ok = {}, OnError fail = {});
   static Request AcceptDailyMissionReward(OnSuccess ok = {}, OnError fail = {});

@@ -2,6 +2,7 @@
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/page_link_util.h"
@@ -22,12 +23,14 @@ class TwitterPinCodePopup : public BasePopup {
 
   Routine OnClickGetPinCode() {
     const Data answer = co_await UsersApi::GetPinCodeURL();
-    if (ApiCommon::HasError(answer) || !answer["pin_code_url"].HasValue()) {
+    const std::optional<std::string> url =
+        ApiCommon::HasError(answer) ? std::nullopt : AnswerOf<UsersApi::PinCodeUrlAnswer>(answer)->PinCodeUrl;
+    if (!url) {
       Debug::Log(ApiCommon::HasError(answer) ? "TwitterPinCodePopup: the request was refused"
                                              : "TwitterPinCodePopup: pin code is null failed");
       co_return Close();
     }
-    pinCodeUrl = answer["pin_code_url"].As<std::string>();
+    pinCodeUrl = *url;
     PageLinkUtil::Open(WebViewLink(PageLinks::EXTERNAL, pinCodeUrl));
   }
 
