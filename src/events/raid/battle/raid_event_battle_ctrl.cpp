@@ -374,11 +374,11 @@ void RaidEventBattleCtrl::Attack(RAID_ATTACK_KIND kind, int powder) { attackApiI
 void RaidEventBattleCtrl::showPowderPopup() {
   const std::function<void(int)> attack = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::NORMAL, powder); });
   const std::function<void(int)> full = Bind(this, [this](int powder) { Attack(RAID_ATTACK_KIND::FULL, powder); });
-  PopupManager::CreatePopup<RaidEventBattlePowderPopup>({{"Attack", attack},
-                                                         {"AttackFull", full},
-                                                         {"BattleCtrl", Ref(this)},
-                                                         {"myData", myData},
-                                                         {"guildMemberBattle", isGuildMemberBonusAttack}});
+  PopupManager::CreatePopup<RaidEventBattlePowderPopup>({.attack = attack,
+                                                         .attackFull = full,
+                                                         .myData = myData,
+                                                         .isOtherBattle = isOtherBattle,
+                                                         .guildMemberBattle = isGuildMemberBonusAttack});
 }
 
 Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {

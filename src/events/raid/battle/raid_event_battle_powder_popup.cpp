@@ -5,8 +5,8 @@
 #include "base/format.h"
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
-#include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "events/raid/battle/screens.h"
 #include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/items/item.h"
@@ -29,11 +29,12 @@ void RaidEventBattlePowderPopup::Init(Params param) {
   usePowderCount = StartCount(Setting::RaidEvent::UsePowderCount(), held);
   Setting::RaidEvent::SetUsePowderCount(usePowderCount);
   for (const Ref<SceneObject>& selected : powderSelectedButtons) selected->SetActive(false);
-  OnAttck = param.GetValueOrDefault<std::function<void(int)>>("Attack");
-  OnAttckFull = param.GetValueOrDefault<std::function<void(int)>>("AttackFull");
-  battleCtrl = param.GetValueOrDefault<Ref<RaidEventBattleCtrl>>("BattleCtrl");
-  myData = param.GetValueOrDefault<Rec<Raid::MemberData>>("myData");
-  isGuildMemberBonusAttack = param.GetValueOrDefault<bool>("guildMemberBattle");
+  ScreenOf<RaidEventBattlePowderPopup>::Args args = ArgsOf<RaidEventBattlePowderPopup>(param);
+  OnAttck = std::move(args.attack);
+  OnAttckFull = std::move(args.attackFull);
+  myData = args.myData;
+  isOtherBattle = args.isOtherBattle;
+  isGuildMemberBonusAttack = args.guildMemberBattle;
   curentRaidEvent = RaidEvent::CurrentEvent();
   canUsePowderCount = std::min(held, MOST_POWDER);
   powderCountLabel->SetText(std::to_string(held));
@@ -78,7 +79,7 @@ void RaidEventBattlePowderPopup::OnClickUsePowder(int count) {
 
 void RaidEventBattlePowderPopup::battleAttackUIUpdate() {
   if (!myData || !curentRaidEvent) return;
-  const bool isSupport = battleCtrl && battleCtrl->IsOtherBattle() && myData->IsSupportAttack();
+  const bool isSupport = isOtherBattle && myData->IsSupportAttack();
   attackButtons.Show(*myData, *curentRaidEvent, isSupport, isGuildMemberBonusAttack);
 }
 

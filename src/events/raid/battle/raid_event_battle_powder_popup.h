@@ -11,7 +11,6 @@ namespace olvane {
 
 class Bar;
 class Label;
-class RaidEventBattleCtrl;
 struct RaidEvent;
 
 // Too little RP: powder to spend on the next attack, and which attack.
@@ -54,8 +53,8 @@ class RaidEventBattlePowderPopup : public BasePopup {
   Wired<Label> fullAttackButtonsLabel{this, "fullAttackButtonsLabel"};
   std::function<void(int)> OnAttck;
   std::function<void(int)> OnAttckFull;
-  Ref<RaidEventBattleCtrl> battleCtrl;
   Rec<Raid::MemberData> myData;
+  bool isOtherBattle = false;
   Rec<RaidEvent> curentRaidEvent;
   int usePowderCount = 1;
   int canUsePowderCount = 1;
