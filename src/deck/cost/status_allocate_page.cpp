@@ -180,8 +180,11 @@ void StatusAllocatePage::Confirm(const AllocatePoint& point, bool isAuto) {
     KsDialogManager::ShowAlertDialog(KsStrings::ALLOCATE_INBATTLE);
     return;
   }
-  PopupManager::CreatePopup<StatusAllocateConfirmPopup>(
-      {{"point", point}, {"initImpl", Rebuilder()}, {"autoAllocate", isAuto}});
+  ScreenOf<StatusAllocateConfirmPopup>::Args args{.isAuto = isAuto, .onAllocated = Rebuilder()};
+  for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
+    args.costs.at(static_cast<std::size_t>(type)) = point.GetCost(type);
+  }
+  PopupManager::CreatePopup<StatusAllocateConfirmPopup>(std::move(args));
 }
 
 void StatusAllocatePage::OnClickReset() {
@@ -189,7 +192,7 @@ void StatusAllocatePage::OnClickReset() {
     KsDialogManager::ShowAlertDialog(KsStrings::RESET_INBATTLE);
     return;
   }
-  PopupManager::CreatePopup<StatusResetConfirmPopup>({{"initImpl", Rebuilder()}});
+  PopupManager::CreatePopup<StatusResetConfirmPopup>({.onReset = Rebuilder()});
 }
 
 void StatusAllocatePage::OnClickExChange() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_MEDAL_ITEM()); }

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "deck/cost/allocate_point.h"
@@ -19,10 +21,6 @@ namespace olvane {
 namespace {
 
 using ALLOCATE_TYPE = AllocatePoint::ALLOCATE_TYPE;
-
-constexpr char PARAM_KEY_AUTO[] = "autoAllocate";
-constexpr char PARAM_KEY_POINT[] = "point";
-constexpr char PARAM_KEY_ACTION[] = "initImpl";
 
 }  // namespace
 
@@ -61,15 +59,21 @@ class CostTableCtrl : public Component {
 
 DEFINE_COMPONENT(CostTableCtrl);
 
+static_assert(std::tuple_size_v<decltype(ScreenOf<StatusAllocateConfirmPopup>::Args::costs)> ==
+              AllocatePoint::KIND_COUNT);
+
 // Previews an allocation, by hand or automatic, and sends it.
 class StatusAllocateConfirmPopup : public BasePopup {
   COMPONENT(StatusAllocateConfirmPopup, BasePopup);
 
  public:
   void Init(Params param) override {
-    point = param.Get<AllocatePoint>(PARAM_KEY_POINT);
-    InitImpl = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
-    const bool isAuto = param.GetValueOrDefault<bool>(PARAM_KEY_AUTO);
+    ScreenOf<StatusAllocateConfirmPopup>::Args args = ArgsOf<StatusAllocateConfirmPopup>(param);
+    for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
+      point.SetCost(type, args.costs.at(static_cast<std::size_t>(type)));
+    }
+    InitImpl = std::move(args.onAllocated);
+    const bool isAuto = args.isAuto;
     HeadlineLabel->SetText(isAuto ? KsStrings::AUTO_ALLOCATE_TEXT : KsStrings::ALLOCATE_TEXT);
     if (isAuto) ShowAutoMessage();
     for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
@@ -121,7 +125,7 @@ class StatusResetConfirmPopup : public BasePopup {
 
  public:
   void Init(Params param) override {
-    InitImpl = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
+    InitImpl = ArgsOf<StatusResetConfirmPopup>(param).onReset;
     for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
       costTable->ShowCost(type, AllocatePoint::GetCostBefore(type) != AllocatePoint::GetCostAfterReset(type),
                           AllocatePoint::GetCostAfterResetWithDiff(type));
