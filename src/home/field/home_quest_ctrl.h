@@ -96,6 +96,7 @@ class HomeQuestCtrl : public Component {
 
   // Gains. Every refresh moves the EXP bar, whose arrival decides whether they are sent.
   void UpdateUserParams(bool isForceSync);
+  void HoldAtLevelsEnd();
   void OnEndExpGaugeChange();
   void LevelUp();
   // From the moment that the EXP reaches the next level until its presentation has ended.

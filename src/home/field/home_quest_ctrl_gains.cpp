@@ -40,8 +40,9 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
   const Rec<User> me = User::Me();
   const HomeFieldHud hud = Page().Hud();
   hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
-  // While a level-up is pending, the bar stays at the level's end.
-  if (!levelup.IsPending() || isForceSync) {
+  // While a level-up is pending, the bar stays at the level's end; while it is sent, at the new level's start, which
+  // its answer then fills: a forced count ran it up through the old level again.
+  if (!levelup.IsSending() && (!levelup.IsPending() || isForceSync)) {
     levelup.NoteReached();
     hud.expAsyncChanger->SetValueInt(FloorToInt(me->ExpProgressValue() * 100));
     hud.expBarAsyncChanger->SetValueFloatForce(me->ExpProgressValue());
@@ -96,12 +97,7 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
     finish();
     if (isLevelUp) levelup.Drop();
     if (!Alive() || !PageComponent()) return;
-    // The gauge emptied for the level-up goes back to the level's end, where it stood before the sending.
-    if (isLevelUp) {
-      const HomeFieldHud hud = Page().Hud();
-      hud.expAsyncChanger->ChangeNow(100);
-      hud.expBarAsyncChanger->ChangeNow(1.f);
-    }
+    if (isLevelUp) HoldAtLevelsEnd();
     effectRewardCallBackOnError();
     effectLotteryCallBackOnError();
     if (const Ref<RaidOrbComponent> raid = World::FindComponent<RaidOrbComponent>()) raid->GainsNotSent();
@@ -109,9 +105,19 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
   const auto onNotSent = Bind(this, [=, this] {
     finish();
     levelup.GiveUpIfIdle();
+    if (isLevelUp && Alive() && PageComponent()) HoldAtLevelsEnd();
   });
   // The touch block of a reward slime stays up until an answer comes here.
   ApplicationManager::GetItems(isLevelUp || hadRewardToken, onSuccess, onError, onNotSent);
+}
+
+// A level-up that was not sent leaves the bar where the level ends, and not at the next one's start, which it showed
+// while it was on its way: counted up from there again, the experience ran through the old level a second time.
+void HomeQuestCtrl::HoldAtLevelsEnd() {
+  const float progress = User::Me()->ExpProgressValue();
+  const HomeFieldHud hud = Page().Hud();
+  hud.expAsyncChanger->ChangeNow(FloorToInt(progress * 100));
+  hud.expBarAsyncChanger->ChangeNow(progress);
 }
 
 void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken) {
@@ -119,7 +125,7 @@ void HomeQuestCtrl::OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewa
     LevelUp();
     const float progress = User::Me()->ExpProgressValue();
     const HomeFieldHud hud = Page().Hud();
-    hud.expAsyncChanger->ChangeNow(RoundToInt(progress * 100));
+    hud.expAsyncChanger->ChangeNow(FloorToInt(progress * 100));
     hud.expBarAsyncChanger->ChangeNow(progress);
   }
   const Rec<HomeApi::GetItemsAnswer> items = AnswerOf<HomeApi::GetItemsAnswer>(answer);

@@ -70,6 +70,22 @@ std::vector<Rec<Raid::MemberData>> MembersOf(const RaidApi::BattleAnswer& data) 
   return data.Members.value_or(RecList<Raid::MemberData>{});
 }
 
+// Those who take part only join, and their damage only grows: a push published before the one shown, which brings an
+// older list, takes no one away and lowers no one's damage.
+std::vector<Rec<Raid::MemberData>> Newest(const std::vector<Rec<Raid::MemberData>>& shown,
+                                          std::vector<Rec<Raid::MemberData>> pushed) {
+  for (Rec<Raid::MemberData>& member : pushed) {
+    const auto was = std::ranges::find_if(shown, [&](const auto& one) { return one->UserId == member->UserId; });
+    if (was != shown.end() && (*was)->GivenDamage > member->GivenDamage) member = *was;
+  }
+  for (const Rec<Raid::MemberData>& one : shown) {
+    if (std::ranges::none_of(pushed, [&](const auto& member) { return member->UserId == one->UserId; })) {
+      pushed.push_back(one);
+    }
+  }
+  return pushed;
+}
+
 std::vector<Rec<Raid::BattleLogData>> LogsOf(const RaidApi::BattleAnswer& data) {
   return data.Logs.value_or(RecList<Raid::BattleLogData>{});
 }
@@ -460,9 +476,10 @@ void RaidEventBattleCtrl::TakeChannelPush(const Data& push) {
   subUIUpate(newSubData);
 }
 
-// Those who take part only ever join: the count is the most that any push has told, also one that brings no attack,
-// and it shows at once, while the player's attack plays too, which says nothing of them.
+// Those who take part only ever join: the count is the most that any push or answer has told, also one that brings no
+// attack, and it shows at once, while the player's attack plays too, which says nothing of them.
 void RaidEventBattleCtrl::ShowAttendCount() {
+  toldAttendCount = std::max(toldAttendCount, battle->AttendCount);
   if (toldAttendCount > battle->AttendCount) {
     battle = battle->With([this](Raid::BattleData& shown) { shown.AttendCount = toldAttendCount; });
   }
@@ -482,7 +499,7 @@ void RaidEventBattleCtrl::subUIUpate(const Rec<RaidApi::BattleAnswer>& push) {
   }
   ShowAttendCount();
   if (data.Members) {
-    members = MembersOf(data);
+    members = Newest(members, MembersOf(data));
     if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
   }
   if (supportAttackCtrl) supportAttackCtrl->CreateBalloon(logs);
