@@ -4,6 +4,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -141,6 +142,25 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   outcome.InitDragonBoostUp(boosted, dragon, Item::First());
   Play();
   Phase("(+2)", "boost");
+  WaitForPage<PowerupTopPage>();
+
+  // Boost EXP that raises no level, from a dragon whose own gauges stand empty, still fills the boost's gauge.
+  const Rec<UserBeast> unfed = dragon->With([](UserBeast& before) {
+    before.Exp = before.PrevLevelExp;
+    before.EvolStepExp = before.PrevEvolStepExp;
+    before.BoostExp = before.PrevLevelBoostExp;
+  });
+  const Rec<UserBeast> fed =
+      unfed->With([](UserBeast& after) { after.BoostExp = (after.PrevLevelBoostExp + after.NextLevelBoostExp) / 2; });
+  ASSERT_EQ(fed->ExpSliderValue(), 0);
+  ASSERT_EQ(fed->EvolStepExpSliderValue(), 0);
+  ASSERT_GT(fed->BoostExpSliderValue(), unfed->BoostExpSliderValue());
+  outcome = {};
+  outcome.InitDragonBoostUp(fed, unfed, Item::First());
+  Play();
+  Hurry().Sees("EXP").DoesNotSee("(+1)");
+  EXPECT_NEAR(PageManager::GetCurrentPageObject()->FindDeep("GaugeRed")->Get<Sprite>()->FillAmount(),
+              fed->BoostExpSliderValue(), 0.01f);
 }
 
 TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {

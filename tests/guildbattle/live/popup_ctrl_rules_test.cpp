@@ -9,6 +9,7 @@
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
+#include "model/user/user.h"
 #include "tests/support/json_data.h"
 #include "tests/support/road_test.h"
 #include "tests/support/tables.h"
@@ -137,7 +138,13 @@ TEST_F(SkillRules, TheListShowsEachSkillOnceByCostAndAnEmptyLineStaysEmpty) {
 class SkillSwitches : public RoadTest {
  protected:
   SkillSwitches() {
-    server.Me()["ap"] = 40;
+    SignInWithAp(40);
+    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
+  }
+
+  // Signing in loads the world's tables again, so the made-up ones follow it.
+  void SignInWithAp(int ap) {
+    server.Me()["ap"] = ap;
     SignIn();
     EnemyGuildUser::Reload(JsonData(R"([["id"], [900], [901], [902]])").To2DArray());
     LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "activate_switch_kind", "refactored",
@@ -162,7 +169,6 @@ class SkillSwitches : public RoadTest {
                          {18, 1, 1, 30, 3, 3003, 1, 0},
                          {19, 1, 1, 44, 3, 3003, 1, 0},
                          {20, 1, 1, 0, 3, 9999, 1, 0}});
-    live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
   }
 
   struct Field {
@@ -171,10 +177,12 @@ class SkillSwitches : public RoadTest {
     bool ahead = false;  // the player's side has the more battle points
     int hp = 100;        // the player's
     bool weakAlly = false;
+    int ap = 40;  // the player's
   };
 
-  // The state of the skill on that field, for a player with 40 AP and a match that takes a tenth off each cost.
+  // The state of the skill on that field, in a match that takes a tenth off each cost.
   int StateOf(std::int64_t skillId, const Field& field) {
+    if (User::Me()->Ap != field.ap) SignInWithAp(field.ap);
     std::string enemyMembers;
     for (int index = 0; index < field.enemyFront; ++index) {
       enemyMembers += Format(R"({0}{{"index": {1}, "guild_user_id": {2}}})", index ? ", " : "", index, 900 + index);
@@ -255,6 +263,8 @@ TEST_F(SkillSwitches, EachKindRefusesASkillOnlyWhenNothingIsLeftForIt) {
       {"alive enemy or AP: 40 is below 50 when ahead", 18, {.enemies = 0, .ahead = true}, true},
       {"alive enemy or AP: 40 is not below 30 behind", 18, {.enemies = 0}, false},
       {"alive enemy or AP: 40 is below 44 behind", 19, {.enemies = 0}, true},
+      {"alive enemy or AP: 50 is enough when ahead", 18, {.enemies = 0, .ahead = true, .ap = 50}, false},
+      {"alive enemy or AP: 44 is enough for 44 behind", 19, {.enemies = 0, .ap = 44}, false},
       {"unknown", 20, {.allies = 0, .enemies = 0}, false},
   };
   for (const Case& one : cases) {
