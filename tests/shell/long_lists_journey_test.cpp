@@ -9,6 +9,7 @@
 #include "deck/open/open_deck_beast_list_ctrl.h"
 #include "deck/open/open_deck_sphere_list_ctrl.h"
 #include "deck/screens.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "events/campaigns/event_daily_mission_list_popup.h"
 #include "events/dragon/battle/home_boss_page.h"
@@ -16,6 +17,7 @@
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
 #include "events/dragon/droprate/screens.h"
 #include "events/dragon/result/dragon_battle_result_ctrl.h"
+#include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
@@ -34,6 +36,8 @@
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/guild_battle_log_page.h"
 #include "guildbattle/prepare/screens.h"
+#include "home/field/home_monster_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/login/home_login_bonus_popup.h"
 #include "home/login/login_bonus_popup.h"
 #include "home/missions/home_mission_list_item_ctrl.h"
@@ -45,6 +49,7 @@
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_page.h"
 #include "home/presents/screens.h"
+#include "model/home/slime_prefs.h"
 #include "model/preferences/setting_scout.h"
 #include "model/user/user.h"
 #include "server/rewards.h"
@@ -211,6 +216,35 @@ void WinsAScout(Opener& test) {
   test.player.WaitFor("獲得報酬", 20);
 }
 
+// Summons a boss with the last summoning stones' slimes and fells it with two attacks, to the result of the player's
+// own battle.
+void FellsARaidBoss(Opener& test) {
+  test.server["home_settings"].First()["max_slime_count"] = 0;
+  for (server::Row& boss : test.server["raid_bosses"].All()) boss.Set({{"hp_up_base", 1500}, {"hp_up_factor", 0}});
+  test.server.PauseActors();
+  test.SignIn();
+  SkipMiniTutorials();
+  for (const int id : {100, 102}) SlimePrefs::AddSlime(Slime::Find(id), 0);
+  test.StartGame();
+  const auto field = [] { return World::FindComponent<HomeQuestCtrl>(); };
+  test.player.WaitFor([&] { return !field()->IsUIActionBlock() && !field()->IsBlock3D(); });
+  // A copy: each slime leaves the field's list as it falls.
+  const HomeQuestCtrl::Monsters slimes = field()->AllFieldMonsterCtrls().at(field()->CurrentPartitionId());
+  for (const Ref<HomeMonsterCtrl>& slime : slimes) {
+    const Vec2 at = field()->QuestCamera()->WorldToScreen(slime->Object()->Position() + Vec3(0, 0.3f, 0));
+    test.player.TapAt(at).WaitFor([&] { return slime->IsDamaged(); });
+  }
+  const auto idle = [] {
+    const Ref<RaidEventBattleCtrl> battle = World::FindComponent<RaidEventBattleCtrl>();
+    return battle && battle->IsIdle();
+  };
+  test.player.WaitFor("raid_appear", 30);
+  test.player.WaitFor(idle, 10).Tap("raid_attack");
+  test.player.WaitFor([&] { return test.server.Count("raid_event/attack") == 1; });
+  test.player.WaitFor(idle, 10).Tap("raid_attack_full");
+  test.player.WaitFor("獲得報酬", 30);
+}
+
 void OpensAnotherPlayersDeck(Opener& test) {
   test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る");
 }
@@ -317,6 +351,8 @@ const LongList LISTS[] = {
            {{"member_id", 2}, {"item_id", server::item::kPenny}, {"amount", 2000}, {"rarity", 1}});
        test.StartGame().Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼");
      },
+     [] { return World::FindComponents<RaidBattleResultRewardItemCtrl>().size(); }, "raid"},
+    {"A raid's rewards", RaidEventBattleResultCtrl::MAX_REWARD_ICONS, "raid_event/result", FellsARaidBoss,
      [] { return World::FindComponents<RaidBattleResultRewardItemCtrl>().size(); }, "raid"},
     {"The store's products", PurchasePopupCtrl::MAX_PRODUCTS, nullptr,
      [](Opener& test) {
