@@ -411,24 +411,34 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
       State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
   const auto panel = ::olvane::World::FindComponent<PlayerInfoCtrlForGuildBattleEventKing>();
   ASSERT_TRUE(panel);
+  const auto raised = [] {
+    std::vector<Ref<SceneObject>> balloons;
+    for (const char* side : {"PlayerBalloon", "EnemyBalloon"}) {
+      for (int at = 0; at < 3; ++at) {
+        const Ref<SceneObject> slot = ::olvane::World::Find(side + std::to_string(at));
+        if (slot && slot->ChildCount() > 0) balloons.push_back(slot->Child(0));
+      }
+    }
+    return balloons;
+  };
+  // A row without a skill raises none, nor the player's own skill, nor the enemy's.
+  const std::size_t before = raised().size();
+  panel->ShowActionBalloon(mate->With([](GuildBattleLog& log) { log.SkillId = std::nullopt; }));
+  panel->ShowActionBalloon(mate->With([](GuildBattleLog& log) { log.UserId = User::Me()->Id; }));
+  panel->ShowActionBalloon(mate->With([](GuildBattleLog& log) { ++log.GuildId; }));
+  EXPECT_EQ(raised().size(), before);
+
   for (int n = 0; n < 6; ++n) panel->ShowActionBalloon(mate);
   player.Wait(0.4f).Shot("king/ally_balloons", 0);
   const Ref<SceneObject> top = panel->Object()->FindById("PlayerPanel");
   ASSERT_TRUE(top);
   const Ref<SceneObject> frame = top->Child(0);  // the panel's own picture
   const float panelTop = frame->LocalToWorld({0, frame->Size().y / 2, 0}).y;
-  int balloons = 0;
-  for (const char* side : {"PlayerBalloon", "EnemyBalloon"}) {
-    for (int at = 0; at < 3; ++at) {
-      const Ref<SceneObject> slot = ::olvane::World::Find(side + std::to_string(at));
-      ASSERT_TRUE(slot);
-      if (slot->ChildCount() == 0) continue;
-      ++balloons;
-      const Ref<SceneObject> back = slot->Child(0)->Find("Sprite");
-      EXPECT_GT(back->LocalToWorld({0, -back->Size().y / 2, 0}).y, panelTop) << side << at;
-    }
+  for (const Ref<SceneObject>& balloon : raised()) {
+    const Ref<SceneObject> back = balloon->Find("Sprite");
+    EXPECT_GT(back->LocalToWorld({0, -back->Size().y / 2, 0}).y, panelTop) << balloon->Parent()->Name();
   }
-  EXPECT_EQ(balloons, 6);
+  EXPECT_EQ(raised().size(), 6u);
 }
 
 // Every window that borrows the player's HP and AP shows them, and the battle's time, clear of its title.
