@@ -12,7 +12,9 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
 - a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
   file's own `PARAM_…`;
 - a popup opened by its class's path (`CreatePopup(ScreenOf<X>::PATH, …)`), where `CreatePopup<X>(…)` is the one way
-  in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf.
+  in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf;
+- a screen of a screens.h that no code of src/ opens (by its class, or by a path or scene of its ScreenOf), unless the
+  comment just above its ScreenOf says why, beginning "Opened by no screen:"; and such a comment over one that is.
 tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
 longer stands is a fault too, so that the list only shrinks. `--refuses FILE` instead checks that every kind of fault
 is found in FILE, and fails if one is not."""
@@ -45,6 +47,12 @@ KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 # The one place that turns a class into its path.
 BY_PATH = re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\(\s*(?:std::string_view\()?ScreenOf<([\w:]+)>::PATH\b")
 OPENS_BY_CLASS = pathlib.Path("src/shell/popups/popup_manager.h")
+# A screen's ScreenOf, with the comment lines just above it; and a use that opens it, by its class or a constant.
+DECLARATION = re.compile(r"((?:^[ \t]*//[^\n]*\n)*)(?:template <>\nstruct ScreenOf<(\w+)> \{(.*?)^\};"
+                         r"|SCREEN_(?:PATH|IN_SCENE)\((\w+),)", re.M | re.S)
+OPENED_BY_CLASS = re.compile(r"\b(?:Go\w*|Open\w*|CreatePopup|MakePopup|ScreenParams|PageOf|PageIn)<(\w+)>")
+OPENED_BY_CONSTANT = re.compile(r"\bScreenOf<(\w+)>::(\w+)")
+UNOPENED = "Opened by no screen:"
 
 
 def root_of(path, depth=0):
@@ -107,6 +115,31 @@ def spelled_ways(where, text):
     return sorted(set(found))
 
 
+def unopened(declared, code):
+    """Faults of screens that no code opens and that do not say why, and of those that say so but are opened."""
+    opened = set(OPENED_BY_CLASS.findall(code))
+    opened |= {name for name, constant in OPENED_BY_CONSTANT.findall(code)
+               if name in declared and constant in declared[name][1]}
+    faults = []
+    for name, (where, _, said) in sorted(declared.items()):
+        if name not in opened and not said:
+            faults.append(f"{where}: error: no code opens {name}: open it from where a player would, or say why "
+                          f"not in a comment above its ScreenOf that begins \"{UNOPENED}\"")
+        elif name in opened and said:
+            faults.append(f"{where}: error: {name} is opened, yet its comment says \"{UNOPENED}\"")
+    return faults
+
+
+def declarations(where, text):
+    """Each screen that a screens.h declares: its file, the names of its constants, and whether it is said unopened."""
+    found = {}
+    for match in DECLARATION.finditer(text):
+        name = match.group(2) or match.group(4)
+        constants = {"PATH", "SCENE"} | set(re.findall(r"static constexpr char (\w+)\[\]", match.group(3) or ""))
+        found[name] = (where, constants, UNOPENED in match.group(1))
+    return found
+
+
 def refuses(file):
     """Whether every kind of fault, and every way of spelling a key or a constant, is found in the file."""
     text = file.read_text(encoding="utf-8")
@@ -128,6 +161,8 @@ def main():
     if KEPT.is_file():
         kept = {line for line in KEPT.read_text(encoding="utf-8").splitlines() if line and not line.startswith("#")}
     standing = set()
+    declared = {}
+    code = []
     for file in sorted(ROOT.glob("src/**/*")):
         if file.suffix not in (".h", ".cpp"):
             continue
@@ -143,7 +178,10 @@ def main():
                 elif entry not in kept:
                     faults.append(f"{where}:{number}: error: the {kind} \"{name}\" belongs in a ScreenOf: open the "
                                   "screen with typed Args, and read them with ArgsOf")
+        if file.name != "screens.h":
+            code.append(without_comments(text))
         if file.name == "screens.h":
+            declared.update(declarations(where, text))
             for path in DECLARED.findall(text):
                 if not (TEMPLATES / f"{path}.xml").is_file():
                     faults.append(f"{where}: error: {path} is not a template")
@@ -157,6 +195,7 @@ def main():
             for path in LITERAL.findall(line):
                 if is_screen(path):
                     faults.append(f"{where}:{number}: error: \"{path}\" is a screen: name it by its ScreenOf")
+    faults += unopened(declared, "\n".join(code))
     for entry in sorted(kept - standing):
         faults.append(f"{KEPT.relative_to(ROOT)}: error: \"{entry}\" no longer stands: take it out")
     if faults:

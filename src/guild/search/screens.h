@@ -84,6 +84,8 @@ struct ScreenOf<GuildSearchTopPage> {
 };
 SCREEN_PATH(RecruitPopup, "Prefab/Guild/RecruitPopup");
 SCREEN_PATH(RegistUserSearchPopup, "Prefab/GuildSearch/RegistUserSearchPopup");
+// Opened by no screen: no screen lists the rookie missions to choose one from; the home's mission button opens the
+// daily and weekly missions, whatever its sprite.
 template <>
 struct ScreenOf<RookieMissionDescriptionPopup> {
   static constexpr char PATH[] = "Prefab/RookieMission/RookieMissionDescriptionPopup";

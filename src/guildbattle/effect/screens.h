@@ -6,6 +6,7 @@ namespace olvane {
 
 class BattleEffectTestPage;
 
+// Opened by no screen: a page for developers, which its own scene "BattleEffectTest" shows.
 SCREEN_PATH(BattleEffectTestPage, "Prefab/Page/BattleEffectTestPage");
 
 }  // namespace olvane

@@ -27,6 +27,7 @@ class GridReInheritFeedPage;
 class GridSellPage;
 
 SCREEN_PATH(AutoSellSelectSettingPopup, "Prefab/SellCard/AutoSellSelectSettingPopup");
+// Opened by no screen: the orb pickers are ordered and filtered by the sort popup instead.
 template <>
 struct ScreenOf<CardSelectSettingPopup> {
   static constexpr char PATH[] = "Prefab/Powerup/CardSelectSetting";

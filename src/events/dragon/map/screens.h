@@ -13,6 +13,8 @@ class ConfirmRegainStaminaPopup;
 class DragonBattleMapPage;
 class DragonBattlePreparePage;
 
+// Opened by no screen: the chase preparation page gives a chase up with a dialog of its own, by the dragon
+// battle's request.
 SCREEN_PATH(ConfirmGiveUpPopup, "Prefab/DragonBattle/ConfirmGiveUpPopup");
 template <>
 struct ScreenOf<ConfirmRegainStaminaPopup> {
