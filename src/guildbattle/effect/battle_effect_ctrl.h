@@ -10,6 +10,7 @@
 #include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/scene/component.h"
+#include "guildbattle/effect/battle_effect_labels.h"
 #include "guildbattle/effect/battle_effect_stage.h"
 #include "guildbattle/effect/battle_stage_figures.h"
 #include "guildbattle/effect/effect_parameter.h"
@@ -127,13 +128,12 @@ class BattleEffectCtrl : public BattleEffectStage {
   // 3D skill phase.
   Routine phase2Impl(std::shared_ptr<EffectParameter> ep);
 
-  // 2D effects and labels.
+  // 2D effects and labels: their steps, whose placing `labels` does.
   Routine effect2DPhase1(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase1ForTest(std::shared_ptr<EffectParameterForTest> ep);
   Routine showBuffEffect(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3(std::shared_ptr<EffectParameter> ep);
   Routine effect2DPhase3ForTest(std::shared_ptr<EffectParameterForTest> ep);
-  void ShowLabels(const GuildUserGainKinds& kinds, bool isBuff, int sound);
   void setBuffEffectItem(const Ref<SceneObject>& label, std::vector<int> kinds) const;
   Vec3 buffEffectPosition(bool isEnemy, int no) const;
   Template getBuffEffectTemplate(bool isBuff, bool isEnemy, int no) const;
@@ -145,12 +145,16 @@ class BattleEffectCtrl : public BattleEffectStage {
   Routine showBPGainLight(ReleaseOnce enableUI);
 
   BattleStageFigures figures{this};
-  WiredList<SceneObject> stagePlayerEfGenes{this, "PlayerEfGenes"};
-  WiredList<SceneObject> stageEnemyEfGenes{this, "EnemyEfGenes"};
   WiredList<SceneObject> PlayerGaugeEfGenes{this, "PlayerGaugeEfGenes", Need::Optional};
   WiredList<SceneObject> EnemyGaugeEfGenes{this, "EnemyGaugeEfGenes", Need::Optional};
 
   BattleScreenParts screen;
+  BattleEffectLabels labels{this,
+                            screen,
+                            {_13UISkillEffectRoot, _13UIBuffEffectRoot, _13UIEffectRoot},
+                            {EnemyBuffEffectTemplate_L, EnemyBuffEffectTemplate_S, PlayerBuffEffectTemplate_L,
+                             PlayerBuffEffectTemplate_S, EnemyDeBuffEffectTemplate_L, EnemyDeBuffEffectTemplate_S,
+                             PlayerDeBuffEffectTemplate_L, PlayerDeBuffEffectTemplate_S}};
 
   Template _2DEffectMaskTemplate;
 
