@@ -264,6 +264,8 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   const std::int64_t fallingMaxHp = State()->KingMaxHp;
   server["guild_battle_kings"].At(1)["hp"] = 1;
   DefaultAttack(player);
+  // A blow that takes the last point of HP, a damage of one, did something: it plays, and the popups close for it.
+  EXPECT_FALSE(player.CanSee("たたかう")) << "the blow that felled the king played as one that did nothing";
   player.Wait(1).Shot("king/atlas_defeated");
   ASSERT_NE(State()->KingMaxHp, fallingMaxHp) << "the next level's king is as strong as the one that fell";
   EXPECT_TRUE(Found(KingDisplayParts::HpText(0, fallingMaxHp)));
