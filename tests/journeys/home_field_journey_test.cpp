@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/controls/bar.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -155,10 +156,20 @@ TEST_F(HomeFieldJourney, GainsOutliveARefusalAndATimeOutAndCountOnce) {
   int dropped = 0;
   for (const auto& slime : Slimes()) dropped += slime->ItemAmount();
 
+  // One short of the level's end, the bar reads its last whole percent and not the level reached.
+  const auto expRead = [] { return World::Find("expLabel")->Get<Label>()->Text(); };
+  ASSERT_GE(User::Me()->NextLevelExp - User::Me()->PrevLevelExp, 100);
+  player.Wait(1);
+  EXPECT_EQ(expRead(), "EXP 99%");
+
   server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
   Defeat(Slimes().at(0));
   player.Sees("ただいま受け取れません。");
   CloseAlert();
+  // The refused level-up leaves the bar at the level's end, where it waits for the next sending.
+  player.Wait(1);
+  EXPECT_EQ(expRead(), "EXP MAX");
+  EXPECT_FLOAT_EQ(World::Find("expBar")->Get<Bar>()->Value(), 1.f);
   EXPECT_EQ(User::Me()->Level, level);
   EXPECT_EQ(Home::SavedSlimeHuntCount(), 1);
   EXPECT_FALSE(Field()->IsUIActionBlock());

@@ -183,6 +183,15 @@ TEST_F(HomeSlimesJourney, ACaptureEventTellsItsStoryAndItsLotterySlimePays) {
   player.TapAt({360, 1000}).DoesNotSee("itemLabel");
   EXPECT_EQ(server.Last(GET_ITEMS).Field("lottery_slime_token"), "5");
   EXPECT_FALSE(HuntedTokens::LotterySlime());
+
+  // A sending that is refused lets its token go too, and the next sending claims no lottery.
+  server["user_captures"].First()["lottery_token"] = 6;
+  HomeApi::RecoverAp(0);
+  server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
+  DefeatTheNextSlime();
+  player.Sees("ただいま受け取れません。").Tap("閉じる");
+  WaitUntilFree();
+  EXPECT_FALSE(HuntedTokens::LotterySlime());
 }
 
 TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) {
