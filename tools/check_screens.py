@@ -37,7 +37,7 @@ KEYS = [
     ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r'\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
-                       r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;()]*>)?\(\s*"([^"]+)"')),
+                       r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*"([^"]+)"')),
     ("key", re.compile(r'\b(?:param|params|\w*Param|\w*Params)\s*\[\s*"([^"]+)"\s*\]')),
     ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
     # The same outside a class, as a file's own constant.

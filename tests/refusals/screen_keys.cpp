@@ -17,7 +17,8 @@ class NamedByHand : public BasePage {
     PageManager::GoScene("01_Home", ScreenOf<ProfilePage>::PATH, {{"user_id", id}});
   }
 
-  Routine Init(Params param) override { co_return param.GetValueOrDefault<std::int64_t>("user_id"); }
+  // A key read back as a type whose name holds parentheses.
+  Routine Init(Params param) override { co_return param.GetValueOrDefault<std::function<void()>>("on_shown")(); }
 
   // A table made by hand, and a key read back by subscript.
   static Params Shown() { return Params{{"shown", true}}; }

@@ -9,6 +9,7 @@
 #include "home/home_quest_page.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
+#include "model/core/answer.h"
 #include "model/events/user_event_mission.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/setting_events.h"
@@ -36,10 +37,6 @@ constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲート�
 constexpr char SEND_FAILED[] = "通信中にエラーが発生しました。\n時間をおいてから再度お試しください。";
 constexpr char SCENE_MOVE_3D[] = "EventRaid/Home/EventRaidSceneMove";
 constexpr char SCENE_MOVE_UI[] = "EventRaid/Home/EventRaidUISceneMove";
-// The keys of the support list popup's parameters, and the kind of list it opens on.
-constexpr char SUPPORT_LIST_TYPE[] = "0";
-constexpr char SUPPORT_LIST_DATA[] = "1";
-constexpr int SUPPORT_LIST_REQUEST = 0;
 
 PageOptions BattlePageOptions() { return {.refreshType = REFRESH_TYPE::ForcePage}; }
 
@@ -141,8 +138,9 @@ Routine RaidEventHomeComponent::getRescueListApiImpl() {
   }
   const Data answer = co_await RaidApi::GetRescueList();
   if (ApiCommon::HasError(answer)) co_return;
-  PopupManager::CreatePopup<RaidEventSupportListPopup>(
-      {{SUPPORT_LIST_TYPE, SUPPORT_LIST_REQUEST}, {SUPPORT_LIST_DATA, answer}}, {}, PopupManager::Backdrop::Block);
+  PopupManager::CreatePopup<RaidEventSupportListPopup>({.type = ScreenOf<RaidEventSupportListPopup>::TYPE::Request,
+                                                        .requests = AnswerOf<Raid::RescueListAnswer>(answer)},
+                                                       {}, PopupManager::Backdrop::Block);
 }
 
 }  // namespace olvane

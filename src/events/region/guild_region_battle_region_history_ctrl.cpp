@@ -6,8 +6,8 @@
 #include "base/numbers.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "model/core/answer.h"
 #include "model/guildbattle/guild_battle_schedule.h"
-#include "model/region/data_name.h"
 #include "model/region/guild_region_battle_api.h"
 #include "model/region/guild_region_battle_region.h"
 #include "net/api_common.h"
@@ -82,7 +82,8 @@ Routine GuildRegionBattleRegionHistoryCtrl::Step(bool forward) {
     Debug::LogError("通信エラー：RegionHistory");
     co_return;
   }
-  const auto statuses = answer[DataName::DATA_REGION_STATUSES].As<RecList<GuildRegionBattleRegionStatus>>();
+  const RecList<GuildRegionBattleRegionStatus> statuses =
+      AnswerOf<GuildRegionBattleApi::RegionHistoryAnswer>(answer)->RegionStatuses;
   ShowRanking(statuses);
   if (updateRegionDelegate) updateRegionDelegate(target, statuses, OwnersOf(statuses));
   displayBattleInfo = target;

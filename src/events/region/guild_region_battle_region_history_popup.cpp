@@ -6,6 +6,7 @@
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "framework/debug.h"
+#include "model/core/answer.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/region/battle_info.h"
 #include "model/region/data_name.h"
@@ -164,8 +165,7 @@ class GuildRegionBattleRegionHistoryPopup : public BasePopup {
                  KsDialogManager::ShowDialog(messages.front());
                }
                if (decideDelegate) {
-                 decideDelegate(picked,
-                                answer[DataName::DATA_REGION_STATUSES].As<RecList<GuildRegionBattleRegionStatus>>());
+                 decideDelegate(picked, AnswerOf<GuildRegionBattleApi::RegionHistoryAnswer>(answer)->RegionStatuses);
                }
                Close();
              }),

@@ -11,6 +11,8 @@ RECORD(RaidApi::BattleAnswer, COLUMN(Battle, Raid::DataName::BATTLE), COLUMN(Att
        COLUMN(Rewards, Raid::DataName::REWARDS), COLUMN(MyData, Raid::DataName::MY_DATA),
        COLUMN(Members, Raid::DataName::MEMBERS), COLUMN(Logs, Raid::DataName::LOGS),
        COLUMN(BaseDamage, Raid::DataName::BASE_DAMAGE));
+RECORD(Raid::RescueListAnswer, COLUMNS(JoinedBattles, RescueBattles));
+RECORD(Raid::DefeatedListAnswer, COLUMNS(DefeatedBattles));
 
 namespace {
 

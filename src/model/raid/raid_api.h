@@ -12,7 +12,20 @@ namespace Raid {
 struct BattleData;
 struct BattleLogData;
 struct DefeatReward;
+struct DefeatedData;
 struct MemberData;
+struct RescueData;
+
+// The answer of `RaidApi::GetRescueList`: the battles that the player has joined, and those that call for help.
+struct RescueListAnswer : Record<RescueListAnswer> {
+  RecList<RescueData> JoinedBattles;
+  RecList<RescueData> RescueBattles;
+};
+
+// The answer of `RaidApi::GetDefeatedList`: the battles whose bosses have fallen.
+struct DefeatedListAnswer : Record<DefeatedListAnswer> {
+  RecList<DefeatedData> DefeatedBattles;
+};
 }  // namespace Raid
 
 enum class RAID_ATTACK_KIND { NORMAL = 1, FULL = 2 };
@@ -45,7 +58,9 @@ struct RaidApi {
   static Request BattleResult(std::int64_t battleId, LoadingType loading, OnSuccess ok = {}, OnError fail = {});
   // `rescueType` is a `UserRaidBossBattle::RESCUE_TYPE`: the sum of the chosen audiences.
   static Request SendSupport(std::int64_t battleId, int rescueType, OnSuccess ok = {}, OnError fail = {});
+  // Answers with a `Raid::RescueListAnswer`.
   static Request GetRescueList(OnSuccess ok = {}, OnError fail = {});
+  // Answers with a `Raid::DefeatedListAnswer`.
   static Request GetDefeatedList(OnSuccess ok = {}, OnError fail = {});
   static Request ItemFever(OnSuccess ok = {}, OnError fail = {});
 

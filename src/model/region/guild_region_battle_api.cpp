@@ -1,5 +1,16 @@
 #include "model/region/guild_region_battle_api.h"
 
+#include "model/core/table.h"
+#include "model/region/data_name.h"
+#include "model/region/region_scores.h"
+
+namespace olvane {
+
+RECORD(RegionBattle::GuildRegionBattleApi::RegionHistoryAnswer,
+       COLUMN(RegionStatuses, RegionBattle::DataName::DATA_REGION_STATUSES));
+
+}  // namespace olvane
+
 namespace olvane::RegionBattle {
 
 Request GuildRegionBattleApi::Index(OnSuccess ok, OnError fail) {

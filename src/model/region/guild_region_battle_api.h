@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/core/record.h"
 #include "net/api.h"
 
 namespace olvane::RegionBattle {
+
+struct GuildRegionBattleRegionStatus;
 
 // The server's paths of the region battle.
 struct GuildRegionBattleApi {
@@ -12,6 +15,11 @@ struct GuildRegionBattleApi {
 
   static Request Index(OnSuccess ok = {}, OnError fail = {});
   static Request DecideAttack(std::int64_t regionId, OnSuccess ok = {}, OnError fail = {});
+  // The answer of `RegionHistory`: how the regions stood after that battle.
+  struct RegionHistoryAnswer : Record<RegionHistoryAnswer> {
+    RecList<GuildRegionBattleRegionStatus> RegionStatuses;
+  };
+
   // `date` is written "yyyy-MM-dd".
   static Request RegionHistory(const std::string& date, std::int64_t guildBattleScheduleId, OnSuccess ok = {},
                                OnError fail = {});

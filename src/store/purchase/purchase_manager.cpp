@@ -112,13 +112,13 @@ void PurchaseManager::OpenListOrAgreement(const Callbacks& callbacks) {
 
   const PurchaseAction purchase = [actions](Rec<Purchase> product) { Instance()->StartPurchase(product, actions); };
   const Action showList = [purchase, cancel = actions.onCancel, endOpening] {
-    PopupManager::CreatePopup<PurchasePopupCtrl>({{"purchaseAction", purchase}, {"cancelPurchaseListAction", cancel}},
+    PopupManager::CreatePopup<PurchasePopupCtrl>({.purchaseAction = purchase, .cancelPurchaseListAction = cancel},
                                                  endOpening);
   };
   const Rec<UserSetting> setting = User::Me()->UserSetting();
   if (setting && setting->Adult) return showList();
   PopupManager::CreatePopup<PurchaseAgreementPopupCtrl>(
-      {{"showPurchaseListAction", showList}, {"cancelPurchaseListAction", actions.onCancel}}, endOpening);
+      {.showPurchaseListAction = showList, .cancelPurchaseListAction = actions.onCancel}, endOpening);
 }
 
 void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks callbacks) {

@@ -4,6 +4,7 @@
 #include "model/account/user_setting.h"
 #include "model/user/user.h"
 #include "shell/popups/popup_manager.h"
+#include "store/shop/screens.h"
 
 namespace olvane {
 
@@ -13,8 +14,9 @@ class PurchaseAgreementPopupCtrl : public BasePopup {
 
  public:
   void Init(Params param) override {
-    _showPurchaseListAction = param.GetValueOrDefault<std::function<void()>>("showPurchaseListAction");
-    _cancelPurchaseListAction = param.GetValueOrDefault<std::function<void()>>("cancelPurchaseListAction");
+    const ScreenOf<PurchaseAgreementPopupCtrl>::Args args = ArgsOf<PurchaseAgreementPopupCtrl>(param);
+    _showPurchaseListAction = args.showPurchaseListAction;
+    _cancelPurchaseListAction = args.cancelPurchaseListAction;
     AgeConfirmPanel->SetActive(true);
     DocumentForChildPanel->SetActive(false);
   }

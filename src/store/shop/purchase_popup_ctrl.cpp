@@ -49,8 +49,9 @@ DEFINE_COMPONENT(PurchasePopupCtrl, FIELDS(PurchaseItemTemplate),
                  ACTIONS(OnAggreement, OnClickInformation, OnShowLocalReceipt));
 
 void PurchasePopupCtrl::Init(Params param) {
-  _purchaseAction = param.GetValueOrDefault<PurchaseManager::PurchaseAction>("purchaseAction");
-  _cancelAction = param.GetValueOrDefault<PurchaseManager::Action>("cancelPurchaseListAction");
+  const ScreenOf<PurchasePopupCtrl>::Args args = ArgsOf<PurchasePopupCtrl>(param);
+  _purchaseAction = args.purchaseAction;
+  _cancelAction = args.cancelPurchaseListAction;
   receiptButton->SetActive(LocalSetting::GetShowDebugInfo());
   DispCtrl();
 }

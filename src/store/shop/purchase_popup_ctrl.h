@@ -32,7 +32,7 @@ class PurchaseItemCtrl : public Component {
   Ref<PurchasePopupCtrl> _parent;
 };
 
-// The list of jewel packs. Parameters: "purchaseAction" and "cancelPurchaseListAction".
+// The list of jewel packs.
 class PurchasePopupCtrl : public BasePopup {
   COMPONENT(PurchasePopupCtrl, BasePopup);
 

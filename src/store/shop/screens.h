@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -10,12 +12,31 @@ class PurchaseAgreementPopupCtrl;
 class PurchasePage;
 class PurchasePopupCtrl;
 class ShopPage;
+struct Purchase;
 
 SCREEN_PATH(AgreementsGemPage, "Prefab/Page/AgreementsGemPage");
 SCREEN_PATH(GemInformationPage, "Prefab/Page/GemInformationPage");
-SCREEN_PATH(PurchaseAgreementPopupCtrl, "Prefab/Purchase/PurchaseAgreementPopupCtrl");
+template <>
+struct ScreenOf<PurchaseAgreementPopupCtrl> {
+  static constexpr char PATH[] = "Prefab/Purchase/PurchaseAgreementPopupCtrl";
+  struct Args {
+    // Once the player is of age, or has read what a minor needs: the list of jewel packs.
+    std::function<void()> showPurchaseListAction;
+    // The player closed the question.
+    std::function<void()> cancelPurchaseListAction;
+  };
+};
 SCREEN_IN_SCENE(PurchasePage, "Prefab/Page/PurchasePage", "Purchase");
-SCREEN_PATH(PurchasePopupCtrl, "Prefab/Purchase/PurchasePopupCtrl");
+template <>
+struct ScreenOf<PurchasePopupCtrl> {
+  static constexpr char PATH[] = "Prefab/Purchase/PurchasePopupCtrl";
+  struct Args {
+    // The pack the player chose to buy.
+    std::function<void(Rec<Purchase>)> purchaseAction;
+    // The player closed the list.
+    std::function<void()> cancelPurchaseListAction;
+  };
+};
 SCREEN_IN_SCENE(ShopPage, "Prefab/Page/ShopPage", "01_Home");
 
 }  // namespace olvane

@@ -4,6 +4,7 @@
 #include "model/preferences/setting_growth.h"
 #include "platform/preferences.h"
 #include "units/grid/grid_sell_page.h"
+#include "units/grid/screens.h"
 
 namespace olvane {
 
@@ -13,9 +14,10 @@ DEFINE_COMPONENT(AutoSellSelectSettingPopup,
                  ACTIONS(OnClickLevel1, OnClickEvoled, OnClickR2, OnClickHasSkill, OnClickDecide, OnClickCancel));
 
 void AutoSellSelectSettingPopup::Init(Params param) {
-  _isBeastView = param.GetValueOrDefault("isBeast", true);
-  _onClickDecideAction = param.GetValueOrDefault<std::function<void()>>("onClickDecide");
-  _onClickCancelAction = param.GetValueOrDefault<std::function<void()>>("onClickCancel");
+  const ScreenOf<AutoSellSelectSettingPopup>::Args args = ArgsOf<AutoSellSelectSettingPopup>(param);
+  _isBeastView = args.isBeast;
+  _onClickDecideAction = args.onClickDecide;
+  _onClickCancelAction = args.onClickCancel;
   _level1 = Saved::Level1();
   _evoled = Saved::Evoled();
   _r2 = Saved::R2();

@@ -220,7 +220,7 @@ void GridSelectCtrl::UnselectIfLocked(const Rec<IUserUnit>& unit) {
 
 void GridSelectCtrl::OnShowAllSellectPopup() {
   const std::function<void()> pick = Bind(this, &GridSelectCtrl::SellSelectByFilter);
-  PopupManager::CreatePopup<AutoSellSelectSettingPopup>({{"isBeast", ListsBeasts()}, {"onClickDecide", pick}});
+  PopupManager::CreatePopup<AutoSellSelectSettingPopup>({.isBeast = ListsBeasts(), .onClickDecide = pick});
 }
 
 void GridSelectCtrl::SellSelectByFilter() {

@@ -26,7 +26,17 @@ class GridReInheritCardPage;
 class GridReInheritFeedPage;
 class GridSellPage;
 
-SCREEN_PATH(AutoSellSelectSettingPopup, "Prefab/SellCard/AutoSellSelectSettingPopup");
+template <>
+struct ScreenOf<AutoSellSelectSettingPopup> {
+  static constexpr char PATH[] = "Prefab/SellCard/AutoSellSelectSettingPopup";
+  struct Args {
+    // Dragons are chosen by level and evolution alone.
+    bool isBeast = true;
+    // Told once the player has decided, after the choice is saved, or has cancelled.
+    std::function<void()> onClickDecide;
+    std::function<void()> onClickCancel;
+  };
+};
 // Opened by no screen: the orb pickers are ordered and filtered by the sort popup instead.
 template <>
 struct ScreenOf<CardSelectSettingPopup> {

@@ -56,10 +56,6 @@ constexpr char LOAD_FAILED[] = "通信エラーが発生しました。\nホー�
 constexpr char RESULT_FAILED[] = "通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。";
 constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲートが閉ざされています。";
 constexpr char ALREADY_DEFEATED[] = "既に倒されています";
-// The keys of the battle's rescue list popup.
-constexpr char SUPPORT_LIST_ID[] = "0";
-constexpr char SUPPORT_LIST_DATA[] = "1";
-constexpr char SUPPORT_LIST_ON_GO_HOME[] = "3";
 constexpr double NO_CUTIN_WAIT = 0.4;
 constexpr double RESULT_SHOW_WAIT = 2;
 constexpr double REFRESH_SECONDS = 1;
@@ -316,11 +312,10 @@ Routine RaidEventBattleCtrl::openSupportListPopup() {
     RaidEventGuard::GoHomeWhenNotOpened();
     co_return;
   }
-  Params param{{SUPPORT_LIST_DATA, answer}, {SUPPORT_LIST_ID, battle}};
-  if (isSupportNotAttack() && battle->Defeated) {
-    param.Set(SUPPORT_LIST_ON_GO_HOME, std::function<void()>(Bind(this, [this] { OnClickGoHome(); })));
-  }
-  PopupManager::CreatePopup<RaidEventBattleSupportListPopup>(param);
+  ScreenOf<RaidEventBattleSupportListPopup>::Args args{.battle = battle,
+                                                       .requests = AnswerOf<Raid::RescueListAnswer>(answer)};
+  if (isSupportNotAttack() && battle->Defeated) args.onGoHome = Bind(this, [this] { OnClickGoHome(); });
+  PopupManager::CreatePopup<RaidEventBattleSupportListPopup>(std::move(args));
 }
 
 void RaidEventBattleCtrl::OnClickUseItem() {

@@ -8,7 +8,10 @@
 #include "engine/widgets/label.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "events/raid/battle/screens.h"
 #include "events/raid/raid_event_guard.h"
+#include "model/core/answer.h"
+#include "model/raid/battle_data.h"
 #include "model/raid/raid_api.h"
 #include "model/raid/user_raid_boss_battle.h"
 #include "model/user/user.h"
@@ -21,17 +24,17 @@ DEFINE_COMPONENT(RaidEventBattleSupportListPopup,
                  ACTIONS(OnClickRequestListButton, OnClickGoHome, listTableReposition));
 
 void RaidEventBattleSupportListPopup::Init(Params param) {
-  const std::optional<Data> data = param.Find<Data>("1");
-  if (const auto shown = param.GetValueOrDefault<Rec<Raid::BattleData>>("0")) currentBattleId = shown->Id;
-  onGoHome = param.GetValueOrDefault<std::function<void()>>("3");
+  const ScreenOf<RaidEventBattleSupportListPopup>::Args args = ArgsOf<RaidEventBattleSupportListPopup>(param);
+  if (args.battle) currentBattleId = args.battle->Id;
+  onGoHome = args.onGoHome;
   goHomeButton->SetActive(onGoHome != nullptr);
   closeButton->SetActive(onGoHome == nullptr);
-  if (data) updateRequestList(*data);
+  if (args.requests) updateRequestList(*args.requests);
   RpImpl();
   Base::Init(param);
 }
 
-void RaidEventBattleSupportListPopup::updateRequestList(const Data& data) {
+void RaidEventBattleSupportListPopup::updateRequestList(const Raid::RescueListAnswer& answer) {
   RaidRescue::ClearRows(listRoot);
   int rows = 0;
   const Rec<UserRaidBossBattle> own = User::Me()->UserRaidBossBattle();
@@ -42,7 +45,7 @@ void RaidEventBattleSupportListPopup::updateRequestList(const Data& data) {
     row->Init(own, reposition);
     ++rows;
   }
-  std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(data, RaidRescue::MyId());
+  std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(answer, RaidRescue::MyId());
   std::erase_if(requests, [this](const Rec<Raid::RescueData>& request) { return request->Id == currentBattleId; });
   noSupportTextUI->SetActive(rows == 0 && requests.empty());
   const auto makeRow = [this, requests, reposition](std::size_t index) {
@@ -68,7 +71,7 @@ Routine RaidEventBattleSupportListPopup::ReloadImpl() {
     RaidEventGuard::GoHomeWhenNotOpened();
     co_return;
   }
-  updateRequestList(answer);
+  updateRequestList(*AnswerOf<Raid::RescueListAnswer>(answer));
 }
 
 void RaidEventBattleSupportListPopup::OnClickGoHome() {

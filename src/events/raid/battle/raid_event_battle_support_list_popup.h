@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 
-#include "net/data.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -12,13 +11,15 @@ class Bar;
 class Label;
 class ScrollView;
 class Table;
+namespace Raid {
+struct RescueListAnswer;
+}  // namespace Raid
 
 // The calls for help inside a battle: the player's own boss first, then the others, without the battle on screen.
 class RaidEventBattleSupportListPopup : public BasePopup {
   COMPONENT(RaidEventBattleSupportListPopup, BasePopup);
 
  public:
-  enum class PARAMETER_KEY { Id = 0, Data = 1, Ctrl = 2, OnGoHome = 3 };
   static constexpr char ROW_TEMPLATE[] = "EventRaid/Battle/RaidEventBattleSupportRequestListItem";
 
   void Init(Params param) override;
@@ -28,7 +29,7 @@ class RaidEventBattleSupportListPopup : public BasePopup {
   void listTableReposition();
 
  private:
-  void updateRequestList(const Data& data);
+  void updateRequestList(const Raid::RescueListAnswer& answer);
   Routine ReloadImpl();
   Routine RpImpl();
 

@@ -11,6 +11,7 @@
 #include "events/raid/battle/raid_event_support_completion_list_item.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "model/core/answer.h"
 #include "model/raid/raid_api.h"
 #include "net/api_common.h"
 #include "shell/lists/row_feed.h"
@@ -21,31 +22,31 @@ DEFINE_COMPONENT(RaidEventSupportListPopup, ACTIONS(OnClickRequestListTabButton,
                                                     OnClickReloadButton, listTableReposition));
 
 void RaidEventSupportListPopup::Init(Params param) {
-  const std::optional<int> shown = param.Find<int>("0");
-  const std::optional<Data> data = param.Find<Data>("1");
-  if (!shown || !data) return OnClickClose();
-  show(static_cast<TYPE>(*shown), *data);
+  const ScreenOf<RaidEventSupportListPopup>::Args args = ArgsOf<RaidEventSupportListPopup>(param);
+  const bool isRequest = args.type == TYPE::Request;
+  if (isRequest ? !args.requests : !args.completions) return OnClickClose();
+  show(args.type);
+  if (isRequest) {
+    updateRequestList(*args.requests);
+  } else {
+    updateCompletionList(*args.completions);
+  }
   RpImpl();
   Base::Init(param);
 }
 
-void RaidEventSupportListPopup::show(TYPE shown, const Data& data) {
+void RaidEventSupportListPopup::show(TYPE shown) {
   const bool isRequest = shown == TYPE::Request;
   supportRequestListTabButtonOn->SetActive(isRequest);
   supportCompletionListTabButtonOff->SetActive(isRequest);
   supportRequestListTabButtonOff->SetActive(!isRequest);
   supportCompletionListTabButtonON->SetActive(!isRequest);
-  if (isRequest) {
-    updateRequestList(data);
-  } else {
-    updateCompletionList(data);
-  }
 }
 
-void RaidEventSupportListPopup::updateRequestList(const Data& data) {
+void RaidEventSupportListPopup::updateRequestList(const Raid::RescueListAnswer& answer) {
   RaidRescue::ClearRows(listRoot);
   type = TYPE::Request;
-  const std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(data, RaidRescue::MyId());
+  const std::vector<Rec<Raid::RescueData>> requests = OrderedRescueList(answer, RaidRescue::MyId());
   const auto makeRow = [this, requests](std::size_t index) {
     const auto row = Template::Load(REQUEST_ROW).Instantiate<RaidEventSupportRequestListItem>(listRoot);
     row->Object()->SetName(RaidRescue::RowName(static_cast<int>(index)));
@@ -58,11 +59,11 @@ void RaidEventSupportListPopup::updateRequestList(const Data& data) {
 
 void RaidEventSupportListPopup::listTableReposition() { listTable->RepositionLater(); }
 
-void RaidEventSupportListPopup::updateCompletionList(const Data& data) {
+void RaidEventSupportListPopup::updateCompletionList(const Raid::DefeatedListAnswer& answer) {
   RaidRescue::ClearRows(listRoot);
   type = TYPE::Completion;
   std::vector<Rec<Raid::DefeatedData>> defeated;
-  for (const Rec<Raid::DefeatedData>& row : data["defeated_battles"].AsList<Raid::DefeatedData>()) {
+  for (const Rec<Raid::DefeatedData>& row : answer.DefeatedBattles) {
     if (!(row->UserId && *row->UserId == RaidRescue::MyId())) defeated.push_back(row);
   }
   std::ranges::stable_sort(defeated, std::greater<>(), [](const auto& row) { return row->DefeatedAt; });
@@ -95,7 +96,12 @@ void RaidEventSupportListPopup::OnClickReloadButton() { FetchImpl(type); }
 Routine RaidEventSupportListPopup::FetchImpl(TYPE shown) {
   const Data answer = co_await (shown == TYPE::Request ? RaidApi::GetRescueList() : RaidApi::GetDefeatedList());
   if (ApiCommon::HasError(answer)) co_return;
-  show(shown, answer);
+  show(shown);
+  if (shown == TYPE::Request) {
+    updateRequestList(*AnswerOf<Raid::RescueListAnswer>(answer));
+  } else {
+    updateCompletionList(*AnswerOf<Raid::DefeatedListAnswer>(answer));
+  }
 }
 
 Routine RaidEventSupportListPopup::RpImpl() {

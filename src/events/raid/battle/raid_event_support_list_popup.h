@@ -4,7 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "net/data.h"
+#include "base/rec.h"
+#include "events/raid/battle/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -13,14 +14,17 @@ class Bar;
 class Label;
 class ScrollView;
 class Table;
+namespace Raid {
+struct DefeatedListAnswer;
+struct RescueListAnswer;
+}  // namespace Raid
 
 // The calls for help on the home screen, and on the second tab the rescued battles whose bosses have fallen.
 class RaidEventSupportListPopup : public BasePopup {
   COMPONENT(RaidEventSupportListPopup, BasePopup);
 
  public:
-  enum class TYPE { Request = 0, Completion = 1 };
-  enum class PARAMETER_KEY { Type = 0, Data = 1 };
+  using TYPE = ScreenOf<RaidEventSupportListPopup>::TYPE;
   static constexpr char REQUEST_ROW[] = "EventRaid/Home/RaidEventSupportRequestListItem";
   static constexpr char COMPLETION_ROW[] = "EventRaid/Home/RaidEventSupportCompletionListItem";
 
@@ -31,9 +35,9 @@ class RaidEventSupportListPopup : public BasePopup {
   void listTableReposition();
 
  private:
-  void show(TYPE shown, const Data& data);
-  void updateRequestList(const Data& data);
-  void updateCompletionList(const Data& data);
+  void show(TYPE shown);
+  void updateRequestList(const Raid::RescueListAnswer& answer);
+  void updateCompletionList(const Raid::DefeatedListAnswer& answer);
   void FillRows(std::size_t count, std::string list, std::function<void(std::size_t)> makeRow);
   Routine FetchImpl(TYPE shown);
   Routine RpImpl();

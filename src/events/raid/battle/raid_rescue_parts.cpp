@@ -21,13 +21,13 @@
 
 namespace olvane {
 
-std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Data& data, std::int64_t myId) {
+std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Raid::RescueListAnswer& answer, std::int64_t myId) {
   std::vector<Rec<Raid::RescueData>> list;
-  for (const Rec<Raid::RescueData>& joined : data["joined_battles"].AsList<Raid::RescueData>()) {
+  for (const Rec<Raid::RescueData>& joined : answer.JoinedBattles) {
     if (joined->UserId && *joined->UserId == myId) continue;
     list.push_back(joined->With([](Raid::RescueData& row) { row.isJoined = true; }));
   }
-  for (const Rec<Raid::RescueData>& asked : data["rescue_battles"].AsList<Raid::RescueData>()) {
+  for (const Rec<Raid::RescueData>& asked : answer.RescueBattles) {
     if (asked->UserId && *asked->UserId == myId) continue;
     list.push_back(asked);
   }

@@ -9,7 +9,7 @@
 #include "base/ref.h"
 #include "engine/scene/routine.h"
 #include "model/raid/battle_data.h"
-#include "net/data.h"
+#include "model/raid/raid_api.h"
 
 namespace olvane {
 
@@ -25,7 +25,7 @@ struct UserRaidBossBattle;
 inline constexpr std::size_t MAX_RESCUE_ROWS = 100;
 
 // The request list of an answer: joined first marked, the player's own left out, in the lists' order.
-std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Data& data, std::int64_t myId);
+std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Raid::RescueListAnswer& answer, std::int64_t myId);
 
 // What the raid's popups of calls for help, powder and rescued battles share.
 namespace RaidRescue {

@@ -15,7 +15,10 @@ class RaidEventBattleSupportPopup;
 class RaidEventSupportCompletionDetailPopup;
 class RaidEventSupportListPopup;
 namespace Raid {
+struct BattleData;
+struct DefeatedListAnswer;
 struct MemberData;
+struct RescueListAnswer;
 }  // namespace Raid
 
 SCREEN_PATH(RaidEventBattleDefeatedPopup, "Prefab/EventRaid/RaidBattleDefeatedPopup");
@@ -34,9 +37,30 @@ struct ScreenOf<RaidEventBattlePowderPopup> {
     bool guildMemberBattle = false;
   };
 };
-SCREEN_PATH(RaidEventBattleSupportListPopup, "Prefab/EventRaid/Battle/RaidEventBattleSupportListPopup");
+template <>
+struct ScreenOf<RaidEventBattleSupportListPopup> {
+  static constexpr char PATH[] = "Prefab/EventRaid/Battle/RaidEventBattleSupportListPopup";
+  struct Args {
+    // The battle on screen, which the list leaves out.
+    Rec<Raid::BattleData> battle;
+    Rec<Raid::RescueListAnswer> requests;
+    // Offered in place of the close button, where the battle leaves the player a way home.
+    std::function<void()> onGoHome;
+  };
+};
 SCREEN_PATH(RaidEventBattleSupportPopup, "Prefab/EventRaid/RaidBattleSupportPopup");
 SCREEN_PATH(RaidEventSupportCompletionDetailPopup, "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup");
-SCREEN_PATH(RaidEventSupportListPopup, "Prefab/EventRaid/Home/RaidEventSupportListPopup");
+template <>
+struct ScreenOf<RaidEventSupportListPopup> {
+  static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportListPopup";
+  // The popup's two tabs: the calls for help, and the rescued battles.
+  enum class TYPE { Request = 0, Completion = 1 };
+  struct Args {
+    TYPE type = TYPE::Request;
+    // What the tab shows: the calls for help, or the rescued battles, as they were fetched.
+    Rec<Raid::RescueListAnswer> requests;
+    Rec<Raid::DefeatedListAnswer> completions;
+  };
+};
 
 }  // namespace olvane
