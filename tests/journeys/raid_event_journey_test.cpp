@@ -797,6 +797,69 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
   }
 }
 
+// In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
+// once others fell it, the battle says so and its list leads home.
+TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  player.Tap("raid_help_list").WaitFor("closeButton", 5).DoesNotSee("goHomeButton").Shot("raid/battle_calls");
+  player.Tap("closeButton").WaitFor([] { return !PopupManager::IsPopupShowing(); }, 5);
+  WaitForIdle();
+
+  battle["hp"] = 1;
+  server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+  player.WaitFor("既に倒されています", 15).Shot("raid/felled_by_others").Tap("救援一覧へ");
+  player.WaitFor("goHomeButton", 5).DoesNotSee("closeButton").Tap("goHomeButton");
+  player.WaitFor("召喚石を集めてボスを呼ぼう", 20);
+}
+
+// A push that brings no attack may have left the server before the one shown: its list of those who fought takes no
+// one away from the ranking and lowers no one's damage.
+TEST_F(RaidEventJourney, AnOlderListOfFightersTakesNoOneAwayAndLowersNoDamage) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  for (const auto& [user, damage] : {std::pair{3, 300'000}, std::pair{4, 200'000}}) {
+    server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1},
+                                          {"user_id", user},
+                                          {"use_rp", 20},
+                                          {"point", 200},
+                                          {"rescue_point", 0},
+                                          {"given_damage", damage},
+                                          {"max_damage", damage},
+                                          {"combo_count", 1},
+                                          {"default_attack_count", 1},
+                                          {"created_at", server.World().Now() - 600}});
+  }
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  const std::string second = server["users"].At(4)["label"].Text();
+  player.Sees("300,000").Sees("200,000").Sees(second);
+
+  // The older list: the second fighter not yet there, the first with less damage.
+  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+  server::List older;
+  for (const server::Value& item : pushed["mvp_members"].Items()) {
+    server::Row member = item.Fields();
+    if (member["user_id"].Int() == 4) continue;
+    if (member["user_id"].Int() == 3) member["given_damage"] = 100;
+    older.push_back(member);
+  }
+  pushed["mvp_members"] = older;
+  pushed["latest_logs"] = server::List{};
+  const std::string channel = "sub/" + battle["_secret"].Text();
+  const int polls = server.Count(channel);
+  server.Next(channel).Replace(pushed);
+  server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+  player.WaitFor([&] { return server.Count(channel) > polls; }, 10).Wait(3);
+  player.Sees("300,000").Sees("200,000").Sees(second);
+}
+
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, counts
 // the rest, and puts the player seventh.
 TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
