@@ -285,16 +285,24 @@ TEST_F(KingBattleJourney, ARefusedEntryOnComingBackFromTheBackgroundGoesToTheTit
   WaitForPage<TitlePage>();
 }
 
-// A new message of the guild runs along the header.
+// A new message of the guild runs along the header, where the king's line gives way to it and comes back after it.
 TEST_F(KingBattleJourney, ANewMessageRunsAlongTheHeader) {
   server.PauseActors();
-  EnterBattle().Tap("チャット").Type("chatInput", "王を倒そう！").Tap("送信");
+  const auto kingLine = [] { return World::Find("KingLineLabel")->Get<Label>(); };
+  EnterBattle();
+  player.WaitFor([&] { return kingLine()->Alpha() == 1 && !kingLine()->Text().empty(); }, 5);
+  EXPECT_EQ(kingLine()->Text(),
+            Format("{0} Lv.{1}　HP {2}", State()->GuildBattleKing->King()->Label, State()->GuildBattleKing->Level,
+                   KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp)));
+  player.Tap("チャット").Type("chatInput", "王を倒そう！").Tap("送信");
   player.WaitFor(
       [] {
         const Ref<SceneObject> line = World::Find("_MarqueeAnimation");
         return line && line->Get<Label>()->PlainText().find("王を倒そう！") != std::string::npos;
       },
       30);
+  player.WaitFor([&] { return kingLine()->Alpha() == 0; }, 5);
+  player.WaitFor([&] { return kingLine()->Alpha() == 1; }, 60);
 }
 
 // The header counts the battle's time down.
