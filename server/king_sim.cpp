@@ -185,8 +185,12 @@ void Kill(World& world, Row& king, Row& log, std::string& text) {
   }
 }
 
-void HitHp(World& world, Row& king, Row& log, const std::string& who, std::int64_t amount, std::string& text) {
-  if (king["status"].Int() == kStatusBroken || king["status"].Int() == kStatusWeak) amount *= 2;
+void HitHp(World& world, Row& king, Row& log, const std::string& who, int kind, std::int64_t amount,
+           std::string& text) {
+  // A broken barrier leaves the king open. The second king's lets through double the kind that it held back, which
+  // the battle lights on its button; the first king's, every kind.
+  const bool weak = king["status"].Int() == kStatusBroken || king["status"].Int() == kStatusWeak;
+  if (weak && (!IsAtlas(king) || kind == king["barrier_kind"].Int() || kind == kKindSpecial)) amount *= 2;
   // A blow takes no more than the HP left: the king that falls rises again at full HP, which it does not carry into.
   amount = std::min(amount, king["hp"].Int());
   Row damages = log["damages"].Fields();
@@ -198,10 +202,11 @@ void HitHp(World& world, Row& king, Row& log, const std::string& who, std::int64
   if (king["hp"].Int() == 0) Kill(world, king, log, text);
 }
 
-// The barrier takes the blow; one of the kind it invites hits it whole, the other kind by half.
+// The barrier takes the blow. It holds back the kind it is named for, which hits it by half: an attack barrier is
+// broken by magic, as the battle's advice says, and a magic barrier by attacks.
 void HitBarrier(World& world, Row& king, Row& log, const std::string& who, int kind, std::int64_t amount,
                 std::string& text) {
-  if (kind != king["barrier_kind"].Int() && kind != kKindSpecial) amount = std::max<std::int64_t>(1, amount / 2);
+  if (kind == king["barrier_kind"].Int()) amount = std::max<std::int64_t>(1, amount / 2);
   const std::int64_t taken = std::min(amount, king["barrier_hp"].Int());
   Row damages = log["barrier_damages"].Fields();
   damages[who] = damages[who].Int() + taken;
@@ -243,7 +248,7 @@ void Hit(World& world, Row& king, Row& log, const Row& seat, int kind, std::int6
     if (king["barrier_hp"].Int() > 0) {
       HitBarrier(world, king, log, who, kind, amount, text);
     } else {
-      HitHp(world, king, log, who, amount, text);
+      HitHp(world, king, log, who, kind, amount, text);
     }
     return;
   }
@@ -256,7 +261,7 @@ void Hit(World& world, Row& king, Row& log, const Row& seat, int kind, std::int6
       }
       break;
     case kPhaseDefend: HitBarrier(world, king, log, who, kind, amount, text); break;
-    case kPhaseDefeat: HitHp(world, king, log, who, amount, text); break;
+    case kPhaseDefeat: HitHp(world, king, log, who, kind, amount, text); break;
     default: break;
   }
 }

@@ -250,13 +250,27 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
                              "king/atlas_meteors_break");
   player.Sees("攻撃バリア").Sees("必殺技まで").Shot("king/atlas_page_defend");
 
-  // The barrier breaks: the king stands weakened for the last phase.
+  // The barrier breaks: the king stands weakened for the last phase. The blow that broke it is named on its plate as
+  // the barrier's damage, beside a king whose HP has not moved.
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
-  DefaultAttack(player);
+  player.Tap("攻撃").Tap("たたかう");
+  std::set<std::string> plates;
+  SettleWithThePanelsInSight(
+      [&] {
+        for (const Ref<Sprite>& plate : ::olvane::World::FindComponents<Sprite>()) {
+          if (plate->SpriteName().ends_with("damage_plate") && plate->Object()->ActiveInHierarchy()) {
+            plates.insert(plate->SpriteName());
+          }
+        }
+        return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging();
+      },
+      "king/atlas_barrier_break");
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defend");
-  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); },
-                             "king/atlas_barrier_break");
+  EXPECT_EQ(plates, std::set<std::string>{"bfx_barrier_damage_plate"});
   EXPECT_FALSE(Display()->IsNormalStatus());
+  // The attack barrier has fallen: the attack's button glows, and the aim below the king says why.
+  player.Sees("バリアブレイク！ 攻撃で大ダメージ！");
+  player.Find("AssaultButtonFrameLightRed");
   player.Shot("king/atlas_page_defeat");
 
   // The king falls and comes back a level higher among new meteors. Its gauge empties against its own most HP, not
@@ -275,6 +289,10 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   player.Sees("竜王Lv.1 撃破");
   const Rect felled = Placement(*player.Find("kingCrushingCountRoot")->GetInChildren<Sprite>()->Object()).Bounds();
   EXPECT_LE(felled.max.x, 708) << "the plate of the levels felled stands whole inside the screen";
+  const Ref<SceneObject> finisherPlate =
+      Display()->Object()->FindById("kingHeartInfoRoot")->GetInChildren<Sprite>(Inactive::Include)->Object();
+  const Rect finisher = Placement(*finisherPlate).Bounds();
+  EXPECT_LT(finisher.max.x, felled.min.x) << "the plate of the levels felled keeps clear of the finisher's countdown";
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
   EXPECT_TRUE(Found("通常攻撃でメテオを破壊！")) << "the new meteors are to be broken again";
   player.Shot("king/atlas_page_level_two");

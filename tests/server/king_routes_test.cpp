@@ -150,6 +150,38 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   EXPECT_EQ(kill["enemy_king"]["hp"], 80000);
 }
 
+// The advice over the barrier says to break an attack barrier with magic and a magic barrier with attacks: the
+// barrier holds back by half the kind it is named for. Once broken, it lets that kind through double, as the light on
+// that kind's button says.
+TEST_F(KingRoutesTest, ABarrierHoldsBackTheKindItIsNamedForAndOnceBrokenLetsItThroughDouble) {
+  Open("king_atlas");
+  const auto blowOnBarrierOf = [&](int barrierKind) {
+    King().Set({{"battle_phase", 2}, {"shield_count", 0}, {"barrier_kind", barrierKind}, {"barrier_hp", 15000}});
+    const Value blow = Act(kDefaultAttack, "Defend");
+    EXPECT_TRUE(blow["_errors"].IsNull()) << blow;
+    return blow["log"]["barrier_damages"][Mine()].Int();
+  };
+  // A blow varies by some 15% either way: half of one is always below the whole of another.
+  for (int round = 0; round < 5; ++round) {
+    const std::int64_t heldBack = blowOnBarrierOf(1);
+    const std::int64_t whole = blowOnBarrierOf(2);
+    EXPECT_GT(heldBack, 0);
+    EXPECT_LT(heldBack, whole) << "an attack lands whole on a magic barrier and by half on an attack barrier";
+  }
+  const auto blowAfterBreakOf = [&](int barrierKind) {
+    King().Set({{"battle_phase", 3}, {"status", 4}, {"barrier_kind", barrierKind}, {"hp", 1000000}});
+    const Value blow = Act(kDefaultAttack, "Defeat");
+    EXPECT_TRUE(blow["_errors"].IsNull()) << blow;
+    return blow["log"]["damages"][Mine()].Int();
+  };
+  for (int round = 0; round < 5; ++round) {
+    const std::int64_t plain = blowAfterBreakOf(2);
+    const std::int64_t doubled = blowAfterBreakOf(1);
+    EXPECT_GT(plain, 0);
+    EXPECT_GT(doubled, plain) << "an attack strikes double once an attack barrier has fallen, not a magic one";
+  }
+}
+
 TEST_F(KingRoutesTest, TheSecondKingsFinisherFallsWhenItsBarrierHoldsTooLong) {
   Open("king_atlas");
   King()["shield_count"] = 1;

@@ -236,6 +236,9 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<SceneObject> barrierBreakAP0BB{this, "barrierBreakAP0BB"};
   Wired<Sprite> barrierBreakBBTypeSprite{this, "barrierBreakBBTypeSprite"};
   Wired<Sprite> barrierBreakAP0BBTypeSprite{this, "barrierBreakAP0BBTypeSprite"};
+  // What the broken barrier lets through, beside its icon: the kind whose button glows.
+  Wired<Label> barrierBreakBBAdviceLabel{this, "barrierBreakBBAdviceLabel"};
+  Wired<Label> barrierBreakAP0BBAdviceLabel{this, "barrierBreakAP0BBAdviceLabel"};
   Wired<Sprite> barrierBreakAP0NormalCountSprite{this, "barrierBreakAP0NormalCountSprite"};
   Wired<Sprite> barrierBreakAP0BBCountSprite{this, "barrierBreakAP0BBCountSprite"};
   // Every phase.

@@ -238,10 +238,11 @@ Routine BattleEffectCtrlForGuildBattleEventKing::phase2Impl(std::shared_ptr<Effe
 void BattleEffectCtrlForGuildBattleEventKing::FinishSkipped(std::shared_ptr<EffectParameter> unshownDamage) {
   reset3DStatus();
   if (unshownDamage) {
-    std::optional<std::int64_t> damage;
-    if (unshownDamage->GetTotalDamage() >= 1) damage = unshownDamage->GetTotalDamage();
-    if (!damage && unshownDamage->GetTotalBarrierDamage() >= 1) damage = unshownDamage->GetTotalBarrierDamage();
-    if (damage) damageCount = ShowDamageNumber(*damage);
+    if (unshownDamage->GetTotalDamage() >= 1) {
+      damageCount = ShowDamageNumber(unshownDamage->GetTotalDamage());
+    } else if (unshownDamage->GetTotalBarrierDamage() >= 1) {
+      damageCount = ShowDamageNumber(unshownDamage->GetTotalBarrierDamage(), true);
+    }
   }
   screen.PlayRoot("RootUIReturn");
   if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->UpdateHpAndBarrier();

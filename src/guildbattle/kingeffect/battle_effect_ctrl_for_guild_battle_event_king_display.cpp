@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/effect_steps.h"
 #include "guildbattle/effect/skill_effect_setting.h"
@@ -17,6 +18,16 @@ namespace {
 
 constexpr float DISPLAY_LIFE = 2;
 const Vec3 BUFF_DISPLAY_AT{-50, -75, 0};
+
+constexpr const char* BARRIER_DAMAGE_PLATE = "bfx_barrier_damage_plate";
+
+// The damage plate says 「総ダメージ」; a figure that the barrier took says 「バリアダメージ」 instead.
+void NameBarrierDamage(const Ref<SceneObject>& shown) {
+  if (!shown) return;
+  if (const Ref<SceneObject> plate = shown->Find("Count/Plate")) {
+    if (const Ref<Sprite> sprite = plate->Get<Sprite>()) sprite->SetSprite(BARRIER_DAMAGE_PLATE);
+  }
+}
 
 bool IsMe(const Rec<GuildUser>& member) {
   const Rec<User> me = User::Me();
@@ -48,12 +59,15 @@ float BattleEffectCtrlForGuildBattleEventKing::getComboEffectSec(int count) cons
 void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParameter> ep, ReleaseOnce enableUI,
                                                      float waitTime) {
   std::optional<std::int64_t> shown;
+  bool toBarrier = false;
   if (ep->GetTotalDamage() >= 1) {
     shown = ep->GetTotalDamage();
   } else if (ep->GetTotalBarrierDamage() >= 1) {
     shown = ep->GetTotalBarrierDamage();
+    toBarrier = true;
   }
   damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, shown);
+  if (toBarrier) NameBarrierDamage(damageCount);
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 19);
   returnCharaView();
   showBPGainLight(std::move(enableUI), waitTime);
@@ -87,8 +101,10 @@ void BattleEffectCtrlForGuildBattleEventKing::ShowOwnBuffs(std::vector<int> kind
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
 }
 
-Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value) {
-  return EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, value);
+Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value, bool toBarrier) {
+  const Ref<SceneObject> shown = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, value);
+  if (toBarrier) NameBarrierDamage(shown);
+  return shown;
 }
 
 void BattleEffectCtrlForGuildBattleEventKing::ClearDamageNumber() {

@@ -193,21 +193,23 @@ Routine KingHeartEffects::AgainstSecondKing(Rec<GuildBattleLog> log) {
   EffectSteps::PlayDragonSizeSE(this, Timing(), beast ? beast->EvolStep : 0);
 
   const std::int64_t damage = SumOf(log->Damages) + SumOf(log->BarrierDamages);
+  const bool toBarrier = SumOf(log->Damages) == 0 && damage > 0;
   const std::optional<std::vector<int>> ownKinds = OwnBuffKinds(*log);
   const Category category = BattleEffectCtrlForGuildBattleEventKing::CategoryOf(*log, ownKinds.has_value());
   PlayState(dragon, BattleEffectCtrlForGuildBattleEventKing::CategoryState(category, sub));
   co_await Seconds(ATLAS_DRAGON_SECONDS);
-  if (category == Category::Attack || category == Category::AttackBuff) co_await attackEffectImplForAtlas(damage);
+  if (category == Category::Attack || category == Category::AttackBuff)
+    co_await attackEffectImplForAtlas(damage, toBarrier);
   if (category == Category::Buff || category == Category::AttackBuff) co_await buffEffectImplForAtlas(*ownKinds);
   dragon->Destroy();
   unblock();
 }
 
-Routine KingHeartEffects::attackEffectImplForAtlas(std::int64_t damageValue) {
+Routine KingHeartEffects::attackEffectImplForAtlas(std::int64_t damageValue, bool toBarrier) {
   const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
   if (const Ref<KingDragonInfoCtrlForAtlas> atlas = stage->Screen().AtlasDisplay()) atlas->PlayDamageMotion(0);
   co_await Seconds(DAMAGE_NUMBER_DELAY);
-  stage->ShowDamageNumber(damageValue);
+  stage->ShowDamageNumber(damageValue, toBarrier);
   co_await Seconds(FOLLOW_UP_SECONDS);
 }
 

@@ -34,7 +34,7 @@ class KingHeartEffects : public StagePart {
 
   Ref<BattleEffectCtrlForGuildBattleEventKing> Stage() const;
   // What follows the second king's dragon: its hit and the damage, and the player's buffs.
-  Routine attackEffectImplForAtlas(std::int64_t damageValue);
+  Routine attackEffectImplForAtlas(std::int64_t damageValue, bool toBarrier);
   Routine buffEffectImplForAtlas(std::vector<int> selfBuffKinds);
 
   // The cliff the dragons are summoned on.
