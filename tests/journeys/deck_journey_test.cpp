@@ -228,6 +228,13 @@ TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   Settle().Tap("ドラゴン").Tap("ドラゴンを追加");
   WaitForPage<GridDeckBeastPage>();
   EXPECT_FALSE(player.CanSee("リーダー選択"));
+  player.Tap("キャンセル");
+
+  // With no dragon cost left, the dragons' add button says so too.
+  server.Me()["max_deck_cost_beast"] = Deck()->BeastCostSum();
+  reopen();
+  player.Tap("ドラゴン").Tap("ドラゴンを追加");
+  Alerts("コストが足りません。");
 }
 
 // The leader heads the orbs, and the members follow by strength.
