@@ -25,6 +25,7 @@
 #include "model/campaigns/mission_quiz.h"
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/campaigns/user_season_mission.h"
+#include "model/core/answer.h"
 #include "model/home/banner.h"
 #include "model/home/home_api.h"
 #include "model/items/item.h"
@@ -99,17 +100,17 @@ Routine HomeBingoMissionPopup::initImpl(Params param) {
 
   timezoneType = param.GetValueOrDefault<TimeZoneType>(PARAM_MAKEOVER_TIMEZONE, TimeZoneType::Now);
   BG->SetColor(BG_TINT);
-  for (const Data entry : answer[DATA_KEY_BOARDS]) boards.push_back(entry);
-  currentBoard = boards.empty() ? Data() : boards.front();
+  const Rec<HomeApi::UpdateBingoMissionAnswer> update = AnswerOf<HomeApi::UpdateBingoMissionAnswer>(answer);
+  boards = update->Boards;
+  currentBoard = boards.empty() ? nullptr : boards.front();
   ShowCompleteRewardObject();
 
-  currentUserSeasonMissions = seasonAnswer[SEASON_MISSIONS];
-  const bool hasSeason = currentUserSeasonMissions.Length() > 0;
+  const bool hasSeason = !AnswerOf<HomeApi::ValidSeasonMissionsAnswer>(seasonAnswer)->ValidSeasonMissions.empty();
   buttonUI->SetActive(!hasSeason);
   buttonEventUI->SetActive(hasSeason);
   ShowBadges();
   initBingoPanels();
-  bannerCtrl->UpdateBanner(answer[DATA_KEY_BANNERS].AsList<Banner>());
+  bannerCtrl->UpdateBanner(update->Banners);
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
   updateBattleMissionPanelLoop();
 
@@ -139,7 +140,9 @@ void HomeBingoMissionPopup::ShowBadges() {
   for (const Ref<BadgeCtrl>& badge : eventBadgeCtrls) badge->Init(event);
 }
 
-std::int64_t HomeBingoMissionPopup::currentBoardId() const { return currentBoard[DATA_KEY_BOARD_ID].ToLong(); }
+std::int64_t HomeBingoMissionPopup::currentBoardId() const {
+  return currentBoard ? currentBoard->BingoMissionBoardId : 0;
+}
 
 void HomeBingoMissionPopup::ShowCompleteRewardObject() {
   for (std::size_t i = 1; i < CompleteRewardObjects.size(); ++i) {
@@ -163,8 +166,7 @@ TimeSpan HomeBingoMissionPopup::TimeToBattle(DateTime start, DateTime now) { ret
 void HomeBingoMissionPopup::initBingoPanels() {
   nowClearedPanels.clear();
   nowClearedMissionRewards.clear();
-  std::vector<std::int64_t> listed;
-  for (const Data place : currentBoard["panel"]) listed.push_back(place.ToLong());
+  const std::vector<std::int64_t> listed = currentBoard ? currentBoard->Panel : std::vector<std::int64_t>{};
   const Rec<BingoMissionBoard> board = BingoMissionBoard::Find(currentBoardId());
   if (!board) return;
 
@@ -179,8 +181,7 @@ void HomeBingoMissionPopup::initBingoPanels() {
 // The lines that were complete before this opening keep their mark; those that this update completed get theirs
 // once their effect has played.
 void HomeBingoMissionPopup::ShowCompletedLines() {
-  std::vector<std::int64_t> announced;
-  for (const Data line : currentBoard["bingo"]) announced.push_back(line.ToLong());
+  const std::vector<std::int64_t> announced = currentBoard ? currentBoard->Bingo : std::vector<std::int64_t>{};
   const Rec<UserBingoMissionBoard> row = UserBingoMissionBoard::First([&](const Rec<UserBingoMissionBoard>& board) {
     return board->BingoMissionBoardId == currentBoardId() && !board->DeletedAt;
   });

@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "common/makeover_popup.h"
 #include "engine/content/template.h"
+#include "model/home/home_api.h"
 #include "model/masters/time_zone.h"
 #include "net/data.h"
 #include "shell/overlays/block_manager.h"
@@ -55,10 +56,6 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   static constexpr int VISIBLE = 0;
   static constexpr int PANEL_RESIZE_BOARD_NUMBER = 4;
   static constexpr float PANEL_TEXT_TEXTURE_SIZE = 152;
-  static constexpr char SEASON_MISSIONS[] = "valid_season_missions";
-  static constexpr char DATA_KEY_BOARDS[] = "boards";
-  static constexpr char DATA_KEY_BANNERS[] = "banners";
-  static constexpr char DATA_KEY_BOARD_ID[] = "bingo_mission_board_id";
 
   Routine initImpl(Params param);
   void ShowBadges();
@@ -131,11 +128,11 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   WiredList<BadgeCtrl> eventBadgeCtrls{this, "eventBadgeCtrls"};
 
   std::vector<Ref<SceneObject>> LineEffects;
-  std::vector<Data> boards;
-  Data currentBoard;
+  // What the update said of each board, the one shown first; and of the one shown, or null without a board.
+  RecList<HomeApi::BingoBoardUpdate> boards;
+  Rec<HomeApi::BingoBoardUpdate> currentBoard;
   std::vector<Ref<SceneObject>> nowClearedPanels;
   std::vector<Rec<olvane::MissionReward>> nowClearedMissionRewards;
-  Data currentUserSeasonMissions;
   Ref<SceneObject> battleMissionPanelOpen;
   Ref<SceneObject> battleMissionPanelClose;
   Ref<Label> battleMissionPanelLabel;

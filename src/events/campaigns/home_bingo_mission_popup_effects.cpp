@@ -54,8 +54,9 @@ Ref<SceneObject> HomeBingoMissionPopup::MakeEffect(const Template& effect) {
 
 Routine HomeBingoMissionPopup::showClearEffectImpl() {
   if (!nowClearedPanels.empty()) co_await showPanelClearEffect();
-  if (currentBoard["bingo"].Length() > 0) co_await showBingoClearEffect();
-  if (!currentBoard["complete"].ToBool()) co_return;
+  if (!currentBoard) co_return;
+  if (!currentBoard->Bingo.empty()) co_await showBingoClearEffect();
+  if (!currentBoard->Complete) co_return;
 
   co_await showBingoCompleteEffect();
   if (!boards.empty()) boards.erase(boards.begin());
@@ -108,8 +109,8 @@ Routine HomeBingoMissionPopup::showPanelClearEffect() {
 
 Routine HomeBingoMissionPopup::showBingoClearEffect() {
   int lines = 0;
-  for (const Data line : currentBoard["bingo"]) {
-    const auto index = line.ToLong() - 1;
+  for (const std::int64_t line : currentBoard->Bingo) {
+    const auto index = line - 1;
     ++lines;
     if (index < 0 || index >= std::ssize(LineEffects)) continue;
     LineEffects[index]->SetActive(true);

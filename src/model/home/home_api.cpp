@@ -23,6 +23,8 @@ RECORD(HomeApi::InitAnswer, COLUMNS(UserLoginRewards, GuildBattleRewards, GuildB
 RECORD(HomeApi::GetItemsAnswer, COLUMNS(LevelupReward, RewardSlimeReward, LotterySlimeReward, LatestGuildMessage));
 RECORD(HomeApi::BannerTrackerAnswer, COLUMNS(RedirectUrl));
 RECORD(HomeApi::ValidSeasonMissionsAnswer, COLUMNS(ValidSeasonMissions));
+RECORD(HomeApi::BingoBoardUpdate, COLUMNS(BingoMissionBoardId, Panel, Bingo, Complete));
+RECORD(HomeApi::UpdateBingoMissionAnswer, COLUMNS(Boards, Banners));
 RECORD(HomeApi::LatestMessagesAnswer,
        COLUMNS(UserMessagesFromGuildMember, UserMessagesFromFriend, UserMessagesFromOthers));
 namespace {

@@ -95,6 +95,19 @@ struct HomeApi {
   static Request AcceptDailyMissionReward(OnSuccess ok = {}, OnError fail = {});
   static Request AcceptWeeklyMissionReward(OnSuccess ok = {}, OnError fail = {});
   static Request AcceptSeasonMissionReward(OnSuccess ok = {}, OnError fail = {});
+  // A board of the answer of `UpdateBingoMission`: the places of the panels and the lines that this update cleared,
+  // counted from 1, and whether it completed the board.
+  struct BingoBoardUpdate : Record<BingoBoardUpdate> {
+    std::int64_t BingoMissionBoardId = 0;
+    std::vector<std::int64_t> Panel;
+    std::vector<std::int64_t> Bingo;
+    bool Complete = false;
+  };
+  // The answer of `UpdateBingoMission`: the player's boards, the one in play first, and the banners beside them.
+  struct UpdateBingoMissionAnswer : Record<UpdateBingoMissionAnswer> {
+    RecList<BingoBoardUpdate> Boards;
+    RecList<Banner> Banners;
+  };
   static Request UpdateBingoMission(OnSuccess ok = {}, OnError fail = {});
   static Request ClearQuizMission(std::int64_t missionId, OnSuccess ok = {}, OnError fail = {});
 
