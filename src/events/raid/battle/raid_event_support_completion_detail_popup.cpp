@@ -9,10 +9,9 @@
 #include "engine/widgets/sprite.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "events/raid/battle/screens.h"
 #include "framework/text_operations.h"
 #include "model/account/users_api.h"
-#include "model/core/answer.h"
-#include "model/raid/data_name.h"
 #include "model/raid/raid_api.h"
 #include "model/social/user_fav.h"
 #include "model/user/user.h"
@@ -34,15 +33,16 @@ DEFINE_COMPONENT(RaidEventSupportCompletionDetailPopup, FIELDS(rewardItemTemplat
                  ACTIONS(OnClickFriend, OnClickProfile));
 
 void RaidEventSupportCompletionDetailPopup::Init(Params param) {
-  const std::optional<Data> answer = param.Find<Data>(RaidRescue::DETAIL_RESULT);
-  if (!answer) return OnClickClose();
-  const Rec<RaidApi::BattleAnswer> result = AnswerOf<RaidApi::BattleAnswer>(*answer);
+  const ScreenOf<RaidEventSupportCompletionDetailPopup>::Args args =
+      ArgsOf<RaidEventSupportCompletionDetailPopup>(param);
+  if (!args.result) return OnClickClose();
+  const Rec<RaidApi::BattleAnswer>& result = args.result;
   const RecList<Raid::DefeatReward>& rewards = result->Rewards;
   const Rec<Raid::MemberData> me = result->MyData;
   const auto members = result->Members.value_or(RecList<Raid::MemberData>{});
   damageLabel->SetText("ダメージ " + Extentions::ToCommaString(me ? me->GivenDamage : 0));
   contributionPointLabel->SetText("獲得貢献P " + Extentions::ToCommaString(me ? me->Point : 0));
-  if (const auto found = param.GetValueOrDefault<Rec<Raid::DefeatedData>>(Raid::DataName::RESCUE_USER)) {
+  if (const Rec<Raid::DefeatedData>& found = args.rescued) {
     RaidRescue::LoadFace(found->OwnerLeaderCardId, helpUserLeaderOrbTexture);
     helpUserNameLabel->SetText(Concat("発見者：", found->OwnerLabel));
     helpSupportNumLabel->SetText(std::to_string(found->AttendCount) + "人参戦");
@@ -115,7 +115,7 @@ void RaidEventSupportCompletionDetailPopup::OnClickFriend() {
 Routine RaidEventSupportCompletionDetailPopup::FollowImpl() {
   const Data answer = co_await UsersApi::Follow(mvpMember->UserId, false);
   if (ApiCommon::HasError(answer)) co_return;
-  const auto messages = answer["_messages"].As<std::vector<std::string>>();
+  const std::vector<std::string> messages = ApiCommon::Messages(answer);
   if (!messages.empty()) KsDialogManager::ShowDialog(messages.front());
   friendButtonDisplayChange();
 }

@@ -7,7 +7,7 @@
 #include "events/raid/battle/raid_event_support_completion_detail_popup.h"
 #include "events/raid/battle/raid_rescue_parts.h"
 #include "events/raid/battle/screens.h"
-#include "model/raid/data_name.h"
+#include "model/core/answer.h"
 #include "model/raid/raid_api.h"
 #include "model/raid/raid_boss.h"
 #include "net/api_common.h"
@@ -38,7 +38,7 @@ Routine RaidEventSupportCompletionListItem::ShowDetailImpl() {
   const Data answer = co_await RaidApi::BattleResult(defeatedData->Id, LoadingType::Loading);
   if (ApiCommon::HasError(answer)) co_return;
   PopupManager::CreatePopup<RaidEventSupportCompletionDetailPopup>(
-      {{RaidRescue::DETAIL_RESULT, answer}, {Raid::DataName::RESCUE_USER, defeatedData}});
+      {.result = AnswerOf<RaidApi::BattleAnswer>(answer), .rescued = defeatedData});
 }
 
 }  // namespace olvane

@@ -30,8 +30,6 @@ std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Raid::RescueListAnswe
 // What the raid's popups of calls for help, powder and rescued battles share.
 namespace RaidRescue {
 
-// The key under which a rescued battle's row hands its result to the detail popup.
-inline constexpr char DETAIL_RESULT[] = "battleResult";
 inline constexpr double RP_REFRESH_SECONDS = 1;
 
 std::int64_t MyId();

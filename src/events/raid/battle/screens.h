@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/raid/raid_api.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -16,6 +17,7 @@ class RaidEventSupportCompletionDetailPopup;
 class RaidEventSupportListPopup;
 namespace Raid {
 struct BattleData;
+struct DefeatedData;
 struct DefeatedListAnswer;
 struct MemberData;
 struct RescueListAnswer;
@@ -49,7 +51,15 @@ struct ScreenOf<RaidEventBattleSupportListPopup> {
   };
 };
 SCREEN_PATH(RaidEventBattleSupportPopup, "Prefab/EventRaid/RaidBattleSupportPopup");
-SCREEN_PATH(RaidEventSupportCompletionDetailPopup, "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup");
+template <>
+struct ScreenOf<RaidEventSupportCompletionDetailPopup> {
+  static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup";
+  struct Args {
+    // The result of the rescued battle, and its row of the list.
+    Rec<RaidApi::BattleAnswer> result;
+    Rec<Raid::DefeatedData> rescued;
+  };
+};
 template <>
 struct ScreenOf<RaidEventSupportListPopup> {
   static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportListPopup";
