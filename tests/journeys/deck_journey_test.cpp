@@ -483,7 +483,7 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
     user.MaxDeckCardCount = 10;
     user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
   });
-  OpenPage<OpenDeckPage>({{"user", other}}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
+  OpenPage<OpenDeckPage>({.user = other}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
   player.Tap("ドラゴン")
       .Sees("1 / 3")
       .Sees("紅蓮の竜陣")

@@ -1,9 +1,11 @@
 #include "deck/open/open_deck_page.h"
 
+#include "deck/open/screens.h"
 #include "engine/text/markup.h"
 #include "framework/ks_log_manager.h"
 #include "guild/screens.h"
 #include "model/account/users_api.h"
+#include "model/core/answer.h"
 #include "model/guild/guild_user.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -11,32 +13,28 @@
 
 namespace olvane {
 
-namespace {
-
-constexpr char USER_KEY[] = "user";
-constexpr char DECK_KEY[] = "user_deck";
-
-}  // namespace
+namespace {}  // namespace
 
 DEFINE_COMPONENT(OpenDeckPage, ACTIONS(OnSphereTabChange, OnBeastsTabChange, OnSubBeastsTabChange, OnSkillsTabChange,
                                        OnShowJoinedGuild));
 
 Coroutine<bool> OpenDeckPage::BeforeInit(ChangeParams param) {
-  const auto owner = param->GetValueOrDefault<Rec<User>>(USER_KEY);
+  const Rec<User> owner = ArgsOf<OpenDeckPage>(*param).user;
   if (!owner) {
     KsLogManager::Instance()->LogWarning("OpenDeck", "ユーザー情報が未指定");
     co_return false;
   }
   const Data answer = co_await UsersApi::UsedDeck(owner->Id);
-  const Rec<UserDeck> fetched = ApiCommon::HasError(answer) ? nullptr : answer[DECK_KEY].As<UserDeck>();
-  if (fetched) param->Set(DECK_KEY, fetched);
+  const Rec<UserDeck> fetched =
+      ApiCommon::HasError(answer) ? nullptr : AnswerOf<UsersApi::UsedDeckAnswer>(answer)->UserDeck;
+  if (fetched) Prepare(*param, fetched);
   co_return fetched != nullptr;
 }
 
 Routine OpenDeckPage::Init(Params param) {
   co_await Base::Init(param);
-  user = param.Get<Rec<User>>(USER_KEY);
-  deck = param.Get<Rec<UserDeck>>(DECK_KEY);
+  user = ArgsOf<OpenDeckPage>(param).user;
+  deck = Prepared<Rec<UserDeck>>(param);
   ownerLabel->SetText(user->Label);
   guildButton->SetInteractable(user->IsGuildJoined());
   deckStatusCtrl->Init(deck);

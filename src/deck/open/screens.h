@@ -5,7 +5,15 @@
 namespace olvane {
 
 class OpenDeckPage;
+struct User;
 
-SCREEN_PATH(OpenDeckPage, "Prefab/Page/OpenDeckPage");
+template <>
+struct ScreenOf<OpenDeckPage> {
+  static constexpr char PATH[] = "Prefab/Page/OpenDeckPage";
+  struct Args {
+    // Whose deck in use is shown.
+    Rec<User> user;
+  };
+};
 
 }  // namespace olvane

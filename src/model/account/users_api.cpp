@@ -2,6 +2,7 @@
 
 #include "model/account/user_summary.h"
 #include "model/core/table.h"
+#include "model/decks/user_deck.h"
 #include "model/social/block_user.h"
 #include "model/social/fav_user.h"
 #include "model/social/other_user.h"
@@ -11,6 +12,7 @@
 namespace olvane {
 
 RECORD(UsersApi::UserAnswer, COLUMNS(User));
+RECORD(UsersApi::UsedDeckAnswer, COLUMNS(UserDeck));
 RECORD(UsersApi::TutorialStartAnswer, COLUMNS(Key));
 RECORD(UsersApi::FavUserAnswer, COLUMNS(User));
 RECORD(UsersApi::UserSummaryAnswer, COLUMNS(UserSummary));

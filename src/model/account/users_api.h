@@ -9,6 +9,7 @@ struct BlockUser;
 struct FavUser;
 struct OtherUser;
 struct UserHello;
+struct UserDeck;
 struct UserMessage;
 struct UserSummary;
 
@@ -65,6 +66,10 @@ struct UsersApi {
   static Request Find(const std::string& inviteCode, OnSuccess ok = {}, OnError fail = {});
   static Request TrySearch(std::int64_t userId, OnSuccess ok = {}, OnError fail = {});
   static Request Show(std::int64_t userId, OnSuccess ok = {}, OnError fail = {});
+  // The answer of `UsedDeck`: the deck that the player uses, or none.
+  struct UsedDeckAnswer : Record<UsedDeckAnswer> {
+    Rec<olvane::UserDeck> UserDeck;
+  };
   static Request UsedDeck(std::int64_t userId, OnSuccess ok = {}, OnError fail = {});
   static Request UserSummary(std::int64_t userId, OnSuccess ok = {}, OnError fail = {});
   static Request Sicks(SickKind kind, OnSuccess ok = {}, OnError fail = {});

@@ -1,6 +1,11 @@
 #include "model/store/purchases_api.h"
 
+#include "model/core/table.h"
+
 namespace olvane {
+
+RECORD(PurchasesApi::TransactionsAnswer, COLUMNS(TransactionIds));
+
 namespace {
 
 // Tells the server which purchasing package made the receipt.

@@ -209,7 +209,7 @@ void ProfilePage::OnChangeOpenDeck() {
 }
 
 void ProfilePage::OnShowOpenDeck() {
-  PageManager::Go<OpenDeckPage>({{"user", Rec<User>(_showUser)}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<OpenDeckPage>({.user = Rec<User>(_showUser)}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnClickLeaderIconPage() {

@@ -4,6 +4,7 @@
 #include "base/sequences.h"
 #include "framework/ks_strings.h"
 #include "model/analytics/analytics_manager.h"
+#include "model/core/answer.h"
 #include "model/store/purchases_api.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -123,7 +124,7 @@ Routine PurchaseManager::ReceivedtPurchaseProductList(std::vector<PlatformProduc
   LogPurchase("PurchasesApi.Transactions done");
   if (!ApiCommon::HasError(answer)) {
     LogPurchase("PurchasesApi.Transactions no error");
-    const auto credited = answer["transaction_ids"].As<std::vector<std::string>>();
+    const std::vector<std::string> credited = AnswerOf<PurchasesApi::TransactionsAnswer>(answer)->TransactionIds;
     _yetPurchaseReceipt = Seq::Where(purchasedReceipts, [&](const PurchaseReceiptObject& receipt) {
       return receipt.IsSuccessed && !Seq::Contains(credited, receipt.TransactionId);
     });

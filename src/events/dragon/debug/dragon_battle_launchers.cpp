@@ -7,6 +7,7 @@
 #include "events/dragon/map/confirm_regain_stamina_popup.h"
 #include "framework/debug.h"
 #include "model/account/init_api.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon_battle_api.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
@@ -96,8 +97,9 @@ void DragonBattleAPITest::OnClickInit() { DragonBattleApi::Init(); }
 void DragonBattleAPITest::OnClickActiveDragons() { DragonBattleApi::ActiveDragons(TEST_MAP_ID); }
 void DragonBattleAPITest::OnClickPrepareChase() { DragonBattleApi::PrepareChase(); }
 void DragonBattleAPITest::OnClickSeekDragon() {
-  DragonBattleApi::SeekDragon(TEST_MAP_ID,
-                              Bind(this, [this](const Data& answer) { token = answer["token"].ToString(); }));
+  DragonBattleApi::SeekDragon(TEST_MAP_ID, Bind(this, [this](const Data& answer) {
+                                token = AnswerOf<DragonBattleApi::SeekAnswer>(answer)->Token;
+                              }));
 }
 void DragonBattleAPITest::OnClickSecureAttackDragon() {
   DragonBattleApi::AttackDragon(token, [](const Data&) {});
