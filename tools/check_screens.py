@@ -6,7 +6,7 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
 - a path of a page or popup, with or without "Prefab/"; and a screens.h path that names no template, or that two
   screens.h spell;
 - a scene's name as a literal;
-- a literal key of a screen's parameters: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
+- a key of a screen's parameters, as a literal or by a named constant: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
   `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
   `param["…"]`);
 - a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
@@ -33,12 +33,20 @@ SCENES = {scene.stem for scene in (ROOT / "content" / "scenes").glob("*.xml")}
 # text's opening one, which hid every scene spelled after it on the line or in the file.
 TEXT = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 OPENERS = r"(?:Go|GoScene|CreatePopup|Back|ReloadPage|OpenPage|OpenPopup|OpenNativePage|OpenNativePopup|Page|PageIn)"
+# A constant's name, qualified or not, as a key is spelled by one.
+NAMED = r"((?:\w+::)*[A-Z][A-Z0-9_]*)"
 KEYS = [
     ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r'\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*"([^"]+)"')),
     ("key", re.compile(r'\b(?:param|params|\w*Param|\w*Params)\s*\[\s*"([^"]+)"\s*\]')),
+    # The same spelled by a named constant, of this file or another's: the name is the fault, wherever its text stands.
+    ("key", re.compile(r"\b" + OPENERS + r"(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
+    ("key", re.compile(r"\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
+    ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
+                       r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*' + NAMED + r"\s*[,)]")),
+    ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*\[\s*" + NAMED + r"\s*\]")),
     ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
     # The same outside a class, as a file's own constant.
     ("constant", re.compile(r"^\s*constexpr (?:char|auto|std::string_view) (PARAM\w*)(?:\[\])? =", re.M)),
@@ -47,6 +55,8 @@ KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 # The one place that turns a class into its path.
 BY_PATH = re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\(\s*(?:std::string_view\()?ScreenOf<([\w:]+)>::PATH\b")
 OPENS_BY_CLASS = pathlib.Path("src/shell/popups/popup_manager.h")
+# The one key of a screen's typed arguments, and the one of what a page's first step fetched, are the mechanism itself.
+MECHANISM = {pathlib.Path("src/shell/pages/screen_of.h"), pathlib.Path("src/shell/pages/base_page.h")}
 # A screen's ScreenOf, with the comment lines just above it; and a use that opens it, by its class or a constant.
 DECLARATION = re.compile(r"((?:^[ \t]*//[^\n]*\n)*)(?:template <>\nstruct ScreenOf<(\w+)> \{(.*?)^\};"
                          r"|SCREEN_(?:PATH|IN_SCENE)\((\w+),)", re.M | re.S)
@@ -104,6 +114,8 @@ def spelled_ways(where, text):
     code = without_comments(text)
     found = []
     for kind, pattern in KEYS:
+        if where in MECHANISM and NAMED in pattern.pattern:
+            continue
         for match in pattern.finditer(code):
             found.append((line_of(code, match.start(1)), kind, match.group(1)))
     for match in TEXT.finditer(code):

@@ -24,6 +24,12 @@ class NamedByHand : public BasePage {
   static Params Shown() { return Params{{"shown", true}}; }
   static std::string Named(const Params& param) { return param["user_id"].ToString(); }
 
+  // The same keys spelled by named constants: given to an opener, in a table made by hand, read back, and by subscript.
+  void Reopen(std::int64_t id) { PageManager::Go<ProfilePage>({{Keys::USER_ID, id}}); }
+  static Params Again() { return Params{{PARAM_SHOWN, true}}; }
+  static bool Shown(const Params& param) { return param.GetValueOrDefault<bool>(PARAM_SHOWN); }
+  static std::string Renamed(const Params& param) { return param[Keys::USER_ID].ToString(); }
+
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };
