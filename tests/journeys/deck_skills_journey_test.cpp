@@ -15,6 +15,7 @@
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/list_item_skill_ctrl.h"
@@ -120,6 +121,21 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   BackOnDeck().Tap("後衛おすすめ").Sees("後衛スキルのみを").Tap("決定");
   Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
   EXPECT_TRUE(Seq::All(Listed(), &Skill::IsBack));
+}
+
+// A change to a skill that takes the last of the cost left is made: 紅蓮斬 (5) for 暁の聖剣 (9) takes the deck from 23
+// to 27 of 27. Each line's picker offers the kinds of its own line.
+TEST_F(DeckSkillsJourney, AChangeThatTakesTheLastOfTheCostIsMade) {
+  server.Me()["max_skill_cost"] = 27;
+  OpenDeck().Tap("スキル").Sees("23/27").Tap("後衛スキル").Tap("スキルを追加");
+  WaitForPage<SelectSkillPage>().Sees("skillBackTabsUI").DoesNotSee("skillFrontTabsUI").Tap("キャンセル");
+  BackOnDeck().Tap("前衛スキル");
+  ASSERT_EQ(Skill::Find(106)->Cost - Skill::Find(102)->Cost, 4);
+  player.Tap(Target("変更").Beside(Skill::Find(102)->Label));
+  WaitForPage<SelectSkillPage>().Sees("skillFrontTabsUI").DoesNotSee("skillBackTabsUI");
+  TapOn(106, "changeButtons");
+  Sent("deck_skills/replace");
+  BackOnDeck().Sees("27/27");
 }
 
 TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
@@ -299,9 +315,9 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
 }
 
 // How many of the page's controls of that name show: one row's up button, say, is its active twin or the inactive one.
-int Showing(const std::string& id) {
+int Showing(const std::string& id, const Ref<SceneObject>& within = PageManager::GetCurrentPageObject()) {
   int count = 0;
-  for (std::vector<Ref<SceneObject>> open{PageManager::GetCurrentPageObject()}; !open.empty();) {
+  for (std::vector<Ref<SceneObject>> open{within}; !open.empty();) {
     const Ref<SceneObject> at = open.back();
     open.pop_back();
     count += at->Id() == id && at->ActiveInHierarchy();
@@ -334,6 +350,8 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   EXPECT_EQ(remains(), std::to_string(points));
   player.LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
   player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm");
+  // The confirmation points an arrow at the two values raised, by three and by one, and at the points left.
+  EXPECT_EQ(Showing("Arrow", PopupManager::FindFrontShownPopup()), 3);
   const auto pictureOf = [&](const Target& target) { return player.Find(target)->Get<Picture>()->GetTexture(); };
   EXPECT_NE(pictureOf("ResetItemIconTop"), nullptr);
   EXPECT_EQ(pictureOf(Target("CostPicture").Nth(4)), pictureOf("ResetItemIconTop")) << "the points look alike";
