@@ -201,8 +201,10 @@ void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
   log["recovers"] = recovers;
   log["revival"] = revived;
   Score(match, amount / 3);
-  log["short_text"] = front.size() == 1 ? fmt::format("{}のHPを回復！", NameOf(world, front.front()))
-                                        : std::string("味方前衛のHPを回復！");
+  // A folded row still says who was raised, and by whom its name says.
+  log["short_text"] = front.size() != 1 ? std::string(revived ? "味方前衛が立ち上がった！" : "味方前衛のHPを回復！")
+                      : revived         ? fmt::format("{}が立ち上がった！", NameOf(world, front.front()))
+                                        : fmt::format("{}のHPを回復！", NameOf(world, front.front()));
   log["text"] = text.empty() ? text : text.substr(0, text.size() - 1);
 }
 
@@ -562,10 +564,18 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
 void Advance(World& world, Row& match, Time at) {
   ApplyApRules(world, match);
   List logs;
+  const bool guildBattle = king::KingOf(world, match) == nullptr;
   for (Row& seat : SeatsOf(world, match)) {
     if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + kReviveSeconds <= at) {
       seat["hp"] = seat["max_hp"].Int() / 2;
       seat["revived_at"] = at;
+      // A member who gets up by himself says so in the log, as one raised by a mate's heal does.
+      if (!guildBattle) continue;
+      Row log = NewLog(world, match, seat, kKindOther);
+      log["created_at"] = at;
+      log["short_text"] = fmt::format("{}が気絶から立ち上がった！", NameOf(world, seat));
+      log["text"] = fmt::format("{}秒たってHPが{}まで戻った。", kReviveSeconds, Comma(seat["hp"].Int()));
+      logs.push_back(DescribeLog(Keep(world, std::move(log))));
     }
   }
   if (!match["heart_start_at"].IsNull()) {

@@ -31,6 +31,8 @@ inline constexpr int kKindYell = 6;
 inline constexpr int kKindHeart = 100;
 inline constexpr int kKindLimit = 200;
 inline constexpr int kKindSubbreak = 600;
+// A row that no action makes: a member getting up from a faint by himself.
+inline constexpr int kKindOther = 999;
 inline constexpr int kMarkerDefault = 1;
 inline constexpr int kTimingBoot = 1;
 inline constexpr int kTimingFire = 2;

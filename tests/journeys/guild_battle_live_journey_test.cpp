@@ -846,6 +846,9 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
   server.StepActors();
   player.DoesNotSee(STUNNED).Tap("閉じる");
   EXPECT_GT(State()->HitPoint, 0);
+  // The log says who got up, and how.
+  const std::string up = server.Me()["label"].Text() + "が気絶から立ち上がった！";
+  player.WaitFor([&] { return LogsHold(up); }).Shot("guildbattle/revived_by_itself");
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {

@@ -352,8 +352,14 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   const float fallen = Placement(*World::Find("bossImg")).Alpha();
   EXPECT_GT(fallen, 0.2f) << "the fallen boss left the screen before the result";
   EXPECT_LT(fallen, 0.8f) << "the fallen boss stands as if it still fought";
-  player.Shot("raid/fallen", 0);
+  // While the result is asked for, the fall's cut-in says that the boss fell, and the buttons under it open nothing
+  // that would stand over the result.
+  const Ref<SceneObject> fallCutin = World::Find("deadCutins");
+  EXPECT_GT(Placement(*fallCutin).Alpha(), 0.9f) << "nothing says that the boss fell";
+  player.Shot("raid/fallen", 0).Tap("raid_help_list").Wait(0.5f);
+  EXPECT_EQ(server.Count("raid_event/rescue_list"), 0);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
+  EXPECT_FALSE(fallCutin->ActiveInHierarchy()) << "the fall's cut-in lies under the result";
   // The result tells what the server counted and paid.
   const server::Row& mine = server["raid_battle_members"].AtBy({{"user_id", 1}, {"_player", true}});
   const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
@@ -368,6 +374,9 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   };
   EXPECT_EQ(caption("eventPointReward"), "達成報酬");
   EXPECT_EQ(caption("killCountReward"), "次の報酬");
+  // Beside the rung, the player's whole total on its ladder.
+  EXPECT_EQ(player.Find("eventPointReward")->FindDeep("totalPoint")->Get<Label>()->Text(),
+            "（累計 " + Extentions::ToCommaString(1400 + mine["point"].Int()) + "P）");
   // Each rung shows what it gives, an orb as its thumbnail as an item by its icon.
   for (const char* panel : {"eventPointReward", "killCountReward"}) {
     const Ref<Picture> picture = player.Find(panel)->FindDeep("itemTexture")->Get<Picture>();

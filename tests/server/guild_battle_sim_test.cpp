@@ -57,8 +57,16 @@ TEST_F(GuildBattleSim, AStunnedMemberStandsUpAMinuteLaterAndPointsCountTheDamage
   EXPECT_EQ(Match(11)["battle_p"].Int() - before, log["damages"][target["guild_user_id"].Text()].Int());
   battle::Advance(world(), Match(12), world().Now() + battle::kReviveSeconds - 1);
   EXPECT_EQ(target["hp"].Int(), 0);
+  const std::size_t logsBefore = world()["guild_battle_logs"].All().size();
   battle::Advance(world(), Match(12), world().Now() + battle::kReviveSeconds);
   EXPECT_EQ(target["hp"].Int(), target["max_hp"].Int() / 2);
+  // Getting up by oneself is a row of the log of its own, so that nobody stands up unexplained.
+  const Rows logs = world()["guild_battle_logs"].All();
+  ASSERT_EQ(logs.size(), logsBefore + 1);
+  const Row& revival = logs.back();
+  EXPECT_EQ(revival["user_id"], target["user_id"]);
+  EXPECT_EQ(revival["short_text"].Text(),
+            world()["guild_users"].At(target["guild_user_id"])["label"].Text() + "が気絶から立ち上がった！");
 }
 
 TEST_F(GuildBattleSim, AnAttackOnAStunnedFrontLineStrikesNoOneBehindIt) {
@@ -222,6 +230,7 @@ TEST_F(GuildBattleSim, AHealThatRaisesAFaintedMemberLeavesItHalfItsHp) {
   fainted["hp"] = 0;
   const Row& log = battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(301));
   EXPECT_TRUE(log["revival"].Bool());
+  EXPECT_THAT(log["short_text"].Text(), testing::EndsWith("が立ち上がった！")) << "a folded row says who got up";
   EXPECT_EQ(fainted["hp"].Int(), fainted["max_hp"].Int() / 2);
   EXPECT_EQ(log["recovers"][fainted["guild_user_id"].Text()].Int(), fainted["max_hp"].Int() / 2);
   // A wounded member standing is healed by the heal's own amount.

@@ -166,8 +166,10 @@ Rec<Beast> HeartCtrl::LoadHeartPictures(Side& side, bool isEnemy, const GuildBat
   if (dragon) {
     ImageDownloadManager::LoadTexture(CreateImageInfo(dragon, BEAST_PING_TYPE::BattleFaceMain, isEnemy),
                                       side.dragonActive);
-    side.dragonName->SetText(dragon->Label);
   }
+  // Beside the face, the break's own name, which the picture on the face gives too small to read from a glance.
+  const Rec<Heart> invoked = Heart::Find(status.HeartId);
+  side.dragonName->SetText(invoked ? invoked->Label : dragon ? dragon->Label : std::string());
   if (const Rec<Heart> pictured = PicturedHeart(dragon, status.HeartId)) {
     ImageDownloadManager::LoadTexture(pictured, side.dragonSkill);
   }
@@ -265,8 +267,10 @@ void HeartCtrl::ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& u
                                         side.dragonActive);
       side.dragonName->SetText(dragon->Label);
     }
-    if (const Rec<Heart> heart = userBeastHeart ? userBeastHeart->Heart() : nullptr)
+    if (const Rec<Heart> heart = userBeastHeart ? userBeastHeart->Heart() : nullptr) {
       ImageDownloadManager::LoadTexture(heart, side.dragonSkill);
+      side.dragonName->SetText(heart->Label);
+    }
     ShowLimitBreakMarks(side, false, false, false);
     side.buttonRoot->SetActive(false);
     side.dragonRoot->SetActive(true);

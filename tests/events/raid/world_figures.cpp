@@ -228,6 +228,15 @@ WORLD_FIGURES {
          const std::optional<Rung> rung = RungOfTheResult(seen);
          return rung ? std::optional(rung->point) : std::nullopt;
        }},
+      {"totalPoint", "RaidEventBattleResult",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* event = server::RunningRaidEvent(seen.world);
+         const server::Row* raid =
+             event ? seen.world["user_raids"].FindBy({{"user_id", seen.me}, {"raid_event_id", event->Id()}}) : nullptr;
+         if (!raid) return std::nullopt;
+         const bool isPoints = (seen.label.Path() + "/").find("/eventPointReward/") != std::string::npos;
+         return (*raid)[isPoints ? "point" : "defeated_count"].Int();
+       }},
       {"achievementCount", "RaidEventBattleResult",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const std::optional<Rung> rung = RungOfTheResult(seen);

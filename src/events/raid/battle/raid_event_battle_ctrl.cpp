@@ -181,7 +181,7 @@ void RaidEventBattleCtrl::init(const Params& param) {
   if (!battle->Defeated) {
     animationEnter(param.Contains(Raid::DataName::SUMMON));
   } else {
-    isDefeatStarted = true;
+    isDefeatStarted = isResultComing = true;
     playAnimator(ANIMATOR_CLIP_NAME::ENTER_RESULT);
     goResultImpl(data);
   }
@@ -247,6 +247,7 @@ Routine RaidEventBattleCtrl::battleDefeatedImpl() {
   PopupManager::DestroyAllPopup();
   subTask.Stop();
   if (!isSupportNotAttack()) {
+    isResultComing = true;
     playAnimator(ANIMATOR_CLIP_NAME::ENEMY_TIME_DEAD);
     co_return;
   }
@@ -278,6 +279,8 @@ Routine RaidEventBattleCtrl::goResultImpl() {
 Routine RaidEventBattleCtrl::goResultImpl(Data data) {
   const bool isMvp = battle->MvpUserId && *battle->MvpUserId == MyId();
   resultAnimator->SetBool(ANIMATOR_PARAMETER_IS_MVP, isMvp);
+  // The fall's cut-in, which stood while the result was asked for, gives way to the result's own words.
+  deadCutins->SetActive(false);
   resultAnimator->SetEnabled(true);
   co_await Seconds(RESULT_SHOW_WAIT);
   if (resultTemplate) {
@@ -294,11 +297,13 @@ void RaidEventBattleCtrl::OnClickGoHome() { GoHomeScene(); }
 // The buttons of help and the horn.
 
 void RaidEventBattleCtrl::OnClickOpenSupport() {
+  if (isResultComing) return;
   PopupManager::CreatePopup<RaidEventBattleSupportPopup>(
       {{Raid::DataName::BATTLE_DATA, battle}, {Raid::DataName::BATTLE_CTRL, Ref(this)}});
 }
 
 void RaidEventBattleCtrl::OnClickOpenSupportList() {
+  if (isResultComing) return;
   if (User::Me()->InBattle()) {
     KsDialogManager::ShowDialog(GUILD_BATTLE_CLOSED);
     return;
@@ -319,6 +324,7 @@ Routine RaidEventBattleCtrl::openSupportListPopup() {
 }
 
 void RaidEventBattleCtrl::OnClickUseItem() {
+  if (isResultComing) return;
   PopupManager::CreatePopup<RaidEventBattleItemUsePopup>({{Raid::DataName::ID, battle->Id}},
                                                          Bind(this, [this] { useItemFerver(); }));
 }

@@ -180,6 +180,7 @@ class RaidEventBattleCtrl : public Component {
   Wired<Picture> bossImg{this, "bossImg"};
   Wired<Picture> bossCutInImg{this, "bossCutInImg"};
   Wired<Picture> bossCutInDeadImg{this, "bossCutInDeadImg"};
+  Wired<SceneObject> deadCutins{this, "deadCutins"};
   Wired<Picture> bossCutInRareChanceImg{this, "bossCutInRareChanceImg"};
   Wired<Label> cutinText{this, "cutinText"};
   Wired<Label> cutinDaedText{this, "cutinDaedText"};
@@ -221,6 +222,9 @@ class RaidEventBattleCtrl : public Component {
   std::int64_t lastReceivedPublishId = 0;
   // The defeat has been shown on this screen; it leads to one result only.
   bool isDefeatStarted = false;
+  // The boss has fallen before the player's own blows, and its result is on its way: the buttons under the fallen boss
+  // open nothing that would stand over it.
+  bool isResultComing = false;
   // One for each attack whose clip has not reached its hit, held for the effect; what is left goes with the screen.
   BlockHolds attackHolds{BlockHold::ForEffect{}};
   Routine pressAfterAttack;

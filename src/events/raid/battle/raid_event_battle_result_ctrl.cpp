@@ -74,6 +74,9 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
   stamp->SetActive(got != nullptr);
   noAchievementUI->SetActive(got == nullptr);
   nextCaption->SetText(got ? "達成報酬" : "次の報酬");
+  const bool isPoints = rewardKind == RaidEventReward::KIND::User || rewardKind == RaidEventReward::KIND::UserLoop;
+  const std::string unit = isPoints ? "P" : "体";
+  totalPoint->SetText(Format("（累計 {0}{1}）", Extentions::ToCommaString(total), unit));
   if (!shown) {
     // The end of every ladder: nothing is left to reach.
     achievementCount->SetText("");
@@ -81,8 +84,6 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
     return;
   }
   const std::int64_t missing = got ? 0 : raid->NextRewardNeedPoint(shown);
-  const bool isPoints = rewardKind == RaidEventReward::KIND::User || rewardKind == RaidEventReward::KIND::UserLoop;
-  const std::string unit = isPoints ? "P" : "体";
   if (const Rec<Item> item = shown->Item()) {
     ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
     itemName->SetText(Format(ITEM_NAME_TEXT, item->Label, shown->Amount.value_or(0), item->Unit));

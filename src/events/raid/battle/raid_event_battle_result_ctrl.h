@@ -39,6 +39,7 @@ class RaidBattleRewardInfoCtrl : public Component {
   Wired<Label> nextPoint{this, "nextPoint"};
   // What the threshold is: the next reward, or the one that this battle reached.
   Wired<Label> nextCaption{this, "nextCaption"};
+  Wired<Label> totalPoint{this, "totalPoint"};
   Wired<Picture> itemTexture{this, "itemTexture"};
   Wired<Label> itemAmount{this, "itemAmount"};
   Wired<Label> itemName{this, "itemName"};
