@@ -29,6 +29,7 @@
 #include "home/screens.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/items/item_amount.h"
+#include "model/livebattle/guild_battle_enemy.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
@@ -98,6 +99,25 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   EXPECT_GT(State()->GuildBattle->Status->BattleP + State()->GuildBattle->EnemyStatus->BattleP, 184200 + 152900);
   player.Shot("guildbattle/live_mid_fight");
   EXPECT_GT(ExpectLogTextsClearOfBadges(), 0);
+  // A row of one who acts from the back line, whose face the front rows do not show, says so beside the name.
+  std::set<std::string> backLine;
+  for (const Rec<GuildBattleMatch>& match :
+       {Rec<GuildBattleMatch>(State()->GuildBattle), EnemyExt::AsMatch(State()->GuildBattle->Enemy)}) {
+    for (int no = match->FrontCount; no < match->UsersCount; ++no) {
+      if (const Rec<GuildUser> member = match->GuildUser(no)) backLine.insert(member->Label.Escaped());
+    }
+  }
+  int tagged = 0;
+  for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+    const Ref<Label> name = row->Object()->FindById("PlayerNameLabel")->Get<Label>();
+    const Ref<SceneObject> tag = row->Object()->FindById("BackLineTag");
+    const bool back = backLine.contains(name->Text());
+    EXPECT_EQ(tag->ActiveSelf(), back) << name->Text();
+    if (!back) continue;
+    ++tagged;
+    EXPECT_GT(tag->LocalPosition().x, name->Object()->LocalPosition().x + name->PrintedSize().x) << "over the name";
+  }
+  EXPECT_GT(tagged, 0) << "no member of the back lines acted";
 }
 
 // Every front member of both guilds has a panel with its name, the first of each front too.

@@ -18,6 +18,8 @@
 #include "guildbattle/live/player_enemies_ctrl.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battle_enemy.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/masters/global_setting.h"
@@ -46,6 +48,7 @@ constexpr float BADGED_TEXT_WIDTH = 384;
 // A king's row that counts what the king has: the colour of the king's panels, on a badge a little wider than it.
 constexpr Color KING_COUNT_COLOR = Color::Rgb(0xffcf8a);
 constexpr float KING_COUNT_BADGE_MARGIN = 8;
+constexpr float BACK_LINE_TAG_GAP = 10;
 
 std::string RowName(std::int64_t id) {
   return Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - id);
@@ -71,6 +74,7 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
   timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
   const Rec<GuildUser> member = type == TYPE::CurrentLogs ? log->GuildUser() : nullptr;
   nameLabel->SetText(member ? member->Label : log->User() ? log->User()->Label : PlayerText());
+  ShowBackLineTag(member);
 
   if (log->Heart()) {
     combo->SetActive(false);
@@ -189,6 +193,19 @@ void BattleLogItemCtrl::HideBadges() {
   combo->SetActive(false);
   comboNum->Object()->SetActive(false);
   chain->SetActive(false);
+}
+
+// The front rows show ten faces; a member of the back line who acts says so beside the name.
+void BattleLogItemCtrl::ShowBackLineTag(const Rec<GuildUser>& member) {
+  if (!backLineTag) return;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
+  const Rec<GuildBattleMatch> match = !member || !battle || state->IsAllFront() ? nullptr
+                                      : battle->IsEnemy(member)                 ? EnemyExt::AsMatch(battle->Enemy)
+                                                                                : Rec<GuildBattleMatch>(battle);
+  const bool back = match && match->No(member) >= match->FrontCount;
+  backLineTag->Object()->SetActive(back);
+  if (back) backLineTag->Object()->SetLocalX(nameLabel->PrintedSize().x + BACK_LINE_TAG_GAP);
 }
 
 void BattleLogItemCtrl::ShowDragon(const Rec<GuildBattleLog>& log) {

@@ -12,6 +12,7 @@ class ThumbBeastCtrl;
 class ThumbCardCtrl;
 class Table;
 struct GuildBattleLog;
+struct GuildUser;
 
 // How fast the battle log takes its rows.
 struct BattleLogSetting {
@@ -67,6 +68,7 @@ class BattleLogItemCtrl : public Component {
   void logClose();
   void HideBadges();
   void ShowDragon(const Rec<GuildBattleLog>& log);
+  void ShowBackLineTag(const Rec<GuildUser>& member);
   std::string KingName(const Rec<GuildBattleLog>& log) const;
   void SetFolding(bool startsOpen);
   // The height of the unfolded row, at whose foot the close arrow stands.
@@ -75,6 +77,7 @@ class BattleLogItemCtrl : public Component {
 
   Wired<Label> timeLabel{this, "timeLabel"};
   Wired<Label> nameLabel{this, "PlayerNameLabel"};
+  Wired<Label> backLineTag{this, "BackLineTag", Need::Optional};
   Wired<Widget> kingCountBadge{this, "KingCountBadge"};
   Wired<Label> actionLabel{this, "ActionLabel"};
   Wired<Label> shortTextLabel{this, "ShortTextLabel"};
