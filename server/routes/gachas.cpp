@@ -367,6 +367,10 @@ PAGE("gachas/result") {
   answer["title"] = gacha["label"];
   answer["gacha_id"] = gacha.Id();
   answer["price"] = PriceOf(world, gacha);
+  // What the player holds now of what pays for the gacha, to decide on the next draw by.
+  const Row& currency = world["items"].At(gacha["pay_item_id"]);
+  answer["currency"] = currency["label"];
+  answer["balance"] = WithCommas(AmountOf(world, request.userId, currency.Id()));
   answer["tab"] = gacha["_tab"];
   answer["back_url"] = LineupUrl(request, gacha);
   if (!draw["extras"].IsNull()) {

@@ -73,8 +73,8 @@ void ShowNumber(const Ref<SceneObject>& label, int value) {
   label->Get<Label>()->SetText(Extentions::ToCommaString(value));
 }
 
-// A full bar is a level reached, which the tutorial holds until its end while the EXP goes on coming: it says that
-// the bar is full rather than "EXP 100%" under every new gain, and promises no level that the header does not show.
+// A full bar is a level reached and on its way to the server: it says that the bar is full rather than "EXP 100%",
+// and promises no level that the header does not show yet.
 void ShowExpPercent(const Ref<SceneObject>& label, int percent) {
   label->Get<Label>()->SetText(percent >= 100 ? std::string(LEVEL_REACHED) : Format("EXP {0}%", percent));
 }
@@ -332,5 +332,7 @@ void HomeQuestPage::ShowLevelup(const Rec<Present>& reward, int levelsGained) {
   Dozuzu()->LevelupCutin();
   Dozuzu()->LevelupDozuzu(reward, levelsGained);
 }
+
+void HomeQuestPage::ShowLevelReached(int level) { Dozuzu()->LevelupCutin(level); }
 
 }  // namespace olvane

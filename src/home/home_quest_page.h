@@ -83,6 +83,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   bool HideExpFrame() override;
   bool IsExpFrameVisible() override;
   void ShowLevelup(const Rec<Present>& reward, int levelsGained) override;
+  void ShowLevelReached(int level) override;
 
  private:
   using Args = ScreenOf<HomeQuestPage>::Args;

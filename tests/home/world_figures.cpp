@@ -90,6 +90,14 @@ std::optional<std::int64_t> WordsOfTheLevel(const Seen& seen) {
   return !shown.empty() && shown.front() == rounded ? rounded : floored;
 }
 
+std::optional<std::int64_t> LevelShown(const Seen& seen) {
+  const server::Row& me = seen.Me();
+  const std::int64_t level = me["level"].Int();
+  const bool reachedAhead =
+      me["tutorial_finished_at"].IsNull() && me["exp"].Int() + Setting::Home::SavedExp() >= me["next_level_exp"].Int();
+  return level + (reachedAhead ? 1 : 0);
+}
+
 WORLD_FIGURES {
   return {
       // The free uses of powder left today: the home's badges, a rookie's and another player's, and the popup's words.
@@ -144,9 +152,9 @@ WORLD_FIGURES {
              sheet && sheet->Shown() ? seen.world["user_login_rewards"].Find(sheet->Shown()->Id) : nullptr;
          return progress ? std::optional((*progress)["counter"].Int()) : std::nullopt;
        }},
-      // The header's level and AP.
-      {"levelLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["level"].Int()); }, 0,
-       HEADER_LAG},
+      // The header's level and AP. While the tutorial runs nothing is sent, and the level that the field's EXP has
+      // reached shows at once; of the levels after it, the record says nothing.
+      {"levelLabel", "CommonHeader", &LevelShown, 0, HEADER_LAG},
       // The header's EXP bar, and the field's: its bar, and its words, "EXP 45%", or "EXP MAX" once the level is full.
       {"levelProgressBar", "CommonHeader", &BarOfTheLevel, 0, HEADER_LAG, "", nullptr, Shows::Fill},
       {"expBar", "HomeQuestPage", &BarOfTheLevel, 0, HOME_COUNTER_LAG, "", nullptr, Shows::Fill},

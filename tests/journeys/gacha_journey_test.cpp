@@ -147,6 +147,10 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
 
   player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Sees(unit->Label).Shot("gacha/single_result");
   EXPECT_EQ(server.Count("gachas/lots"), 1);
+  // Beside the way to draw again, what the draw has left of the gems.
+  player.ScrollTo("もう一度引く")
+      .Sees(fmt::format("いまの所持ジェム：{}", jewels - 5))
+      .Shot("gacha/single_result_balance");
 }
 
 // Taps that go on through the end of a presentation, the last unit's or its skip, press nothing under the result

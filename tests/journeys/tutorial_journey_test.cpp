@@ -239,7 +239,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     const auto hunting = [&] {
       return PageManager::IsCurrentPage<HomeQuestPage>() && !(withDragonBattle && player.CanSee("野生のドラゴン"));
     };
-    bool levelReached = false;
+    int levelUpsSeen = 0;
+    bool bannerUp = false;
     // Between the fairy's lines the task stays in words on the field, until her praise for the cleared field.
     bool promptSeen = false;
     constexpr char PROMPT[] = "まとめてなぞって、ぜんぶ倒そう";
@@ -248,15 +249,17 @@ class TutorialPlayJourney : public FieldJourneyTest {
         promptSeen = true;
         player.Shot("tutorial/trace_all_prompt", 0);
       }
-      EXPECT_FALSE(Shows("LevelUp")) << "a level-up banner while the header keeps the level";
-      // The level that the hunt reached waits for the tutorial's end; the gauge says it is full, never reads 100%
-      // under the gains that go on coming, and never promises a level that the header does not show.
-      EXPECT_FALSE(player.CanSee("EXP 100%"));
-      EXPECT_FALSE(player.CanSee("LEVEL UP!")) << "a level up while the header reads Lv " << User::Me()->Level;
-      if (!levelReached && player.CanSee("EXP MAX")) {
-        levelReached = true;
-        player.Shot("tutorial/level_reached", 0);
+      // The level that the hunt reaches is celebrated at once, and once, with the level that the player has now;
+      // the gauge then goes, since the record tells nothing of the next level: it never stands full under gains.
+      const bool banner = Shows("LevelUp");
+      if (banner && !bannerUp) {
+        ++levelUpsSeen;
+        player.Sees(fmt::format("Lv{}", User::Me()->Level + 1)).Shot("tutorial/level_reached", 0.4f);
+        EXPECT_EQ(User::Me()->Level, 1) << "nothing is sent in the tutorial";
       }
+      bannerUp = banner;
+      EXPECT_FALSE(player.CanSee("EXP 100%"));
+      EXPECT_FALSE(player.CanSee("EXP MAX")) << "a full gauge while the gains go on coming";
       if (player.CanSee("ぜんぶ倒しちゃった")) {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
         EXPECT_FALSE(player.CanSee(PROMPT)) << "the task stays after the praise";
@@ -272,7 +275,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
       player.Wait(0.3f);
     }
-    EXPECT_TRUE(levelReached) << "sixteen slimes bring the first level's end";
+    EXPECT_EQ(levelUpsSeen, 1) << "sixteen slimes bring the first level's end, celebrated once";
     EXPECT_TRUE(promptSeen) << "the crowded field's task is only spoken";
     if (withDragonBattle) PlayTheFirstDragonBattle();
     ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);

@@ -9,28 +9,43 @@ namespace olvane {
 
 using Setting::Home;
 
+namespace {
+
+// The levels presented on this device are another player's: they are forgotten.
+void TakeOverTheDevice(const User& me) {
+  if (me.Id == Home::BeforeUserId()) return;
+  Home::SetBeforeUserId(me.Id);
+  Home::SetLastLevelup(0);
+}
+
+}  // namespace
+
 bool HomeLevelup::IsReached() {
   const Rec<User> me = User::Me();
   return me->Exp + Home::SavedExp() >= me->NextLevelExp;
 }
 
+// A level presented ahead of the server (the tutorial's) waits for nothing more on the field.
 void HomeLevelup::NoteReached() {
-  if (IsReached()) pending = true;
+  const Rec<User> me = User::Me();
+  if (IsReached() && me->ShownLevel() <= me->Level) pending = true;
 }
 
 void HomeLevelup::GiveUpIfIdle() {
   if (bonusesRunning == 0 && !sending) pending = false;
 }
 
+void HomeLevelup::BeginSending() {
+  sending = true;
+  levelBeforeSending = User::Me()->Level;
+}
+
 HomeLevelup::Presentation HomeLevelup::Present() {
   const Rec<User> me = User::Me();
-  if (me->Id != Home::BeforeUserId()) {
-    Home::SetBeforeUserId(me->Id);
-    Home::SetLastLevelup(0);
-  }
-  // Levels come several at once (the tutorial's, or a hunt's big gain): the guide counts the points of each of them,
-  // since the first level on a device that presented none.
-  const Presentation shown{.levelsGained = std::max(1, me->Level - std::max(Home::LastLevelup(), 1)),
+  TakeOverTheDevice(*me);
+  // Levels come several at once (the tutorial's, or a hunt's big gain): the guide counts the points of each level
+  // that the answer brought, one of which the tutorial may have presented already.
+  const Presentation shown{.levelsGained = std::max(1, me->Level - levelBeforeSending),
                            .bonusDue = Home::LastLevelup() < me->Level};
   if (shown.bonusDue) {
     Home::SetLastLevelup(me->Level);
@@ -38,6 +53,17 @@ HomeLevelup::Presentation HomeLevelup::Present() {
     pending = false;
   }
   return shown;
+}
+
+int HomeLevelup::PresentAhead() {
+  pending = false;
+  const Rec<User> me = User::Me();
+  TakeOverTheDevice(*me);
+  // The next level is all that the player's record tells: one beyond it waits for the server's answer.
+  const int reached = me->Level + 1;
+  if (Home::LastLevelup() >= reached) return 0;
+  Home::SetLastLevelup(reached);
+  return reached;
 }
 
 void HomeLevelup::EndBonus() {

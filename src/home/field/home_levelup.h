@@ -24,11 +24,14 @@ class HomeLevelup {
 
   // One level-up is asked for at a time.
   bool IsSending() const { return sending; }
-  void BeginSending() { sending = true; }
+  void BeginSending();
   void EndSending() { sending = false; }
 
   // Notes the player's level as presented on this device; a level presented already owes no bonus, and ends here.
   Presentation Present();
+  // While nothing can be sent (the tutorial), the level that the EXP reaches is presented at once, and once: the
+  // level to show, or 0 where it has been shown.
+  int PresentAhead();
   void BeginBonus() { ++bonusesRunning; }
   void EndBonus();
 
@@ -36,6 +39,7 @@ class HomeLevelup {
   bool pending = false;
   bool sending = false;
   int bonusesRunning = 0;
+  int levelBeforeSending = 0;
 };
 
 }  // namespace olvane

@@ -98,6 +98,7 @@ class HomeQuestCtrl : public Component {
   void UpdateUserParams(bool isForceSync);
   void HoldAtLevelsEnd();
   void OnEndExpGaugeChange();
+  void PresentLevelAhead();
   void LevelUp();
   // From the moment that the EXP reaches the next level until its presentation has ended.
   bool IsLevelupAnimating() const { return levelup.IsPending(); }

@@ -67,11 +67,9 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
     if (!IsHeroAttacking()) SendGains(false);
     return;
   }
-  // Nothing is sent in the tutorial, so the header keeps its level: the level-up waits with the bar full, and is
-  // sent and presented once, at home after the tutorial. Presented here, its banner promised a level that no header
-  // showed, and its bonus slimes stood on a field that the guide calls cleared. The bar stays full, and the field's
-  // controls are free again.
-  if (TutorialManager::NowTutorial()) return levelup.Drop();
+  // Nothing is sent in the tutorial: the level reached is presented at once, and the header shows it. Its bonus
+  // slimes come with the server's answer at home, on a field that the guide has not called cleared.
+  if (TutorialManager::NowTutorial()) return PresentLevelAhead();
   // One level-up is asked for, and presented, once.
   if (levelup.IsSending()) return;
 
@@ -159,6 +157,19 @@ void HomeQuestCtrl::LevelUp() {
   const Param reward = DataManager::Instance()->PopStoredData("home_levelup_reward");
   Page().ShowLevelup(reward.HasValue() ? reward.As<Rec<Present>>() : nullptr, shown.levelsGained);
   ShowFrames();
+}
+
+// The record tells nothing of the level after the one reached: the gauge, full, would count gains towards no level,
+// and goes until the server has answered.
+void HomeQuestCtrl::PresentLevelAhead() {
+  if (const int level = levelup.PresentAhead()) {
+    NotificationManager::CancelLocalNotification(NotificationManager::LOCAL_NOTIFICATION_TYPE::MaxMP);
+    Page().ShowLevelReached(level);
+  }
+  if (User::Me()->ShownLevel() <= User::Me()->Level) return;
+  const HomeFieldHud hud = Page().Hud();
+  hud.expAsyncChanger->Object()->SetActive(false);
+  hud.expBarAsyncChanger->Object()->SetActive(false);
 }
 
 Routine HomeQuestCtrl::levelupSlimeSpawn() {

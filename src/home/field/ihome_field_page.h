@@ -51,6 +51,8 @@ class IHomeFieldPage {
   virtual bool IsExpFrameVisible() = 0;
   // The cut-in and the guide's message. The reward may be null.
   virtual void ShowLevelup(const Rec<Present>& reward, int levelsGained) = 0;
+  // The cut-in alone, for a level that the server has yet to confirm.
+  virtual void ShowLevelReached(int level) = 0;
 
  protected:
   ~IHomeFieldPage() = default;

@@ -51,7 +51,7 @@ void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
 
 // The cut-in waits until nothing covers the field: a level that came with the entry (the tutorial's, at its end) would
 // otherwise go by under the page change or a popup, and leave only the guide's words.
-Routine HomeDozuzuCtrl::LevelupCutin() {
+Routine HomeDozuzuCtrl::LevelupCutin(int level) {
   const Ref<HomeQuestSetting> setting = HomeQuestSetting::Instance();
   co_await Until([] {
     const Ref<TransitionEffect> cover = PageManager::GetTransitionEffect();
@@ -60,7 +60,7 @@ Routine HomeDozuzuCtrl::LevelupCutin() {
   co_await Seconds(setting->LEVELUP_CUTIN_DELEY);
   const Ref<SceneObject> cutin = Template::Load("HomeQuest/Cutin/LevelUp2/LevelUp").Instantiate(root);
   cutin->SetLocalPosition(0, setting->LEVELUP_CUTIN_POSITION_Y);
-  cutin->FindById("levelLabel")->Get<Label>()->SetText(Format("Lv{0}", User::Me()->Level));
+  cutin->FindById("levelLabel")->Get<Label>()->SetText(Format("Lv{0}", level > 0 ? level : User::Me()->Level));
   AudioManager::PlayHomeSE(HOME_SE::LevelUp);
   cutin->Destroy(setting->LEVELUP_CUTIN_DURATION);
   co_return;

@@ -27,7 +27,8 @@ class HomeDozuzuCtrl : public HomeQuestComponentBase {
   void AlwaysUpdate() override;
   void PlayHomeStory(const MessageInfo& info);
 
-  Routine LevelupCutin();
+  // Shows the level given, or the player's own.
+  Routine LevelupCutin(int level = 0);
   // The reward may be null.
   void LevelupDozuzu(const Rec<Present>& reward, int levelsGained = 1);
 

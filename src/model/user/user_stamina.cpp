@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "framework/times.h"
 #include "model/home/home_setting.h"
@@ -56,6 +58,11 @@ float User::ExpProgressValue() const {
   const int gained = Exp + Setting::Home::SavedExp() - PrevLevelExp;
   if (NextLevelExp == PrevLevelExp) return gained > 0 ? 1.0f : 0.0f;
   return Clamp01(Ratio(gained, NextLevelExp - PrevLevelExp));
+}
+
+int User::ShownLevel() const {
+  if (IsTutorialFinished() || Id != Setting::Home::BeforeUserId()) return Level;
+  return std::max(Level, Setting::Home::LastLevelup());
 }
 
 }  // namespace olvane

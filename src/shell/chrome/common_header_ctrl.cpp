@@ -115,7 +115,7 @@ void CommonHeaderCtrl::Awake() {
   const Rec<User> me = User::Me();
   if (!me) return;
   apBarAsyncChanger->InitInt(me->Ap, AP_CHANGE_SECONDS, Bind(this, [this](Ref<SceneObject>, int ap) { ShowAp(ap); }));
-  levelLabel->SetText(std::to_string(me->Level));
+  ShowLevel(*me);
   if (TutorialManager::Kind() != TutorialKind::NewUser) StartRefresh();
 }
 
@@ -142,10 +142,15 @@ void CommonHeaderCtrl::ShowPlayer(const User& me) {
     guildNameLabel->SetText("ギルド未所属");
   }
   guildIcon->SetLocalX(-guildNameLabel->Width() * 0.5f - GUILD_ICON_GAP);
-  levelLabel->SetText(std::to_string(me.Level));
-  levelProgressBar->SetValue(me.ExpProgressValue());
+  ShowLevel(me);
   apBarAsyncChanger->SetValueInt(me.Ap);
   menuBadge->Init(me.PresentsCount);
+}
+
+// With what the field has gained and not yet sent, as the field's own gauge counts it.
+void CommonHeaderCtrl::ShowLevel(const User& me) {
+  levelLabel->SetText(std::to_string(me.ShownLevel()));
+  levelProgressBar->SetValue(me.ExpProgressValue());
 }
 
 void CommonHeaderCtrl::ShowAp(int ap) {

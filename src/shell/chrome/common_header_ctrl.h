@@ -39,6 +39,7 @@ class CommonHeaderCtrl : public ScreenBar {
   Routine UpdateBattleStartTimeLabel();
   void ShowPlayer(const User& me);
   void updateRemainTimeToNextBattle(const User& me);
+  void ShowLevel(const User& me);
   void ShowAp(int ap);
 
   Wired<SceneObject> battleButton{this, "battleButton"};
