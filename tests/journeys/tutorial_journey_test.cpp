@@ -561,6 +561,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.WaitFor([] { return BattleEffectCtrl::Find() && BattleEffectCtrl::Find()->IsActionPlaying(); }, 10);
     EXPECT_FALSE(player.CanSee("タップでスキップ ▶▶")) << "the lesson's action says that a tap skips it";
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
+    // The attack stands in the battle's log, as a member's does.
+    EXPECT_TRUE(player.CanSee("敵前衛に合計58,000のダメージ！")) << "the log holds nothing of the player's attack";
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);
     ExpectLitOn("comboLight", {"AssaultButton"});
@@ -614,6 +616,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Shot("tutorial/combo_grown", 0.3f);
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Shot("tutorial/second_attack_pointed", 0.3f);
+    EXPECT_TRUE(player.CanSee("のファイアブレスLv.1が発動！")) << "the log holds nothing of the dragon break";
     // The running break's countdown and badge stand where the first attack's arrow came down.
     EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
     ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton", "PlayerDragonName",

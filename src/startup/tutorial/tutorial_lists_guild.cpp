@@ -2,13 +2,17 @@
 
 #include <numeric>
 
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/world.h"
+#include "framework/text_operations.h"
+#include "framework/times.h"
 #include "guild/tutorial/screens.h"
 #include "guild/tutorial/tutorial_guild_pages.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/effect_parameter.h"
 #include "guildbattle/live/action_buttons_ctrl.h"
+#include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/header_ctrl.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/player_enemies_ctrl.h"
@@ -18,9 +22,13 @@
 #include "home/notification_urge_permission_popup.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/decks/user_deck.h"
+#include "model/decks/user_deck_card.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
+#include "model/owned/user_card.h"
+#include "model/units/heart.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
@@ -95,6 +103,39 @@ std::vector<std::int64_t> Values(const std::array<int, N>& values) {
   return {values.begin(), values.end()};
 }
 
+// The battle's log row of what the player did, as the battle writes a member's: the lesson's log showed nothing of it.
+void LogTheAction(GuildBattleLog::KIND kind, std::int64_t unitId, OptionalId skillId, std::string text,
+                  std::optional<int> combos = {}, OptionalId heartId = {}) {
+  const Rec<User> me = User::Me();
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (!me || !state) return;
+  state->BattleLogs.push_back(GuildBattleLog::Make([&](GuildBattleLog& log) {
+    log.Id = static_cast<std::int64_t>(state->BattleLogs.size()) + 1;
+    log.UserId = me->Id;
+    log.Kind = static_cast<int>(kind);
+    log.CardId = unitId;
+    log.SkillId = skillId;
+    log.HeartId = heartId;
+    if (heartId) log.HeartTiming = static_cast<int>(GuildBattleLog::HEART_TIMING::Fire);
+    log.Level = 1;
+    log.Combos = combos;
+    log.DisplayCombo = combos.has_value();
+    log.CreatedAt = Times::Now();
+    log.ShortText = text;
+    log.Text = std::move(text);
+  }));
+  // The battle's own loops wait in the lesson: the row is taken at once.
+  if (const Ref<BattleLogCtrl> rows = Battle<BattleLogCtrl>()) rows->updateLog(1);
+}
+
+// The orb that leads the player's deck, whose skill the lesson plays.
+std::int64_t LeaderCardId() {
+  const Rec<UserDeck> deck = User::Me()->UsedDeck();
+  const Rec<UserDeckCard> leader = deck ? deck->LeaderCard() : nullptr;
+  const Rec<UserCard> card = leader ? leader->UserCard() : nullptr;
+  return card ? card->CardId : TM::LEADER_CARD_ID;
+}
+
 // The player's skill, played as the battle plays an attack, with the figures that the script gives.
 Routine ScriptedAttack(Host host, bool second) {
   TM& manager = *TM::Instance();
@@ -115,6 +156,10 @@ Routine ScriptedAttack(Host host, bool second) {
 
   if (const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find())
     co_await Ended(sequencer->startEffect(effect, {}));
+  LogTheAction(GuildBattleLog::KIND::Assault, LeaderCardId(), skill ? OptionalId(skill->Id) : OptionalId(),
+               Format("敵前衛に合計{0}のダメージ！",
+                      Extentions::ToCommaString(std::accumulate(damages.begin(), damages.end(), std::int64_t{0}))),
+               second ? TM::SECOND_SKILL_COMBO_NUM : TM::FIRST_SKILL_COMBO_NUM);
 
   const int ap = FULL_AP - SkillAp() * (second ? 2 : 1);
   if (const Ref<HeaderCtrl> header = Battle<HeaderCtrl>()) {
@@ -156,6 +201,11 @@ Routine ReadyDragonBreak(Host host) {
 void InvokeDragonBreak(TM& manager) {
   const Rec<UserBeastHeart> heart = FirstDragonBreak();
   const auto done = [heart] {
+    if (heart && heart->Heart()) {
+      const Rec<UserBeast> dragon = heart->UserBeast();
+      LogTheAction(GuildBattleLog::KIND::Heart, dragon ? dragon->BeastId : 0, {}, heart->Heart()->FlavorTextFire, {},
+                   heart->HeartId);
+    }
     if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(false, heart);
     SetComboBlur(false);
     SetComboAnimation(false);
