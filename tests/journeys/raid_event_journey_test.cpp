@@ -445,9 +445,12 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   WaitForIdle();
 
   player.Tap("raid_attack").WaitFor("RPが足りません", 5);
-  // Each attack's price in RP, on the button that the fever shows and on the one it hides, and the rescues left.
+  // Each attack's price in RP, on the button that the fever shows and on the one it hides, its base price under it,
+  // and the rescues left.
   const Ref<SceneObject> powder = PopupManager::FindFrontPopupObj();
-  const std::pair<const char*, const char*> shown[] = {{"attackRPLabel", "10"},
+  const std::pair<const char*, const char*> shown[] = {{"attackButtonsLabel", "10"},
+                                                       {"fullAttackButtonsLabel", "30"},
+                                                       {"attackRPLabel", "10"},
                                                        {"attackBonusRPLabel", "10"},
                                                        {"attackFullRPLabel", "30"},
                                                        {"attackFullBonusRPLabel", "30"},
