@@ -356,17 +356,29 @@ TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
       {{"id", 1}, {"start_at", TestServer::START - server::kDay}, {"end_at", TestServer::START + server::kDay}});
   server.Me().Set({{"dragon_battle_tutorial_finished_at", nullptr}});
   server["season_missions"].Clear();
+  // The newest of the day's missions is cleared, its reward not yet taken.
+  server["user_general_missions"].AtBy({{"user_id", 1}, {"general_mission_id", 199}})["cleared_at"] =
+      TestServer::START - 3600;
 
   // Without a season mission the badge tells of the daily ones not looked at yet.
   StartGame().Sees("missionNewBadge").Sees("bossGuerrillaBadge");
   EXPECT_FALSE(player.CanSee("missionSpecialBadge"));
   EXPECT_FALSE(player.CanSee("homeBattleButton"));
   EXPECT_EQ(player.Find("mainRoot")->LocalPosition().x, -85);
+  // The count tells of the three cleared, of the day and of the week, whose rewards wait, and of nothing else.
+  EXPECT_EQ(player.Find(Target("NumLabel").In("missionCountBadge"))->Get<Label>()->Text(), "3");
 
-  int newest = 0;
-  for (const auto& mission : User::Me()->UserGeneralMissions())
-    newest = std::max(newest, static_cast<int>(mission->Id));
-  Home::SetLastCheckedUserGeneralDailyMissionId(newest);
+  // The day's missions looked at, and one newer that is already cleared, are no news.
+  std::int64_t newest = 0, newestOpen = 0;
+  for (const auto& mission : User::Me()->UserGeneralMissions()) {
+    if (!mission->IsDaily()) continue;
+    newest = std::max(newest, mission->Id);
+    if (!mission->ClearedAt) newestOpen = std::max(newestOpen, mission->Id);
+  }
+  ASSERT_LT(newestOpen, newest);
+  Home::SetLastCheckedUserGeneralDailyMissionId(static_cast<int>(newestOpen));
+  player.Wait(1.5f).DoesNotSee("missionNewBadge");
+  Home::SetLastCheckedUserGeneralDailyMissionId(static_cast<int>(newest));
   player.Wait(1.5f).DoesNotSee("missionNewBadge");
 
   // The button is the rookie's while the player has a rookie mission.
