@@ -72,6 +72,9 @@ TEST_F(PowerupJourney, FeedsChosenByTheServerRaiseTheOrb) {
   EXPECT_EQ(slots, std::min(std::ssize(feeds) + 1, std::ptrdiff_t{20}));
   EXPECT_EQ(player.Find("usePennyLabel")->Get<Label>()->GetColor(), CustomLabelSetting::TextColor(COLOR_TYPE::WHITE))
       << "the gold held pays for it";
+  // The marks over the button tell what the feeds promise: medals, a chance of a skill's rise, and not the top level.
+  EXPECT_EQ(std::tuple(player.CanSee("medalOn"), player.CanSee("skillupOn"), player.CanSee("levelMaxOn")),
+            std::tuple(true, true, false));
   player.Shot("growth/powerup_feeds").Tap("強化する").Shot("growth/powerup_confirm").Tap("決定");
   WaitForPage<PowerupEffectPage>();
   player.Shot("growth/powerup_result_feeds", 0.7f).Shot("growth/powerup_result_flash", 1.6f);
