@@ -22,6 +22,7 @@ class DeckHeaderCtrl : public Component {
   void SwitchMainBadge(bool used) { mainBadge->SetActive(used); }
   // `onSet` is given the deck's number.
   void OnClickSetMain(std::function<void(int)> onSet);
+  const Rec<UserDeck>& Deck() const { return userDeck; }
 
   Wired<Label> DeckNumLabel{this, "DeckNumLabel"};
   // The page has the first two, the popup the others.

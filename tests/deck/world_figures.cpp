@@ -1,12 +1,14 @@
 #include "tests/support/world_figures.h"
 
 #include "base/sequences.h"
+#include "deck/deck_header_ctrl.h"
 #include "deck/members/deck_item_ctrl.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_subbreak.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
+#include "model/user/user.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 
@@ -31,8 +33,26 @@ Ref<ListItemHeartCtrl> BreakRow(const SceneObject& touched, bool isOnTheDeck) {
 // A member of the deck, whose removal names its place in the deck; a skill, which the deck's removal names and the
 // picker's change puts in; a break on the deck, whose removal names it; and a break of the player's own to choose,
 // which the deck takes in.
+// The deck of a deck's header, which its copy, its clearing, its use and its name name by its number.
+std::optional<std::int64_t> DeckOfTheHeader(const SceneObject& touched) {
+  const Ref<DeckHeaderCtrl> header = touched.GetInParent<DeckHeaderCtrl>();
+  return header && header->Deck() ? std::optional<std::int64_t>(header->Deck()->No) : std::nullopt;
+}
+
 RECORD_ROWS {
   return {
+      {&DeckOfTheHeader, "no"},
+      {&DeckOfTheHeader, "from_no"},
+      // The deck that a copy goes to, chosen by its name; a name that two decks share tells none.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const std::optional<PickerChoice> choice = PickerChoiceAt(touched);
+         if (!choice || choice->title != "コピー先を選択してください" || !User::Me()) return std::nullopt;
+         const RecList<UserDeck> named = Seq::Where(User::Me()->UserDecks(), [&](const Rec<UserDeck>& deck) {
+           return deck->DisplayName.Typed() == choice->text;
+         });
+         return named.size() == 1 ? std::optional<std::int64_t>(named.front()->No) : std::nullopt;
+       },
+       "to_no"},
       {[](const SceneObject& touched) -> std::optional<std::int64_t> {
          const Ref<DeckItemCtrl> row = touched.GetInParent<DeckItemCtrl>();
          return row && row->CardSlot() ? std::optional(row->CardSlot()->Id) : std::nullopt;

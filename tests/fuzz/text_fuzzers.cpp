@@ -20,7 +20,8 @@ std::pair<std::string, std::string> TwoTexts(std::string_view bytes) {
 
 }  // namespace
 
-FUZZ_TARGET_SHARING_RUN(url, 2048) {
+// A page's link and the page's own address, as long as the page that the page target reads may hold them.
+FUZZ_TARGET_SHARING_RUN(url, 64 * 1024) {
   const auto [base, reference] = TwoTexts(bytes);
   Url::Scheme(reference);
   Url::Fragment(reference);

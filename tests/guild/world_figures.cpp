@@ -4,15 +4,32 @@
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/position_rows.h"
+#include "guild/search/base_search_popup.h"
 #include "guild/search/guild_search_item.h"
+#include "guild/search/guild_search_popup.h"
+#include "guild/search/recruit_popup.h"
 #include "guild/search/rookie_user_search_item_ctrl.h"
+#include "guild/search/rookie_user_search_page.h"
 #include "guild/search/user_search_item_ctrl.h"
+#include "guild/search/user_search_popup.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
+#include "model/guild/needed_battle_position.h"
 #include "model/guild/other_guild.h"
 #include "model/guild/rookie.h"
+#include "model/masters/global_setting.h"
+#include "model/masters/grade.h"
+#include "model/search/appeal.h"
+#include "model/search/guild_search_order.h"
+#include "model/search/mood.h"
+#include "model/search/needed_atk_dfn_sum.h"
+#include "model/search/needed_rating.h"
+#include "model/search/needed_users_count.h"
+#include "model/search/rookie_sesrch_seting.h"
+#include "model/search/stay_term.h"
+#include "model/search/user_search_order.h"
 
 namespace olvane {
 namespace {
@@ -233,6 +250,111 @@ RECORD_ROWS {
              return row && row->Shown() ? std::optional(row->Shown()->Id) : std::nullopt;
            },
            "guild_id"}};
+}
+
+// The record of a table that a condition's text names: the one whose label, after the prefix, the text begins with
+// (the longest where several do, as a label shows a suffix after it), as the request writes its id; "0" for no
+// condition.
+template <class T>
+std::optional<std::string> RecordLabelled(std::string_view text, std::string_view prefix = "") {
+  if (text == BaseSearchPopup::NO_CONDITION) return "0";
+  std::optional<std::int64_t> found;
+  std::size_t longest = 0;
+  for (const Rec<T>& row : T::All()) {
+    const std::string label = std::string(prefix) + row->Label;
+    if (!row->Label.empty() && text.starts_with(label) && label.size() > longest) {
+      found = row->Id;
+      longest = label.size();
+    }
+  }
+  return found ? std::optional(std::to_string(*found)) : std::nullopt;
+}
+
+template <class Popup, class T>
+std::optional<std::string> ConditionOf(const SceneObject& label, std::string_view text) {
+  return label.GetInParent<Popup>() ? RecordLabelled<T>(text) : std::nullopt;
+}
+
+// What a request writes for the text at a place of a list of texts, from the list of values beside it.
+template <class Texts, class Values>
+std::optional<std::string> ValueBeside(std::string_view text, const Texts& texts, const Values& values) {
+  for (std::size_t at = 0; at < std::size(texts) && at < std::size(values); ++at) {
+    if (text == std::string_view(texts[at])) return fmt::format("{}", values[at]);
+  }
+  return std::nullopt;
+}
+
+// A rookie's condition of at least a figure, whose texts the rules make of their values.
+template <const auto& Values>
+std::optional<std::string> RookieAtLeast(const SceneObject& label, std::string_view text) {
+  if (!label.GetInParent<RookieUserSearchPopup>()) return std::nullopt;
+  std::vector<std::string> texts;
+  for (const int value : Values)
+    texts.push_back(RookieSesrchSeting::StringFormat(value, RookieSesrchSeting::STATUS_LABEL));
+  return ValueBeside(text, texts, Values);
+}
+
+// The conditions that the search windows show as the player sends them: each names the record, or the value, that the
+// search or the registration asks for.
+CHOSEN_VALUES {
+  namespace Rules = RookieSesrchSeting;
+  return {
+      {"FirstMoodLabel", "first_mood_id", &ConditionOf<BaseSearchPopup, Mood>},
+      {"MoodLabel", "first_mood_id", &ConditionOf<BaseSearchPopup, Mood>},
+      {"SecondMoodLabel", "second_mood_id", &ConditionOf<BaseSearchPopup, Mood>},
+      {"MoodSecondLabel", "second_mood_id", &ConditionOf<BaseSearchPopup, Mood>},
+      {"FirstAppealLabel", "first_appeal_id", &ConditionOf<BaseSearchPopup, Appeal>},
+      {"SecondAppealLabel", "second_appeal_id", &ConditionOf<BaseSearchPopup, Appeal>},
+      {"atkDfnSumLabel", "needed_atk_dfn_sum_id", &ConditionOf<BaseSearchPopup, NeededAtkDfnSum>},
+      {"battlePositionLabel", "needed_battle_position_id", &ConditionOf<BaseSearchPopup, NeededBattlePosition>},
+      {"stayTermLabel", "stay_term_id", &ConditionOf<BaseSearchPopup, StayTerm>},
+      {"usersCountLabel", "needed_users_count_id", &ConditionOf<BaseSearchPopup, NeededUsersCount>},
+      {"ratingLabel", "needed_rating_id", &ConditionOf<GuildSearchPopup, NeededRating>},
+      {"OrderLabel", "guild_search_order_id", &ConditionOf<GuildSearchPopup, GuildSearchOrder>},
+      {"OrderLabel", "user_search_order_id", &ConditionOf<UserSearchPopup, UserSearchOrder>},
+      {"RankLabel", "grade",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         return label.GetInParent<GuildSearchPopup>() ? RecordLabelled<Grade>(text, "ギルドランク") : std::nullopt;
+       }},
+      // The guild search asks for rookies and the approval by the place of the choice; a recruitment takes rookies
+      // or not.
+      {"RookieLabel", "rookie",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (label.GetInParent<GuildSearchPopup>()) {
+           return ValueBeside(text, std::array{BaseSearchPopup::NO_CONDITION, "OK", "NG"}, std::array{0, 1, 2});
+         }
+         if (label.GetInParent<RecruitPopup>()) return ValueBeside(text, std::array{"OK", "NG"}, std::array{1, 0});
+         return std::nullopt;
+       }},
+      {"ApprovalLabel", "auto_approval",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (!label.GetInParent<GuildSearchPopup>()) return std::nullopt;
+         return ValueBeside(text, std::array{BaseSearchPopup::NO_CONDITION, "自動承認", "手動承認"},
+                            std::array{0, 1, 2});
+       }},
+      {"rookieLevelLabel", "level", &RookieAtLeast<Rules::Level>},
+      {"rookieMaxDamageLabel", "max_damage", &RookieAtLeast<Rules::MaxDamage>},
+      {"rookieMaxYellLabel", "max_yell", &RookieAtLeast<Rules::MaxYell>},
+      {"rookieMaxYellCountLabel", "max_yell_count", &RookieAtLeast<Rules::MaxYellCount>},
+      {"rookieAttendCountLabel", "attend_count",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (!label.GetInParent<RookieUserSearchPopup>()) return std::nullopt;
+         return ValueBeside(text, Rules::STATUS_BATTLE_LABEL, Rules::AttendCount);
+       }},
+      {"rookieMaxAtkDfnSumLabel", "max_atk_dfn_sum",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (!label.GetInParent<RookieUserSearchPopup>()) return std::nullopt;
+         if (GlobalSetting::IsRookieSupport1stUpdateStart()) {
+           return ValueBeside(text, Rules::MaxAtkDfnSumDisp1stUpdateAfter, Rules::MaxAtkDfnSum1stUpdateAfter);
+         }
+         return ValueBeside(text, Rules::MaxAtkDfnSumDisp, Rules::MaxAtkDfnSum);
+       }},
+      {"rookieSearchOrderLabel", "order",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (!label.GetInParent<RookieUserSearchPopup>()) return std::nullopt;
+         return ValueBeside(text, Rules::Order, Rules::OrderKey);
+       }},
+  };
 }
 
 }  // namespace

@@ -76,9 +76,38 @@ int DrawnBelow(const SceneObject& object, std::string_view name) {
   return count;
 }
 
+// The place of a text among words that "|" parts, as the one figure it reads; none for a text that is none of them.
+std::vector<std::int64_t> PlaceAmong(std::string_view words, std::string_view text) {
+  std::int64_t place = 0;
+  for (std::size_t from = 0;; ++place) {
+    const std::size_t bar = std::min(words.find('|', from), words.size());
+    if (words.substr(from, bar - from) == text) return {place};
+    if (bar == words.size()) return {};
+    from = bar + 1;
+  }
+}
+
 std::map<std::string, std::vector<RecordRow> (*)()>& RegisteredRows() {
   static std::map<std::string, std::vector<RecordRow> (*)()> registered;
   return registered;
+}
+
+std::map<std::string, std::vector<ChosenValue> (*)()>& RegisteredChoices() {
+  static std::map<std::string, std::vector<ChosenValue> (*)()> registered;
+  return registered;
+}
+
+// The window of the picker that holds an object.
+const SceneObject* PickerHolding(const SceneObject& touched) {
+  for (const SceneObject* at = &touched; at; at = at->ParentPointer()) {
+    if (at->Name().ends_with("PickerPopup")) return at;
+  }
+  return nullptr;
+}
+
+std::string PlainTextOf(const SceneObject* object) {
+  const Ref<Label> label = object ? object->Get<Label>() : nullptr;
+  return label ? label->PlainText() : std::string();
 }
 
 // The name of a row of a list without what tells the rows apart: a number at its end, "_" before it, or "(Clone)".
@@ -121,6 +150,31 @@ const SceneObject* RowHolding(const SceneObject& touched) {
 
 }  // namespace
 
+std::optional<PickerChoice> PickerChoiceAt(const SceneObject& touched) {
+  const SceneObject* picker = PickerHolding(touched);
+  if (!picker) return std::nullopt;
+  const SceneObject* item = nullptr;
+  for (const SceneObject* at = &touched; at && at != picker; at = at->ParentPointer()) {
+    if (at->Name().starts_with("picker_item")) item = at;
+  }
+  if (!item) return std::nullopt;
+  return PickerChoice{PlainTextOf(picker->FindDeep("titleLabel").Get()),
+                      PlainTextOf(item->FindDeep("PickerLabel").Get())};
+}
+
+bool AddChosenValues(const char* file, std::vector<ChosenValue> (*values)()) {
+  return RegisteredChoices().emplace(file, values).second;
+}
+
+const std::vector<ChosenValue>& AllChosenValues() {
+  static const std::vector<ChosenValue> all = [] {
+    std::vector<ChosenValue> values;
+    for (const auto& [file, made] : RegisteredChoices()) std::ranges::move(made(), std::back_inserter(values));
+    return values;
+  }();
+  return all;
+}
+
 bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)()) {
   return RegisteredRows().emplace(file, rows).second;
 }
@@ -136,11 +190,38 @@ const std::vector<RecordRow>& AllRecordRows() {
 
 void RecordWatch::Touched(Vec2 point, TestServer& server) {
   if (server.IsApart() || !PageManager::InstanceOrNull()) return;
+  // What the labels of choices show as the player touches: the requests that the touch sends hold it.
+  chosen.clear();
+  chosenCalls = server.Logged();
+  if (!AllChosenValues().empty()) {
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->ActiveInHierarchy()) continue;
+      const std::string& name = label->Object()->Name();
+      for (const ChosenValue& value : AllChosenValues()) {
+        if (name != value.label) continue;
+        const std::string text = label->PlainText();
+        if (const std::optional<std::string> sends = value.sends(*label->Object(), text)) {
+          chosen.push_back({&value, *sends, label->Object()->Path(), text});
+        }
+      }
+    }
+  }
   const Ref<TouchArea> area = TouchArea::At(point);
   if (!area) return;
   std::vector<Expected> expected;
   for (const RecordRow& row : AllRecordRows()) {
     if (const std::optional<std::int64_t> record = row.recordOf(*area->Object())) expected.push_back({*record, &row});
+  }
+  const std::optional<PickerChoice> choice = PickerChoiceAt(*area->Object());
+  if (choice && expected.empty()) {
+    // A choice that no row declares is declared by a label of choices that shows it, once the picker has written it.
+    undeclared = Undeclared{area->Object()->Path(), PageManager::CurrentPageName(), server.Logged(), choice->text};
+    return;
+  }
+  if (choice && pending) {
+    // A picker asked from a row chooses a second record for the row's request, as the deck that a copy goes to.
+    std::ranges::move(expected, std::back_inserter(pending->expected));
+    return;
   }
   if (expected.empty()) {
     // A window that a declared row opens (its question, a dialog that tells how it went) goes on with that row's
@@ -163,7 +244,21 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
   pending = Pending{std::move(expected), area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
 }
 
+// Whether a label of choices shows a text, as a picker writes the choice into the label that asked for it.
+bool IsShownAsChosen(std::string_view text) {
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (!label->ActiveInHierarchy() || PickerHolding(*label->Object())) continue;
+    for (const ChosenValue& value : AllChosenValues()) {
+      if (label->Object()->Name() != value.label) continue;
+      const std::string shown = label->PlainText();
+      if (shown == text && value.sends(*label->Object(), shown)) return true;
+    }
+  }
+  return false;
+}
+
 void RecordWatch::LookUndeclared(TestServer& server) {
+  if (undeclared->picked && IsShownAsChosen(*undeclared->picked)) return undeclared.reset();
   const std::size_t logged = server.Logged();
   if (logged < undeclared->calls) undeclared->calls = 0;
   const Rec<User> me = User::Me();
@@ -171,8 +266,15 @@ void RecordWatch::LookUndeclared(TestServer& server) {
     for (const std::string& field : call.FieldNames()) {
       const std::optional<std::int64_t> named = field.ends_with("_id") ? call.OptionalInt(field) : std::nullopt;
       if (!named || *named <= 0 || (me && *named == me->Id)) continue;
-      ADD_FAILURE() << call.path << " names " << field << " " << *named << " from a touch in " << undeclared->row
-                    << ", a row of a list that no RECORD_ROWS declares: say which record it stands for";
+      if (undeclared->picked) {
+        ADD_FAILURE() << call.path << " names " << field << " " << *named << " after the choice 「"
+                      << *undeclared->picked << "」 of a picker (" << undeclared->row
+                      << "), which no RECORD_ROWS declares and no CHOSEN_VALUES label shows: say which record it "
+                         "stands for";
+      } else {
+        ADD_FAILURE() << call.path << " names " << field << " " << *named << " from a touch in " << undeclared->row
+                      << ", a row of a list that no RECORD_ROWS declares: say which record it stands for";
+      }
       return undeclared.reset();
     }
     // The first request that the touch sends tells.
@@ -182,7 +284,24 @@ void RecordWatch::LookUndeclared(TestServer& server) {
   if (PageManager::CurrentPageName() != undeclared->page) undeclared.reset();
 }
 
+void RecordWatch::LookChosen(TestServer& server) {
+  const std::size_t logged = server.Logged();
+  if (logged < chosenCalls) chosenCalls = 0;
+  if (!chosen.empty()) {
+    for (const server::Call& call : server.CallsFrom(chosenCalls)) {
+      for (const Chosen& each : chosen) {
+        if (!call.Has(each.value->field)) continue;
+        EXPECT_EQ(call.Field(each.value->field), each.sends)
+            << call.path << " sends " << each.value->field << " " << call.Field(each.value->field) << ", where "
+            << each.label << " showed 「" << each.text << "」 as the player sent it, which stands for " << each.sends;
+      }
+    }
+  }
+  chosenCalls = logged;
+}
+
 void RecordWatch::Look(TestServer& server) {
+  LookChosen(server);
   if (undeclared) LookUndeclared(server);
   if (!pending) return;
   for (const Expected& expected : pending->expected) {
@@ -388,7 +507,9 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
-      if (name != figure.label || figure.shows != shows || *figure.differs || (figure.isHeld && figure.isHeld()) ||
+      // A label of words is a label of text, as one of digits is.
+      const Shows read = figure.shows == Shows::Words ? Shows::Digits : figure.shows;
+      if (name != figure.label || read != shows || *figure.differs || (figure.isHeld && figure.isHeld()) ||
           (onlyUnderBlocker && !figure.isUnderBlocker) ||
           (shows == Shows::SpriteDigits && digitsAfter != figure.digitsAfter)) {
         continue;
@@ -399,7 +520,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       if (!held) continue;
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
-      const std::vector<std::int64_t> shown = FiguresOf(text);
+      const std::vector<std::int64_t> shown = figure.shows == Shows::Words ? PlaceAmong(figure.words, text) : FiguresOf(text);
       const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
       // The rows of a list share their paths: each label is a figure of its own.
       found.push_back(

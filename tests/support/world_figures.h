@@ -41,8 +41,9 @@ struct Seen {
 // How the screen shows a figure: as the digits of a label; as the fill of a gauge, in hundredths of its length (a
 // full bar reads 100); as digits drawn as sprites, each sprite shown below the object whose name ends in "_" and its
 // digits ("font_limit_num_2"), read from the left; or as how many objects of one name are drawn below it, as the
-// meteors that stand for a king's shields.
-enum class Shows { Digits, Fill, SpriteDigits, Drawn };
+// meteors that stand for a king's shields; or as one of the words that a label says of a record's state ("ブロック" or
+// "ブロック中"), read as the place of its text among them.
+enum class Shows { Digits, Fill, SpriteDigits, Drawn, Words };
 
 // A figure that the screen shows of a quantity that the server keeps, and where the server's world keeps it. Whenever
 // the game has settled, every label shown that one of these names reads what the world holds.
@@ -74,6 +75,9 @@ struct WorldFigure {
   // A figure of an effect that plays while a blocker holds the screen (a bingo's reward count): compared whenever no
   // request is on its way and no page is changing, the blocker up or not.
   bool isUnderBlocker = false;
+  // For `Shows::Words`, the words of the label, each for its place from 0, with "|" between them; a text that is none
+  // of them reads nothing that agrees.
+  const char* words = "";
 };
 
 // The figures of every feature.
@@ -167,11 +171,37 @@ struct RecordRow {
 const std::vector<RecordRow>& AllRecordRows();
 bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)());
 
+// The choice of a picker that a touch lies on: the picker's title and the text of the choice touched; none for a
+// touch elsewhere.
+struct PickerChoice {
+  std::string title;
+  std::string text;
+};
+std::optional<PickerChoice> PickerChoiceAt(const SceneObject& touched);
+
+// A label that shows what the player has chosen for a request to send, as a condition picked from a list or an amount
+// counted up: a request that leaves from a touch until the next one and holds the field sends what the label showed
+// at that touch, whether the field names a record by its id, a value, or a key of its own.
+struct ChosenValue {
+  // The label, by the name of its object.
+  const char* label;
+  // The request's field.
+  const char* field;
+  // What the request sends for what the label shows, as the request writes it; none where the label, as it lies,
+  // shows no choice of that field (a label of its name in another window) or a text that names none.
+  std::optional<std::string> (*sends)(const SceneObject& label, std::string_view text);
+};
+
+const std::vector<ChosenValue>& AllChosenValues();
+bool AddChosenValues(const char* file, std::vector<ChosenValue> (*values)());
+
 // Holds a request that a tap on a row sends, and a screen that it opens, to that row's own record: from a touch in a
 // row until the game sends a request of one of the row's fields, a screen that the row opens is up, another row or
-// the page outside the windows that the row opens is touched, or the page changes. A row of a list that no
-// `RecordRow` declares (one of several siblings of one name) whose touch sends a request naming a record by an id
-// fails, so that every such row is held to its record.
+// the page outside the windows that the row opens is touched, or the page changes; a picker asked from the row goes
+// on with it. A row of a list that no `RecordRow` declares (one of several siblings of one name), or a picker's choice
+// that no `RecordRow` declares and no `ChosenValue` label shows, whose touch sends a request naming a record by an id
+// fails, so that every such row is held to its record. And every request holds what the `ChosenValue` labels showed
+// at the touch that sent it.
 class RecordWatch {
  public:
   // Before the frame that takes a touch at `point`.
@@ -196,9 +226,21 @@ class RecordWatch {
     std::string row;
     std::string page;
     std::size_t calls = 0;
+    // For a picker's choice, its text, which a `ChosenValue` label showing it declares.
+    std::optional<std::string> picked;
   };
   std::optional<Undeclared> undeclared;
   void LookUndeclared(TestServer& server);
+  // What the `ChosenValue` labels showed at the last touch, and the requests seen since.
+  struct Chosen {
+    const ChosenValue* value = nullptr;
+    std::string sends;
+    std::string label;
+    std::string text;
+  };
+  std::vector<Chosen> chosen;
+  std::size_t chosenCalls = 0;
+  void LookChosen(TestServer& server);
 };
 
 }  // namespace olvane
@@ -210,6 +252,12 @@ class RecordWatch {
   std::vector<RecordRow> RecordRowsOfThisFile();                                                        \
   [[maybe_unused]] const bool areRecordRowsRegistered = AddRecordRows(__FILE__, &RecordRowsOfThisFile); \
   std::vector<RecordRow> RecordRowsOfThisFile()
+
+// And the labels that show what its requests are to send.
+#define CHOSEN_VALUES                                                                                         \
+  std::vector<ChosenValue> ChosenValuesOfThisFile();                                                          \
+  [[maybe_unused]] const bool areChosenValuesRegistered = AddChosenValues(__FILE__, &ChosenValuesOfThisFile); \
+  std::vector<ChosenValue> ChosenValuesOfThisFile()
 
 #define WORLD_FIGURES                                                                               \
   std::vector<WorldFigure> FiguresOfThisFile();                                                     \

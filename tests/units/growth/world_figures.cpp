@@ -5,6 +5,7 @@
 #include "server/rewards.h"
 #include "shell/popups/popup_manager.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/growth/auto_select_setting_popup.h"
 #include "units/growth/inherit_popups.h"
 #include "units/growth/line_feed_ctrl.h"
 #include "units/growth/powerup_tab_ctrl.h"
@@ -51,7 +52,15 @@ WORLD_FIGURES {
 // A feed of the evolution's tab, which the evolution takes; a skill of the orb that a skill passed on takes the place
 // of; an item of the player's, which its row uses.
 RECORD_ROWS {
-  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+  return {// The amount of an item to use, as its picker offers it.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const std::optional<PickerChoice> choice = PickerChoiceAt(touched);
+             const std::vector<std::int64_t> figures = choice ? FiguresOf(choice->text) : std::vector<std::int64_t>{};
+             if (!choice || choice->title != "個数選択" || figures.size() != 1) return std::nullopt;
+             return figures.front();
+           },
+           "amount"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<UseItemCtrl> row = touched.GetInParent<UseItemCtrl>();
              return row && row->userItem ? std::optional(row->userItem->ItemId) : std::nullopt;
            },
@@ -73,6 +82,16 @@ RECORD_ROWS {
            },
            "override_user_card_skill_id"}};
 }
+
+// The bounds of cost that the automatic choice of feeds asks the server for: "-" asks for none.
+std::optional<std::string> CostBound(const SceneObject& label, std::string_view text) {
+  if (!label.GetInParent<AutoSelectSettingPopup>()) return std::nullopt;
+  if (text == "-") return "";
+  const std::vector<std::int64_t> figures = FiguresOf(text);
+  return figures.size() == 1 ? std::optional(std::to_string(figures.front())) : std::nullopt;
+}
+
+CHOSEN_VALUES { return {{"costMinLabel", "min_cost", &CostBound}, {"costMaxLabel", "max_cost", &CostBound}}; }
 
 }  // namespace
 }  // namespace olvane
