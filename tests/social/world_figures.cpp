@@ -44,6 +44,17 @@ constexpr char ATTENDED[] = "attend_count", STUNNED[] = "stun_count", HEALED[] =
 WORLD_FIGURES {
   return {
       {"UserLevelLabel", "ProfilePage", OfTheProfile<LEVEL>},
+      // Whether the player blocks the one whom the profile shows, as its block button says.
+      {.label = "BlockButtonLabel",
+       .within = "ProfilePage",
+       .reads = [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<ProfilePage> profile = seen.Row<ProfilePage>();
+         if (!profile || !profile->ShowUser() || profile->ShowUser()->Id == seen.me) return std::nullopt;
+         return seen.world["user_blocks"].Count({{"user_id", seen.me}, {"target_user_id", profile->ShowUser()->Id}}) >
+                0;
+       },
+       .shows = Shows::Words,
+       .words = "ブロック|ブロック中"},
       {"UserStatusLabel", "ProfilePage", OfTheProfile<POWER>},
       {"RookieStatusLabel", "ProfilePage", OfTheProfile<POWER>},
       {"BattleCountLabel", "UserBattleRecordPopup", OfTheRecord<ATTENDED>},
