@@ -298,6 +298,22 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   player.Shot("king/atlas_page_level_two");
 }
 
+// The king stands on the stage behind the panels: a drag over it, or a tap that slips, leaves the panels on the king
+// and out of the header.
+TEST_F(AtlasDisplayJourney, ADragOverTheKingLeavesItsPanelsOnIt) {
+  server.PauseActors();
+  EnterBattle().Sees("残りメテオ");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const Ref<SceneObject> panel = player.Find("meteoriteInfoRoot");
+  const Vec3 before = panel->Position();
+  for (const float by : {-160.f, 160.f}) {
+    player.Press({360, 760}).MoveTo({360, 760 + by}, 0.3f);
+    EXPECT_EQ(panel->Position(), before) << "a drag of " << by << " moves the panels";
+    player.Release().Wait(0.5f);
+    EXPECT_EQ(panel->Position(), before);
+  }
+}
+
 TEST_F(AtlasDisplayJourney, TheMeteorsOnTheStageAreTheShieldsLeftAndFallOneByOne) {
   server.PauseActors();
   server["guild_battle_kings"].At(1)["shield_count"] = 3;

@@ -37,7 +37,11 @@ float Remaining(float rate, float seconds) { return std::exp(-rate * seconds); }
 ScrollView::ScrollView() : scrollBar(this, "scrollBar", Need::Optional) { drags = Drags::Vertical; }
 ScrollView::~ScrollView() = default;
 
-Vec2 ScrollView::Axes() const { return {drags == Drags::Vertical ? 0 : 1, drags == Drags::Horizontal ? 0 : 1}; }
+// A view that takes no drags scrolls on neither side: its content stays where it was laid out.
+Vec2 ScrollView::Axes() const {
+  if (drags == Drags::None) return Vec2(0);
+  return {drags == Drags::Vertical ? 0 : 1, drags == Drags::Horizontal ? 0 : 1};
+}
 
 Rect ScrollView::View() const { return {Object()->Box().min + margin, Object()->Box().max - margin}; }
 
