@@ -364,6 +364,26 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.Sees("竜王を討伐せよ！");
 }
 
+// A fainted player finds every skill grey: the window says why, and that the player gets up again by the clock, as the
+// server raises a fainted member after a while.
+TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGetsUp) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  SkipTime(TimeSpan::FromSeconds(125));
+  player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
+  player.Sees("気絶中　回復を待とう").Tap("攻撃").Sees("気絶中はスキルを使えません");
+  player.Sees("しばらくすると立ち上がります").Shot("king/fainted_skills");
+  player.Tap("たたかう").Sees("気絶中のため使用できません。").Tap("閉じる");
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
+  player.Wait(0.4f).Tap("閉じる").Tap("回復").Sees("気絶中はスキルを使えません").Tap("閉じる");
+
+  // Up again, the player's skills stand as ever.
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([] { return State()->HitPoint > 0; }, 15).DoesNotSee("気絶中　回復を待とう");
+  player.Tap("攻撃").Sees("たたかう").DoesNotSee("気絶中はスキルを使えません");
+}
+
 std::string FinisherCountdown() {
   const Ref<SceneObject> label = ::olvane::World::Find("kingHeartTimeLabel");
   return label ? label->Get<SpriteLabel>()->Text() : "";

@@ -136,6 +136,8 @@ void GuildBattleSkillSelectPopupForEventKing::WriteName(const Ref<SceneObject>& 
 }
 
 void GuildBattleSkillSelectPopupForEventKing::RefreshHead() {
+  // A fainted player's skills are all grey: the notice says why, and that the player gets up again by the clock.
+  stunNotice->SetActive(LiveBattle()->HitPoint < 1);
   const int bonus = LiveBattle()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
   heroBonusInfo->SetActive(bonus >= 1);
   if (bonus >= 1) heroBonusInfoLabel->SetText(Format("[{0}]", bonus));
