@@ -59,6 +59,12 @@ class DeckSkillsJourney : public JourneyTest {
     return Seq::Select(rows, &std::pair<float, std::int64_t>::second);
   }
 
+  // Whether the deck offers that button, in view or scrolled away.
+  static bool Offered(const char* id) {
+    const Ref<SceneObject> button = PageManager::GetCurrentPageObject()->FindById(id);
+    return button && button->ActiveInHierarchy();
+  }
+
   // A button of that skill's row, by its id.
   Player& TapOn(std::int64_t skillId, const char* button) {
     return player.Tap(Rows().at(Seq::IndexOf(ListedIds(), skillId))->Object()->FindById(button));
@@ -92,6 +98,8 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
 TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   server.Me()["max_skill_cost"] = 30;
   OpenDeck().Tap("スキル").Sees("23/30").ScrollTo("はずす").Shot("deck_skills/panel");
+  EXPECT_EQ(std::tuple(Offered("skillRecommentButtonFront"), Offered("skillRecommentButtonBack")),
+            std::tuple(true, false));
   EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 301));
 
   player.Tap("物理").Tap("スキルを追加");
@@ -374,6 +382,9 @@ TEST_F(DeckSkillsJourney, ABattleLocksSkillsAndCosts) {
   server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
   OpenDeck().Tap("閉じる").Tap("スキル").ScrollTo("紅蓮斬");
   for (const char* button : {"スキルを追加", "はずす", "前衛おすすめ", "skillSortButton"}) player.DoesNotSee(button);
+  player.Tap("後衛スキル").Wait(0.5f);
+  EXPECT_EQ(std::tuple(Offered("skillRecommentButtonFront"), Offered("skillRecommentButtonBack")),
+            std::tuple(false, false));
   player.Tap("コストアップ").Tap("自動ふりわけ");
   Alerts("召喚バトル中はふりわけることができません。").Tap("リセット");
   Alerts("召喚バトル中はリセットできません。");
