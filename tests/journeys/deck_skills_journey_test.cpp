@@ -147,7 +147,10 @@ TEST_F(DeckSkillsJourney, AChangeThatTakesTheLastOfTheCostIsMade) {
 }
 
 TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
-  OpenDeck().Tap("スキル").Tap("ドラゴンブレイク").ScrollTo("変更").Shot("deck_skills/breaks");
+  OpenDeck().Tap("スキル").Tap("ドラゴンブレイク");
+  // Each tab's recommendation says which breaks it sets.
+  player.Tap("heartAotoButton").Sees("ドラゴンブレイクのみを").DoesNotSee("サブドラブレのみを").Tap("キャンセル");
+  player.ScrollTo("変更").Shot("deck_skills/breaks");
   player.DoesNotSee("はずす").Tap("変更").Sees("ドラゴンブレイク選択").Shot("deck_skills/select_break").Tap("選択");
   Sent("deck_hearts/replace");
   BackOnDeck().Tap("ブレイクを追加").Tap("選択");
@@ -156,7 +159,8 @@ TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
   Alerts("選択できるドラゴンブレイクがありません。").Tap("はずす");
   Alerts("ドラゴンブレイクを外しました。");
 
-  BackOnDeck().Tap("サブドラブレ").ScrollTo("変更").Shot("deck_skills/sub_breaks").Tap("変更");
+  BackOnDeck().Tap("サブドラブレ").Tap("subbreakAotoButton").Sees("サブドラブレのみを").Tap("キャンセル");
+  player.ScrollTo("変更").Shot("deck_skills/sub_breaks").Tap("変更");
   player.Sees("サブドラブレ選択").Tap("選択");
   Sent("deck_subbreaks/replace");
   BackOnDeck().Tap("はずす");
