@@ -204,8 +204,11 @@ TEST_F(RegionBattlePageJourney, TapsMeantForTheLinesOfTheDistributionReachNothin
   const auto framed = [&] { return Shows("joinedUnionFrame"); };
   const auto standsWhole = [&] { return framed() && player.CanTap("ホーム") && player.CanTap("menuButton"); };
   int taps = 0;
-  for (; taps < 60 && !standsWhole(); ++taps) {
-    player.Wait(0.6f).TapAt(OVER_THE_TALK);
+  // Each tap is made only while the page does not yet stand whole: one made after is the player's own.
+  for (; taps < 60; ++taps) {
+    player.Wait(0.6f);
+    if (standsWhole()) break;
+    player.TapAt(OVER_THE_TALK);
     ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps;
   }
   ASSERT_TRUE(standsWhole());
@@ -215,6 +218,23 @@ TEST_F(RegionBattlePageJourney, TapsMeantForTheLinesOfTheDistributionReachNothin
   EXPECT_TRUE(PageManager::IsCurrentPage<RegionBattle::GuildRegionBattlePage>());
   // Once the page stands, the same tap is the player's own.
   player.Wait(0.5f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+}
+
+// A player who mashes through the lines, three taps a second, goes on tapping for a moment after the page has come
+// back whole under the finger: those taps are the lines' too, and the talk under them opens only for a later one.
+TEST_F(RegionBattlePageJourney, TapsMashedThroughTheDistributionStillReachNothingAsThePageComesBack) {
+  Enter();
+  player.WaitFor([] { return StoryManager::IsShowRoot(); });
+  constexpr Vec2 OVER_THE_TALK{331, 178};
+  const auto framed = [&] { return Shows("joinedUnionFrame"); };
+  for (int taps = 0; taps < 150 && !framed(); ++taps) player.Wait(0.3f).TapAt(OVER_THE_TALK);
+  ASSERT_TRUE(framed());
+  // The header and the footer come back, and the page stands whole: the hand has not yet stopped.
+  for (int taps = 0; taps < 4; ++taps) {
+    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+    ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " after the page came back";
+  }
+  player.Wait(1).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
 }
 
 struct RegionBattleAttackJourney : RegionBattlePageJourney {

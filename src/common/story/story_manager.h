@@ -17,6 +17,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
 
   // How long after a story closes the taps that were still meant for it reach nothing.
   static constexpr float TAPS_PAST_THE_END_SECONDS = 0.4f;
+  // The same after an announcer's production that gives the whole page back once it has stood whole: the beat in
+  // which a player who hurried through the lines sees the page under the finger and stops.
+  static constexpr float TAPS_PAST_A_PRODUCTION_SECONDS = 1.0f;
 
   static Routine StartStories(std::vector<Story> stories);
   // Leaves the overlay as the line dressed it.

@@ -643,7 +643,7 @@ Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {
 
 Routine GuildRegionBattleCtrl::UncoverAfterProduction() {
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(regionBattleSetting->DurationShowHeaderFooter + StoryManager::TAPS_PAST_THE_END_SECONDS);
+  co_await Seconds(regionBattleSetting->DurationShowHeaderFooter + StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS);
   productionCover->SetActive(false);
 }
 

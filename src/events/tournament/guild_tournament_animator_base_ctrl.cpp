@@ -46,7 +46,7 @@ void GuildTournamentAnimatorBaseCtrl::ShowTouchBlock(bool show) {
 
 Routine GuildTournamentAnimatorBaseCtrl::SwallowTapsPastTheEnd() {
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(StoryManager::TAPS_PAST_THE_END_SECONDS);
+  co_await Seconds(StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS);
 }
 void GuildTournamentAnimatorBaseCtrl::ShowTextEndArrow(bool show) { textEndArrowObj->SetActive(show); }
 
