@@ -71,9 +71,16 @@ BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Gu
 
 Coroutine<bool> GuildPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildsApi::Show(ArgsOf<GuildPage>(*param).guildId);
+  if (ApiCommon::HasError(answer)) co_return false;
+  Rec<OtherGuild> shown;
+  try {
+    shown = AnswerOf<GuildsApi::ShowAnswer>(answer)->Guild;
+  } catch (const DataError&) {
+    // A guild that is not one is as none.
+  }
   // Without its guild the page has nothing to show.
-  if (ApiCommon::HasError(answer) || !answer["guild"].IsObject()) co_return false;
-  param->Set(KsConst::PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  if (!shown) co_return false;
+  Prepare(*param, shown);
   co_return true;
 }
 
@@ -85,7 +92,7 @@ Routine GuildPage::Init(Params param) {
   // Outside any guild there is no member row: the player then has no guild to compare with.
   if (const Rec<GuildUser> mine = MyMember()) _prevMyGuildId = mine->GuildId;
   bannerCtrl->UpdateBanner();
-  data = param.Get<Data>(KsConst::PARAM_KEY_BEFORE_INIT_VALUE);
+  _otherGuild = Prepared<Rec<OtherGuild>>(param);
   LoadGuild();
   if (isMyGuild()) {
     trophyMyGuildPadding->SetActive(HasRepresentTrophy());
@@ -121,7 +128,6 @@ Routine GuildPage::AfterInit(Params param) {
 float GuildPage::ScrolledY() const { return ScrollPanel->Position().y; }
 
 void GuildPage::LoadGuild() {
-  _otherGuild = data["guild"].As<OtherGuild>();
   MemberNum = static_cast<int>(_otherGuild->GuildUsers().size());
   MemberMaxNum = CappedCount(std::max(_otherGuild->Capacity, MemberNum), Guild::MAX_MEMBERS, "A guild page's places");
   isAutoLoop = isMyGuild();
@@ -266,7 +272,7 @@ void GuildPage::ChangeTabMember() {
 void GuildPage::DispTalk() {
   if (isFirstShow) {
     isFirstShow = false;
-    ShowTalk(data["guild"]["guild_messages"].AsList<GuildMessage>(), {});
+    ShowTalk(_otherGuild->GuildMessages(), {});
     return;
   }
   const int limit = GlobalSetting::First() ? GlobalSetting::First()->MaxTalkCount : 0;

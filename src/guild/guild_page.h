@@ -104,7 +104,6 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void Join();
 
   Rec<OtherGuild> _otherGuild;
-  Data data;
   TAB_STATE tabState = TAB_STATE::GuildInfo;
   bool isFirstShow = true;
   GuildUserSortOrder::ORDER sortOrder = GuildUserSortOrder::ORDER::AtkDfnSumDesc;

@@ -2,6 +2,7 @@
 
 #include "model/core/table.h"
 #include "model/guild/guild.h"
+#include "model/guild/other_guild.h"
 #include "model/search/recruit_conditions.h"
 #include "model/search/user_rookie_search.h"
 #include "model/search/user_search.h"
@@ -10,6 +11,7 @@
 namespace olvane {
 
 RECORD(GuildsApi::GuildsAnswer, COLUMNS(Guilds));
+RECORD(GuildsApi::ShowAnswer, COLUMNS(Guild));
 RECORD(GuildsApi::JoinAnswer, COLUMNS(LeaderUser));
 RECORD(GuildsApi::UserSearchesAnswer, COLUMNS(UserSearches));
 RECORD(GuildsApi::RookieSearchesAnswer, COLUMNS(RookieSearches));

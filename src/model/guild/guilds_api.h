@@ -7,6 +7,7 @@
 namespace olvane {
 
 struct Guild;
+struct OtherGuild;
 struct RecruitConditions;
 struct User;
 struct UserRookieSearch;
@@ -31,6 +32,10 @@ struct GuildsApi {
     Pager<UserRookieSearch> RookieSearches;
   };
 
+  // The answer of `Show`: the guild, with the latest messages of its talk, or none.
+  struct ShowAnswer : Record<ShowAnswer> {
+    Rec<OtherGuild> Guild;
+  };
   // Without an id, the player's own guild.
   static Request Show(std::optional<std::int64_t> guildId, OnSuccess ok = {});
   static Request Histories(int page, std::int64_t guildId, OnSuccess ok = {});
