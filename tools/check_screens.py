@@ -41,7 +41,10 @@ KEYS = [
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*"([^"]+)"')),
     ("key", re.compile(r'\b(?:param|params|\w*Param|\w*Params)\s*\[\s*"([^"]+)"\s*\]')),
+    # A table given beside a screen's path to any function that opens it, a helper of the caller's own as well.
+    ("key", re.compile(r'\bScreenOf<[\w:]+>::\w+\s*,\s*(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
     # The same spelled by a named constant, of this file or another's: the name is the fault, wherever its text stands.
+    ("key", re.compile(r"\bScreenOf<[\w:]+>::\w+\s*,\s*(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\b" + OPENERS + r"(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"

@@ -30,6 +30,12 @@ class NamedByHand : public BasePage {
   static bool Shown(const Params& param) { return param.GetValueOrDefault<bool>(PARAM_SHOWN); }
   static std::string Renamed(const Params& param) { return param[Keys::USER_ID].ToString(); }
 
+  // A table given beside a screen's path to a helper of this file's own, by a literal and by a named constant.
+  void ByHelper(std::int64_t id) {
+    Open(ScreenOf<ProfilePage>::PATH, {{"user_id", id}});
+    Open(ScreenOf<ProfilePage>::PATH, {{Keys::USER_ID, id}});
+  }
+
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };
