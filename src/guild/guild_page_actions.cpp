@@ -52,9 +52,7 @@ void OpenWebView(const std::string& url) {
 
 }  // namespace
 
-void GuildPage::OnClickBattleHistory() {
-  PageManager::Go<GuildBattleHistoryPage>({{"guildId", _otherGuild->Id}}, FORCE);
-}
+void GuildPage::OnClickBattleHistory() { PageManager::Go<GuildBattleHistoryPage>({.guildId = _otherGuild->Id}, FORCE); }
 
 void GuildPage::OnClickGuildMissionButton() {
   GuildLetter::ReadTactics();

@@ -274,7 +274,7 @@ TEST_F(GuildBattlePrepareJourney, APlayerWithoutAGuildSeesNoDetailsOfAnotherGuil
   server["guild_users"].Erase(server.Member(1).Id());
   server["guilds"].At(1)["users_count"] = 7;
   SignIn();
-  OpenPage<GuildBattleHistoryPage>({{"guildId", 2}});
+  OpenPage<GuildBattleHistoryPage>({.guildId = 2});
   player.Sees("対戦相手：暁の旅団").Wait(1);
   EXPECT_FALSE(player.CanSee("detailButton"));
 }

@@ -269,7 +269,7 @@ const LongList LISTS[] = {
     {"A page of requests", 50, "my_guilds/requests", [](Opener& test) { test.OpenPage<RequestsPage>(); },
      [] { return RowsIn("table", "request_"); }},
     {"The battle history", 100, "my_guilds/histories",
-     [](Opener& test) { test.OpenPage<GuildBattleHistoryPage>({{"guildId", 2}}); },
+     [](Opener& test) { test.OpenPage<GuildBattleHistoryPage>({.guildId = 2}); },
      [] { return RowsIn("HistoryTable", "21BattleResultItemCtrl_"); }},
     {"A list of players", BaseUserListPage::MAX_USERS, "users/my_blocks",
      [](Opener& test) { test.OpenPage<BlockListPage>(); },

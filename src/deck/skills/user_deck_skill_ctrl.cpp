@@ -245,9 +245,10 @@ void UserDeckSkillCtrl::OnClickSkillFormation() {
 void UserDeckSkillCtrl::OnClickSkillDictionary() {
   using Book = DictionarySkillPage;
   const Book::TAB skillsTab = tab == TAB::SkillFront ? Book::TAB::FrontSkills : Book::TAB::BackSkills;
-  Params param{{Book::PARAM_INITIAL_TAB, IsSkillTab() ? skillsTab : Book::TAB::Hearts}};
-  if (tab == TAB::SubBreak) param.Set(Book::PARAM_INITIAL_BEAST_TAB, Book::TAB_BEAST::Sub);
-  PageManager::Go<DictionarySkillPage>(param, {.refreshType = REFRESH_TYPE::Force});
+  const ScreenOf<Book>::Args opened{
+      .initialTab = IsSkillTab() ? skillsTab : Book::TAB::Hearts,
+      .initialBeastTab = tab == TAB::SubBreak ? Book::TAB_BEAST::Sub : Book::TAB_BEAST::Main};
+  PageManager::Go<DictionarySkillPage>(opened, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -8,6 +8,7 @@
 #include "guild/screens.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/prepare_links.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guild/history_battle_data_container.h"
 #include "model/guild/my_guilds_api.h"
 #include "net/api_common.h"
@@ -25,16 +26,16 @@ class GuildBattleHistoryPage : public GuildBasePage {
   static constexpr int TABLE_HEAD_MARGIN = 73;
 
   Coroutine<bool> BeforeInit(ChangeParams param) override {
-    const auto guildId = param->GetValueOrDefault<std::int64_t>("guildId", 0);
-    const Data answer = co_await MyGuildsApi::Histories(1, guildId, HISTORY_COUNT);
+    const Data answer =
+        co_await MyGuildsApi::Histories(1, ArgsOf<GuildBattleHistoryPage>(*param).guildId, HISTORY_COUNT);
     if (!answer.HasValue() || ApiCommon::HasError(answer)) co_return false;
-    param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+    Prepare(*param, answer);
     co_return true;
   }
 
   Routine Init(Params param) override {
     co_await Base::Init(param);
-    const Data answer = param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+    const Data answer = Prepared<Data>(param);
     const HistoryBattleDataContainer container(answer);
     const std::vector<std::optional<int>>& ratings = container.HistoryRatingList;
     const auto histories = container.History.List;

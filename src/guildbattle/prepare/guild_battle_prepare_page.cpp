@@ -571,7 +571,8 @@ void GuildBattlePreparePage::OnClickPresentDetail() { PopupManager::CreatePopup<
 
 void GuildBattlePreparePage::OnClickBattleHistory() {
   const Rec<Guild> guild = User::Me()->JoinedGuild();
-  Links::GoPage(ScreenOf<GuildBattleHistoryPage>::PATH, {{"guildId", guild ? guild->Id : 0}});
+  Links::GoPage(ScreenOf<GuildBattleHistoryPage>::PATH,
+                ScreenParams<GuildBattleHistoryPage>({.guildId = guild ? guild->Id : 0}));
 }
 
 void GuildBattlePreparePage::OnClickHopeBackAll() {

@@ -49,7 +49,14 @@ struct ScreenOf<BattleResultDetailCountPopup> {
   };
 };
 SCREEN_PATH(BattleRewardPopup, "Prefab/GuildBattlePrepare/BattleRewardPopup");
-SCREEN_PATH(GuildBattleHistoryPage, "Prefab/Page/GuildBattleHistoryPage");
+template <>
+struct ScreenOf<GuildBattleHistoryPage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildBattleHistoryPage";
+  struct Args {
+    // Whose battles are listed: the guild of this id, or with none the player's own.
+    std::int64_t guildId = 0;
+  };
+};
 template <>
 struct ScreenOf<GuildBattleLogFilterPopup> {
   static constexpr char PATH[] = "Prefab/GuildBattleHistory/GuildBattleLogFilterPopup";

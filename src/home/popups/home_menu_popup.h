@@ -29,7 +29,9 @@ class HomeMenuPopup : public BasePopup {
   void OnClickGuildSearch() {
     goSceneOrReload(ScreenOf<GuildSearchTopPage>::PATH, ScreenParams<GuildSearchTopPage>({}));
   }
-  void OnSkillDictionary() { goSceneOrReload(ScreenOf<DictionarySkillPage>::PATH); }
+  void OnSkillDictionary() {
+    goSceneOrReload(ScreenOf<DictionarySkillPage>::PATH, ScreenParams<DictionarySkillPage>({}));
+  }
   void OnClickSettings() { goSceneOrReload(ScreenOf<SettingsPage>::PATH); }
   void OnClickRecommend();
   void OnClickFriend() { goSceneOrReload(ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({})); }

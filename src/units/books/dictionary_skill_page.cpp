@@ -33,13 +33,14 @@ DEFINE_COMPONENT(DictionarySkillPage, FIELDS(ListItemSkillCtrlTemplate, ListItem
                          OnSubmitKeyWordSearchValue));
 
 Routine DictionarySkillPage::Init(Params param) {
-  currentBeastTab = param.GetValueOrDefault(PARAM_INITIAL_BEAST_TAB, TAB_BEAST::Main);
+  const ScreenOf<DictionarySkillPage>::Args args = ArgsOf<DictionarySkillPage>(param);
+  currentBeastTab = args.initialBeastTab;
   _allSkills = SkillCatalog::AllSkills();
   _allBeastHearts = SkillCatalog::AllHearts();
   _allBeastSubbreaks = SkillCatalog::AllSubbreaks();
   for (const auto& kindTab : skillKindTabCtrls) kindTab->OnClickAction = Bind(this, &DictionarySkillPage::ShowSkillTab);
   sortOption = SortPopup::CreateSortOptionInstance(SORT_TYPE::SkillDictionary);
-  ShowTab(param.GetValueOrDefault(PARAM_INITIAL_TAB, TAB::FrontSkills));
+  ShowTab(args.initialTab);
   co_await Base::Init(param);
 }
 

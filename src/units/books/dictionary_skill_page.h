@@ -10,6 +10,7 @@
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/lists/tab_ctrl.h"
 #include "shell/pages/base_page.h"
+#include "units/books/screens.h"
 #include "units/books/skill_catalog.h"
 
 namespace olvane {
@@ -21,11 +22,8 @@ class DictionarySkillPage : public BasePage {
   COMPONENT(DictionarySkillPage, BasePage);
 
  public:
-  NESTED_ENUM(TAB, FrontSkills = 0, BackSkills = 1, Hearts = 2);
-  NESTED_ENUM(TAB_BEAST, Main = 0, Sub = 1);
-
-  static constexpr char PARAM_INITIAL_TAB[] = "initialTab";
-  static constexpr char PARAM_INITIAL_BEAST_TAB[] = "initialBeastTab";
+  using TAB = ScreenOf<DictionarySkillPage>::TAB;
+  using TAB_BEAST = ScreenOf<DictionarySkillPage>::TAB_BEAST;
 
   Routine Init(Params param) override;
 

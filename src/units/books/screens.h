@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/enum.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -24,7 +25,17 @@ struct ScreenOf<ChangeLeaderPopup> {
 };
 SCREEN_PATH(DictionaryCardPage, "Prefab/Page/DictionaryCardPage");
 SCREEN_PATH(DictionarySkillOrbListPopup, "Prefab/Dictionary/DictionarySkillOrbListPopup");
-SCREEN_PATH(DictionarySkillPage, "Prefab/Page/DictionarySkillPage");
+template <>
+struct ScreenOf<DictionarySkillPage> {
+  static constexpr char PATH[] = "Prefab/Page/DictionarySkillPage";
+  NESTED_ENUM(TAB, FrontSkills = 0, BackSkills = 1, Hearts = 2);
+  NESTED_ENUM(TAB_BEAST, Main = 0, Sub = 1);
+  struct Args {
+    // The tab that the book opens on, and on the breaks' tab, whether it shows the dragons' or the sub dragons'.
+    TAB initialTab = TAB::FrontSkills;
+    TAB_BEAST initialBeastTab = TAB_BEAST::Main;
+  };
+};
 SCREEN_PATH(LeaderIconPage, "Prefab/Page/LeaderIconPage");
 
 }  // namespace olvane

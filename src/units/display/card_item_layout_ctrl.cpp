@@ -284,7 +284,7 @@ void CardItemLayoutCtrl::OnDetailPopupClosed() {
 }
 
 void CardItemLayoutCtrl::OnClickShowLimitBreakDetailPopup() {
-  PopupManager::CreatePopup<LimitBreakDetailPopup>({{LimitBreakDetailPopup::PARAM_KEY_USER_UNIT, userUnit}});
+  PopupManager::CreatePopup<LimitBreakDetailPopup>({.userUnit = userUnit});
 }
 
 Routine CardItemLayoutCtrl::turnOffLock(Rec<IUserUnit> lockedUnit) {

@@ -6,13 +6,11 @@
 
 namespace olvane {
 
-// Lists the limit-break steps of the owned unit in "userUnit", a `Rec<IUserUnit>`.
+// Lists the limit-break steps of an owned unit.
 class LimitBreakDetailPopup : public BasePopup {
   COMPONENT(LimitBreakDetailPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_KEY_USER_UNIT[] = "userUnit";
-
   void Init(Params param) override;
 
  private:

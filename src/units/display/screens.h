@@ -8,9 +8,17 @@ namespace olvane {
 class LimitBreakDetailPopup;
 class SelectSkillLimitPopup;
 class UnitDetailPopup;
+struct IUserUnit;
 struct UserCardSkill;
 
-SCREEN_PATH(LimitBreakDetailPopup, "Prefab/Powerup/LimitBreakDetailPopup");
+template <>
+struct ScreenOf<LimitBreakDetailPopup> {
+  static constexpr char PATH[] = "Prefab/Powerup/LimitBreakDetailPopup";
+  struct Args {
+    // The unit whose limit breaks are listed; none shows nothing.
+    Rec<IUserUnit> userUnit;
+  };
+};
 template <>
 struct ScreenOf<SelectSkillLimitPopup> {
   static constexpr char PATH[] = "Prefab/Powerup/SelectSkillLimitPopup";

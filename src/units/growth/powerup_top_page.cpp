@@ -99,7 +99,9 @@ void PowerupTopPage::OnClickDictionaryBeast() {
   Open(ScreenOf<DictionaryCardPage>::PATH, {{"dictionaryType", DRAGON_DICTIONARY}});
 }
 
-void PowerupTopPage::OnClickDictionarySkill() { Open(ScreenOf<DictionarySkillPage>::PATH); }
+void PowerupTopPage::OnClickDictionarySkill() {
+  Open(ScreenOf<DictionarySkillPage>::PATH, ScreenParams<DictionarySkillPage>({}));
+}
 
 void PowerupTopPage::OnClickDeck() { Open(ScreenOf<DeckPage>::PATH, ScreenParams<DeckPage>({})); }
 
