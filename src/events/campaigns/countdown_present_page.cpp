@@ -50,13 +50,13 @@ Coroutine<bool> CountdownPresentPage::BeforeInit(ChangeParams param) {
   if (!GlobalSetting::IsTreasureBoxStart()) co_return false;
   const std::shared_ptr<IAssets> assets = co_await LoadAssets(CurrentBox());
   if (!assets) co_return false;
-  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, assets);
+  Prepare(*param, assets);
   co_return true;
 }
 
 Routine CountdownPresentPage::Init(Params param) {
   countdownPresent3DCtrl->SetRoot();
-  ApplyAssets(param.Get<std::shared_ptr<IAssets>>(PARAM_KEY_BEFORE_INIT_VALUE));
+  ApplyAssets(Prepared<std::shared_ptr<IAssets>>(param));
   const Rec<UserTreasureBox> box = CurrentBox();
   countdownPresentInfoCtrl->Init(*box);
   countdownPresent3DCtrl->CreateCountdownBox(*box, false);

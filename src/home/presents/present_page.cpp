@@ -52,7 +52,7 @@ DEFINE_COMPONENT(PresentPage, FIELDS(presentItemCtrl, acceptedPresentCtrl),
 Coroutine<bool> PresentPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await MyApi::Presents(1, std::nullopt, StoredSortOrder());
   if (ApiCommon::HasError(answer)) co_return false;
-  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
+  Prepare(*param, answer);
   co_return true;
 }
 
@@ -63,9 +63,7 @@ Routine PresentPage::Init(Params param) {
   tabNormalState = TAB_NORMAL_STATE::All;
   tabHistoryState = TAB_HISTORY_STATE::All;
   sortOrder = StoredSortOrder();
-  if (const auto answer = param.Find<Data>(PARAM_KEY_BEFORE_INIT_VALUE)) {
-    Store(*AnswerOf<MyApi::PresentsAnswer>(*answer));
-  }
+  Store(*AnswerOf<MyApi::PresentsAnswer>(Prepared<Data>(param)));
   tabChange(TAB_STATE::Normal);
   UserLetter::ReadByPageName(PageLinks::PRESENT);
 }
