@@ -2,7 +2,6 @@
 
 #include "common/notifications/notification_manager.h"
 #include "common/story/story_manager.h"
-#include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "store/purchase/purchase_manager.h"
 #include "units/display/unit_detail_popup.h"
 
@@ -18,7 +17,6 @@ class AppShellFeatures final : public ShellFeatures {
 
   Param UnitDetailParam(const Rec<IUserUnit>& owned) override { return UnitDetailPopup::Param(owned); }
   Param UnitDetailParam(const Rec<IUnit>& master) override { return UnitDetailPopup::Param(master); }
-  Param DragonDropRateListParam() override { return DragonDropRateListPopup::Param(); }
   void ShowPurchasePopup(Action onPurchased, Action onFailed, Action onCancel) override {
     const auto withProduct = [](Action action) -> PurchaseManager::PurchaseAction {
       if (!action) return nullptr;

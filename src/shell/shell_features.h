@@ -29,7 +29,6 @@ class ShellFeatures {
   // For links to popups whose parameters are of their own types.
   virtual Param UnitDetailParam(const Rec<IUserUnit>& owned) = 0;
   virtual Param UnitDetailParam(const Rec<IUnit>& master) = 0;
-  virtual Param DragonDropRateListParam() = 0;
 
   using Action = std::function<void()>;
   virtual void ShowPurchasePopup(Action onPurchased = {}, Action onFailed = {}, Action onCancel = {}) = 0;

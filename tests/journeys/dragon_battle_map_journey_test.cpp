@@ -480,7 +480,7 @@ TEST_F(NoDragonBattleJourney, TheOtherWaysToTheHuntAreGreyedToo) {
   EXPECT_TRUE(player.CanSee("討伐へ"));
   EXPECT_FALSE(player.CanTap("討伐へ"));
   player.Tap("閉じる");
-  OpenPopup<DragonDropRateListPopup>({{"Param", DragonDropRateListPopup::Param{}}}).Wait(1);
+  OpenPopup<DragonDropRateListPopup>({}).Wait(1);
   player.Shot("dragon/none_held_drop_rates");
   EXPECT_TRUE(player.CanSee("ドラゴン討伐へ"));
   EXPECT_FALSE(player.CanTap("ドラゴン討伐へ"));

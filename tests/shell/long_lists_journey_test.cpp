@@ -387,11 +387,7 @@ const LongList LISTS[] = {
        // The event is in its third day.
        GrowTable(server["event_missions"], count, {{"event_type", "CaptureEvent"}, {"day", 2}});
      }},
-    {"The dragons' drop rates", 100, nullptr,
-     [](Opener& test) {
-       test.OpenPopup<DragonDropRateListPopup>(
-           {{DragonDropRateListPopup::PARAM_KEY, DragonDropRateListPopup::Param()}});
-     },
+    {"The dragons' drop rates", 100, nullptr, [](Opener& test) { test.OpenPopup<DragonDropRateListPopup>({}); },
      [] { return World::FindComponents<DragonDropRatePane>().size(); }, "dragon_battle",
      [](TestServer& server, std::size_t count) {
        // The guerrilla, which drops in its hour alone, makes way for copies of the others.

@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/campaigns/screens.h"
 #include "model/campaigns/treasure_box.h"
 #include "model/campaigns/user_treasure_box.h"
 #include "model/items/item.h"
@@ -41,9 +42,9 @@ DEFINE_COMPONENT(CountdownPresentDetailPopup);
 
 void CountdownPresentDetailPopup::Init(Params param) {
   Base::Init(param);
-  const auto texture = param.Find<TexturePtr>(DETAIL_TEXTURE_PARAM_KEY);
-  if (!texture || !*texture) return Close();
-  detailTexture->SetTexture(*texture);
+  const std::shared_ptr<Texture> texture = ArgsOf<CountdownPresentDetailPopup>(param).detailTexture;
+  if (!texture) return Close();
+  detailTexture->SetTexture(texture);
   detailTexture->UseNaturalSize();
   detailLabel->SetText("");
 

@@ -15,8 +15,6 @@ class CountdownPresentDetailPopup : public BasePopup {
   COMPONENT(CountdownPresentDetailPopup, BasePopup);
 
  public:
-  static constexpr char DETAIL_TEXTURE_PARAM_KEY[] = "DetailTextureParamKey";
-
   void Init(Params param) override;
 
  private:

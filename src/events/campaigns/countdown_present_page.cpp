@@ -77,8 +77,7 @@ Routine CountdownPresentPage::AfterInit(Params param) {
 }
 
 void CountdownPresentPage::OnClickDetailButton() {
-  PopupManager::CreatePopup<CountdownPresentDetailPopup>(
-      {{CountdownPresentDetailPopup::DETAIL_TEXTURE_PARAM_KEY, detailTextureForDetailPopup}});
+  PopupManager::CreatePopup<CountdownPresentDetailPopup>({.detailTexture = detailTextureForDetailPopup});
 }
 
 void CountdownPresentPage::GoHome() {

@@ -63,7 +63,6 @@ constexpr char MAIN_SCENE[] = "01_Home";
 // Members of the enumerations of the screens, which lie above this layer.
 using GuildTab = ScreenOf<GuildPage>::TAB_STATE;
 enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
-enum class RestoreType { Restore = 1 };
 
 LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}) {
   return [=](const std::string&) { OpenNativePage(sceneName, pageName, param); };
@@ -174,9 +173,7 @@ void OpenUnitDetail(const std::string& text) {
   PopupManager::CreatePopup<UnitDetailPopup>({{"param", UnitDetailParam(text)}});
 }
 
-void OpenDragonDropRates() {
-  PopupManager::CreatePopup<DragonDropRateListPopup>({{"Param", ShellFeatures::Current().DragonDropRateListParam()}});
-}
+void OpenDragonDropRates() { PopupManager::CreatePopup<DragonDropRateListPopup>({}); }
 
 void OpenTwitterPinCode() {
   const Rec<UserTwitterParameter> twitter = User::Me()->UserTwitterParameter();
@@ -190,12 +187,12 @@ void OpenTwitterPinCode() {
 void OpenRestoreInfo() { PopupManager::CreatePopup<RestoreInfoPopup>(); }
 
 void StartRestore() {
-  const Params param{{"type", RestoreType::Restore}};
+  constexpr auto RESTORE = ScreenOf<InputRestorePopup>::TYPE::Restore;
   if (!ApplicationUtil::IsAndroid8After()) {
-    PopupManager::CreatePopup<InputRestorePopup>(param);
+    PopupManager::CreatePopup<InputRestorePopup>({.type = RESTORE});
     return;
   }
-  PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
+  PageManager::GoScene<PermissionRequestPage>({.type = RESTORE}, {.addHistory = false, .useTransition = false});
 }
 
 void OpenSlimePowder() {

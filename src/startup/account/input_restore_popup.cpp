@@ -26,7 +26,7 @@ DEFINE_COMPONENT(InputRestorePopup,
                  ACTIONS(OnClickSelectGoogleAccount, OnClickSelectRestoreQuestion, OnClickRegister, OnClickRestore));
 
 void InputRestorePopup::Init(Params param) {
-  type = param.Get<TYPE>(PARRM_KEY_TYPE);
+  type = ArgsOf<InputRestorePopup>(param).type;
   if (type != TYPE::Register && type != TYPE::Restore) return;
 
   const bool registers = type == TYPE::Register;

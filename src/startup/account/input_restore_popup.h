@@ -19,9 +19,7 @@ class InputRestorePopup : public BasePopup {
   COMPONENT(InputRestorePopup, BasePopup);
 
  public:
-  enum class TYPE { Register, Restore };
-
-  static constexpr char PARRM_KEY_TYPE[] = "type";
+  using TYPE = ScreenOf<InputRestorePopup>::TYPE;
 
   void Init(Params param) override;
 

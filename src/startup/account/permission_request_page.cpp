@@ -11,8 +11,7 @@ class PermissionRequestPage : public BasePage {
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
 
   Routine Init(Params param) override {
-    constexpr auto KEY = InputRestorePopup::PARRM_KEY_TYPE;
-    PopupManager::CreatePopup<InputRestorePopup>({{KEY, param[KEY]}}, [] {
+    PopupManager::CreatePopup<InputRestorePopup>({.type = ArgsOf<PermissionRequestPage>(param).type}, [] {
       // Another change, such as that to the maintenance page, closes the form too.
       if (!PageManager::IsLoading()) PageManager::Back();
     });

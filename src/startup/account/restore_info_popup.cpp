@@ -55,12 +55,13 @@ void RestoreInfoPopup::RemoveReward() {
 }
 
 void RestoreInfoPopup::OnClickStartRegister() {
-  const Params param{{InputRestorePopup::PARRM_KEY_TYPE, InputRestorePopup::TYPE::Register}};
+  constexpr auto REGISTER = ScreenOf<InputRestorePopup>::TYPE::Register;
   if (PageManager::IsCurrentPage<WebViewPage>() && ApplicationUtil::IsAndroid8After()) {
-    PageManager::GoScene<PermissionRequestPage>(param, {.addHistory = false, .useTransition = false});
+    PageManager::GoScene<PermissionRequestPage>({.type = REGISTER}, {.addHistory = false, .useTransition = false});
     return;
   }
-  PopupManager::CreatePopup<InputRestorePopup>(param, [info = Object()] { PopupManager::DestroyPopup(info); });
+  PopupManager::CreatePopup<InputRestorePopup>({.type = REGISTER},
+                                               [info = Object()] { PopupManager::DestroyPopup(info); });
   SetActive(false);
 }
 

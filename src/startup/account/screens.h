@@ -14,8 +14,24 @@ class RestoreInfoPopup;
 class UserRegisterPage;
 
 SCREEN_IN_SCENE(AgreementsPage, "Prefab/Page/AgreementsPage", "Agreements");
-SCREEN_PATH(InputRestorePopup, "Prefab/Restore/InputRestorePopup");
-SCREEN_IN_SCENE(PermissionRequestPage, "Prefab/Page/PermissionRequestPage", "UserRestore");
+template <>
+struct ScreenOf<InputRestorePopup> {
+  static constexpr char PATH[] = "Prefab/Restore/InputRestorePopup";
+  enum class TYPE { Register, Restore };
+  struct Args {
+    // Whether the form ties the data to an account, or recovers it.
+    TYPE type = TYPE::Register;
+  };
+};
+template <>
+struct ScreenOf<PermissionRequestPage> {
+  static constexpr char PATH[] = "Prefab/Page/PermissionRequestPage";
+  static constexpr char SCENE[] = "UserRestore";
+  struct Args {
+    // What the restore form that the page opens once the permission is asked for does.
+    ScreenOf<InputRestorePopup>::TYPE type = ScreenOf<InputRestorePopup>::TYPE::Register;
+  };
+};
 template <>
 struct ScreenOf<PrivacyPolicyConfirmPopup> {
   static constexpr char PATH[] = "Prefab/Etc/PrivacyPolicyConfirmPopup";

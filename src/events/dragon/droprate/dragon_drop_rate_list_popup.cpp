@@ -87,7 +87,7 @@ Routine DragonDropRateListPopup::build(Params param) {
   }
   if (const Ref<Tweener> fadeIn = fadeTweener(VISIBLE)) fadeIn->Replay();
   showCounts();
-  const Param given = param.GetValueOrDefault<Param>(PARAM_KEY);
+  const Param given = ArgsOf<DragonDropRateListPopup>(param);
   // No hunt held: the way to the dragons is greyed, as the home's is.
   if (const Ref<Button> button = bossBattleButton->Get<Button>()) button->SetInteractable(DragonBattleTerm::IsHeld());
   if (given.isFromHomeBossSelectPage) {

@@ -21,20 +21,12 @@ class Table;
 class Tweener;
 
 // The egg drop rates of every dragon that can be met now, the player's fangs and penny, the switch for raising rates
-// by themselves, and the devil who comments on it all. Open it with
-//
-//   PopupManager::CreatePopup<DragonDropRateListPopup>({{"Param", DragonDropRateListPopup::Param{...}}});
+// by themselves, and the devil who comments on it all.
 class DragonDropRateListPopup : public MakeoverPopup {
   COMPONENT(DragonDropRateListPopup, MakeoverPopup);
 
  public:
-  static constexpr char PARAM_KEY[] = "Param";
-
-  struct Param {
-    // Opened from the map or the preparation page: no button to the map, and the map's own background.
-    bool isFromHomeBossSelectPage = false;
-    int mapImage = 0;
-  };
+  using Param = ScreenOf<DragonDropRateListPopup>::Args;
 
   void Init(Params param) override;
   void OnClickBoss();

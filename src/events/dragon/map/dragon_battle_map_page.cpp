@@ -254,9 +254,7 @@ Routine DragonBattleMapPage::updateBySecImpl() {
 void DragonBattleMapPage::OnClickDropRate() {
   const Rec<DragonBattleMap> selected = SelectedMap();
   PopupManager::CreatePopup<DragonDropRateListPopup>(
-      {{DragonDropRateListPopup::PARAM_KEY,
-        DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true,
-                                       .mapImage = selected ? selected->ImageType : 0}}});
+      {.isFromHomeBossSelectPage = true, .mapImage = selected ? selected->ImageType : 0});
 }
 
 void DragonBattleMapPage::OnClickMission() {

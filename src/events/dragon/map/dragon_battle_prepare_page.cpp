@@ -295,9 +295,7 @@ void DragonBattlePreparePage::OnClickMaou() {
     }
   };
   PopupManager::CreatePopup<DragonDropRateListPopup>(
-      {{DragonDropRateListPopup::PARAM_KEY,
-        DragonDropRateListPopup::Param{.isFromHomeBossSelectPage = true, .mapImage = dragonBattleMap->ImageType}}},
-      refresh);
+      {.isFromHomeBossSelectPage = true, .mapImage = dragonBattleMap->ImageType}, refresh);
 }
 
 void DragonBattlePreparePage::OnClickList() {
