@@ -338,6 +338,13 @@ int Showing(const std::string& id, const Ref<SceneObject>& within = PageManager:
   return count;
 }
 
+// Without a point to give out, the deck offers no way to the allocation.
+TEST_F(DeckSkillsJourney, WithoutPointsTheDeckOffersNoCostUp) {
+  server.Me()["up_cost"] = 0;
+  OpenDeck().DoesNotSee("コストアップ");
+  EXPECT_FALSE(Offered("costUpButtonCtrl"));
+}
+
 TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   const int points = server.Me()["up_cost"].Int();
   ASSERT_GT(points, 5);
