@@ -219,6 +219,8 @@ TEST_F(EvolutionJourney, ALimitBreakNeedsThePriceOnItsFeedsPanel) {
 TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WalkToTab("inheritGroupTab").Sees("スキル継承するオーブを選択してください。").Shot("growth/inherit_empty");
   player.Tap("オーブ選択");
+  // The base picker names the ring that the inheritance spends.
+  WaitForPage(ScreenOf<GridInheritCardPage>::PATH).Sees("itemLayout").Sees("継承の指輪");
   PickInGrid(ScreenOf<GridInheritCardPage>::PATH, {2});
   player.Tap("オーブ選択");
   PickInGrid(ScreenOf<GridInheritFeedPage>::PATH, {28});
