@@ -52,8 +52,7 @@ void FavListItemCtrl::OnClickHello() {
 
 void FavListItemCtrl::OnClickFollowSetting() {
   PopupManager::CreatePopup<FavSettingsPopup>(
-      {{FavSettingsPopup::PARAM_KEY_ACTION, std::function<void(bool)>(Bind(this, &FavListItemCtrl::Follow))},
-       {FavSettingsPopup::PARAM_KEY_SILENT, userType == UserType::Silent}});
+      {.action = Bind(this, &FavListItemCtrl::Follow), .isSilent = userType == UserType::Silent});
 }
 
 void FavListItemCtrl::Follow(bool isFollow) {

@@ -272,8 +272,7 @@ void FavListPage::OnHelloAll() {
 
 void FavListPage::OnClickFavListSort() {
   PopupManager::CreatePopup<FavSortPopup>(
-      {{"param_key_action", std::function<void()>(Bind(this, &FavListPage::SortAction))},
-       {"isFollower", currentViewTabType == TabType::FollowerList}});
+      {.action = Bind(this, &FavListPage::SortAction), .isFollower = currentViewTabType == TabType::FollowerList});
 }
 
 void FavListPage::SortAction() {

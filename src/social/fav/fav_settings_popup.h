@@ -13,8 +13,6 @@ class FavSettingsPopup : public BasePopup {
   COMPONENT(FavSettingsPopup, BasePopup);
 
  public:
-  static constexpr auto PARAM_KEY_ACTION = "param_key_action";
-  static constexpr auto PARAM_KEY_SILENT = "param_key_Silent";
   static constexpr auto SPRITE_NAME_SILENT = "btn_label_change_silent";
   static constexpr auto SPRITE_NAME_SILENT_OFF = "btn_label_change_silent_off";
 

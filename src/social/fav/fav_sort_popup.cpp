@@ -6,6 +6,7 @@
 #include "framework/scene_operations.h"
 #include "model/preferences/setting_social.h"
 #include "platform/preferences.h"
+#include "social/fav/screens.h"
 
 namespace olvane {
 
@@ -13,8 +14,9 @@ DEFINE_COMPONENT(FavSortPopup, ACTIONS(OnClickSortButton, OnClickAscButton, OnCl
                                        OnClickIsIgnoreFollowedCheker, OnClicDecide));
 
 void FavSortPopup::Init(Params param) {
-  decideAction = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
-  const bool isFollower = param.GetValueOrDefault<bool>(PARAM_KEY_IS_FOLLOWER);
+  const ScreenOf<FavSortPopup>::Args args = ArgsOf<FavSortPopup>(param);
+  decideAction = args.action;
+  const bool isFollower = args.isFollower;
   followerCheckGroup->SetActive(isFollower);
   const Vec2 size = frame->Size();
   frame->SetSize({size.x, frameSizeDefault + (isFollower ? frameSizeAdd : 0)});

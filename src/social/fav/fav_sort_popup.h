@@ -13,8 +13,6 @@ class FavSortPopup : public BasePopup {
   COMPONENT(FavSortPopup, BasePopup);
 
  public:
-  static constexpr auto PARAM_KEY_ACTION = "param_key_action";
-  static constexpr auto PARAM_KEY_IS_FOLLOWER = "isFollower";
   static constexpr float frameSizeDefault = 550;
   static constexpr float frameSizeAdd = 130;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "base/enum.h"
 #include "shell/pages/screen_of.h"
 
@@ -20,8 +22,26 @@ struct ScreenOf<FavListPage> {
     FavListTab tab = FavListTab::FollowList;
   };
 };
-SCREEN_PATH(FavSettingsPopup, "Prefab/Friend/FavSettingsPopup");
-SCREEN_PATH(FavSortPopup, "Prefab/Friend/FavSortPopup");
+template <>
+struct ScreenOf<FavSettingsPopup> {
+  static constexpr char PATH[] = "Prefab/Friend/FavSettingsPopup";
+  struct Args {
+    // Told true to switch the follow between open and silent, false to end it.
+    std::function<void(bool)> action;
+    // Whether the follow is silent now.
+    bool isSilent = false;
+  };
+};
+template <>
+struct ScreenOf<FavSortPopup> {
+  static constexpr char PATH[] = "Prefab/Friend/FavSortPopup";
+  struct Args {
+    // Told once the chosen order is saved.
+    std::function<void()> action;
+    // The followers' list also offers to leave out those the player follows.
+    bool isFollower = false;
+  };
+};
 SCREEN_PATH(UserIDSearchPage, "Prefab/Page/UserIDSearchPage");
 
 }  // namespace olvane

@@ -122,9 +122,7 @@ void ProfilePage::OnFavButton() {
     return FavActions::ShowFavRegisterPopup(_showUser, Bind(this, [this](const Rec<User>&) { AfterFollowChange(); }),
                                             Bind(this, &ProfilePage::FollowBlock));
   }
-  PopupManager::CreatePopup<FavSettingsPopup>(
-      {{"param_key_action", std::function<void(bool)>(Bind(this, &ProfilePage::Follow))},
-       {"param_key_Silent", follow->Silent}});
+  PopupManager::CreatePopup<FavSettingsPopup>({.action = Bind(this, &ProfilePage::Follow), .isSilent = follow->Silent});
 }
 
 void ProfilePage::AfterFollowChange() {
