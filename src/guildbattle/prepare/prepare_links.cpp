@@ -45,7 +45,7 @@ void ShowSpecialRuleDetail(const Rec<GuildBattleSpecialRuleSchedule>& schedule) 
   PopupManager::CreatePopup(
       count > 1 ? ScreenOf<GuildBattleSpecialRuleDetailPopup>::GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_MULTI
                 : ScreenOf<GuildBattleSpecialRuleDetailPopup>::GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_SINGLE,
-      {{"GuildBattleSpecialRuleSchedule", schedule}});
+      ScreenParams<GuildBattleSpecialRuleDetailPopup>({.schedule = schedule}));
 }
 
 void GoPage(std::string_view page, Params param) {

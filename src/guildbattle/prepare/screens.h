@@ -19,6 +19,7 @@ struct GuildBattleHistory;
 struct GuildBattleRewardItem;
 class BattleRewardPopup;
 class GuildBattleHistoryPage;
+struct GuildBattleSpecialRuleSchedule;
 class GuildBattleLogFilterPopup;
 class GuildBattleLogPage;
 struct GuildBattleLog;
@@ -93,6 +94,10 @@ struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {
       "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Multi";
   static constexpr char GUILD_BATTLE_SPECIAL_RULE_DETAIL_POPUP_SINGLE[] =
       "Prefab/GuildBattlePrepare/GuildBattleSpecialRuleDetailPopup_Single";
+  struct Args {
+    // The schedule whose rules are listed, the tenth first; none lists nothing.
+    Rec<GuildBattleSpecialRuleSchedule> schedule;
+  };
 };
 
 SCREEN_PATH(HopeBackPage, "Prefab/Page/HopeBackPage");

@@ -6,6 +6,7 @@
 #include "engine/controls/table.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/picture.h"
+#include "guildbattle/prepare/screens.h"
 #include "model/guildbattle/guild_battle_special_rule.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "shell/popups/base_popup.h"
@@ -38,8 +39,7 @@ class GuildBattleSpecialRuleDetailPopup : public BasePopup {
 
  public:
   void Init(Params param) override {
-    const auto schedule =
-        param.GetValueOrDefault<Rec<GuildBattleSpecialRuleSchedule>>("GuildBattleSpecialRuleSchedule");
+    const Rec<GuildBattleSpecialRuleSchedule> schedule = ArgsOf<GuildBattleSpecialRuleDetailPopup>(param).schedule;
     if (!schedule) return;
     const auto& s = *schedule;
     for (const OptionalId& id : {s.GuildBattleSpecialRule10Id, s.GuildBattleSpecialRule9Id, s.GuildBattleSpecialRule8Id,
