@@ -89,7 +89,7 @@ void GuildPage::OnClickTrophy() {
     KsDialogManager::ShowAlertDialog("ギルド勲章を獲得していません。");
     return;
   }
-  PageManager::Go<SelectDecorationPage>({{"decorationType", 1}}, FORCE);
+  PageManager::Go<SelectDecorationPage>({.isGuildTrophy = true}, FORCE);
 }
 
 void GuildPage::OnClickHelloAll() {

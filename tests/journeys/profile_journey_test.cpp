@@ -795,7 +795,7 @@ TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
       {ScreenOf<ProfilePage>::PATH, ScreenParams<ProfilePage>({.userId = 2})},
       {ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({.tab = FavListTab::FollowerList})},
       {ScreenOf<BlockListPage>::PATH, {}},
-      {ScreenOf<SelectDecorationPage>::PATH, {{"decorationType", 0}}},
+      {ScreenOf<SelectDecorationPage>::PATH, ScreenParams<SelectDecorationPage>({})},
       {ScreenOf<FavListPage>::PATH, ScreenParams<FavListPage>({})}};
   const int stretches = IsFullRun() ? 36 : 6;
   for (int stretch = 0; stretch < stretches; ++stretch) {

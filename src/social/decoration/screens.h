@@ -6,6 +6,13 @@ namespace olvane {
 
 class SelectDecorationPage;
 
-SCREEN_PATH(SelectDecorationPage, "Prefab/Page/SelectDecorationPage");
+template <>
+struct ScreenOf<SelectDecorationPage> {
+  static constexpr char PATH[] = "Prefab/Page/SelectDecorationPage";
+  struct Args {
+    // The guild's trophies to choose from, not the player's titles.
+    bool isGuildTrophy = false;
+  };
+};
 
 }  // namespace olvane

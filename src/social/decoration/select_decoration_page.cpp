@@ -19,6 +19,7 @@
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
+#include "social/decoration/screens.h"
 #include "social/decoration_ctrl.h"
 #include "social/profile/screens.h"
 
@@ -109,7 +110,7 @@ BG_KIND SelectDecorationPage::GetBgKind() const {
 }
 
 Routine SelectDecorationPage::Init(Params param) {
-  type = static_cast<DECORATION_TYPE>(param.GetValueOrDefault<std::int64_t>("decorationType"));
+  type = ArgsOf<SelectDecorationPage>(param).isGuildTrophy ? DECORATION_TYPE::GuildTrophy : DECORATION_TYPE::UserTitle;
   InitPageTitle();
   InitTotalCount();
   UpdatePage(1);

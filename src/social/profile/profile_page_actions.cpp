@@ -61,7 +61,7 @@ std::string WithBlanksForBreaks(std::string text) {
 
 void ProfilePage::OnClickTitle() {
   if (User::Me()->UserTitles().empty()) return void(KsDialogManager::ShowAlertDialog(NO_TITLE));
-  PageManager::Go<SelectDecorationPage>({{"decorationType", 0}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<SelectDecorationPage>({.isGuildTrophy = false}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ProfilePage::OnClickDamageRanking() { PageLinkUtil::OpenWebView(KsConst::WEB_PAGE_URL_DAMAGE_RANKING()); }
