@@ -244,7 +244,9 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
   log["max_yell"] = kind == kKindYell && yell >= match["_max_yell"].Int();
   match["_max_yell"] = std::max(match["_max_yell"].Int(), yell);
   log["short_text"] = attack ? std::string("味方の攻撃力が上がった！") : std::string("味方の守りが固くなった！");
-  log["text"] = fmt::format("{}の力で{}人の能力が上がった！", NameOf(world, seat), front.size());
+  // A call to raise the fainted that finds none standing down still lends its strength, and says why.
+  log["text"] = fmt::format("{}{}の力で{}人の能力が上がった！", revives ? "気絶した味方はいなかった。\n" : "",
+                            NameOf(world, seat), front.size());
 }
 
 constexpr int kShorterBreakWaitRule = 8;
@@ -574,7 +576,9 @@ void Advance(World& world, Row& match, Time at) {
       Row log = NewLog(world, match, seat, kKindOther);
       log["created_at"] = at;
       log["short_text"] = fmt::format("{}が気絶から立ち上がった！", NameOf(world, seat));
-      log["text"] = fmt::format("{}秒たってHPが{}まで戻った。", kReviveSeconds, Comma(seat["hp"].Int()));
+      // The row shows its whole text, as a row without an orb's picture does.
+      log["text"] = fmt::format("{}\n気絶して{}秒、HPが{}まで戻った。", log["short_text"].Text(), kReviveSeconds,
+                                Comma(seat["hp"].Int()));
       logs.push_back(DescribeLog(Keep(world, std::move(log))));
     }
   }

@@ -868,7 +868,16 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
   EXPECT_GT(State()->HitPoint, 0);
   // The log says who got up, and how.
   const std::string up = server.Me()["label"].Text() + "が気絶から立ち上がった！";
-  player.WaitFor([&] { return LogsHold(up); }).Shot("guildbattle/revived_by_itself");
+  player.WaitFor([&] { return LogsHold(up); });
+  // Its row, which shows its whole text, names who got up.
+  player.WaitFor([&] {
+    for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+      const Ref<SceneObject> text = row->Object()->FindById("TextLabel");
+      if (text->ActiveSelf() && text->Get<Label>()->Text().starts_with(up)) return true;
+    }
+    return false;
+  });
+  player.Shot("guildbattle/revived_by_itself");
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {

@@ -222,6 +222,14 @@ TEST_F(GuildBattleSim, AHealOnAFullLineSaysTheMatesAreFull) {
   EXPECT_THAT(hurt, testing::HasSubstr("のHPが100回復！"));
 }
 
+// The call that raises the fainted, made with none fainted, lends its strength and says that it found none.
+TEST_F(GuildBattleSim, ACallToRaiseTheFaintedWithNoneFaintedSaysSo) {
+  for (int seat = 0; seat < battle::kFrontCount; ++seat) Seat(11, seat)["hp"] = Seat(11, seat)["max_hp"];
+  const Row& log = battle::FireSkill(world(), Match(11), Seat(11, 5), Skill(402));
+  EXPECT_FALSE(log["revival"].Bool());
+  EXPECT_THAT(log["text"].Text(), testing::StartsWith("気絶した味方はいなかった。\n"));
+}
+
 // A heal that raises a fainted member leaves it standing as a revival does, at half its HP at least, and not at the
 // heal's few thousand, which the next blow took again.
 TEST_F(GuildBattleSim, AHealThatRaisesAFaintedMemberLeavesItHalfItsHp) {
