@@ -75,19 +75,16 @@ std::optional<std::int64_t> BarOfTheLevel(const Seen& seen) {
   return share ? std::optional(std::lround(*share * 100.0f)) : std::nullopt;
 }
 
-// The field's words, "EXP 45%", floored; but the answer of a level-up writes the new level's share rounded, halves to
-// the even neighbour, until the next refresh floors it again. "EXP MAX" holds no figure: it is true where the level
-// is full, and disagrees with any share short of it.
+// The field's words, "EXP 45%", floored, as every writing of them is, the answer of a level-up's too. "EXP MAX" holds
+// no figure: it is true where the level is full, and disagrees with any share short of it.
 std::optional<std::int64_t> WordsOfTheLevel(const Seen& seen) {
   const std::optional<float> share = LevelShare(seen);
   if (!share) return std::nullopt;
   const auto floored = static_cast<std::int64_t>(std::floor(*share * 100));
-  const auto rounded = static_cast<std::int64_t>(std::nearbyint(*share * 100));
   const Ref<Label> label = seen.label.Get<Label>();
   const std::string text = label ? label->PlainText() : "";
   if (text == "EXP MAX") return floored >= 100 ? std::nullopt : std::optional(floored);
-  const std::vector<std::int64_t> shown = FiguresOf(text);
-  return !shown.empty() && shown.front() == rounded ? rounded : floored;
+  return floored;
 }
 
 std::optional<std::int64_t> LevelShown(const Seen& seen) {

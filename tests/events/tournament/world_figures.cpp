@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "events/tournament/guild_tournament_battle_final_result.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 
 namespace olvane {
@@ -67,8 +68,21 @@ std::optional<std::int64_t> EntrantsPlace(const Seen& seen) {
   return entry ? std::optional((*entry)["qualifying_rank"].Int()) : std::nullopt;
 }
 
+// The items that the prediction of the final places earned, as the server sent them to the present box, once.
+std::optional<std::int64_t> PredictionsReward(const Seen& seen) {
+  if (!seen.Row<TournamentBattle::GuildTournamentBattleResultForecast>()) return std::nullopt;
+  std::int64_t sent = 0;
+  for (const server::Row& present :
+       seen.world["presents"].Where({{"user_id", seen.me}, {"reason", "トーナメント予想の報酬です。"}})) {
+    sent += present["amount"].Int();
+  }
+  return sent;
+}
+
 WORLD_FIGURES {
   return {
+      // The reward of the prediction, beside the final places.
+      {"rfRewardCount", "", &PredictionsReward},
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
       {"ratingLabel", "TopQualifying", [](const Seen& seen) { return SlotRating(seen, false); }, 0, FIGURE_LAG, "",
        &IsArenaPlaying},
