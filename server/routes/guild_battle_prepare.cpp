@@ -410,6 +410,12 @@ void FollowTheBattles(World& world) {
       if (summary["max_rating"].Int() < rating * 100) summary["max_rating"] = rating * 100;
     };
     reached(guild["rating"].Int());
+    // The bests since the founding hold every battle that the histories keep.
+    for (const Row& battle : fought) {
+      for (const auto& [best, of] : {std::pair{"max_gained_bp", "battle_p"}, std::pair{"max_damage", "max_damage"}}) {
+        if (summary[best].Int() < battle[of].Int()) summary[best] = battle[of].Int();
+      }
+    }
     if (fought.empty()) continue;
     // The rating now is the one after the last battle; each battle before moved it by the same step.
     std::int64_t after = guild["rating"].Int();

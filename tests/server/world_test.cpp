@@ -116,12 +116,30 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
     worlds.push_back(scenario.path().filename().string());
   }
+  World plain(folder, "", NOW, 1);
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     // As the server answers: the figures that follow from others are brought up to date as time goes.
     for (const auto tick : Hooks::Registered().onTick) tick(world);
     for (const Row& guild : world["guilds"].All()) {
       const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
+      // A world that adds battles to a guild's histories counts them in its records since the founding too.
+      if (const Row* summary = world["guild_summaries"].FindBy({{"guild_id", guild.Id()}})) {
+        const Row* before = plain["guild_summaries"].FindBy({{"guild_id", guild.Id()}});
+        std::map<std::int64_t, std::int64_t> added;
+        for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", guild.Id()}})) {
+          if (history["start_at"].Int() > NOW || plain["guild_battle_histories"].Find(history.Id())) continue;
+          const std::int64_t judge = history["judge"].Int();
+          ++added[judge == 1 || judge == 2 ? judge : 0];
+        }
+        const auto grown = [&](const char* column) {
+          const auto at = [&](const Row* row) { return row && !(*row)[column].IsNull() ? (*row)[column].Int() : 0; };
+          return at(summary) - at(before);
+        };
+        EXPECT_GE(grown("wins_count"), added[1]) << where << ": a win added to the histories, not to the record";
+        EXPECT_GE(grown("loses_count"), added[2]) << where << ": a loss added to the histories, not to the record";
+        EXPECT_GE(grown("draws_count"), added[0]) << where << ": a draw added to the histories, not to the record";
+      }
       const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
       // The guild's card names its limit beside its members: no guild holds more.
       EXPECT_LE(std::ssize(members), guild["capacity"].Int()) << where << ": members beyond the limit";
@@ -145,6 +163,22 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
         EXPECT_GE(at("current_wins_count"), at("weekly_wins_count")) << where;
         EXPECT_GE(at("current_loses_count"), at("weekly_loses_count")) << where;
         if (!guild["rating"].IsNull()) EXPECT_GE(at("max_rating"), guild["rating"].Int() * 100) << where;
+        // The records since the founding count every battle that the histories keep, and their bests hold each.
+        std::map<std::int64_t, std::int64_t> judged;
+        for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", guild.Id()}})) {
+          if (history["start_at"].Int() > NOW) continue;
+          const std::string battle = fmt::format("{}: battle history {}", where, history.Id());
+          const std::int64_t judge = history["judge"].Int();
+          ++judged[judge == 1 || judge == 2 ? judge : 3];
+          EXPECT_GE(at("max_gained_bp"), history["battle_p"].Int()) << battle << ": a BP above the best";
+          EXPECT_GE(at("max_damage"), history["max_damage"].Int()) << battle << ": a blow above the best";
+          if (!history["_rating"].IsNull()) {
+            EXPECT_GE(at("max_rating"), history["_rating"].Int() * 100) << battle << ": a rating above the best";
+          }
+        }
+        EXPECT_GE(at("wins_count"), judged[1]) << where << ": fewer wins than the histories keep";
+        EXPECT_GE(at("loses_count"), judged[2]) << where << ": fewer losses than the histories keep";
+        EXPECT_GE(at("draws_count"), judged[3]) << where << ": fewer draws than the histories keep";
       }
     }
     // The member lists and the talks tell one story: nobody was last seen before their own last post.

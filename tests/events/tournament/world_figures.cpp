@@ -68,6 +68,9 @@ std::optional<std::int64_t> EntrantsPlace(const Seen& seen) {
   return entry ? std::optional((*entry)["qualifying_rank"].Int()) : std::nullopt;
 }
 
+// A figure that is only declared reads nothing of the world.
+std::optional<std::int64_t> Undeclared(const Seen&) { return std::nullopt; }
+
 // The items that the prediction of the final places earned, as the server sent them to the present box, once.
 std::optional<std::int64_t> PredictionsReward(const Seen& seen) {
   if (!seen.Row<TournamentBattle::GuildTournamentBattleResultForecast>()) return std::nullopt;
@@ -98,6 +101,14 @@ WORLD_FIGURES {
        FIGURE_LAG, "", &IsArenaPlaying},
       {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), true); }, 1,
        FIGURE_LAG, "", &IsArenaPlaying},
+      // While the arena counts, the own guild's place runs from the old one to the new, and every rating flickers
+      // through random ones for five seconds before the new standings show: the production draws them so.
+      {"myIncrementRankLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
+       "the counter runs from the old place to the new while the arena plays"},
+      {"myRandomRatingLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
+       "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
+      {"randomRatingLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
+       "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
       // Each guild of the bracket with its qualifying place, drawn as a sprite.
       {"pre", "TournamentTable", &EntrantsPlace, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
   };
