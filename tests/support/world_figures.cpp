@@ -189,9 +189,9 @@ const std::vector<RecordRow>& AllRecordRows() {
 }
 
 void RecordWatch::Touched(Vec2 point, TestServer& server) {
+  chosen.clear();
   if (server.IsApart() || !PageManager::InstanceOrNull()) return;
   // What the labels of choices show as the player touches: the requests that the touch sends hold it.
-  chosen.clear();
   chosenCalls = server.Logged();
   if (!AllChosenValues().empty()) {
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
@@ -285,16 +285,16 @@ void RecordWatch::LookUndeclared(TestServer& server) {
 }
 
 void RecordWatch::LookChosen(TestServer& server) {
+  // A server apart keeps its calls to itself, and a touch there takes no labels of choices.
+  if (chosen.empty()) return;
   const std::size_t logged = server.Logged();
   if (logged < chosenCalls) chosenCalls = 0;
-  if (!chosen.empty()) {
-    for (const server::Call& call : server.CallsFrom(chosenCalls)) {
-      for (const Chosen& each : chosen) {
-        if (!call.Has(each.value->field)) continue;
-        EXPECT_EQ(call.Field(each.value->field), each.sends)
-            << call.path << " sends " << each.value->field << " " << call.Field(each.value->field) << ", where "
-            << each.label << " showed 「" << each.text << "」 as the player sent it, which stands for " << each.sends;
-      }
+  for (const server::Call& call : server.CallsFrom(chosenCalls)) {
+    for (const Chosen& each : chosen) {
+      if (!call.Has(each.value->field)) continue;
+      EXPECT_EQ(call.Field(each.value->field), each.sends)
+          << call.path << " sends " << each.value->field << " " << call.Field(each.value->field) << ", where "
+          << each.label << " showed 「" << each.text << "」 as the player sent it, which stands for " << each.sends;
     }
   }
   chosenCalls = logged;
@@ -520,7 +520,8 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       if (!held) continue;
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
-      const std::vector<std::int64_t> shown = figure.shows == Shows::Words ? PlaceAmong(figure.words, text) : FiguresOf(text);
+      const std::vector<std::int64_t> shown =
+          figure.shows == Shows::Words ? PlaceAmong(figure.words, text) : FiguresOf(text);
       const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
       // The rows of a list share their paths: each label is a figure of its own.
       found.push_back(
