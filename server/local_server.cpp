@@ -221,6 +221,13 @@ int LocalServer::Holding() {
       std::ranges::count_if(holds, [this](const Hold* hold) { return IsWaiting(*hold) && !hold->peer.HasHungUp(); }));
 }
 
+bool LocalServer::HasAPushOnItsWay() {
+  const Lock lock(mutex);
+  return std::ranges::any_of(holds, [this](const Hold* hold) {
+    return hold->channel.empty() && hold->push && IsWaiting(*hold) && !hold->peer.HasHungUp();
+  });
+}
+
 LocalServer::Serving::Serving(LocalServer& server, std::string path)
     : server(server), path(std::move(path)), since(std::chrono::steady_clock::now()) {
   pthread_getcpuclockid(pthread_self(), &cpuClock);
@@ -307,11 +314,26 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     DeliverPushes();
   }
 
+  // What a poll took off the channel, kept until it is known to have arrived.
+  std::optional<Row> taken = call.path.starts_with(kPollPath) ? reply.answer : std::nullopt;
+  // An answer held on its way may never arrive: meanwhile the other answers bring again the tables that it carries.
+  if (delay.until > now) router.ForgetSentTables();
+  delay.push = taken;
   serving.Enter(Serving::Stage::Holding);
-  if (!Wait(lock, delay)) reply.delivery = Reply::Delivery::Dropped;
+  const bool isHungUp = !Wait(lock, delay);
+  if (isHungUp) reply.delivery = Reply::Delivery::Dropped;
   serving.Enter(Serving::Stage::Answering);
   Finish(reply, fault, world.Now());
-  if (reply.delivery != Reply::Delivery::Whole || fault.garbles) router.ForgetSentTables();
+  if (reply.delivery != Reply::Delivery::Whole || fault.garbles) {
+    router.ForgetSentTables();
+    // A channel keeps what it could not send: a push whose poll hung up before it goes to the next poll. One sent
+    // cut or spoiled is gone, as the server cannot tell.
+    if (taken && isHungUp) {
+      world.Outbox().push_front(
+          {.channel = call.path.substr(kPollPath.size()), .message = std::move(*taken), .deliverAt = world.Now()});
+      DeliverPushes();
+    }
+  }
   return reply;
 }
 

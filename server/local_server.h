@@ -54,6 +54,8 @@ class LocalServer {
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();
+  // Whether a push that a poll took is held on its way to the game by a test's fault.
+  bool HasAPushOnItsWay();
   // What the last answer whose pushes were held late held.
   HeldPushes LastHeld();
   // The long polls held at once, which leave the other workers to the game's requests; a poll beyond them ends the one

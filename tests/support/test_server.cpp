@@ -95,6 +95,8 @@ server::World& TestServer::World() {
 server::World& TestServer::Peek() { return Local().World(); }
 
 bool TestServer::IsKnownToTheGame() {
+  // Asked before the lock: the server takes its own lock, and then this one, for each call.
+  if (local && local->HasAPushOnItsWay()) return false;
   const std::scoped_lock lock(mutex);
   if (!isTouched || answeredSinceTouch > 0) return true;
   if (!touchedFrom || !local) return false;
@@ -107,6 +109,7 @@ bool TestServer::IsKnownToTheGame() {
 }
 
 bool TestServer::MayBeKnownToTheGame() const {
+  if (local && local->HasAPushOnItsWay()) return false;
   const std::scoped_lock lock(mutex);
   return !isTouched || answeredSinceTouch > 0 || touchedFrom.has_value();
 }
