@@ -57,6 +57,13 @@ std::string ShopUrl(const Request& request, const Row& shop) {
   return PageUrl(request, shop["path"].Text(), fmt::format("{}={}", shop["tab_key"].Text(), shop["tab"].Text()));
 }
 
+// The page that a purchase leads to says what was bought only until jewels bought since make the purse another: a
+// reload after a jewel purchase must not announce the sale before it.
+bool IsLastChangeOfPurse(Request& request, Id goodsId) {
+  const Rows sales = request.world["shop_sales"].Where({{"user_id", request.userId}, {"goods_id", goodsId}});
+  return !sales.empty() && sales.back().get()["receipts_before"].Int() == std::ssize(request.Mine("credited_receipts"));
+}
+
 void ShowShop(Request& request) {
   World& world = request.world;
   const Rows shops = world["shops"].Where({{"path", request.page}});
@@ -69,7 +76,7 @@ void ShowShop(Request& request) {
   request.answer["goods"] = world["shop_goods"].Where({{"shop_id", shop.Id()}}).Map([&](const Row& goods) {
     return Describe(request, shop, goods);
   });
-  if (const auto bought = request.OptionalInt("bought")) {
+  if (const auto bought = request.OptionalInt("bought"); bought && IsLastChangeOfPurse(request, *bought)) {
     const Row content = DescribeContent(world, world["shop_goods"].At(*bought));
     request.answer["notice"] = fmt::format("{}を{}しました。", content["label"].Text(), shop["verb"].Text());
   }
@@ -108,7 +115,9 @@ ACTION_PAGE("shops/buy") {
   } else {
     StartMonthlyPack(world, request.userId, goods["monthly_pack_id"].Int());
   }
-  world["shop_sales"].Insert({{"user_id", request.userId}, {"goods_id", goods.Id()}});
+  world["shop_sales"].Insert({{"user_id", request.userId},
+                              {"goods_id", goods.Id()},
+                              {"receipts_before", std::ssize(request.Mine("credited_receipts"))}});
   request.redirect = fmt::format("{}&bought={}", ShopUrl(request, shop), goods.Id());
 }
 

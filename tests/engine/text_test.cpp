@@ -59,6 +59,8 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
   EXPECT_EQ(Broken("通信中にエラーが発生しました。時間をおいてから再度お試しください。", 220),
             "通信中にエラーが発生しました。|時間をおいてから再度お試しください。");
   EXPECT_EQ(Broken("報酬を受け取りました", 60), "報酬を受け|取りました");
+  // A polite prefix stays with its word (本当の|お金, not 本当のお|金).
+  EXPECT_EQ(Broken("ジェムの購入には、本当のお金がかかります。", 180), "ジェムの購入には、|本当のお金がかかります。");
 }
 
 TEST(Markup, ColoursNestAndOtherBracketsStay) {

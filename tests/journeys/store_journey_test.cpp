@@ -109,6 +109,18 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("tc3hvy 480 JPY user_id=1"));
 }
 
+// The shop's page says what it sold until jewels are bought, whose success reloads it.
+TEST_F(StoreJourney, TheShopForgetsItsSaleOnceJewelsAreBought) {
+  SetAdult(true);
+  SignIn();
+  OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("購入").Tap("購入する");
+  player.Sees("スライムパウダー×1を購入しました。").Tap("ジェムを購入");
+  Buy().Sees(SUCCEEDED).Tap("閉じる");
+  WaitForPage<ShopPage>().Sees(fmt::format("{}個", Jewels())).Shot("store/shop_after_sale_and_jewels");
+  EXPECT_FALSE(player.CanSee("購入しました。"));
+  EXPECT_EQ(Jewels(), jewelsAtStart - server.Peek()["shop_goods"].At(1)["price"].Int() + 21);
+}
+
 TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
   SetAdult(false);
   OpenStoreFromShop().Tap("20歳未満").Sees("20歳未満の方へ").Sees("保護者の方の同意").Sees("同意がない");

@@ -3,6 +3,7 @@
 
 #include "assets/image_download_manager.h"
 #include "common/story/story_manager.h"
+#include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/texture.h"
@@ -869,6 +870,7 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   EXPECT_EQ(server.Count("init/tutorial_start2"), 1) << "the opening is not played again";
   ReadUntil([] { return StoryManager::IsShowRoot(); }, "the guide's greeting");
   player.Sees("「ナツ」さん…ですね。").Shot("tutorial/name_again", 0.5f);
+  EXPECT_EQ(World::FindComponent<Input>()->Value().Typed(), "ナツ") << "the page behind the greeting shows the name";
   player.Back().Sees("バックキーが使用できない画面です");
   EXPECT_TRUE(PageManager::IsCurrentPage<UserRegisterPage>());
 }

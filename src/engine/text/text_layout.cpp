@@ -45,12 +45,12 @@ bool IsIdeograph(char32_t code) {
          (code >= 0xF900 && code <= 0xFAFF) || code == U'々';
 }
 
-// Between the characters of a word written in kanji (貢献, 第3) or in katakana (ボーナス): allowed, but a line should
-// rather break elsewhere if it can.
+// Between the characters of a word written in kanji (貢献, 第3) or in katakana (ボーナス), or after the polite prefix
+// of a word in kanji (お金, ご確認): allowed, but a line should rather break elsewhere if it can.
 bool SplitsAWord(char32_t before, char32_t after) {
   return ((IsIdeograph(before) || IsPartOfWord(before)) && (IsIdeograph(after) || IsPartOfWord(after)) &&
           !(IsPartOfWord(before) && IsPartOfWord(after))) ||
-         (IsKatakana(before) && IsKatakana(after));
+         (IsKatakana(before) && IsKatakana(after)) || (IsIn(U"おご", before) && IsIdeograph(after));
 }
 
 // A Japanese phrase ends in a particle or an inflection, both written in hiragana, or in punctuation.

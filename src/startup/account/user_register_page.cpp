@@ -4,6 +4,8 @@
 #include "framework/ks_strings.h"
 #include "framework/web_page_urls.h"
 #include "model/account/users_api.h"
+#include "model/preferences/setting.h"
+#include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
@@ -31,7 +33,17 @@ class UserRegisterPage : public BasePage {
 DEFINE_COMPONENT(UserRegisterPage, ACTIONS(CheckSpriteONOff, OnTapShowAgreements, OnRegisterButtonClick));
 
 Routine UserRegisterPage::Init(Params param) {
-  if (const auto typed = param.Find<std::string>("Input")) input->SetValue(*typed);
+  if (const auto typed = param.Find<std::string>("Input")) {
+    input->SetValue(*typed);
+  } else if (Setting::User::ExistsTutorialProgress() &&
+             Setting::User::TutorialProgress() >= static_cast<int>(TutorialProgress::NameRegister)) {
+    // A tutorial taken up again after the name was registered comes back to this page: it shows what was registered.
+    const Rec<User> me = User::Me();
+    if (me && !me->Label.empty()) {
+      input->SetValue(me->Label.Typed());
+      checkSprite->SetEnabled(true);
+    }
+  }
   co_return;
 }
 
