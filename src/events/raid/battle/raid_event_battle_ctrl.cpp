@@ -273,6 +273,11 @@ Routine RaidEventBattleCtrl::goResultImpl() {
     co_return;
   }
   if (const Rec<Raid::BattleData> fallen = read->Battle) battle = fallen;
+  // The ranking stays in sight under the result: it ends as the fall left it, whatever push was lost before it.
+  if (read->Members) {
+    members = Newest(members, MembersOf(*read));
+    if (mvpCtrl) mvpCtrl->UpdateRank(members, read->MyData);
+  }
   goResultImpl(answer);
 }
 
@@ -427,6 +432,8 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   lastBattleLogsId = std::max(lastBattleLogsId, log->Id);
   updateAttackAfterData(*log);
   if (const Rec<Raid::MemberData> mine = read->MyData) myData = mine;
+  // The answer's ranking is as new as the attack: what a push lost on its way brought stands in it too.
+  if (read->Members) members = Newest(members, MembersOf(*read));
   attackHolds.Raise();
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_FULLATTACK, kind == RAID_ATTACK_KIND::FULL);
   playAnimator(kind == RAID_ATTACK_KIND::FULL ? ANIMATOR_CLIP_NAME::ATTACK_FULL : ANIMATOR_CLIP_NAME::ATTACK);
