@@ -171,8 +171,8 @@ struct User : Record<User> {
   DateTime NextUpdateStaminaTime() const;
   // The completed share of the level, with the experience that the home field has not sent yet.
   float ExpProgressValue() const;
-  // The level that the header shows: the player's, or while the tutorial runs, the one that its hunt has reached and
-  // presented on this device before the server could be told.
+  // The level that the header shows: the player's, or while the tutorial runs, the next one once its hunt has reached
+  // it and presented it on this device before the server could be told.
   int ShownLevel() const;
 
   // Free uses of slime powder: one a day, or a rookie's allowance, or else a campaign's.

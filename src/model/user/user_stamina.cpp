@@ -61,8 +61,10 @@ float User::ExpProgressValue() const {
 }
 
 int User::ShownLevel() const {
-  if (IsTutorialFinished() || Id != Setting::Home::BeforeUserId()) return Level;
-  return std::max(Level, Setting::Home::LastLevelup());
+  // The field's gains live in memory: after a start that lost them, the level waits to be reached again.
+  const bool reached = Exp + Setting::Home::SavedExp() >= NextLevelExp;
+  if (IsTutorialFinished() || Id != Setting::Home::BeforeUserId() || !reached) return Level;
+  return std::max(Level, std::min(Setting::Home::LastLevelup(), Level + 1));
 }
 
 }  // namespace olvane
