@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
@@ -77,8 +78,25 @@ std::optional<std::int64_t> FeaturedMvp(const Seen& seen, const char* mvp, const
   return member ? std::optional((*member)[figure].Int()) : std::nullopt;
 }
 
+// The rank of the union that a row of the battle's result names by the sprite of its name, as the standings hold it.
+std::optional<std::int64_t> ResultRowRank(const Seen& seen) {
+  const SceneObject* row = seen.label.ParentPointer();
+  const Ref<SceneObject> name = row ? row->Find("battleResultUnionNameSpriteList") : nullptr;
+  const Ref<Sprite> sprite = name ? name->Get<Sprite>() : nullptr;
+  constexpr std::string_view STEM = "RegionBattle_ResultTeamText_";
+  if (!sprite || !sprite->SpriteName().starts_with(STEM)) return std::nullopt;
+  const std::int64_t unionId = std::strtoll(sprite->SpriteName().c_str() + STEM.size(), nullptr, 10);
+  for (const server::Value& standing : server::UnionStandings(seen.world)) {
+    if (standing["union_id"].Int() == unionId) return standing["rank"].Int();
+  }
+  return std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
+      // Each union's rank on the battle's result, which its production shows while the story holds the screen.
+      {"battleResultRankSpriteList", "battleResultPanel", &ResultRowRank, 0, FIGURE_LAG, "", nullptr,
+       Shows::SpriteDigits, "", "RegionBattle_ResultRanking", true},
       // Each union's regions, contest points and rank on the top of the region battle, and the own guild's rank.
       {"haveRegionCountLabel", "", [](const Seen& seen) { return UnionPanel(seen, "region_count"); }},
       {"contestPointLabel", "guildRegionBattleUnionInfoList",
