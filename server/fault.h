@@ -27,7 +27,8 @@ struct Fault {
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
   // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
   // the answer come after it, before its own, which wait `ownLater` seconds more, so that nothing the answer published
-  // sets right at once what an older push would put back.
+  // sets right at once what an older push would put back. Its own come that much sooner for an `ownLater` below 0: at
+  // once for minus `seconds`, so that the older come after them.
   Fault& HoldPushes(double seconds, double ownLater = 0);
   // The other players act once just after the handler has answered, and their pushes reach the channels at once, while
   // the answer comes only `seconds` later: pushes newer than the answer come before it.

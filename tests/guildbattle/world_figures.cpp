@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
@@ -14,12 +15,16 @@
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "tests/support/test_server.h"
 
 namespace olvane {
 namespace {
 
 // The battle points count up to a new value in 0.8 s.
 constexpr double POINTS_LAG = 1.2;
+// A mate's heal and a strike of the enemy's that the server makes in the same moment come in pushes of their own, a
+// poll apart, and the player's HP counts to each in turn: up to what the heal left and down to what the strike did.
+constexpr char HEAL_AND_STRIKE[] = "a heal and a strike of one moment come a push apart, and the HP counts to each";
 // The points wait while a presentation plays, and count up to the battle's as it ends. None plays longer than this,
 // so that a presentation that never ends, seen or not, cannot hold the figures for good.
 constexpr double LONGEST_PRESENTATION = 15;
@@ -50,6 +55,17 @@ server::Row* HistoryInItsPlace(const Seen& seen) {
   server::Rows histories =
       seen.world["guild_battle_histories"].Where({{"guild_id", row->History()->GuildId}}).SortByDescending("start_at");
   return place < histories.size() ? &histories[place].get() : nullptr;
+}
+
+// How many battles the history page lists: the latest of the guild that it asked for, as many as it asks for at most.
+std::optional<std::int64_t> BattlesListed(const Seen& seen) {
+  constexpr std::int64_t ASKED_FOR = 10;
+  const std::vector<server::Call> asked =
+      seen.server ? seen.server->Calls("my_guilds/histories") : std::vector<server::Call>{};
+  if (asked.empty()) return std::nullopt;
+  const std::int64_t fought =
+      std::ssize(seen.world["guild_battle_histories"].Where({{"guild_id", asked.back().Int("guild_id")}}));
+  return std::min(fought, ASKED_FOR);
 }
 
 // A column of the player's seat in the running battle: the guild battle's, or the king's; none in the tutorial's
@@ -99,19 +115,53 @@ std::optional<std::int64_t> OfTheCardsSummary(const Seen& seen, const char* colu
   return summary ? std::optional((*summary)[column].Int()) : std::nullopt;
 }
 
-// The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
-std::optional<std::int64_t> ShieldsLeft(const Seen& seen) {
+// The king that the player's guild fights now, and the seats of that battle.
+server::Row* TheKing(const Seen& seen) {
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
   server::Row* match = member ? server::king::KingMatchOf(seen.world, (*member)["guild_id"]) : nullptr;
-  const server::Row* king = match ? server::king::KingOf(seen.world, *match) : nullptr;
+  return match ? server::king::KingOf(seen.world, *match) : nullptr;
+}
+server::Rows SeatsAgainstTheKing(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  server::Row* match = member ? server::king::KingMatchOf(seen.world, (*member)["guild_id"]) : nullptr;
+  return match ? server::battle::SeatsOf(seen.world, *match) : server::Rows{};
+}
+
+// The second king's shields left, which the meteor counter shows and as many meteors as stand on the stage (of five).
+std::optional<std::int64_t> ShieldsLeft(const Seen& seen) {
+  const server::Row* king = TheKing(seen);
   if (!king || (*king)["battle_phase"].Int() != server::king::kPhaseMeteor) return std::nullopt;
   return (*king)["shield_count"].Int();
+}
+
+// The king's HP, as its number writes it (none below 0, none beyond its most), and its most.
+std::optional<std::int64_t> KingHp(const Seen& seen) {
+  const server::Row* king = TheKing(seen);
+  if (!king) return std::nullopt;
+  return std::clamp<std::int64_t>((*king)["hp"].Int(), 0, std::max<std::int64_t>((*king)["max_hp"].Int(), 0));
+}
+std::optional<std::int64_t> KingColumn(const Seen& seen, const char* column) {
+  const server::Row* king = TheKing(seen);
+  return king ? std::optional((*king)[column].Int()) : std::nullopt;
+}
+
+// The members standing against the king (each is in the front), of all who sit in the battle.
+std::optional<std::int64_t> StandingAgainstTheKing(const Seen& seen) {
+  const server::Rows seats = SeatsAgainstTheKing(seen);
+  if (seats.empty()) return std::nullopt;
+  return std::ranges::count_if(seats, [](const server::Row& seat) { return seat["hp"].Int() > 0; });
 }
 
 // The king's panels and its stage wait while a phase changes, and show the new phase as it ends.
 bool IsHeldByTheKing() {
   const Ref<KingDragonInfoCtrlForAtlas> display = World::FindComponent<KingDragonInfoCtrlForAtlas>();
   return IsHeldByAPresentation() || (display && display->IsPhaseChanging());
+}
+
+// The first king's gauge stays empty, and its level the fallen one's, until its death and its banner have played.
+bool IsHeldByTheKingsFall() {
+  const Ref<KingDragonInfoCtrlForVuvevu> display = World::FindComponent<KingDragonInfoCtrlForVuvevu>();
+  return IsHeldByTheKing() || (display && display->IsShowingAFall());
 }
 
 // The blessing's uses are the player's own, and only the player's action spends one: its presentation holds the aim's
@@ -169,6 +219,9 @@ WORLD_FIGURES {
       // And the guild's rating after it.
       {"myRatingLabel", "GuildBattleHistoryPage",
        [](const Seen& seen) { return ColumnOf(HistoryInItsPlace(seen), "_rating"); }},
+      // As many rows as the guild has fought battles, up to the ten that the page asks for.
+      {"HistoryTable", "GuildBattleHistoryPage", &BattlesListed, 0, 1, "", nullptr, Shows::Drawn,
+       "21BattleResultItemCtrl_"},
       // Each guild's card before a battle: its members, its term's results and its rating, a provisional one not shown.
       {"guildMemberNumLabel", "", [](const Seen& seen) { return OfTheCardsGuild(seen, "users_count"); }},
       {"winCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_wins_count"); }},
@@ -181,8 +234,12 @@ WORLD_FIGURES {
          return (*guild)["rating"].Int();
        }},
       // The player's HP and its most in either battle, which count to a new value as the AP does.
-      {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "hp"); }, 0, POINTS_LAG, "",
-       &IsHeldByAPresentation},
+      {.label = "PlayerHpValue",
+       .within = "",
+       .reads = [](const Seen& seen) { return MySeatColumn(seen, "hp"); },
+       .lagsBy = POINTS_LAG,
+       .isHeld = &IsHeldByAPresentation,
+       .passesThrough = HEAL_AND_STRIKE},
       {"PlayerHpValue", "", [](const Seen& seen) { return MySeatColumn(seen, "max_hp"); }, 1, POINTS_LAG, "",
        &IsHeldByAPresentation},
       // The player's AP in the guild battle, which counts to a new value as the header's does, and the cheers he has
@@ -191,8 +248,12 @@ WORLD_FIGURES {
       {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
       // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
       {"ApValue", "GuildBattle", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
-      {"HpValue", "GuildBattle", [](const Seen& seen) { return MySeatColumn(seen, "hp"); }, 0, POINTS_LAG, "",
-       &IsHeldByAPresentation},
+      {.label = "HpValue",
+       .within = "GuildBattle",
+       .reads = [](const Seen& seen) { return MySeatColumn(seen, "hp"); },
+       .lagsBy = POINTS_LAG,
+       .isHeld = &IsHeldByAPresentation,
+       .passesThrough = HEAL_AND_STRIKE},
       {"HpValue", "GuildBattle", [](const Seen& seen) { return MySeatColumn(seen, "max_hp"); }, 1, POINTS_LAG, "",
        &IsHeldByAPresentation},
       // The player's AP in the battle against the king, which counts to a new value as the header's does.
@@ -207,6 +268,25 @@ WORLD_FIGURES {
                      : std::nullopt;
        },
        0, 1, "", &IsHeldByTheKing, Shows::Drawn, "Meteo"},
+      // The king's HP and its most, its level, and the members still standing against it of all who sit in the
+      // battle: what the king's pushes bring, which an older push may not put back.
+      {"kingHpValueLabel", "KingInfoFor", &KingHp, 0, 1, "", &IsHeldByTheKingsFall},
+      {"kingHpValueLabel", "KingInfoFor", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, 1, 1, "",
+       &IsHeldByTheKingsFall},
+      {"kingLevelLabel", "KingInfoFor", [](const Seen& seen) { return KingColumn(seen, "level"); }, 0, 1, "",
+       &IsHeldByTheKingsFall},
+      // The header's line names the king, its level and its HP, as the battle knows them: counted from the end, as the
+      // king's name comes first.
+      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "level"); }, -3, 1},
+      {"KingLineLabel", "GuildBattleEventKingPage", &KingHp, -2, 1},
+      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, -1, 1},
+      {"MemberCountLabel", "GuildBattleEventKingPage", &StandingAgainstTheKing, 0, 1, "", &IsHeldByAPresentation},
+      {"MemberCountLabel", "GuildBattleEventKingPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Rows seats = SeatsAgainstTheKing(seen);
+         return seats.empty() ? std::nullopt : std::optional(std::ssize(seats));
+       },
+       1, 1, "", &IsHeldByAPresentation},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
       // The blessing's uses left, beside the player's HP against the first king and in each phase's aim against the
       // second.

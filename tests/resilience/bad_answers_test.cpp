@@ -508,7 +508,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Garbled: server.Next(path).Garble(); break;
       case Mishap::Succeeds: break;
       case Mishap::LatePushes:
-        server.Next(path).HoldPushes(OLDER_PUSHES_AFTER, errand->learnsByItsPush ? 0 : OWN_PUSHES_LATER);
+        // A screen that learns from the answer's own push has them at once, and the older ones after them.
+        server.Next(path).HoldPushes(OLDER_PUSHES_AFTER,
+                                     errand->learnsByItsPush ? -OLDER_PUSHES_AFTER : OWN_PUSHES_LATER);
         break;
       case Mishap::LateAnswer: server.Next(path).AnswerAfterNewerPushes(2); break;
     }

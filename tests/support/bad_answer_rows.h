@@ -57,8 +57,8 @@ struct Errand {
   // published before the answer until after it.
   const char* racesPushes = "";
   // Whether the screen learns what that answer did from the answer's own push, not from the answer (the king's battle
-  // takes its action's statuses only from the channel): then those pushes come at once after the older ones, and only
-  // those older than the answer come late.
+  // takes its action's statuses only from the channel): then those pushes come at once, and those older than the
+  // answer come late, after them.
   bool learnsByItsPush = false;
   // The request whose answer opens a screen: its case of far numbers, which the short form plays too, as an answer
   // that cannot be read must leave the player a way on.

@@ -70,7 +70,7 @@ int DrawnBelow(const SceneObject& object, std::string_view name) {
   int count = 0;
   for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
     if (!child->ActiveSelf()) continue;
-    if (child->Name() == name) ++count;
+    if (name.ends_with('_') ? child->Name().starts_with(name) : child->Name() == name) ++count;
     count += DrawnBelow(*child, name);
   }
   return count;
@@ -590,6 +590,69 @@ void FigureWatch::LookForBareFigures() {
   }
 }
 
+void FigureWatch::LookAtCounts(TestServer& server) {
+  // Changes this many frames apart or closer are one run, as a count's steps are; a figure that then stands still for
+  // longer has stopped.
+  constexpr std::int64_t kRunGap = 2;
+  ++frame;
+  std::set<std::string_view> names;
+  for (const WorldFigure& figure : AllWorldFigures()) {
+    if (figure.shows == Shows::Digits && !*figure.passesThrough) names.insert(figure.label);
+  }
+  // The player whom the game has signed in, whose row the world holds.
+  const Rec<User> signedIn = User::Me();
+  server::World& world = server.Peek();
+  const bool isSignedIn = signedIn && world["users"].Find(signedIn->Id);
+  std::map<std::pair<const void*, int>, Run> seen;
+  const auto look = [&](const Ref<SceneObject>& object, const std::string& text) {
+    if (!names.contains(object->Name())) return;
+    const std::vector<std::int64_t> shown = FiguresOf(text);
+    std::string path;
+    for (const WorldFigure& figure : AllWorldFigures()) {
+      if (figure.shows != Shows::Digits || *figure.passesThrough || object->Name() != figure.label) continue;
+      if (path.empty()) path = object->Path();
+      if (*figure.within && path.find(figure.within) == std::string::npos) continue;
+      const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
+      if (at < 0 || at >= std::ssize(shown)) continue;
+      const std::int64_t value = shown[static_cast<std::size_t>(at)];
+      const std::pair<const void*, int> key{object.Get(), figure.nth};
+      if (seen.contains(key)) continue;
+      const auto was = runs.find(key);
+      Run run = was == runs.end() ? Run{value, value, value, value, frame, 0} : was->second;
+      if (run.changes > 0 && value == run.now && frame - run.changedAt > kRunGap) {
+        // The run has stopped: what it passed through lies between where it began and where it ended.
+        const std::int64_t low = std::min(run.from, run.now), high = std::max(run.from, run.now);
+        if (run.isOfTheWorld && run.changes > 1 && (run.lowest < low || run.highest > high) &&
+            toldRuns.insert(path).second) {
+          ADD_FAILURE() << path << " ran from " << run.from << " to " << run.now << " through "
+                        << (run.lowest < low ? run.lowest : run.highest) << ", outside both";
+        }
+        run = Run{value, value, value, value, frame, 0};
+      }
+      if (value != run.now) {
+        run.now = value;
+        run.lowest = std::min(run.lowest, value);
+        run.highest = std::max(run.highest, value);
+        run.changedAt = frame;
+        ++run.changes;
+        // A figure that the world holds nothing of where it stands (a price of what the player has picked and not
+        // yet sent) follows the player's taps, which may take back the last within a frame or two.
+        run.isOfTheWorld =
+            run.isOfTheWorld || (isSignedIn && figure.reads(Seen{world, signedIn->Id, *object, &server}).has_value());
+      }
+      seen.emplace(key, run);
+    }
+  };
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->ActiveInHierarchy()) look(label->Object(), label->PlainText());
+  }
+  for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
+    if (label->ActiveInHierarchy()) look(label->Object(), label->Text());
+  }
+  // A figure that left the screen starts afresh when it comes back.
+  runs = std::move(seen);
+}
+
 void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, double>& opened, double now) {
   std::map<std::string, double> still;
   for (auto& [disagreement, lagsBy] : found) {
@@ -616,6 +679,7 @@ void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
 
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
+  LookAtCounts(server);
   if (isStill) LookStill(server);
   if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) {
     open.clear();

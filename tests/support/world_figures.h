@@ -67,7 +67,8 @@ struct WorldFigure {
   // its presentation to end); the label is then compared again from the moment it ends.
   bool (*isHeld)() = nullptr;
   Shows shows = Shows::Digits;
-  // For `Shows::Drawn`, the name of the objects counted, each active below the label's object.
+  // For `Shows::Drawn`, the name of the objects counted, each active below the label's object; a name that ends in
+  // "_" counts every object whose name starts with it, as the rows of a list numbered after it.
   const char* drawn = "";
   // For `Shows::SpriteDigits`, the stem of the sprites' names that their digits follow with no "_" between, as
   // "RegionBattle_Ranking" of "RegionBattle_Ranking1"; the sprites of other names draw none.
@@ -78,6 +79,9 @@ struct WorldFigure {
   // For `Shows::Words`, the words of the label, each for its place from 0, with "|" between them; a text that is none
   // of them reads nothing that agrees.
   const char* words = "";
+  // Why the figure, as it counts from one value to the next, may pass through a value beyond the one it ran from and
+  // the one it stops at (a gauge that counts to each of two changes that came a moment apart, up and then down).
+  const char* passesThrough = "";
 };
 
 // The figures of every feature.
@@ -142,6 +146,9 @@ class FigureWatch {
   void Tell(std::vector<Disagreement> found, std::map<std::string, double>& open, double now);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
   void LookForBareFigures();
+  // A declared figure that changes from frame to frame, as a count that runs up, passes through no value outside the
+  // one it ran from and the one it stops at.
+  void LookAtCounts(TestServer& server);
 
   bool paused = false;
   bool isStill = false;
@@ -154,6 +161,17 @@ class FigureWatch {
   double lastLookUnderBlocker = -1e9;
   std::vector<std::string> told;
   std::set<std::string> toldBare;
+  // The frames looked at, and each declared figure on the screen, by its label and which of its figures, as it runs.
+  std::int64_t frame = 0;
+  struct Run {
+    std::int64_t from = 0, now = 0, lowest = 0, highest = 0;
+    std::int64_t changedAt = 0;
+    int changes = 0;
+    // Whether the world held what the figure showed at one of its changes.
+    bool isOfTheWorld = false;
+  };
+  std::map<std::pair<const void*, int>, Run> runs;
+  std::set<std::string> toldRuns;
 };
 
 // A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,

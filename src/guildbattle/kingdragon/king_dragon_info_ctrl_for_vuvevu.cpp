@@ -107,6 +107,11 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   SyncUpdate();
 }
 
+bool KingDragonInfoCtrlForVuvevu::IsShowingAFall() const {
+  const Rec<GuildBattleKing> king = LiveKing();
+  return isDying || defeatBanner || (king && kingLevelValue != king->Level);
+}
+
 // Gauges.
 
 void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }

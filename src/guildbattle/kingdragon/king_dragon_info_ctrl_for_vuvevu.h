@@ -54,6 +54,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   void InitResource(std::shared_ptr<IAssets> assets) override;
   void Init() override;
   void SyncUpdate() override;
+  // Whether a fallen king's death or its banner still plays, while the gauge stays empty and the level the old one.
+  bool IsShowingAFall() const;
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
   void PositionSaveFor3DObject() override;
