@@ -81,5 +81,27 @@ TEST_F(ResultCountUpTest, CountsUpToTheFiguresWhateverIsDoneToTheDevicesClock) {
   EXPECT_EQ(Get<Label>("gachaPLabel")->PlainText(), "30");
 }
 
+// The section opens a moment before its figures count: a 0 standing there read as a win that brought nothing. A reward
+// of nothing still reads 0 once counted.
+TEST_F(ResultCountUpTest, TheWonFiguresStandBlankUntilTheirCountAndEndAtTheirValue) {
+  struct Case {
+    int penny, gachaP;
+  };
+  for (const Case& c : {Case{300, 20}, Case{0, 20}}) {
+    const Ref<SceneObject> shown = Show("DragonBattle/DragonBattleResult");
+    const auto text = [&](std::string_view id) { return shown->FindById(id)->Get<Label>()->PlainText(); };
+    const Ref<DragonBattleResultCtrl> result = shown->FindById("DragonBattleResultCtrl")->Get<DragonBattleResultCtrl>();
+    result->ShowRewardRoot();
+    for (int frame = 0; frame < 10; ++frame) RunFrame();
+    EXPECT_EQ(text("pennyLabel"), "") << c.penny;
+    EXPECT_EQ(text("gachaPLabel"), "") << c.penny;
+    result->ShowPennyGachaP(c.penny, c.gachaP);
+    for (int frame = 0; frame < 60; ++frame) RunFrame();
+    EXPECT_EQ(text("pennyLabel"), std::to_string(c.penny));
+    EXPECT_EQ(text("gachaPLabel"), std::to_string(c.gachaP));
+    shown->SetActive(false);
+  }
+}
+
 }  // namespace
 }  // namespace olvane::DragonBattle

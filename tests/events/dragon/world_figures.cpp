@@ -31,6 +31,23 @@ std::optional<std::int64_t> HeldOnceWritten(const Seen& seen) {
 
 // The bar of the result runs up to its new length.
 constexpr double BAR_LAG = 2;
+// The won gil and gacha points stand blank while their section settles, then count up for half a second.
+constexpr double REWARD_COUNT_LAG = 1.2;
+
+// What the felled dragon gives of a column, as its result counts it; nothing while the figure stands blank.
+template <const char* COLUMN>
+std::optional<std::int64_t> FelledDragonGives(const Seen& seen) {
+  const Ref<Label> label = seen.label.Get<Label>();
+  if (label && label->Text().empty()) return std::nullopt;
+  const Ref<DragonBattle::DragonBattleResultFlowPopup> result = seen.Row<DragonBattle::DragonBattleResultFlowPopup>();
+  const server::Row* fought =
+      result && result->Fought() ? seen.world["user_dragons"].Find(result->Fought()->Id) : nullptr;
+  const server::Row* dragon = fought ? seen.world["dragons"].Find((*fought)["dragon_id"].Int()) : nullptr;
+  return dragon ? std::optional((*dragon)[COLUMN].Int()) : std::nullopt;
+}
+
+constexpr char REWARD_PENNY[] = "reward_penny";
+constexpr char REWARD_GACHA_P[] = "reward_gacha_p";
 
 // The player's row of the day mission that an entry of the list shows; none where the entry shows another kind.
 const server::Row* DayMissionOf(const Seen& seen, bool& isShown) {
@@ -92,6 +109,9 @@ WORLD_FIGURES {
              {{"user_id", seen.me}, {"dragon_battle_mission_id", mission->Id}});
          return mine && (*mine)["deleted_at"].IsNull() ? (*mine)["goal"].Int() - (*mine)["amount"].Int() : 0;
        }},
+      // The gil and gacha points that the result says the win brought are what the felled dragon gives.
+      {"pennyLabel", "ResultFlowPopup", &FelledDragonGives<REWARD_PENNY>, 0, REWARD_COUNT_LAG},
+      {"gachaPLabel", "ResultFlowPopup", &FelledDragonGives<REWARD_GACHA_P>, 0, REWARD_COUNT_LAG},
       // The damage that the result says the battle dealt is what the dragon took of its HP.
       {"totalDamageLabel", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {

@@ -97,6 +97,8 @@ Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
     label->SetText(ToText(count));
     co_await NextFrame();
   }
+  // The figures stand blank until their count begins, so a reward of nothing is written here.
+  label->SetText(ToText(end));
 }
 
 void DragonBattleResultCtrl::ShowBattleSummary(int damage, int maxChain) {
