@@ -278,7 +278,7 @@ WORLD_FIGURES {
       // The header's line names the king, its level and its HP, as the battle knows them: counted from the end, as the
       // king's name comes first.
       {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "level"); }, -3, 1},
-      {"KingLineLabel", "GuildBattleEventKingPage", &KingHp, -2, 1},
+      {"KingLineLabel", "GuildBattleEventKingPage", &KingHp, -2, 1, "", &IsHeldByTheKingsFall},
       {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, -1, 1},
       {"MemberCountLabel", "GuildBattleEventKingPage", &StandingAgainstTheKing, 0, 1, "", &IsHeldByAPresentation},
       {"MemberCountLabel", "GuildBattleEventKingPage",

@@ -407,6 +407,43 @@ TEST_F(AtlasDefendJourney, ABarrierBrokenBeforeTheFinisherLeavesItsCountdownRunn
   EXPECT_FALSE(shown.contains("0:00")) << "the countdown fell to nothing under the break";
 }
 
+// The head's line and the king's gauge read one HP on every frame: the line ran a hit ahead while the hit's damage
+// played, as it read the answer and the gauge waited for the damage.
+TEST_F(AtlasDefendJourney, TheHeadsLineAndTheKingsGaugeReadOneHpOnEveryFrame) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }, 15).Wait(0.5f);
+  const std::int64_t before = State()->KingHp;
+  std::string differed;
+  const auto compare = [&] {
+    const std::string line = player.Find("KingLineLabel")->Get<Label>()->Text();
+    const std::string gauge = player.Find("kingHpValueLabel")->Get<Label>()->Text();
+    if (differed.empty() && line.find("HP ") != std::string::npos && !line.ends_with("HP " + gauge)) {
+      differed = line + " over " + gauge;
+    }
+  };
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor(
+      [&] {
+        compare();
+        return State()->KingHp < before && State()->EnableUIUpdate();
+      },
+      15);
+  for (int frame = 0; frame < 30; ++frame) {
+    player.Wait(0.05f);
+    compare();
+  }
+  EXPECT_EQ(differed, "");
+  EXPECT_TRUE(player.Find("KingLineLabel")
+                  ->Get<Label>()
+                  ->Text()
+                  .ends_with("HP " + KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp)));
+}
+
 // A finisher and a hero's call that would come only after the battle's end count down to that end, not past it: a
 // minute before the end they read 2:18 and 1:22.
 TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {

@@ -4,12 +4,14 @@
 
 #include "base/format.h"
 #include "engine/animation/tweener.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "model/guild/guild_message.h"
 #include "model/king/guild_battle_king.h"
@@ -33,21 +35,31 @@ DEFINE_COMPONENT(HeaderCtrlForGuildBattleEventKing);
 
 void HeaderCtrlForGuildBattleEventKing::Init() {
   lastMessageCreatedAt = GuildDataManager::Instance()->LastMessageUnixTime;
+  started = true;
+}
+
+// The king's line follows the gauge on every frame, after the gauge has moved.
+void HeaderCtrlForGuildBattleEventKing::LateUpdate() {
+  if (started) UpdateKingLine();
 }
 
 void HeaderCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateTime();
   UpdateMarquee();
-  UpdateKingLine();
 }
 
 void HeaderCtrlForGuildBattleEventKing::UpdateKingLine() {
   const Ref<GuildDataManager> live = GuildDataManager::Instance();
+  if (!live) return;
   const Rec<GuildBattleKing> king = live->GuildBattleKing;
   const Rec<King> master = king ? king->King() : nullptr;
   std::string line = master ? master->Label : std::string();
   if (king) line += Format(" Lv.{0}", king->Level);
-  if (live->KingMaxHp > 0) line += "　HP " + KingDisplayParts::HpText(live->KingHp, live->KingMaxHp);
+  // Where the king's gauge is in sight the line reads the HP the gauge reads, so that the two never differ by a hit
+  // whose damage has not played yet.
+  if (!kingDisplay) kingDisplay = World::FindComponent<KingDragonInfoCtrlBase>();
+  const std::optional<std::int64_t> shown = kingDisplay ? kingDisplay->ShownKingHp() : std::nullopt;
+  if (live->KingMaxHp > 0) line += "　HP " + KingDisplayParts::HpText(shown.value_or(live->KingHp), live->KingMaxHp);
   KingLineLabel->SetText(line);
   // It gives way to the running line, and comes back once that has faded.
   const Ref<SceneObject> kingLine = KingLineLabel->Object();

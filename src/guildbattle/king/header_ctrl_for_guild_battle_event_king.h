@@ -7,6 +7,7 @@
 
 namespace olvane {
 
+class KingDragonInfoCtrlBase;
 class Label;
 class MarqueeAnimation;
 class Sprite;
@@ -22,6 +23,7 @@ class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
 
   void Init() override;
   void AlwaysUpdate() override;
+  void LateUpdate() override;
 
  private:
   void UpdateTime();
@@ -35,6 +37,8 @@ class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Wired<Sprite> MarqueeSprite{this, "MarqueeSprite"};
   Wired<Label> KingLineLabel{this, "KingLineLabel"};
   std::int64_t lastMessageCreatedAt = -1;
+  Ref<KingDragonInfoCtrlBase> kingDisplay;
+  bool started = false;
 };
 
 }  // namespace olvane

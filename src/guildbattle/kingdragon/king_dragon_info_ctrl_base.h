@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +26,9 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   virtual void InitResource(std::shared_ptr<IAssets> assets) {}
   virtual void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) {}
   virtual void UpdateHpAndBarrier() {}
+  // The king's HP as its gauge says it, while the gauge is shown: it takes the HP of an action once the action's
+  // damage plays, so the other places that name the king's HP follow it rather than the answer.
+  virtual std::optional<std::int64_t> ShownKingHp() { return std::nullopt; }
   virtual void PositionSaveFor3DObject() {}
   virtual void OutOfScreenFor3DObject() {}
   virtual void InOfScreenFor3DObject() {}

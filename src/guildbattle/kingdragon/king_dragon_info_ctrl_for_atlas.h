@@ -64,6 +64,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void SyncUpdate() override;
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
+  std::optional<std::int64_t> ShownKingHp() override;
   void PositionSaveFor3DObject() override;
   void OutOfScreenFor3DObject() override;
   void InOfScreenFor3DObject() override;
@@ -273,6 +274,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   int beforeKingLevel = 1;
   // The most HP of the king the panel names: a fallen king's gauge empties against its own, not the next level's.
   std::int64_t shownKingMaxHp = 0;
+  // The HP that the gauge's number reads, once it has been set.
+  std::optional<std::int64_t> labelKingHp;
   std::int64_t totalDamage = 0;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
   std::optional<DateTime> lastDragonAttackAt;

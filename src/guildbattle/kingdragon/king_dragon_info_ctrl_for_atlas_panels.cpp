@@ -79,11 +79,13 @@ void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
   barrierBreakDescriptionRoot->SetActive(false);
   if (p == BATTLE_PHASE::Defeat) {
     shownKingMaxHp = live ? live->KingMaxHp : 0;
+    labelKingHp.reset();
     // The bar fills and falls in its time; the number says at once the HP that the bar moves to, so that a number
     // on its way never reads as the king's.
     kingHpAsyncChanger->InitLong(UPDATE_DURATION, [this](Ref<SceneObject>, std::int64_t value) {
       kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, shownKingMaxHp));
-      kingHpValueLabel->SetText(KingDisplayParts::HpText(kingHpAsyncChanger->ValueLong(), shownKingMaxHp));
+      labelKingHp = kingHpAsyncChanger->ValueLong();
+      kingHpValueLabel->SetText(KingDisplayParts::HpText(*labelKingHp, shownKingMaxHp));
     });
     kingHpAsyncChanger->SetValueLong(shownKingMaxHp);
     kingHpMainColorProgressBar->SetValue(1);
@@ -321,6 +323,12 @@ void KingDragonInfoCtrlForAtlas::UpdateHpAndBarrier() {
       barrierMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingBarrier, live->KingMaxBarrier));
     }
   }
+}
+
+// Only the last phase shows the king's HP.
+std::optional<std::int64_t> KingDragonInfoCtrlForAtlas::ShownKingHp() {
+  if (phase != BATTLE_PHASE::Defeat) return std::nullopt;
+  return labelKingHp;
 }
 
 // Damage numbers and effects.

@@ -90,7 +90,8 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
     const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
-    kingHpValueLabel->SetText(KingDisplayParts::HpText(kingHpAsyncChanger->ValueLong(), data ? data->KingMaxHp : 0));
+    labelKingHp = kingHpAsyncChanger->ValueLong();
+    kingHpValueLabel->SetText(KingDisplayParts::HpText(*labelKingHp, data ? data->KingMaxHp : 0));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
   kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {
@@ -115,6 +116,8 @@ bool KingDragonInfoCtrlForVuvevu::IsShowingAFall() const {
 // Gauges.
 
 void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }
+
+std::optional<std::int64_t> KingDragonInfoCtrlForVuvevu::ShownKingHp() { return labelKingHp; }
 
 void KingDragonInfoCtrlForVuvevu::refreshGauges() {
   const Ref<GuildDataManager> live = LiveBattle();

@@ -58,6 +58,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   bool IsShowingAFall() const;
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
+  std::optional<std::int64_t> ShownKingHp() override;
   void PositionSaveFor3DObject() override;
   void OutOfScreenFor3DObject() override;
   void InOfScreenFor3DObject() override;
@@ -127,6 +128,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
 
   Wired<Label> kingNameLabel{this, "kingNameLabel"};
   Wired<Label> kingLevelLabel{this, "kingLevelLabel"};
+  // The HP that the gauge's number reads, once it has been set.
+  std::optional<std::int64_t> labelKingHp;
   Wired<AsyncChanger> kingHpAsyncChanger{this, "kingHpAsyncChanger"};
   Wired<Bar> kingHpSubColorProgressBar{this, "kingHpSubColorProgressBar"};
   Wired<Label> kingHpValueLabel{this, "kingHpValueLabel"};
