@@ -504,8 +504,10 @@ int OpenFiles() {
 // connection is closed, leaving no socket open behind it.
 TEST(HttpListenerTest, ARequestIsAnsweredWhenItsFramingSaysItHasComeAndTheConnectionThenCloses) {
   constexpr int kPatience = 10;
+  std::atomic<int> calls = 0;
   Listener listener(
-      {.head = std::chrono::seconds(30), .request = std::chrono::seconds(30), .reply = std::chrono::seconds(30)});
+      {.head = std::chrono::seconds(30), .request = std::chrono::seconds(30), .reply = std::chrono::seconds(30)},
+      [&] { ++calls; });
   const int port = listener.Port();
   const auto post = [&](std::string_view framing, std::string_view body = "") {
     return fmt::format("POST /web/x HTTP/1.1\r\nHost: 127.0.0.1:{}\r\n{}Connection: close\r\n\r\n{}", port, framing,
@@ -538,10 +540,16 @@ TEST(HttpListenerTest, ARequestIsAnsweredWhenItsFramingSaysItHasComeAndTheConnec
   const std::size_t body = taken.answer.find("\r\n\r\n");
   EXPECT_EQ(body == std::string::npos ? 0 : taken.answer.size() - body - 4, Listener::kLargeReply)
       << "the large reply was cut or sent twice over";
-  // A peer that goes without taking its reply.
+  // A peer that goes without taking its reply. The server may take its connection only after the peer has gone, so
+  // the count of sockets is read once its request has come.
+  const int callsBefore = calls;
   ExchangeInParts(port, {large}, 0);
-  // What the server holds of each goes once it has closed.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kPatience);
+  while (calls == callsBefore && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  EXPECT_GT(calls, callsBefore) << "the request of a peer that went was never served";
+  // What the server holds of each goes once it has closed.
   while (OpenFiles() > before && std::chrono::steady_clock::now() < end) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
