@@ -75,6 +75,30 @@ TEST_F(UserAllowances, LevelProgressCountsUnsentExperience) {
   EXPECT_EQ(User::Me()->ExpProgressValue(), 0);
 }
 
+// In the tutorial the header shows the level that the field's unsent gains have reached, one at most; gains lost with
+// a restart take it back to the record's level, and another player or a finished tutorial shows the record's.
+TEST_F(UserAllowances, TheTutorialsLevelAheadShowsOnlyWhileTheGainsReachIt) {
+  const struct {
+    const char* what;
+    bool finished;
+    std::int64_t before;
+    int saved, lastLevelup, shown;
+  } cases[] = {
+      {"reached", false, 1, 150, 2, 2},           {"lost with a restart", false, 1, 0, 2, 1},
+      {"one level at most", false, 1, 900, 5, 2}, {"another player's", false, 2, 150, 2, 1},
+      {"after the tutorial", true, 1, 150, 2, 1}, {"not celebrated yet", false, 1, 150, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LoadTable("users", {{"id", "level", "exp", "prev_level_exp", "next_level_exp", "tutorial_finished_at"},
+                        {1, 1, 150, 0, 300, c.finished ? Cell(now) : Data(nullptr)}});
+    Setting::Home::SetBeforeUserId(c.before);
+    Setting::Home::SetSavedExp(c.saved);
+    Setting::Home::SetLastLevelup(c.lastLevelup);
+    EXPECT_EQ(User::Me()->ShownLevel(), c.shown);
+  }
+}
+
 TEST_F(UserAllowances, FreePowderComesBackWithTheGameDay) {
   const DateTime dayStart = now.Date().AddHours(4);
   EXPECT_TRUE(SignInHavingUsed(3, dayStart.AddSeconds(-1), 8)->UsableFreeSlimePowder());
