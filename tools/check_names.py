@@ -5,7 +5,8 @@ Functions are PascalCase; fields are camelCase, or PascalCase where a record's c
 A field named `m_x`, `_X` or `snake_case`, or a function named in camelCase, is a fault, unless it stands in
 tools/names_kept.txt: the names kept as the game's tables, its server and its screens' templates spell them, and
 those that stood before this check, still to be renamed. A line is added there by hand, only for a name that the
-game's data must spell so; new code takes the style.
+game's data must spell so; new code takes the style. A line of that list whose name its header no longer declares in
+another style fails too, so that the list only shrinks and says what stands.
 """
 import pathlib
 import re
@@ -54,13 +55,18 @@ def every_fault():
 
 
 def main():
-    kept = set(KEPT.read_text(encoding="utf-8").splitlines()) if KEPT.is_file() else set()
-    faults = [f"{where}:{number}: error: {name}: {what}" for where, number, name, what in every_fault()
+    kept = {line for line in KEPT.read_text(encoding="utf-8").splitlines() if line and not line.startswith("#")}
+    found = list(every_fault())
+    faults = [f"{where}:{number}: error: {name}: {what}" for where, number, name, what in found
               if f"{where} {name}" not in kept]
     if faults:
         print("\n".join(faults))
         print("A name that the game's data, its server or a template spells so is written in tools/names_kept.txt.")
-    return 1 if faults else 0
+    stale = sorted(kept - {f"{where} {name}" for where, _, name, _ in found})
+    if stale:
+        print("\n".join(f"tools/names_kept.txt: error: {line}: no longer declared in another style" for line in stale))
+        print("Take the line out of tools/names_kept.txt.")
+    return 1 if faults or stale else 0
 
 
 if __name__ == "__main__":

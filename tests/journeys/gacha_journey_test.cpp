@@ -561,11 +561,10 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
   EXPECT_EQ(counted(), std::to_string(before - 5));
   // The prizes won, by their class and each counted once.
-  EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->Text(),
-            "5等 スライムパウダー×3　6等 ガチャP×2");
+  EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->wonLabel->Text(), "5等 スライムパウダー×3　6等 ガチャP×2");
   EXPECT_EQ(boxHolds(), before - 5);
   // "おめでとう!" says what the five balls won, by prize class.
-  const std::string won = World::FindComponent<CollaboGachaWoReference>()->m_WonLabel->PlainText();
+  const std::string won = World::FindComponent<CollaboGachaWoReference>()->wonLabel->PlainText();
   EXPECT_TRUE(won.find("等 ") != won.npos || won.find("特賞 ") != won.npos) << won;
   EXPECT_EQ(wonder()->BallCount(), 78);
   const std::int64_t left = server["wonder_boxes"].Count();

@@ -62,7 +62,7 @@ void ScoutDropViewCtrl::Init(ScoutTemplates views, ScoutTemplates uis, const Ref
   m_Page = pageObject->Get<ScoutPage>();
   m_3DView = Place(m_Views[ScoutPage::DROP_VIEW], nullptr, "ScoutDropView3D");
   m_3DView->SetParent(Object()->Parent());
-  m_View3D = m_3DView->GetInChildren<ScoutDropView3D>(Inactive::Include);
+  view3D = m_3DView->GetInChildren<ScoutDropView3D>(Inactive::Include);
   m_3DView->SetActive(false);
   Log::Info("ScoutDropViewCtrl.Init Finish!");
   Object()->SetActive(false);
@@ -91,9 +91,9 @@ Routine ScoutDropViewCtrl::MainLoop() {
   while (m_Loop) {
     switch (m_State) {
       case StateType::start_state:
-        m_View3D->m_HeroAnimator->Play(ScoutDropView3D::ANIME_HERO_FALL_ENTER, 0);
-        m_View3D->m_DropViewAnimator->Play(ScoutDropView3D::ANIME_DROPVIEW_FALL_ENTER, 0);
-        co_await Seconds(m_View3D->m_FallEnterDuration);
+        view3D->m_HeroAnimator->Play(ScoutDropView3D::ANIME_HERO_FALL_ENTER, 0);
+        view3D->m_DropViewAnimator->Play(ScoutDropView3D::ANIME_DROPVIEW_FALL_ENTER, 0);
+        co_await Seconds(view3D->m_FallEnterDuration);
         m_State = ScoutDataBridge::IsNeedGateStories() ? StateType::tutorial_state : StateType::item_framein_state;
         co_await NextFrame();
         break;
@@ -116,7 +116,7 @@ Routine ScoutDropViewCtrl::MainLoop() {
         }
         break;
       case StateType::item_frameout_state: {
-        co_await Seconds(m_View3D->m_IconStayDuration);
+        co_await Seconds(view3D->m_IconStayDuration);
         m_GetItemEffected = true;
         if (m_Icon) {
           if (const auto icon = m_Icon->Get<ScoutGetItem>()) {
@@ -124,15 +124,15 @@ Routine ScoutDropViewCtrl::MainLoop() {
             icon->ItemAnimator()->Play(ScoutGetItem::ANIME_ITEM_START, 0);
           }
         }
-        co_await Seconds(m_View3D->m_IconMeltDuration);
+        co_await Seconds(view3D->m_IconMeltDuration);
         m_State = StateType::frameout_state;
         co_await NextFrame();
         break;
       }
       case StateType::frameout_state:
-        m_View3D->m_DropViewAnimator->SetBool(IS_EXIT, true);
-        m_View3D->m_HeroAnimator->SetBool(IS_EXIT, true);
-        co_await Seconds(m_View3D->m_FallExitStartToEndDuration);
+        view3D->m_DropViewAnimator->SetBool(IS_EXIT, true);
+        view3D->m_HeroAnimator->SetBool(IS_EXIT, true);
+        co_await Seconds(view3D->m_FallExitStartToEndDuration);
         m_State = StateType::end_state;
         co_await NextFrame();
         break;
@@ -144,13 +144,13 @@ Routine ScoutDropViewCtrl::MainLoop() {
 }
 
 Routine ScoutDropViewCtrl::PickUp() {
-  const Ref<SceneObject> fallen = Place(m_Views[ScoutPage::FALL_ITEM], m_View3D->m_ItemFallCreatePoint);
+  const Ref<SceneObject> fallen = Place(m_Views[ScoutPage::FALL_ITEM], view3D->m_ItemFallCreatePoint);
   fallen->SetLocalEuler(Vec3(0, 0, Random::Range(-FALL_ITEM_MAX_TILT, FALL_ITEM_MAX_TILT)));
-  co_await Seconds(m_View3D->m_ItemPopToBurstDuration);
+  co_await Seconds(view3D->m_ItemPopToBurstDuration);
 
   const auto fallItem = fallen->GetInChildren<ScoutFallItem>(Inactive::Include);
   const Vec3 start = KsCommon::DetectUiPositionFromWorldPosition(
-      m_View3D->m_3DViewCamera, fallItem ? fallItem->m_MoveObject->Position() : fallen->Position());
+      view3D->m_3DViewCamera, fallItem ? fallItem->m_MoveObject->Position() : fallen->Position());
   if (ScoutDataBridge::PickUpStamina()) {
     m_Icon = dropTemplates[ScoutPage::GET_SP].Instantiate(nullptr);
   } else {
@@ -165,9 +165,9 @@ Routine ScoutDropViewCtrl::PickUp() {
   m_Icon->SetLocalPosition(start);
   m_Icon->SetLocalScale(1);
   Tween::MoveTo(m_Icon, Vec3(0),
-                {.duration = m_View3D->m_IconPopToMoveEndDuration, .ease = Ease::OutCirc, .onEnd = Bind(this, [this] {
-                                                                                            OnCompleteGetObjectMove();
-                                                                                          })});
+                {.duration = view3D->m_IconPopToMoveEndDuration, .ease = Ease::OutCirc, .onEnd = Bind(this, [this] {
+                                                                                          OnCompleteGetObjectMove();
+                                                                                        })});
   m_State = StateType::wait_state;
 }
 
@@ -179,7 +179,7 @@ void ScoutTouchDownViewCtrl::Init(ScoutTemplates views, const Ref<SceneObject>& 
   m_Page = pageObject->Get<ScoutPage>();
   m_3DView = Place(views[ScoutPage::TOUCHDOWN_VIEW], nullptr, "ScoutTouchdownView3D");
   m_3DView->SetParent(Object()->Parent());
-  m_View3D = m_3DView->GetInChildren<ScoutTouchDownView3D>(Inactive::Include);
+  view3D = m_3DView->GetInChildren<ScoutTouchDownView3D>(Inactive::Include);
   m_3DView->SetActive(false);
   if (ui) {
     m_UI = ui;
@@ -196,17 +196,17 @@ void ScoutTouchDownViewCtrl::Enter() {
   Object()->SetActive(true);
   m_3DView->SetActive(true);
   m_State = TouchDownStateType::start_state;
-  m_loop = MainLoop();
+  loop = MainLoop();
 }
 
 void ScoutTouchDownViewCtrl::Exit() {
   m_Loop = false;
-  m_loop.Stop();
+  loop.Stop();
   m_3DView->SetActive(false);
   Object()->SetActive(false);
 }
 
-void ScoutTouchDownViewCtrl::StartMainLoop() { m_loop = MainLoop(); }
+void ScoutTouchDownViewCtrl::StartMainLoop() { loop = MainLoop(); }
 
 Routine ScoutTouchDownViewCtrl::MainLoop() {
   m_Loop = true;
@@ -217,13 +217,13 @@ Routine ScoutTouchDownViewCtrl::MainLoop() {
     }
     switch (m_State) {
       case TouchDownStateType::start_state:
-        m_View3D->m_HeroInnerSceneObject->SetActive(false);
+        view3D->m_HeroInnerSceneObject->SetActive(false);
         co_await NextFrame();
-        m_View3D->m_HeroInnerSceneObject->SetActive(true);
+        view3D->m_HeroInnerSceneObject->SetActive(true);
         co_await NextFrame();
-        m_View3D->StartAnimation();
-        m_View3D->StartCameraAnimation();
-        co_await Seconds(m_View3D->m_AnimationDuration);
+        view3D->StartAnimation();
+        view3D->StartCameraAnimation();
+        co_await Seconds(view3D->m_AnimationDuration);
         m_State = TouchDownStateType::end_state;
         break;
       case TouchDownStateType::end_state:
@@ -241,9 +241,9 @@ void ScoutWipe::EventChangeBGM() {
 
 void ScoutUVScroll::Update() {
   if (!m_Texture) return;
-  m_time += static_cast<float>(Clock::DeltaTime());
+  time += static_cast<float>(Clock::DeltaTime());
   const Rect current = m_Texture->UvRect();
-  m_Texture->SetUvRect(Rect::FromSize(Vec2(0, m_time * m_ScrollSpeed), current.Size()));
+  m_Texture->SetUvRect(Rect::FromSize(Vec2(0, time * m_ScrollSpeed), current.Size()));
 }
 
 void SyncAnimationForEventScout::Start() {

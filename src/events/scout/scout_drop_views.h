@@ -120,7 +120,7 @@ class ScoutDropViewCtrl : public Component {
   bool m_Loop = false;
   bool m_GetItemEffected = false;
   Ref<SceneObject> m_3DView;
-  Ref<ScoutDropView3D> m_View3D;
+  Ref<ScoutDropView3D> view3D;
   Ref<SceneObject> m_Icon;
   Ref<ScoutPage> m_Page;
   ScoutTemplates m_Views;
@@ -167,9 +167,9 @@ class ScoutTouchDownViewCtrl : public Component {
   bool m_Loop = false;
   Ref<SceneObject> m_UI;
   Ref<SceneObject> m_3DView;
-  Ref<ScoutTouchDownView3D> m_View3D;
+  Ref<ScoutTouchDownView3D> view3D;
   Ref<ScoutPage> m_Page;
-  Routine m_loop;
+  Routine loop;
 };
 
 // The sound word shown when the orb is struck; its animation tells when the damage shows.
@@ -224,7 +224,7 @@ class ScoutUVScroll : public Component {
 
   Wired<Picture> m_Texture{this, "m_Texture", Need::Optional};
   float m_ScrollSpeed = 0.1f;
-  float m_time = 0;
+  float time = 0;
 };
 
 // Tints and greys the widget on its own object as the template's animation drives it.

@@ -162,32 +162,32 @@ void ScoutEventComponent::SetAssetBundle(std::vector<std::shared_ptr<MakeoverAss
 }
 
 void ScoutEventComponent::LowerItemFrame(bool lower) {
-  if (!m_homePage || !m_homePage->ExpFrame()) return;
+  if (!homePage || !homePage->ExpFrame()) return;
   if (lower) {
-    m_homePage->ExpFrame()->LowerItemFrame(SCOUT_EVENT_POSITION_Y);
+    homePage->ExpFrame()->LowerItemFrame(SCOUT_EVENT_POSITION_Y);
   } else {
-    m_homePage->ExpFrame()->ReturnItemFrame();
+    homePage->ExpFrame()->ReturnItemFrame();
   }
 }
 
 void ScoutEventComponent::Init() {
-  m_homePage = World::FindComponent<HomeQuestPage>();
+  homePage = World::FindComponent<HomeQuestPage>();
   LowerItemFrame(true);
   ScoutP_delegate.Set([](int, int) {});
   ScoutPCountTime_delegate.Set([](DateTime) {});
   GateP_delegate.Set([](int) {});
   FeverTime_delegate.Set([](TimeSpan, TimeSpan) {});
   ScoutPowerupTime_delegate.Set([](TimeSpan, TimeSpan, PlayerText) {});
-  m_blackoutPanel = World::Find(BLACKOUT_PANEL);
+  blackoutPanel = World::Find(BLACKOUT_PANEL);
   if (!m_assets) return Log::Error("ScoutEventComponent.Init m_AssetsLoader is null.");
   const auto load = [&](const char* name) {
     return MakeoverAssets::LoadSceneObjectMakeoverOrDefault(name, m_skins, m_assets);
   };
-  m_slimeTemplate = load(SLIME_TEMPLATE);
-  m_uiTemplate = load(INFO_ROOT_TEMPLATE);
-  m_wipeTemplate = load(WIPE_TEMPLATE);
-  m_bonusTimerTemplate = load(BONUS_TIMER_TEMPLATE);
-  m_feverTicketTemplate = load(FEVER_TICKET_TEMPLATE);
+  slimeTemplate = load(SLIME_TEMPLATE);
+  uiTemplate = load(INFO_ROOT_TEMPLATE);
+  wipeTemplate = load(WIPE_TEMPLATE);
+  bonusTimerTemplate = load(BONUS_TIMER_TEMPLATE);
+  feverTicketTemplate = load(FEVER_TICKET_TEMPLATE);
   m_assets->Dispose();
   m_assets = nullptr;
   Chain::SetViewGateP(Chain::DataGateP());
@@ -195,11 +195,11 @@ void ScoutEventComponent::Init() {
 }
 
 void ScoutEventComponent::SetInfoRootUi(const Ref<SceneObject>& panel) {
-  m_infoRoot = panel ? panel->GetInChildren<ScoutInfoRootUI>(Inactive::Include) : nullptr;
-  if (!m_infoRoot) return;
-  m_infoRoot->Init(this);
-  const Ref<ScoutInfoRootUI> info = m_infoRoot;
-  m_gateHandler = GateP_delegate.Add(info, [info](int gateP) { info->GateP_delegate(gateP); });
+  infoRoot = panel ? panel->GetInChildren<ScoutInfoRootUI>(Inactive::Include) : nullptr;
+  if (!infoRoot) return;
+  infoRoot->Init(this);
+  const Ref<ScoutInfoRootUI> info = infoRoot;
+  gateHandler = GateP_delegate.Add(info, [info](int gateP) { info->GateP_delegate(gateP); });
   ScoutP_delegate.Add(info, [info](int sp, int full) { info->ScoutP_Delegate(sp, full); });
   ScoutPCountTime_delegate.Add(info, [info](DateTime left) { info->ScoutPCountTime_Delegate(left); });
   if (Chain::BetweenEncountAndScout() || Chain::IsEncouted()) {
@@ -210,10 +210,10 @@ void ScoutEventComponent::SetInfoRootUi(const Ref<SceneObject>& panel) {
 }
 
 void ScoutEventComponent::SetBonusTimer(const Ref<SceneObject>& panel) {
-  m_bonusTimer = panel ? panel->GetInChildren<ScoutVariousGaugeHeader>(Inactive::Include) : nullptr;
-  if (!m_bonusTimer) return;
-  m_bonusTimer->Init();
-  const Ref<ScoutVariousGaugeHeader> gauges = m_bonusTimer;
+  bonusTimer = panel ? panel->GetInChildren<ScoutVariousGaugeHeader>(Inactive::Include) : nullptr;
+  if (!bonusTimer) return;
+  bonusTimer->Init();
+  const Ref<ScoutVariousGaugeHeader> gauges = bonusTimer;
   FeverTime_delegate.Add(gauges, [gauges](TimeSpan left, TimeSpan full) { gauges->OnUpdateFeverGauge(left, full); });
   ScoutPowerupTime_delegate.Add(gauges, [gauges](TimeSpan left, TimeSpan full, PlayerText name) {
     gauges->OnUpdateScoutPowGauge(left, full, name);
@@ -233,21 +233,21 @@ void ScoutEventComponent::AlwaysUpdate() {
   if (Chain::JustEncounted() && (!event || InBattle())) ReleaseDueMove();
   if (!event) {
     LowerItemFrame(false);
-    if (m_infoRoot) m_infoRoot->Object()->SetActive(false);
-    if (m_bonusTimer) m_bonusTimer->Object()->SetActive(false);
+    if (infoRoot) infoRoot->Object()->SetActive(false);
+    if (bonusTimer) bonusTimer->Object()->SetActive(false);
     Object()->SetActive(false);
     return;
   }
   if (Chain::BetweenEncountAndScout()) {
     m_escapeAt = Chain::EscapeAt();
     const DateTime left = CalcCloseGateTime();
-    if (m_infoRoot) m_infoRoot->ToGateCloseTime()->SetText(left.ToString("m:ss"));
+    if (infoRoot) infoRoot->ToGateCloseTime()->SetText(left.ToString("m:ss"));
     if (left.Ticks() < 1) {
       Chain::Reset();
-      if (m_infoRoot) m_infoRoot->ShowSlimeInfo();
+      if (infoRoot) infoRoot->ShowSlimeInfo();
     }
   }
-  if (m_infoRoot) m_infoRoot->ShowInfoButton()->SetActive(!InBattle());
+  if (infoRoot) infoRoot->ShowInfoButton()->SetActive(!InBattle());
   const Rec<UserScout> scout = MyScout();
   if (scout) ScoutP_delegate(scout->SpNow(), scout->MaxSp);
   GateP_delegate(CalcGateP());
@@ -261,13 +261,13 @@ void ScoutEventComponent::AlwaysUpdate() {
 
   const bool ticket = scout->IsTicketFever();
   if (ticket != m_isFevering) {
-    if (m_homePage) m_homePage->StartBGM();
-    if (ticket && m_feverTicketTemplate && m_homePage && m_homePage->Field()) {
-      m_feverTicketEffect = m_feverTicketTemplate.Instantiate(m_homePage->Field()->Object());
-    } else if (!ticket && m_feverTicketEffect) {
-      if (const auto animator = m_feverTicketEffect->GetInChildren<Animator>()) animator->SetTrigger("ToEnd");
-      m_feverTicketEffect->Destroy(FEVER_EFFECT_LINGER);
-      m_feverTicketEffect = nullptr;
+    if (homePage) homePage->StartBGM();
+    if (ticket && feverTicketTemplate && homePage && homePage->Field()) {
+      feverTicketEffect = feverTicketTemplate.Instantiate(homePage->Field()->Object());
+    } else if (!ticket && feverTicketEffect) {
+      if (const auto animator = feverTicketEffect->GetInChildren<Animator>()) animator->SetTrigger("ToEnd");
+      feverTicketEffect->Destroy(FEVER_EFFECT_LINGER);
+      feverTicketEffect = nullptr;
     }
   }
   m_isFevering = ticket;
@@ -278,7 +278,7 @@ void ScoutEventComponent::AlwaysUpdate() {
   const std::optional<DateTime> specialEnd = scout->SpecialEndAt();
   ScoutPowerupTime_delegate(special && specialEnd ? *specialEnd - now : NOTHING_RUNS,
                             TimeSpan::FromSeconds(scout->SpecialSecs), usedName);
-  if (m_infoRoot) m_infoRoot->ShowEventTimeLimit();
+  if (infoRoot) infoRoot->ShowEventTimeLimit();
 }
 
 DateTime ScoutEventComponent::CalcCloseGateTime() const {
@@ -321,12 +321,12 @@ Routine ScoutEventComponent::GoEventSceneForSlime() {
 
 Routine ScoutEventComponent::GoEventScene() {
   std::optional<BlockHold> block(std::in_place);
-  if (m_gateHandler) GateP_delegate.Remove(*m_gateHandler);
-  m_gateHandler.reset();
-  if (m_infoRoot) m_infoRoot->HideGateInfo();
+  if (gateHandler) GateP_delegate.Remove(*gateHandler);
+  gateHandler.reset();
+  if (infoRoot) infoRoot->HideGateInfo();
   Ref<SceneObject> wipe;
-  if (m_wipeTemplate && m_blackoutPanel) {
-    wipe = m_wipeTemplate.Instantiate(m_blackoutPanel);
+  if (wipeTemplate && blackoutPanel) {
+    wipe = wipeTemplate.Instantiate(blackoutPanel);
     if (const auto animator = wipe->GetInChildren<Animator>(Inactive::Include)) {
       animator->SetEnabled(true);
       animator->Play(ANIME_SLIME_FADEIN, 0);
@@ -352,7 +352,7 @@ void ScoutEventComponent::ShowScoutNextReward() { NextRewardPreview(); }
 Routine ScoutEventComponent::NextRewardPreview() {
   // Past the last fixed reward of an event with none that repeats, there is nothing to preview.
   if (!RewardInfoEnter()) co_return;
-  const Ref<ScoutRewardInfoCtrl> panel = m_infoRoot->RewardInfo();
+  const Ref<ScoutRewardInfoCtrl> panel = infoRoot->RewardInfo();
   panel->Object()->SetActive(true);
   panel->m_Animator->Play(ScoutRewardInfoCtrl::ANIM_ENTER, 0);
   co_await Seconds(PREVIEW_SECONDS);
@@ -364,8 +364,8 @@ Routine ScoutEventComponent::NextRewardPreview() {
 bool ScoutEventComponent::RewardInfoEnter() {
   const Rec<UserScout> us = MyScout();
   const Rec<ScoutReward> next = us ? us->NextReward() : nullptr;
-  if (!next || !m_infoRoot || !m_infoRoot->RewardInfo()) return false;
-  ScoutRewardInfoCtrl& panel = *m_infoRoot->RewardInfo();
+  if (!next || !infoRoot || !infoRoot->RewardInfo()) return false;
+  ScoutRewardInfoCtrl& panel = *infoRoot->RewardInfo();
   panel.m_ProgressBar->SetValue(NextRewardProgress(*us, *next));
   panel.m_NextNumLabel->SetText(Format("{0}人", NextRewardPoint(*us, *next)));
   const Ref<SceneObject> icon = panel.m_NextRewardIcon->Object();

@@ -79,9 +79,9 @@ class ScoutEventComponent : public ScoutGateComponent {
   void Init() override;
   void Sync() override {}
   void AlwaysUpdate() override;
-  Template GetSlimeSceneObject() const override { return m_slimeTemplate; }
-  Template GetUiSceneObject() const override { return m_uiTemplate; }
-  Template GetBonusTimerSceneObject() const override { return m_bonusTimerTemplate; }
+  Template GetSlimeSceneObject() const override { return slimeTemplate; }
+  Template GetUiSceneObject() const override { return uiTemplate; }
+  Template GetBonusTimerSceneObject() const override { return bonusTimerTemplate; }
   void SetInfoRootUi(const Ref<SceneObject>& panel) override;
   void SetBonusTimer(const Ref<SceneObject>& panel) override;
   void OnToGateButton();
@@ -105,19 +105,19 @@ class ScoutEventComponent : public ScoutGateComponent {
 
   std::vector<std::shared_ptr<MakeoverAssets>> m_skins;
   std::shared_ptr<IAssets> m_assets;
-  Template m_slimeTemplate;
-  Template m_uiTemplate;
-  Template m_wipeTemplate;
-  Template m_bonusTimerTemplate;
-  Template m_feverTicketTemplate;
-  Ref<SceneObject> m_blackoutPanel;
-  Ref<ScoutInfoRootUI> m_infoRoot;
-  Ref<ScoutVariousGaugeHeader> m_bonusTimer;
-  Ref<HomeQuestPage> m_homePage;
+  Template slimeTemplate;
+  Template uiTemplate;
+  Template wipeTemplate;
+  Template bonusTimerTemplate;
+  Template feverTicketTemplate;
+  Ref<SceneObject> blackoutPanel;
+  Ref<ScoutInfoRootUI> infoRoot;
+  Ref<ScoutVariousGaugeHeader> bonusTimer;
+  Ref<HomeQuestPage> homePage;
   DateTime m_escapeAt;
   bool m_isFevering = false;
-  Ref<SceneObject> m_feverTicketEffect;
-  std::optional<HandlerId> m_gateHandler;
+  Ref<SceneObject> feverTicketEffect;
+  std::optional<HandlerId> gateHandler;
 };
 
 }  // namespace olvane

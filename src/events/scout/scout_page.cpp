@@ -104,14 +104,14 @@ Routine ScoutPage::Init(Params param) {
     Log::Info("ScoutPage: init for " + name);
     table[name] = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(name, skins, assets);
   };
-  for (const char* name : {DROP_VIEW, TOUCHDOWN_VIEW, TALK_VIEW, FALL_ITEM}) load(m_ViewTemplates, name);
-  for (const char* name : {GET_ITEM, GET_SP}) load(m_DropTemplates, name);
-  for (const std::string& name : TalkTemplateNames()) load(m_TalkTemplates, name);
+  for (const char* name : {DROP_VIEW, TOUCHDOWN_VIEW, TALK_VIEW, FALL_ITEM}) load(viewTemplates, name);
+  for (const char* name : {GET_ITEM, GET_SP}) load(dropTemplates, name);
+  for (const std::string& name : TalkTemplateNames()) load(talkTemplates, name);
   for (const std::string& word : wordNames) {
     if (word.empty()) continue;
     for (const std::string& name : {word + "_s", word + "_l"}) {
       if (const auto texture = MakeoverAssets::LoadTextureMakeoverOrDefault(name, skins, assets)) {
-        m_WordTextures[name] = texture;
+        wordTextures[name] = texture;
       }
     }
   }
@@ -120,18 +120,18 @@ Routine ScoutPage::Init(Params param) {
     const Ref<SceneObject> made = wipe.Instantiate(Object());
     made->SetLocalScale(1);
     made->SetLocalPosition(Vec3(0));
-    m_SlimeWipe = made->GetInChildren<Animator>(Inactive::Include);
+    slimeWipe = made->GetInChildren<Animator>(Inactive::Include);
     if (const auto hook = made->GetInChildren<ScoutWipe>(Inactive::Include)) hook->Init(this);
   }
-  m_PopupInfoBuy = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(POPUP_INFO_BUY, skins, assets);
+  popupInfoBuy = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(POPUP_INFO_BUY, skins, assets);
   Log::Info("========== Event Scout Assets Load Complete ==========");
   assets->Dispose();
   MakeoverAssets::DisposeAssetsList(skins);
 
-  m_DropViewCtrl->Init({{DROP_VIEW, m_ViewTemplates[DROP_VIEW]}, {FALL_ITEM, m_ViewTemplates[FALL_ITEM]}},
-                       m_DropTemplates, Object());
-  m_TouchDownViewCtrl->Init({{TOUCHDOWN_VIEW, m_ViewTemplates[TOUCHDOWN_VIEW]}}, nullptr, Object());
-  m_TalkViewCtrl->Init(m_ViewTemplates[TALK_VIEW], m_TalkTemplates, m_WordTextures, Object());
+  m_DropViewCtrl->Init({{DROP_VIEW, viewTemplates[DROP_VIEW]}, {FALL_ITEM, viewTemplates[FALL_ITEM]}}, dropTemplates,
+                       Object());
+  m_TouchDownViewCtrl->Init({{TOUCHDOWN_VIEW, viewTemplates[TOUCHDOWN_VIEW]}}, nullptr, Object());
+  m_TalkViewCtrl->Init(viewTemplates[TALK_VIEW], talkTemplates, wordTextures, Object());
 
   if (!m_DataBridge->IsNeedTalkTutorial() &&
       (m_DataBridge->IsBetweenEncountAndScout() || !ScoutDataBridge::IsPickUpItemOrStamina())) {
@@ -218,27 +218,27 @@ Routine ScoutPage::MainLoop() {
 }
 
 void ScoutPage::FadeIn() {
-  if (!m_SlimeWipe) return;
-  m_SlimeWipe->SetEnabled(true);
-  m_SlimeWipe->Play(ANIME_SLIME_FADEIN, 0);
+  if (!slimeWipe) return;
+  slimeWipe->SetEnabled(true);
+  slimeWipe->Play(ANIME_SLIME_FADEIN, 0);
 }
 
 void ScoutPage::FadeOut() {
-  if (!m_SlimeWipe) return;
-  m_SlimeWipe->SetEnabled(true);
-  m_SlimeWipe->Play(ANIME_SLIME_FADEOUT, 0);
+  if (!slimeWipe) return;
+  slimeWipe->SetEnabled(true);
+  slimeWipe->Play(ANIME_SLIME_FADEOUT, 0);
 }
 
 void ScoutPage::PlayEnterEnemyBGM() { AudioManager::PlayBGM(BgmNames::ScoutRushEventEnemyEnter); }
 
 void ScoutPage::AddGestureSkipEffect() {
-  if (m_skipHandler) return;
-  m_skipHandler = Touches::Up().Add(this, [this](Vec2 position) { OnTouchUpSkipEffect(position); });
+  if (skipHandler) return;
+  skipHandler = Touches::Up().Add(this, [this](Vec2 position) { OnTouchUpSkipEffect(position); });
 }
 
 void ScoutPage::RemoveGestureSkipEffect() {
-  if (m_skipHandler) Touches::Up().Remove(*m_skipHandler);
-  m_skipHandler.reset();
+  if (skipHandler) Touches::Up().Remove(*skipHandler);
+  skipHandler.reset();
 }
 
 void ScoutPage::OnTouchUpSkipEffect(Vec2) {

@@ -75,7 +75,7 @@ class ScoutPage : public BasePage {
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
 
   const Ref<ScoutDataBridge>& ScDataBridge() const { return m_DataBridge; }
-  const Template& PopupInfoBuy() const { return m_PopupInfoBuy; }
+  const Template& PopupInfoBuy() const { return popupInfoBuy; }
   ScoutPageState State() const { return m_pageState; }
 
   void GoNext();
@@ -106,13 +106,13 @@ class ScoutPage : public BasePage {
   Ref<ScoutDataBridge> m_DataBridge;
   ScoutPageState m_pageState = ScoutPageState::Start;
   bool m_Loop = false;
-  Ref<Animator> m_SlimeWipe;
-  ScoutTemplates m_ViewTemplates;
-  ScoutTemplates m_TalkTemplates;
-  ScoutTemplates m_DropTemplates;
-  ScoutTextures m_WordTextures;
-  Template m_PopupInfoBuy;
-  std::optional<HandlerId> m_skipHandler;
+  Ref<Animator> slimeWipe;
+  ScoutTemplates viewTemplates;
+  ScoutTemplates talkTemplates;
+  ScoutTemplates dropTemplates;
+  ScoutTextures wordTextures;
+  Template popupInfoBuy;
+  std::optional<HandlerId> skipHandler;
 };
 
 }  // namespace olvane

@@ -105,8 +105,8 @@ void ScoutPopupStamina::Init(Params param) {
   m_ItemCountLabel->SetColor(m_ItemCount < 1 ? m_NoItemColor : m_ItemColor);
   if (m_Page && m_Page->ScDataBridge()) {
     ScoutDataBridge& bridge = *m_Page->ScDataBridge();
-    m_spHandler = bridge.m_stamina_delegate.Add(this, [this](int sp) { CheckStaminaValue(sp); });
-    m_timeHandler = bridge.m_staminaTime_delegate.Add(this, [this](DateTime left) { CheckStaminaRecoveryTime(left); });
+    spHandler = bridge.m_stamina_delegate.Add(this, [this](int sp) { CheckStaminaValue(sp); });
+    timeHandler = bridge.m_staminaTime_delegate.Add(this, [this](DateTime left) { CheckStaminaRecoveryTime(left); });
   }
   SwitchStateRecoveryBtn();
   SelectSp(DEFAULT_SP_AMOUNT);
@@ -202,11 +202,11 @@ void ScoutPopupStamina::Exit() {
 void ScoutPopupStamina::OnClickClose() {
   if (m_Page && m_Page->ScDataBridge()) {
     ScoutDataBridge& bridge = *m_Page->ScDataBridge();
-    if (m_spHandler) bridge.m_stamina_delegate.Remove(*m_spHandler);
-    if (m_timeHandler) bridge.m_staminaTime_delegate.Remove(*m_timeHandler);
+    if (spHandler) bridge.m_stamina_delegate.Remove(*spHandler);
+    if (timeHandler) bridge.m_staminaTime_delegate.Remove(*timeHandler);
   }
-  m_spHandler.reset();
-  m_timeHandler.reset();
+  spHandler.reset();
+  timeHandler.reset();
   SetIsBtnActive(true);
   Base::OnClickClose();
 }

@@ -84,8 +84,8 @@ class ScoutPopupStamina : public BasePopup {
   Wired<Label> m_FreeLabel{this, "m_FreeLabel"};
   Color m_NoItemColor{0.93f, 0.22f, 0.22f, 1};
   Color m_ItemColor{1, 1, 1, 1};
-  std::optional<HandlerId> m_spHandler;
-  std::optional<HandlerId> m_timeHandler;
+  std::optional<HandlerId> spHandler;
+  std::optional<HandlerId> timeHandler;
 };
 
 // Give up the orb, put it off until later, or go back to the talk.

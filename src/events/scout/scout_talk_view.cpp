@@ -77,11 +77,11 @@ void ScoutTalkViewCtrl::Init(const Template& view3D, std::map<std::string, Templ
   m_3DRoot->SetActive(false);
   m_3D->m_EnemyCtrl->m_ResultUIActive = Bind(this, &ScoutTalkViewCtrl::Event_ResultUIActive);
 
-  m_UIRoot = m_Templates[ScoutPage::UI_ROOT].Instantiate(pageObject);
-  m_UIRoot->SetLocalPosition(Vec3(0));
-  m_UIRoot->SetLocalScale(1);
-  m_UI = m_UIRoot->GetInChildren<ScoutTalkViewUI>(Inactive::Include);
-  m_UIRoot->SetActive(false);
+  uiRoot = m_Templates[ScoutPage::UI_ROOT].Instantiate(pageObject);
+  uiRoot->SetLocalPosition(Vec3(0));
+  uiRoot->SetLocalScale(1);
+  m_UI = uiRoot->GetInChildren<ScoutTalkViewUI>(Inactive::Include);
+  uiRoot->SetActive(false);
   ScoutPrepareFooter& prepare = *m_UI->m_PrepareFooter;
   prepare.m_ScoutBtnAction = Bind(this, &ScoutTalkViewCtrl::SelectNormalSpBtn);
   prepare.m_ScoutFullForceBtnAction = Bind(this, &ScoutTalkViewCtrl::SelectFullForceSpBtn);
@@ -93,7 +93,7 @@ void ScoutTalkViewCtrl::Init(const Template& view3D, std::map<std::string, Templ
   m_UI->m_GaugeHeader->Init();
   for (const Ref<SceneObject>& root :
        {m_UI->m_ScoutingFooter->LeftBtnTransRoot(), m_UI->m_ScoutingFooter->RightBtnTransRoot()}) {
-    m_wordRootRest[root.Get()] = root->LocalPosition().y;
+    wordRootRest[root.Get()] = root->LocalPosition().y;
   }
 
   for (const std::string& name : ScoutPage::TalkTemplateNames()) {
@@ -106,7 +106,7 @@ void ScoutTalkViewCtrl::Init(const Template& view3D, std::map<std::string, Templ
     instance->SetLocalScale(1);
     instance->SetName(name);
     instance->SetActive(false);
-    m_Instances[name] = instance;
+    instances[name] = instance;
     if (name == ScoutPage::ATTACK) {
       const auto attack = instance->GetInChildren<ScoutAttackUICtrl>(Inactive::Include);
       attack->m_EventCharaDamageAction = Bind(this, &ScoutTalkViewCtrl::Event_EnemyDamageAction);
@@ -128,19 +128,19 @@ Routine ScoutTalkViewCtrl::SetEnemyTexture(Rec<olvane::ScoutEvent> event, Rec<Ca
 
 void ScoutTalkViewCtrl::Enter() {
   m_3DRoot->SetActive(true);
-  m_UIRoot->SetActive(true);
+  uiRoot->SetActive(true);
   m_State = TalkState::tutorialCheck_state;
-  m_loop = MainLoop();
+  loop = MainLoop();
 }
 
 void ScoutTalkViewCtrl::startMainLoop() {
   m_State = TalkState::tutorialCheck_state;
-  m_loop = MainLoop();
+  loop = MainLoop();
 }
 
 void ScoutTalkViewCtrl::Exit() {
   m_Loop = false;
-  m_loop.Stop();
+  loop.Stop();
 }
 
 // --- buttons
@@ -187,17 +187,17 @@ void ScoutTalkViewCtrl::SelectGiveUpBtn() {
 }
 
 void ScoutTalkViewCtrl::LeftAttack() {
-  m_SelectedBtn = m_UI->m_ScoutingFooter->LeftBtn();
-  m_UnselectedBtn = m_UI->m_ScoutingFooter->RightBtn();
-  m_SelectedBtnTransRoot = m_UI->m_ScoutingFooter->LeftBtnTransRoot();
+  selectedBtn = m_UI->m_ScoutingFooter->LeftBtn();
+  unselectedBtn = m_UI->m_ScoutingFooter->RightBtn();
+  selectedBtnTransRoot = m_UI->m_ScoutingFooter->LeftBtnTransRoot();
   m_IsSelectRight = false;
   m_State = TalkState::effectNegotiationDamage_state;
 }
 
 void ScoutTalkViewCtrl::RightAttack() {
-  m_SelectedBtn = m_UI->m_ScoutingFooter->RightBtn();
-  m_UnselectedBtn = m_UI->m_ScoutingFooter->LeftBtn();
-  m_SelectedBtnTransRoot = m_UI->m_ScoutingFooter->RightBtnTransRoot();
+  selectedBtn = m_UI->m_ScoutingFooter->RightBtn();
+  unselectedBtn = m_UI->m_ScoutingFooter->LeftBtn();
+  selectedBtnTransRoot = m_UI->m_ScoutingFooter->RightBtnTransRoot();
   m_IsSelectRight = true;
   m_State = TalkState::effectNegotiationDamage_state;
 }
@@ -219,8 +219,8 @@ void ScoutTalkViewCtrl::Event_EnemyDamageAction() {
 }
 
 void ScoutTalkViewCtrl::Event_GionActive() {
-  const auto found = m_Instances.find(Bridge().IsCriticaled() ? ScoutPage::GION_CRITICAL : ScoutPage::GION_NORMAL);
-  if (found == m_Instances.end()) return ChangeStateShowDamage();
+  const auto found = instances.find(Bridge().IsCriticaled() ? ScoutPage::GION_CRITICAL : ScoutPage::GION_NORMAL);
+  if (found == instances.end()) return ChangeStateShowDamage();
   const auto gion = found->second->GetInChildren<ScoutGion>(Inactive::Include);
   for (const Ref<Sprite>& sprite : gion->GionSprites()) sprite->Object()->SetActive(false);
   gion->m_AnimationEvent = Bind(this, &ScoutTalkViewCtrl::ChangeStateShowDamage);
@@ -233,8 +233,8 @@ void ScoutTalkViewCtrl::Event_GionActive() {
 
 void ScoutTalkViewCtrl::Event_ResultUIActive() {
   const auto show = [this](const char* name) {
-    const auto found = m_Instances.find(name);
-    if (found != m_Instances.end()) Restart(found->second);
+    const auto found = instances.find(name);
+    if (found != instances.end()) Restart(found->second);
   };
   switch (Bridge().GetResultType()) {
     case ScoutResultType::GreatSuccessed:
@@ -254,7 +254,7 @@ void ScoutTalkViewCtrl::Event_OnActiveAttackBtnRigth() {
   m_UI->m_ScoutingFooter->RightBtn()->Object()->SetActive(true);
 }
 void ScoutTalkViewCtrl::Even_OnActiveAttackBtnLeft() { m_UI->m_ScoutingFooter->LeftBtn()->Object()->SetActive(true); }
-void ScoutTalkViewCtrl::WordExit() { Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT); }
+void ScoutTalkViewCtrl::WordExit() { Play(m_UI->orbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT); }
 
 // --- the loop
 
@@ -276,9 +276,9 @@ Routine ScoutTalkViewCtrl::MainLoop() {
         m_Enemy = Bridge().GetScoutEnemy();
         m_UI->m_OrbText->Object()->SetActive(true);
         m_UI->m_OrbText->SetTalk(m_Enemy.serif);
-        Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
+        Play(m_UI->orbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
         m_State = TalkState::wait_state;
-        m_TalkHold.reset();
+        talkHold.reset();
         break;
       case TalkState::prepareExit_state: co_await PrepareExit(); break;
       case TalkState::effectNegotiationDamage_state: co_await EffectNegotiationDamage(); break;
@@ -301,27 +301,26 @@ void ScoutTalkViewCtrl::SubscribePrepare() {
   const Ref<ScoutOrbStatus> status = m_UI->m_OrbStatus;
   const Ref<ScoutVariousGaugeHeader> gauges = m_UI->m_GaugeHeader;
   const Ref<ScoutPrepareFooter> footer = m_UI->m_PrepareFooter;
-  if (!m_escapeHandler) {
-    m_escapeHandler =
-        bridge.m_escapeTime_delegate.Add(status, [status](DateTime left) { status->SetEscapeTime(left); });
+  if (!escapeHandler) {
+    escapeHandler = bridge.m_escapeTime_delegate.Add(status, [status](DateTime left) { status->SetEscapeTime(left); });
   }
-  m_feverHandler = bridge.m_feverTime_delegate.Add(
+  feverHandler = bridge.m_feverTime_delegate.Add(
       gauges, [gauges](TimeSpan left, TimeSpan full) { gauges->OnUpdateFeverGauge(left, full); });
-  m_powerHandler = bridge.m_scoutPowerupTime_delegate.Add(
+  powerHandler = bridge.m_scoutPowerupTime_delegate.Add(
       gauges,
       [gauges](TimeSpan left, TimeSpan full, PlayerText name) { gauges->OnUpdateScoutPowGauge(left, full, name); });
-  m_staminaTimeHandler =
+  staminaTimeHandler =
       bridge.m_staminaTime_delegate.Add(footer, [footer](DateTime left) { footer->SetStaminaRecoverRemainTime(left); });
-  m_staminaHandler = bridge.m_stamina_delegate.Add(footer, [footer](int sp) { footer->SetStamina(sp); });
+  staminaHandler = bridge.m_stamina_delegate.Add(footer, [footer](int sp) { footer->SetStamina(sp); });
 }
 
 void ScoutTalkViewCtrl::UnsubscribePrepare() {
   ScoutDataBridge& bridge = Bridge();
-  if (m_feverHandler) bridge.m_feverTime_delegate.Remove(*m_feverHandler);
-  if (m_powerHandler) bridge.m_scoutPowerupTime_delegate.Remove(*m_powerHandler);
-  if (m_staminaTimeHandler) bridge.m_staminaTime_delegate.Remove(*m_staminaTimeHandler);
-  if (m_staminaHandler) bridge.m_stamina_delegate.Remove(*m_staminaHandler);
-  m_feverHandler = m_powerHandler = m_staminaTimeHandler = m_staminaHandler = std::nullopt;
+  if (feverHandler) bridge.m_feverTime_delegate.Remove(*feverHandler);
+  if (powerHandler) bridge.m_scoutPowerupTime_delegate.Remove(*powerHandler);
+  if (staminaTimeHandler) bridge.m_staminaTime_delegate.Remove(*staminaTimeHandler);
+  if (staminaHandler) bridge.m_stamina_delegate.Remove(*staminaHandler);
+  feverHandler = powerHandler = staminaTimeHandler = staminaHandler = std::nullopt;
 }
 
 void ScoutTalkViewCtrl::RefreshStatus() {
@@ -362,7 +361,7 @@ void ScoutTalkViewCtrl::SetWordPicture(const Ref<Picture>& picture, const std::s
 
 Routine ScoutTalkViewCtrl::PrepareExit() {
   std::optional<BlockHold> block(std::in_place);
-  Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT);
+  Play(m_UI->orbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT);
   co_await Seconds(0.25f);
   UnsubscribePrepare();
   ScoutScoutingFooter& footer = *m_UI->m_ScoutingFooter;
@@ -379,8 +378,8 @@ Routine ScoutTalkViewCtrl::PrepareExit() {
                                      std::pair(footer.RightBtn(), footer.RightBtnTransRoot())}) {
     button->Object()->SetActive(true);
     if (const auto widget = button->Object()->Get<Widget>()) widget->SetAlpha(1);
-    const auto rest = m_wordRootRest.find(root.Get());
-    if (rest != m_wordRootRest.end()) root->SetLocalY(rest->second);
+    const auto rest = wordRootRest.find(root.Get());
+    if (rest != wordRootRest.end()) root->SetLocalY(rest->second);
   }
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_SCOUT_IN);
   if (m_IsBestAttack) {
@@ -396,13 +395,13 @@ Routine ScoutTalkViewCtrl::PrepareExit() {
 Routine ScoutTalkViewCtrl::EffectNegotiationDamage() {
   HoldTalk();
   co_await NextFrame();
-  m_SelectedBtn->Object()->SetActive(false);
-  if (m_UnselectedBtn) {
-    if (const auto press = m_UnselectedBtn->Object()->Get<Animator>()) Play(press, ScoutAttackBtn::ANIME_BTN_DOWN);
+  selectedBtn->Object()->SetActive(false);
+  if (unselectedBtn) {
+    if (const auto press = unselectedBtn->Object()->Get<Animator>()) Play(press, ScoutAttackBtn::ANIME_BTN_DOWN);
   }
   if (m_IsBestAttack) m_UI->m_FullForceRoot->SetBool(IS_EXIT, true);
-  const auto found = m_Instances.find(ScoutPage::ATTACK);
-  if (found != m_Instances.end()) {
+  const auto found = instances.find(ScoutPage::ATTACK);
+  if (found != instances.end()) {
     const auto attack = found->second->GetInChildren<ScoutAttackUICtrl>(Inactive::Include);
     SetWordPicture(attack->LeftWordUITexture(), WordName(0) + "_s");
     SetWordPicture(attack->RightWordUITexture(), WordName(1) + "_s");
@@ -432,13 +431,13 @@ Routine ScoutTalkViewCtrl::ShowDamage() {
   const bool won = m_ResultType == ScoutResultType::GreatSuccessed || m_ResultType == ScoutResultType::Successed;
   Play(m_3D->m_EnemyAnimator,
        won ? ScoutTalkView3D::ANIME_CAHRACTER_THINK_SUCCESS : ScoutTalkView3D::ANIME_CAHRACTER_THINK_FAIL);
-  if (m_SelectedBtn) {
-    if (const auto widget = m_SelectedBtn->Object()->Get<Widget>()) widget->SetAlpha(SELECTED_ALPHA);
+  if (selectedBtn) {
+    if (const auto widget = selectedBtn->Object()->Get<Widget>()) widget->SetAlpha(SELECTED_ALPHA);
   }
-  if (m_SelectedBtnTransRoot) {
-    KsCommon::MoveDown(m_SelectedBtnTransRoot, SELECTED_DROP);
+  if (selectedBtnTransRoot) {
+    KsCommon::MoveDown(selectedBtnTransRoot, SELECTED_DROP);
   }
-  if (m_UnselectedBtn) m_UnselectedBtn->Object()->SetActive(false);
+  if (unselectedBtn) unselectedBtn->Object()->SetActive(false);
   m_State = TalkState::wait_state;
 }
 
@@ -452,9 +451,9 @@ Routine ScoutTalkViewCtrl::JudgeResult() {
   const Ref<SceneObject> text = m_UI->m_OrbText->Object();
   const Vec3 own = Object()->LocalPosition();
   text->SetLocalPosition(Vec3(own.x, own.y - m_FinishedTalk_Position_Y, own.z));
-  Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
+  Play(m_UI->orbTextAnimator, ScoutOrbText::ANIME_TEXT_IN);
   co_await Seconds(1);
-  m_TalkHold.reset();
+  talkHold.reset();
   m_State = TalkState::wait_state;
   const bool failed = m_ResultType == ScoutResultType::Failed;
   const TalkState next = failed ? TalkState::failedResult_state : TalkState::rewardResult_state;
@@ -469,31 +468,31 @@ Routine ScoutTalkViewCtrl::changeStateAfterLatency(TalkState state, float second
 
 void ScoutTalkViewCtrl::AddTouch(void (ScoutTalkViewCtrl::*handler)(Vec2)) {
   RemoveTouch();
-  m_touchHandler = Touches::Up().Add(this, [this, handler](Vec2 position) { (this->*handler)(position); });
+  touchHandler = Touches::Up().Add(this, [this, handler](Vec2 position) { (this->*handler)(position); });
 }
 
 void ScoutTalkViewCtrl::RemoveTouch() {
-  if (m_touchHandler) Touches::Up().Remove(*m_touchHandler);
-  m_touchHandler.reset();
+  if (touchHandler) Touches::Up().Remove(*touchHandler);
+  touchHandler.reset();
 }
 
 Routine ScoutTalkViewCtrl::Continue() {
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_SCOUT_OUT);
   co_await Seconds(0.25f);
-  if (m_escapeHandler) Bridge().m_escapeTime_delegate.Remove(*m_escapeHandler);
-  m_escapeHandler.reset();
+  if (escapeHandler) Bridge().m_escapeTime_delegate.Remove(*escapeHandler);
+  escapeHandler.reset();
   SubscribePrepare();
   RefreshStatus();
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_PREPARE_IN_ONEMORE);
   co_await Seconds(0.25f);
-  for (const auto& [name, instance] : m_Instances) instance->SetActive(false);
-  m_TalkHold.reset();
+  for (const auto& [name, instance] : instances) instance->SetActive(false);
+  talkHold.reset();
   m_State = TalkState::prepareWordsEnter_state;
 }
 
 void ScoutTalkViewCtrl::LeaveTalk() {
   Play(m_UI->m_Animator, ScoutTalkViewUI::ANIME_SCOUT_OUT_SUCCESS);
-  Play(m_UI->m_OrbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT);
+  Play(m_UI->orbTextAnimator, ScoutOrbText::ANIME_TEXT_OUT);
   m_UI->m_ResultRoot->SetActive(true);
 }
 
@@ -509,18 +508,18 @@ Routine ScoutTalkViewCtrl::RewardResult() {
   LeaveTalk();
   ScoutResultCtrl& result = *m_UI->m_ScoutResultRewardCtrl;
   if (Bridge().IsCriticalFevered()) {
-    Play(m_UI->m_ResultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_RUSH);
+    Play(m_UI->resultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_RUSH);
     result.ShowFeverRemainTime(static_cast<int>(UserScout::FEVER_KIND::Critical));
     co_await Seconds(1.5f);
   } else if (Bridge().IsTicketFevered()) {
-    Play(m_UI->m_ResultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_TICKET);
+    Play(m_UI->resultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_TICKET);
     result.ShowFeverRemainTime(static_cast<int>(UserScout::FEVER_KIND::Ticket));
     co_await Seconds(1.5f);
   } else {
-    Play(m_UI->m_ResultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_NORMAL);
+    Play(m_UI->resultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_NORMAL);
     co_await Seconds(0.5f);
   }
-  m_skipHandler = Touches::Up().Add(this, [this](Vec2 position) { OnSkipEffect(position); });
+  skipHandler = Touches::Up().Add(this, [this](Vec2 position) { OnSkipEffect(position); });
   result.ShowTapDescription(1);
   result.ShowReward(Bridge().Presents());
   co_await Seconds(0.3f);
@@ -529,8 +528,8 @@ Routine ScoutTalkViewCtrl::RewardResult() {
   result.ShowMission(Bridge());
   co_await Seconds(0.3f);
   co_await waitNextGoCoroutine();
-  if (m_skipHandler) Touches::Up().Remove(*m_skipHandler);
-  m_skipHandler.reset();
+  if (skipHandler) Touches::Up().Remove(*skipHandler);
+  skipHandler.reset();
   m_State = TalkState::end_state;
 }
 
@@ -544,7 +543,7 @@ Routine ScoutTalkViewCtrl::FailedResult() {
   LeaveTalk();
   co_await m_UI->m_ScoutPopupFailed->Init(std::move(data));
   m_State = TalkState::wait_state;
-  Play(m_UI->m_ResultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_FAILED);
+  Play(m_UI->resultAnimator, ScoutTalkViewUI::ANIME_RESULT_ENTER_FAILED);
 }
 
 }  // namespace olvane

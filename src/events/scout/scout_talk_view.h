@@ -48,13 +48,13 @@ class ScoutTalkViewUI : public Component {
   Wired<Animator> m_Animator{this, "m_Animator"};
   Wired<ScoutOrbStatus> m_OrbStatus{this, "m_OrbStatus"};
   Wired<ScoutOrbText> m_OrbText{this, "m_OrbText"};
-  Wired<Animator> m_OrbTextAnimator{this, "m_OrbText"};
+  Wired<Animator> orbTextAnimator{this, "m_OrbText"};
   Wired<ScoutPrepareFooter> m_PrepareFooter{this, "m_PrepareFooter"};
   Wired<ScoutVariousGaugeHeader> m_GaugeHeader{this, "m_GaugeHeader"};
   Wired<ScoutScoutingFooter> m_ScoutingFooter{this, "m_ScoutingFooter"};
   Wired<Animator> m_FullForceRoot{this, "m_FullForceRoot"};
   Wired<ScoutResultCtrl> m_ScoutResultRewardCtrl{this, "m_ScoutResultRewardCtrl"};
-  Wired<Animator> m_ResultAnimator{this, "m_ScoutResultRewardCtrl"};
+  Wired<Animator> resultAnimator{this, "m_ScoutResultRewardCtrl"};
   Wired<ScoutPopupFailed> m_ScoutPopupFailed{this, "m_ScoutPopupFailed"};
   Wired<SceneObject> m_ResultRoot{this, "m_ResultRoot"};
   Wired<SceneObject> m_Exit{this, "m_Exit", Need::Optional};
@@ -168,37 +168,37 @@ class ScoutTalkViewCtrl : public Component {
   bool m_Loop = false;
   Ref<ScoutPage> m_page;
   std::map<std::string, Template> m_Templates;
-  std::map<std::string, Ref<SceneObject>> m_Instances;
+  std::map<std::string, Ref<SceneObject>> instances;
   Textures m_Textures;
-  Ref<SceneObject> m_UIRoot;
+  Ref<SceneObject> uiRoot;
   Ref<SceneObject> m_3DRoot;
   Ref<ScoutTalkViewUI> m_UI;
   Ref<ScoutTalkView3D> m_3D;
   ScoutResultType m_ResultType = ScoutResultType::Continued;
   ScoutEnemy m_Enemy;
-  Ref<Button> m_SelectedBtn;
-  Ref<Button> m_UnselectedBtn;
-  Ref<SceneObject> m_SelectedBtnTransRoot;
+  Ref<Button> selectedBtn;
+  Ref<Button> unselectedBtn;
+  Ref<SceneObject> selectedBtnTransRoot;
   bool m_IsSelectRight = true;
   bool m_IsBestAttack = false;
   float m_FinishedTalk_Position_Y = 80;
   Routine m_ChangeStateCoroutine;
   // Keeps touches off from the state that raises it to the one that lets go (the words' entry, the one more scout's
   // return, the result); a state that raises it again keeps the same one, so that no path lets go twice.
-  std::optional<BlockHold> m_TalkHold;
+  std::optional<BlockHold> talkHold;
   void HoldTalk() {
-    if (!m_TalkHold) m_TalkHold.emplace();
+    if (!talkHold) talkHold.emplace();
   }
-  Routine m_loop;
+  Routine loop;
   bool m_SkipTrigger = false;
-  std::map<const SceneObject*, float> m_wordRootRest;
-  std::optional<HandlerId> m_touchHandler;
-  std::optional<HandlerId> m_skipHandler;
-  std::optional<HandlerId> m_escapeHandler;
-  std::optional<HandlerId> m_staminaTimeHandler;
-  std::optional<HandlerId> m_feverHandler;
-  std::optional<HandlerId> m_powerHandler;
-  std::optional<HandlerId> m_staminaHandler;
+  std::map<const SceneObject*, float> wordRootRest;
+  std::optional<HandlerId> touchHandler;
+  std::optional<HandlerId> skipHandler;
+  std::optional<HandlerId> escapeHandler;
+  std::optional<HandlerId> staminaTimeHandler;
+  std::optional<HandlerId> feverHandler;
+  std::optional<HandlerId> powerHandler;
+  std::optional<HandlerId> staminaHandler;
 };
 
 }  // namespace olvane

@@ -133,10 +133,10 @@ Routine DuelGachaPage::Init(Params param) {
   effects->SetName("Duel3DRoot");
   m_SkillReference = effects->Get<DuelGachaReferenceSkillEffect>();
 
-  m_TimerRoutine = DownloadTimer();
+  timerRoutine = DownloadTimer();
   co_await LoadEnemies();
   m_IsTimer = false;
-  m_TimerRoutine.Stop();
+  timerRoutine.Stop();
 
   DuelGachaReferenceLayer12UI& layer12UI = *m_UIReferenceLayer12;
   if (m_AssultAttackNum >= GetSurviveCount()) {

@@ -170,7 +170,7 @@ class DuelGachaPage : public BasePage {
   bool m_IsEffectSkip = false;
   std::shared_ptr<IAssets> m_Asset;
   bool m_IsTimer = true;
-  Routine m_TimerRoutine;
+  Routine timerRoutine;
   float m_tmpVolume = 1;
   bool isChangeVolume = false;
   int skipHandler = -1;

@@ -412,7 +412,7 @@ void CollaboGachaWoMain::ShowWon() {
     text += rarity == SPECIAL ? std::string("特賞") : fmt::format("{}等", rarity - SPECIAL);
     text += " " + label + (count > 1 ? fmt::format("×{}", count) : "");
   }
-  m_Reference->m_WonLabel->SetText(text);
+  m_Reference->wonLabel->SetText(text);
 }
 
 void CollaboGachaWoMain::CheckReverseEffectOrGetEffect() {

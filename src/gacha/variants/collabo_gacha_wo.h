@@ -92,7 +92,7 @@ class CollaboGachaWoReference : public Component {
   Wired<CollaboGachaWoReverseEffect> m_ReverseCutIn{this, "WonderReverse"};
   Wired<SceneObject> m_BackLight{this, "WonderBackLight"};
   // Under "おめでとう!": what the balls won, by prize class.
-  Wired<Label> m_WonLabel{this, "WonderWonLabel"};
+  Wired<Label> wonLabel{this, "WonderWonLabel"};
 
   std::function<void()> m_BallBlinkAction, m_BallEjectAction, m_EnterCutInAction, m_EnableTouchEventEndAction,
       m_StartGaraGaraSE, m_StopGaraGaraSE, m_StartDischargeBallSE, m_CheckReverseEffectOrGet;

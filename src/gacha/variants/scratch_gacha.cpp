@@ -240,7 +240,7 @@ void ScratchGachaMain::SetData() {
   m_CurrentPoint = m_GachaParam.HasPoint;
   m_TotalPoint = m_GachaParam.TotalPoint;
   m_RemainFeverPoint = m_GachaParam.NextFeverNeedPoint - m_GachaParam.TotalPoint;
-  m_ScratchesLeft = m_GachaParam.InCurrentFever ? 2 : 1;
+  scratchesLeft = m_GachaParam.InCurrentFever ? 2 : 1;
   ShowScratchesLeft();
 }
 
@@ -248,9 +248,9 @@ void ScratchGachaMain::ShowScratchesLeft() {
   const Ref<Label> label = m_Reference->RuleLabel;
   if (!label) return;
   const std::string fever = fmt::format("{}ポイントでフィーバー!", m_GachaParam.NextFeverNeedPoint);
-  if (m_ScratchesLeft > 0) {
-    label->SetText(m_GachaParam.InCurrentFever ? fmt::format("フィーバー中! あと{}か所けずれます", m_ScratchesLeft)
-                                               : fmt::format("あと{}か所けずれます　{}", m_ScratchesLeft, fever));
+  if (scratchesLeft > 0) {
+    label->SetText(m_GachaParam.InCurrentFever ? fmt::format("フィーバー中! あと{}か所けずれます", scratchesLeft)
+                                               : fmt::format("あと{}か所けずれます　{}", scratchesLeft, fever));
   } else if (m_GachaParam.InAfterFever) {
     label->SetText("けずり終わり!　次はフィーバーで2か所けずれます");
   } else {
@@ -368,7 +368,7 @@ void ScratchGachaMain::TouchTest() {
   m_CurrentPoint += p;
   m_TotalPoint += p;
   m_RemainFeverPoint -= p;
-  m_ScratchesLeft = std::max(0, m_ScratchesLeft - 1);
+  scratchesLeft = std::max(0, scratchesLeft - 1);
   ShowScratchesLeft();
   m_State = S::scratchtapwait_state;
 }

@@ -229,7 +229,7 @@ class ScratchGachaMain : public BaseGachaMain {
   int TotalPoint() const { return m_TotalPoint; }
   int RemainFeverPoint() const { return m_RemainFeverPoint; }
   int ScratchCount() const { return m_ScratchCount; }
-  int ScratchesLeft() const { return m_ScratchesLeft; }
+  int ScratchesLeft() const { return scratchesLeft; }
   Ref<ScratchGachaReference> Reference() const { return m_Reference; }
 
  private:
@@ -260,7 +260,7 @@ class ScratchGachaMain : public BaseGachaMain {
   int m_CurrentPoint = 0;
   int m_TotalPoint = 0;
   int m_ScratchCount = 0;
-  int m_ScratchesLeft = 0;
+  int scratchesLeft = 0;
   int m_RemainFeverPoint = 0;
   int m_TouchedID = 0;
   int touchHandler = -1;

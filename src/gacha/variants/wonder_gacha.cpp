@@ -46,18 +46,17 @@ void WonderGachaBall::EnableLightAnim() {
 
 // The drum's tumbling: a ball under gravity jostles about where it lies; one held up stays still.
 void WonderGachaBall::Update() {
-  if (!m_UseGravity || !m_ChildGO) return;
-  if (!m_Settled) {
+  if (!useGravity || !m_ChildGO) return;
+  if (!settled) {
     // Where it comes to rest among the others: the lower part of the drum.
-    m_Settled = true;
+    settled = true;
     const float angle = Random::Range(0.0f, 6.2832f);
     const float reach = std::sqrt(Random::Range(0.0f, 1.0f)) * DRUM_RADIUS;
-    m_Rest = {std::cos(angle) * reach, -std::abs(std::sin(angle)) * reach * 0.8f, Random::Range(-0.02f, 0.0f)};
-    m_Phase = angle;
+    rest = {std::cos(angle) * reach, -std::abs(std::sin(angle)) * reach * 0.8f, Random::Range(-0.02f, 0.0f)};
+    phase = angle;
   }
-  m_Phase += Clock::DeltaTime() * 7;
-  m_ChildGO->SetLocalPosition(m_Rest +
-                              Vec3(std::sin(m_Phase) * TUMBLE, std::abs(std::cos(m_Phase * 1.3f)) * TUMBLE, 0));
+  phase += Clock::DeltaTime() * 7;
+  m_ChildGO->SetLocalPosition(rest + Vec3(std::sin(phase) * TUMBLE, std::abs(std::cos(phase * 1.3f)) * TUMBLE, 0));
 }
 
 DEFINE_COMPONENT(WonderGachaBallEraseSensor, FIELDS(bottom));
@@ -324,11 +323,11 @@ void WonderGachaMain::DataSet(const WonderGachaLotteryMachine::Hits& hits,
     } else if (entry->Rarity == static_cast<int>(Rarity::First)) {
       m_BoxData.firstRemain = left;
       m_LotteryMachineData.first = left > 0 ? 1 : 0;
-      m_FirstIcon = getBoxItemData(entry);
+      firstIcon = getBoxItemData(entry);
     } else if (entry->Rarity == static_cast<int>(Rarity::Special)) {
       m_BoxData.specialRemain = left;
       m_LotteryMachineData.special = left > 0 ? 1 : 0;
-      m_SpecialIcon = getBoxItemData(entry);
+      specialIcon = getBoxItemData(entry);
     }
   }
   m_BoxData.allRemain = sum;
@@ -339,8 +338,8 @@ void WonderGachaMain::DataSet(const WonderGachaLotteryMachine::Hits& hits,
   frame.SetRemainAll(m_RemainCount);
   frame.SetRemainSepecial(m_BoxData.specialRemain);
   frame.SetRemainFirst(m_BoxData.firstRemain);
-  frame.SetTextureSpecialIcon(m_SpecialIcon);
-  frame.SetTextureFirstIcon(m_FirstIcon);
+  frame.SetTextureSpecialIcon(specialIcon);
+  frame.SetTextureFirstIcon(firstIcon);
 }
 
 void WonderGachaMain::Enter() {

@@ -29,8 +29,8 @@ class WonderGachaBall : public Component {
 
  public:
   void EnableLightAnim();
-  void SetGravity(bool on) { m_UseGravity = on; }
-  bool UsesGravity() const { return m_UseGravity; }
+  void SetGravity(bool on) { useGravity = on; }
+  bool UsesGravity() const { return useGravity; }
 
   Wired<SceneObject> m_ChildGO{this, "BallBody"};
   Wired<SceneObject> m_Light{this, "BallLight", Need::Optional};
@@ -39,10 +39,10 @@ class WonderGachaBall : public Component {
  private:
   void Update() override;
 
-  bool m_UseGravity = true;
-  bool m_Settled = false;
-  Vec3 m_Rest{0};
-  float m_Phase = 0;
+  bool useGravity = true;
+  bool settled = false;
+  Vec3 rest{0};
+  float phase = 0;
 };
 
 // The zone below the drum where balls that fall out are put away.
@@ -250,8 +250,8 @@ class WonderGachaMain : public BaseGachaMain {
   WonderGacha_BoxData m_BoxData;
   int m_MaxLotoBallCount = 55;
   int m_PaddingLotoBallCount = 20;
-  WonderPrizeRecord m_SpecialIcon;
-  WonderPrizeRecord m_FirstIcon;
+  WonderPrizeRecord specialIcon;
+  WonderPrizeRecord firstIcon;
   int touchHandler = -1;
 };
 
