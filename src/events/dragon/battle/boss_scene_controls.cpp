@@ -168,10 +168,10 @@ void CamerasForBossCtrl::ChangeFieldOfView(float fov) {
 void CamerasForBossCtrl::ChangeFieldOfViewSmooth(float fov, float duration) {
   if (isChangingFieldOfView) return;
   isChangingFieldOfView = true;
-  changeFieldOfViewSmoothImpl(fov, duration);
+  ChangeFieldOfViewSmoothImpl(fov, duration);
 }
 
-Routine CamerasForBossCtrl::changeFieldOfViewSmoothImpl(float fov, float duration) {
+Routine CamerasForBossCtrl::ChangeFieldOfViewSmoothImpl(float fov, float duration) {
   const float first = FieldOfView();
   const float direction = first - fov > 0 ? -1.0f : 1.0f;
   const float diff = std::abs(first - fov);
@@ -232,10 +232,10 @@ void AnimEventHeroAttackHit::PlayHitEffect(int slot) {
 
 void AnimEventHeroAttackHit::OnHit() {
   if (const Ref<HomeBossPage> page = PageOf(homeBossPage)) page->OnAttackEffectHit(index);
-  hideLater();
+  HideLater();
 }
 
-Routine AnimEventHeroAttackHit::hideLater() {
+Routine AnimEventHeroAttackHit::HideLater() {
   co_await Seconds(HIT_HIDE_DELAY);
   Object()->SetActive(false);
 }

@@ -100,7 +100,7 @@ class CamerasForBossCtrl : public Component {
  private:
   void Start() override;
   void Fire(const char* trigger);
-  Routine changeFieldOfViewSmoothImpl(float fov, float duration);
+  Routine ChangeFieldOfViewSmoothImpl(float fov, float duration);
 
   WiredList<Camera> cameras{this, "cameras"};
   Ref<SceneObject> cameraAnchor;
@@ -167,7 +167,7 @@ class AnimEventHeroAttackHit : public Component {
 
  private:
   void OnHit();
-  Routine hideLater();
+  Routine HideLater();
 
   Wired<SceneObject> root{this, "root"};
   Wired<Animator> animator{this, "animator"};

@@ -22,10 +22,10 @@ DEFINE_COMPONENT(BossStaminaCtrl);
 
 void BossStaminaCtrl::Start() {
   SetStamina();
-  refreshEverySecond();
+  RefreshEverySecond();
 }
 
-Routine BossStaminaCtrl::refreshEverySecond() {
+Routine BossStaminaCtrl::RefreshEverySecond() {
   while (true) {
     SetStamina();
     co_await Seconds(REFRESH_INTERVAL);

@@ -20,7 +20,7 @@ class BossStaminaCtrl : public Component {
 
  private:
   void Start() override;
-  Routine refreshEverySecond();
+  Routine RefreshEverySecond();
 
   Wired<Label> timeLabel{this, "timeLabel", Need::Optional};
   Wired<BadgeCtrl> badgeCtrl{this, "badgeCtrl"};

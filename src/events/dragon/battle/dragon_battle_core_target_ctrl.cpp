@@ -31,10 +31,10 @@ void DragonBattleCoreTargetCtrl::TrueTarget(bool isTap, bool isDestroyOnEnd) {
   cursorArrow->SetActive(false);
   missCursor->SetActive(!isTap);
   lockOnCursor->SetActive(isTap);
-  if (isDestroyOnEnd) endLater();
+  if (isDestroyOnEnd) EndLater();
 }
 
-Routine DragonBattleCoreTargetCtrl::endLater() {
+Routine DragonBattleCoreTargetCtrl::EndLater() {
   co_await Seconds(endWaitTime);
   root->SetActive(false);
   co_await Seconds(HIDDEN_LIFE);

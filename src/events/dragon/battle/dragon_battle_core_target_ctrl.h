@@ -20,7 +20,7 @@ class DragonBattleCoreTargetCtrl : public Component {
   void EndTargetingLoopForTutorial();
 
  private:
-  Routine endLater();
+  Routine EndLater();
 
   Wired<SceneObject> root{this, "root"};
   Wired<SceneObject> cursor{this, "cursor"};

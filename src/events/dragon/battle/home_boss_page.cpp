@@ -154,7 +154,7 @@ Routine HomeBossPage::Init(Params table) {
     initDragonBattle();
     co_await BattleCtrl()->InitLoadDragonImpl(userDragonBeast);
   }
-  initGauges();
+  InitGauges();
   co_await userCardsInit();
   // The battle's pictures and texts, also of the parts its start brings in, before they show all at once.
   co_await ReadAtlasesAhead(Object(), Inactive::Include);
@@ -243,7 +243,7 @@ void HomeBossPage::ShowHp() {
   dragonHpLabel->SetText(Extentions::ToCommaString(dragonCurrentHp) + " / " + Extentions::ToCommaString(dragonMaxHp));
 }
 
-void HomeBossPage::initGauges() {
+void HomeBossPage::InitGauges() {
   dragonStartHp = dragonCurrentHp;
   ShowHp();
   const Ref<HomeBossPage> self = this;
@@ -275,19 +275,19 @@ Routine HomeBossPage::userCardsInit() {
 
 void HomeBossPage::playBattleStartEffect() {
   BattleCtrl()->StartBattle();
-  dragonStartTask();
-  infoAppearTask();
-  magicCircleTask();
+  DragonStartTask();
+  InfoAppearTask();
+  MagicCircleTask();
 }
 
-Routine HomeBossPage::dragonStartTask() {
+Routine HomeBossPage::DragonStartTask() {
   co_await Seconds(Tuning().DeleyDragonStartToIdle);
   BattleCtrl()->DragonStartToIdle();
   co_await Seconds(Tuning().DeleyCardRootStartFromInfoAppear);
   ShowCardRoot();
 }
 
-Routine HomeBossPage::infoAppearTask() {
+Routine HomeBossPage::InfoAppearTask() {
   co_await Seconds(Tuning().DeleyInfoAppearFromStart);
   bossInfo->SetActive(true);
   bossInfoAnimator->SetEnabled(true);
@@ -295,7 +295,7 @@ Routine HomeBossPage::infoAppearTask() {
   bossInfoAnimator->SetEnabled(false);
 }
 
-Routine HomeBossPage::magicCircleTask() {
+Routine HomeBossPage::MagicCircleTask() {
   co_await Seconds(Tuning().DeleyShowMagicCircle);
   BattleCtrl()->ShowMagicCircle();
 }

@@ -123,31 +123,31 @@ class HomeBossPage : public BasePage {
   void initDragonBattle();
   void initTutorialDragonBattle();
   void initTestDragonBattle();
-  void initGauges();
+  void InitGauges();
   void ShowHp();
   Routine userCardsInit();
   void playBattleStartEffect();
-  Routine dragonStartTask();
-  Routine infoAppearTask();
-  Routine magicCircleTask();
+  Routine DragonStartTask();
+  Routine InfoAppearTask();
+  Routine MagicCircleTask();
   Routine testDragonTurn();
 
   // Turns.
   void nextPhase(PhaseName next, float delay);
-  Routine battleStartImpl(float delay);
-  Routine playerAttackImpl();
-  Routine targetTask(int slot, int count);
+  Routine BattleStartImpl(float delay);
+  Routine PlayerAttackImpl();
+  Routine TargetTask(int slot, int count);
   void NoteMissHint(bool hit);
-  Routine attackTask(int slot, int damage, int chain);
-  void playerAttackEnd();
-  Routine dragonAttackImpl();
-  Routine victoryImpl();
-  Routine defeatImpl();
+  Routine AttackTask(int slot, int damage, int chain);
+  void PlayerAttackEnd();
+  Routine DragonAttackImpl();
+  Routine VictoryImpl();
+  Routine DefeatImpl();
   void chainViewCtrl(int chain);
-  Routine removePrompts();
-  Routine battleStartEffect();
-  Routine summonStart();
-  Routine hideThumbnailLater(int slot);
+  Routine RemovePrompts();
+  Routine BattleStartEffect();
+  Routine SummonStart();
+  Routine HideThumbnailLater(int slot);
 
   // The result.
   // False when the page is leaving instead: for the title, or for the map of a result already counted.
@@ -156,20 +156,20 @@ class HomeBossPage : public BasePage {
   Coroutine<bool> resendDialogImpl();
   void goMapPage(bool defeated);
   void goTitlePage();
-  void openResultPopup();
+  void OpenResultPopup();
   // Beside the page on its object.
   Ref<HomeBossResult> Result() const;
 
   // Cut-ins and effects over the page.
   Routine showContinueAttackChanceImpl();
   void showContinueAttackChance();
-  Routine showContinueImpl();
+  Routine ShowContinueImpl();
   Routine showGionHeroAttackSummon(int slot);
   Routine showGionHeroAttackHit(int slot);
   void attackHitEffect(int slot);
   void damageEffect(int damage);
-  Routine hitScreenRedImpl();
-  Routine showGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
+  Routine HitScreenRedImpl();
+  Routine ShowGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
   // Beside the page on its object.
   Ref<HomeBossCutins> Cutins() const;
 

@@ -14,14 +14,14 @@ Routine HomeBossPage::showContinueAttackChanceImpl() {
   return shown;
 }
 
-void HomeBossPage::ShowContinue() { showContinueImpl(); }
+void HomeBossPage::ShowContinue() { ShowContinueImpl(); }
 
 void HomeBossPage::ShowLose() {
   bossInfo->SetActive(false);
   Cutins()->Lose();
 }
 
-Routine HomeBossPage::showContinueImpl() {
+Routine HomeBossPage::ShowContinueImpl() {
   const Routine shown = Cutins()->Continue();
   BattleCtrl()->BossCameraChainAtkCut();
   return shown;
@@ -37,10 +37,10 @@ void HomeBossPage::attackHitEffect(int slot) {
 }
 
 void HomeBossPage::ShowGionDragonAttackTurn(ATTACK_DRAGON_LEVELl attackLevel) {
-  showGionDragonAttackTurnImpl(attackLevel);
+  ShowGionDragonAttackTurnImpl(attackLevel);
 }
 
-Routine HomeBossPage::showGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel) {
+Routine HomeBossPage::ShowGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel) {
   return Cutins()->DragonAttackTurn(attackLevel);
 }
 
@@ -56,8 +56,8 @@ void HomeBossPage::ShowGionContinue() { Cutins()->ContinueWord(); }
 
 void HomeBossPage::damageEffect(int damage) { Cutins()->Damage(damage); }
 
-void HomeBossPage::HitScreenRed() { hitScreenRedImpl(); }
+void HomeBossPage::HitScreenRed() { HitScreenRedImpl(); }
 
-Routine HomeBossPage::hitScreenRedImpl() { return Cutins()->HitScreenRed(); }
+Routine HomeBossPage::HitScreenRedImpl() { return Cutins()->HitScreenRed(); }
 
 }  // namespace olvane

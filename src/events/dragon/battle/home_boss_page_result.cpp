@@ -59,7 +59,7 @@ void HomeBossPage::goMapPage(bool defeated) {
       table, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
 }
 
-void HomeBossPage::openResultPopup() {
+void HomeBossPage::OpenResultPopup() {
   const Ref<HomeBossPage> self = this;
   Result()->OpenPopup(userDragon, DamageTaken(), record.totalMaxChain, [self] {
     if (self) self->goMapPage(false);

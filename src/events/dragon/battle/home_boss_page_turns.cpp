@@ -76,12 +76,12 @@ bool HomeBossPage::IsSceneCut() const { return Clock::TimeScale() > 1; }
 void HomeBossPage::nextPhase(PhaseName next, float delay) {
   phase = next;
   switch (next) {
-    case PhaseName::BATTLE_START: battleStartImpl(delay); break;
-    case PhaseName::PLAYER_ATTACK: playerAttackImpl(); break;
-    case PhaseName::PLAYER_ATTACK_END: playerAttackEnd(); break;
-    case PhaseName::DRAGON_ATTACK: dragonAttackImpl(); break;
-    case PhaseName::BATTLE_END_VICTORY: victoryImpl(); break;
-    case PhaseName::BATTLE_END_DEFEAT: defeatImpl(); break;
+    case PhaseName::BATTLE_START: BattleStartImpl(delay); break;
+    case PhaseName::PLAYER_ATTACK: PlayerAttackImpl(); break;
+    case PhaseName::PLAYER_ATTACK_END: PlayerAttackEnd(); break;
+    case PhaseName::DRAGON_ATTACK: DragonAttackImpl(); break;
+    case PhaseName::BATTLE_END_VICTORY: VictoryImpl(); break;
+    case PhaseName::BATTLE_END_DEFEAT: DefeatImpl(); break;
   }
   if (next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT) missHintOwed = false;
   // It speaks of the rings, so it stands only while the player attacks: through the dragon's rage and blow nothing
@@ -89,7 +89,7 @@ void HomeBossPage::nextPhase(PhaseName next, float delay) {
   missHint->SetActive(missHintOwed && next == PhaseName::PLAYER_ATTACK);
 }
 
-Routine HomeBossPage::battleStartImpl(float delay) {
+Routine HomeBossPage::BattleStartImpl(float delay) {
   if (isFirstAttack) {
     co_await Seconds(Tuning().DelayBattleStartAtFirst);
     isFirstAttack = false;
@@ -116,15 +116,15 @@ Routine HomeBossPage::battleStartImpl(float delay) {
   canStartAttackTap = true;
 }
 
-Routine HomeBossPage::playerAttackImpl() {
+Routine HomeBossPage::PlayerAttackImpl() {
   existTrueTarget = false;
   canStartAttackTap = false;
   attackTurnCount += 1;
   totalAttackTurnCount += 1;
   attackCount = 0;
-  removePrompts();
-  battleStartEffect();
-  summonStart();
+  RemovePrompts();
+  BattleStartEffect();
+  SummonStart();
   BattleCtrl()->BossCameraPlayerAtk();
   BattleCtrl()->BlackoutGloomyToDark();
   co_await Seconds(Tuning().DurationSummonStartAnim);
@@ -134,7 +134,7 @@ Routine HomeBossPage::playerAttackImpl() {
   canTargetTap = true;
   targetTasks.clear();
   for (int k = 0; k < count; ++k) {
-    targetTasks.push_back(targetTask(k, count));
+    targetTasks.push_back(TargetTask(k, count));
     co_await Seconds(TARGET_START_GAP);
   }
   attackTasks.clear();
@@ -143,7 +143,7 @@ Routine HomeBossPage::playerAttackImpl() {
     const TargetStateKind kind = isTrueTargets[i];
     const float power = param.userCards[i] ? static_cast<float>(param.userCards[i]->TotalStrength()) : 0;
     const int damage = Dice::DamageRate(chainCount, kind, attackPowerLevel, power, param.bonusRate);
-    attackTasks.push_back(attackTask(i, damage, chainCount));
+    attackTasks.push_back(AttackTask(i, damage, chainCount));
     record.AddTarget(kind);
     if (kind == TargetStateKind::True) existTrueTarget = true;
   }
@@ -159,7 +159,7 @@ Routine HomeBossPage::playerAttackImpl() {
   nextPhase(PhaseName::PLAYER_ATTACK_END, Tuning().DELEY_CONTINUE_BONUS_FIRST);
 }
 
-Routine HomeBossPage::removePrompts() {
+Routine HomeBossPage::RemovePrompts() {
   if (tapAlert) tapAlert->Destroy();
   if (const Ref<SceneObject> bonus = continueBonus) {
     continueBonus = nullptr;
@@ -169,7 +169,7 @@ Routine HomeBossPage::removePrompts() {
   }
 }
 
-Routine HomeBossPage::battleStartEffect() {
+Routine HomeBossPage::BattleStartEffect() {
   BattleCtrl()->PowerLevelUpRelease();
   AudioManager::PlayHomeSE(HOME_SE::Boss_013);
   const Ref<SceneObject> effect = KsCommon::AddChild(Root(), uiBattleStartEffectPrefab, BATTLE_START_EFFECT_AT);
@@ -177,12 +177,12 @@ Routine HomeBossPage::battleStartEffect() {
   if (effect) effect->Destroy();
 }
 
-Routine HomeBossPage::summonStart() {
+Routine HomeBossPage::SummonStart() {
   co_await Seconds(Tuning().DeleyAmineSummonStart);
   BattleCtrl()->MeAnimator()->SetTrigger("summon_start");
 }
 
-Routine HomeBossPage::targetTask(int slot, int count) {
+Routine HomeBossPage::TargetTask(int slot, int count) {
   const float window = Tuning().TARGET_EFFECT_MAX_TIME * Tuning().TARGET_EFFECT_DELEY_TIME_RATE;
   const float hitTime = Tuning().TARGET_TRUE_TIME_RATE * window;
   const float x = TARGET_SPACING * static_cast<float>(slot) - TARGET_SPACING * static_cast<float>(count - 1) / 2;
@@ -253,7 +253,7 @@ void HomeBossPage::NoteMissHint(bool hit) {
   }
 }
 
-Routine HomeBossPage::hideThumbnailLater(int slot) {
+Routine HomeBossPage::HideThumbnailLater(int slot) {
   co_await Seconds(Tuning().TimeCardDisableFrom2DAttack);
   if (slot < static_cast<int>(ThumbCardCtrls.size())) ThumbCardCtrls[slot]->Object()->SetActive(false);
   // Once every orb has struck, no empty tray stays at the foot of the screen; the next turn brings it back.
@@ -262,9 +262,9 @@ Routine HomeBossPage::hideThumbnailLater(int slot) {
   }
 }
 
-Routine HomeBossPage::attackTask(int slot, int damage, int chain) {
+Routine HomeBossPage::AttackTask(int slot, int damage, int chain) {
   record.AddDamage(damage);
-  hideThumbnailLater(slot);
+  HideThumbnailLater(slot);
   const int effect =
       chain < 1 ? slot + MISS_ATTCK_EFFECT : slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel);
   isAttackHits[slot] = false;
@@ -303,7 +303,7 @@ void HomeBossPage::chainViewCtrl(int chain) {
   chainSpriteLabel->SetText(ToText(chain));
 }
 
-void HomeBossPage::playerAttackEnd() {
+void HomeBossPage::PlayerAttackEnd() {
   asyncRedHp->SetValueInt(dragonCurrentHp);
   if (dragonCurrentHp <= 0) {
     chainViewCtrl(0);
@@ -321,7 +321,7 @@ void HomeBossPage::playerAttackEnd() {
   nextPhase(PhaseName::DRAGON_ATTACK, 0);
 }
 
-Routine HomeBossPage::dragonAttackImpl() {
+Routine HomeBossPage::DragonAttackImpl() {
   chainViewCtrl(0);
   co_await Seconds(Tuning().DeleyDragonAttackStartFromAttackEnd);
   cardRoot->SetActive(false);
@@ -337,7 +337,7 @@ void HomeBossPage::DragonPhaseEnd(bool isDefeat) {
   nextPhase(PhaseName::BATTLE_START, Tuning().DELEY_CONTINUE_BONUS_NEXT);
 }
 
-Routine HomeBossPage::victoryImpl() {
+Routine HomeBossPage::VictoryImpl() {
   Result()->KeepRecordsBefore();
   const bool counted = co_await battleEndApiImpl();
   if (!counted) co_return;
@@ -376,10 +376,10 @@ Routine HomeBossPage::victoryImpl() {
   Cutins()->WinExit(cutin);
   Clock::SetTimeScale(1);
   canSceneCutTap = false;
-  openResultPopup();
+  OpenResultPopup();
 }
 
-Routine HomeBossPage::defeatImpl() {
+Routine HomeBossPage::DefeatImpl() {
   if (TutorialManager::NowTutorial()) {
     TutorialManager::Resume(0);
     co_return;

@@ -86,7 +86,7 @@ Routine DragonDropRateListPopup::build(Params param) {
     co_return;
   }
   if (const Ref<Tweener> fadeIn = fadeTweener(VISIBLE)) fadeIn->Replay();
-  showCounts();
+  ShowCounts();
   const Param given = ArgsOf<DragonDropRateListPopup>(param);
   // No hunt held: the way to the dragons is greyed, as the home's is.
   if (const Ref<Button> button = bossBattleButton->Get<Button>()) button->SetInteractable(DragonBattleTerm::IsHeld());
@@ -114,7 +114,7 @@ Routine DragonDropRateListPopup::build(Params param) {
   }
 }
 
-void DragonDropRateListPopup::fillPanes() {
+void DragonDropRateListPopup::FillPanes() {
   const RecList<UserDragon> rows = OrderedRows();
   const std::function<void()> action = Bind(this, &DragonDropRateListPopup::updateDevilScreen);
   for (int i = 0; i < static_cast<int>(dragonDropRatePanes.size()) && i < static_cast<int>(rows.size()); ++i) {
@@ -122,7 +122,7 @@ void DragonDropRateListPopup::fillPanes() {
   }
 }
 
-void DragonDropRateListPopup::showCounts() {
+void DragonDropRateListPopup::ShowCounts() {
   const Rec<User> me = User::Me();
   haveFangLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::HomePoint)));
   havePennyLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Penny)));
@@ -130,7 +130,7 @@ void DragonDropRateListPopup::showCounts() {
 }
 
 void DragonDropRateListPopup::updateDevilScreen() {
-  showCounts();
+  ShowCounts();
   for (const auto& pane : dragonDropRatePanes) {
     pane->changeButtonActivity();
     pane->changeCurrentRate();
@@ -171,14 +171,14 @@ void DragonDropRateListPopup::EndFadeOut() {
   OnClickClose();
 }
 
-void DragonDropRateListPopup::OnClickAutoDroprateButton() { toggleAutoRaise(); }
+void DragonDropRateListPopup::OnClickAutoDroprateButton() { ToggleAutoRaise(); }
 
-Routine DragonDropRateListPopup::toggleAutoRaise() {
+Routine DragonDropRateListPopup::ToggleAutoRaise() {
   const bool requested = !AutoRaise();
   const Data answer = co_await DragonBattleApi::ActivateAutoRaiseDropRate(requested);
   if (ApiCommon::HasError(answer) || AutoRaise() != requested) co_return;
   DropRateAutoUpButtonCheckMarkObject->SetActive(requested);
-  fillPanes();
+  FillPanes();
 }
 
 }  // namespace olvane

@@ -38,10 +38,10 @@ class DragonDropRateListPopup : public MakeoverPopup {
 
  private:
   Routine build(Params param);
-  Routine toggleAutoRaise();
+  Routine ToggleAutoRaise();
   Routine talkDevil(std::string text);
-  void fillPanes();
-  void showCounts();
+  void FillPanes();
+  void ShowCounts();
   Ref<Tweener> fadeTweener(int index);
 
   static constexpr int VISIBLE = 0;

@@ -79,7 +79,7 @@ void DragonDropRatePane::Refresh() {
   changeCurrentRate();
 }
 
-void DragonDropRatePane::findRowAgain() {
+void DragonDropRatePane::FindRowAgain() {
   const std::int64_t id = dragonId;
   if (const Rec<UserDragon> row = UserDragon::First([id](const UserDragon& each) { return each.DragonId == id; })) {
     userDragon = row;
@@ -92,7 +92,7 @@ void DragonDropRatePane::changeCurrentRate() {
 }
 
 void DragonDropRatePane::changeMaxRate() {
-  findRowAgain();
+  FindRowAgain();
   MaxDropRateLabel->SetText(std::to_string(FloorToInt(userDragon->MaxDropRate)));
   if (isUltraRare()) MaxDropRatePercentLabel->SetText(Format(".{0}%", DecimalDigit(userDragon->MaxDropRate)));
 }
@@ -150,9 +150,9 @@ void DragonDropRatePane::OnClickRateUpButton() {
   PopupManager::CreatePopup<DragonDropRatePopup>({{"dragon", DragonOf()}, {"pane", Ref<DragonDropRatePane>(this)}});
 }
 
-void DragonDropRatePane::setUpRateEffectTrigger() { raiseEffect(); }
+void DragonDropRatePane::setUpRateEffectTrigger() { RaiseEffect(); }
 
-Routine DragonDropRatePane::raiseEffect() {
+Routine DragonDropRatePane::RaiseEffect() {
   // Touches come back even when the pane goes before the effect has played.
   const BlockHold block;
   if (satanTrappingRateEffect) {
@@ -161,22 +161,22 @@ Routine DragonDropRatePane::raiseEffect() {
   AudioManager::PlayUiSE(UI_SE::Potential);
   co_await Seconds(RAISE_EFFECT_TIME);
   devilAction();
-  findRowAgain();
+  FindRowAgain();
   changeButtonActivity();
   changeCurrentRate();
 }
 
 void DragonDropRatePane::CountDownDropRate(float before, float after) {
-  countDownWhole(CurrentDropRateLabel.Get(), before, after);
-  countDownDecimal(CurrentDropRatePercentLabel.Get(), before, after);
+  CountDownWhole(CurrentDropRateLabel.Get(), before, after);
+  CountDownDecimal(CurrentDropRatePercentLabel.Get(), before, after);
 }
 
 void DragonDropRatePane::CountDownMaxRate(float before, float after) {
-  countDownWhole(MaxDropRateLabel.Get(), before, after);
-  countDownDecimal(MaxDropRatePercentLabel.Get(), before, after);
+  CountDownWhole(MaxDropRateLabel.Get(), before, after);
+  CountDownDecimal(MaxDropRatePercentLabel.Get(), before, after);
 }
 
-Routine DragonDropRatePane::countDownWhole(Ref<Label> label, float from, float to) {
+Routine DragonDropRatePane::CountDownWhole(Ref<Label> label, float from, float to) {
   int v = FloorToInt(from) + 1;
   while (to < static_cast<float>(v)) {
     --v;
@@ -185,7 +185,7 @@ Routine DragonDropRatePane::countDownWhole(Ref<Label> label, float from, float t
   }
 }
 
-Routine DragonDropRatePane::countDownDecimal(Ref<Label> label, float from, float to) {
+Routine DragonDropRatePane::CountDownDecimal(Ref<Label> label, float from, float to) {
   if (!isUltraRare()) co_return;
   int v = RoundedDecimalDigit(from) + 11;
   while (RoundedDecimalDigit(to) < v) {

@@ -42,10 +42,10 @@ class DragonDropRatePane : public Component {
   Rec<Dragon> DragonOf() const;
 
  private:
-  Routine raiseEffect();
-  Routine countDownWhole(Ref<Label> label, float from, float to);
-  Routine countDownDecimal(Ref<Label> label, float from, float to);
-  void findRowAgain();
+  Routine RaiseEffect();
+  Routine CountDownWhole(Ref<Label> label, float from, float to);
+  Routine CountDownDecimal(Ref<Label> label, float from, float to);
+  void FindRowAgain();
   bool isUltraRare() const;
 
   Wired<Picture> DragonIconTexture{this, "DragonIconTexture"};

@@ -66,7 +66,7 @@ void DragonBattleMissionListCtrl::viewDayMission(const ParamHash& param) {
   }
   viewDayAchievementBar(param.IsResult);
   viewAchievementStamp(!userMission);
-  loadRewardIcon();
+  LoadRewardIcon();
 }
 
 void DragonBattleMissionListCtrl::viewDayAchievementBar(bool isResult) {
@@ -91,7 +91,7 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   rewardItem = reward->Item();
   const std::string amount = reward->Amount ? Extentions::ToCommaString(*reward->Amount) : std::string();
   if (rewardItem) pointRewardLabel->SetText(Format("{0} {1:#,0}{2}", rewardItem->Label, amount, rewardItem->Unit));
-  loadRewardIcon();
+  LoadRewardIcon();
   rewardAmountLabel->SetText(Format("x{0:#,0}", reward->Amount.value_or(1)));
   const bool loop = reward->KindEnum() == DragonBattleReward::KIND::UserLoop;
   if (loop) {
@@ -163,7 +163,7 @@ void DragonBattleMissionListCtrl::viewNewBadge(bool isNew) {
   if (isNew) newMission->SetActive(true);
 }
 
-void DragonBattleMissionListCtrl::loadRewardIcon() {
+void DragonBattleMissionListCtrl::LoadRewardIcon() {
   if (rewardItem) ImageDownloadManager::LoadTexture(rewardItem, ICON_PING_TYPE::Small, rewardIcon);
 }
 
@@ -173,7 +173,7 @@ void DragonBattleMissionListPopup::Init(Params param) {
   PopupManager::ShowPopupLetterBox();
   const int mapId = static_cast<int>(ArgsOf<DragonBattleMissionListPopup>(param).mapId);
   ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::FieldBgKind(mapId)), BG);
-  buildList();
+  BuildList();
 }
 
 bool DragonBattleMissionListPopup::isNewMission(std::int64_t missionId) {
@@ -189,7 +189,7 @@ Routine DragonBattleMissionListPopup::MakeRows(Routine missions, std::function<R
   table->Reposition();
 }
 
-void DragonBattleMissionListPopup::buildList() {
+void DragonBattleMissionListPopup::BuildList() {
   lastCheckedUserMissionId = Setting::DragonBattle::LastCheckedUserMissionId();
   newCheckedUserMissionId = 0;
   const RecList<DragonBattleMission> missions = DragonBattleMission::CurrentMissions();

@@ -78,7 +78,7 @@ class DragonBattleMissionListCtrl : public Component {
   void viewAchievementStamp(bool show);
   void viewNewBadge(bool isNew);
   Routine showAchivementBarAnimation(float oldAmount, float current, float max);
-  void loadRewardIcon();
+  void LoadRewardIcon();
 
   Wired<SceneObject> dayView{this, "dayView"};
   Wired<SceneObject> pointView{this, "pointView"};
@@ -119,7 +119,7 @@ class DragonBattleMissionListPopup : public BasePopup {
   bool isNewMission(std::int64_t missionId);
 
  private:
-  void buildList();
+  void BuildList();
   Routine MakeRows(Routine missions, std::function<Routine()> rewards);
 
   Wired<Label> dragonPointLabel{this, "dragonPointLabel"};

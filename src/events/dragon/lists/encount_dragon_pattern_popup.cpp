@@ -46,8 +46,8 @@ void EncountDragonListCtrl::Init(DateTime currentTime, const Rec<DragonBattleEnc
                                  int guerrillaRateSum) {
   dragon = pattern->Dragon();
   rate = pattern->GetActualRate(currentTime, guerrillaRateSum);
-  showDragon();
-  showUserDragon();
+  ShowDragon();
+  ShowUserDragon();
   normalBgObject->SetActive(true);
   guerrillaBgObject->SetActive(false);
   viewPickUp(pattern->Pickup);
@@ -56,8 +56,8 @@ void EncountDragonListCtrl::Init(DateTime currentTime, const Rec<DragonBattleEnc
 void EncountDragonListCtrl::Init(const DragonBattleGuerrillaInfo& info) {
   dragon = info.Guerrilla->Dragon();
   rate = info.Guerrilla->Rate;
-  showDragon();
-  showUserDragon();
+  ShowDragon();
+  ShowUserDragon();
   guerrillaBgObject->SetActive(true);
   normalBgObject->SetActive(false);
   guerrillaAmountLabel->SetText(Format("残り [ffff00]{0:#,0} / {1:#,0} 体[-]",
@@ -66,22 +66,22 @@ void EncountDragonListCtrl::Init(const DragonBattleGuerrillaInfo& info) {
   viewPickUp(false);
 }
 
-void EncountDragonListCtrl::showDragon() {
+void EncountDragonListCtrl::ShowDragon() {
   const Rec<Beast> beast = dragon->Beast();
   nameLabel->SetText(beast->Label);
   costLabel->SetText(std::to_string(beast->Cost));
   incidenseLabel->SetText(std::to_string(rate));
   newBadge->SetActive(dragon->StartAt && dragon->StartAt->AddDays(NEW_DAYS) > Times::Now());
   raritySprite->SetSprite(Format("beast_rarity_r{0}", beast->Rarity));
-  loadIcon();
+  LoadIcon();
 }
 
-Routine EncountDragonListCtrl::loadIcon() {
+Routine EncountDragonListCtrl::LoadIcon() {
   co_await ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(dragon->Beast()), BEAST_PING_TYPE::Combined),
                                              iconTexture);
 }
 
-void EncountDragonListCtrl::showUserDragon() {
+void EncountDragonListCtrl::ShowUserDragon() {
   const Rec<UserDragon> mine =
       UserDragon::First([id = dragon->Id](const UserDragon& row) { return row.DragonId == id; });
   const bool ultraRare = dragon->Beast() && dragon->Beast()->IsUltraRare();

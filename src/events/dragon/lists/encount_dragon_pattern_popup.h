@@ -34,10 +34,10 @@ class EncountDragonListCtrl : public Component {
   int Rate() const { return rate; }
 
  private:
-  void showDragon();
-  void showUserDragon();
+  void ShowDragon();
+  void ShowUserDragon();
   void viewPickUp(bool pickup);
-  Routine loadIcon();
+  Routine LoadIcon();
 
   Wired<Label> nameLabel{this, "nameLabel"};
   Wired<Label> lvLabel{this, "lvLabel"};

@@ -51,10 +51,10 @@ void ConfirmRegainStaminaPopup::Init(Params param) {
   DecideButton->SetActive(owned != 0);
   OpenShopButton->SetActive(owned == 0);
   alertLabel->SetText(owned != 0 ? USE_ONE : NONE_OWNED);
-  updateTimeLabel();
+  UpdateTimeLabel();
 }
 
-Routine ConfirmRegainStaminaPopup::updateTimeLabel() {
+Routine ConfirmRegainStaminaPopup::UpdateTimeLabel() {
   const Rec<HomeSetting> rules = HomeSetting::instance();
   while (true) {
     const Rec<User> me = User::Me();

@@ -23,7 +23,7 @@ class ConfirmRegainStaminaPopup : public BasePopup {
   void OnClickOpenShop();
 
  private:
-  Routine updateTimeLabel();
+  Routine UpdateTimeLabel();
   Routine regain();
 
   Wired<Label> mpLeftLabel{this, "mpLeftLabel"};

@@ -109,8 +109,8 @@ Routine DragonBattlePreparePage::Init(Params param) {
   const Rec<HomeSetting> rules = HomeSetting::instance();
   currentMp = me->Stamina;
   maxMp = rules ? rules->MaxStamina : 0;
-  if (!refreshMpLabelCoroutine.IsRunning()) refreshMpLabelCoroutine = refreshMpLabel();
-  countMembers();
+  if (!refreshMpLabelCoroutine.IsRunning()) refreshMpLabelCoroutine = RefreshMpLabel();
+  CountMembers();
 
   ImageDownloadManager::LoadTexture(CreateImageInfo(BackGroundUtil::FieldBgKind(dragonBattleMap->MapPos)),
                                     FieldBgTexture);
@@ -118,7 +118,7 @@ Routine DragonBattlePreparePage::Init(Params param) {
   MpProgressBar->SetValue(maxMp > 0 ? static_cast<float>(currentMp) / static_cast<float>(maxMp) : 0);
 
   ChaseBalloonObject->SetActive(isChase);
-  if (isChase) showChasedDragon();
+  if (isChase) ShowChasedDragon();
 
   const Rec<DragonBattleMapSchedule> schedule = dragonBattleMap ? dragonBattleMap->CurrentSchedule() : nullptr;
   // The chased dragon's area may have no schedule left.
@@ -127,7 +127,7 @@ Routine DragonBattlePreparePage::Init(Params param) {
   FieldNameLabel->SetText(dragonBattleMap->Label);
   ImageDownloadManager::LoadTexture(CreateImageInfo(dragonBattleMap, MAP_PING_TYPE::Prepare), FieldPictTexture);
 
-  fillOrbs();
+  FillOrbs();
   for (const auto& object : SearchObjects) object->SetActive(!isChase);
   for (const auto& object : ChaseObjects) object->SetActive(isChase);
   OnClickOpen();
@@ -142,7 +142,7 @@ Routine DragonBattlePreparePage::Init(Params param) {
   co_return;
 }
 
-void DragonBattlePreparePage::showChasedDragon() {
+void DragonBattlePreparePage::ShowChasedDragon() {
   userDragon = UserDragon::ChasedDragon();
   dragon = userDragon->Dragon();
   if (const Rec<DragonBattleMap> chasedMap = userDragon->DragonBattleMap()) dragonBattleMap = chasedMap;
@@ -151,17 +151,17 @@ void DragonBattlePreparePage::showChasedDragon() {
   DragonNameLabel->SetText(beast->Label);
   DragonLevelLabel->SetText(std::to_string(userDragon->Level));
   DragonCostLabel->SetText(std::to_string(beast->Cost));
-  showDropRate();
+  ShowDropRate();
   DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->HpLeft()) / userDragon->MaxHp : 0);
   DragonHPLabel->SetText(Format("{0:#,0} / {1:#,0}", userDragon->HpLeft(), userDragon->MaxHp));
-  checkChaseRemainTimeCoroutine = checkChaseRemainTime();
+  checkChaseRemainTimeCoroutine = CheckChaseRemainTime();
 }
 
-void DragonBattlePreparePage::showDropRate() {
+void DragonBattlePreparePage::ShowDropRate() {
   DragonDropRateLabel->SetText(DropRateTexts::Shown(userDragon->DropRate, dragon->Beast()->IsUltraRare()) + "%");
 }
 
-void DragonBattlePreparePage::fillOrbs() {
+void DragonBattlePreparePage::FillOrbs() {
   const Rec<User> me = User::Me();
   cards = TutorialManager::Kind() == TutorialKind::NewUser ? RecList<UserCard>{User::TutorialUrOrb()}
                                                            : me->DragonBattleMembers();
@@ -197,7 +197,7 @@ void DragonBattlePreparePage::applyMemberBonusLabels() {
   }
 }
 
-Routine DragonBattlePreparePage::refreshMpLabel() {
+Routine DragonBattlePreparePage::RefreshMpLabel() {
   const Rec<User> me = User::Me();
   const Rec<HomeSetting> rules = HomeSetting::instance();
   std::optional<DateTime> next;
@@ -214,7 +214,7 @@ Routine DragonBattlePreparePage::refreshMpLabel() {
   }
 }
 
-Routine DragonBattlePreparePage::countMembers() {
+Routine DragonBattlePreparePage::CountMembers() {
   while (!memberExpireTimes.empty()) {
     if (memberExpireTimes.front() < Times::Now()) {
       memberExpireTimes.erase(memberExpireTimes.begin());
@@ -225,7 +225,7 @@ Routine DragonBattlePreparePage::countMembers() {
   }
 }
 
-Routine DragonBattlePreparePage::checkChaseRemainTime() {
+Routine DragonBattlePreparePage::CheckChaseRemainTime() {
   std::string message = ESCAPED;
   const DateTime appearanceEnd = dragon->EndAt.value_or(DateTime::MaxValue());
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
@@ -247,14 +247,14 @@ Routine DragonBattlePreparePage::checkChaseRemainTime() {
   KsDialogManager::ShowDialog(Format(message, name), [] { GoToMap(); });
 }
 
-int DragonBattlePreparePage::searchCost() const {
+int DragonBattlePreparePage::SearchCost() const {
   // A chase costs what the server counted when the dragon was met.
   if (isChase && userDragon && userDragon->CostMp) return *userDragon->CostMp;
   return SearchCostOf(dragonBattleMap);
 }
 
 void DragonBattlePreparePage::goBattleScene() {
-  if (currentMp < searchCost()) {
+  if (currentMp < SearchCost()) {
     PopupManager::CreatePopup<ConfirmRegainStaminaPopup>(
         {.onRegainStamina = Bind(this, &DragonBattlePreparePage::onRegainStamina)});
     return;
@@ -291,7 +291,7 @@ void DragonBattlePreparePage::OnClickMaou() {
     const std::int64_t id = self->userDragon->Id;
     if (const Rec<UserDragon> row = UserDragon::Find(id)) {
       self->userDragon = row;
-      self->showDropRate();
+      self->ShowDropRate();
     }
   };
   PopupManager::CreatePopup<DragonDropRateListPopup>(

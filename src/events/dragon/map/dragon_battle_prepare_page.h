@@ -57,16 +57,16 @@ class DragonBattlePreparePage : public BasePage {
     RecList<User> users;
   };
 
-  Routine refreshMpLabel();
-  Routine countMembers();
-  Routine checkChaseRemainTime();
+  Routine RefreshMpLabel();
+  Routine CountMembers();
+  Routine CheckChaseRemainTime();
   Routine resign();
   void goBattleScene();
-  void showChasedDragon();
-  void showDropRate();
-  void fillOrbs();
+  void ShowChasedDragon();
+  void ShowDropRate();
+  void FillOrbs();
   void applyMemberBonusLabels();
-  int searchCost() const;
+  int SearchCost() const;
 
   Wired<Picture> FieldBgTexture{this, "FieldBgTexture"};
   Wired<Label> FieldNameLabel{this, "FieldNameLabel"};

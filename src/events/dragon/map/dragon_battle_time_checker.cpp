@@ -39,7 +39,7 @@ void DragonBattleTimeChecker::StartCheck() {
     terms.push_back(Rec<IEventTerm>(term));
   Note(terms, DragonBattleMission::GetMissionsByDateTime(now));
   Note(terms, DragonBattleGuerrilla::GetGuerrillasByDateTime(now));
-  checkImpl();
+  CheckImpl();
 }
 
 bool DragonBattleTimeChecker::HasChanged(DateTime time) const {
@@ -54,7 +54,7 @@ bool DragonBattleTimeChecker::HasChanged(DateTime time) const {
   return false;
 }
 
-Routine DragonBattleTimeChecker::checkImpl() {
+Routine DragonBattleTimeChecker::CheckImpl() {
   while (true) {
     const bool changed = HasChanged(Times::Now());
     co_await Seconds(CHECK_INTERVAL);

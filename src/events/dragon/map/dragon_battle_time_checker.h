@@ -27,7 +27,7 @@ class DragonBattleTimeChecker : public Component {
   bool HasChanged(DateTime time) const;
 
  private:
-  Routine checkImpl();
+  Routine CheckImpl();
 
   std::vector<Rec<IEventTerm>> terms;
   RecList<DragonBattleMap> maps;

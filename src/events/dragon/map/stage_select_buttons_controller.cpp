@@ -66,10 +66,10 @@ void MapController::Start() {
 void MapController::MoveTo(int positionIndex) {
   if (positionIndex < 0 || positionIndex >= static_cast<int>(StagePositions.size())) return;
   moving.Stop();
-  moving = moveImpl(StagePositions[positionIndex]->LocalPosition());
+  moving = MoveImpl(StagePositions[positionIndex]->LocalPosition());
 }
 
-Routine MapController::moveImpl(Vec3 target) {
+Routine MapController::MoveImpl(Vec3 target) {
   std::vector<Vec3> starts;
   for (const auto& object : MapObjects) starts.push_back(object->LocalPosition());
   for (float t = 0; t < TransitionTime; t += Clock::DeltaTime()) {
@@ -99,18 +99,18 @@ void StageButton::Init(Rec<DragonBattleMap> area, float position, const Data& ma
   dragonBattleMap = std::move(area);
   schedule = dragonBattleMap->CurrentSchedule();
   data = mapAnswer;
-  loadPictures();
+  LoadPictures();
   TimeLabel->SetText(
       Format("{0}[FFFF80] {1}[-]", schedule ? schedule->Label : std::string(), dragonBattleMap->GetTermLabel()));
   nextLinePosition = position;
   place(position);
   StageName->SetText(dragonBattleMap->Label);
   tint();
-  showGuerrillaBalloon();
-  if (!isExistGuerilla) showPickedUpBalloon();
+  ShowGuerrillaBalloon();
+  if (!isExistGuerilla) ShowPickedUpBalloon();
 }
 
-Routine StageButton::loadPictures() {
+Routine StageButton::LoadPictures() {
   co_await ImageDownloadManager::LoadTexture(CreateImageInfo(dragonBattleMap, MAP_PING_TYPE::Map), FieldPictTexture);
   const Rec<Dragon> shown = guerrillaDragon ? guerrillaDragon : pickedUpDragon;
   if (shown && shown->Beast()) {
@@ -120,7 +120,7 @@ Routine StageButton::loadPictures() {
   }
 }
 
-void StageButton::showGuerrillaBalloon() {
+void StageButton::ShowGuerrillaBalloon() {
   if (!ApiCommon::GuerrillaOpen(data)) return;
   for (const DragonBattleGuerrillaInfo& info : ApiCommon::GetGuerrillaInfos(data)) {
     if (!info.Guerrilla || !info.RemainAmount || *info.RemainAmount <= 0) continue;
@@ -137,7 +137,7 @@ void StageButton::showGuerrillaBalloon() {
   }
 }
 
-void StageButton::showPickedUpBalloon() {
+void StageButton::ShowPickedUpBalloon() {
   const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
   if (!group) return;
   HighCost->SetActive(group->IsExistsHighCostSr());
@@ -161,16 +161,16 @@ void StageButton::showPickedUpBalloon() {
 void StageButton::place(float position) {
   Object()->SetLocalX(position * LINE_WIDTH);
   linePosition = position;
-  applyScale();
-  applyDepth(position);
+  ApplyScale();
+  ApplyDepth(position);
 }
 
-void StageButton::applyScale() {
+void StageButton::ApplyScale() {
   const float scale = ScaleAt(Object()->LocalPosition().x, additionalExtRate);
   Object()->SetLocalScale(Vec3(scale, scale, 1));
 }
 
-void StageButton::applyDepth(float position) {
+void StageButton::ApplyDepth(float position) {
   const int n = static_cast<int>(PanelsForChangingDepth.size());
   const int distance = static_cast<int>(std::abs(std::round(position)));
   for (int k = 0; k < n; ++k) PanelsForChangingDepth[k]->SetDepth(TOP_DEPTH - k - n * distance);
@@ -190,11 +190,11 @@ void StageButton::tint() {
 
 void StageButton::SetNextLinePosition(float position) {
   nextLinePosition = position;
-  applyDepth(position);
-  if (!movingCoroutine.IsRunning()) movingCoroutine = moveImpl();
+  ApplyDepth(position);
+  if (!movingCoroutine.IsRunning()) movingCoroutine = MoveImpl();
 }
 
-Routine StageButton::moveImpl() {
+Routine StageButton::MoveImpl() {
   const Vec3 start = Object()->LocalPosition();
   const Vec3 startScale = Object()->LocalScale();
   const float targetX = nextLinePosition * LINE_WIDTH;
@@ -213,35 +213,35 @@ Routine StageButton::moveImpl() {
 
 void StageButton::MoveLinePosition(float distance) {
   Object()->SetLocalX(distance * StageSelectButtonsController::DRAG_UNITS + linePosition * LINE_WIDTH);
-  applyScale();
+  ApplyScale();
 }
 
 void StageButton::Tapped() {
   TutorialManager::Resume();
   isRunningTapAction = true;
-  growImpl().HostOn(PageManager::Instance());
+  GrowImpl().HostOn(PageManager::Instance());
 }
 
 void StageButton::Swiped() {
   isRunningTapAction = false;
-  shrinkImpl().HostOn(PageManager::Instance());
+  ShrinkImpl().HostOn(PageManager::Instance());
 }
 
-Routine StageButton::growImpl() {
+Routine StageButton::GrowImpl() {
   const Ref<StageButton> self = this;
   while (self && isRunningTapAction && Touches::Held() && additionalExtRate < TAP_GROWTH_MAX) {
     additionalExtRate = std::min(TAP_GROWTH_MAX, additionalExtRate + TAP_GROWTH);
-    applyScale();
+    ApplyScale();
     co_await NextFrame();
   }
 }
 
-Routine StageButton::shrinkImpl() {
+Routine StageButton::ShrinkImpl() {
   const Ref<StageButton> self = this;
   while (self && !isRunningTapAction && additionalExtRate > 0) {
     additionalExtRate -= TAP_GROWTH;
     if (additionalExtRate <= 0) additionalExtRate = 0;
-    applyScale();
+    ApplyScale();
     co_await NextFrame();
   }
 }
@@ -274,7 +274,7 @@ void StageSelectButtonsController::Init(Ref<MapController> worldMap, const Data&
     indicators.push_back(indicator);
     if (map) map->SetBattleSpotActive(static_cast<int>(maps[i]->Id), true);
   }
-  applyRequiredMp();
+  ApplyRequiredMp();
   settle();
   OnEnable();
 }
@@ -283,7 +283,7 @@ void StageSelectButtonsController::OnEnable() {
   for (const auto& info : StageInfoObjects) info->Play(ACTIVE_STATE, 1);
 }
 
-void StageSelectButtonsController::applyRequiredMp() {
+void StageSelectButtonsController::ApplyRequiredMp() {
   const Ref<StageButton> button = centred();
   const Rec<DragonBattleMapSchedule> schedule = button ? button->Map()->CurrentSchedule() : nullptr;
   const Rec<DragonBattleEncountPatternGroup> group = schedule ? schedule->DragonBattleEncountPatternGroup() : nullptr;
@@ -291,8 +291,8 @@ void StageSelectButtonsController::applyRequiredMp() {
 }
 
 void StageSelectButtonsController::settle() {
-  applyIndicators();
-  applyArrows();
+  ApplyIndicators();
+  ApplyArrows();
   if (const Ref<StageButton> button = centred(); button && map) map->MoveTo(button->Map()->MapPos);
 }
 
@@ -311,14 +311,14 @@ void StageSelectButtonsController::moveStageButton(bool right) {
       stageButtonList[i]->SetNextLinePosition(static_cast<float>(i - *stageNumber));
     }
     for (const auto& info : StageInfoObjects) info->Play(ACTIVE_STATE, 0);
-    applyRequiredMp();
+    ApplyRequiredMp();
   } else {
     for (const auto& button : stageButtonList) button->SetNextLinePosition(button->LinePosition());
   }
   settle();
 }
 
-void StageSelectButtonsController::applyArrows() {
+void StageSelectButtonsController::ApplyArrows() {
   const bool left = *stageNumber > 0;
   const bool right = *stageNumber >= 0 && *stageNumber < maxStageNumber - 1;
   // An arrow is its own sprite.
@@ -328,12 +328,12 @@ void StageSelectButtonsController::applyArrows() {
   if (const auto sprite = RightButtonCollider->Object()->Get<Drawable>()) sprite->SetAlpha(right ? 1 : 0);
 }
 
-void StageSelectButtonsController::applyIndicators() {
+void StageSelectButtonsController::ApplyIndicators() {
   for (const auto& indicator : indicators) indicator->Apply(*stageNumber);
 }
 
 void StageSelectButtonsController::OnPress(bool down) {
-  if (!down) return fingerUp();
+  if (!down) return FingerUp();
   fingerDown = true;
   startPos = Touches::Pointer();
   delta = 0;
@@ -347,11 +347,11 @@ void StageSelectButtonsController::OnDrag(Vec2 moved) {
   for (const auto& button : stageButtonList) button->MoveLinePosition(delta);
 }
 
-void StageSelectButtonsController::OnDragEnd() { fingerUp(); }
+void StageSelectButtonsController::OnDragEnd() { FingerUp(); }
 
 void StageSelectButtonsController::OnClick() {}
 
-void StageSelectButtonsController::fingerUp() {
+void StageSelectButtonsController::FingerUp() {
   if (!fingerDown) return;
   fingerDown = false;
   const Ref<StageButton> button = centred();

@@ -36,7 +36,7 @@ class MapController : public Component {
 
  private:
   void Start() override;
-  Routine moveImpl(Vec3 target);
+  Routine MoveImpl(Vec3 target);
 
   WiredList<SceneObject> DayTimeSceneObjects{this, "DayTimeSceneObjects"};
   WiredList<SceneObject> EveningTimeSceneObjects{this, "EveningTimeSceneObjects"};
@@ -86,15 +86,15 @@ class StageButton : public Component {
 
  private:
   void place(float position);
-  void applyScale();
-  void applyDepth(float position);
+  void ApplyScale();
+  void ApplyDepth(float position);
   void tint();
-  void showGuerrillaBalloon();
-  void showPickedUpBalloon();
-  Routine moveImpl();
-  Routine growImpl();
-  Routine shrinkImpl();
-  Routine loadPictures();
+  void ShowGuerrillaBalloon();
+  void ShowPickedUpBalloon();
+  Routine MoveImpl();
+  Routine GrowImpl();
+  Routine ShrinkImpl();
+  Routine LoadPictures();
 
   Wired<Label> StageName{this, "StageName"};
   Wired<Label> TimeLabel{this, "TimeLabel"};
@@ -154,10 +154,10 @@ class StageSelectButtonsController : public Component, public TouchListener {
   void OnEnable() override;
   void moveStageButton(bool right);
   void settle();
-  void applyArrows();
-  void applyIndicators();
-  void applyRequiredMp();
-  void fingerUp();
+  void ApplyArrows();
+  void ApplyIndicators();
+  void ApplyRequiredMp();
+  void FingerUp();
   Ref<StageButton> centred() const;
 
   Template StageSelectButtonTemplate;

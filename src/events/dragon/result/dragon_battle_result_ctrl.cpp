@@ -146,12 +146,12 @@ void DragonBattleResultCtrl::ShowMissions(int missionPoint, Rec<DragonBattleRewa
   dailyMissionCtrl->Init(DragonBattleMissionListCtrl::ParamHash(std::move(dayMission), false, true));
 }
 
-void DragonBattleResultCtrl::showLimit(const Rec<UserDragon>& dragon, bool ultraRare) {
+void DragonBattleResultCtrl::ShowLimit(const Rec<UserDragon>& dragon, bool ultraRare) {
   maxDropRateLabel->SetText(ToText(FloorToInt(TwoDecimals(dragon->MaxDropRate))));
   if (ultraRare) maxDropRatePercentLabel->SetText(DecimalText(dragon->MaxDropRate));
 }
 
-void DragonBattleResultCtrl::showMessage(int slot, const char* text, Color color) {
+void DragonBattleResultCtrl::ShowMessage(int slot, const char* text, Color color) {
   dropRateTweenerObjects.at(slot)->SetActive(true);
   dropRateMessageLabels.at(slot)->SetText(text);
   dropRateMessageLabels.at(slot)->SetColor(color);
@@ -174,29 +174,29 @@ Routine DragonBattleResultCtrl::ShowDropRate(Rec<UserDragon> after, Rec<UserDrag
   if (isAuto && raised) currentDropRateAnimator->SetEnabled(true);
 
   if (isReset) {
-    showMessage(0, RESET_MESSAGE, RESET_COLOR);
-    showLimit(after, ultraRare);
+    ShowMessage(0, RESET_MESSAGE, RESET_COLOR);
+    ShowLimit(after, ultraRare);
     dropRatePane->CountDownDropRate(before->DropRate, after->DropRate);
     dropRatePane->CountDownMaxRate(before->MaxDropRate, after->MaxDropRate);
     co_await Seconds(MESSAGE_PAUSE);
   } else if (limitUp) {
-    showMessage(0, LIMIT_UP_MESSAGE, Color::White());
-    showLimit(before, ultraRare);
+    ShowMessage(0, LIMIT_UP_MESSAGE, Color::White());
+    ShowLimit(before, ultraRare);
     co_await Until([this] { return isShowDropRateRaised; });
-    showLimit(after, ultraRare);
+    ShowLimit(after, ultraRare);
   } else {
-    showMessage(0, LIMIT_SAME_MESSAGE, Color::White());
-    showLimit(after, ultraRare);
+    ShowMessage(0, LIMIT_SAME_MESSAGE, Color::White());
+    ShowLimit(after, ultraRare);
     co_await Seconds(MESSAGE_PAUSE);
   }
 
   if (!isAuto) co_return;
   if (raised) {
-    showMessage(1, RAISED_MESSAGE, Color::White());
+    ShowMessage(1, RAISED_MESSAGE, Color::White());
     currentDropRateLabel->SetText(ToText(FloorToInt(after->DropRate)));
     if (ultraRare) currentDropRatePercentLabel->SetText(DecimalText(after->DropRate));
   } else if (limitUp || isReset) {
-    showMessage(1, NO_FANGS_MESSAGE, Color::White());
+    ShowMessage(1, NO_FANGS_MESSAGE, Color::White());
   } else {
     dropRateTweenerObjects.at(1)->SetActive(false);
   }

@@ -56,8 +56,8 @@ class DragonBattleResultCtrl : public Component {
   Routine CountUp(Ref<Label> label, int end);
 
  private:
-  void showLimit(const Rec<UserDragon>& dragon, bool ultraRare);
-  void showMessage(int slot, const char* text, Color color);
+  void ShowLimit(const Rec<UserDragon>& dragon, bool ultraRare);
+  void ShowMessage(int slot, const char* text, Color color);
 
   Wired<SceneObject> resultReward{this, "resultReward"};
   Wired<SceneObject> resultMission{this, "resultMission"};

@@ -87,20 +87,20 @@ Routine DragonBattleResultFlowPopup::flow() {
   co_await Seconds(COUNT_PAUSE);
   resultCtrl->ShowRewardItems(rewards, drops);
   co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);
-  co_await waitForTap();
+  co_await WaitForTap();
 
   resultCtrl->ShowMissionsRoot();
   resultCtrl->ShowMissions(answer.MissionPoint, reward, mission, param.OldDragonBattle);
   co_await Seconds(SECTION_PAUSE);
-  co_await waitForTap();
+  co_await WaitForTap();
 
   resultCtrl->ShowDropRateRoot();
   co_await resultCtrl->ShowDropRate(userDragonAfter, userDragonBefore, !drops.empty(), autoUpCount);
-  co_await waitForTap();
+  co_await WaitForTap();
   PopupManager::DestroyPopup(Object());
 }
 
-Routine DragonBattleResultFlowPopup::waitForTap() {
+Routine DragonBattleResultFlowPopup::WaitForTap() {
   skipTrigger = false;
   co_await Until([this] { return skipTrigger; });
   co_await Seconds(AFTER_TAP);

@@ -48,7 +48,7 @@ class DragonBattleResultFlowPopup : public BasePopup {
 
  private:
   Routine flow();
-  Routine waitForTap();
+  Routine WaitForTap();
 
   Param param;
   Wired<DragonBattleResultCtrl> resultCtrl{this, "DragonBattleResultCtrl"};
