@@ -302,6 +302,15 @@ WORLD_FIGURES {
   };
 }
 
+// The meteors left, beside the meteors that stand on the second king's stage for them (five at most).
+COUNTS_BESIDE {
+  return {{.counter = "meteoriteCount",
+           .shows = Shows::SpriteDigits,
+           .things = "KDMeteo(Clone)",
+           .drawn = "Meteo",
+           .most = KingDragonInfoCtrlForAtlas::METEORS}};
+}
+
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that
 // battle's detail; a skill of either battle's skill window, which the player fires at a tap.
 RECORD_ROWS {

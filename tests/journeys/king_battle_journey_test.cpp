@@ -683,9 +683,12 @@ TEST_F(AtlasBattleJourney, TheHeadNamesTheKingAndItsHpBetweenMessages) {
   ASSERT_TRUE(king && king->King());
   const std::string line = Format("{0} Lv.{1}", king->King()->Label, king->Level);
   player.Sees(line).Sees("HP " + KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp));
-  const Ref<SceneObject> meteors = World::Find("meteoriteInfoRoot");
-  EXPECT_TRUE(meteors && meteors->ActiveInHierarchy()) << "the meteors' phase, whose panel shows no HP of the king";
-  player.Shot("king/head_between_messages");
+  // The meteors' phase, whose panel comes with the meteors as the king has appeared and shows no HP of the king.
+  player.WaitFor([] {
+    const Ref<SceneObject> meteors = World::Find("meteoriteInfoRoot");
+    return meteors && meteors->ActiveInHierarchy();
+  });
+  player.Sees(line).Shot("king/head_between_messages");
 }
 
 // Against the second king a meteor knocked out earns its scale too, and the term's page counts it.

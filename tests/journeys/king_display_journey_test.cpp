@@ -333,6 +333,22 @@ TEST_F(AtlasDisplayJourney, TheMeteorsOnTheStageAreTheShieldsLeftAndFallOneByOne
   player.Wait(0.2f).Shot("king/atlas_meteor_falls");
 }
 
+// The counter and the meteors on the stage tell one count on every frame (the figure watch holds them together),
+// while the player's blows and a mate's that lands as the player's plays fall among them.
+TEST_F(AtlasDisplayJourney, TheMeteorCounterAndTheStageTellOneCountAsBlowsFall) {
+  server.PauseActors();
+  EnterBattle().Sees("残りメテオ");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  for (int left = 3; left >= 1; left -= 2) {
+    player.Tap("攻撃").Tap("たたかう");
+    server.StepActors();
+    player.WaitFor([&] { return Display()->PrevMeteoriteCount() == left && State()->EnableUIUpdate(); }, 10);
+    player.Wait(0.5f);
+    EXPECT_EQ(Display()->StandingMeteors(), left);
+  }
+  player.Shot("king/atlas_meteor_counts");
+}
+
 struct AtlasDefendJourney : AtlasDisplayJourney {
   AtlasDefendJourney() : AtlasDisplayJourney("king_atlas_defend") {}
 };

@@ -1,11 +1,13 @@
 #include "tests/support/world_figures.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/animation/animation.h"
 #include "engine/controls/bar.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
@@ -115,6 +117,34 @@ std::string_view StemOf(std::string_view name) {
   if (name.ends_with("(Clone)")) name.remove_suffix(std::string_view("(Clone)").size());
   while (!name.empty() && (IsDigit(name.back()) || name.back() == '_')) name.remove_suffix(1);
   return name;
+}
+
+// The values that the digit sprites shown below a counter write, one for each set of sprites named alike but for
+// their numbers, each read from the left. While the clip that rolls the counter plays, its old digits going as its
+// new ones come, it reads both sets, seen or not: the roll shows the one it leaves and the one it comes to.
+std::vector<std::int64_t> RollingDigitsOf(const SceneObject& counter) {
+  const Ref<Animation> roll = counter.GetInParent<Animation>();
+  const bool isRolling = roll && roll->IsPlaying();
+  std::map<std::string, std::vector<std::pair<float, char>>> sets;
+  for (const Ref<Sprite>& sprite : counter.GetAllInChildren<Sprite>()) {
+    const std::string& name = sprite->SpriteName();
+    std::size_t digits = name.size();
+    while (digits > 0 && IsDigit(name[digits - 1])) --digits;
+    if (digits == name.size() || digits == 0 || name[digits - 1] != '_' || !sprite->Enabled() ||
+        (!isRolling && !Sight::Shows(*sprite->Object()))) {
+      continue;
+    }
+    std::vector<std::pair<float, char>>& set = sets[std::string(StemOf(sprite->Object()->Name()))];
+    for (std::size_t at = digits; at < name.size(); ++at) set.emplace_back(sprite->Object()->Position().x, name[at]);
+  }
+  std::vector<std::int64_t> values;
+  for (auto& [stem, set] : sets) {
+    std::ranges::stable_sort(set, {}, &std::pair<float, char>::first);
+    std::string text;
+    for (const auto& [x, digit] : set) text += digit;
+    if (!text.empty() && text.size() < 16) values.push_back(std::stoll(text));
+  }
+  return values;
 }
 
 // What an object is made of as a list's row: its name without what tells the rows apart, and the names of what it
@@ -342,6 +372,28 @@ const std::vector<WorldFigure>& AllWorldFigures() {
     std::vector<WorldFigure> figures;
     for (const auto& [file, rows] : Registered()) std::ranges::move(rows(), std::back_inserter(figures));
     return figures;
+  }();
+  return all;
+}
+
+namespace {
+
+std::map<std::string, std::vector<CountBeside> (*)()>& RegisteredCounts() {
+  static std::map<std::string, std::vector<CountBeside> (*)()> registered;
+  return registered;
+}
+
+}  // namespace
+
+bool AddCountsBeside(const char* file, std::vector<CountBeside> (*counts)()) {
+  return RegisteredCounts().emplace(file, counts).second;
+}
+
+const std::vector<CountBeside>& AllCountsBeside() {
+  static const std::vector<CountBeside> all = [] {
+    std::vector<CountBeside> counts;
+    for (const auto& [file, made] : RegisteredCounts()) std::ranges::move(made(), std::back_inserter(counts));
+    return counts;
   }();
   return all;
 }
@@ -653,6 +705,56 @@ void FigureWatch::LookAtCounts(TestServer& server) {
   runs = std::move(seen);
 }
 
+void FigureWatch::LookBeside(double now) {
+  const std::vector<CountBeside>& counts = AllCountsBeside();
+  if (counts.empty()) return;
+  // The screen is searched for the counters and their things every look; each frame compares those found.
+  if (now - lastLookForCounters >= EVERY || now < lastLookForCounters) {
+    lastLookForCounters = now;
+    besideObjects.clear();
+    for (const CountBeside& count : counts) {
+      besideObjects[count.counter];
+      besideObjects[count.things];
+    }
+    for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+      if (!root->ActiveSelf()) continue;
+      EachActive(*root, [&](SceneObject& object) {
+        if (const auto found = besideObjects.find(object.Name()); found != besideObjects.end()) {
+          found->second.emplace_back(&object);
+        }
+      });
+    }
+  }
+  for (const CountBeside& count : counts) {
+    for (const Ref<SceneObject>& counter : besideObjects[count.counter]) {
+      // A counter that the player cannot see, as a panel slid away while an effect plays, says nothing.
+      if (!counter || !Sight::Shows(*counter)) continue;
+      std::vector<std::int64_t> reads;
+      if (count.shows == Shows::SpriteDigits) {
+        reads = RollingDigitsOf(*counter);
+      } else if (const Ref<Label> label = counter->Get<Label>()) {
+        const std::vector<std::int64_t> figures = FiguresOf(label->PlainText());
+        if (!figures.empty()) reads.push_back(figures.front());
+      }
+      if (reads.empty()) continue;
+      // The things may stand on a stage of their own, whose objects are drawn wherever they are active.
+      for (const Ref<SceneObject>& holder : besideObjects[count.things]) {
+        if (!holder || !holder->ActiveInHierarchy()) continue;
+        const std::int64_t drawn = DrawnBelow(*holder, count.drawn);
+        const bool agrees = std::ranges::any_of(
+            reads, [&](std::int64_t value) { return (count.most > 0 ? std::min(value, count.most) : value) == drawn; });
+        if (agrees) continue;
+        const std::string path = counter->Path();
+        if (!toldBeside.insert(path).second) continue;
+        ADD_FAILURE() << path << " counts " << fmt::format("{}", fmt::join(reads, " or ")) << " beside " << drawn << " "
+                      << count.drawn << " drawn below " << holder->Path()
+                      << (count.most > 0 ? fmt::format(" (of {} at most)", count.most) : std::string()) << ", "
+                      << fmt::format("{:.2f}", now) << " s into the journey";
+      }
+    }
+  }
+}
+
 void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, double>& opened, double now) {
   std::map<std::string, double> still;
   for (auto& [disagreement, lagsBy] : found) {
@@ -680,6 +782,7 @@ void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
   LookAtCounts(server);
+  LookBeside(now);
   if (isStill) LookStill(server);
   if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) {
     open.clear();

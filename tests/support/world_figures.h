@@ -88,6 +88,25 @@ struct WorldFigure {
 const std::vector<WorldFigure>& AllWorldFigures();
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)());
 
+// A counter that stands beside the things it counts, as the meteors left beside the meteors on the king's stage. On
+// every frame on which the player sees both, the counter reads as many as are drawn, whatever the world holds and
+// whatever plays: a count that steps before the art, or after it, is one that the screen contradicts.
+struct CountBeside {
+  // The counter, by the name of its object, and how it shows its count: the first figure of a label's text, or
+  // digits drawn as sprites. A counter whose digits roll from one value to the next (the old ones going as the new
+  // ones come, each set of sprites named alike but for their numbers) reads either while both are seen.
+  const char* counter;
+  Shows shows = Shows::SpriteDigits;
+  // The object that the things are drawn below, and the name of the things, as for `Shows::Drawn`.
+  const char* things = "";
+  const char* drawn = "";
+  // The most things drawn, where a higher count draws that many; 0 where each counted thing is drawn.
+  std::int64_t most = 0;
+};
+
+const std::vector<CountBeside>& AllCountsBeside();
+bool AddCountsBeside(const char* file, std::vector<CountBeside> (*counts)());
+
 // The figures of a text, as a player reads them: "12,300" is one, "-65" is negative, and "45/120" holds two.
 std::vector<std::int64_t> FiguresOf(std::string_view text);
 
@@ -149,6 +168,8 @@ class FigureWatch {
   // A declared figure that changes from frame to frame, as a count that runs up, passes through no value outside the
   // one it ran from and the one it stops at.
   void LookAtCounts(TestServer& server);
+  // Every counter beside the things it counts reads as many as are drawn, on every frame.
+  void LookBeside(double now);
 
   bool paused = false;
   bool isStill = false;
@@ -172,6 +193,10 @@ class FigureWatch {
   };
   std::map<std::pair<const void*, int>, Run> runs;
   std::set<std::string> toldRuns;
+  // The counters beside their things, and the objects that the things are drawn below, by their names.
+  std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> besideObjects;
+  double lastLookForCounters = -1e9;
+  std::set<std::string> toldBeside;
 };
 
 // A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,
@@ -276,6 +301,12 @@ class RecordWatch {
   std::vector<ChosenValue> ChosenValuesOfThisFile();                                                          \
   [[maybe_unused]] const bool areChosenValuesRegistered = AddChosenValues(__FILE__, &ChosenValuesOfThisFile); \
   std::vector<ChosenValue> ChosenValuesOfThisFile()
+
+// And its counters that stand beside the things they count.
+#define COUNTS_BESIDE                                                                                         \
+  std::vector<CountBeside> CountsBesideOfThisFile();                                                          \
+  [[maybe_unused]] const bool areCountsBesideRegistered = AddCountsBeside(__FILE__, &CountsBesideOfThisFile); \
+  std::vector<CountBeside> CountsBesideOfThisFile()
 
 #define WORLD_FIGURES                                                                               \
   std::vector<WorldFigure> FiguresOfThisFile();                                                     \

@@ -252,6 +252,8 @@ void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlaye
 // A phase change holds the screen (the block keeps the taps for later) but leaves the panels in place: the buttons,
 // HP/AP and log stay in sight under the king's motions, its strike included.
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
+  // The counter comes with the meteors it counts, as the king appears without them.
+  meteoriteInfoRoot->SetActive(false);
   StartPlayingAtomicMotion();
   SetDragonCameraAnimation();
   kingInfoResurrectionNameLabel->SetText(KingLabel());
@@ -410,10 +412,17 @@ void KingDragonInfoCtrlForAtlas::SetLevelToDragonAttackGuildBattleLog(const Rec<
 
 void KingDragonInfoCtrlForAtlas::PlayDamageMotion(int count) {
   switch (phase) {
-    case BATTLE_PHASE::Meteor:
+    case BATTLE_PHASE::Meteor: {
       AudioManager::PlayGuildBattleEventKingSE(GUILD_BATTLE_EVENT_KING_SE::Fevnir_Damage, 1.0f);
+      const int standing = StandingMeteors();
       meteoriteDefeat(count);
+      // The counter steps down with the meteors the blow breaks, in the same moment.
+      if (const int broken = standing - StandingMeteors(); broken > 0) {
+        meteoriteCountDown(std::max(prevMeteoriteCount - broken, 0));
+        lastMeteoriteCountUpdated = Times::Now();
+      }
       break;
+    }
     case BATTLE_PHASE::Defend:
       playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Damage_Physic" : "Phase2_Damage_Magic");
       kingDragonPhase2Damage();
@@ -468,9 +477,14 @@ void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceBegin() {
 void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceFinish() { Show(phase1AppearEffect, false); }
 
 // The five meteors stand for the shields left: with fewer than five, the first ones are gone, so that each shield
-// knocked out takes the next meteor of the row.
+// knocked out takes the next meteor of the row. Once the counter shows, they stand for what it counts, so that the
+// two never tell apart; as the phase comes in, for the shields the king has, which the counter then comes to.
+int KingDragonInfoCtrlForAtlas::MeteorsCounted() const {
+  return meteoriteInfoRoot && meteoriteInfoRoot->ActiveSelf() ? prevMeteoriteCount : shieldCount();
+}
+
 bool KingDragonInfoCtrlForAtlas::meteorHolds(int i) const {
-  return i >= METEORS - std::clamp(shieldCount(), 0, METEORS);
+  return i >= METEORS - std::clamp(MeteorsCounted(), 0, METEORS);
 }
 
 bool KingDragonInfoCtrlForAtlas::meteorStanding(int i) const {
@@ -510,6 +524,18 @@ void KingDragonInfoCtrlForAtlas::meteorsFollowCount() {
   if (phase != BATTLE_PHASE::Meteor) return;
   for (int i = 0; i < METEORS; ++i) {
     if (!meteorHolds(i) && meteorStanding(i)) burstMeteor(i);
+  }
+}
+
+// A count that rises again, as a blow's meteors that the battle did not take, brings its meteors back; not while the
+// phase comes in, whose meteors come with the king's appearance.
+void KingDragonInfoCtrlForAtlas::MeteorsComeBackToCount() {
+  if (phase != BATTLE_PHASE::Meteor || phaseChangingFlg) return;
+  for (int i = 0; i < METEORS; ++i) {
+    if (!meteorHolds(i) || meteorStanding(i) || !meteoRoots[i]) continue;
+    meteoRoots[i]->SetActive(true);
+    Show(meteos[i], true);
+    Show(meteoDestroyEffects[i], false);
   }
 }
 

@@ -146,10 +146,12 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // The models.
   void meteoriteAllDefeat();
   void meteoriteDefeat(int count);
+  int MeteorsCounted() const;
   bool meteorHolds(int i) const;
   bool meteorStanding(int i) const;
   void burstMeteor(int i);
   void meteorsFollowCount();
+  void MeteorsComeBackToCount();
   void barrierAppearance();
   void barrierIdle();
   void barrierBreak();

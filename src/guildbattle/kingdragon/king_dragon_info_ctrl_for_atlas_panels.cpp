@@ -125,6 +125,7 @@ void KingDragonInfoCtrlForAtlas::MeteoritePhaseSyncUpdate() {
       meteoriteCountSprites2[i]->SetAlpha(1);
     }
     prevMeteoriteCount = count;
+    MeteorsComeBackToCount();
   }
   meteoritePhaseHeroBonusDisplay();
 }

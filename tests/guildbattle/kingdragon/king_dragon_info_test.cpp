@@ -229,14 +229,20 @@ TEST_F(KingDisplayTest, TheSecondKingsMeteorsBreakByTheCountOfTheBlow) {
   };
   EXPECT_EQ(standing(), "ooooo");
   player.Shot("king/atlas_meteors");
+  // The counter steps down with what the blow breaks; the battle, which still holds five, brings them back as the
+  // stage does after an action.
   struct Case {
     int count;
     const char* left;
+    int counted;
   };
-  for (const Case& c : {Case{2, "..ooo"}, Case{0, "....."}, Case{6, "ooooo"}, Case{5, "....."}}) {
+  for (const Case& c : {Case{2, "..ooo", 3}, Case{0, ".....", 0}, Case{6, "ooooo", 5}, Case{5, ".....", 0}}) {
     display->MeteoriteAllAppearance();
+    display->SyncUpdate();
+    ASSERT_EQ(standing(), "ooooo");
     display->PlayDamageMotion(c.count);
     EXPECT_EQ(standing(), c.left) << c.count;
+    EXPECT_EQ(display->PrevMeteoriteCount(), c.counted) << c.count;
   }
 }
 
