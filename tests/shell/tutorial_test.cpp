@@ -1,3 +1,7 @@
+#include "common/story/story.h"
+#include "engine/render/placement.h"
+#include "engine/scene/clock.h"
+#include "engine/scene/world.h"
 #include "model/preferences/setting.h"
 #include "shell/tutorial/tutorial_script.h"
 #include "tests/support/journey_test.h"
@@ -38,8 +42,28 @@ struct NotingScript : TutorialScript {
   int practices = 0;
 };
 
+// Its lines stand until they are answered, or for a while, as a player reads them.
+struct SpeakingScript : NotingScript {
+  Routine StartStory(TutorialData::StoryPtr) override {
+    *answered = false;
+    return Speak(answered);
+  }
+  void AnswerStory() override { *answered = true; }
+  static Routine Speak(std::shared_ptr<bool> answered) {
+    for (float spoken = 0; !*answered && spoken < 3; spoken += Clock::DeltaTime()) co_await NextFrame();
+  }
+  std::shared_ptr<bool> answered = std::make_shared<bool>(false);
+};
+
 class TutorialJourney : public JourneyTest {
  protected:
+  // Brings the tray in from the right, 20 a frame, as a window slides in.
+  void RunFrame() override {
+    JourneyTest::RunFrame();
+    if (tray && tray->LocalPosition().x > 0) tray->SetLocalX(std::max(0.0f, tray->LocalPosition().x - 20));
+  }
+  Ref<SceneObject> tray;
+
   std::string Play(bool isSkip = false) {
     const auto script = std::make_shared<NotingScript>();
     TutorialManager::UseScript(script);
@@ -83,6 +107,45 @@ TEST_F(TutorialJourney, OnlyTheMarkedControlTakesTouchesAndAnEarlyResumeIsLost) 
   EXPECT_TRUE(list.IsRunning());
   TutorialManager::Resume(2);
   player.WaitFor([&] { return !list.IsRunning(); });
+}
+
+// The control that a line names is lifted over the sheet once it has come to rest with its window, and stands there:
+// lifted on its way in, it stayed where the window had brought it by then.
+TEST_F(TutorialJourney, AControlComingInIsPointedAtWhereItComesToRest) {
+  Launch();
+  Template::Provide(Template::FromText(R"(<Page component="BasePage"><Object id="tray">
+      <Button text="スキル"><Add component="TutorialSetting" ActionType="OpenSkillPopup"/></Button>
+      <Button text="発動" y="-200"><Add component="TutorialSetting" ActionType="InvokeSkill"/></Button>
+    </Object><TutorialOverlay/></Page>)",
+                                       "Page/Lesson"));
+  OpenPage("Page/Lesson", {}, "UserRegister");
+  const Vec2 rest = Placement(*player.Find("スキル")).Bounds().Center();
+  tray = World::Find("tray");
+  tray->SetLocalX(300);
+
+  TutorialManager::UseScript(std::make_shared<SpeakingScript>());
+  TutorialManager::SetKind(TutorialKind::NewUser);
+  const auto line = std::make_shared<const Story>(Story::CHARA::Arena, Story::Face::Normal, Story::CHARA_POS::Left,
+                                                  "スキルを選んでください");
+  const Routine list = TutorialManager::Instance()->showStory({line, TutorialActionType::OpenSkillPopup});
+  player.Wait(1);
+  EXPECT_EQ(tray->LocalPosition().x, 0);
+  EXPECT_EQ(Placement(*player.Find("スキル")).Bounds().Center(), rest) << "lifted before it came to rest";
+  player.Tap("スキル").WaitFor([&] { return !list.IsRunning(); });
+
+  // A tap whose action plays a while before it ends the wait takes the line away at once, as the player did what it
+  // said.
+  const auto script = std::make_shared<SpeakingScript>();
+  TutorialManager::UseScript(script);
+  const TutorialData::Action plays = [](TutorialManager& manager) {
+    manager.waitTime(2, [] { TutorialManager::Instance()->FinishWaitingUserAction(); });
+  };
+  const Routine acting =
+      TutorialManager::Instance()->showStory({line, TutorialData(TutorialActionType::InvokeSkill, plays)});
+  player.Wait(1).Tap("発動").Wait(0.2f);
+  EXPECT_TRUE(*script->answered) << "the line stood while the tap's action played";
+  EXPECT_TRUE(acting.IsRunning());
+  player.WaitFor([&] { return !acting.IsRunning(); });
 }
 
 }  // namespace
