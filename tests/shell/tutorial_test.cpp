@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "model/preferences/setting.h"
 #include "shell/tutorial/tutorial_script.h"
+#include "shell/tutorial/tutorial_setting.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -116,6 +117,7 @@ TEST_F(TutorialJourney, AControlComingInIsPointedAtWhereItComesToRest) {
   Template::Provide(Template::FromText(R"(<Page component="BasePage"><Object id="tray">
       <Button text="スキル"><Add component="TutorialSetting" ActionType="OpenSkillPopup"/></Button>
       <Button text="発動" y="-200"><Add component="TutorialSetting" ActionType="InvokeSkill"/></Button>
+      <Button text="ドラゴン" y="-400"><Add component="TutorialSetting" ActionType="OpenDragonPopup"/></Button>
     </Object><TutorialOverlay/></Page>)",
                                        "Page/Lesson"));
   OpenPage("Page/Lesson", {}, "UserRegister");
@@ -146,6 +148,16 @@ TEST_F(TutorialJourney, AControlComingInIsPointedAtWhereItComesToRest) {
   EXPECT_TRUE(*script->answered) << "the line stood while the tap's action played";
   EXPECT_TRUE(acting.IsRunning());
   player.WaitFor([&] { return !acting.IsRunning(); });
+
+  // A control that comes up only once the line has stood a while is waited for after the line is read: the line is
+  // not cut short for it.
+  const Ref<SceneObject> late = player.Find("ドラゴン")->GetInParent<TutorialSetting>()->Object();
+  late->SetActive(false);
+  const Routine waiting = TutorialManager::Instance()->showStory({line, TutorialActionType::OpenDragonPopup});
+  player.Wait(1.5f);
+  EXPECT_FALSE(*script->answered) << "the line was cut while its control had not come";
+  late->SetActive(true);
+  player.Wait(2).Tap("ドラゴン").WaitFor([&] { return !waiting.IsRunning(); });
 }
 
 }  // namespace
