@@ -156,6 +156,9 @@ WORLD_FIGURES {
   figures.push_back({"totalWinLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "wins_count"); }});
   figures.push_back({"totalLoseLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "loses_count"); }});
   figures.push_back({"totalDrawLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "draws_count"); }});
+  // And its bests since the founding: the most BP of one battle, and the strongest blow.
+  figures.push_back({"maxGetBpLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "max_gained_bp"); }});
+  figures.push_back({"maxDamageLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "max_damage"); }});
   // The members in the seats and those without one, on the position pages, and how many seats of each kind wait for a
   // member.
   AddPositionRowFigures<ListItemPositionUserCtrl>(figures);

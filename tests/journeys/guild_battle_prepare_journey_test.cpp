@@ -505,6 +505,8 @@ TEST_F(EndedBattleJourney, TheFundsThatAWinPaysGoToTheGuild) {
   EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 71}}), nullptr);
   player.Tap("ギルド");
   WaitForPage<GuildPage>().ScrollTo("guildMoneyLabel").Sees(Extentions::ToCommaString(before + 3000));
+  // The records since the founding count the battle that ended, and its BP is the guild's best.
+  player.ScrollTo("maxGetBpLabel").Sees("2,184,600").Shot("guild/ended_battle_records");
 }
 
 // The result waits for the player for a day from the battle's start, and then gives way to the next battle.

@@ -33,8 +33,11 @@ struct RegionBattleJourney : JourneyTest {
 };
 
 TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
+  // The back row of the guild featured at S gave no cheer in its last battle: its card shows the front MVP alone.
+  server["user_guild_battle_histories"].At(37)["given_yell"] = 0;
   OpenFeaturedGuilds().Sees("第3試合 22:00").Sees("勝利ギルドがいないニャ！").Shot("region/featured_none");
-  player.Tap("S").Sees(server["guilds"].At(4)["label"].Text()).DoesNotSee("前衛MVP").Shot("region/featured_single");
+  player.Tap("S").Sees(server["guilds"].At(4)["label"].Text()).Sees("前衛MVP").Sees("238,900").DoesNotSee("後衛MVP");
+  player.Shot("region/featured_single");
   EXPECT_EQ(FrameHeight(), 870);
 
   player.Tap("A").Sees(server["guilds"].At(1)["label"].Text()).Sees("240,000").Sees("9,536");

@@ -195,6 +195,93 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
   }
 }
 
+// As the battles of a world end and are totalled, each guild's records since the founding grow by exactly the
+// battles that its histories gain, and its bests hold every battle of them: the guild page's 通算 and 最高獲得BP are
+// the sum and the most of its history.
+TEST(WorldTest, TheRecordsSinceTheFoundingFollowEachBattleThatEnds) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  int ended = 0;
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const auto tick : Hooks::Registered().onTick) tick(world);
+    const auto results = [&](const Value& guildId) {
+      std::map<std::string, std::int64_t> counted;
+      for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", guildId}})) {
+        const std::int64_t judge = history["judge"].Int();
+        ++counted[judge == 1 ? "wins_count" : judge == 2 ? "loses_count" : "draws_count"];
+      }
+      return counted;
+    };
+    const auto record = [&](const Value& guildId, const char* column) {
+      const Row* summary = world["guild_summaries"].FindBy({{"guild_id", guildId}});
+      return summary && !(*summary)[column].IsNull() ? (*summary)[column].Int() : 0;
+    };
+    std::map<std::int64_t, std::map<std::string, std::int64_t>> fought, kept;
+    for (const Row& guild : world["guilds"].All()) {
+      fought[guild.Id()] = results(guild.Id());
+      for (const char* column : {"wins_count", "loses_count", "draws_count"}) {
+        kept[guild.Id()][column] = record(guild.Id(), column);
+      }
+    }
+    const std::size_t before = world["guild_battle_histories"].All().size();
+    // A day and a half, an hour at a time: the battles of the day and of the next end.
+    for (int hour = 1; hour <= 36; ++hour) {
+      world.SetNow(NOW + hour * kHour);
+      for (const auto tick : Hooks::Registered().onTick) tick(world);
+    }
+    ended += world["guild_battle_histories"].All().size() > before ? 1 : 0;
+    for (const Row& guild : world["guilds"].All()) {
+      const std::string where = fmt::format("{}: guild {}", name.empty() ? "default" : name, guild.Id());
+      std::map<std::string, std::int64_t> now = results(guild.Id());
+      for (const char* column : {"wins_count", "loses_count", "draws_count"}) {
+        EXPECT_EQ(record(guild.Id(), column) - kept[guild.Id()][column], now[column] - fought[guild.Id()][column])
+            << where << ": " << column << " grew otherwise than the battles that ended";
+      }
+      for (const Row& history : world["guild_battle_histories"].Where({{"guild_id", guild.Id()}})) {
+        EXPECT_GE(record(guild.Id(), "max_gained_bp"), history["battle_p"].Int())
+            << where << ": battle history " << history.Id() << " above the best BP";
+        EXPECT_GE(record(guild.Id(), "max_damage"), history["max_damage"].Int())
+            << where << ": battle history " << history.Id() << " above the best blow";
+      }
+    }
+  }
+  EXPECT_GT(ended, 0) << "no world ended a battle to count";
+}
+
+// A battle that was fought keeps the figures of each member of both sides, as the server's totalling writes them:
+// its front MVP dealt the most damage and its back MVP gave the most cheer, each beside the figure the battle names.
+TEST(WorldTest, EveryFoughtBattleKeepsItsMembersAndItsMvpsAreTheirBest) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const Row& history : world["guild_battle_histories"].All()) {
+      if (history["start_at"].Int() > NOW) continue;
+      const std::string where = fmt::format("{}: battle history {}", name.empty() ? "default" : name, history.Id());
+      const Rows members = world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}});
+      EXPECT_FALSE(members.empty()) << where << " keeps none of its members' figures";
+      for (const auto& [mvp, figure, best] : {std::tuple{"front_mvp_user_id", "given_damage", "mvp_damage"},
+                                              std::tuple{"back_mvp_user_id", "given_yell", "mvp_yell"}}) {
+        if (members.empty() || history[mvp].IsNull()) continue;
+        std::int64_t most = 0;
+        for (const Row& member : members) most = std::max(most, member[figure].Int());
+        const auto named =
+            std::ranges::find_if(members, [&](const Row& member) { return member["user_id"] == history[mvp]; });
+        ASSERT_NE(named, members.end()) << where << ": its " << mvp << " is none of its members";
+        EXPECT_EQ(named->get()[figure].Int(), most) << where << ": its " << mvp << " is not the best of its " << figure;
+        EXPECT_EQ(history[best].IsNull() ? 0 : history[best].Int(), most) << where << ": " << best;
+      }
+    }
+  }
+}
+
 // Guilds that a screen shows side by side (a search's list, the two sides of a battle) wear emblems of different
 // faces: an emblem is the picture of its guild's leader card, and two evolutions of one unit share it.
 TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
