@@ -249,7 +249,14 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
     return;
   }
   if (choice && pending) {
-    // A picker asked from a row chooses a second record for the row's request, as the deck that a copy goes to.
+    // A picker asked from a row chooses a second record for the row's request, as the deck that a copy goes to; a
+    // choice made again takes the place of the one before.
+    for (const Expected& chosenNow : expected) {
+      const auto isOfTheSameRow = [&](const Expected& before) { return before.row == chosenNow.row; };
+      std::erase_if(pending->picked, isOfTheSameRow);
+      std::erase_if(pending->expected, isOfTheSameRow);
+    }
+    std::ranges::copy(expected, std::back_inserter(pending->picked));
     std::ranges::move(expected, std::back_inserter(pending->expected));
     return;
   }
@@ -271,7 +278,20 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
     return;
   }
   undeclared.reset();
-  pending = Pending{std::move(expected), area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
+  Pending next{std::move(expected), area->Object()->Path(), PageManager::CurrentPageName(), server.Logged()};
+  // The same row touched again, as the button beside an amount picked for it, sends what was picked too.
+  const auto isSameRow = [&](const Expected& touched) {
+    return pending && std::ranges::any_of(pending->expected, [&](const Expected& before) {
+             return before.row == touched.row && before.record == touched.record;
+           });
+  };
+  if (std::ranges::any_of(next.expected, isSameRow)) {
+    for (const Expected& picked : pending->picked) {
+      next.expected.push_back(picked);
+      next.picked.push_back(picked);
+    }
+  }
+  pending = std::move(next);
 }
 
 // Whether a label of choices shows a text, as a picker writes the choice into the label that asked for it.

@@ -262,6 +262,9 @@ class RecordWatch {
     std::string row;
     std::string page;
     std::size_t calls = 0;
+    // What a picker asked from the row chose for it, which a later touch on the same row (its button that sends)
+    // carries on.
+    std::vector<Expected> picked;
   };
   std::optional<Pending> pending;
   // A touch in a row of a list that no `RecordRow` declares: the request that it sends may name no record of its own.
