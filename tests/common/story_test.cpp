@@ -101,6 +101,8 @@ TEST_F(StoryJourney, ALineAfterALessonsPictureTakesItsTap) {
       StoryManager::StartStories({Story(MiniTutorialType::Mission), Story(Dozuzu, Smiling2, Right, "またね♪")});
   player.WaitFor([] { return StoryManager::IsShowMiniTutorialInfo(); }).Tap("storyCloseButton");
   player.Sees("またね♪");
+  EXPECT_FALSE(StoryManager::IsShowMiniTutorialInfo()) << "the lesson's picture stays over the line";
+  EXPECT_FALSE(player.CanSee("InfoTexture"));
   for (int taps = 0; taps < 4 && story.IsRunning(); ++taps) player.TapAt({360, 1000}).Wait(0.3f);
   EXPECT_FALSE(story.IsRunning());
   EXPECT_FALSE(StoryManager::IsShowRoot());
