@@ -563,12 +563,18 @@ Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId
   return Keep(world, std::move(log));
 }
 
+std::int64_t ReviveSeconds(World& world) {
+  const std::int64_t told = world["global_settings"].First()["guild_battle_revive_seconds"].Int();
+  return told > 0 ? told : kReviveSeconds;
+}
+
 void Advance(World& world, Row& match, Time at) {
   ApplyApRules(world, match);
   List logs;
   const bool guildBattle = king::KingOf(world, match) == nullptr;
+  const std::int64_t reviveSeconds = ReviveSeconds(world);
   for (Row& seat : SeatsOf(world, match)) {
-    if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + kReviveSeconds <= at) {
+    if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + reviveSeconds <= at) {
       seat["hp"] = seat["max_hp"].Int() / 2;
       seat["revived_at"] = at;
       // A member who gets up by himself says so in the log, as one raised by a mate's heal does.
@@ -577,7 +583,7 @@ void Advance(World& world, Row& match, Time at) {
       log["created_at"] = at;
       log["short_text"] = fmt::format("{}が気絶から立ち上がった！", NameOf(world, seat));
       // The row shows its whole text, as a row without an orb's picture does.
-      log["text"] = fmt::format("{}\n気絶して{}秒、HPが{}まで戻った。", log["short_text"].Text(), kReviveSeconds,
+      log["text"] = fmt::format("{}\n気絶して{}秒、HPが{}まで戻った。", log["short_text"].Text(), reviveSeconds,
                                 Comma(seat["hp"].Int()));
       logs.push_back(DescribeLog(Keep(world, std::move(log))));
     }

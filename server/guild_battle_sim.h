@@ -18,6 +18,7 @@ inline constexpr int kMaxAp = 100;
 inline constexpr int kCheersPerBattle = 5;
 inline constexpr int kCheerAp = 5;
 inline constexpr int kComboSeconds = 300;
+// How long a stunned member lies before he stands up, unless the game's settings say otherwise.
 inline constexpr int kReviveSeconds = 60;
 inline constexpr int kSubbreakLeadSeconds = 30;
 
@@ -101,6 +102,8 @@ std::int64_t SkillLevelOf(World& world, const Value& userId, const Row& skill);
 Row& FireSkill(World& world, Row& match, Row& seat, const Row& skill);
 Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId);
 Row& InvokeSubbreak(World& world, Row& match, Row& seat, const Value& subbreakId);
+// How long a stunned member lies before he stands up, as the game's settings tell the game.
+std::int64_t ReviveSeconds(World& world);
 // Moves the battle on to `at`: stunned members stand up again, dragon breaks take effect and end.
 void Advance(World& world, Row& match, Time at);
 // Both guilds hear of what happened: their statuses and the new log rows, or a chat message.

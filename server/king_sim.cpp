@@ -190,7 +190,8 @@ void HitHp(World& world, Row& king, Row& log, const std::string& who, int kind, 
   // A broken barrier leaves the king open. The second king's lets through double the kind that it held back, which
   // the battle lights on its button; the first king's, every kind.
   const bool weak = king["status"].Int() == kStatusBroken || king["status"].Int() == kStatusWeak;
-  if (weak && (!IsAtlas(king) || kind == king["barrier_kind"].Int() || kind == kKindSpecial)) amount *= 2;
+  const bool doubled = weak && (!IsAtlas(king) || kind == king["barrier_kind"].Int() || kind == kKindSpecial);
+  if (doubled) amount *= 2;
   // A blow takes no more than the HP left: the king that falls rises again at full HP, which it does not carry into.
   amount = std::min(amount, king["hp"].Int());
   Row damages = log["damages"].Fields();
@@ -198,7 +199,9 @@ void HitHp(World& world, Row& king, Row& log, const std::string& who, int kind, 
   log["damages"] = damages;
   king["received_damage"] = king["received_damage"].Int() + amount;
   king["hp"] = std::max<std::int64_t>(0, king["hp"].Int() - amount);
-  text += fmt::format("{}に{}のダメージ！\n", LabelOf(world, king), Comma(amount));
+  // The row says why a blow struck twice as hard: the barrier that held it back is down.
+  text += doubled ? fmt::format("バリアを失った{}に{}の大ダメージ！\n", LabelOf(world, king), Comma(amount))
+                  : fmt::format("{}に{}のダメージ！\n", LabelOf(world, king), Comma(amount));
   if (king["hp"].Int() == 0) Kill(world, king, log, text);
 }
 
@@ -206,13 +209,17 @@ void HitHp(World& world, Row& king, Row& log, const std::string& who, int kind, 
 // broken by magic, as the battle's advice says, and a magic barrier by attacks.
 void HitBarrier(World& world, Row& king, Row& log, const std::string& who, int kind, std::int64_t amount,
                 std::string& text) {
-  if (kind == king["barrier_kind"].Int()) amount = std::max<std::int64_t>(1, amount / 2);
+  const bool heldBack = kind == king["barrier_kind"].Int();
+  if (heldBack) amount = std::max<std::int64_t>(1, amount / 2);
   const std::int64_t taken = std::min(amount, king["barrier_hp"].Int());
   Row damages = log["barrier_damages"].Fields();
   damages[who] = damages[who].Int() + taken;
   log["barrier_damages"] = damages;
   king["barrier_hp"] = king["barrier_hp"].Int() - taken;
-  text += fmt::format("バリアに{}のダメージ！\n", Comma(taken));
+  // The row says why a blow of the barrier's own kind did half: the barrier held it back.
+  const char* held = kind == kKindMagic ? "魔法" : "攻撃";
+  text += heldBack ? fmt::format("{}は{}バリアに阻まれた！ バリアに{}のダメージ！\n", held, held, Comma(taken))
+                   : fmt::format("バリアに{}のダメージ！\n", Comma(taken));
   if (king["barrier_hp"].Int() > 0) return;
   text += "バリアを破壊した！\n";
   AddKingRow(world, king,

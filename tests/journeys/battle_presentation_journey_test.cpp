@@ -21,6 +21,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/skip_band.h"
 
 namespace olvane {
 namespace {
@@ -191,6 +192,7 @@ TEST_F(BattlePresentationJourney, ATapOnTheSkipBandOnlySkipsAndNeverReachesTheCh
   EnterBattle().Tap("チャット").Wait(0.5f);
   player.Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([] { return Has("CutinCombo") && Stage()->PresentationInSight(); }, 15);
+  EXPECT_EQ(WhatShowsOfTheChatRowBesideTheSkipBand(), "");
   const Vec2 band = Placement(*player.Find(SKIP_HINT)).Bounds().Center();
   player.TapAt(band);
   player.WaitFor([] { return !Stage()->IsActionPlaying(); }, 0.5f);

@@ -44,6 +44,7 @@
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
+#include "tests/support/revive_time.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -849,20 +850,27 @@ TEST_F(GuildBattleLiveJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
   EXPECT_FALSE(player.Find("PlayerButtonRoot")->Find("Button_Empty")->ActiveSelf());
 }
 
-// A stunned player is told so beside the gauges over the grey skills, and why a skill is refused; the words go once the
-// player is back on his feet.
+// A stunned player is told so on the emptied HP bar over the grey skills, with the time until the server stands him up,
+// and why a skill is refused; the words go once the player is back on his feet.
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilRevived) {
-  constexpr char STUNNED[] = "気絶中　回復を待とう";
+  constexpr char STUNNED[] = "気絶中　あと";
   server.PauseActors();
+  // Fainted a while before the player comes in: the count takes the faint's moment from the battle's record.
   for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
     seat["hp"] = 0;
-    seat["stun_at"] = server.Peek().Now();
+    seat["stun_at"] = server.Peek().Now() - 15;
   }
   EnterBattle().Wait(1);
-  player.Tap("攻撃").Sees(STUNNED).Shot("guildbattle/stunned_skills").Tap("たたかう");
-  player.Sees("気絶中のため使用できません。").Tap("閉じる");
+  const auto words = [&] { return player.Find("GaugeStunLabel")->Get<Label>()->Text(); };
+  ExpectTheServersTimeToRevive(server, words());
+  player.Tap("攻撃").Sees(STUNNED).Shot("guildbattle/stunned_skills");
+  ExpectBorrowedGauges(player, "GuildBattleSkillSelectPopup", true);
+  player.Tap("たたかう").Sees("気絶中のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
-  SkipTime(TimeSpan::FromSeconds(61));
+  SkipTime(TimeSpan::FromSeconds(20));
+  player.Wait(0.5f);
+  ExpectTheServersTimeToRevive(server, words());
+  SkipTime(TimeSpan::FromSeconds(26));
   server.StepActors();
   player.DoesNotSee(STUNNED).Tap("閉じる");
   EXPECT_GT(State()->HitPoint, 0);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 #include <set>
@@ -27,6 +26,8 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/revive_time.h"
+#include "tests/support/skip_band.h"
 #include "tests/support/world_figures.h"
 
 namespace olvane {
@@ -61,6 +62,32 @@ struct KingDisplayJourney : JourneyTest {
     return std::nullopt;
   }
 
+  // The banners that can be seen now (the bands under the king's face, the words and the plate that burst over the
+  // screen as a phase ends), by what they say or show, when two of them lie on each other.
+  static std::string BannersOnEachOther() {
+    std::vector<std::pair<Rect, Ref<SceneObject>>> shown;
+    for (const Ref<Sprite>& band : ::olvane::World::FindComponents<Sprite>()) {
+      const std::string& art = band->SpriteName();
+      if (art != "kd_banner" && art != "kd_defeat_plate" && !art.starts_with("kd_purpose_band") &&
+          !art.starts_with("kd_logo_")) {
+        continue;
+      }
+      if (!band->Object()->ActiveInHierarchy() || Placement(*band->Object()).Alpha() < 0.05f) continue;
+      const Rect box = Placement(*band->Object()).Bounds();
+      for (const auto& [other, object] : shown) {
+        if (box.Intersect(other).Empty()) continue;
+        const auto words = [](const Ref<SceneObject>& on) {
+          std::string text = on->Get<Sprite>()->SpriteName() + ":";
+          for (const Ref<Label>& label : on->Parent()->GetAllInChildren<Label>()) text += label->PlainText();
+          return text;
+        };
+        return words(object) + " / " + words(band->Object());
+      }
+      shown.emplace_back(box, band->Object());
+    }
+    return {};
+  }
+
   // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
   // must neither fade nor move away. A shot is taken `shotAfter` seconds in, in the middle of the change, if named.
   void SettleWithThePanelsInSight(const std::function<bool()>& settled, const std::string& shot = {},
@@ -71,9 +98,11 @@ struct KingDisplayJourney : JourneyTest {
     float faintest = 1, lowest = footerTop;
     bool infoHidden = false, shotTaken = shot.empty();
     std::optional<std::pair<std::int64_t, std::int64_t>> hpBelow;
+    std::string stacked;
     const double from = Clock::Time();
     player.WaitFor(
         [&] {
+          if (stacked.empty()) stacked = BannersOnEachOther();
           if (const auto hp = HpReadAgainstTheKings(); hp && hp->first < hp->second && !hpBelow) hpBelow = hp;
           faintest = std::min(faintest, Placement(*footer).Alpha() * (footer->ActiveInHierarchy() ? 1.f : 0.f));
           lowest = std::min(lowest, Placement(*footer).Bounds().max.y);
@@ -88,6 +117,7 @@ struct KingDisplayJourney : JourneyTest {
     EXPECT_GT(faintest, 0.99f) << "the buttons and the log fade out (" << shot << ")";
     EXPECT_GT(lowest, footerTop - 2) << "the footer moves away (" << shot << ")";
     EXPECT_FALSE(infoHidden) << "the HP/AP strip goes (" << shot << ")";
+    EXPECT_EQ(stacked, "") << "two banners lie on each other (" << shot << ")";
     if (hpBelow)
       ADD_FAILURE() << "the king's HP read " << hpBelow->first << " of its " << hpBelow->second << " (" << shot << ")";
   }
@@ -96,6 +126,7 @@ struct KingDisplayJourney : JourneyTest {
   void ActWithThePanelsInSight(const std::string& shot) {
     player.Tap("攻撃").Tap("たたかう");
     bool started = false, named = false, barCovered = false, balloonCovered = false;
+    std::string chatShows;
     const Ref<SceneObject> apBalloon = player.Find("PlayerPanel")
                                            ->FindById("TimeToRecoverApBalloon")
                                            ->GetInChildren<Sprite>(Inactive::Include)
@@ -103,6 +134,7 @@ struct KingDisplayJourney : JourneyTest {
     SettleWithThePanelsInSight(
         [&] {
           started = started || !State()->EnableUIUpdate();
+          if (chatShows.empty()) chatShows = WhatShowsOfTheChatRowBesideTheSkipBand();
           // The cut-in's band leaves the AP's countdown under it clear.
           for (const Ref<CutinComboCtrl>& cutin : ::olvane::World::FindComponents<CutinComboCtrl>()) {
             const Ref<SceneObject> band = cutin->Object()->Find("Band");
@@ -133,6 +165,7 @@ struct KingDisplayJourney : JourneyTest {
     EXPECT_TRUE(named) << "the attack's name never showed";
     EXPECT_FALSE(barCovered) << "the skill's name covers the king's bar (" << shot << ")";
     EXPECT_FALSE(balloonCovered) << "the cut-in covers the AP's countdown (" << shot << ")";
+    EXPECT_EQ(chatShows, "") << "(" << shot << ")";
   }
 };
 
@@ -366,7 +399,7 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.Wait(4.6f).Shot("king/atlas_finisher");
   // The finisher fells the front: the player's faint, which says what brings the player back, and the AP countdown each
   // keep their own balloon.
-  player.Sees("気絶中　回復を待とう").Sees("TimeToRecoverApBalloon");
+  player.Sees("気絶中　あと").Sees("TimeToRecoverApBalloon");
   // The countdown says what comes back: its balloon names the AP beside the amount.
   EXPECT_TRUE(player.Find("TimeToRecoverApWhat")->ActiveInHierarchy());
   EXPECT_EQ(player.Find("TimeToRecoverApWhat")->Get<Label>()->Text(), "AP");
@@ -380,23 +413,30 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.Sees("竜王を討伐せよ！");
 }
 
-// A fainted player finds every skill grey: the window says why, and that the player gets up again by the clock, as the
-// server raises a fainted member after a while.
+// A fainted player finds every skill grey: the window says why, and when the player gets up again, as the balloon
+// does: by the server's own clock and rule, which raise a fainted member a while after his faint.
 TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGetsUp) {
   server.PauseActors();
   EnterBattle().Sees("必殺技まで");
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
   SkipTime(TimeSpan::FromSeconds(125));
   player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
-  player.Sees("気絶中　回復を待とう").Tap("攻撃").Sees("気絶中はスキルを使えません");
-  player.Sees("しばらくすると立ち上がります").Shot("king/fainted_skills");
+  const auto balloon = [&] { return player.Find("StunBalloonLabel")->Get<Label>()->Text(); };
+  player.Sees("気絶中　あと");
+  ExpectTheServersTimeToRevive(server, balloon());
+  player.Tap("攻撃").Sees("気絶中はスキルを使えません").Sees("で立ち上がります").Shot("king/fainted_skills");
+  ExpectTheServersTimeToRevive(server, player.Find("stunNoticeWhen")->Get<Label>()->Text());
   player.Tap("たたかう").Sees("気絶中のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
   player.Wait(0.4f).Tap("閉じる").Tap("回復").Sees("気絶中はスキルを使えません").Tap("閉じる");
+  // The count runs with the clock.
+  SkipTime(TimeSpan::FromSeconds(30));
+  player.Wait(0.5f);
+  ExpectTheServersTimeToRevive(server, balloon());
 
   // Up again, the player's skills stand as ever.
-  SkipTime(TimeSpan::FromSeconds(61));
-  player.WaitFor([] { return State()->HitPoint > 0; }, 15).DoesNotSee("気絶中　回復を待とう");
+  SkipTime(TimeSpan::FromSeconds(31));
+  player.WaitFor([] { return State()->HitPoint > 0; }, 15).DoesNotSee("StunBalloon");
   player.Tap("攻撃").Sees("たたかう").DoesNotSee("気絶中はスキルを使えません");
 }
 

@@ -624,7 +624,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
                                            "PlayerDragonTimeLabel", "PlayerDragonReactionBadge", "PlayerHpValue"});
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
+    // A tap on another skill chooses nothing, and the screen says where the tap is wanted, by the arrow and clear of
+    // the pointed skill; then that skill still takes the tap.
+    EXPECT_FALSE(player.CanSee("矢印のところをタップしよう"));
+    player.TapAt(Placement(*player.Find("たたかう")).Bounds().Center()).Wait(0.4f);
+    player.Sees("矢印のところをタップしよう").Shot("tutorial/tap_off_the_guide", 0.1f);
+    EXPECT_TRUE(SkillListShown()) << "the tap off the guide chose a skill";
+    const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
+    EXPECT_TRUE(hint.Intersect(Placement(*PointedSkill()).Bounds()).Empty()) << "the hint covers the pointed skill";
+    const Rect screen{{0, 0}, {720, 1280}};
+    EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max)) << "the hint runs off the screen";
     player.Tap(skill->Label);
+    EXPECT_FALSE(player.CanSee("矢印のところをタップしよう")) << "the hint outlives its wait";
     // The fairy cheers while the header counts up to the win.
     player.WaitFor([] { return StoryManager::IsShowRoot(); }, 30).Shot("tutorial/battle_won", 2);
     // The header has counted up to the scripted win, and the player has spent the skill's AP twice.

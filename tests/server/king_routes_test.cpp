@@ -152,13 +152,17 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
 
 // The advice over the barrier says to break an attack barrier with magic and a magic barrier with attacks: the
 // barrier holds back by half the kind it is named for. Once broken, it lets that kind through double, as the light on
-// that kind's button says.
+// that kind's button says. The row of each blow says which befell it.
 TEST_F(KingRoutesTest, ABarrierHoldsBackTheKindItIsNamedForAndOnceBrokenLetsItThroughDouble) {
   Open("king_atlas");
+  const auto says = [](const Value& blow, const char* words) {
+    return blow["log"]["text"].Text().find(words) != std::string::npos;
+  };
   const auto blowOnBarrierOf = [&](int barrierKind) {
     King().Set({{"battle_phase", 2}, {"shield_count", 0}, {"barrier_kind", barrierKind}, {"barrier_hp", 15000}});
     const Value blow = Act(kDefaultAttack, "Defend");
     EXPECT_TRUE(blow["_errors"].IsNull()) << blow;
+    EXPECT_EQ(says(blow, "攻撃は攻撃バリアに阻まれた！"), barrierKind == 1) << blow["log"]["text"].Text();
     return blow["log"]["barrier_damages"][Mine()].Int();
   };
   // A blow varies by some 15% either way: half of one is always below the whole of another.
@@ -172,6 +176,7 @@ TEST_F(KingRoutesTest, ABarrierHoldsBackTheKindItIsNamedForAndOnceBrokenLetsItTh
     King().Set({{"battle_phase", 3}, {"status", 4}, {"barrier_kind", barrierKind}, {"hp", 1000000}});
     const Value blow = Act(kDefaultAttack, "Defeat");
     EXPECT_TRUE(blow["_errors"].IsNull()) << blow;
+    EXPECT_EQ(says(blow, "バリアを失った"), barrierKind == 1) << blow["log"]["text"].Text();
     return blow["log"]["damages"][Mine()].Int();
   };
   for (int round = 0; round < 5; ++round) {

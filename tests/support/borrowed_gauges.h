@@ -39,6 +39,14 @@ inline void ExpectBorrowedGauges(Player& player, const Target& popup, bool under
     }
     EXPECT_GE(firstDigit, Placement(*player.Find(bar)).Bounds().max.x + 6) << value << " touches its bar";
   }
+  // The faint's words, while they show, lie on the HP bar that the faint emptied, and on nothing else.
+  if (const Ref<SceneObject> stun = World::Find("GaugeStunLabel"); stun && stun->ActiveInHierarchy()) {
+    const Rect words = Placement(*stun).Bounds();
+    const Rect bar = Placement(*player.Find("HpProgress")).Bounds();
+    const bool onTheBar = words.min.x >= bar.min.x && words.max.x <= bar.max.x && bar.min.y <= words.Center().y &&
+                          words.Center().y <= bar.max.y;
+    EXPECT_TRUE(onTheBar) << "the faint's words stand off the HP bar";
+  }
   const Rect screen{{0, 0}, {720, 1280}};
   for (const char* part : {"HpValue", "ApValue", "HpProgress", "ApProgress"}) {
     const Placement gauge(*player.Find(part));

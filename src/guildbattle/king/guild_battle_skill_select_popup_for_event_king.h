@@ -51,6 +51,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BattleSkillSelectPopup {
 
   Wired<SceneObject> heroBonusInfo{this, "heroBonusInfo"};
   Wired<SceneObject> stunNotice{this, "stunNotice"};
+  Wired<Label> stunNoticeWhen{this, "stunNoticeWhen"};
   Wired<Label> magicCostNote{this, "magicCostNote"};
   Wired<SpriteLabel> heroBonusInfoLabel{this, "heroBonusInfoLabel"};
   std::array<Ref<GalleryView>, 3> galleries;

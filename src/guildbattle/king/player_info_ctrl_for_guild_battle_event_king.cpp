@@ -106,6 +106,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
       KingApRecovery::CountdownText(next, Times::Now(), king ? king->ApRecoverAmount : 0);
   TimeToRecoverApBalloon->SetActive(text.has_value());
   if (text) TimeToRecoverApLabel->SetText(*text);
+  // The faint's balloon counts down to the moment the server stands the player up.
+  const std::optional<std::string> revive = state->TimeToRevive();
+  StunBalloonLabel->SetText(!revive           ? "気絶中　回復を待とう"
+                            : revive->empty() ? "気絶中　まもなく復活"
+                                              : Format("気絶中　あと{0}で復活", *revive));
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {

@@ -57,6 +57,7 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Wired<Bar> ApBar{this, "PlayerApBar"};
   Wired<Label> MemberCountLabel{this, "MemberCountLabel"};
   Wired<SceneObject> StunBalloon{this, "StunBalloon"};
+  Wired<Label> StunBalloonLabel{this, "StunBalloonLabel"};
   Wired<SceneObject> RecoverApEffectRoot{this, "RecoverApEffectRoot"};
   Wired<SceneObject> TimeToRecoverApBalloon{this, "TimeToRecoverApBalloon"};
   Wired<Label> TimeToRecoverApLabel{this, "TimeToRecoverApLabel"};

@@ -259,7 +259,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   kingInfoResurrectionNameLabel->SetText(KingLabel());
   kingInfoResurrectionLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
   if (kingInfoResurrectionRoot->ActiveSelf()) kingInfoResurrectionRoot->SetActive(false);
-  kingInfoResurrectionRoot->SetActive(true);
+  ShowBand(kingInfoResurrectionRoot);
   meteoritePhaseHeroBonusDisplay();
   kingDragonPhase1Appearance();
   phase1StartMeteoriteAppearanceBegin();
@@ -270,7 +270,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   phaseUIActive(BATTLE_PHASE::Meteor);
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
-  meteoritePurposeDescriptionRoot->SetActive(true);
+  ShowBand(meteoritePurposeDescriptionRoot);
   co_await Seconds(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
 }
@@ -289,7 +289,7 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
   BarrierPhaseTimeUpdate();
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
-  barrierPurposeDescriptionRoot->SetActive(true);
+  ShowBand(barrierPurposeDescriptionRoot);
   co_await Seconds(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
 }
@@ -302,7 +302,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   kingNameLabel->SetText(KingLabel());
   kingLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
   FinishPlayingAtomicMotion();
-  barrierBreakDescriptionRoot->SetActive(true);
+  ShowBand(barrierBreakDescriptionRoot);
   kingPhaseChangeUI();
   kingPhaseHeroBonusDisplay();
   if (barrierBreakDescriptionAnimator && barrierBreakDescriptionAnimator->HasState("KingPurposeDescriptionBB")) {
@@ -332,7 +332,8 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
   if (status == STATUS::Normal) {
     // The barrier held: the king's finisher falls on the guild.
     if (DragonBreakUIEffectTemplate) {
-      KsCommon::AddChild(UIStartEffectRootTransform, DragonBreakUIEffectTemplate)->SetLocalY(DRAGON_BREAK_EFFECT_Y);
+      Announce(DragonBreakUIEffectTemplate);
+      announcements.back()->SetLocalY(DRAGON_BREAK_EFFECT_Y);
     }
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, FINISHER_SOUND);
     co_await Seconds(FINISHER_WINDUP_SECONDS);

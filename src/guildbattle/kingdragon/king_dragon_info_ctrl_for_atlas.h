@@ -90,6 +90,15 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
 
   // The panels.
   void phaseUIActive(BATTLE_PHASE p);
+  // The bands under the king's face share one place, and the words that burst over the screen as a phase ends come
+  // before them: a band waits for the word and for the king's banner before it, then puts the others away, so that
+  // no two banners of the battle ever lie on each other. A later band takes the place of one still waiting.
+  Routine ShowBand(Ref<SceneObject> band);
+  // The phase that the bands tell of is over: its word is about to burst over them.
+  void HideBands();
+  // Plays a word over the screen, which the bands wait for.
+  void Announce(const Template& effect, Vec3 at = Vec3(0));
+  bool AnnouncementPlays() const;
   void PhaseSyncUpdate(BATTLE_PHASE p);
   void BarrierPhaseTimeUpdate();
   void ShowAttackDamage();
@@ -251,6 +260,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   KingDisplayParts::OwnTouchBlock touchBlock{BlockHold::ForEffect{}};
   Wired<Animator> RootAnimator{this, "RootAnimator", Need::Optional};
   Wired<SceneObject> UIStartEffectRootTransform{this, "UIStartEffectRootTransform"};
+  std::vector<Ref<SceneObject>> announcements;
+  int bandsAsked = 0;
 
   // Of the stage, found when the display starts, beside the base's.
   Ref<Animator> cameraControlRootAnimator;

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/async_changer.h"
@@ -30,6 +31,8 @@ constexpr float COUNT_STEP_MILLISECONDS = 50;
 constexpr float BLINK_BELOW_SECONDS = 10;
 constexpr Vec3 NEW_DIGIT_POSITIONS[] = {{26.2f, -46.5f, 0}, {-8.2f, -46.5f, 0}, {-42.4f, -46.5f, 0}};
 constexpr Vec3 FULL_SCREEN_EFFECT_POSITION{0, 60, 0};
+// A band waits no longer than this for the word or the banner before it.
+constexpr double BAND_WAIT_LIMIT_SECONDS = 3;
 constexpr char BLANK_DIGIT[] = "~";
 
 int HeroBonusCount() {
@@ -55,6 +58,42 @@ void KingDragonInfoCtrlForAtlas::updateCrushingCount() {
   if (level == beforeKingLevel) return;
   beforeKingLevel = level;
   kingCrushingCountLabel->SetText(Format("竜王Lv.[fff99e]{0}[-] 撃破", level - 1));
+}
+
+Routine KingDragonInfoCtrlForAtlas::ShowBand(Ref<SceneObject> band) {
+  const int mine = ++bandsAsked;
+  const Ref<Animation> bannerClip = kingInfoResurrectionRoot->GetInChildren<Animation>(Inactive::Include);
+  const auto bannerPlays = [&] {
+    return band != kingInfoResurrectionRoot && kingInfoResurrectionRoot->ActiveInHierarchy() && bannerClip &&
+           bannerClip->IsPlaying();
+  };
+  const double from = Clock::Time();
+  co_await Until(
+      [&] { return (!AnnouncementPlays() && !bannerPlays()) || Clock::Time() - from > BAND_WAIT_LIMIT_SECONDS; });
+  if (mine != bandsAsked) co_return;
+  HideBands();
+  band->SetActive(true);
+}
+
+void KingDragonInfoCtrlForAtlas::HideBands() {
+  for (const Ref<SceneObject>& band :
+       {Ref<SceneObject>(kingInfoResurrectionRoot), Ref<SceneObject>(meteoritePurposeDescriptionRoot),
+        Ref<SceneObject>(barrierPurposeDescriptionRoot), Ref<SceneObject>(barrierBreakDescriptionRoot)}) {
+    band->SetActive(false);
+  }
+}
+
+void KingDragonInfoCtrlForAtlas::Announce(const Template& effect, Vec3 at) {
+  if (!effect) return;
+  HideBands();
+  const Ref<SceneObject> word = KsCommon::AddChild(UIStartEffectRootTransform, effect, at);
+  std::erase_if(announcements, [](const Ref<SceneObject>& one) { return !one; });
+  announcements.push_back(word);
+}
+
+bool KingDragonInfoCtrlForAtlas::AnnouncementPlays() const {
+  return std::ranges::any_of(announcements,
+                             [](const Ref<SceneObject>& one) { return one && one->ActiveInHierarchy(); });
 }
 
 void KingDragonInfoCtrlForAtlas::phaseUIActive(BATTLE_PHASE p) {
@@ -356,20 +395,17 @@ Ref<SceneObject> KingDragonInfoCtrlForAtlas::PlayDamageSeatEffect() {
 }
 
 void KingDragonInfoCtrlForAtlas::Play2DMeteoBreakEffect() {
-  if (MeteoBreakUIEffectTemplate) {
-    KsCommon::AddChild(UIStartEffectRootTransform, MeteoBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
-  }
+  Announce(MeteoBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
 }
 
 void KingDragonInfoCtrlForAtlas::Play2DBarrierBreakEffect() {
-  if (BarrierBreakUIEffectTemplate) {
-    KsCommon::AddChild(UIStartEffectRootTransform, BarrierBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
-  }
+  Announce(BarrierBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
 }
 
 void KingDragonInfoCtrlForAtlas::Play2DDefeatEffect() {
   if (!DragonDefeatEffectTemplate) return;
-  const Ref<SceneObject> effect = KsCommon::AddChild(UIStartEffectRootTransform, DragonDefeatEffectTemplate);
+  Announce(DragonDefeatEffectTemplate);
+  const Ref<SceneObject> effect = announcements.back();
   const int level = LiveKing() ? LiveKing()->Level : 0;
   if (const Ref<SpriteLabel> label = effect->GetInChildren<SpriteLabel>(Inactive::Include)) {
     label->SetText(std::to_string(std::clamp(level - 1, 1, 999)));

@@ -55,7 +55,13 @@ void GuildBattlePopupHub::Init() {
 }
 
 void GuildBattlePopupHub::ShowStun() {
-  if (stunBalloon) stunBalloon->SetActive(LiveBattle()->HitPoint < 1 && Gauges->Parent() != gaugesHome);
+  if (!stunLabel) return;
+  const Ref<GuildDataManager> state = LiveBattle();
+  stunLabel->Object()->SetActive(state->HitPoint < 1);
+  const std::optional<std::string> revive = state->TimeToRevive();
+  stunLabel->SetText(!revive           ? "気絶中"
+                     : revive->empty() ? "気絶中　まもなく復活"
+                                       : Format("気絶中　あと{0}", *revive));
 }
 
 void GuildBattlePopupHub::FitHp() {

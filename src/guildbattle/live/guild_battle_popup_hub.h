@@ -10,6 +10,7 @@
 #include "base/params.h"
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "engine/widgets/label.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 
 namespace olvane {
@@ -77,7 +78,7 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   Wired<AsyncChanger> HpValue{this, "HpValue"};
   Wired<Bar> HpProgress{this, "HpProgress"};
   // Beside the gauges of the guild battle, while the player is stunned.
-  Wired<SceneObject> stunBalloon{this, "GaugeStunBalloon", Need::Optional};
+  Wired<Label> stunLabel{this, "GaugeStunLabel", Need::Optional};
 
   std::vector<Ref<SceneObject>> popups;
   Ref<GuildBattleHeartPopup> _userHeartPopup;

@@ -1,8 +1,10 @@
 #include "model/livebattle/guild_data_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
+#include "base/format.h"
 #include "base/per_run.h"
 #include "base/random.h"
 #include "base/sequences.h"
@@ -85,7 +87,10 @@ void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
 
   MaxActionPoint = MaxAp();
   ActionPoint = User::Me()->Ap;
+  StunnedAt.reset();
+  enteringAnswer = true;
   SetResponseBattleData();
+  enteringAnswer = false;
 
   // A special attack that is already in force is not played again.
   if (isKingBattle && GuildBattleKing && GuildBattleKing->IsAtlas() && GuildBattleKing->SpecialInvokedAt) {
@@ -117,6 +122,7 @@ void GuildDataManager::SetResponseBattleData() {
   const Rec<User> me = User::Me();
   MaxHitPoint = GuildBattle->Status->MaxHP(me->GuildUser());
   HitPoint = GuildBattle->Status->HP(me->GuildUser());
+  TakeStun(enteringAnswer);
   // Against a king the screen counts AP itself.
   if (!IsGuildBattleEventKing) {
     MaxActionPoint = me->MaxAp;
@@ -136,6 +142,33 @@ void GuildDataManager::SetResponseBattleData() {
   AliveAllyFrontCount = CountAlive(*GuildBattle, *GuildBattle->Status, AllyFrontSize());
   const auto enemyMatch = EnemyExt::AsMatch(GuildBattle->Enemy);
   AliveEnemyFrontCount = enemyMatch ? CountAlive(*enemyMatch, *GuildBattle->EnemyStatus, EnemyFrontSize()) : 1;
+}
+
+// The faint that the battle's own record of the player dates is taken as it stands; one that a later status brings
+// began when it arrived, since pushes come as soon as the server has them.
+void GuildDataManager::TakeStun(bool dated) {
+  if (HitPoint >= 1) return StunnedAt.reset();
+  if (StunnedAt) return;
+  const Rec<GuildUser> guildUser = User::Me()->GuildUser();
+  const auto member = Seq::FirstOrNull(GuildBattle->GuildBattleMembers,
+                                       [&](const auto& one) { return guildUser && one->GuildUserId == guildUser->Id; });
+  const bool recorded = dated && member && member->StunAt && *member->StunAt <= Times::Now() &&
+                        (!member->RevivedAt || *member->RevivedAt < *member->StunAt);
+  StunnedAt = recorded ? *member->StunAt : Times::Now();
+}
+
+std::optional<DateTime> GuildDataManager::ReviveAt() const {
+  const Rec<GlobalSetting> setting = GlobalSetting::instance();
+  if (HitPoint >= 1 || !StunnedAt || !setting || setting->GuildBattleReviveSeconds <= 0) return std::nullopt;
+  return StunnedAt->AddSeconds(setting->GuildBattleReviveSeconds);
+}
+
+std::optional<std::string> GuildDataManager::TimeToRevive() const {
+  const std::optional<DateTime> at = ReviveAt();
+  if (!at) return std::nullopt;
+  const auto left = static_cast<std::int64_t>(std::ceil((*at - Times::Now()).TotalSeconds()));
+  if (left <= 0) return std::string();
+  return Format("{0}:{1:00}", left / 60, left % 60);
 }
 
 // Each entry is kept with the row that it was made from, when that came with it, so that it can be kept small.

@@ -53,6 +53,8 @@ class GuildDataManager : public Component {
   int MaxActionPoint = 0;
   int ActionPoint = 0;
   int AliveAllyFrontCount = 0;
+  // When the player fainted, by the server's clock, while the player lies fainted.
+  std::optional<DateTime> StunnedAt;
   int AliveEnemyFrontCount = 0;
   int RemainCheers = 0;
   std::vector<int> GuildStampIds;
@@ -100,6 +102,9 @@ class GuildDataManager : public Component {
   void StatusRefresh(const Data& answer);
   // Works out again all that follows from `GuildBattle`.
   void SetResponseBattleData();
+  // `dated` takes the faint's moment from the battle's record of the player, which only the entering answer brings.
+  void TakeStun(bool dated);
+  bool enteringAnswer = false;
 
   void UpdateLastMessageUnixTime(std::int64_t time);
   void UpdateLastBattleLogUnixTime(std::int64_t time);
@@ -138,6 +143,11 @@ class GuildDataManager : public Component {
 
   bool AllyAllAlive() const { return AliveAllyFrontCount == AllyFrontSize(); }
   bool AllyAllStun() const { return AliveAllyFrontCount == 0; }
+  // When the server stands the fainted player up again; none while the player stands, or when the server has not
+  // said how long a faint lasts.
+  std::optional<DateTime> ReviveAt() const;
+  // The time left until then as "0:42", whole seconds rounded up; "" once it is due, and none when it is not told.
+  std::optional<std::string> TimeToRevive() const;
   bool EnemyAllAlive() const { return AliveEnemyFrontCount == EnemyFrontSize(); }
   bool EnemyAllStun() const { return AliveEnemyFrontCount == 0; }
   // More than half of both front rows together.

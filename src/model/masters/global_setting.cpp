@@ -27,7 +27,8 @@ TABLE(GlobalSetting, "global_settings",
               DragonBattleHighCostSrBorder, RookieSupportStartAt, RookieExpSupportLevelEnd, MaxDeckTypesCount,
               GuildBattleInitialLatencyTerm, GuildBattleInitialLatencyWait, DamageRankingStartAt, DamageRankingPageUrl,
               GainSkillLevelStartAt, TreasureBoxStartAt, AlwaysMagicChainStartAt, MaxFollow, MaxSilentFollow,
-              FollowersOpenAt, SkillSortOpenAt, NotifyBattleJoinOpenAt, BattleCurrentLogLimit));
+              FollowersOpenAt, SkillSortOpenAt, NotifyBattleJoinOpenAt, BattleCurrentLogLimit,
+              GuildBattleReviveSeconds));
 
 int GlobalSetting::AppChangeDayHour() { return instance() ? instance()->SwitchDayHour.value_or(0) : 0; }
 

@@ -51,6 +51,7 @@ struct GlobalSetting : Record<GlobalSetting> {
   DateTime SkillSortOpenAt;
   DateTime NotifyBattleJoinOpenAt;
   int BattleCurrentLogLimit = 0;
+  int GuildBattleReviveSeconds = 0;  // how long a fainted member lies before the server stands him up; 0 untold
 
   // Null until the table has arrived; of the rules below only `AppChangeDayHour` works without it.
   static Rec<GlobalSetting> instance() { return First(); }

@@ -15,6 +15,8 @@ class TutorialBlock : public Component {
   Wired<SceneObject> Arrow{this, "Arrow"};
   // Where the pointed control stands: above the sheet and above a line of the story left open over it.
   Wired<SceneObject> Front{this, "tutorialFront"};
+  // Says where the tap is wanted when the sheet has taken one.
+  Wired<SceneObject> Hint{this, "tutorialHint"};
 };
 
 }  // namespace olvane

@@ -119,6 +119,7 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   Routine Wait(float seconds);
   void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt = 0, float arrowScale = 1);
   void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
+  Routine AnswerTapOffGuide(Vec3 at);
 
   std::shared_ptr<TutorialScript> script;
   Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "backgroundDownload"};
@@ -129,6 +130,8 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   // The pointed control has been tapped, though its action may still be playing.
   bool userActed = false;
   Ref<SceneObject> currentTutorialCutin;
+  // Counts the sheet's answers, so that only the latest one takes its hint away.
+  int offGuideTaps = 0;
 };
 
 }  // namespace olvane

@@ -1,5 +1,7 @@
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/screen.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "model/preferences/setting.h"
@@ -16,6 +18,12 @@ namespace {
 constexpr float ARROW_TIP_BELOW = 104;
 constexpr float ARROW_TIP_INTO = 12;
 constexpr float ARROW_ABOVE_A_POINT = 150;
+// The hint that answers a tap off the pointed control stands under it, or this far above the arrow, and this far from
+// the control and from the screen's edges.
+constexpr float HINT_ABOVE_ARROW = 120;
+constexpr float HINT_MARGIN = 16;
+constexpr Vec2 HINT_HALF{210, 32};
+constexpr float HINT_SECONDS = 2.5f;
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
@@ -124,7 +132,8 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
 void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt, float arrowScale) {
   const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
   const Ref<SceneObject> root = block->Root;
-  reset = [this, element, root, parent = element->Parent(), place = element->SiblingIndex(),
+  const Ref<SceneObject> hint = block->Hint;
+  reset = [this, element, root, hint, parent = element->Parent(), place = element->SiblingIndex(),
            position = element->LocalPosition(), scale = element->LocalScale()] {
     if (element && parent) {
       element->SetParent(parent);
@@ -136,6 +145,7 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
       element->Destroy();
     }
     if (root) root->SetActive(false);
+    if (hint) hint->SetActive(false);
     reset = nullptr;
   };
 
@@ -149,6 +159,36 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   block->Arrow->SetLocalPosition(element->LocalPosition() + Vec3(0, above, 0) + arrowOffset);
   block->Arrow->SetLocalEuler(Vec3(0, 0, -arrowTilt));
   block->Arrow->SetLocalScale(Vec3(arrowScale, arrowScale, 1));
+
+  // The sheet keeps every other control from the player; a tap on it says where the tap is wanted, under the pointed
+  // control, or over the arrow when the control stands too low for it, and within the screen.
+  hint->SetActive(false);
+  const float screenTop = Screen::SIZE.y / 2 - HINT_HALF.y - HINT_MARGIN;
+  const float screenSide = Screen::SIZE.x / 2 - HINT_HALF.x - HINT_MARGIN;
+  const Vec3 middle =
+      element->LocalPosition() + (box.Empty() ? Vec3() : Vec3(box.Center().x * element->LocalScale().x, 0, 0));
+  Vec3 at(
+      middle.x,
+      element->LocalPosition().y + (box.Empty() ? 0 : box.min.y * element->LocalScale().y) - HINT_HALF.y - HINT_MARGIN,
+      0);
+  if (at.y < -screenTop) at.y = block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW;
+  at.x = std::clamp(at.x, -screenSide, screenSide);
+  at.y = std::clamp(at.y, -screenTop, screenTop);
+  const Ref<TouchArea> sheet = block->Block->Get<TouchArea>();
+  sheet->onClick.Clear();
+  sheet->onClick.Add(this, [this, at] {
+    if (waitingUserAction) AnswerTapOffGuide(at);
+  });
+}
+
+Routine TutorialManager::AnswerTapOffGuide(Vec3 at) {
+  const Ref<SceneObject> hint = World::FindComponent<TutorialBlock>()->Hint;
+  const int mine = ++offGuideTaps;
+  hint->SetLocalPosition(at);
+  hint->SetActive(true);
+  hint->Get<Animation>()->Play();
+  co_await Seconds(HINT_SECONDS);
+  if (hint && mine == offGuideTaps) hint->SetActive(false);
 }
 
 void TutorialManager::ListenTo(const Ref<SceneObject>& element, const TutorialData& step) {
