@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -15,6 +16,8 @@
 #include "guild/screens.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
+#include "home/rewards/treasure_get_item_ctrl.h"
+#include "home/rewards/treasure_get_mask_ctrl.h"
 #include "home/screens.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/prefs_x.h"
@@ -390,7 +393,24 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     return std::stoll(text);
   };
   player.Tap("startButton");
-  WaitForPage<HomeQuestPage>().Sees("タップして閉じる");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Shot("guildbattle/win_reward_on_home", 0.8f);
+  // The win's banner lies on none of the home's buttons: those under it step aside while it stands (the stamp card's
+  // button comes back below).
+  {
+    Rect banner;
+    for (const Ref<Sprite>& art : World::FindComponents<Sprite>()) {
+      if (art->SpriteName() == "treasure_title_win") banner = Placement(*art->Object()).Bounds();
+    }
+    ASSERT_FALSE(banner.Empty()) << "no banner names the win";
+    for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>()) {
+      if (button->Object()->GetInParent<TreasureGetItemCtrl>() ||
+          button->Object()->GetInParent<TreasureGetMaskCtrl>()) {
+        continue;
+      }
+      EXPECT_TRUE(banner.Intersect(Placement(*button->Object()).Bounds()).Empty())
+          << "the win's banner lies on " << button->Object()->Name();
+    }
+  }
   EXPECT_EQ(counted(), before) << "the win's gold before its box is opened";
   player.Wait(1.5f).TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Sees("3,000ギル").Wait(3).Shot("guildbattle/join_stamp");

@@ -1,6 +1,8 @@
 #include "home/rewards/home_treasure_ctrl.h"
 
 #include "engine/animation/animator.h"
+#include "engine/controls/button.h"
+#include "engine/render/placement.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/rewards/treasure_get_item_ctrl.h"
@@ -12,6 +14,9 @@ namespace {
 
 constexpr float UNSKIPPABLE_SECONDS = 0.8f;
 constexpr float CLOSING_SECONDS = 1;
+// The banner's slam ends in this time.
+constexpr float BANNER_LANDS_SECONDS = 0.3f;
+constexpr float BANNER_WATCH_SECONDS = 0.1f;
 
 }  // namespace
 
@@ -44,6 +49,29 @@ Routine HomeTreasureCtrl::showRewardCutin(Template cutin) {
   co_await Seconds(HomeQuestSetting::Instance()->DELEY_TREASURE_GET);
   m_rewardCutin = cutin.Instantiate(HomePageRoot);
   m_rewardCutin->SetLocalPosition(HomeQuestSetting::Instance()->POSITION_TREASURE_GET);
+  // The banner lands over the top of the home: the home's buttons under it, those that show later too, step aside
+  // while it stands, rather than show cut by it, and come back with it gone.
+  co_await Seconds(BANNER_LANDS_SECONDS);
+  const Ref<SceneObject> banner = m_rewardCutin ? m_rewardCutin->FindDeep("title") : nullptr;
+  if (!banner) co_return;
+  // Where it stands once landed, not where it flies off to as it goes.
+  const Rect landed = Placement(*banner).Bounds();
+  std::vector<Ref<SceneObject>> aside;
+  while (m_rewardCutin) {
+    for (const Ref<Button>& button : HomePageRoot->GetAllInChildren<Button>()) {
+      const Ref<SceneObject> object = button->Object();
+      if (object->IsWithin(*m_rewardCutin) || object->GetInParent<TreasureGetItemCtrl>() ||
+          object->GetInParent<TreasureGetMaskCtrl>() || Placement(*object).Bounds().Intersect(landed).Empty()) {
+        continue;
+      }
+      object->SetActive(false);
+      aside.push_back(object);
+    }
+    co_await Seconds(BANNER_WATCH_SECONDS);
+  }
+  for (const Ref<SceneObject>& object : aside) {
+    if (object) object->SetActive(true);
+  }
 }
 
 Routine HomeTreasureCtrl::PlayGetTreasure(std::vector<HomeRewardModel> rewards) {
