@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <regex>
+#include <set>
 
 #include "server/calendar.h"
 #include "server/page_template.h"
@@ -308,6 +309,35 @@ TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
         const auto [seen, isNew] = guildByFace.emplace((*card)["image_number"].Int(), guildId.Int());
         EXPECT_TRUE(isNew) << (name.empty() ? "default" : name) << ", " << list << ": guilds " << seen->second
                            << " and " << guildId.Int() << " wear one face";
+      }
+    }
+  }
+}
+
+// The two sides of a battle that is still to be fought show their members side by side (their front lines, their log
+// and its faces), and no member wears the face of one on the other side: a face is the picture of a member's leader
+// card, and two evolutions of one unit share it.
+TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    for (const Row& battle : world["guild_battles"].All()) {
+      if (battle["totaled"].Bool() || battle["cancelled"].Bool()) continue;
+      // Each face by the guild that shows it.
+      std::map<std::int64_t, std::set<std::int64_t>> guildsByFace;
+      for (const Row& match : world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}})) {
+        for (const Row& member : world["guild_users"].Where({{"guild_id", match["guild_id"]}})) {
+          const Row* card = world["cards"].Find(member["leader_card_id"]);
+          if (card) guildsByFace[(*card)["image_number"].Int()].insert(match["guild_id"].Int());
+        }
+      }
+      for (const auto& [face, guilds] : guildsByFace) {
+        EXPECT_EQ(guilds.size(), 1u) << (name.empty() ? "default" : name) << ", battle " << battle.Id() << ": face "
+                                     << face << " is worn on both sides";
       }
     }
   }
