@@ -276,10 +276,13 @@ WORLD_FIGURES {
       {"kingLevelLabel", "KingInfoFor", [](const Seen& seen) { return KingColumn(seen, "level"); }, 0, 1, "",
        &IsHeldByTheKingsFall},
       // The header's line names the king, its level and its HP, as the battle knows them: counted from the end, as the
-      // king's name comes first.
-      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "level"); }, -3, 1},
+      // king's name comes first. Beside the king's gauge it names what the gauge's panel does, the fallen king's
+      // while its fall plays.
+      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "level"); }, -3, 1,
+       "", &IsHeldByTheKingsFall},
       {"KingLineLabel", "GuildBattleEventKingPage", &KingHp, -2, 1, "", &IsHeldByTheKingsFall},
-      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, -1, 1},
+      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, -1, 1,
+       "", &IsHeldByTheKingsFall},
       {"MemberCountLabel", "GuildBattleEventKingPage", &StandingAgainstTheKing, 0, 1, "", &IsHeldByAPresentation},
       {"MemberCountLabel", "GuildBattleEventKingPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {

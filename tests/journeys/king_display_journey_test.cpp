@@ -500,6 +500,43 @@ TEST_F(AtlasDefendJourney, TheHeadsLineAndTheKingsGaugeReadOneHpOnEveryFrame) {
                   .ends_with("HP " + KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp)));
 }
 
+// As the king falls, the head names the king that its panel still shows, its level and its HP of its own most, until
+// the panel gives way to the next level's.
+TEST_F(AtlasDefendJourney, TheHeadsLineNamesTheKingItsPanelShowsAsItFalls) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }, 15).Wait(0.5f);
+  const int falling = State()->GuildBattleKing->Level;
+  server["guild_battle_kings"].At(1)["hp"] = 1;
+  std::string differed;
+  int compared = 0;
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor(
+      [&] {
+        const Ref<SceneObject> panel = World::Find("kingInfoRoot");
+        if (panel && panel->ActiveInHierarchy()) {
+          const std::vector<std::int64_t> line = FiguresOf(player.Find("KingLineLabel")->Get<Label>()->PlainText());
+          const std::vector<std::int64_t> level = FiguresOf(player.Find("kingLevelLabel")->Get<Label>()->PlainText());
+          const std::vector<std::int64_t> hp = FiguresOf(player.Find("kingHpValueLabel")->Get<Label>()->PlainText());
+          ++compared;
+          if (differed.empty() && line.size() >= 3 && level.size() == 1 && hp.size() == 2 &&
+              std::vector(line.end() - 3, line.end()) != std::vector{level[0], hp[0], hp[1]}) {
+            differed = player.Find("KingLineLabel")->Get<Label>()->PlainText() + " over the panel's Lv." +
+                       std::to_string(level[0]) + " " + std::to_string(hp[0]) + "/" + std::to_string(hp[1]);
+          }
+        }
+        return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging();
+      },
+      20);
+  EXPECT_EQ(differed, "");
+  EXPECT_GT(compared, 60);
+  EXPECT_EQ(State()->GuildBattleKing->Level, falling + 1);
+}
+
 // A finisher and a hero's call that would come only after the battle's end count down to that end, not past it: a
 // minute before the end they read 2:18 and 1:22.
 TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {

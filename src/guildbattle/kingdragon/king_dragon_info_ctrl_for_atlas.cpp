@@ -300,7 +300,8 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   kingDragonPhase3Appearance();
   phaseUIActive(BATTLE_PHASE::Defeat);
   kingNameLabel->SetText(KingLabel());
-  kingLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
+  shownKingLevel = LiveLevel();
+  kingLevelLabel->SetText(Format("Lv. {0}", shownKingLevel));
   FinishPlayingAtomicMotion();
   ShowBand(barrierBreakDescriptionRoot);
   kingPhaseChangeUI();

@@ -65,6 +65,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
   std::optional<std::int64_t> ShownKingHp() override;
+  std::optional<int> ShownKingLevel() override;
+  std::optional<std::int64_t> ShownKingMaxHp() override;
   void PositionSaveFor3DObject() override;
   void OutOfScreenFor3DObject() override;
   void InOfScreenFor3DObject() override;
@@ -287,6 +289,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   int beforeKingLevel = 1;
   // The most HP of the king the panel names: a fallen king's gauge empties against its own, not the next level's.
   std::int64_t shownKingMaxHp = 0;
+  int shownKingLevel = 0;
   // The HP that the gauge's number reads, once it has been set.
   std::optional<std::int64_t> labelKingHp;
   std::int64_t totalDamage = 0;

@@ -365,10 +365,21 @@ void KingDragonInfoCtrlForAtlas::UpdateHpAndBarrier() {
   }
 }
 
-// Only the last phase shows the king's HP.
+// Only the last phase's panel shows the king's HP, and it stands on while the king falls, until the next level's
+// meteors come.
 std::optional<std::int64_t> KingDragonInfoCtrlForAtlas::ShownKingHp() {
-  if (phase != BATTLE_PHASE::Defeat) return std::nullopt;
+  if (!kingInfoRoot->ActiveSelf()) return std::nullopt;
   return labelKingHp;
+}
+
+std::optional<int> KingDragonInfoCtrlForAtlas::ShownKingLevel() {
+  if (!kingInfoRoot->ActiveSelf() || shownKingLevel <= 0) return std::nullopt;
+  return shownKingLevel;
+}
+
+std::optional<std::int64_t> KingDragonInfoCtrlForAtlas::ShownKingMaxHp() {
+  if (!kingInfoRoot->ActiveSelf()) return std::nullopt;
+  return shownKingMaxHp;
 }
 
 // Damage numbers and effects.

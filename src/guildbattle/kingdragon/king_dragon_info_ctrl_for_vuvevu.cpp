@@ -85,13 +85,14 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   const Ref<GuildDataManager> live = LiveBattle();
   const Rec<olvane::King> master = king ? king->King() : nullptr;
   kingNameLabel->SetText(master ? master->Label : std::string());
-  kingLevelLabel->SetText(Format("Lv. {0}", king ? king->Level : 0));
+  ShowLevel(king ? king->Level : 0);
   // The bar moves in its time; the number says at once the HP that the bar moves to.
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
     const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
     labelKingHp = kingHpAsyncChanger->ValueLong();
-    kingHpValueLabel->SetText(KingDisplayParts::HpText(*labelKingHp, data ? data->KingMaxHp : 0));
+    labelKingMaxHp = data ? data->KingMaxHp : 0;
+    kingHpValueLabel->SetText(KingDisplayParts::HpText(*labelKingHp, *labelKingMaxHp));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
   kingBarrierAsyncChanger->InitInt(updateDuration, [this](Ref<SceneObject>, int value) {
@@ -118,6 +119,13 @@ bool KingDragonInfoCtrlForVuvevu::IsShowingAFall() const {
 void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }
 
 std::optional<std::int64_t> KingDragonInfoCtrlForVuvevu::ShownKingHp() { return labelKingHp; }
+std::optional<int> KingDragonInfoCtrlForVuvevu::ShownKingLevel() { return labelKingLevel; }
+std::optional<std::int64_t> KingDragonInfoCtrlForVuvevu::ShownKingMaxHp() { return labelKingMaxHp; }
+
+void KingDragonInfoCtrlForVuvevu::ShowLevel(int level) {
+  labelKingLevel = level;
+  kingLevelLabel->SetText(Format("Lv. {0}", level));
+}
 
 void KingDragonInfoCtrlForVuvevu::refreshGauges() {
   const Ref<GuildDataManager> live = LiveBattle();
@@ -174,9 +182,7 @@ void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   if (!king) return;
   // The level of a king that has fallen changes once its death and its banner have played: the header named the next
   // level while 「竜王Lv.3 撃破!」 still played.
-  if (!isDying && !defeatBanner && kingLevelValue == king->Level) {
-    kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
-  }
+  if (!isDying && !defeatBanner && kingLevelValue == king->Level) ShowLevel(king->Level);
   refreshGauges();
   if (IsPlayingAtomicMotion || !kingDragonAnimator || !barrierAnimator) return;
 
@@ -372,7 +378,7 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
 // it said Lv.1 over an empty gauge while the next level already struck.
 Routine KingDragonInfoCtrlForVuvevu::showNextLevelAfterFall() {
   co_await Until([this] { return !isDying && !defeatBanner; });
-  if (const Rec<GuildBattleKing> king = LiveKing()) kingLevelLabel->SetText(Format("Lv. {0}", king->Level));
+  if (const Rec<GuildBattleKing> king = LiveKing()) ShowLevel(king->Level);
   refreshGauges();
 }
 

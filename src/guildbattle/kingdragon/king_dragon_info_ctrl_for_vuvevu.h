@@ -59,6 +59,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
   std::optional<std::int64_t> ShownKingHp() override;
+  std::optional<int> ShownKingLevel() override;
+  std::optional<std::int64_t> ShownKingMaxHp() override;
   void PositionSaveFor3DObject() override;
   void OutOfScreenFor3DObject() override;
   void InOfScreenFor3DObject() override;
@@ -129,7 +131,9 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Wired<Label> kingNameLabel{this, "kingNameLabel"};
   Wired<Label> kingLevelLabel{this, "kingLevelLabel"};
   // The HP that the gauge's number reads, once it has been set.
-  std::optional<std::int64_t> labelKingHp;
+  std::optional<std::int64_t> labelKingHp, labelKingMaxHp;
+  std::optional<int> labelKingLevel;
+  void ShowLevel(int level);
   Wired<AsyncChanger> kingHpAsyncChanger{this, "kingHpAsyncChanger"};
   Wired<Bar> kingHpSubColorProgressBar{this, "kingHpSubColorProgressBar"};
   Wired<Label> kingHpValueLabel{this, "kingHpValueLabel"};
