@@ -249,6 +249,43 @@ TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, 2), "01");
 }
 
+// A later target takes one early tap as meant for the target before it while that one is undecided, and a first early
+// tap as its own miss once the one before is decided: the player who let the first ring pass, tapped the second too
+// soon and again in time hits it, and one who tapped the third too soon has missed it, whatever the next tap.
+TEST_F(BossBattleJourney, AnEarlyTapIsForgivenOnlyWhileTheTargetBeforeIsUndecided) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 3);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  const auto early = [&](int window) {
+    player.WaitFor([&] { return Page()->TargetWindowsOpened() == window && !Page()->InHitTime(); }, 10);
+    player.TapAt(SCREEN_CENTRE);
+  };
+  const auto inTime = [&] {
+    player.WaitFor([] { return Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
+    player.WaitFor([] { return !Page()->InHitTime(); }, 5);
+  };
+  // The first ring runs out untouched; the second is tapped early, then in time.
+  early(2);
+  inTime();
+  // The third is tapped early; had that tap been forgiven, a tap in its hit time would hit it.
+  early(3);
+  for (int frame = 0; frame < 120 && Page()->TargetWindowsOpened() == 3; ++frame) {
+    if (Page()->InHitTime()) {
+      player.TapAt(SCREEN_CENTRE);
+      break;
+    }
+    player.Wait(1.0f / 60);
+  }
+  for (int slot = 3; slot < orbs; ++slot) {
+    player.WaitFor([&] { return Page()->TargetWindowsOpened() == slot + 1; }, 10);
+    inTime();
+  }
+  player.WaitFor([] { return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK; }, 30);
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), "010" + std::string(orbs - 3, '1') + ",");
+}
+
 // The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.
 TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
   SetDragonHp(1000000);

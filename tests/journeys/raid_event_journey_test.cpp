@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/format.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
@@ -870,6 +871,40 @@ TEST_F(RaidEventJourney, AnOlderListOfFightersTakesNoOneAwayAndLowersNoDamage) {
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   player.WaitFor([&] { return server.Count(channel) > polls; }, 10).Wait(3);
   player.Sees("300,000").Sees("200,000").Sees(second);
+}
+
+// One who joins after a mate's attack is pushed without an attack of his own: that push counts him among those who
+// fight though it is the last to come, and no attack of the player's plays to hold it.
+TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  for (const int user : {3, 4}) {
+    server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", 1},
+                                          {"user_id", user},
+                                          {"use_rp", 20},
+                                          {"point", 200},
+                                          {"rescue_point", 0},
+                                          {"given_damage", 1000 * user},
+                                          {"max_damage", 1000 * user},
+                                          {"combo_count", 1},
+                                          {"default_attack_count", 1},
+                                          {"created_at", server.World().Now() - 600}});
+  }
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  const auto others = [] { return Battle()->Object()->FindById("mvpOthersLabel")->Get<Label>()->Text(); };
+  const std::int64_t before = server::AttendCount(server.World(), battle);
+  ASSERT_GE(before, 3);
+
+  server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+  const std::string hp = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
+  player.WaitFor([&] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text() == hp; }, 10);
+  const int polls = server.Count("sub/" + battle["_secret"].Text());
+  server::JoinBattle(server.World(), battle, 5);
+  player.WaitFor([&] { return server.Count("sub/" + battle["_secret"].Text()) > polls; }, 10).Wait(3);
+  EXPECT_EQ(others(), Format("ほか {0} 人", before + 1 - 3));
 }
 
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, counts

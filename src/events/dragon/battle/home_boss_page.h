@@ -108,6 +108,8 @@ class HomeBossPage : public BasePage {
   // A target's window is open now, and a tap would hit it.
   bool IsTargetWindowOpen() const { return openWindows > 0; }
   bool InHitTime() const { return windowsInHitTime > 0; }
+  // How many of this attack's target windows have opened so far.
+  int TargetWindowsOpened() const { return windowsOpened; }
   bool ShowsMissHint() const { return missHint->ActiveSelf(); }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
@@ -235,6 +237,7 @@ class HomeBossPage : public BasePage {
   bool canSceneCutTap = false;
   int openWindows = 0;
   int windowsInHitTime = 0;
+  int windowsOpened = 0;
   bool missHintGiven = false;
   // Given and not yet answered by a hit: it shows again with the player's next attack.
   bool missHintOwed = false;

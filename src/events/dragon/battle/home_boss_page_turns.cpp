@@ -131,6 +131,7 @@ Routine HomeBossPage::PlayerAttackImpl() {
 
   const int count = std::min(static_cast<int>(param.userCards.size()), ATTACK_MAX_COUNT);
   isTrueTargets.assign(count, TargetStateKind::Null);
+  windowsOpened = 0;
   canTargetTap = true;
   targetTasks.clear();
   for (int k = 0; k < count; ++k) {
@@ -201,6 +202,7 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   bool decided = false;
   targetTapTrigger = false;
   openWindows += 1;
+  windowsOpened += 1;
   bool counted = false;
   while (timer > 0) {
     timer -= Clock::DeltaTime();
