@@ -12,6 +12,8 @@
 #include <set>
 #include <string_view>
 
+#include "tests/support/frame_waits.h"
+
 namespace olvane {
 namespace {
 
@@ -35,6 +37,14 @@ struct Options {
 std::vector<Declaration>& Declarations() {
   static std::vector<Declaration> declarations;
   return declarations;
+}
+
+// What the watch on the frames' waits has found in the benchmark that runs now.
+constexpr std::string_view FAULTY_FRAMES = "frames_waiting_too_long";
+
+int& FaultyFrames() {
+  static int faulty = 0;
+  return faulty;
 }
 
 Options& Chosen() {
@@ -213,8 +223,22 @@ Limit TimesLimit(std::string figure, double times, std::string benchmark) {
 
 benchmark::internal::Benchmark* Declare(const char* name, std::function<void(benchmark::State&)> run,
                                         std::vector<Limit> limits, ShortForm shortForm) {
+  // The frames that a benchmark's journeys step are held to what they wait as a test's are, on every screen and in
+  // every repetition: a sleep in each frame of a screen, or a long one in a single frame (the first opening of a
+  // screen, which the least of the repetitions and the warm frames would leave out), is the player's to wait through.
+  // A screen opened again and again is judged by all its frames, as a visit is shorter than a stay that is judged.
+  FrameWaits::JudgeEachScreenAsOne();
+  FrameWaits::ReportTo([](const std::string& fault) {
+    std::fprintf(stderr, "%s\n", fault.c_str());
+    ++FaultyFrames();
+  });
+  if (!limits.empty()) limits.push_back(CountLimit(std::string(FAULTY_FRAMES), 0));
   benchmark::internal::Benchmark* registered =
-      benchmark::RegisterBenchmark(name, [run = std::move(run)](benchmark::State& state) { run(state); });
+      benchmark::RegisterBenchmark(name, [run = std::move(run)](benchmark::State& state) {
+        FaultyFrames() = 0;
+        run(state);
+        state.counters[std::string(FAULTY_FRAMES)] = FaultyFrames();
+      });
   Declarations().push_back({name, std::move(limits), shortForm, registered});
   return registered;
 }

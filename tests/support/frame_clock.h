@@ -1,8 +1,12 @@
 #pragma once
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <ctime>
-#include <fstream>
 
 namespace olvane {
 
@@ -21,10 +25,20 @@ inline double WallMilliseconds() {
 
 // How long the calling thread has stood ready to run while other work held the cores, as the kernel counts it; 0
 // where it does not.
+// Read into a buffer of its own, so that a frame that is timed allocates nothing for it.
 inline double QueuedMilliseconds() {
-  std::ifstream stats("/proc/thread-self/schedstat");
-  double running = 0, queued = 0;
-  return stats >> running >> queued ? queued / 1e6 : 0;
+  const int stats = open("/proc/thread-self/schedstat", O_RDONLY | O_CLOEXEC);
+  if (stats < 0) return 0;
+  std::array<char, 128> text{};
+  const ssize_t read = ::read(stats, text.data(), text.size() - 1);
+  close(stats);
+  if (read <= 0) return 0;
+  char* end = nullptr;
+  std::strtod(text.data(), &end);
+  if (end == text.data()) return 0;
+  char* queuedEnd = nullptr;
+  const double queued = std::strtod(end, &queuedEnd);
+  return queuedEnd == end ? 0 : queued / 1e6;
 }
 
 // A moment by both clocks: the thread's CPU time misses a frame that waits (a blocking read, a lock), the wall clock

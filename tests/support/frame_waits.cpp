@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <fstream>
 #include <string_view>
+#include <utility>
 
 namespace olvane {
 namespace {
@@ -25,11 +27,47 @@ bool IsAsleep(std::string_view place) {
   return std::ranges::any_of(SLEEPS, [&](std::string_view sleep) { return place.find(sleep) != place.npos; });
 }
 
+void FailTheTest(const std::string& fault) { ADD_FAILURE() << fault; }
+
+FrameWaits::Report& Reported() {
+  static FrameWaits::Report report = &FailTheTest;
+  return report;
+}
+
+bool& IsEachScreenOne() {
+  static bool isOne = false;
+  return isOne;
+}
+
 }  // namespace
+
+FrameWaits::Report FrameWaits::ReportTo(Report report) { return std::exchange(Reported(), report); }
+
+void FrameWaits::JudgeEachScreenAsOne(bool isOne) { IsEachScreenOne() = isOne; }
+
+void FrameWaits::Waits::Add(double waited) {
+  ++frames[std::min(STEPS, static_cast<std::size_t>(waited / STEP_MS))];
+  ++count;
+}
+
+FrameWaits::Waits& FrameWaits::Waits::operator+=(const Waits& more) {
+  for (std::size_t step = 0; step <= STEPS; ++step) frames[step] += more.frames[step];
+  count += more.count;
+  return *this;
+}
+
+// The one that half of the others wait less than.
+double FrameWaits::Waits::Median() const {
+  std::size_t below = 0, step = 0;
+  while (step < STEPS && below + static_cast<std::size_t>(frames[step]) <= count / 2) below += frames[step++];
+  return static_cast<double>(step) * STEP_MS;
+}
 
 FrameWaits::FrameWaits() = default;
 
 FrameWaits::~FrameWaits() {
+  EndStay();
+  for (const auto& [judged, waits] : screens) Judge(judged, waits);
   isOver = true;
   if (watcher.joinable()) watcher.join();
 }
@@ -52,29 +90,28 @@ void FrameWaits::End(const std::string& now, const FrameClock& spent) {
     screen = now;
   }
   const double waited = spent.Waited();
-  stay.push_back(waited);
+  stay.Add(waited);
   const double slept = asleep * std::chrono::duration<double, std::milli>(LOOK_EVERY).count();
   if (waited >= LONGEST_MS && slept >= waited / 2) {
-    ADD_FAILURE() << fmt::format(
+    Reported()(fmt::format(
         "a frame of {} waited {:.1f} ms beside {:.1f} ms of work, asleep on a timer, a poll or a socket for about "
         "{:.0f} ms of it: the player waits through it",
-        screen, waited, spent.cpu, slept);
+        screen, waited, spent.cpu, slept));
   }
 }
 
 void FrameWaits::EndStay() {
-  if (stay.size() >= STAY_FRAMES) {
-    std::vector<double> sorted = stay;
-    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    if (median >= MEDIAN_MS) {
-      ADD_FAILURE() << fmt::format(
-          "the frames of {} waited {:.1f} ms each (the median of {}): a sleep, a lock or a read in every frame, "
-          "which the player waits through",
-          screen, median, stay.size());
-    }
-  }
-  stay.clear();
+  if (stay.count == 0) return;
+  IsEachScreenOne() ? void(screens[screen] += stay) : Judge(screen, stay);
+  stay = {};
+}
+
+void FrameWaits::Judge(const std::string& judged, const Waits& waits) const {
+  if (waits.count < STAY_FRAMES || waits.Median() < MEDIAN_MS) return;
+  Reported()(fmt::format(
+      "the frames of {} waited {:.1f} ms each (the median of {}): a sleep, a lock or a read in every frame, which the "
+      "player waits through",
+      judged, waits.Median(), waits.count));
 }
 
 void FrameWaits::Watch() {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
 #include <atomic>
+#include <map>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include "tests/support/frame_clock.h"
 
@@ -17,6 +18,14 @@ namespace olvane {
 // of a core) as long as it likes, but never a sleep.
 class FrameWaits {
  public:
+  // Where a frame that waited too long is told: a test fails by default; a benchmark counts it among its figures.
+  using Report = void (*)(const std::string& fault);
+  // Gives the one it replaces.
+  static Report ReportTo(Report report);
+  // From now on the stays on one screen are judged as one, once the watch ends: a benchmark opens a screen again and
+  // again, each time for fewer frames than a stay needs, and the player waits through each of them alike.
+  static void JudgeEachScreenAsOne(bool isOne = true);
+
   // The median frame of a stay of at least `STAY_FRAMES`.
   static constexpr double MEDIAN_MS = 4;
   static constexpr std::size_t STAY_FRAMES = 30;
@@ -39,14 +48,32 @@ class FrameWaits {
   // Judges the last stay, as the journey ends.
   void EndStay();
 
+  // The frames of a stay by what each waited, in steps of a tenth of a millisecond up to the longest counted, which
+  // holds all longer: a frame counted allocates nothing.
+  struct Waits {
+    static constexpr std::size_t STEPS = 1000;
+    static constexpr double STEP_MS = 0.1;
+    void Add(double waited);
+    Waits& operator+=(const Waits& more);
+    // The median frame's wait, to a step.
+    double Median() const;
+
+    std::array<int, STEPS + 1> frames{};
+    std::size_t count = 0;
+  };
+
  private:
   FrameClock Begin();
   void End(const std::string& screen, const FrameClock& spent);
   // Looks at what the frame's thread is waiting in, while a frame runs long.
   void Watch();
 
+  void Judge(const std::string& judged, const Waits& waits) const;
+
   std::string screen;
-  std::vector<double> stay;
+  Waits stay;
+  // The screens' stays so far, where each screen is judged as one.
+  std::map<std::string, Waits> screens;
   int frameThread = 0;
   // When the running frame began, by the wall clock; 0 between frames.
   std::atomic<double> frameBegan = 0;

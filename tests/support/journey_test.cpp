@@ -200,23 +200,25 @@ void JourneyTest::AdvanceClocks() {
 }
 
 void JourneyTest::StepClient() {
-  // A benchmark times its frames itself.
-  if (!testing::UnitTest::GetInstance()->current_test_info()) {
-    app->GetEngine().Step(frameSeconds);
-  } else {
-    waits.Frame(ScreenInFront(), [&] { app->GetEngine().Step(frameSeconds); });
-  }
+  // A benchmark times its frames itself, and counts what the watch on their waits tells it.
+  waits.Frame(ScreenInFront(), [&] { app->GetEngine().Step(frameSeconds); });
   ++framesEnded;
 }
 
-// The page, and the popup over it.
-std::string JourneyTest::ScreenInFront() const {
+// The page, and the popup over it; named again only when either changes, so that a frame that shows what the last one
+// did allocates nothing for it.
+const std::string& JourneyTest::ScreenInFront() {
   const Ref<PageManager> pages = PageManager::InstanceOrNull();
-  std::string screen = pages ? pages->CurrentPageName() : std::string(Scenes::ActiveName());
-  if (const Ref<SceneObject> popup = pages ? PopupManager::FindFrontShownPopup() : nullptr) {
-    screen += " under " + popup->Name();
+  const std::string& page = pages ? pages->CurrentPageName() : Scenes::ActiveName();
+  const Ref<SceneObject> popup = pages ? PopupManager::FindFrontShownPopup() : nullptr;
+  static const std::string none;
+  const std::string& popupName = popup ? popup->Name() : none;
+  if (page != frontPage || popupName != frontPopup || frontScreen.empty()) {
+    frontPage = page;
+    frontPopup = popupName;
+    frontScreen = popup ? page + " under " + popupName : page;
   }
-  return screen;
+  return frontScreen;
 }
 
 // A shot shows what a player would see once the pictures on the screen have been decoded, which happens away from the

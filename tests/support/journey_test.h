@@ -113,7 +113,7 @@ class JourneyTest : public testing::Test, protected Playable {
   void AwaitServer();
   void NoteTheWay();
   void NoteTheButtons();
-  std::string ScreenInFront() const;
+  const std::string& ScreenInFront();
 
   std::unique_ptr<App> app;
   int launches = 0;
@@ -124,6 +124,8 @@ class JourneyTest : public testing::Test, protected Playable {
   FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;
+  // The screen in front as the last frame found it, its page and its popup.
+  std::string frontScreen, frontPage, frontPopup;
   FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};
 };
 

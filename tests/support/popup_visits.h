@@ -90,6 +90,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn", "進化する"},
     {"SelectHelloPopup", "menuButton/フレンド", "一括あいさつ"},
     {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ"},
+    {"GuildBattleInfoPopup", "battleButtonInBattle", "情報", "guild_battle_running"},
+    {"GuildBattleEventKingHeroPopup", "battleButtonInBattle", "HeroButton", "king_vuvevu"},
+    {"RaidBattleItemUsePopup", "raid_support_button/ギルド救援", "feverItemButton", "raid"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -100,9 +103,6 @@ struct PopupNotWeighed {
 
 inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"HeartPopup_Single", "ドラブレ opened it alone, and after the battle's other popups showed none: no visit yet"},
-    {"GuildBattleInfoPopup", "the battle's 情報, which the taps reach in a battle that runs: no visit written yet"},
-    {"GuildBattleEventKingHeroPopup",
-     "the king battle's 英雄, which the taps reach in a battle that runs: no visit written yet"},
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
     {"OverlayButtonBackPopup",
      "the tournament's page opens on its qualifying result, which a tap must take away first: no visit written yet"},
@@ -111,7 +111,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
-    {"RaidBattleItemUsePopup", "no visit written yet"},
     {"StatusAllocateFinishPopup", "each decision spends points that the world gives once: the visits run out of them"},
 };
 

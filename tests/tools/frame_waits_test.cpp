@@ -1,0 +1,89 @@
+#include "tests/support/frame_waits.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/frame_clock.h"
+
+namespace olvane {
+namespace {
+
+std::vector<std::string>& Told() {
+  static std::vector<std::string> told;
+  return told;
+}
+
+// A frame that sleeps waits; one that works does not, however long it works.
+void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Work(int milliseconds) {
+  const double end = ThreadMilliseconds() + milliseconds;
+  while (ThreadMilliseconds() < end) {
+  }
+}
+
+TEST(FrameWaitsTest, ASleepInEveryFrameOfAStayOrALongOneInASingleFrameIsToldAndWorkIsNot) {
+  struct Case {
+    const char* what;
+    int frames;
+    void (*frame)(int);
+    int milliseconds;
+    // One frame of the stay, the last, sleeps this long instead.
+    int lastSleeps = 0;
+    bool isTold;
+  };
+  const Case cases[] = {
+      {"6 ms of sleep in each of 40 frames", 40, &Sleep, 6, 0, true},
+      {"2 ms of sleep in each of 40 frames", 40, &Sleep, 2, 0, false},
+      {"6 ms of sleep in each of 29 frames, a stay too short to judge", 29, &Sleep, 6, 0, false},
+      {"6 ms of work in each of 40 frames", 40, &Work, 6, 0, false},
+      {"one frame of 150 ms of sleep among quick ones", 5, &Sleep, 0, 150, true},
+      {"one frame of 150 ms of work among quick ones", 5, &Sleep, 0, -150, false},
+  };
+  const FrameWaits::Report before = FrameWaits::ReportTo([](const std::string& fault) { Told().push_back(fault); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Told().clear();
+    {
+      FrameWaits waits;
+      for (int frame = 0; frame < c.frames; ++frame) {
+        const bool isLast = frame == c.frames - 1;
+        waits.Frame("Screen", [&] {
+          if (isLast && c.lastSleeps > 0) return Sleep(c.lastSleeps);
+          if (isLast && c.lastSleeps < 0) return Work(-c.lastSleeps);
+          c.frame(c.milliseconds);
+        });
+      }
+    }
+    EXPECT_EQ(!Told().empty(), c.isTold) << (Told().empty() ? "" : Told().front());
+  }
+  FrameWaits::ReportTo(before);
+}
+
+// A benchmark opens a screen again and again for fewer frames each time than a stay needs: it judges each screen by
+// all of its frames.
+TEST(FrameWaitsTest, ShortStaysOnAScreenThatWaitEachFrameAreToldWhenEachScreenIsJudgedAsOne) {
+  const FrameWaits::Report before = FrameWaits::ReportTo([](const std::string& fault) { Told().push_back(fault); });
+  for (const bool isOne : {false, true}) {
+    SCOPED_TRACE(isOne ? "each screen as one" : "each stay");
+    Told().clear();
+    FrameWaits::JudgeEachScreenAsOne(isOne);
+    {
+      FrameWaits waits;
+      for (int visit = 0; visit < 6; ++visit) {
+        for (int frame = 0; frame < 10; ++frame) waits.Frame("Page under Popup", [] { Sleep(6); });
+        for (int frame = 0; frame < 10; ++frame) waits.Frame("Page", [] {});
+      }
+    }
+    ASSERT_EQ(Told().size(), isOne ? 1 : 0);
+    if (isOne) EXPECT_NE(Told().front().find("Page under Popup"), std::string::npos) << Told().front();
+  }
+  FrameWaits::JudgeEachScreenAsOne(false);
+  FrameWaits::ReportTo(before);
+}
+
+}  // namespace
+}  // namespace olvane
