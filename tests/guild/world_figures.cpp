@@ -159,6 +159,17 @@ WORLD_FIGURES {
   // And its bests since the founding: the most BP of one battle, and the strongest blow.
   figures.push_back({"maxGetBpLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "max_gained_bp"); }});
   figures.push_back({"maxDamageLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "max_damage"); }});
+  // The badges of the search's top page: the requests to join the player's guild that wait for an answer, and the
+  // guilds' invitations that wait for the player's.
+  figures.push_back(
+      {"waitingSubmitButtonBadgeText", "GuildSearchTopPage", [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+         if (!member) return std::nullopt;
+         return seen.world["guild_user_requests"].Count({{"guild_id", (*member)["guild_id"]}});
+       }});
+  figures.push_back({"scountedsButtonBadgeText", "GuildSearchTopPage", [](const Seen& seen) {
+                       return std::optional(seen.world["guild_user_scouts"].Count({{"scouted_user_id", seen.me}}));
+                     }});
   // The members in the seats and those without one, on the position pages, and how many seats of each kind wait for a
   // member.
   AddPositionRowFigures<ListItemPositionUserCtrl>(figures);
