@@ -236,6 +236,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap("leftArrow");
     ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
     player.Shot("tutorial/many_slimes", 0.3f);
+    // The arrows took the player to the second place and went: the field's slimes are hunted where they stand.
+    EXPECT_FALSE(player.CanTap("leftArrow") || player.CanTap("rightArrow")) << "the field's arrows stay for the hunt";
+    const Ref<SceneObject> swipeArea = PageManager::GetCurrentPageObject()->FindById("fieldChangeTrigger");
+    EXPECT_FALSE(swipeArea && swipeArea->ActiveInHierarchy()) << "the field can be swiped away from the hunt";
     // The player traces the slimes between the fairy's lines until all sixteen are down.
     const auto hunting = [&] {
       return PageManager::IsCurrentPage<HomeQuestPage>() && !(withDragonBattle && player.CanSee("野生のドラゴン"));
