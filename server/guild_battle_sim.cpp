@@ -577,15 +577,16 @@ void Advance(World& world, Row& match, Time at) {
     if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + reviveSeconds <= at) {
       seat["hp"] = seat["max_hp"].Int() / 2;
       seat["revived_at"] = at;
-      // A member who gets up by himself says so in the log, as one raised by a mate's heal does.
-      if (!guildBattle) continue;
+      // A member who gets up by himself says so in the log, as one raised by a mate's heal does. A battle against a
+      // king tells its guild of the row with the king's own rows.
       Row log = NewLog(world, match, seat, kKindOther);
       log["created_at"] = at;
       log["short_text"] = fmt::format("{}が気絶から立ち上がった！", NameOf(world, seat));
       // The row shows its whole text, as a row without an orb's picture does.
       log["text"] = fmt::format("{}\n気絶して{}秒、HPが{}まで戻った。", log["short_text"].Text(), reviveSeconds,
                                 Comma(seat["hp"].Int()));
-      logs.push_back(DescribeLog(Keep(world, std::move(log))));
+      const Row& kept = Keep(world, std::move(log));
+      if (guildBattle) logs.push_back(DescribeLog(kept));
     }
   }
   if (!match["heart_start_at"].IsNull()) {

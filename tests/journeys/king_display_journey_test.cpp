@@ -434,9 +434,10 @@ TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGe
   player.Wait(0.5f);
   ExpectTheServersTimeToRevive(server, balloon());
 
-  // Up again, the player's skills stand as ever.
+  // Up again, the player's skills stand as ever, and the log says who got up.
   SkipTime(TimeSpan::FromSeconds(31));
   player.WaitFor([] { return State()->HitPoint > 0; }, 15).DoesNotSee("StunBalloon");
+  player.Sees(server.Me()["label"].Text() + "が気絶から立ち上がった！").Shot("king/revived_by_itself");
   player.Tap("攻撃").Sees("たたかう").DoesNotSee("気絶中はスキルを使えません");
 }
 
