@@ -18,6 +18,7 @@
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
+#include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/presentation/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/tutorial/screens.h"
@@ -143,6 +144,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
         },
         "the sword")
         .Wait(1);
+    // The taps that read the guide's lines away leave the sword where it stands: only the swipe draws it.
+    const Ref<NormalGachaMain> draw = World::FindComponent<NormalGachaMain>();
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(draw->Phase(), NormalGachaMain::GACHA_PHASE::START_WAIT_SWORD) << "drawn before the guide was done";
     player.Swipe(Toward::Up);
     ReadUntil([this] { return player.CanSee("タップで次へ"); }, "the first unit").Shot("tutorial/first_unit", 0.3f);
     EXPECT_FALSE(InSight("CutinDozuzuEffectUr")) << "the fairy's sparkles went on over the unit's face";
