@@ -47,8 +47,8 @@ void OpenDeckSkillListCtrl::switchTab(TabState state) {
 
 void OpenDeckSkillListCtrl::BuildPanel(TabState state) {
   switch (state) {
-    case TabState::Front: return viewSkillList(UserDeck::LINE::Front, FrontSkillRoot);
-    case TabState::Back: return viewSkillList(UserDeck::LINE::Back, BackSkillRoot);
+    case TabState::Front: return ViewSkillList(UserDeck::LINE::Front, FrontSkillRoot);
+    case TabState::Back: return ViewSkillList(UserDeck::LINE::Back, BackSkillRoot);
     case TabState::Dragon:
       return viewHeartList(SetBreaks(deck->UserMainBeasts(), &UserBeast::UserBeastHeart, &UserBeastHeart::HeartId,
                                      Seq::Select(deck->UserDeckHearts(), &UserDeckHeart::HeartId)),
@@ -68,7 +68,7 @@ std::vector<OpenDeckSkillListCtrl::ViewDeckSkillInfo> OpenDeckSkillListCtrl::cre
   return Seq::OrderBy(infos, [](const ViewDeckSkillInfo& info) { return info.Skill->Id; });
 }
 
-void OpenDeckSkillListCtrl::viewSkillList(UserDeck::LINE line, const Ref<SceneObject>& panel) {
+void OpenDeckSkillListCtrl::ViewSkillList(UserDeck::LINE line, const Ref<SceneObject>& panel) {
   const std::vector<ViewDeckSkillInfo> infos = createViewDeckSkillInfosByLine(line);
   ShowNoneLabel(panel, infos.empty());
   const auto makeRow = [this, infos, line, panel](std::size_t index) {

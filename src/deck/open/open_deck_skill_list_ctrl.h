@@ -32,7 +32,7 @@ class OpenDeckSkillListCtrl : public Component {
   void switchTab(TabState state);
   void BuildPanel(TabState state);
   std::vector<ViewDeckSkillInfo> createViewDeckSkillInfosByLine(UserDeck::LINE line) const;
-  void viewSkillList(UserDeck::LINE line, const Ref<SceneObject>& panel);
+  void ViewSkillList(UserDeck::LINE line, const Ref<SceneObject>& panel);
   template <class OwnedBreak>
   void viewHeartList(const RecList<OwnedBreak>& rows, const Ref<SceneObject>& panel);
 

@@ -112,7 +112,7 @@ Routine HomeBingoMissionPopup::initImpl(Params param) {
   initBingoPanels();
   bannerCtrl->UpdateBanner(update->Banners);
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
-  updateBattleMissionPanelLoop();
+  UpdateBattleMissionPanelLoop();
 
   if (isExistClearedPanel) Setting::HomeMission::SetIsShowedBingoStory(true);
   if (!Setting::HomeMission::IsShowedBingoStory()) {
@@ -249,7 +249,7 @@ Routine HomeBingoMissionPopup::InitPanel(Rec<Mission> mission, int index, PanelS
   });
 }
 
-Routine HomeBingoMissionPopup::updateBattleMissionPanelLoop() {
+Routine HomeBingoMissionPopup::UpdateBattleMissionPanelLoop() {
   while (true) {
     if (battleMissionPanelLabel) updateBattleMissionPanel();
     co_await Seconds(BATTLE_PANEL_INTERVAL);

@@ -65,7 +65,7 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   void initBingoPanels();
   void ShowCompletedLines();
   Routine InitPanel(Rec<Mission> mission, int index, PanelStatus status);
-  Routine updateBattleMissionPanelLoop();
+  Routine UpdateBattleMissionPanelLoop();
   void updateBattleMissionPanel();
   void OpenMissionList(int tab);
   void initDetailPopup(const Rec<Mission>& mission);

@@ -239,13 +239,13 @@ Routine GuildRegionBattleCtrl::Init(Data answer) {
   const bool isExistHistory = last && last->Date != DateTime::MinValue();
   enableHistoryButton->SetActive(isExistHistory);
   disableHistoryButton->SetActive(!isExistHistory);
-  playOpening(*guildScore);
+  PlayOpening(*guildScore);
   showDevilText();
 }
 
 // What the screen opens with: the final result, the unions' distribution or the last battle's result, once each for a
 // player who was there, else the map as it stands.
-void GuildRegionBattleCtrl::playOpening(const GuildRegionBattleGuildScore& guildScore) {
+void GuildRegionBattleCtrl::PlayOpening(const GuildRegionBattleGuildScore& guildScore) {
   const Rec<User> me = User::Me();
   const Rec<BattleInfo>& last = regionData->LastBattleInfo;
   const DateTime lastBattleSchedule = last ? last->GetBattleSchedule() : DateTime::MinValue();

@@ -174,7 +174,7 @@ class GuildRegionBattleCtrl : public Component {
   void updateUI(Rec<BattleInfo> info, const std::optional<RecList<GuildRegionBattleRegionStatus>>& statuses,
                 std::vector<OptionalUnionId> owners, std::optional<std::vector<std::int64_t>> attackable,
                 OptionalUnionId attacked, std::optional<std::vector<std::int64_t>> activity, bool isHistory);
-  void playOpening(const GuildRegionBattleGuildScore& guildScore);
+  void PlayOpening(const GuildRegionBattleGuildScore& guildScore);
   void updateLatestInfoUI();
   void showHeaderFooter();
   void hideHeaderFooter();

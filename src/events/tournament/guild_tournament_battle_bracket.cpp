@@ -110,12 +110,12 @@ Routine GuildTournamentBattleQualifyingResultCtrl::randomRatingImpl(float timer)
 
 void GuildTournamentBattleTournamentCtrl::Init(const TournamentData& data) {
   tournamentBattleInfos = data.BattleInfos;
-  if (guildLines.empty()) collectGuildLines();
+  if (guildLines.empty()) CollectGuildLines();
   viewGuildInfo(data.GuildInfos);
   viewTournamentLine(data.CurrentBattlePhase());
 }
 
-void GuildTournamentBattleTournamentCtrl::collectGuildLines() {
+void GuildTournamentBattleTournamentCtrl::CollectGuildLines() {
   guildLines.resize(nameLabels.size());
   for (std::size_t i = 0; i < guildLines.size(); ++i) {
     GuildLine& line = guildLines[i];

@@ -64,7 +64,7 @@ class GuildTournamentBattleTournamentCtrl : public Component {
   void Init(const TournamentData& data);
 
  private:
-  void collectGuildLines();
+  void CollectGuildLines();
   void viewGuildInfo(const RecList<GuildInfo>& guilds);
   void viewTournamentLine(TournamentEnum::BATTLE_END_COUNT count);
   void StartTournament();

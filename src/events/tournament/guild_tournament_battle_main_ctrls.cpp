@@ -218,13 +218,13 @@ void GuildTournamentBattleTopMainBattleCtrl::ActionSelectedRank(std::vector<std:
   objUIRoot->SetActive(true);
   topMainAnimator->Play(AnimationStateKey::MAIN_BATTLE_TABLE_CHANGE_IDEL, 0);
   oddsCtrl->UpdateOddsForecast();
-  showTop4Tabs();
+  ShowTop4Tabs();
   forecastYetText->SetActive(!tournamentData->IsBet());
   updateForecastButton();
   updateForecastResultView();
 }
 
-void GuildTournamentBattleTopMainBattleCtrl::showTop4Tabs() {
+void GuildTournamentBattleTopMainBattleCtrl::ShowTop4Tabs() {
   oddsButtonTop4Off->SetActive(false);
   oddsButtonTop8Off->SetActive(true);
   oddsButtonTop4On->SetActive(true);
@@ -261,7 +261,7 @@ void GuildTournamentBattleTopMainBattleCtrl::OnClickChangeForecast() {
 
 void GuildTournamentBattleTopMainBattleCtrl::OnClickShowOddsTop4() {
   oddsMainAnimator->Play(AnimationStateKey::MAIN_BATTLE_TABLE_CHANGE_TOP4, 0);
-  showTop4Tabs();
+  ShowTop4Tabs();
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::OnClickShowOddsTop8() {

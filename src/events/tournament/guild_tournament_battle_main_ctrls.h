@@ -80,7 +80,7 @@ class GuildTournamentBattleTopMainBattleCtrl : public Component {
   Routine waitForecastCtrl();
   void updateForecastButton();
   void updateForecastResultView();
-  void showTop4Tabs();
+  void ShowTop4Tabs();
 
   Wired<Label> tournamentBattleTarmLabel{this, "tournamentBattleTarmLabel"};
   Wired<SceneObject> notInBracketLabel{this, "notInBracketLabel"};

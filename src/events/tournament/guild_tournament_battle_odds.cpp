@@ -51,10 +51,10 @@ void GuildTournamentBattleOddsCtrl::UpdateOddsForecast() {
       break;
     default: break;
   }
-  for (const BATTLE_PHASE kind : kinds) updateOddsResult(kind);
+  for (const BATTLE_PHASE kind : kinds) UpdateOddsResult(kind);
 }
 
-void GuildTournamentBattleOddsCtrl::updateOddsResult(BATTLE_PHASE phase) {
+void GuildTournamentBattleOddsCtrl::UpdateOddsResult(BATTLE_PHASE phase) {
   struct Ruled {
     std::vector<int> winner;
     std::vector<int> loser;

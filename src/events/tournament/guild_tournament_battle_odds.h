@@ -20,7 +20,7 @@ class GuildTournamentBattleOddsCtrl : public Component {
   void Init(SharedData data);
   void updateOdds();
   void UpdateOddsForecast();
-  void updateOddsResult(TournamentEnum::BATTLE_PHASE phase);
+  void UpdateOddsResult(TournamentEnum::BATTLE_PHASE phase);
   SharedData tournamentData;
 
  private:

@@ -91,19 +91,19 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(ChangeParams param) {
   co_return true;
 }
 
-Ref<SceneObject> GuildTournamentBattlePage::makeBG(const std::string& name) {
+Ref<SceneObject> GuildTournamentBattlePage::MakeBG(const std::string& name) {
   return ResourceUtil::InstantiateTemplate(name, topBGTemplateCreateRoot);
 }
 
 Routine GuildTournamentBattlePage::Init(Params param) {
   openEvent = GuildTournamentBattle::OpenEvent();
   if (openEvent && openEvent->BeforePredictTerm() && openEvent->Id != PrefsX::GetLong(PREFS_KEY_TOURNAMENT_ID)) {
-    co_await playOpening();
+    co_await PlayOpening();
     PageManager::GetTransitionEffect()->Hide();
   }
 
   if (param.GetValueOrDefault<bool>(PARAM_TERM, false)) {
-    bgObj = makeBG(QUALIFYING_BG);
+    bgObj = MakeBG(QUALIFYING_BG);
     const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_QUALIFYING, topTemplateCreateRoot);
     co_await top->Get<GuildTournamentBattleTopQualifyingCtrl>()->Init(param);
     co_return;
@@ -122,19 +122,19 @@ Routine GuildTournamentBattlePage::Init(Params param) {
   const RESULT_ANIMATOR_TYPE production = checkBattleResultPlay(data);
   if (production != RESULT_ANIMATOR_TYPE::NONE) {
     isBetBgm = production == RESULT_ANIMATOR_TYPE::FORECAST;
-    bgObj = makeBG(isBetBgm ? FORECAST_BG : MAIN_BATTLE_BG);
-    playResult(production, param);
+    bgObj = MakeBG(isBetBgm ? FORECAST_BG : MAIN_BATTLE_BG);
+    PlayResult(production, param);
     co_return;
   }
   isBetBgm = chosen == FORECAST_BG;
   if (param.Contains(PARAM_OPEN_RESULT)) {
-    bgObj = makeBG(MAIN_BATTLE_BG);
+    bgObj = MakeBG(MAIN_BATTLE_BG);
     ResourceUtil::InstantiateTemplate(FINAL_RESULT_PAGE, topTemplateCreateRoot)
         ->Get<EventTournamentBattleFinalResult>()
         ->Init(param);
     co_return;
   }
-  bgObj = makeBG(chosen);
+  bgObj = MakeBG(chosen);
   const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_MAIN_BATTLE, topTemplateCreateRoot);
   top->Get<GuildTournamentBattleTopMainBattleCtrl>()->Init(
       param, topTemplateCreateRoot.Get(), Bind(this, [this](bool isMainBattleBG) { ChangeBG(isMainBattleBG); }));
@@ -150,7 +150,7 @@ RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const Tour
   return RESULT_ANIMATOR_TYPE::NONE;
 }
 
-Routine GuildTournamentBattlePage::playResult(RESULT_ANIMATOR_TYPE production, Params param) {
+Routine GuildTournamentBattlePage::PlayResult(RESULT_ANIMATOR_TYPE production, Params param) {
   CommonHeaderCtrl::Hide();
   CommonFooterCtrl::Hide();
   PageManager::GetTransitionEffect()->Hide();
@@ -188,7 +188,7 @@ Routine GuildTournamentBattlePage::playResult(RESULT_ANIMATOR_TYPE production, P
       param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
-Routine GuildTournamentBattlePage::playOpening() {
+Routine GuildTournamentBattlePage::PlayOpening() {
   // The page is still being built, out of sight; the opening that plays meanwhile must be seen.
   ShowRoot();
   CommonHeaderCtrl::Hide();
@@ -210,7 +210,7 @@ Routine GuildTournamentBattlePage::ChangeBG(bool isMainBattleBG) {
   co_await Seconds(BG_CHANGE_WAIT);
   if (bgObj) bgObj->Destroy();
   co_await NextFrame();
-  bgObj = makeBG(isMainBattleBG ? MAIN_BATTLE_BG : FORECAST_BG);
+  bgObj = MakeBG(isMainBattleBG ? MAIN_BATTLE_BG : FORECAST_BG);
 }
 
 }  // namespace olvane::TournamentBattle

@@ -32,9 +32,9 @@ class GuildTournamentBattlePage : public BasePage {
   Routine ChangeBG(bool isMainBattleBG);
 
  private:
-  Routine playOpening();
-  Routine playResult(TournamentEnum::RESULT_ANIMATOR_TYPE production, Params param);
-  Ref<SceneObject> makeBG(const std::string& name);
+  Routine PlayOpening();
+  Routine PlayResult(TournamentEnum::RESULT_ANIMATOR_TYPE production, Params param);
+  Ref<SceneObject> MakeBG(const std::string& name);
 
   Wired<SceneObject> topBGTemplateCreateRoot{this, "topBGTemplateCreateRoot"};
   Wired<SceneObject> topTemplateCreateRoot{this, "topTemplateCreateRoot"};

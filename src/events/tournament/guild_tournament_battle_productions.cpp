@@ -96,7 +96,7 @@ void GuildTournamentBattleBattleResultCtrl::viewUpdateLine(BATTLE_END_COUNT coun
   loseTournamentLine(phase, isSecondMask, true);
 }
 
-Routine GuildTournamentBattleBattleResultCtrl::closingSpeeches() {
+Routine GuildTournamentBattleBattleResultCtrl::ClosingSpeeches() {
   co_await updateText(SPEECH_LOSERS, false);
   co_await WaitClick();
   co_await updateText(SPEECH_PLACINGS, false);
@@ -116,7 +116,7 @@ Routine GuildTournamentBattleBattleResultCtrl::firstAnimatorCtrl() {
   battleResultAnimator->Play(AnimationStateKey::MAIN_BATTLE_RESULT_FIRST_02, 0);
   co_await updateText(SPEECH_WINNERS, true);
   co_await WaitClick();
-  co_await closingSpeeches();
+  co_await ClosingSpeeches();
 }
 
 Routine GuildTournamentBattleBattleResultCtrl::secondAnimatorCtrl() {
@@ -133,7 +133,7 @@ Routine GuildTournamentBattleBattleResultCtrl::secondAnimatorCtrl() {
   battleResultAnimator->Play(AnimationStateKey::MAIN_BATTLE_RESULT_SECOND_02, 0);
   co_await updateText(SPEECH_WINNERS, true);
   co_await WaitClick();
-  co_await closingSpeeches();
+  co_await ClosingSpeeches();
 }
 
 // ---- The final result production.

@@ -34,7 +34,7 @@ class GuildTournamentBattleBattleResultCtrl : public GuildTournamentAnimatorBase
   void viewGuildInfo();
   Routine firstAnimatorCtrl();
   Routine secondAnimatorCtrl();
-  Routine closingSpeeches();
+  Routine ClosingSpeeches();
 
   Wired<Animator> battleResultAnimator{this, "battleResultAnimator"};
   WiredList<Label> nameLabels{this, "brName"};

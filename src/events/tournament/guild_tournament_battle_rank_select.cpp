@@ -62,7 +62,7 @@ void GuildTournamentBattleRankSelect::Init(SharedData data, Rec<GuildTournamentB
 void GuildTournamentBattleRankSelect::updateGuildInfos() {
   const std::vector<std::int64_t> order = tournamentData->BetGuildIdsDefault();
   for (std::size_t i = 0; i < rows.size() && i < order.size(); ++i) updateGuildInfo(static_cast<int>(i), order[i]);
-  defaultGuildIds = rowGuildIds();
+  defaultGuildIds = RowGuildIds();
 }
 
 void GuildTournamentBattleRankSelect::updateGuildInfo(int place, std::int64_t guildId) {
@@ -96,21 +96,21 @@ void GuildTournamentBattleRankSelect::updateReward() {
   oddsRewardLabel->SetText(std::to_string(reward));
 }
 
-int GuildTournamentBattleRankSelect::rowOf(std::int64_t guildId) const { return IndexIn(rowGuildIds(), guildId); }
+int GuildTournamentBattleRankSelect::RowOf(std::int64_t guildId) const { return IndexIn(RowGuildIds(), guildId); }
 
-std::vector<std::int64_t> GuildTournamentBattleRankSelect::rowGuildIds() const {
+std::vector<std::int64_t> GuildTournamentBattleRankSelect::RowGuildIds() const {
   std::vector<std::int64_t> ids;
   for (const Row& row : rows) ids.push_back(row.guildId);
   return ids;
 }
 
 void GuildTournamentBattleRankSelect::OnSelectGuild(std::int64_t guildId) {
-  if (!checkEventTerm()) return;
+  if (!CheckEventTerm()) return;
   if (selectGuildId == guildId) {
-    rows[rowOf(guildId)].selecting->SetActive(false);
+    rows[RowOf(guildId)].selecting->SetActive(false);
     selectGuildId.reset();
   } else if (!selectGuildId) {
-    rows[rowOf(guildId)].selecting->SetActive(true);
+    rows[RowOf(guildId)].selecting->SetActive(true);
     selectGuildId = guildId;
   } else {
     changeGuild(guildId, *selectGuildId);
@@ -120,8 +120,8 @@ void GuildTournamentBattleRankSelect::OnSelectGuild(std::int64_t guildId) {
 
 Routine GuildTournamentBattleRankSelect::changeGuild(std::int64_t a, std::int64_t b) {
   co_await NextFrame();
-  const int rowA = rowOf(a);
-  const int rowB = rowOf(b);
+  const int rowA = RowOf(a);
+  const int rowB = RowOf(b);
   if (rowA < 0 || rowB < 0) co_return;
   rows[rowA].animator->Play(AnimationStateKey::RANK_SELECT, 0);
   rows[rowB].animator->Play(AnimationStateKey::RANK_SELECT, 0);
@@ -129,7 +129,7 @@ Routine GuildTournamentBattleRankSelect::changeGuild(std::int64_t a, std::int64_
   updateGuildInfo(rowA, b);
   updateGuildInfo(rowB, a);
   updateReward();
-  const bool changed = tournamentData->IsBet() ? rowGuildIds() != defaultGuildIds : true;
+  const bool changed = tournamentData->IsBet() ? RowGuildIds() != defaultGuildIds : true;
   btnDecide->SetActive(changed);
   btnDecideDisable->SetActive(!changed);
 }
@@ -161,8 +161,8 @@ void GuildTournamentBattleRankSelect::openGuildInfo(std::optional<std::int64_t> 
 }
 
 void GuildTournamentBattleRankSelect::OnSelectEnd() {
-  if (!checkEventTerm()) return;
-  const std::vector<std::int64_t> ids = rowGuildIds();
+  if (!CheckEventTerm()) return;
+  const std::vector<std::int64_t> ids = RowGuildIds();
   const bool wasBet = tournamentData->IsBet();
   GuildTournamentBattleApi::PostBet(
       ids, Bind(this, [this, ids, wasBet](const Data& answer) {
@@ -189,7 +189,7 @@ void GuildTournamentBattleRankSelect::OnClose() {
   Object()->Destroy();
 }
 
-bool GuildTournamentBattleRankSelect::checkEventTerm() {
+bool GuildTournamentBattleRankSelect::CheckEventTerm() {
   if (currentEvent && currentEvent->InPredictTerm()) return true;
   KsDialogManager::ShowDialog(NOT_PREDICT_TERM, Bind(this, [this] {
                                 ReloadTournamentPage();

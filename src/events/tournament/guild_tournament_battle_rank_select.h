@@ -50,9 +50,9 @@ class GuildTournamentBattleRankSelect : public Component {
   void updateReward();
   Routine changeGuild(std::int64_t a, std::int64_t b);
   void openGuildInfo(std::optional<std::int64_t> guildId);
-  bool checkEventTerm();
-  int rowOf(std::int64_t guildId) const;
-  std::vector<std::int64_t> rowGuildIds() const;
+  bool CheckEventTerm();
+  int RowOf(std::int64_t guildId) const;
+  std::vector<std::int64_t> RowGuildIds() const;
 
   // One place of the prediction: the guild put there and its odds for the place, with the row that shows them.
   struct Row {

@@ -131,14 +131,14 @@ Routine GuildTournamentBattleTopQualifyingCtrl::Init(Params param) {
       slots[n].ratingLabel->SetText(Format(FORMAT_RATING, guild->DecimalRatingForDisplay));
       slots[n].boxCollider->Get<Button>()->SetEnabled(true);
     }
-    showMyGuild(false);
+    ShowMyGuild(false);
     CommonHeaderCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
     CommonFooterCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
   }
   co_await NextFrame();
 }
 
-void GuildTournamentBattleTopQualifyingCtrl::showMyGuild(bool before) {
+void GuildTournamentBattleTopQualifyingCtrl::ShowMyGuild(bool before) {
   const Rec<Guild> guild = User::Me()->JoinedGuild();
   if (!guild) return;
   myRankLabel->SetText(RankText(before ? guild->BeforeRank : guild->Rank));
@@ -182,7 +182,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
     slots[n].ratingLabel->SetText(Format(FORMAT_RATING, last[n]->DecimalBeforeRatingForDisplay));
   }
   if (const Rec<Guild> guild = User::Me()->JoinedGuild()) myIncrementRankLabel->SetText(RankText(guild->BeforeRank));
-  showMyGuild(true);
+  ShowMyGuild(true);
   arenaAnimator->SetEnabled(true);
   arenaAnimator->Object()->SetActive(true);
   co_await waitClick();
@@ -211,12 +211,12 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
     if (current[n]) slots[n].ratingLabel->SetText(Format(FORMAT_RATING, current[n]->DecimalRatingForDisplay));
   }
   // The own guild's place and rating change with the standings above them, so that the two never disagree.
-  revealMyGuild();
+  RevealMyGuild();
   co_await waitClick();
 
   arenaAnimator->Play(AnimationStateKey::QYALIFYING_RESULT_03_END);
   co_await Seconds(WAIT_ARENA_MOVE_TIME);
-  showMyGuild(false);
+  ShowMyGuild(false);
   co_await Seconds(WAIT_GUILD_INFO_CHANGE_TIME);
   for (Slot& slot : slots) slot.boxCollider->Get<Button>()->SetEnabled(true);
   touchBlock->SetActive(false);
@@ -225,7 +225,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
 }
 
 // The own guild's counter and flickering rating run in place of its values, which then show the new ones.
-Routine GuildTournamentBattleTopQualifyingCtrl::revealMyGuild() {
+Routine GuildTournamentBattleTopQualifyingCtrl::RevealMyGuild() {
   myRankLabel->SetText("");
   myRatingLabel->SetText("");
   myIncrementRankLabel->Object()->SetActive(true);
@@ -235,7 +235,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::revealMyGuild() {
   co_await Seconds(WAIT_WHITE_LIGHT_EFFECT_TIME + WAIT_GUILD_INFO_CHANGE_TIME);
   myIncrementRankLabel->Object()->SetActive(false);
   myRandomRatingLabel->Object()->SetActive(false);
-  showMyGuild(false);
+  ShowMyGuild(false);
 }
 
 Routine GuildTournamentBattleTopQualifyingCtrl::myGuildRankChangeImpl() {
@@ -273,13 +273,13 @@ Routine GuildTournamentBattleTopQualifyingCtrl::myRandomRatingImpl(float timer) 
   }
 }
 
-Routine GuildTournamentBattleTopQualifyingCtrl::typeSerif(std::string text) {
+Routine GuildTournamentBattleTopQualifyingCtrl::TypeSerif(std::string text) {
   co_await KsCommon::ShowCharImple(this, KsCommon::GetStoryTexts(text), arenaLabel.Get());
   textEndArrowObj->SetActive(true);
 }
 
-Routine GuildTournamentBattleTopQualifyingCtrl::ArenaSerifFirstImple() { return typeSerif(SERIF_FIRST); }
-Routine GuildTournamentBattleTopQualifyingCtrl::ArenaSerifSecondImple() { return typeSerif(SERIF_SECOND); }
+Routine GuildTournamentBattleTopQualifyingCtrl::ArenaSerifFirstImple() { return TypeSerif(SERIF_FIRST); }
+Routine GuildTournamentBattleTopQualifyingCtrl::ArenaSerifSecondImple() { return TypeSerif(SERIF_SECOND); }
 
 void GuildTournamentBattleTopQualifyingCtrl::OnClickHowToPlay() {
   OpenWebPage(KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT(), true);

@@ -63,13 +63,13 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   void Awake() override;
   Routine showArenaImpl();
   Routine myGuildRankChangeImpl();
-  Routine revealMyGuild();
+  Routine RevealMyGuild();
   Routine randomRatingImpl(float timer);
   Routine myRandomRatingImpl(float timer);
   Routine waitClick();
-  Routine typeSerif(std::string text);
+  Routine TypeSerif(std::string text);
   void hideGuildInfo(int slot);
-  void showMyGuild(bool before);
+  void ShowMyGuild(bool before);
 
   Wired<SceneObject> eventChangedBage{this, "eventChangedBage"};
   Wired<Label> termLabel{this, "termLabel"};

@@ -50,7 +50,7 @@ std::vector<GuildTournamentBattleTournamentPopup::GuildLine> GuildTournamentBatt
   return lines;
 }
 
-void GuildTournamentBattleTournamentPopup::collectBpButtons() {
+void GuildTournamentBattleTournamentPopup::CollectBpButtons() {
   // Each match's button is named by its number, "bp01" to "bp12".
   for (std::int64_t no = 1; no <= 12; ++no) {
     const Ref<SceneObject> object = Object()->FindDeep(fmt::format("bp{:02}", no));
@@ -67,7 +67,7 @@ void GuildTournamentBattleTournamentPopup::Init(Params param) {
   guildLines5th = collect("bracket5th");
   guildLines7th = collect("bracket7th");
   guildLines3th = collect("bracket3rd");
-  collectBpButtons();
+  CollectBpButtons();
   updateGuildInfo();
   updateTournamentLine();
   updateBpButtonInfo();
@@ -90,7 +90,7 @@ void GuildTournamentBattleTournamentPopup::updateGuildInfo() {
   }
 }
 
-void GuildTournamentBattleTournamentPopup::fillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre) {
+void GuildTournamentBattleTournamentPopup::FillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre) {
   if (!guild) return;
   line.guildId = guild->GuildId;
   line.nameLabel->SetText(guild->Label);
@@ -105,14 +105,14 @@ void GuildTournamentBattleTournamentPopup::fillLine(GuildLine& line, const Rec<G
 
 void GuildTournamentBattleTournamentPopup::updateMainGuildInfo() {
   for (std::size_t i = 0; i < guildLinesMain.size(); ++i)
-    fillLine(guildLinesMain[i], GuildByPlace(*tournamentData, static_cast<int>(i) + 1), false);
+    FillLine(guildLinesMain[i], GuildByPlace(*tournamentData, static_cast<int>(i) + 1), false);
 }
 
 void GuildTournamentBattleTournamentPopup::updateSubGuildInfo(std::vector<GuildLine>& lines, BATTLE_PHASE phase) {
   std::size_t j = 0;
   for (const auto& match : tournamentData->BattleInfos) {
     if (match->BattlePhase() != phase) continue;
-    if (j < lines.size()) fillLine(lines[j], GuildById(*tournamentData, match->LoseGuildId), true);
+    if (j < lines.size()) FillLine(lines[j], GuildById(*tournamentData, match->LoseGuildId), true);
     ++j;
   }
 }
@@ -140,7 +140,7 @@ void GuildTournamentBattleTournamentPopup::loseTournamentLine(std::vector<GuildL
   }
 }
 
-void GuildTournamentBattleTournamentPopup::drawRound(std::vector<GuildLine>& lines, BATTLE_PHASE phase, int level) {
+void GuildTournamentBattleTournamentPopup::DrawRound(std::vector<GuildLine>& lines, BATTLE_PHASE phase, int level) {
   winTournamentLine(lines, phase, level);
   loseTournamentLine(lines, phase, level);
 }
@@ -148,20 +148,20 @@ void GuildTournamentBattleTournamentPopup::drawRound(std::vector<GuildLine>& lin
 void GuildTournamentBattleTournamentPopup::updateTournamentLine() {
   using enum BATTLE_PHASE;
   switch (currentBattlePhase) {
-    case BATTLE_END_COUNT::FIRST_END: drawRound(guildLinesMain, FIRST, 0); break;
+    case BATTLE_END_COUNT::FIRST_END: DrawRound(guildLinesMain, FIRST, 0); break;
     case BATTLE_END_COUNT::SECOND_END:
       loseTournamentLine(guildLinesMain, FIRST, 0);
-      drawRound(guildLinesMain, SECOND, 1);
-      drawRound(guildLines5th, FIRST_LOSE, 0);
+      DrawRound(guildLinesMain, SECOND, 1);
+      DrawRound(guildLines5th, FIRST_LOSE, 0);
       break;
     case BATTLE_END_COUNT::THIRD_END:
       loseTournamentLine(guildLinesMain, FIRST, 0);
       loseTournamentLine(guildLinesMain, SECOND, 1);
       loseTournamentLine(guildLines5th, FIRST_LOSE, 0);
-      drawRound(guildLinesMain, THIRD, 2);
-      drawRound(guildLines5th, FIRST_LOSE_SECOND_WIN, 1);
-      drawRound(guildLines7th, FIRST_SECOND_LOSE, 0);
-      drawRound(guildLines3th, SECOND_LOSE, 0);
+      DrawRound(guildLinesMain, THIRD, 2);
+      DrawRound(guildLines5th, FIRST_LOSE_SECOND_WIN, 1);
+      DrawRound(guildLines7th, FIRST_SECOND_LOSE, 0);
+      DrawRound(guildLines3th, SECOND_LOSE, 0);
       break;
     default: break;
   }
@@ -188,7 +188,7 @@ void GuildTournamentBattleTournamentPopup::updateButtonDefault() {
   offButton[3]->SetActive(phase > 7);
 }
 
-void GuildTournamentBattleTournamentPopup::showTab(LINE_UI tab) {
+void GuildTournamentBattleTournamentPopup::ShowTab(LINE_UI tab) {
   const int index = static_cast<int>(tab);
   updateButtonDefault();
   tabCtrl->setSelectTabChangeLayout(index);
@@ -234,13 +234,13 @@ void GuildTournamentMatchDetailPopup::Init(Params param) {
   const auto guildOf = [this](std::int64_t id) {
     return Seq::FirstOrNull(tournamentGuildInfos, [id](const auto& each) { return each->GuildId == id; });
   };
-  showSide({guildSideAMy, guildSideANameLabel, guildSideABpLabel, guildSideARankSprite, guildSideAWinLoseSprite},
+  ShowSide({guildSideAMy, guildSideANameLabel, guildSideABpLabel, guildSideARankSprite, guildSideAWinLoseSprite},
            guildOf(tournamentBattleInfo->SideAGuildId), tournamentBattleInfo->SideAGuildBattleP);
-  showSide({guildSideBMy, guildSideBNameLabel, guildSideBBpLabel, guildSideBRankSprite, guildSideBWinLoseSprite},
+  ShowSide({guildSideBMy, guildSideBNameLabel, guildSideBBpLabel, guildSideBRankSprite, guildSideBWinLoseSprite},
            guildOf(tournamentBattleInfo->SideBGuildId), tournamentBattleInfo->SideBGuildBattleP);
 }
 
-void GuildTournamentMatchDetailPopup::showSide(const Side& side, const Rec<GuildInfo>& guild,
+void GuildTournamentMatchDetailPopup::ShowSide(const Side& side, const Rec<GuildInfo>& guild,
                                                std::int64_t battlePoints) {
   if (!guild) return;
   side.my->SetActive(guild->GuildId == MyGuildId());

@@ -54,23 +54,23 @@ class GuildTournamentBattleTournamentPopup : public BasePopup {
 
  private:
   std::vector<GuildLine> collect(const char* root) const;
-  void collectBpButtons();
+  void CollectBpButtons();
   void updateGuildInfo();
   void updateMainGuildInfo();
   void updateSubGuildInfo(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase);
-  void fillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre);
+  void FillLine(GuildLine& line, const Rec<GuildInfo>& guild, bool withPre);
   void updateTournamentLine();
   void winTournamentLine(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
   void loseTournamentLine(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
   // A round's winners' lines drawn up to `level`, and its losers greyed.
-  void drawRound(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
+  void DrawRound(std::vector<GuildLine>& lines, TournamentEnum::BATTLE_PHASE phase, int level);
   void updateBpButtonInfo();
   void updateButtonDefault();
-  void updateUIMain() { showTab(LINE_UI::LINE_MAIN); }
-  void updateUI5th() { showTab(LINE_UI::LINE_5TH); }
-  void updateUI7th() { showTab(LINE_UI::LINE_7TH); }
-  void updateUI3rd() { showTab(LINE_UI::LINE_3RD); }
-  void showTab(LINE_UI tab);
+  void updateUIMain() { ShowTab(LINE_UI::LINE_MAIN); }
+  void updateUI5th() { ShowTab(LINE_UI::LINE_5TH); }
+  void updateUI7th() { ShowTab(LINE_UI::LINE_7TH); }
+  void updateUI3rd() { ShowTab(LINE_UI::LINE_3RD); }
+  void ShowTab(LINE_UI tab);
   void GoGuild(std::int64_t guildId);
   void openBpResult(const Rec<TournamentBattleInfos>& match);
 
@@ -101,7 +101,7 @@ class GuildTournamentMatchDetailPopup : public BasePopup {
     const Ref<Sprite>& rank;
     const Ref<Sprite>& winLose;
   };
-  void showSide(const Side& side, const Rec<GuildInfo>& guild, std::int64_t battlePoints);
+  void ShowSide(const Side& side, const Rec<GuildInfo>& guild, std::int64_t battlePoints);
 
   Wired<Sprite> battleNameSprite{this, "battleNameSprite"};
   Wired<SceneObject> guildSideAMy{this, "guildSideAMy"};

@@ -272,7 +272,7 @@ Routine NormalGachaMain::loadUnitImages() {
 
 void NormalGachaMain::Enter() { mainLoop(); }
 
-void NormalGachaMain::armSwipe() {
+void NormalGachaMain::ArmSwipe() {
   normalGahcaGesture.SetSwipeAction(
       [this] {
         if (sword && Alive()) PlayState(sword, "GachaSwordTap");
@@ -295,7 +295,7 @@ Routine NormalGachaMain::mainLoop() {
         phaseChanger.Change(GPhase::START_WAIT_SWORD);
         break;
       case GPhase::START_WAIT_SWORD:
-        armSwipe();
+        ArmSwipe();
         while (phaseChanger.GachaPhase == GPhase::START_WAIT_SWORD) co_await NextFrame();
         break;
       case GPhase::SWORD_EVOLUTION_CUT_IN:

@@ -107,7 +107,7 @@ class NormalGachaMain : public BaseGachaMain {
   void setBackgroundImages();
   Routine loadUnitImages();
   Routine mainLoop();
-  void armSwipe();
+  void ArmSwipe();
   Routine waitSkip(float waitTime);
   Routine EndFromSkipBtn();
 

@@ -96,7 +96,7 @@ Routine MagicalGachaPage::Init(Params table) {
   }
   addFallBall();
   threeDimentionsReference->rainbowBG->SetActive(param->IsGetSpecialBonus() || param->IsGetFirstBonus());
-  setMachine();
+  SetMachine();
   threeDimentionsReference->specialGachaReferenceAnimator->SetEnabled(true);
 }
 
@@ -117,7 +117,7 @@ Routine MagicalGachaPage::setBoard() {
   }
 }
 
-void MagicalGachaPage::setMachine() {
+void MagicalGachaPage::SetMachine() {
   MagicalGachaThreeDimentionsReference& machine = *threeDimentionsReference;
   filling = FillingFor(param->CulcRemainBonusRate());
   const std::array roots{machine.lergeRoot.Get(), machine.middleRoot.Get(), machine.smallRoot.Get()};

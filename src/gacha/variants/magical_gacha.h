@@ -113,7 +113,7 @@ class MagicalGachaPage : public BasePage {
   Routine setBoard();
   Routine downloadTexture();
   void addFallBall();
-  void setMachine();
+  void SetMachine();
   Routine end();
 
   Ref<MagicalGachaThreeDimentionsReference> threeDimentionsReference;

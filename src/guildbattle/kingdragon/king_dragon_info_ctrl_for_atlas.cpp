@@ -136,7 +136,7 @@ void KingDragonInfoCtrlForAtlas::Init() {
 // The phase machine.
 
 void KingDragonInfoCtrlForAtlas::SyncUpdate() {
-  updateCrushingCount();
+  UpdateCrushingCount();
   const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
@@ -242,7 +242,7 @@ void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareClose() {
   }
 }
 
-void KingDragonInfoCtrlForAtlas::clearScreen() {
+void KingDragonInfoCtrlForAtlas::ClearScreen() {
   KingDisplayParts::CloseAllPopups(Object());
   KingDisplayParts::ResetPageScroll(Object());
 }
@@ -314,9 +314,9 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
 }
 
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseEnd() {
-  resetMeteoriteCounter();
+  ResetMeteoriteCounter();
   StartPlayingAtomicMotion();
-  clearScreen();
+  ClearScreen();
   if (cameraControlRootAnimator && cameraControlRootAnimator->HasState("Cam_KD02_Phase1_break")) {
     cameraControlRootAnimator->Play("Cam_KD02_Phase1_break", 0);
   }
@@ -329,7 +329,7 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
   barrierAsyncChanger->SetValueInt(0);
   barrierMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
-  clearScreen();
+  ClearScreen();
   if (status == STATUS::Normal) {
     // The barrier held: the king's finisher falls on the guild.
     if (DragonBreakUIEffectTemplate) {
@@ -361,7 +361,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
   kingHpAsyncChanger->SetValueLong(std::int64_t{0});
   kingHpMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
-  clearScreen();
+  ClearScreen();
   SetDragonCameraAnimation();
   kingDragonPhase3Death();
   Play2DDefeatEffect();
@@ -397,7 +397,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseAttack() {
   PlayRootUIDragonPrepareClose();
 }
 
-void KingDragonInfoCtrlForAtlas::startKingAttackIfNew() {
+void KingDragonInfoCtrlForAtlas::StartKingAttackIfNew() {
   const auto found = levelToDragonAttackGuildBattleLog.find(LiveLevel());
   if (found == levelToDragonAttackGuildBattleLog.end() || !found->second) return;
   if (lastDragonAttackAt && !(*lastDragonAttackAt < found->second->CreatedAt)) return;
@@ -426,7 +426,7 @@ void KingDragonInfoCtrlForAtlas::PlayDamageMotion(int count) {
       break;
     }
     case BATTLE_PHASE::Defend:
-      playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Damage_Physic" : "Phase2_Damage_Magic");
+      PlayOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Damage_Physic" : "Phase2_Damage_Magic");
       kingDragonPhase2Damage();
       break;
     case BATTLE_PHASE::Defeat: kingDragonPhase3Damage(); break;
@@ -440,37 +440,37 @@ void KingDragonInfoCtrlForAtlas::BarrierBreakDescriptionActionInfoHide() {
 
 // The models.
 
-void KingDragonInfoCtrlForAtlas::playOnKing(const std::string& state) {
+void KingDragonInfoCtrlForAtlas::PlayOnKing(const std::string& state) {
   if (kingDragonAnimator) kingDragonAnimator->Play(state, 0);
 }
 
-void KingDragonInfoCtrlForAtlas::playOnBarrier(const std::string& state) {
+void KingDragonInfoCtrlForAtlas::PlayOnBarrier(const std::string& state) {
   if (barrierRootAnimator) barrierRootAnimator->Play(state, 0);
 }
 
-void KingDragonInfoCtrlForAtlas::showKingAtOrigin(bool active) {
+void KingDragonInfoCtrlForAtlas::ShowKingAtOrigin(bool active) {
   if (!kingDragon) return;
   kingDragon->SetActive(active);
   kingDragon->SetLocalPosition(Vec3(0));
 }
 
 void KingDragonInfoCtrlForAtlas::kingDragonPhase1Appearance() {
-  showKingAtOrigin(true);
-  playOnKing("Phase1_Appear");
+  ShowKingAtOrigin(true);
+  PlayOnKing("Phase1_Appear");
 }
 void KingDragonInfoCtrlForAtlas::kingDragonPhase1Exit() { Show(kingDragon, false); }
 void KingDragonInfoCtrlForAtlas::kingDragonPhase2Barrier() {
-  showKingAtOrigin(true);
-  playOnKing("Phase2_Barrier");
+  ShowKingAtOrigin(true);
+  PlayOnKing("Phase2_Barrier");
 }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase2BarrierBreak() { playOnKing("Phase2_Break"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase2DragonBreak() { playOnKing("Phase2_Oowaza"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase3Appearance() { showKingAtOrigin(phase == BATTLE_PHASE::Defeat); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase3Death() { playOnKing("Phase3_Dead"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase2Damage() { playOnKing("Phase2_Damage"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase3Damage() { playOnKing("Phase3_Damage"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase3Attack() { playOnKing("Phase3_Attack"); }
-void KingDragonInfoCtrlForAtlas::kingDragonPhase3Magic() { playOnKing("Phase3_Magic"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2BarrierBreak() { PlayOnKing("Phase2_Break"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2DragonBreak() { PlayOnKing("Phase2_Oowaza"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Appearance() { ShowKingAtOrigin(phase == BATTLE_PHASE::Defeat); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Death() { PlayOnKing("Phase3_Dead"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase2Damage() { PlayOnKing("Phase2_Damage"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Damage() { PlayOnKing("Phase3_Damage"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Attack() { PlayOnKing("Phase3_Attack"); }
+void KingDragonInfoCtrlForAtlas::kingDragonPhase3Magic() { PlayOnKing("Phase3_Magic"); }
 void KingDragonInfoCtrlForAtlas::kingDragonBreakEffectStart() { Show(kingDragonBreakEffect, true); }
 void KingDragonInfoCtrlForAtlas::kingDragonBreakEffectFinish() { Show(kingDragonBreakEffect, false); }
 void KingDragonInfoCtrlForAtlas::phase1StartMeteoriteAppearanceBegin() {
@@ -485,15 +485,15 @@ int KingDragonInfoCtrlForAtlas::MeteorsCounted() const {
   return meteoriteInfoRoot && meteoriteInfoRoot->ActiveSelf() ? prevMeteoriteCount : shieldCount();
 }
 
-bool KingDragonInfoCtrlForAtlas::meteorHolds(int i) const {
+bool KingDragonInfoCtrlForAtlas::MeteorHolds(int i) const {
   return i >= METEORS - std::clamp(MeteorsCounted(), 0, METEORS);
 }
 
-bool KingDragonInfoCtrlForAtlas::meteorStanding(int i) const {
+bool KingDragonInfoCtrlForAtlas::MeteorStanding(int i) const {
   return meteoRoots[i] && meteoRoots[i]->ActiveSelf() && meteos[i] && meteos[i]->ActiveSelf();
 }
 
-void KingDragonInfoCtrlForAtlas::burstMeteor(int i) {
+void KingDragonInfoCtrlForAtlas::BurstMeteor(int i) {
   Show(meteos[i], false);
   Show(meteoDestroyEffects[i], true);
 }
@@ -502,9 +502,9 @@ void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
   const bool meteor = phase == BATTLE_PHASE::Meteor;
   for (int i = 0; i < METEORS; ++i) {
     if (!meteoRoots[i]) continue;
-    if (meteor && !meteorHolds(i)) {
+    if (meteor && !MeteorHolds(i)) {
       // A shield already lost stays gone; one still up that the count has passed breaks now.
-      if (meteorStanding(i)) burstMeteor(i);
+      if (MeteorStanding(i)) BurstMeteor(i);
       continue;
     }
     if (meteos[i] && !meteos[i]->ActiveSelf()) meteoRoots[i]->SetActive(false);
@@ -518,14 +518,14 @@ void KingDragonInfoCtrlForAtlas::MeteoriteAllAppearance() {
 
 int KingDragonInfoCtrlForAtlas::StandingMeteors() const {
   int standing = 0;
-  for (int i = 0; i < METEORS; ++i) standing += meteorStanding(i) ? 1 : 0;
+  for (int i = 0; i < METEORS; ++i) standing += MeteorStanding(i) ? 1 : 0;
   return standing;
 }
 
-void KingDragonInfoCtrlForAtlas::meteorsFollowCount() {
+void KingDragonInfoCtrlForAtlas::MeteorsFollowCount() {
   if (phase != BATTLE_PHASE::Meteor) return;
   for (int i = 0; i < METEORS; ++i) {
-    if (!meteorHolds(i) && meteorStanding(i)) burstMeteor(i);
+    if (!MeteorHolds(i) && MeteorStanding(i)) BurstMeteor(i);
   }
 }
 
@@ -534,7 +534,7 @@ void KingDragonInfoCtrlForAtlas::meteorsFollowCount() {
 void KingDragonInfoCtrlForAtlas::MeteorsComeBackToCount() {
   if (phase != BATTLE_PHASE::Meteor || phaseChangingFlg) return;
   for (int i = 0; i < METEORS; ++i) {
-    if (!meteorHolds(i) || meteorStanding(i) || !meteoRoots[i]) continue;
+    if (!MeteorHolds(i) || MeteorStanding(i) || !meteoRoots[i]) continue;
     meteoRoots[i]->SetActive(true);
     Show(meteos[i], true);
     Show(meteoDestroyEffects[i], false);
@@ -551,29 +551,29 @@ void KingDragonInfoCtrlForAtlas::meteoriteAllDefeat() {
 void KingDragonInfoCtrlForAtlas::meteoriteDefeat(int count) {
   int broken = count <= 0 || count == METEORS ? METEORS : count < METEORS ? count : 0;
   for (int i = 0; i < METEORS && broken > 0; ++i) {
-    if (!meteorStanding(i)) continue;
-    burstMeteor(i);
+    if (!MeteorStanding(i)) continue;
+    BurstMeteor(i);
     --broken;
   }
 }
 
 void KingDragonInfoCtrlForAtlas::barrierAppearance() {
   Show(barrierRoot, true);
-  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Barrier_Physic" : "Phase2_Barrier_Magic");
+  PlayOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Barrier_Physic" : "Phase2_Barrier_Magic");
 }
 
 void KingDragonInfoCtrlForAtlas::barrierIdle() {
-  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Idle_Physic" : "Phase2_Idle_Magic");
+  PlayOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Idle_Physic" : "Phase2_Idle_Magic");
 }
 
 void KingDragonInfoCtrlForAtlas::barrierBreak() {
-  playOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Break_Physic" : "Phase2_Break_Magic");
+  PlayOnBarrier(barrierKind == BARRIER_KIND::Assault ? "Phase2_Break_Physic" : "Phase2_Break_Magic");
   ComponentExt::StartWaitingCoroutine(this, [this] { barrierHide(); }, BARRIER_HIDE_SECONDS);
 }
 
 void KingDragonInfoCtrlForAtlas::barrierHide() { Show(barrierRoot, false); }
 
-std::vector<Ref<SceneObject>> KingDragonInfoCtrlForAtlas::phaseModels() const {
+std::vector<Ref<SceneObject>> KingDragonInfoCtrlForAtlas::PhaseModels() const {
   switch (phase) {
     case BATTLE_PHASE::Meteor: return {meteoRoot};
     case BATTLE_PHASE::Defend: return {kingDragon, barrierRoot, kingDragonBreakEffect};
@@ -584,7 +584,7 @@ std::vector<Ref<SceneObject>> KingDragonInfoCtrlForAtlas::phaseModels() const {
 }
 
 void KingDragonInfoCtrlForAtlas::PositionSaveFor3DObject() {
-  for (const Ref<SceneObject>& model : phaseModels()) {
+  for (const Ref<SceneObject>& model : PhaseModels()) {
     if (!model) continue;
     const float y = model->LocalPosition().y;
     if (model == meteoRoot) prevMeteoRootY = y;
@@ -596,13 +596,13 @@ void KingDragonInfoCtrlForAtlas::PositionSaveFor3DObject() {
 
 void KingDragonInfoCtrlForAtlas::OutOfScreenFor3DObject() {
   PositionSaveFor3DObject();
-  for (const Ref<SceneObject>& model : phaseModels()) {
+  for (const Ref<SceneObject>& model : PhaseModels()) {
     if (model) model->SetLocalY(OUT_OF_SCREEN_FOR_3D_OBJECT_POSITION_Y);
   }
 }
 
 void KingDragonInfoCtrlForAtlas::InOfScreenFor3DObject() {
-  for (const Ref<SceneObject>& model : phaseModels()) {
+  for (const Ref<SceneObject>& model : PhaseModels()) {
     if (!model) continue;
     if (model == meteoRoot) model->SetLocalY(prevMeteoRootY);
     if (model == kingDragon) model->SetLocalY(prevKingDragonY);

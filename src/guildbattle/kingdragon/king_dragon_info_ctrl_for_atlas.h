@@ -147,29 +147,29 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void FinishPlayingAtomicMotion();
   void PlayRootUIDragonPrepareOpen();
   void PlayRootUIDragonPrepareClose();
-  void clearScreen();
+  void ClearScreen();
   void syncPlayerPanel();
   void SetDragonCameraAnimation();
   void SetNormalCameraAnimation();
   void cameraControl(bool on);
-  std::vector<Ref<SceneObject>> phaseModels() const;
+  std::vector<Ref<SceneObject>> PhaseModels() const;
 
   // The models.
   void meteoriteAllDefeat();
   void meteoriteDefeat(int count);
   int MeteorsCounted() const;
-  bool meteorHolds(int i) const;
-  bool meteorStanding(int i) const;
-  void burstMeteor(int i);
-  void meteorsFollowCount();
+  bool MeteorHolds(int i) const;
+  bool MeteorStanding(int i) const;
+  void BurstMeteor(int i);
+  void MeteorsFollowCount();
   void MeteorsComeBackToCount();
   void barrierAppearance();
   void barrierIdle();
   void barrierBreak();
   void barrierHide();
-  void playOnKing(const std::string& state);
-  void playOnBarrier(const std::string& state);
-  void showKingAtOrigin(bool active);
+  void PlayOnKing(const std::string& state);
+  void PlayOnBarrier(const std::string& state);
+  void ShowKingAtOrigin(bool active);
   void kingDragonPhase1Appearance();
   void kingDragonPhase1Exit();
   void kingDragonPhase2Barrier();
@@ -187,7 +187,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void phase1StartMeteoriteAppearanceFinish();
 
   // The panels.
-  void updateCrushingCount();
+  void UpdateCrushingCount();
   int shieldCount() const;
   void MeteoritePhaseSyncUpdate();
   void BarrierPhaseSyncUpdate();
@@ -195,14 +195,14 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void meteoriteCountDown(int count);
   void setMeteoriteCountSprites(const std::vector<Ref<Sprite>>& sprites, const std::string& text);
   void ShowMeteoriteCount(const std::string& count);
-  void resetMeteoriteCounter();
+  void ResetMeteoriteCounter();
   void barrierPhaseChangeUI();
   void kingPhaseChangeUI();
   void ShowHeroBonusOfPhase(BATTLE_PHASE p);
   void meteoritePhaseHeroBonusDisplay();
   void barrierPhaseHeroBonusDisplay();
   void kingPhaseHeroBonusDisplay();
-  void startKingAttackIfNew();
+  void StartKingAttackIfNew();
 
   // Meteor phase.
   Wired<SceneObject> meteoriteInfoRoot{this, "meteoriteInfoRoot"};

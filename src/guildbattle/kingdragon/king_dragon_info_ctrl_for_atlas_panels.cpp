@@ -48,7 +48,7 @@ bool EndsWith(const std::string& text, std::string_view tail) { return text.ends
 
 }  // namespace
 
-void KingDragonInfoCtrlForAtlas::updateCrushingCount() {
+void KingDragonInfoCtrlForAtlas::UpdateCrushingCount() {
   const int level = LiveKing() ? LiveKing()->Level : 0;
   if (level < 2) {
     kingCrushingCountRoot->SetActive(false);
@@ -176,10 +176,10 @@ void KingDragonInfoCtrlForAtlas::meteoriteCountDown(int count) {
   meteoriteCounterClips->Play(getMeteoriteCountAnimationName(prevMeteoriteCount, count));
   prevMeteoriteCount = count;
   // A shield that a mate knocked out falls on the stage as the counter steps down.
-  meteorsFollowCount();
+  MeteorsFollowCount();
 }
 
-void KingDragonInfoCtrlForAtlas::resetMeteoriteCounter() {
+void KingDragonInfoCtrlForAtlas::ResetMeteoriteCounter() {
   ShowMeteoriteCount("0");
   setMeteoriteCountSprites(meteoriteCountSprites1, "");
   prevMeteoriteCount = 0;
@@ -300,7 +300,7 @@ void KingDragonInfoCtrlForAtlas::KingPhaseSyncUpdate() {
   kingHpAsyncChanger->SetValueLong(live->KingHp);
   kingHpMainColorProgressBar->SetValue(KingDisplayParts::Share(live->KingHp, live->KingMaxHp));
   kingPhaseHeroBonusDisplay();
-  startKingAttackIfNew();
+  StartKingAttackIfNew();
 }
 
 // The purpose descriptions.

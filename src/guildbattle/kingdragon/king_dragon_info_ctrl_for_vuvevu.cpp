@@ -116,7 +116,7 @@ bool KingDragonInfoCtrlForVuvevu::IsShowingAFall() const {
 
 // Gauges.
 
-void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { refreshGauges(); }
+void KingDragonInfoCtrlForVuvevu::UpdateHpAndBarrier() { RefreshGauges(); }
 
 std::optional<std::int64_t> KingDragonInfoCtrlForVuvevu::ShownKingHp() { return labelKingHp; }
 std::optional<int> KingDragonInfoCtrlForVuvevu::ShownKingLevel() { return labelKingLevel; }
@@ -127,7 +127,7 @@ void KingDragonInfoCtrlForVuvevu::ShowLevel(int level) {
   kingLevelLabel->SetText(Format("Lv. {0}", level));
 }
 
-void KingDragonInfoCtrlForVuvevu::refreshGauges() {
+void KingDragonInfoCtrlForVuvevu::RefreshGauges() {
   const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return;
@@ -153,7 +153,7 @@ void KingDragonInfoCtrlForVuvevu::refreshGauges() {
     lastDoragonBarrierRestoredAt.reset();
     // The gauge shows the barrier back even while an effect holds the king's motions, and the break's banner goes
     // with it: 「バリアブレイク中!」 stood over a full barrier until the effect ended.
-    if (prevDragonBarrierState == DragonBarrierState::Break) endBreakEffect();
+    if (prevDragonBarrierState == DragonBarrierState::Break) EndBreakEffect();
     return;
   }
 
@@ -183,12 +183,12 @@ void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   // The level of a king that has fallen changes once its death and its banner have played: the header named the next
   // level while 「竜王Lv.3 撃破!」 still played.
   if (!isDying && !defeatBanner && kingLevelValue == king->Level) ShowLevel(king->Level);
-  refreshGauges();
+  RefreshGauges();
   if (IsPlayingAtomicMotion || !kingDragonAnimator || !barrierAnimator) return;
 
   const DragonState state = currentState();
-  const DragonBarrierState barrierState = currentBarrierState();
-  if (prevDragonBarrierState && *prevDragonBarrierState != barrierState) showBarrierEffect(barrierState);
+  const DragonBarrierState barrierState = CurrentBarrierState();
+  if (prevDragonBarrierState && *prevDragonBarrierState != barrierState) ShowBarrierEffect(barrierState);
   prevDragonBarrierState = barrierState;
   Debug::Log(std::string("current state is ") + StateName(state));
   Debug::Log(std::string("current barrier state is ") + BarrierStateName(barrierState));
@@ -211,8 +211,8 @@ void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   }
 }
 
-void KingDragonInfoCtrlForVuvevu::showBarrierEffect(DragonBarrierState barrierState) {
-  endBreakEffect();
+void KingDragonInfoCtrlForVuvevu::ShowBarrierEffect(DragonBarrierState barrierState) {
+  EndBreakEffect();
   Template effect;
   switch (barrierState) {
     case DragonBarrierState::Break: effect = BreakEffectTemplate; break;
@@ -223,7 +223,7 @@ void KingDragonInfoCtrlForVuvevu::showBarrierEffect(DragonBarrierState barrierSt
   if (effect) breakEffect = KsCommon::AddChild(_2DEffectRoot, effect);
 }
 
-void KingDragonInfoCtrlForVuvevu::endBreakEffect() {
+void KingDragonInfoCtrlForVuvevu::EndBreakEffect() {
   if (!breakEffect) return;
   if (const Ref<Animator> animator = breakEffect->Get<Animator>(); animator && animator->HasState("End")) {
     animator->Play("End", 0);
@@ -275,11 +275,11 @@ Self::AnimationState KingDragonInfoCtrlForVuvevu::CheckAnimationState(DragonStat
     Debug::Log("To Attack");
     return AnimationState::Attack;
   }
-  if (const std::optional<AnimationState> announce = strongAttackAnnouncement()) return *announce;
+  if (const std::optional<AnimationState> announce = StrongAttackAnnouncement()) return *announce;
   return AnimationState::None;
 }
 
-std::optional<Self::AnimationState> KingDragonInfoCtrlForVuvevu::strongAttackAnnouncement() {
+std::optional<Self::AnimationState> KingDragonInfoCtrlForVuvevu::StrongAttackAnnouncement() {
   const Rec<GuildBattleKing> king = LiveKing();
   if (!kingHpActions) {
     const std::int64_t kingId = king->KingId.value_or(0);
@@ -309,38 +309,38 @@ Self::DragonState KingDragonInfoCtrlForVuvevu::currentState() const {
   return static_cast<DragonState>(kingDragonAnimator->GetInteger(STATE_PARAMETER));
 }
 
-Self::DragonBarrierState KingDragonInfoCtrlForVuvevu::currentBarrierState() const {
+Self::DragonBarrierState KingDragonInfoCtrlForVuvevu::CurrentBarrierState() const {
   return static_cast<DragonBarrierState>(barrierAnimator->GetInteger(BARRIER_STATE_PARAMETER));
 }
 
-void KingDragonInfoCtrlForVuvevu::setState(DragonState state) {
+void KingDragonInfoCtrlForVuvevu::SetState(DragonState state) {
   kingDragonAnimator->SetInteger(STATE_PARAMETER, static_cast<int>(state));
 }
 
-void KingDragonInfoCtrlForVuvevu::setBarrierState(DragonBarrierState state) {
+void KingDragonInfoCtrlForVuvevu::SetBarrierState(DragonBarrierState state) {
   barrierAnimator->SetInteger(BARRIER_STATE_PARAMETER, static_cast<int>(state));
 }
 
-void KingDragonInfoCtrlForVuvevu::playOnKing(const std::string& state) {
+void KingDragonInfoCtrlForVuvevu::PlayOnKing(const std::string& state) {
   if (!dragonParticles) dragonParticles = KingDisplayParts::ParticleObjects(kingDragon);
   KingDisplayParts::Deactivate(*dragonParticles);
   kingDragonAnimator->Play(state, 0);
 }
 
-void KingDragonInfoCtrlForVuvevu::playOnBarrier(const std::string& state) {
+void KingDragonInfoCtrlForVuvevu::PlayOnBarrier(const std::string& state) {
   if (!barrierParticles) barrierParticles = KingDisplayParts::ParticleObjects(barrier);
   KingDisplayParts::Deactivate(*barrierParticles);
   barrierAnimator->Play(state, 0);
 }
 
-void KingDragonInfoCtrlForVuvevu::startPausedMotion(bool resetScroll) {
-  if (resetScroll) resetScrollPosition();
+void KingDragonInfoCtrlForVuvevu::StartPausedMotion(bool resetScroll) {
+  if (resetScroll) ResetScrollPosition();
   HoldDisplaysForMotion();
   IsPlayingAtomicMotion = true;
   DisplayBlockForDragonMotion->SetActive(true);
 }
 
-void KingDragonInfoCtrlForVuvevu::resetScrollPosition() { KingDisplayParts::ResetPageScroll(Object()); }
+void KingDragonInfoCtrlForVuvevu::ResetScrollPosition() { KingDisplayParts::ResetPageScroll(Object()); }
 
 void KingDragonInfoCtrlForVuvevu::after(float seconds, std::function<void()> action) {
   ComponentExt::StartWaitingCoroutine(this, std::move(action), seconds);
@@ -355,14 +355,14 @@ float KingDragonCtrlForVuvevu::ClipLength(const std::string& clip) const {
 
 void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
   Debug::Log("play death motion");
-  resetScrollPosition();
-  startPausedMotion(false);
-  playOnKing("Death");
-  setState(DragonState::Normal);
+  ResetScrollPosition();
+  StartPausedMotion(false);
+  PlayOnKing("Death");
+  SetState(DragonState::Normal);
   kingLevelValue = LiveKing()->Level;
   isDying = true;
-  playOnBarrier("Revive");
-  setBarrierState(DragonBarrierState::None);
+  PlayOnBarrier("Revive");
+  SetBarrierState(DragonBarrierState::None);
   lastKingHpActionId = -1;
   SetDragonCameraAnimation(false);
   const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
@@ -371,20 +371,20 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
     FinishPlayingAtomicMotion();
     SetNormalCameraAnimation();
   });
-  showNextLevelAfterFall();
+  ShowNextLevelAfterFall();
 }
 
 // The header names the next king once the fall and its banner have played, whatever motion holds the displays then:
 // it said Lv.1 over an empty gauge while the next level already struck.
-Routine KingDragonInfoCtrlForVuvevu::showNextLevelAfterFall() {
+Routine KingDragonInfoCtrlForVuvevu::ShowNextLevelAfterFall() {
   co_await Until([this] { return !isDying && !defeatBanner; });
   if (const Rec<GuildBattleKing> king = LiveKing()) ShowLevel(king->Level);
-  refreshGauges();
+  RefreshGauges();
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
   Debug::Log("play attack motion");
-  startPausedMotion(false);
+  StartPausedMotion(false);
   const Rec<GuildBattleLog> log = levelToDragonAttackGuildBattleLog.at(LiveKing()->Level);
   totalDamage = 0;
   bool hit = false;
@@ -405,17 +405,17 @@ void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
   bool randomCamera = false;
   if (log->IsAttackA()) {
     if (hit) {
-      playOnKing("AttackA_To_Self");
+      PlayOnKing("AttackA_To_Self");
       after(ATTACK_A_DAMAGE_DELAY, [this] { ShowAttackDamage(); });
     } else {
-      playOnKing("AttackA_To_Other");
+      PlayOnKing("AttackA_To_Other");
       randomCamera = true;
     }
-    playOnBarrier("Attack_A");
+    PlayOnBarrier("Attack_A");
     after(clips ? clips->ClipLength(clips->AttackAClip) : 0, finish);
   } else if (log->IsAttackB()) {
-    playOnKing("AttackB");
-    playOnBarrier("Attack_B");
+    PlayOnKing("AttackB");
+    PlayOnBarrier("Attack_B");
     after(clips ? clips->ClipLength(clips->AttackBClip) : 0, finish);
     after(ATTACK_B_DAMAGE_DELAY, [this] { ShowAttackDamage(); });
   }
@@ -432,42 +432,42 @@ void KingDragonInfoCtrlForVuvevu::PlayAttackMotion() {
 void KingDragonInfoCtrlForVuvevu::PlayBreakMotion(std::optional<DragonBarrierState> barrierState, bool loop) {
   Debug::Log("play break motion");
   if (!kingDragonAnimator || !barrierAnimator) return;
-  resetScrollPosition();
-  const DragonBarrierState shown = barrierState.value_or(currentBarrierState());
-  playOnKing("Break_Start");
-  setState(DragonState::Break);
+  ResetScrollPosition();
+  const DragonBarrierState shown = barrierState.value_or(CurrentBarrierState());
+  PlayOnKing("Break_Start");
+  SetState(DragonState::Break);
   if (const Rec<GuildBattleKing> king = LiveKing()) lastDoragonBarrierRestoredAt = king->BarrierRestoreAt;
   switch (shown) {
-    case DragonBarrierState::None: playOnBarrier("Break_Start_From_Angry"); break;
-    case DragonBarrierState::Attack: playOnBarrier("Break_Start_From_Physic"); break;
-    case DragonBarrierState::Magic: playOnBarrier("Break_Start_From_Magic"); break;
-    case DragonBarrierState::Break: playOnBarrier("Break_Loop"); break;
+    case DragonBarrierState::None: PlayOnBarrier("Break_Start_From_Angry"); break;
+    case DragonBarrierState::Attack: PlayOnBarrier("Break_Start_From_Physic"); break;
+    case DragonBarrierState::Magic: PlayOnBarrier("Break_Start_From_Magic"); break;
+    case DragonBarrierState::Break: PlayOnBarrier("Break_Loop"); break;
   }
-  setBarrierState(DragonBarrierState::Break);
-  playCameraRigAtRandom(loop ? "Camera_Break_Loop" : "Camera_Break_Start");
+  SetBarrierState(DragonBarrierState::Break);
+  PlayCameraRigAtRandom(loop ? "Camera_Break_Loop" : "Camera_Break_Start");
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayAngryMotion(DragonState state, DragonBarrierState barrierState) {
   Debug::Log("play angry motion");
-  playOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleAngry");
-  setState(DragonState::Angry);
+  PlayOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleAngry");
+  SetState(DragonState::Angry);
   switch (barrierState) {
-    case DragonBarrierState::None: playOnBarrier("Angry_Loop"); break;
-    case DragonBarrierState::Attack: playOnBarrier("Angry_Start_From_Physic"); break;
-    case DragonBarrierState::Magic: playOnBarrier("Angry_Start_From_Magic"); break;
-    case DragonBarrierState::Break: playOnBarrier("Angry_Start_From_Break"); break;
+    case DragonBarrierState::None: PlayOnBarrier("Angry_Loop"); break;
+    case DragonBarrierState::Attack: PlayOnBarrier("Angry_Start_From_Physic"); break;
+    case DragonBarrierState::Magic: PlayOnBarrier("Angry_Start_From_Magic"); break;
+    case DragonBarrierState::Break: PlayOnBarrier("Angry_Start_From_Break"); break;
   }
-  setBarrierState(DragonBarrierState::None);
-  playCameraRigAtRandom("Camera_Angry_Start");
-  endBreakEffect();
+  SetBarrierState(DragonBarrierState::None);
+  PlayCameraRigAtRandom("Camera_Angry_Start");
+  EndBreakEffect();
   if (BarrierOffEffectTemplate) breakEffect = KsCommon::AddChild(_2DEffectRoot, BarrierOffEffectTemplate);
   prevDragonBarrierState = DragonBarrierState::None;
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayNormalMotion(DragonState state) {
   Debug::Log("play normal motion");
-  playOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleNormal");
-  setState(DragonState::Normal);
+  PlayOnKing(state == DragonState::Break ? "Break_End_To_IdleNormal" : "IdleNormal");
+  SetState(DragonState::Normal);
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayBarrierMotion() {
@@ -476,34 +476,34 @@ void KingDragonInfoCtrlForVuvevu::PlayBarrierMotion() {
   const int kind =
       king->BarrierHp < 1 ? static_cast<int>(king->NextBarrierKindEnum()) : static_cast<int>(king->BarrierKindEnum());
   if (kind == static_cast<int>(GuildBattleKing::BARRIER_KIND::Assault)) {
-    playOnBarrier("Physic_Start");
-    setBarrierState(DragonBarrierState::Attack);
-    playCameraRigAtRandom("Camera_Barrier_Assault_Start");
+    PlayOnBarrier("Physic_Start");
+    SetBarrierState(DragonBarrierState::Attack);
+    PlayCameraRigAtRandom("Camera_Barrier_Assault_Start");
   } else {
-    playOnBarrier("Magic_Start");
-    setBarrierState(DragonBarrierState::Magic);
-    playCameraRigAtRandom("Camera_Barrier_Magic_Start");
+    PlayOnBarrier("Magic_Start");
+    SetBarrierState(DragonBarrierState::Magic);
+    PlayCameraRigAtRandom("Camera_Barrier_Magic_Start");
   }
 }
 
 void KingDragonInfoCtrlForVuvevu::PlayAttackBAnnounceMotion(DragonState state, DragonBarrierState barrierState) {
   Debug::Log("play hint attackb motion");
-  resetScrollPosition();
-  startPausedMotion(false);
+  ResetScrollPosition();
+  StartPausedMotion(false);
   const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
   float wait = 0;
   if (state == DragonState::Angry) {
-    playOnKing("HintAttackB_From_IdleAngry");
+    PlayOnKing("HintAttackB_From_IdleAngry");
     wait = clips ? clips->ClipLength(clips->HintAttackBFromIdleAngryClip) : 0;
   } else if (state == DragonState::Normal) {
-    playOnKing("HintAttackB_From_IdleNormal");
+    PlayOnKing("HintAttackB_From_IdleNormal");
     wait = clips ? clips->ClipLength(clips->HintAttackBFromIdleNormalClip) : 0;
   }
   switch (barrierState) {
     case DragonBarrierState::None:
-    case DragonBarrierState::Break: playOnBarrier("Hint_From_Angry"); break;
-    case DragonBarrierState::Attack: playOnBarrier("Hint_From_Physic"); break;
-    case DragonBarrierState::Magic: playOnBarrier("Hint_From_Magic"); break;
+    case DragonBarrierState::Break: PlayOnBarrier("Hint_From_Angry"); break;
+    case DragonBarrierState::Attack: PlayOnBarrier("Hint_From_Physic"); break;
+    case DragonBarrierState::Magic: PlayOnBarrier("Hint_From_Magic"); break;
   }
   SetDragonCameraAnimation(false);
   after(wait, [this] {
@@ -514,12 +514,12 @@ void KingDragonInfoCtrlForVuvevu::PlayAttackBAnnounceMotion(DragonState state, D
 
 void KingDragonInfoCtrlForVuvevu::PlayDamageMotion() {
   if (!kingDragonAnimator || !barrierAnimator) return;
-  playOnKing(currentState() == DragonState::Break ? "DamageB" : "DamageA");
-  switch (currentBarrierState()) {
-    case DragonBarrierState::None: playOnBarrier("Damage_From_Angry"); break;
-    case DragonBarrierState::Attack: playOnBarrier("Damage_From_Physic"); break;
-    case DragonBarrierState::Magic: playOnBarrier("Damage_From_Magic"); break;
-    case DragonBarrierState::Break: playOnBarrier("Damage_From_Break"); break;
+  PlayOnKing(currentState() == DragonState::Break ? "DamageB" : "DamageA");
+  switch (CurrentBarrierState()) {
+    case DragonBarrierState::None: PlayOnBarrier("Damage_From_Angry"); break;
+    case DragonBarrierState::Attack: PlayOnBarrier("Damage_From_Physic"); break;
+    case DragonBarrierState::Magic: PlayOnBarrier("Damage_From_Magic"); break;
+    case DragonBarrierState::Break: PlayOnBarrier("Damage_From_Break"); break;
   }
 }
 
@@ -591,13 +591,13 @@ void KingDragonInfoCtrlForVuvevu::InOfScreenFor3DObject() {
 
 // The camera rig.
 
-void KingDragonInfoCtrlForVuvevu::playCameraRig(const std::string& state) {
+void KingDragonInfoCtrlForVuvevu::PlayCameraRig(const std::string& state) {
   if (cameraControlRootAnimator && cameraControlRootAnimator->HasState(state))
     cameraControlRootAnimator->Play(state, 0);
 }
 
-void KingDragonInfoCtrlForVuvevu::playCameraRigAtRandom(const std::string& prefix) {
-  playCameraRig(prefix + std::to_string(Random::Range(1, 3)));
+void KingDragonInfoCtrlForVuvevu::PlayCameraRigAtRandom(const std::string& prefix) {
+  PlayCameraRig(prefix + std::to_string(Random::Range(1, 3)));
 }
 
 void KingDragonInfoCtrlForVuvevu::SetDragonCameraAnimation(bool random) {

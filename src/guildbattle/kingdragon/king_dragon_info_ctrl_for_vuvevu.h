@@ -102,26 +102,26 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   Template CameraControlRootTemplate;
 
  private:
-  void refreshGauges();
-  void showBarrierEffect(DragonBarrierState barrierState);
-  void endBreakEffect();
-  void startPausedMotion(bool resetScroll);
-  void playOnKing(const std::string& state);
-  void playOnBarrier(const std::string& state);
-  void setState(DragonState state);
-  void setBarrierState(DragonBarrierState state);
+  void RefreshGauges();
+  void ShowBarrierEffect(DragonBarrierState barrierState);
+  void EndBreakEffect();
+  void StartPausedMotion(bool resetScroll);
+  void PlayOnKing(const std::string& state);
+  void PlayOnBarrier(const std::string& state);
+  void SetState(DragonState state);
+  void SetBarrierState(DragonBarrierState state);
   DragonState currentState() const;
-  DragonBarrierState currentBarrierState() const;
-  std::optional<AnimationState> strongAttackAnnouncement();
-  void resetScrollPosition();
-  void playCameraRig(const std::string& state);
-  void playCameraRigAtRandom(const std::string& prefix);
+  DragonBarrierState CurrentBarrierState() const;
+  std::optional<AnimationState> StrongAttackAnnouncement();
+  void ResetScrollPosition();
+  void PlayCameraRig(const std::string& state);
+  void PlayCameraRigAtRandom(const std::string& prefix);
   void SetDragonCameraAnimation(bool random);
   void cameraControl(bool on);
   void after(float seconds, std::function<void()> action);
 
   void PlayDeathMotion();
-  Routine showNextLevelAfterFall();
+  Routine ShowNextLevelAfterFall();
   void PlayAttackMotion();
   void PlayAngryMotion(DragonState state, DragonBarrierState barrierState);
   void PlayNormalMotion(DragonState state);

@@ -375,9 +375,9 @@ void MemberListPopup::setHeartInfoOpen(const Rec<GuildMemberListItem>& record, c
 
 void MemberListPopup::CenterGuildName() { AllyGuildNameLabelRoot->SetLocalX(0); }
 
-void MemberListPopup::cheer(std::int64_t userId) { cheerImpl(userId); }
+void MemberListPopup::cheer(std::int64_t userId) { CheerImpl(userId); }
 
-Routine MemberListPopup::cheerImpl(std::int64_t userId) {
+Routine MemberListPopup::CheerImpl(std::int64_t userId) {
   const Data answer = co_await GuildBattlesApi::Cheer(userId);
   if (ApiCommon::HasError(answer) || !Alive()) co_return;
   co_await Ended(makingRows);

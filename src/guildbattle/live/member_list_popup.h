@@ -93,7 +93,7 @@ class MemberListPopup : public BasePopup {
   float StatusJoinedX = 250;
 
  private:
-  Routine cheerImpl(std::int64_t userId);
+  Routine CheerImpl(std::int64_t userId);
   Routine MakeRows(RecList<GuildUser> allies, RecList<GuildUser> enemies);
   void AddRow(const Rec<GuildUser>& member, bool isEnemy);
   void showBattleJoinNotification();

@@ -160,7 +160,7 @@ Routine PowerupEffectPage::ReportSkills() {
     co_await startWaitTap();
     deletePhaseSkillUp();
   } else if (Is(SkillupItem) || Is(SkillupLimitItem)) {
-    co_await phaseText(Is(SkillupItem) ? KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT
+    co_await PhaseText(Is(SkillupItem) ? KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT
                                        : KsStrings::POWERUP_EFFECT_NOT_SKILLLIMITUP_TEXT);
     co_await startWaitTap();
   }
@@ -173,13 +173,13 @@ Routine PowerupEffectPage::ReportHeart() {
     co_await startWaitTap();
     deletePhaseSkillUp();
   } else if (Is(DragonHeartUp)) {
-    co_await phaseText(KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT);
+    co_await PhaseText(KsStrings::POWERUP_EFFECT_NOT_SKILLUP_TEXT);
     co_await startWaitTap();
   }
 }
 
 Routine PowerupEffectPage::ReportText(std::string text) {
-  co_await phaseText(text);
+  co_await PhaseText(text);
   co_await startWaitTap();
   deleteUiFrText();
 }
@@ -223,7 +223,7 @@ void PowerupEffectPage::CreateUiFrText(const std::string& text) {
   uiFrText->Find("Frame")->Get<Widget>()->SetHeight(label->Height() + TEXT_FRAME_MARGIN);
 }
 
-Routine PowerupEffectPage::phaseText(std::string text) {
+Routine PowerupEffectPage::PhaseText(std::string text) {
   CreateUiFrText(text);
   co_await SuggestTouchAfter(Time_SuggestTouch_FromLabelText);
 }

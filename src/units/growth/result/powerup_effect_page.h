@@ -102,7 +102,7 @@ class PowerupEffectPage : public BasePage {
   static void SetLabel(const Ref<SceneObject>& frame, std::string_view path, std::string text);
   static void Remove(std::initializer_list<Ref<SceneObject>> objects);
   void CreateUiFrText(const std::string& text);
-  Routine phaseText(std::string text);
+  Routine PhaseText(std::string text);
   Routine SuggestTouchAfter(float seconds);
   void deleteUiFrText();
   void deletePhaseGauge();

@@ -77,7 +77,7 @@ Routine PowerupEffectPage::showText(int step) {
       return phaseShowLimitBreakStatusText(Raised(result.stBefore, *effect));
     }
     const Rec<IBeastSkill> evolved = BreakOf(*result.powerupBeast);
-    return evolved ? phaseText(Format(KsStrings::POWERUP_EFFECT_LIMITBREAK_HEART, evolved->Label)) : Routine{};
+    return evolved ? PhaseText(Format(KsStrings::POWERUP_EFFECT_LIMITBREAK_HEART, evolved->Label)) : Routine{};
   }
 
   const auto effect = LimitBreakEffectAt(*result.powerupCard->Card(), step);
@@ -87,7 +87,7 @@ Routine PowerupEffectPage::showText(int step) {
     return phaseShowLimitBreakStatusText(Raised(result.stBefore, *effect));
   }
   const Rec<Skill> skill = effect->GiveSkill ? effect->GiveSkill->Skill() : nullptr;
-  return skill ? phaseText(LearnedText(*skill)) : Routine{};
+  return skill ? PhaseText(LearnedText(*skill)) : Routine{};
 }
 
 Routine PowerupEffectPage::phaseShowLimitBreakStatusText(PowerupStatus after) {
