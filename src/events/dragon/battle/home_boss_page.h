@@ -11,6 +11,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "events/dragon/battle/boss_battle_record.h"
+#include "events/dragon/battle/home_boss_miss_hint.h"
 #include "events/dragon/battle/screens.h"
 #include "model/dragon/dragon_battle_enums.h"
 #include "net/data.h"
@@ -110,7 +111,7 @@ class HomeBossPage : public BasePage {
   bool InHitTime() const { return windowsInHitTime > 0; }
   // How many of this attack's target windows have opened so far.
   int TargetWindowsOpened() const { return windowsOpened; }
-  bool ShowsMissHint() const { return missHint->ActiveSelf(); }
+  bool ShowsMissHint() const { return missHint.Shows(); }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
   // Empty when the settings hold no vector that the result can be encrypted with.
@@ -139,7 +140,6 @@ class HomeBossPage : public BasePage {
   Routine BattleStartImpl(float delay);
   Routine PlayerAttackImpl();
   Routine TargetTask(int slot, int count);
-  void NoteMissHint(bool hit);
   Routine AttackTask(int slot, int damage, int chain);
   void PlayerAttackEnd();
   Routine DragonAttackImpl();
@@ -193,7 +193,6 @@ class HomeBossPage : public BasePage {
   Wired<SceneObject> targetRoot{this, "targetRoot"};
   Wired<SceneObject> uiAfter2DCamera14Root{this, "uiAfter2DCamera14Root"};
   Wired<SceneObject> chainText{this, "chainText"};
-  Wired<SceneObject> missHint{this, "missHint"};
   Wired<SpriteLabel> chainSpriteLabel{this, "chainSpriteLabel"};
   WiredList<SceneObject> dropEggEffects{this, "dropEggEffects"};
 
@@ -238,9 +237,7 @@ class HomeBossPage : public BasePage {
   int openWindows = 0;
   int windowsInHitTime = 0;
   int windowsOpened = 0;
-  bool missHintGiven = false;
-  // Given and not yet answered by a hit: it shows again with the player's next attack.
-  bool missHintOwed = false;
+  HomeBossMissHint missHint{this};
   std::vector<Routine> targetTasks;
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;

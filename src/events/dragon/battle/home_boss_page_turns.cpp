@@ -83,10 +83,8 @@ void HomeBossPage::nextPhase(PhaseName next, float delay) {
     case PhaseName::BATTLE_END_VICTORY: VictoryImpl(); break;
     case PhaseName::BATTLE_END_DEFEAT: DefeatImpl(); break;
   }
-  if (next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT) missHintOwed = false;
-  // It speaks of the rings, so it stands only while the player attacks: through the dragon's rage and blow nothing
-  // could be tapped.
-  missHint->SetActive(missHintOwed && next == PhaseName::PLAYER_ATTACK);
+  missHint.EnterPhase(next == PhaseName::PLAYER_ATTACK,
+                      next == PhaseName::BATTLE_END_VICTORY || next == PhaseName::BATTLE_END_DEFEAT);
 }
 
 Routine HomeBossPage::BattleStartImpl(float delay) {
@@ -236,23 +234,10 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
-  NoteMissHint(hit);
+  missHint.NoteTarget(hit);
   const int effect = hit ? slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel) : slot + MISS_ATTCK_EFFECT;
   if (effect < static_cast<int>(ef2DAttackHits.size()))
     ef2DAttackHits[effect]->SetPosition(marker->Object()->Position());
-}
-
-// A player's first missed target brings up a line that says when the rings ask for a tap; it stays until a target is
-// hit, and comes once a battle. The tutorial teaches the same with its practice.
-void HomeBossPage::NoteMissHint(bool hit) {
-  if (hit) {
-    missHintOwed = false;
-    missHint->SetActive(false);
-  } else if (!missHintGiven && !TutorialManager::NowTutorial()) {
-    missHintGiven = true;
-    missHintOwed = true;
-    missHint->SetActive(true);
-  }
 }
 
 Routine HomeBossPage::HideThumbnailLater(int slot) {
