@@ -174,8 +174,8 @@ void DuelGachaPage::BindButtons() {
 
 Routine DuelGachaPage::PlayerEnterAnimation() {
   DuelGachaReferenceLayer12UI& layer12 = *m_UIReferenceLayer12;
-  layer12.Animator_->SetEnabled(true);
-  layer12.Animator_->Play("DuelUIPlayerEnter", 0);
+  layer12.playerAnimator->SetEnabled(true);
+  layer12.playerAnimator->Play("DuelUIPlayerEnter", 0);
   co_await Seconds(2.66f);
   if (m_TotalPlayerUnitsGaugeValue > 0) {
     if (m_GaugeValue <= FULL_GAUGE - 1) layer12.AddGaugeNum->ShowAddPoint(AddPointText(m_TotalPlayerUnitsGaugeValue));
@@ -184,7 +184,7 @@ Routine DuelGachaPage::PlayerEnterAnimation() {
   }
   StartCutIn();
   co_await Seconds(0.8f);
-  layer12.Animator_->Play("DuelUIButtonEnter", 0);
+  layer12.playerAnimator->Play("DuelUIButtonEnter", 0);
   if (m_IsTutorial) {
     m_UIReferenceLayer13->TutorialPopUp->Object()->SetActive(true);
     PlayerUIColliderOff();
@@ -245,7 +245,7 @@ Routine DuelGachaPage::ExitAnimation() {
   DuelGachaReferenceLayer12UI& layer12 = *m_UIReferenceLayer12;
   const Rec<DuelGachaParam::duel_break_param>& duelBreak = m_DuelGachaParam->duel_break;
   if (m_IsDuelBreak && duelBreak) {
-    layer12.Animator_->Play("DuelUIOutBreak", 0);
+    layer12.playerAnimator->Play("DuelUIOutBreak", 0);
     m_SkillReference->DuelBG->SetActive(true);
     layer12.DuelBreakUsedGaugeEffect->SetActive(true);
     m_UIReferenceLayer13->DuelBreakCutIn->SetActive(true);
@@ -260,7 +260,7 @@ Routine DuelGachaPage::ExitAnimation() {
     AudioManager::PlayGachaSE(GACHA_SE::Gacha_Duel_Cutin_Break);
     co_await Seconds(1.5f);
   } else {
-    layer12.Animator_->Play("DuelUIOut", 0);
+    layer12.playerAnimator->Play("DuelUIOut", 0);
     m_SkillReference->DuelBG->SetActive(true);
   }
   m_State = S::SkillEffect_State;
@@ -293,7 +293,7 @@ Routine DuelGachaPage::EnterAnimation() {
   m_SkillReference->Magic->SetActive(false);
   m_SkillReference->DuelBG->SetActive(false);
   m_UIReferenceLayer13->DuelBreakCutIn->SetActive(false);
-  m_UIReferenceLayer12->Animator_->Play("DuelUIIn", 0);
+  m_UIReferenceLayer12->playerAnimator->Play("DuelUIIn", 0);
   co_await Seconds(0.5f);
   m_UIReferenceLayer12->InfoRoot->SetLocalPosition({0, 0, 1});
   m_State = S::DamageEffect_Stete;

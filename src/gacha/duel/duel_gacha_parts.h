@@ -145,7 +145,7 @@ class DuelGachaReferenceLayer12UI : public Component {
 
  public:
   Wired<SceneObject> PlayerUI{this, "PlayerUI"};
-  Wired<Animator> Animator_{this, "PlayerUI"};
+  Wired<Animator> playerAnimator{this, "PlayerUI"};
   Wired<Button> AttackBtn{this, "AttackBtn"};
   Wired<TouchArea> AttackCenterBtn{this, "AttackCenterBtn"};
   Wired<Button> MagicBtn{this, "MagicBtn"};

@@ -109,13 +109,13 @@ Routine PopupCtrlForGuildBattleEventKing::StretchBackdrop() {
 }
 
 Ref<GuildBattleEventKingHeroPopup> PopupCtrlForGuildBattleEventKing::HeroPopup() {
-  if (!_heroPopup) {
-    _heroPopup =
+  if (!heroPopup) {
+    heroPopup =
         MakePopup(heroPopupTemplate,
                   {{GuildBattleEventKingHeroPopup::PARAM_POPUP_CTRL, Ref<PopupCtrlForGuildBattleEventKing>(this)}})
             ->Get<GuildBattleEventKingHeroPopup>();
   }
-  return _heroPopup;
+  return heroPopup;
 }
 
 Ref<GuildBattleSkillSelectPopupForEventKing> PopupCtrlForGuildBattleEventKing::SkillSelectPopup() {
@@ -163,7 +163,7 @@ void PopupCtrlForGuildBattleEventKing::ShowHealPopup() {
 
 void PopupCtrlForGuildBattleEventKing::ShowHeroPopup() {
   HeroPopup()->Object()->SetActive(true);
-  _heroPopup->ShowInit();
+  heroPopup->ShowInit();
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowApHealPopup() {

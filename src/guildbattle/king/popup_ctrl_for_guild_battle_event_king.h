@@ -81,7 +81,7 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
   Wired<SceneObject> FooterRoot{this, "FooterRoot"};
   Wired<SceneObject> ScrollView{this, "ScrollView"};
 
-  Ref<GuildBattleEventKingHeroPopup> _heroPopup;
+  Ref<GuildBattleEventKingHeroPopup> heroPopup;
   Ref<GuildBattleSkillSelectPopupForEventKing> _skillSelectPopup;
   Ref<GuildBattleSkillDetailPopup> _skillDetailPopup;
   Ref<GuildBattleApHealPopupForEventKing> _apHealPopup;

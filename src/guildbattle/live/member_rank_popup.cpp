@@ -55,7 +55,7 @@ void MemberRankPopup::settingDisplayInit(const Data& answer, DateTime dateTime,
   SelectedStatusTab();
 }
 
-void MemberRankPopup::Select(TAB_KIND tab) { TabCtrl_->setSelectTabChangeLayout(static_cast<int>(tab)); }
+void MemberRankPopup::Select(TAB_KIND tab) { tabCtrl->setSelectTabChangeLayout(static_cast<int>(tab)); }
 
 Routine MemberRankPopup::setIcon(Rec<GuildMemberListItem> record, Ref<SceneObject> status, Ref<SceneObject> dragon,
                                  Ref<SceneObject> subDragon) {

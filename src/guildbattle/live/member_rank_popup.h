@@ -36,7 +36,7 @@ class MemberRankPopup : public BasePopup {
                   Ref<SceneObject> subDragon);
 
   Wired<Label> titleLabel{this, "titleLabel"};
-  Wired<TabCtrl> TabCtrl_{this, "TabCtrl"};
+  Wired<TabCtrl> tabCtrl{this, "TabCtrl"};
   Wired<Table> allyListTable{this, "allyListTable"};
   Wired<Table> dragonListTable{this, "dragonListTable"};
   Wired<Table> subDragonListTable{this, "subDragonListTable"};

@@ -79,8 +79,8 @@ void DictionarySkillPage::ShowSkillTab(TAB_KIND kind) {
 
 void DictionarySkillPage::ShowHeartTab() {
   SortButton->SetActive(false);
-  _breaks = MatchingBreaks(searchKeyWord);
-  ResetPager(Seq::Count(_breaks));
+  breaks = MatchingBreaks(searchKeyWord);
+  ResetPager(Seq::Count(breaks));
   UpdateTableHearts(1);
 }
 
@@ -110,7 +110,7 @@ void DictionarySkillPage::UpdateTableSkills(int page) {
 void DictionarySkillPage::UpdateTableHearts(int page) {
   RemoveItems();
   int number = page * PAGE_MAX_ITEM;
-  for (const SkillCatalog::BreakEntry& entry : Extentions::Pagenation(_breaks, page, PAGE_MAX_ITEM)) {
+  for (const SkillCatalog::BreakEntry& entry : Extentions::Pagenation(breaks, page, PAGE_MAX_ITEM)) {
     const auto row = AddBreakRow(number, entry.beast, entry.skill);
     if (!entry.limitbreakSkills.empty()) AddLimitbreakRows(row, number + 1, entry);
     number += 1 + Seq::Count(entry.limitbreakSkills);

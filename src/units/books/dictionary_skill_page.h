@@ -81,7 +81,7 @@ class DictionarySkillPage : public BasePage {
   SkillCatalog::BreakEntries _allBeastSubbreaks;
   // Those of the current view.
   RecList<Skill> _skills;
-  SkillCatalog::BreakEntries _breaks;
+  SkillCatalog::BreakEntries breaks;
 };
 
 }  // namespace olvane
