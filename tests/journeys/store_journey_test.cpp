@@ -123,7 +123,9 @@ TEST_F(StoreJourney, TheShopForgetsItsSaleOnceJewelsAreBought) {
 
 TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
   SetAdult(false);
-  OpenStoreFromShop().Tap("20歳未満").Sees("20歳未満の方へ").Sees("保護者の方の同意").Sees("同意がない");
+  OpenStoreFromShop().Tap("20歳未満");
+  EXPECT_FALSE(player.CanTap("guildButton")) << "the backdrop keeps the header while the window changes its panels";
+  player.Sees("20歳未満の方へ").Sees("保護者の方の同意").Sees("同意がない");
   player.Shot("store/minor");
   EXPECT_FALSE(player.CanSee("20歳以上")) << "the question of age gives way to the document";
   player.Tap("同意がない");

@@ -76,6 +76,8 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
   return popup;
 }
 
+bool PopupManager::IsBackdrop(const SceneObject& object) { return object.Name() == "PopupBlock(Clone)"; }
+
 void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop) {
   popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block});
   // A tap kept while an effect played was aimed at the screen as it stood, not at a choice in this window.

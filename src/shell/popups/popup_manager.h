@@ -54,6 +54,8 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   // Whether the object lies in a popup under one that shows and keeps touches from what is behind it, however the two
   // are drawn: nothing under an open popup takes a tap.
   static bool IsUnderOpenPopup(const SceneObject& object);
+  // Whether the object is the backdrop that a blocking popup holds behind its window.
+  static bool IsBackdrop(const SceneObject& object);
   // Whether that open popup lets touches through to what lies under it, as a balloon that explains does.
   static bool LetsTouchesThrough(const SceneObject& popup);
   // A popup that was closed in this frame still counts.

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "model/account/my_api.h"
@@ -34,12 +37,20 @@ class PurchaseAgreementPopupCtrl : public BasePopup {
 
   Routine OnUnder20() {
     Title->SetText(KsStrings::PURCHASE_AGREEMENT_TITLE_FOR_CHILDREN);
-    const Vec3 scale = Object()->LocalScale();
-    Object()->SetLocalScale(0);
+    // The window shrinks away while its panels change. Its backdrop stays as it is: shrunk with it, it would let a tap
+    // through to the header and the page behind.
+    std::vector<std::pair<Ref<SceneObject>, Vec3>> window;
+    for (const Ref<SceneObject>& child : Object()->Children()) {
+      if (PopupManager::IsBackdrop(*child)) continue;
+      window.emplace_back(child, child->LocalScale());
+      child->SetLocalScale(0);
+    }
     co_await Seconds(PANEL_CHANGE_SECONDS);
     AgeConfirmPanel->SetActive(false);
     DocumentForChildPanel->SetActive(true);
-    Object()->SetLocalScale(scale);
+    for (const auto& [part, scale] : window) {
+      if (part) part->SetLocalScale(scale);
+    }
   }
 
   void OnParrentsPermit() { ShowPurchaseList(); }
