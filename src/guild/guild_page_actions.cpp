@@ -6,7 +6,9 @@
 #include "base/sequences.h"
 #include "engine/content/template.h"
 #include "engine/text/markup.h"
+#include "engine/widgets/label.h"
 #include "framework/ks_const.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "guild/guild_page.h"
 #include "guild/master/screens.h"
@@ -18,6 +20,7 @@
 #include "guildbattle/prepare/screens.h"
 #include "home/settings/screens.h"
 #include "model/core/answer.h"
+#include "model/guild/guild.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/guilds_api.h"
@@ -157,6 +160,12 @@ void GuildPage::OnJoined(const Data& answer) {
       if (leader) FavActions::Hello(leader->Id, leader->Label);
     });
     return;
+  }
+  // The page under the welcome counts the player among the members already, as the guild now holds them.
+  const Rec<Guild> joined = User::Me()->JoinedGuild();
+  if (joined && joined->Id == _otherGuild->Id) {
+    usersCountLabel->SetText(Extentions::ToCommaString(joined->UsersCount));
+    CurrentUserCount->SetText(Extentions::ToCommaString(joined->UsersCount));
   }
   KsDialogManager::ShowDialog(messages.front(), [] {
     PageManager::Go<GuildPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});

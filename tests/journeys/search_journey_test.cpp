@@ -358,6 +358,17 @@ TEST_F(SearchJourney, TheConditionsChosenAreSearchedAndShownAgainOnTheNextOpenin
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "1");
 }
 
+// Joined from the guild's own page, the player is among its members on that page while the welcome stands over it.
+TEST_F(SearchJourney, AGuildJoinedFromItsPageCountsThePlayerUnderTheWelcome) {
+  StepDownAsMaster();
+  const std::int64_t before = server["guild_users"].Count({{"guild_id", 6}});
+  OpenPage<GuildPage>({.guildId = 6}).Tap("AutoJoinButton").Sees("に加入しますか？").Tap("決定");
+  player.Sees("に加入しました。").Wait(1).Shot("search/joined_from_its_page");
+  EXPECT_EQ(player.Find("usersCountLabel")->Get<Label>()->PlainText(), std::to_string(before + 1));
+  player.Tap("閉じる");
+  WaitForPage<GuildPage>();
+}
+
 // A board on which no guild recruits says so on the first page of a search, and offers no more.
 TEST_F(SearchJourney, ASearchThatFindsNoGuildSaysSo) {
   StepDownAsMaster();
