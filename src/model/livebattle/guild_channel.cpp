@@ -1,5 +1,8 @@
 #include "model/livebattle/guild_channel.h"
 
+#include <string>
+
+#include "base/per_run.h"
 #include "base/text.h"
 #include "framework/debug.h"
 #include "model/guild/guild.h"
@@ -8,9 +11,23 @@
 #include "net/api_common.h"
 
 namespace olvane {
+namespace {
 
+// The poll on its way, and the channel that it listens to.
+struct OpenPoll {
+  std::string secret;
+  Request request;
+};
+PerRun<OpenPoll> openPoll;
+
+}  // namespace
+
+// Every listener of the channel waits on the one poll that is open. One whose screen has gone leaves its poll to the
+// next: started anew, that one's poll would wait behind it, and the push that answers it would go to nobody.
 Coroutine<Data> NextGuildPush([[maybe_unused]] Host listener) {
-  const Request poll = MyGuildsApi::Sub(User::Me()->JoinedGuild()->Secret);
+  const std::string secret = User::Me()->JoinedGuild()->Secret;
+  if (openPoll->secret != secret || !openPoll->request.IsRunning()) *openPoll = {secret, MyGuildsApi::Sub(secret)};
+  const Request poll = openPoll->request;
   co_await poll.Wait();
   if (poll.Exception()) {
     Debug::Log("A push of the guild's channel could not be decoded");
