@@ -203,6 +203,26 @@ TEST_F(GuildBattleLiveJourney, ComingBackFromTheGuildPageNeverShowsLowerPoints) 
   EXPECT_EQ(lowestEnemy, enemy);
 }
 
+// A chat line that fits the running line stands whole in it, its sender's name in sight, for most of its run, and then
+// slides off: a player who glances up reads who spoke rather than a line cut at the edge.
+TEST_F(GuildBattleLiveJourney, TheRunningLineShowsAShortLineWholeForMostOfItsRun) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const Ref<MarqueeAnimation> marquee = World::FindComponent<MarqueeAnimation>();
+  const Ref<Label> line = marquee->Object()->Get<Label>();
+  player.Tap("チャット").Type("chatInput", "ありがとう").Tap("送信");
+  player.WaitFor([&] { return marquee->isMoving && line->PlainText().ends_with("：ありがとう"); }, 60);
+  const Rect clip = Placement(*marquee->Object()->Parent()).Bounds();
+  int whole = 0, looks = 0;
+  for (; marquee->isMoving && looks < 400; ++looks) {
+    const Rect shown = Placement(*marquee->Object()).Bounds();
+    if (shown.min.x >= clip.min.x && shown.max.x <= clip.max.x) ++whole;
+    player.Wait(0.05f);
+  }
+  EXPECT_FALSE(marquee->isMoving) << "the run ends";
+  EXPECT_GT(whole * 2, looks) << whole << " of " << looks << " looks saw the whole line";
+}
+
 // Between the mates' lines the header's marquee runs its cycle: the battle's special rule, then the combo counts of
 // both sides, the magic chain (which the settings turn on) after the assaults, then the cheers and the shots.
 TEST_F(GuildBattleLiveJourney, TheMarqueeRunsTheRuleThenEachComboInTurn) {
