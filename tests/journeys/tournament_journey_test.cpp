@@ -24,7 +24,9 @@
 #include "model/tournament/tournament_battle_infos.h"
 #include "model/tournament/tournament_data.h"
 #include "platform/preferences.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 namespace {
@@ -91,6 +93,24 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("Rt 1872.35").Wait(0.5f);
   EXPECT_FALSE(player.CanSee("召喚バトルの集計が終わりましたので"));
+}
+
+// A player who taps through the announcer at a steady beat is still tapping for her words as the page comes back: a
+// tap on the footer that slides in where her words stood reaches nothing until the page has stood whole a moment.
+TEST_F(TournamentQualifyingJourney, TapsPastTheAnnouncerReachNothingUntilThePageStandsWhole) {
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>();
+  player.WaitFor("召喚バトルの集計が終わりましたので", 5).Wait(1);
+  player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5);
+  player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Wait(1);
+  const Ref<SceneObject> block = player.Find("touchBlock");
+  player.Tap("touchBlock").WaitFor([&] { return !block->ActiveInHierarchy(); }, 10);
+  player.Wait(0.5f);
+  const Vec2 unit = Placement(*player.Find("buttonUnit")).Bounds().Center();
+  player.TapAt(unit).Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<TournamentBattle::GuildTournamentBattlePage>()) << "a tap for her words";
+  player.Tap("buttonUnit");
+  WaitForPage<PowerupTopPage>();
 }
 
 // The contrast of two colours as displays' guidelines measure it, from 1 (none) to 21.

@@ -5,6 +5,7 @@
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -74,6 +75,13 @@ Routine StoryManager::PlaySequence(std::vector<Story> stories) {
 Routine StoryManager::SwallowTapsPastTheEnd() {
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   co_await Seconds(TAPS_PAST_THE_END_SECONDS);
+}
+
+Routine StoryManager::GiveBackThePage(float seconds) {
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
+  CommonHeaderCtrl::ShowAnimation(seconds);
+  CommonFooterCtrl::ShowAnimation(seconds);
+  co_await Seconds(seconds + TAPS_PAST_A_PRODUCTION_SECONDS);
 }
 
 Routine StoryManager::PlayEntry(Story story) {

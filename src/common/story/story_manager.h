@@ -20,6 +20,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
   // The same after an announcer's production that gives the whole page back once it has stood whole: the beat in
   // which a player who hurried through the lines sees the page under the finger and stops.
   static constexpr float TAPS_PAST_A_PRODUCTION_SECONDS = 1.0f;
+  // What an announcer's production does as it gives the page back: its header and footer slide in over `seconds`,
+  // where her words stood, and the page takes no tap until it has stood whole for that beat.
+  static Routine GiveBackThePage(float seconds);
 
   static Routine StartStories(std::vector<Story> stories);
   // Leaves the overlay as the line dressed it.

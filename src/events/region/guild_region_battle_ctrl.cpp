@@ -593,9 +593,8 @@ void GuildRegionBattleCtrl::hideHeaderFooter() {
   CommonFooterCtrl::HideAnimation(regionBattleSetting->DurationShowHeaderFooter);
 }
 
-void GuildRegionBattleCtrl::showHeaderFooter() {
-  CommonHeaderCtrl::ShowAnimation(regionBattleSetting->DurationShowHeaderFooter);
-  CommonFooterCtrl::ShowAnimation(regionBattleSetting->DurationShowHeaderFooter);
+Routine GuildRegionBattleCtrl::showHeaderFooter() {
+  return StoryManager::GiveBackThePage(regionBattleSetting->DurationShowHeaderFooter);
 }
 
 // ---- the productions ----
@@ -636,14 +635,13 @@ Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {
   co_await StoryManager::StartStories(EventStory::GuildRegionUnionDistributeStory4(name));
   play(third);
   co_await Seconds(regionBattleSetting->WaitTimeForTeamDistributionFinish3);
-  showHeaderFooter();
+  const Routine givenBack = showHeaderFooter();
   showJoinedUnion();
-  co_await UncoverAfterProduction();
+  co_await UncoverAfterProduction(givenBack);
 }
 
-Routine GuildRegionBattleCtrl::UncoverAfterProduction() {
-  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(regionBattleSetting->DurationShowHeaderFooter + StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS);
+Routine GuildRegionBattleCtrl::UncoverAfterProduction(Routine givenBack) {
+  co_await givenBack;
   productionCover->SetActive(false);
 }
 

@@ -176,7 +176,7 @@ class GuildRegionBattleCtrl : public Component {
                 OptionalUnionId attacked, std::optional<std::vector<std::int64_t>> activity, bool isHistory);
   void PlayOpening(const GuildRegionBattleGuildScore& guildScore);
   void updateLatestInfoUI();
-  void showHeaderFooter();
+  Routine showHeaderFooter();
   void hideHeaderFooter();
   void showJoinedUnion();
   void showDevilText();
@@ -187,7 +187,7 @@ class GuildRegionBattleCtrl : public Component {
   Routine animationShowUnionDistribution0FinishedImpl();
   // The end of a production that leaves the page in place: the header and footer slide back, and the cover goes
   // once they stand and the taps meant for the last line have passed.
-  Routine UncoverAfterProduction();
+  Routine UncoverAfterProduction(Routine givenBack);
   Routine animationShowBattleResult1FinishedImpl();
   Routine animationShowFinalResult1FinishedImpl();
   static void GoRegionBattlePage();

@@ -2,6 +2,7 @@
 
 #include "assets/resource_util.h"
 #include "base/format.h"
+#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -156,15 +157,20 @@ void GuildTournamentBattleTopMainBattleCtrl::footerViewCtrl() {
 }
 
 Routine GuildTournamentBattleTopMainBattleCtrl::animatorCtrl() {
-  if (topQualifyingData && tournamentData->CurrentBattlePhase() == BATTLE_END_COUNT::START &&
-      !PrefsKeyCtrl::PlayedQualifyingResurt()) {
+  const bool plays = topQualifyingData && tournamentData->CurrentBattlePhase() == BATTLE_END_COUNT::START &&
+                     !PrefsKeyCtrl::PlayedQualifyingResurt();
+  if (plays) {
     if (currentEvent) PrefsX::SetLong(PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, currentEvent->Id);
     co_await qualifyingResultCtrl->Init(topQualifyingData, tournamentData);
     if (changeBGAction) changeBGAction(tournamentData->IsMyGuildJoinTournament());
   }
   if (currentEvent) PrefsX::SetLong(PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, currentEvent->Id);
-  CommonHeaderCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
-  CommonFooterCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
+  if (plays) {
+    StoryManager::GiveBackThePage(WAIT_HEADER_FOOTER_TIME);
+  } else {
+    CommonHeaderCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
+    CommonFooterCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
+  }
   updateForecastResultView();
 }
 

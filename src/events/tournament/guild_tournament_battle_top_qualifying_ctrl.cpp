@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/params.h"
+#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/controls/button.h"
@@ -220,8 +221,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   co_await Seconds(WAIT_GUILD_INFO_CHANGE_TIME);
   for (Slot& slot : slots) slot.boxCollider->Get<Button>()->SetEnabled(true);
   touchBlock->SetActive(false);
-  CommonHeaderCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
-  CommonFooterCtrl::ShowAnimation(WAIT_HEADER_FOOTER_TIME);
+  StoryManager::GiveBackThePage(WAIT_HEADER_FOOTER_TIME);
 }
 
 // The own guild's counter and flickering rating run in place of its values, which then show the new ones.
