@@ -131,7 +131,7 @@ const std::map<std::string, std::string_view> EVENT_LINKS{
     {"new_terms", "title"},
     {"guild_battle_soon", "link:guild_battle_prepare/~後衛希望設定/後衛希望設定"},
     {"region_battle,region_battle_after_battle", "regionBattleInfoButton"},
-    {"tournament_qualifying", "link:tournament_top"},
+    {"tournament_qualifying", "tournamentBattleInfoButton"},
     {"tournament_prediction", "link:tournament_top"},
     {"tournament_prediction,tournament_stage1", "link:tournament_top"},
     {"tournament_prediction,tournament_final", "link:tournament_top"},
