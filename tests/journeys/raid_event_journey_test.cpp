@@ -389,6 +389,28 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
 
+// A player who taps through the fall's cut-ins at a steady beat still sees what the boss gave: the rewards stand a beat
+// longer before a tap moves on to those who took part.
+TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
+  server.PauseActors();
+  EnterWith({RED_SLIME, GREEN_SLIME});
+  HuntAll();
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  player.WaitFor("raid_appear", 10);
+  WaitForIdle();
+  player.Tap("raid_attack");
+  WaitForIdle();
+  player.Tap("raid_attack_full").WaitFor("raid_defeated", 10);
+  constexpr float BEAT = 0.4f;
+  float rewardsFor = 0;
+  for (int tap = 0; tap < 100 && !player.CanSee("あなたの順位"); ++tap) {
+    if (player.CanSee("獲得報酬")) rewardsFor += BEAT;
+    player.TapAt({360, 200}).Wait(BEAT);
+  }
+  EXPECT_TRUE(player.CanSee("あなたの順位"));
+  EXPECT_GE(rewardsFor, 1.4f) << "the rewards were tapped away with the cut-ins";
+}
+
 // The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
 TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPutsIt) {
   server.PauseActors();
@@ -507,7 +529,7 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   for (const char* part : {"sendSupportLabelBalloon", "supportDisableTimeButton"}) {
     EXPECT_FALSE(Battle()->Object()->FindById(part)->ActiveInHierarchy()) << part;
   }
-  player.WaitFor("獲得報酬", 10).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.WaitFor("獲得報酬", 10).Wait(2).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
   // A rookie's badge stands clear of the row's figures: 「新人」 covered the power 19,755.
   int badges = 0;
@@ -930,7 +952,7 @@ TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
   // The count of those who take part is the battle's members: the owner, the five and the player.
   EXPECT_EQ(player.Find("memberCountLabel")->Get<Label>()->Text(), "7");
   player.Tap("raid_attack_guild");
-  player.WaitFor("獲得報酬", 15).Wait(1).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.WaitFor("獲得報酬", 15).Wait(2).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Shot("raid/result_ranks");
   const Ref<SceneObject> table =
       World::FindComponent<RaidEventBattleResultCtrl>()->Object()->FindById("battleMemberResultTable");

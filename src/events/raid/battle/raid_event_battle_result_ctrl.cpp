@@ -4,6 +4,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
@@ -34,6 +35,9 @@ namespace {
 
 constexpr float COUNT_UP_SECONDS = 0.5f;
 constexpr double PHASE_SETTLE_SECONDS = 0.5;
+// The rewards come straight after the fall's cut-ins, which a player taps through at a steady beat: their page stands
+// that beat longer before a tap moves on, so that what the player was given is seen, not tapped away with the cut-ins.
+constexpr double REWARDS_STAND_SECONDS = PHASE_SETTLE_SECONDS + StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS;
 constexpr double RARE_CHANCE_WAIT = 0.5;
 constexpr double RARE_CHANCE_CUTIN = 2.5;
 constexpr std::size_t MOST_SUPPORTER_ROWS = 4;
@@ -233,11 +237,11 @@ void RaidEventBattleResultCtrl::showRewards() {
     killCountRewardRoot->SetActive(false);
   }
   if (battle && battle->MvpUserId && *battle->MvpUserId == MyId()) PlayTweens(pointResultTween);
-  AfterRealSeconds(PhaseName::REWAED);
+  AfterRealSeconds(PhaseName::REWAED, REWARDS_STAND_SECONDS);
 }
 
-Routine RaidEventBattleResultCtrl::AfterRealSeconds(PhaseName next) {
-  co_await RealSeconds(PHASE_SETTLE_SECONDS);
+Routine RaidEventBattleResultCtrl::AfterRealSeconds(PhaseName next, double seconds) {
+  co_await RealSeconds(static_cast<float>(seconds));
   Clock::SetTimeScale(1);
   currentPhase = next;
 }
@@ -285,7 +289,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
   rescuePointNote->SetActive(rescued);
   if (rescued) rescuePointNote->SetText(Format("救援したボスで得た貢献Pの{0}倍", *battle->RescuePointFactor));
   battleMemberResultTable->SetActive(true);
-  AfterRealSeconds(PhaseName::SUPPORT);
+  AfterRealSeconds(PhaseName::SUPPORT, PHASE_SETTLE_SECONDS);
 }
 
 void RaidEventBattleResultCtrl::resultEndPhase() {
