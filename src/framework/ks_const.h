@@ -24,10 +24,6 @@ inline constexpr auto RESTORE_ENABLED = "_restore_enabled";
 
 // Keys of page parameters.
 inline constexpr auto WEB_PAGE_PARAM_URL_STRING = "UrlString";
-inline constexpr auto PARAM_KEY_BEFORE_INIT_VALUE = "ParamKeyBeforeInitValue";
-inline constexpr auto PARAM_KEY_BEFORE_INIT_VALUE2 = "ParamKeyBeforeInitValue2";
-inline constexpr auto PARAM_KEY_IS_REDIRECT = "ParamKeyIsRedirect";
-inline constexpr auto PARAM_KEY_GO_TO_TITLE_ON_ERROR = "ParamGoToTitleOnError";
 inline constexpr auto PARAM_ASSETS_LIST_KEY = "param_assets_list_key";
 inline constexpr auto GUILD_PARAM_GUILD_ID = "guild_id";
 

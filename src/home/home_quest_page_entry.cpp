@@ -128,7 +128,7 @@ Coroutine<bool> HomeQuestPage::RequestHomeData(ChangeParams param, Args args, st
 // The scout event's scene cannot be stayed in.
 Routine HomeQuestPage::RedirectIfFromScoutScene(ChangeParams param, Args args) {
   if (!args.fromScoutScene) co_return;
-  param->Set(PARAM_KEY_IS_REDIRECT, true);
+  Redirect(*param);
   co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 

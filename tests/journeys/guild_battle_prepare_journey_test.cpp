@@ -266,7 +266,7 @@ TEST_F(GuildBattlePrepareJourney, AWantBackAnswerWithoutPlacesOnlyMovesTheMark) 
 TEST_F(GuildBattlePrepareJourney, ComingFromTheBattleARefusedMatchGoesToTheTitle) {
   SignIn();
   server.Next("guild_battles/match").Errors("ただいま混み合っています。");
-  PageManager::GoScene<GuildBattlePreparePage>({{"ParamGoToTitleOnError", true}});
+  PageManager::GoScene<GuildBattlePreparePage>({.goToTitleOnError = true});
   player.Sees("ただいま混み合っています。").Tap("閉じる");
   WaitForPage<TitlePage>();
 }

@@ -58,7 +58,7 @@ const std::vector<std::string>& ScoutPage::TalkTemplateNames() {
 Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
   Log::Info("ScoutPage.BeforeInit() start ");
   if (!ScoutEvent::CurrentEvent()) {
-    param->Set(PARAM_KEY_IS_REDIRECT, true);
+    Redirect(*param);
     co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
     PageManager::GoScene<HomeQuestPage>(
         {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});

@@ -56,13 +56,15 @@ GuildBattleEventKingPage::GuildBattleEventKingPage()
 
 Coroutine<bool> GuildBattleEventKingPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildBattlesApi::Init();
-  if (!co_await TakeInitAnswer(answer, param)) co_return false;
+  if (!co_await TakeInitAnswer(answer, param, ArgsOf<GuildBattleEventKingPage>(*param).goToTitleOnError)) {
+    co_return false;
+  }
   const Rec<GuildBattleKing> king = AnswerOf<GuildBattlesApi::InitAnswer>(answer)->GuildBattle->EnemyKing;
   const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(BundleOf(king));
   if (!bundle) co_return false;
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
   if (!assets) co_return false;
-  param->Set(PARAM_KEY_BEFORE_INIT_VALUE2, assets);
+  Prepare(*param, Loaded{answer, assets});
   co_await PreloadHeroEffect(king);
   co_return true;
 }
@@ -71,10 +73,10 @@ Routine GuildBattleEventKingPage::Init(Params param) {
   co_await NextFrame();
   _Debug->SetActive(LocalSetting::GetIsShowBattleDebugButton());
   const LoadingHold loading(LoadingType::LoadingSmall);
-  const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
-  EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(answer)->EnemyGuildUsers.To2DArray());
-  GuildDataManager::Instance()->Init(answer, true);
-  KingBattleLink::InitResource(Object(), param.Get<std::shared_ptr<SimpleAssets>>(PARAM_KEY_BEFORE_INIT_VALUE2));
+  const Loaded loaded = Prepared<Loaded>(param);
+  EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(loaded.answer)->EnemyGuildUsers.To2DArray());
+  GuildDataManager::Instance()->Init(loaded.answer, true);
+  KingBattleLink::InitResource(Object(), loaded.assets);
   StartControls();
 }
 
@@ -91,7 +93,8 @@ void GuildBattleEventKingPage::Reload() {
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) return;
   using Way = ScreenOf<GuildBattleEventKingPage>;
   PageManager::GoScene(king->IsVuvevu() ? Way::VUVEVU_SCENE : Way::ATLAS_SCENE, Way::PATH,
-                       {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}, {.refreshType = REFRESH_TYPE::Force});
+                       ScreenParams<GuildBattleEventKingPage>({.goToTitleOnError = true}),
+                       {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GuildBattleEventKingPage::ResetScrollPosition() {

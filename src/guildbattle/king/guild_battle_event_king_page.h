@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "guildbattle/king/screens.h"
@@ -8,6 +9,7 @@
 namespace olvane {
 
 class Animator;
+class SimpleAssets;
 class SceneObject;
 
 // The screen of a guild's battle against a king dragon. Each king has its own scene, whose page object carries that
@@ -31,6 +33,12 @@ class GuildBattleEventKingPage : public LiveBattlePage {
   Ref<Animator> RootAnimator() const { return rootAnimator; }
 
  private:
+  // What the first step fetched: the battle's answer and the king's bundle.
+  struct Loaded {
+    Data answer;
+    std::shared_ptr<SimpleAssets> assets;
+  };
+
   Wired<SceneObject> ScrollView{this, "ScrollView"};
   Wired<Animator> rootAnimator{this, "RootAnimator"};
 };

@@ -12,6 +12,10 @@ struct ScreenOf<GuildBattleEventKingPage> {
   // The king's battle is shown in the scene of its king's kind.
   static constexpr char VUVEVU_SCENE[] = "GuildBattleEventKing";
   static constexpr char ATLAS_SCENE[] = "GuildBattleEventKing2";
+  struct Args {
+    // Where a battle that cannot be read leads: to the title, rather than staying on the page before.
+    bool goToTitleOnError = false;
+  };
 };
 
 }  // namespace olvane

@@ -42,15 +42,15 @@ std::string LossTimeText(LossTimeShown shown) {
   return Format(shown.begun ? "あと{0}:{1:00}" : "＋ロスタイム {0}:{1:00}", shown.seconds / 60, shown.seconds % 60);
 }
 
-Routine AfterRefusedInit(ChangeParams param) {
-  if (!param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)) co_return;
-  param->Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
+Routine AfterRefusedInit(ChangeParams param, bool goToTitleOnError) {
+  if (!goToTitleOnError) co_return;
+  BasePage::Redirect(*param);
   co_await PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine InsteadToPreparePage(ChangeParams param) {
-  param->Set(KsConst::PARAM_KEY_IS_REDIRECT, true);
-  co_await PageManager::GoScene<GuildBattlePreparePage>({{PREPARE_PARAM_NO_BATTLE_RUNNING, true}},
+  BasePage::Redirect(*param);
+  co_await PageManager::GoScene<GuildBattlePreparePage>({.noBattleRunning = true},
                                                         {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
@@ -70,11 +70,10 @@ void ToCancelPage() {
                                     {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
 
-void ToPreparePage(Params param) {
+void ToPreparePage(bool goToTitleOnError) {
   BlockManager::HideAll();
   // The battle is over by its own figures, which a record that counts a longer loss time would not send them back to.
-  param.Set(PREPARE_PARAM_NO_BATTLE_RUNNING, true);
-  PageManager::GoScene<GuildBattlePreparePage>(std::move(param),
+  PageManager::GoScene<GuildBattlePreparePage>({.noBattleRunning = true, .goToTitleOnError = goToTitleOnError},
                                                {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 

@@ -18,7 +18,7 @@ namespace olvane::BattlePageWays {
 
 // Where the page goes instead when the battle's init is refused: to the title, if the page was opened to go there on
 // an error; else it stays where it was.
-Routine AfterRefusedInit(ChangeParams param);
+Routine AfterRefusedInit(ChangeParams param, bool goToTitleOnError);
 // The preparation page in place of a battle that is not running.
 Routine InsteadToPreparePage(ChangeParams param);
 // The page's controls that are enabled, which its loops drive.
@@ -27,8 +27,8 @@ void GoHome();
 
 // The page that tells the battle was called off, over a screen given back to the player.
 void ToCancelPage();
-// The preparation page, once the battle and its loss time are over.
-void ToPreparePage(Params param = {});
+// The preparation page, once the battle and its loss time are over; on an error there, to the title if asked.
+void ToPreparePage(bool goToTitleOnError = false);
 // What the clock says beside the time left of the loss time: before it, that one follows and how long
 // (「＋ロスタイム 1:00」), as what began in the battle (a combo's window, a break's effect) counts on into it; once it
 // has begun, beside its marker, how much of it is left (「あと0:44」). None for a battle without one. Read on every

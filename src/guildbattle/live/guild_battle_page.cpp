@@ -53,13 +53,15 @@ GuildBattlePage::GuildBattlePage() : LiveBattlePage({.holdsWithinAPass = false, 
 Coroutine<bool> GuildBattlePage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) co_return true;
   const Data answer = co_await GuildBattlesApi::Init();
-  co_return co_await TakeInitAnswer(answer, param);
+  if (!co_await TakeInitAnswer(answer, param, ArgsOf<GuildBattlePage>(*param).goToTitleOnError)) co_return false;
+  Prepare(*param, answer);
+  co_return true;
 }
 
 Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, ChangeParams param) {
   if (!ApiCommon::CancelsGuildBattle(answer)) co_return false;
   Debug::LogError("バトル中止");
-  param->Set(PARAM_KEY_IS_REDIRECT, true);
+  Redirect(*param);
   co_await PageManager::GoScene<WebViewPage>(CancelPageParams(),
                                              {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   co_return true;
@@ -79,7 +81,7 @@ Routine GuildBattlePage::Init(Params param) {
     co_await Object()->Get<PlayerEnemiesCtrl>()->BeforeInitForTutorial();
     co_await BattleEffectLink::BeforeInitForTutorial(this);
   } else {
-    const Data answer = param.Get<Data>(PARAM_KEY_BEFORE_INIT_VALUE);
+    const Data answer = Prepared<Data>(param);
     EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(answer)->EnemyGuildUsers.To2DArray());
     state->Init(answer, false);
     co_await BattleEffectLink::ReadAhead(this);
@@ -113,8 +115,7 @@ void GuildBattlePage::AlwaysUpdate() {
 
 void GuildBattlePage::Reload() {
   ended = true;
-  PageManager::GoScene<GuildBattlePage>({{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}},
-                                        {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GuildBattlePage>({.goToTitleOnError = true}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -16,9 +16,9 @@ DEFINE_COMPONENT(LiveBattlePage);
 
 LiveBattlePage::LiveBattlePage(const Rules& rules) : rules(rules) {}
 
-Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param) {
+Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param, bool goToTitleOnError) {
   if (ApiCommon::HasError(answer)) {
-    co_await BattlePageWays::AfterRefusedInit(param);
+    co_await BattlePageWays::AfterRefusedInit(param, goToTitleOnError);
     co_return false;
   }
   if (co_await LeavesBeforeBattle(answer, param)) co_return false;
@@ -31,14 +31,13 @@ Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param) 
     read = nullptr;
   }
   if (!read) {
-    co_await BattlePageWays::AfterRefusedInit(param);
+    co_await BattlePageWays::AfterRefusedInit(param, goToTitleOnError);
     co_return false;
   }
   if (!read->GuildBattle) {
     co_await BattlePageWays::InsteadToPreparePage(param);
     co_return false;
   }
-  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, answer);
   co_return true;
 }
 
@@ -113,8 +112,7 @@ void LiveBattlePage::CancelBattle() {
 
 void LiveBattlePage::ExitBattle() {
   ended = true;
-  BattlePageWays::ToPreparePage(rules.titleOnPrepareError ? Params{{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, true}}
-                                                          : Params{});
+  BattlePageWays::ToPreparePage(rules.titleOnPrepareError);
 }
 
 void LiveBattlePage::GoHome() {

@@ -45,9 +45,10 @@ class LiveBattlePage : public BasePage, public ILiveBattlePage {
 
   explicit LiveBattlePage(const Rules& rules);
 
-  // Takes the answer of the battle's init: true when the page opens on it, with the answer in its parameters; false
-  // when a refusal or an answer without a readable battle has led elsewhere, or left the player where they were.
-  Coroutine<bool> TakeInitAnswer(Data answer, ChangeParams param);
+  // Takes the answer of the battle's init: true when the page opens on it; false when a refusal or an answer without a
+  // readable battle has led elsewhere (to the title on a refusal, if the page was opened to go there on an error), or
+  // left the player where they were.
+  Coroutine<bool> TakeInitAnswer(Data answer, ChangeParams param, bool goToTitleOnError);
   // A variant's own way elsewhere, read before the battle: true when it has gone.
   virtual Coroutine<bool> LeavesBeforeBattle(Data answer, ChangeParams param);
   // Starts the page's controls, once the state holder has the battle.

@@ -44,7 +44,15 @@ struct ScreenOf<GuildBattleJoinNotificationPopup> {
     std::function<void(bool notified)> onNotified;
   };
 };
-SCREEN_IN_SCENE(GuildBattlePage, "Prefab/Page/GuildBattlePage", "GuildBattle");
+template <>
+struct ScreenOf<GuildBattlePage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildBattlePage";
+  static constexpr char SCENE[] = "GuildBattle";
+  struct Args {
+    // Where a battle that cannot be read leads: to the title, rather than staying on the page before.
+    bool goToTitleOnError = false;
+  };
+};
 template <>
 struct ScreenOf<MemberHeartsPopup> {
   static constexpr char PATH[] = "Prefab/GuildBattle/UI/MemberHeartsPopup";

@@ -95,25 +95,25 @@ DEFINE_COMPONENT(GuildBattlePreparePage,
 Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
   const Rec<User> me = User::Me();
   // Once: the page entered again later, as the battle begins, leads into it.
-  const bool noBattleRunning = param->GetValueOrDefault<bool>(PREPARE_PARAM_NO_BATTLE_RUNNING, false);
-  param->Remove(PREPARE_PARAM_NO_BATTLE_RUNNING);
+  ScreenArgs<GuildBattlePreparePage> args = ArgsOf<GuildBattlePreparePage>(*param);
+  const bool noBattleRunning = std::exchange(args.noBattleRunning, false);
+  SetArgs<GuildBattlePreparePage>(*param, args);
   if (me->InBattle() && !noBattleRunning) {
     if (GuildBattleEventKing::InTerm()) {
       // Each king has its scene, and only the battle's answer names the king: the header's way in asks for it.
       co_await Ended(CommonHeaderCtrl::GoGuildBattleEventKing());
       co_return false;
     }
-    param->Set(PARAM_KEY_IS_REDIRECT, true);
-    co_await PageManager::GoScene<GuildBattlePage>(
-        {{KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, param->Contains(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR)}},
-        {.refreshType = REFRESH_TYPE::Force});
+    Redirect(*param);
+    co_await PageManager::GoScene<GuildBattlePage>({.goToTitleOnError = args.goToTitleOnError},
+                                                   {.refreshType = REFRESH_TYPE::Force});
     co_return false;
   }
 
   const Data match = co_await GuildBattlesApi::Match();
   if (ApiCommon::HasError(match) || !match.HasValue()) {
-    if (param->GetValueOrDefault<bool>(KsConst::PARAM_KEY_GO_TO_TITLE_ON_ERROR, false)) {
-      param->Set(PARAM_KEY_IS_REDIRECT, true);
+    if (args.goToTitleOnError) {
+      Redirect(*param);
       PageManager::GoTitle();
     }
     co_return false;
@@ -124,20 +124,19 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
         {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
     co_return false;
   }
-  param->Set(PARAM_KEY_BEFORE_INIT_VALUE, match);
 
   const Rec<Guild> guild = me->JoinedGuild();
   const Data histories = co_await MyGuildsApi::Histories(1, guild ? guild->Id : 0, HISTORY_COUNT);
   if (!HistoryBattleDataContainer::HasHistories(histories)) co_return false;
-  param->Set(KEY_HISTORY_HISTORIES, histories);
+  Prepare(*param, Loaded{match, histories});
   co_return true;
 }
 
 Routine GuildBattlePreparePage::Init(Params param) {
   reorderTableCount = 0;
   goHopeBackPage = false;
-  const auto answer =
-      AnswerOf<GuildBattlesApi::MatchAnswer>(param.GetValueOrDefault<Data>(PARAM_KEY_BEFORE_INIT_VALUE));
+  const Loaded loaded = Prepared<Loaded>(param);
+  const auto answer = AnswerOf<GuildBattlesApi::MatchAnswer>(loaded.match);
   if (GuildBattleEventKing::InTerm()) {
     lastKingResult = answer->KingBattleResult;
     bannerCtrl->UpdateBanner();
@@ -147,11 +146,9 @@ Routine GuildBattlePreparePage::Init(Params param) {
     beforeBattleRankList = answer->Ranks;
     enemy = answer->EnemyGuild;
     state = BATTLE_STATE::Normal;
-    if (const auto histories = param.Find<Data>(KEY_HISTORY_HISTORIES)) {
-      _guildBattleResultData = HistoryBattleDataContainer(*histories);
-      hasResultData = true;
-      guildBattleHistories = _guildBattleResultData.History.List;
-    }
+    _guildBattleResultData = HistoryBattleDataContainer(loaded.histories);
+    hasResultData = true;
+    guildBattleHistories = _guildBattleResultData.History.List;
     if (answer->GuildBattle) {
       EnemyGuildUser::Reload(answer->EnemyGuildUsers.To2DArray());
       guildBattle = answer->GuildBattle;
@@ -182,7 +179,7 @@ Routine GuildBattlePreparePage::Init(Params param) {
 
 Routine GuildBattlePreparePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
+  if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH, ScreenParams<GuildBattlePreparePage>({}));
 }
 
 bool GuildBattlePreparePage::IsAlreadyShowResult(const GuildBattleHistory& history) {

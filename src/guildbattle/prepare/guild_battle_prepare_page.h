@@ -56,7 +56,6 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto REGION_JOINED_UNION_RANK_SPRITE = "region_battle_flag_{}";
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
-  static constexpr auto KEY_HISTORY_HISTORIES = "histories";
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
@@ -88,6 +87,11 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   void OnClickKingPage();
 
  private:
+  // What the first step fetched: the battle's matching and the guild's last battles.
+  struct Loaded {
+    Data match;
+    Data histories;
+  };
   void UpdateViews(BATTLE_STATE s, const GuildBattlesApi::MatchAnswer& answer);
   void UpdateNormalView();
   void UpdateBeforeView(const GuildBattlesApi::MatchAnswer& answer);

@@ -185,7 +185,7 @@ Routine ListItemBattleScheduleCtrl::OnClickMemberRank() {
   const Data answer = co_await MyGuildsApi::MemberRank(days, Number());
   if (ApiCommon::HasError(answer) || !answer.HasValue()) co_return;
   if (AnswerOf<MyGuildsApi::MemberRankAnswer>(answer)->Fixed) {
-    Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH);
+    Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH, ScreenParams<GuildBattlePreparePage>({}));
     co_return;
   }
   PopupManager::CreatePopup<MemberRankPopup>(

@@ -82,11 +82,19 @@ struct ScreenOf<GuildBattleLogPage> {
     TYPE type = TYPE::Normal;
   };
 };
-SCREEN_IN_SCENE(GuildBattlePreparePage, "Prefab/Page/GuildBattlePreparePage", "01_Home");
-// Given to the preparations by a way in that the server has just told that no battle runs: the page then stays once,
-// whatever the player's own record says of a battle. Sent back to the battle on the record's word, the player went
-// from the one scene to the other and back for as long as the record said the battle was on.
-inline constexpr char PREPARE_PARAM_NO_BATTLE_RUNNING[] = "ParamNoBattleRunning";
+template <>
+struct ScreenOf<GuildBattlePreparePage> {
+  static constexpr char PATH[] = "Prefab/Page/GuildBattlePreparePage";
+  static constexpr char SCENE[] = "01_Home";
+  struct Args {
+    // Given by a way in that the server has just told that no battle runs: the page then stays once, whatever the
+    // player's own record says of a battle. Sent back to the battle on the record's word, the player went from the one
+    // scene to the other and back for as long as the record said the battle was on.
+    bool noBattleRunning = false;
+    // Where a battle's answer that cannot be had leads: to the title, rather than staying on the page before.
+    bool goToTitleOnError = false;
+  };
+};
 
 template <>
 struct ScreenOf<GuildBattleSpecialRuleDetailPopup> {

@@ -59,16 +59,16 @@ Routine EnterKingBattle(Host host) {
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
   const Rec<GuildBattlesApi::InitAnswer> init = AnswerOf<GuildBattlesApi::InitAnswer>(answer);
   if (!init->GuildBattle) {
-    PageManager::GoScene<GuildBattlePreparePage>({{PREPARE_PARAM_NO_BATTLE_RUNNING, true}},
-                                                 {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<GuildBattlePreparePage>({.noBattleRunning = true}, {.refreshType = REFRESH_TYPE::ForcePage});
     co_return;
   }
 
   if (init->IsFirst) Preferences::DeleteKey(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
   const Rec<GuildBattleKing> king = init->GuildBattle->EnemyKing;
   if (!king || !(king->IsVuvevu() || king->IsAtlas())) co_return;
-  PageManager::GoScene(king->IsVuvevu() ? "GuildBattleEventKing" : "GuildBattleEventKing2",
-                       ScreenOf<GuildBattleEventKingPage>::PATH, {}, {.refreshType = REFRESH_TYPE::Force});
+  using Way = ScreenOf<GuildBattleEventKingPage>;
+  PageManager::GoScene(king->IsVuvevu() ? Way::VUVEVU_SCENE : Way::ATLAS_SCENE, Way::PATH,
+                       ScreenParams<GuildBattleEventKingPage>({}), {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace

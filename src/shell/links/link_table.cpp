@@ -217,7 +217,7 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {GUILD_SEARCH_RECOMEND, MainPage<GuildSearchPage>({.mode = GuildSearchMode::recommend})},
       {HOME, PageOf<HomeQuestPage>()},
       {UNIT, Page(ScreenOf<PowerupTopPage>::PATH)},
-      {GUILD_BATTLE_PREPARE, Page(ScreenOf<GuildBattlePreparePage>::PATH)},
+      {GUILD_BATTLE_PREPARE, MainPage<GuildBattlePreparePage>()},
       {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
       {TITLE, PageOf<TitlePage>()},
       {POSITION, Page(ScreenOf<PositionPage>::PATH)},

@@ -18,6 +18,8 @@ using ChangeParams = std::shared_ptr<Params>;
 namespace base_page_detail {
 // Where what `BeforeInit` prepared travels, whole: no page spells a key of its own for it.
 inline constexpr char PREPARED[] = "prepared";
+// Marks a change whose `BeforeInit` started another before refusing.
+inline constexpr char REDIRECTED[] = "redirected";
 }  // namespace base_page_detail
 
 // The base of every screen. `PageManager` runs `BeforeInit`, `Init`, `CreateBG`, shows the page, and then runs
@@ -26,12 +28,6 @@ class BasePage : public Component {
   COMPONENT(BasePage, Component);
 
  public:
-  // Where `BeforeInit` leaves what it fetched for `Init`.
-  static constexpr auto PARAM_KEY_BEFORE_INIT_VALUE = KsConst::PARAM_KEY_BEFORE_INIT_VALUE;
-  static constexpr auto PARAM_KEY_BEFORE_INIT_VALUE2 = KsConst::PARAM_KEY_BEFORE_INIT_VALUE2;
-  // Set by a `BeforeInit` that has started another change before refusing.
-  static constexpr auto PARAM_KEY_IS_REDIRECT = KsConst::PARAM_KEY_IS_REDIRECT;
-
   // Runs on the template's prototype, before the page exists, so it hands things on only through the change's table.
   // False refuses the change.
   virtual Coroutine<bool> BeforeInit(ChangeParams param);
@@ -45,6 +41,11 @@ class BasePage : public Component {
   static T Prepared(const Params& param) {
     return param.Get<T>(base_page_detail::PREPARED);
   }
+  // Let go of it, so that a table that comes back from the history holds nothing of the scene that was left.
+  static void ForgetPrepared(Params& param) { param.Remove(base_page_detail::PREPARED); }
+  // Told by a `BeforeInit` that has started another change before refusing: that change owns the transition.
+  static void Redirect(Params& param) { param.Set(base_page_detail::REDIRECTED, true); }
+  static bool Redirected(const Params& param) { return param.Contains(base_page_detail::REDIRECTED); }
   virtual Routine Init(Params param);
   Routine CreateBG();
   virtual Routine AfterInit(Params param);

@@ -107,15 +107,14 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
 Coroutine<bool> PageManager::ChangeScene(Change change) {
   if (!Scenes::Exists(change.sceneName)) throw std::invalid_argument("there is no scene " + change.sceneName);
   Template::Load(change.pageName);
-  change.param->Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE, nullptr)
-      .Set(BasePage::PARAM_KEY_BEFORE_INIT_VALUE2, nullptr);
+  BasePage::ForgetPrepared(*change.param);
   Debug::Log("start change scene >> " + change.sceneName);
   const Ref<TransitionEffect> transition = GetTransitionEffect();
   if (change.options.useTransition && !transition->IsShowing()) co_await transition->Show();
 
   if (!co_await IsAdmitted(change)) {
     // The change that the page has started owns the transition.
-    if (change.param->Contains(BasePage::PARAM_KEY_IS_REDIRECT)) {
+    if (BasePage::Redirected(*change.param)) {
       BlockManager::Hide();
     } else {
       co_await transition->Hide();

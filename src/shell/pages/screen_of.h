@@ -91,4 +91,11 @@ typename ScreenOf<Screen>::Args ArgsOf(const Params& param) {
   return param.Get<typename ScreenOf<Screen>::Args>(screen_of_detail::ARGS);
 }
 
+// Gives the table other `Args` of the screen, as a page's first step does that takes a wish meant once out of the
+// table that its history keeps.
+template <HasScreenArgs Screen>
+void SetArgs(Params& param, typename ScreenOf<Screen>::Args args) {
+  param.Set(screen_of_detail::ARGS, std::move(args));
+}
+
 }  // namespace olvane

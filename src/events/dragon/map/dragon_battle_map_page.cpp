@@ -124,7 +124,7 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
     const Rec<DragonBattleMap> chasedMap = chased->DragonBattleMap();
     const DateTime now = Times::Now();
     if ((dragon && EventTerm::InTerm(*dragon, now)) || (chasedMap && EventTerm::InTerm(*chasedMap, now))) {
-      param->Set(PARAM_KEY_IS_REDIRECT, true);
+      Redirect(*param);
       co_await Ended(PageManager::GoScene<DragonBattlePreparePage>(
           {.map = chasedMap},
           {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = fromBattle, .addHistory = !fromBattle}));
