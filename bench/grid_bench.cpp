@@ -24,7 +24,7 @@ class Collector : public OpeningJourney {
 
   // All the frames from the tap until the page is up, without their drawing. Gives the number of cells made.
   std::size_t OpenPicker() {
-    TimeOpening([&] { OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::All()}}); });
+    TimeOpening([&] { OpenPage<GridPowerupCardBasePage>({.selectable = ListOf<IUserUnit>(UserCard::All())}); });
     return PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList().size();
   }
 };

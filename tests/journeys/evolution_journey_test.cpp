@@ -41,7 +41,7 @@ class EvolutionJourney : public GrowthJourneyTest {
   Player& OpenTab(Tab tab, SELECT_TYPE kind, std::int64_t orbId) {
     SignIn();
     const RecList<IUserUnit> chosen{UserCard::Find(orbId)};
-    return OpenPage<PowerupPage>({{"tabState", tab}, {"selectType", kind}, {"selectUserCards", chosen}});
+    return OpenPage<PowerupPage>({.tabState = tab, .selectType = kind, .selected = chosen});
   }
 
   // The base unit of the tab that shows, which must be that one.
@@ -256,7 +256,7 @@ TEST_F(EvolutionJourney, ALockedFeedGivesNoSkillUntilItIsUnlocked) {
   server["user_cards"].At(28)["locked"] = 1;
   const Request reload = DataManager::Instance()->RequestReloadData();
   player.WaitFor([&] { return !reload.IsRunning(); });
-  OpenPage<PowerupPage>({{"tabState", Tab::Inherit}}).ScrollTo("selectButtonDisable");
+  OpenPage<PowerupPage>({.tabState = Tab::Inherit}).ScrollTo("selectButtonDisable");
   EXPECT_FALSE(player.CanSee("selectButtonEnable"));
   player.Shot("growth/inherit_locked_feed").Tap("ロック解除").Sees("ロックを解除しました。").Tap("閉じる");
   player.ScrollTo("selectButtonEnable").DoesNotSee("selectButtonDisable");
@@ -284,9 +284,8 @@ TEST_F(EvolutionJourney, AwakeningOffersTheStoneForEveryOrbOrSaysThatNoneIsHeld)
     server["user_cards"].At(orbId)["burst_potential"] = each.awakeningsLeft;
     const Request reload = DataManager::Instance()->RequestReloadData();
     player.WaitFor([&] { return !reload.IsRunning(); });
-    OpenPage<PowerupPage>({{"tabState", Tab::Burst},
-                           {"selectType", SELECT_TYPE::Burst},
-                           {"selectUserCards", RecList<IUserUnit>{UserCard::Find(orbId)}}});
+    OpenPage<PowerupPage>(
+        {.tabState = Tab::Burst, .selectType = SELECT_TYPE::Burst, .selected = {UserCard::Find(orbId)}});
     player.Wait(0.5f);
     EXPECT_EQ(player.CanSee("銀の覚醒石"), !each.says) << each.awakeningsLeft;
     if (each.says) EXPECT_TRUE(player.CanSee(each.says)) << each.says;

@@ -45,7 +45,7 @@ class PowerupJourney : public GrowthJourneyTest {
     PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed,
                       ListOf<IUserUnit>(Unit::FindByIds(feedIds)));
     using enum POWERUP_CARD_TAB_STATE;
-    return OpenPage<PowerupPage>({{"tabState", isBeast ? BeastPowerup : Powerup}});
+    return OpenPage<PowerupPage>({.tabState = isBeast ? BeastPowerup : Powerup});
   }
 };
 
@@ -214,7 +214,7 @@ TEST_F(PowerupJourney, ADragonsChecksSendNothing) {
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 41}})["amount"] = 2 * price - 1;
   OpenTab<UserBeast>(13);
   PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {});
-  OpenPage<PowerupPage>({{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
+  OpenPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup});
   player.Tap("育成する").Sees("育成するドラゴンを選んでください。").Tap("閉じる");
   OpenTab<UserBeast>(13).Tap("育成する").Sees("素材ドラゴンを選んでください。").Tap("閉じる");
   OpenTab<UserBeast>(13, {15, 16}).Tap("育成する").Sees("所持ギルが足りません。").Tap("閉じる");
@@ -343,9 +343,8 @@ TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFedRaisedAndLimitBroken) {
   EXPECT_GT(UserBeast::Find(13)->Level, level);
 
   using enum POWERUP_CARD_TAB_STATE;
-  OpenPage<PowerupPage>({{"tabState", BeastLimitBreak},
-                         {"selectType", SELECT_TYPE::BeastLimitBreak},
-                         {"selectUserCards", RecList<IUserUnit>{UserBeast::Find(1)}}});
+  OpenPage<PowerupPage>(
+      {.tabState = BeastLimitBreak, .selectType = SELECT_TYPE::BeastLimitBreak, .selected = {UserBeast::Find(1)}});
   player.Tap(Target("限界突破する").Nth(0)).Tap("演出をスキップする").Tap("決定");
   player.Sees("限界突破結果").Shot("growth/limit_break_dragon_no_break").Tap("閉じる");
   EXPECT_EQ(UserBeast::Find(1)->LimitbreakStep, 1);

@@ -117,7 +117,7 @@ TEST_F(ShellPlayJourney, TheTalkBadgeGoesOnlyOnceTheGreetingAndTheTalkAreRead) {
 
 TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
   SignIn();
-  OpenPage<GridPowerupBeastBasePage>({{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
+  OpenPage<GridPowerupBeastBasePage>({.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())});
   player.Tap("sortButton").Tap("ブースト").Sees("ブースト効果").Back().DoesNotSee("ブースト効果").Wait(0.5f);
   EXPECT_EQ(PopupManager::GetPopupCount(), 1);
   player.Tap("sortButton").Sees("ブースト効果");

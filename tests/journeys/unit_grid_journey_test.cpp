@@ -199,8 +199,8 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
 
 TEST_F(UnitGridJourney, ASingleChoiceFollowsTheLastTap) {
   SignIn();
-  OpenPage<GridInheritFeedPage>({{"selectableUserCards", UserCard::SellableUserCards()},
-                                 {"selectUserCards", RecList<IUserUnit>{UserCard::Find(37)}}});
+  OpenPage<GridInheritFeedPage>(
+      {.selectable = ListOf<IUserUnit>(UserCard::SellableUserCards()), .selected = {UserCard::Find(37)}});
   player.Tap(Cell(2)).Tap("rightArrow").WaitFor([] { return Listed().size() == 24; }).Tap("leftArrow");
   player.Shot("units/single_choice");
   EXPECT_THAT(Picked(), ElementsAre(36));
@@ -212,7 +212,7 @@ TEST_F(UnitGridJourney, ASingleChoiceFollowsTheLastTap) {
 
 TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
   SignIn();
-  OpenPage<GridPowerupBeastBasePage>({{"selectableUserCards", UserBeast::PowerupableUserBeasts()}});
+  OpenPage<GridPowerupBeastBasePage>({.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())});
   player.Tap("sortButton").Tap("minCostButton").Tap("指定なし").Shot("units/sort_dragon_base");
   player.Tap("ブースト").Tap("ブースト効果").Tap("boostCategory").Tap("指定無し").Shot("units/sort_dragon_boost");
   player.Tap("決定").Sees("sort_boost_effect").Tap(Cell(0)).Shot("units/dragon_base");
@@ -222,7 +222,7 @@ TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
 // The limit-break picker orders by the tab that its decision was made on, under its own flag.
 TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
   SignIn();
-  const Params dragons{{"selectableUserCards", UserBeast::PowerupableUserBeasts()}};
+  const UnitPick dragons{.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())};
   OpenPage<GridLimitBreakBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
   EXPECT_FALSE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase) << "decided on the base tab";
   player.Tap("sortButton").Tap("ブースト").Tap("決定");
@@ -233,7 +233,7 @@ TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
 // A dragon picker's resonance filter shows again as it was decided, so that deciding again keeps it.
 TEST_F(UnitGridJourney, TheResonanceFilterOpensAsItWasDecided) {
   SignIn();
-  const Params dragons{{"selectableUserCards", UserBeast::PowerupableUserBeasts()}};
+  const UnitPick dragons{.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())};
   OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("地").Tap("決定");
   const auto ground = Heart::RESONANCE_KIND::Ground;
   ASSERT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
@@ -244,7 +244,7 @@ TEST_F(UnitGridJourney, TheResonanceFilterOpensAsItWasDecided) {
 // A base is picked to be raised, which a lock does not forbid: locking it keeps the pick.
 TEST_F(UnitGridJourney, AnOrbLockedOnTheBasePickerStaysPicked) {
   SignIn();
-  OpenPage<GridPowerupCardBasePage>({{"selectableUserCards", UserCard::SellableUserCards()}}).Tap(Cell(1));
+  OpenPage<GridPowerupCardBasePage>({.selectable = ListOf<IUserUnit>(UserCard::SellableUserCards())}).Tap(Cell(1));
   const Ids picked = Picked();
   ASSERT_EQ(picked.size(), 1u);
   LockLastPick();
@@ -253,12 +253,12 @@ TEST_F(UnitGridJourney, AnOrbLockedOnTheBasePickerStaysPicked) {
 
 TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
   SignIn();
-  OpenPage<GridEvolCardPage>({{"selectableUserCards", RecList<UserCard>{UserCard::Find(28)}}});
+  OpenPage<GridEvolCardPage>({.selectable = {UserCard::Find(28)}});
   player.Tap("sortButton").Tap("rarityN").Tap("rarityR").Tap("raritySR").Tap("rarityUR").Shot("units/sort_evol");
   player.Tap("決定").Sees("ソート条件にあてはまるオーブがありません。").Sees("表示できるユニットがありません。").Back();
   EXPECT_THAT(Grid()->SortOption().detail.rarities, ElementsAre(IUnit::RARITY::UR, IUnit::RARITY::LG));
   // The next visit, under the filter kept, says so too.
-  OpenPage<GridEvolCardPage>({{"selectableUserCards", RecList<UserCard>{UserCard::Find(28)}}});
+  OpenPage<GridEvolCardPage>({.selectable = {UserCard::Find(28)}});
   player.Sees("ソート条件にあてはまるオーブがありません。").Back();
 
   player.Shot("units/grid_empty").Tap("sortButton").Tap("リセット").Tap("決定").Tap(Cell(0));

@@ -34,7 +34,7 @@ Player& OpenGrowth(Player& p, std::int64_t baseId) {
   PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
   PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed, {});
   using enum POWERUP_CARD_TAB_STATE;
-  PageManager::GoScene<PowerupPage>({{"tabState", isBeast ? BeastPowerup : Powerup}},
+  PageManager::GoScene<PowerupPage>({.tabState = isBeast ? BeastPowerup : Powerup},
                                     {.refreshType = REFRESH_TYPE::ForcePage});
   return p.Wait(1);
 }
@@ -93,7 +93,8 @@ BAD_ANSWER_ROWS {
       {{"my/change_auto_settings"},
        [](Player& p) {
          SkipMiniTutorials();
-         PageManager::GoScene("01_Home", ScreenOf<AutoPowerupPage>::PATH, {}, {.refreshType = REFRESH_TYPE::ForcePage});
+         PageManager::GoScene("01_Home", ScreenOf<AutoPowerupPage>::PATH, ScreenParams<AutoPowerupPage>({}),
+                              {.refreshType = REFRESH_TYPE::ForcePage});
          p.Tap(Target("強化素材").Nth(0)).Tap(Target("売却").Nth(1)).Tap("オーブ選択").Tap("00001_Unit");
          p.Tap("longDecideBtn").Tap("設定する");
        }},
@@ -124,9 +125,9 @@ BAD_ANSWER_ROWS {
       {{"cards/evol"},
        [](Player& p) {
          SkipMiniTutorials();
-         PageManager::GoScene<PowerupPage>({{"tabState", POWERUP_CARD_TAB_STATE::Evol},
-                                            {"selectType", SELECT_TYPE::Evol},
-                                            {"selectUserCards", RecList<IUserUnit>{UserCard::Find(3)}}},
+         PageManager::GoScene<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Evol,
+                                            .selectType = SELECT_TYPE::Evol,
+                                            .selected = {UserCard::Find(3)}},
                                            {.refreshType = REFRESH_TYPE::ForcePage});
          p.Wait(1).Tap("進化する").Tap("演出をスキップする").Tap("決定");
        }},

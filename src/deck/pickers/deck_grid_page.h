@@ -17,7 +17,7 @@ class DeckGridPage : public BaseGridPage {
   // Takes what the page needs of the pick, before the grid is built.
   virtual void ReadPick() {}
   Offer OfferOf(const Params& param) const override { return {pick.selectable, pick.selected}; }
-  Params BackParams(const RecList<IUserUnit>& picks) const override { return pick.back; }
+  std::optional<Params> BackParams(const RecList<IUserUnit>& picks) const override { return pick.back; }
 
   DeckPick pick;
 };

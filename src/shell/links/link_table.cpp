@@ -62,7 +62,6 @@ constexpr char MAIN_SCENE[] = "01_Home";
 
 // Members of the enumerations of the screens, which lie above this layer.
 using GuildTab = ScreenOf<GuildPage>::TAB_STATE;
-enum class PowerupTab { Powerup = 0, BeastPowerup = 6 };
 
 LinkTarget PageIn(const char* sceneName, const char* pageName, Params param = {}) {
   return [=](const std::string&) { OpenNativePage(sceneName, pageName, param); };
@@ -224,10 +223,10 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {DECK, MainPage<DeckPage>()},
       {HOME_BOSS_SELECT, PageOf<DragonBattleMapPage>()},
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
-      {POWERUP_CARD, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::Powerup}})},
-      {POWERUP_BEAST, Page(ScreenOf<PowerupPage>::PATH, {{"tabState", PowerupTab::BeastPowerup}})},
+      {POWERUP_CARD, MainPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Powerup})},
+      {POWERUP_BEAST, MainPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup})},
       {GACHA_DUEL_RESTART, PageOf<DuelGachaPage>({{"DuelGachaRestart", 1}})},
-      {AUTO_POWERUP, Page(ScreenOf<AutoPowerupPage>::PATH)},
+      {AUTO_POWERUP, MainPage<AutoPowerupPage>()},
       {DRAGON_BATTLE_MAP, PageOf<DragonBattleMapPage>()},
       {SETTINGS, Page(ScreenOf<SettingsPage>::PATH)},
       {FOLLOWER_LIST, MainPage<FavListPage>({.tab = FavListTab::FollowerList})},

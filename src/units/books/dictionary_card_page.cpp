@@ -1,17 +1,18 @@
 #include "framework/ks_strings.h"
+#include "units/books/screens.h"
 #include "units/books/unit_book_page.h"
 
 namespace olvane {
 
-// The player's collection book of orbs or of dragons, as the parameter "dictionaryType" says.
+// The player's collection book of orbs or of dragons, as it is opened.
 class DictionaryCardPage : public UnitBookPage {
   COMPONENT(DictionaryCardPage, UnitBookPage);
 
  public:
-  NESTED_ENUM(DICTIONARY_TYPE, Card = 0, Beast = 1);
+  using DICTIONARY_TYPE = ScreenOf<DictionaryCardPage>::DICTIONARY_TYPE;
 
   Routine Init(Params param) override {
-    const auto dictionaryType = param.GetValueOrDefault<DICTIONARY_TYPE>("dictionaryType");
+    const DICTIONARY_TYPE dictionaryType = ArgsOf<DictionaryCardPage>(param).dictionaryType;
     return Open(dictionaryType == DICTIONARY_TYPE::Beast ? DragonBook() : OrbBook());
   }
 

@@ -23,7 +23,15 @@ struct ScreenOf<ChangeLeaderPopup> {
     bool isRevertButton = false;
   };
 };
-SCREEN_PATH(DictionaryCardPage, "Prefab/Page/DictionaryCardPage");
+template <>
+struct ScreenOf<DictionaryCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/DictionaryCardPage";
+  NESTED_ENUM(DICTIONARY_TYPE, Card = 0, Beast = 1);
+  struct Args {
+    // The book of orbs, or of dragons.
+    DICTIONARY_TYPE dictionaryType = DICTIONARY_TYPE::Card;
+  };
+};
 SCREEN_PATH(DictionarySkillOrbListPopup, "Prefab/Dictionary/DictionarySkillOrbListPopup");
 template <>
 struct ScreenOf<DictionarySkillPage> {

@@ -27,7 +27,6 @@
 #include "shell/popups/popup_manager.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/limit_break_info_list_ctrl.h"
-#include "units/growth/growth_kinds.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -230,9 +229,9 @@ void UnitDetailPopup::OnClickPowerup() {
   OnClickClose();
   const bool isBeast = userUnit->IsBeast();
   PageManager::GoScene<PowerupPage>(
-      {{"selectUserCards", RecList<IUserUnit>{userUnit}},
-       {"tabState", isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup},
-       {"selectType", isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup}},
+      {.tabState = isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup,
+       .selectType = isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup,
+       .selected = {userUnit}},
       {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

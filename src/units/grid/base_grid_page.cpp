@@ -11,18 +11,15 @@
 #include "shell/pages/page_manager.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/grid/screens.h"
 
 namespace olvane {
 namespace {
 
-constexpr char SELECTED_KEY[] = "selectUserCards";
 constexpr float CONTENT_Y_WITHOUT_HEADER = -50;
 
-RecList<IUserUnit> UnitsOf(const Param& list) {
-  if (list.Is<RecList<UserCard>>()) return ListOf<IUserUnit>(list.As<RecList<UserCard>>());
-  if (list.Is<RecList<UserBeast>>()) return ListOf<IUserUnit>(list.As<RecList<UserBeast>>());
-  return list.HasValue() ? list.As<RecList<IUserUnit>>() : RecList<IUserUnit>{};
-}
+// The pickers share their `Args`, so any of them reads them as the orb picker's.
+UnitPick PickOf(const Params& param) { return ArgsOf<GridPowerupCardBasePage>(param); }
 
 }  // namespace
 
@@ -39,8 +36,8 @@ void BaseGridPage::Awake() {
 Routine BaseGridPage::Init(Params param) {
   co_await Base::Init(param);
   pageParam = param;
-  userItem = param.GetValueOrDefault<Rec<UserItem>>("userItem");
   Offer offer = OfferOf(param);
+  userItem = offer.item;
   std::erase(offer.selected, nullptr);
 
   co_await gridSelectCtrl->Init(offer.selectable, offer.selected, this);
@@ -56,7 +53,6 @@ Routine BaseGridPage::AfterInit(Params param) {
 void BaseGridPage::StartExit() { CommonHeaderCtrl::Show(); }
 
 void BaseGridPage::hideHeader() {
-  if (!pageParam.GetValueOrDefault("hideHeader", true)) return;
   gridSelectCtrl->Object()->Child(0)->SetLocalY(CONTENT_Y_WITHOUT_HEADER);
   CommonHeaderCtrl::Hide();
 }
@@ -76,14 +72,14 @@ void BaseGridPage::UpdateItemLabel() {
 void BaseGridPage::OnClickCancel() { PageManager::Back(); }
 
 BaseGridPage::Offer BaseGridPage::OfferOf(const Params& param) const {
-  Offer offer{.selectable = UnitsOf(param["selectableUserCards"])};
-  if (param[SELECTED_KEY].Is<RecList<IUserUnit>>()) offer.selected = UnitsOf(param[SELECTED_KEY]);
-  return offer;
+  const UnitPick pick = PickOf(param);
+  return {pick.selectable, pick.selected, pick.item};
 }
 
-Params BaseGridPage::BackParams(const RecList<IUserUnit>& picks) const {
-  Params back = pageParam;
-  return back.Set(SELECTED_KEY, picks);
+std::optional<Params> BaseGridPage::BackParams(const RecList<IUserUnit>& picks) const {
+  const UnitPick pick = PickOf(pageParam);
+  if (!pick.back) return std::nullopt;
+  return pick.back(picks);
 }
 
 void BaseGridPage::Back() { PageManager::Back(BackParams(Selected()), REFRESH_TYPE::Force); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/pages/base_page.h"
 #include "units/grid/grid_select_ctrl.h"
 
@@ -8,8 +10,8 @@ namespace olvane {
 struct UserDeck;
 struct UserItem;
 
-// A page that is one grid of units. It offers "selectableUserCards" (a list of orbs, of dragons or of units), starts
-// with "selectUserCards" (a `RecList<IUserUnit>`) picked, and goes back with the picks under that key.
+// A page that is one grid of units. By default it is opened with a `UnitPick`: it offers what that holds, and goes back
+// with the picks to the page that the pick names.
 class BaseGridPage : public BasePage {
   COMPONENT(BaseGridPage, BasePage);
 
@@ -40,15 +42,16 @@ class BaseGridPage : public BasePage {
 
   // Hands the picks to the previous page, which is rebuilt.
   void Back();
-  // What the grid offers and starts with picked: by default the table's "selectableUserCards" and "selectUserCards".
+  // What the grid offers and starts with picked, and the item whose count it shows: by default its `UnitPick`'s.
   struct Offer {
     RecList<IUserUnit> selectable;
     RecList<IUserUnit> selected;
+    Rec<UserItem> item;
   };
   virtual Offer OfferOf(const Params& param) const;
-  // The table that the previous page is built again with: by default this page's own, with the picks under
-  // "selectUserCards".
-  virtual Params BackParams(const RecList<IUserUnit>& picks) const;
+  // The table that the previous page is built again with: by default the one that the `UnitPick` makes of the picks,
+  // or else the one that page was opened with.
+  virtual std::optional<Params> BackParams(const RecList<IUserUnit>& picks) const;
   const RecList<IUserUnit>& Selected() const { return gridSelectCtrl->SelectedUserUnitList(); }
   // The deck's total of the stat by which the grid is ordered, or else of all four.
   int userDeckSumFromSrotType(const Rec<UserDeck>& userDeck) const;

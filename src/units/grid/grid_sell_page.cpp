@@ -13,6 +13,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "units/grid/screens.h"
 #include "units/growth/powerup_confirm_popup.h"
 
 namespace olvane {
@@ -32,8 +33,7 @@ int GridSellPage::RareMedalsFor(const Rec<IUserUnit>& unit) {
 }
 
 Routine GridSellPage::Init(Params param) {
-  _isBeastSell = param.GetValueOrDefault("isBeastView", false);
-  param.Set("hideHeader", true);
+  _isBeastSell = ArgsOf<GridSellPage>(param).isBeastView;
   co_await Base::Init(param);
 }
 

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-// Sells orbs, or with "isBeastView" dragons. It shows what they should fetch; the server sets the price.
+// Sells orbs, or dragons when its `UnitPick` says so. It shows what they should fetch; the server sets the price.
 class GridSellPage : public ConsumingGridPage {
   COMPONENT(GridSellPage, ConsumingGridPage);
 

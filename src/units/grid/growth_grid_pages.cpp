@@ -1,14 +1,15 @@
-// The pickers of unit growth. Screens open them by their templates, so no other file needs their classes.
+// The pickers of unit growth. Screens open them by their `ScreenOf`, so no other file needs their classes.
 
 #include "framework/text_operations.h"
 #include "model/user/user.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
+#include "units/grid/screens.h"
 #include "units/growth/attention_ctrl.h"
 
 namespace olvane {
 
-// Picks the orbs that a power-up uses up. "userCard" is the base.
+// Picks the orbs that a power-up uses up, for the base unit that its `UnitPick` names.
 class GridPowerupCardFeedPage : public ConsumingGridPage {
   COMPONENT(GridPowerupCardFeedPage, ConsumingGridPage);
 
@@ -18,7 +19,7 @@ class GridPowerupCardFeedPage : public ConsumingGridPage {
   int SelectableCount() const override { return MAX_FEEDS; }
 
   Routine Init(Params param) override {
-    baseUserUnit = param.Get<Rec<IUserUnit>>("userCard");
+    baseUserUnit = ArgsOf<GridPowerupCardFeedPage>(param).base;
     gridSelectCtrl->attentionCtrl->SetActive(true);
     gridSelectCtrl->attentionCtrl->SetBaseUserCard(baseUserUnit);
     co_await Base::Init(param);

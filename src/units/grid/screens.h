@@ -25,6 +25,22 @@ class GridPowerupCardFeedPage;
 class GridReInheritCardPage;
 class GridReInheritFeedPage;
 class GridSellPage;
+struct IUserUnit;
+struct UserItem;
+
+// What a picker of units for growth or sale is opened with. It offers `selectable`, starts with `selected` picked, and
+// once decided goes back to the page before it, built again with the table that `back` makes of the picks.
+struct UnitPick {
+  RecList<IUserUnit> selectable;
+  RecList<IUserUnit> selected;
+  // Of the power-up's feed pickers: the unit that the feeds are for.
+  Rec<IUserUnit> base;
+  // The item that the growth uses, whose count the grid shows.
+  Rec<UserItem> item;
+  // Of the sale: dragons rather than orbs.
+  bool isBeastView = false;
+  std::function<Params(const RecList<IUserUnit>& picks)> back;
+};
 
 template <>
 struct ScreenOf<AutoSellSelectSettingPopup> {
@@ -58,19 +74,75 @@ struct ScreenOf<CardSelectSettingPopup> {
     bool showInDeck = false;
   };
 };
-SCREEN_PATH(GridAutoPowerupCardBasePage, "Prefab/Page/GridAutoPowerupCardBasePage");
-SCREEN_PATH(GridBurstCardPage, "Prefab/Page/GridBurstCardPage");
-SCREEN_PATH(GridEvolCardPage, "Prefab/Page/GridEvolCardPage");
-SCREEN_PATH(GridInheritCardPage, "Prefab/Page/GridInheritCardPage");
-SCREEN_PATH(GridInheritFeedPage, "Prefab/Page/GridInheritFeedPage");
-SCREEN_PATH(GridLimitBreakBeastBasePage, "Prefab/Page/GridLimitBreakBeastBasePage");
-SCREEN_PATH(GridLimitBreakCardPage, "Prefab/Page/GridLimitBreakCardPage");
-SCREEN_PATH(GridPowerupBeastBasePage, "Prefab/Page/GridPowerupBeastBasePage");
-SCREEN_PATH(GridPowerupBeastFeedPage, "Prefab/Page/GridPowerupBeastFeedPage");
-SCREEN_PATH(GridPowerupCardBasePage, "Prefab/Page/GridPowerupCardBasePage");
-SCREEN_PATH(GridPowerupCardFeedPage, "Prefab/Page/GridPowerupCardFeedPage");
-SCREEN_PATH(GridReInheritCardPage, "Prefab/Page/GridReInheritCardPage");
-SCREEN_PATH(GridReInheritFeedPage, "Prefab/Page/GridReInheritFeedPage");
-SCREEN_PATH(GridSellPage, "Prefab/Page/GridSelectSellPage");
+template <>
+struct ScreenOf<GridAutoPowerupCardBasePage> {
+  static constexpr char PATH[] = "Prefab/Page/GridAutoPowerupCardBasePage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridBurstCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridBurstCardPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridEvolCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridEvolCardPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridInheritCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridInheritCardPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridInheritFeedPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridInheritFeedPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridLimitBreakBeastBasePage> {
+  static constexpr char PATH[] = "Prefab/Page/GridLimitBreakBeastBasePage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridLimitBreakCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridLimitBreakCardPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridPowerupBeastBasePage> {
+  static constexpr char PATH[] = "Prefab/Page/GridPowerupBeastBasePage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridPowerupBeastFeedPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridPowerupBeastFeedPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridPowerupCardBasePage> {
+  static constexpr char PATH[] = "Prefab/Page/GridPowerupCardBasePage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridPowerupCardFeedPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridPowerupCardFeedPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridReInheritCardPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridReInheritCardPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridReInheritFeedPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridReInheritFeedPage";
+  using Args = UnitPick;
+};
+template <>
+struct ScreenOf<GridSellPage> {
+  static constexpr char PATH[] = "Prefab/Page/GridSelectSellPage";
+  using Args = UnitPick;
+};
 
 }  // namespace olvane

@@ -23,18 +23,19 @@ DEFINE_COMPONENT(AutoPowerupPage, ACTIONS(switchConfigR1, switchConfigR2, OnClic
                                           OnClickThumbCard, OnClickDecide));
 DEFINE_COMPONENT(AutoPowerupPopup, ACTIONS(OnClickGacha));
 
-AutoPowerupPage::ConfigData AutoPowerupPage::ConfigData::Stored() {
+namespace {
+
+AutoPowerupPage::ConfigData StoredConfig() {
   const Rec<UserSetting> setting = User::Me()->UserSetting();
   if (!setting) return {};
   return {setting->BaseUserCard(), setting->GachaAutoRare1Enum(), setting->GachaAutoRare2Enum(),
           setting->RejectHasSkill.value_or(true)};
 }
 
+}  // namespace
+
 Routine AutoPowerupPage::Init(Params param) {
-  configData = param.GetValueOrDefault(CONFIG_DATA, ConfigData::Stored());
-  if (const auto chosen = param.Find<RecList<IUserUnit>>(SELECT_USER_CARDS)) {
-    configData.baseCard = Seq::FirstOrNull(*chosen).As<UserCard>();
-  }
+  configData = ArgsOf<AutoPowerupPage>(param).config.value_or(StoredConfig());
   initBaseCard();
   ShowChoices();
   co_return;
@@ -77,9 +78,15 @@ void AutoPowerupPage::OnClickRejectHasSkill() {
 }
 
 void AutoPowerupPage::OnClickSelectOrb() {
-  Params param{{CONFIG_DATA, configData}, {"selectableUserCards", ListOf<IUserUnit>(User::Me()->UserCards())}};
-  if (configData.baseCard) param.Set(SELECT_USER_CARDS, RecList<IUserUnit>{configData.baseCard});
-  PageManager::Go<GridAutoPowerupCardBasePage>(param, {.refreshType = REFRESH_TYPE::Force});
+  RecList<IUserUnit> selected;
+  if (configData.baseCard) selected.push_back(configData.baseCard);
+  const auto back = [config = configData](const RecList<IUserUnit>& picks) mutable {
+    config.baseCard = Seq::FirstOrNull(picks).As<UserCard>();
+    return ScreenParams<AutoPowerupPage>({.config = config});
+  };
+  PageManager::Go<GridAutoPowerupCardBasePage>(
+      {.selectable = ListOf<IUserUnit>(User::Me()->UserCards()), .selected = selected, .back = back},
+      {.refreshType = REFRESH_TYPE::Force});
 }
 
 void AutoPowerupPage::OnClickThumbCard() { UnitDetailPopup::Open(Rec<IUserUnit>(configData.baseCard)); }

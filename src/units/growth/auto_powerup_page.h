@@ -16,17 +16,7 @@ class AutoPowerupPage : public BasePage {
 
  public:
   // The settings being edited. They travel to the orb grid and back.
-  struct ConfigData {
-    static ConfigData Stored();
-
-    Rec<UserCard> baseCard;
-    UserSetting::GACHA_AUTO_RARE1 r1Type{};
-    UserSetting::GACHA_AUTO_RARE2 r2Type{};
-    bool rejectHasSkill = true;
-  };
-
-  static constexpr char SELECT_USER_CARDS[] = "selectUserCards";
-  static constexpr char CONFIG_DATA[] = "configData";
+  using ConfigData = AutoPowerupConfig;
 
   Routine Init(Params param) override;
 

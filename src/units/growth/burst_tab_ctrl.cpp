@@ -124,7 +124,8 @@ void BurstTabCtrl::OnClickSelectBase() {
     return UserItem::IsAvailableBurstItem(orb->EvolOrigin(), OriginRarity(orb), orb->Cost());
   });
   if (!Check(!candidates.empty(), "所持中のオーブを覚醒できる\nアイテムがありません。")) return;
-  GoSelect(ScreenOf<GridBurstCardPage>::PATH, SELECT_TYPE::Burst, BaseAsList(), ListOf<IUserUnit>(candidates));
+  GoSelect(ScreenOf<GridBurstCardPage>::PATH, SELECT_TYPE::Burst,
+           {.selectable = ListOf<IUserUnit>(candidates), .selected = BaseAsList()});
 }
 
 void BurstTabCtrl::OnClickBurst(int amount, Rec<UserItem> userItem) {

@@ -48,31 +48,28 @@ void CardBaseTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page)
   baseUserUnit = page->BaseOf(TabState());
 }
 
-Params CardBaseTabCtrl::CreateCardSelectParam(SELECT_TYPE kind) const {
-  return CreateBaseParam().Set("selectType", kind).Set("beforePage", Object()->Name());
+ScreenArgs<PowerupPage> CardBaseTabCtrl::CreateAfterEffectParam(SELECT_TYPE kind) const {
+  return {.tabState = TabState(), .selectType = kind, .selected = {baseUserUnit->GetReloadedUserUnit()}};
 }
 
-Params CardBaseTabCtrl::CreateAfterEffectParam(SELECT_TYPE kind) const {
-  const RecList<IUserUnit> grown{baseUserUnit->GetReloadedUserUnit()};
-  return CreateBaseParam().Set("selectType", kind).Set("selectUserCards", grown);
+// The pickers share their `Args`, so any of them is opened with those of the orb picker.
+void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, UnitPick pick) const {
+  pick.back = [tab = TabState(), kind](const RecList<IUserUnit>& picks) {
+    return ScreenParams<PowerupPage>({.tabState = tab, .selectType = kind, .selected = picks});
+  };
+  PageManager::Go(page, ScreenParams<GridPowerupCardBasePage>(std::move(pick)), {.refreshType = REFRESH_TYPE::Force});
 }
 
-void CardBaseTabCtrl::GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected,
-                               RecList<IUserUnit> selectable, const Params& more) const {
-  Params param = CreateCardSelectParam(kind);
-  param.Set("selectUserCards", std::move(selected)).Set("selectableUserCards", std::move(selectable));
-  for (const auto& [key, value] : more) param.Set(key, value);
-  PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
-}
-
-void CardBaseTabCtrl::ShowResult(const PowerupEffectParam& result, const Params& back, bool skipEffect) {
+void CardBaseTabCtrl::ShowResult(const PowerupEffectParam& result, const ScreenArgs<PowerupPage>& back,
+                                 bool skipEffect) {
   PopupManager::DestroyAllPopup();
   const auto outcome = std::make_shared<const PowerupEffectParam>(result);
+  const Params table = ScreenParams<PowerupPage>(back);
   if (skipEffect) {
-    PopupManager::CreatePopup<PowerupSkipPopup>({.outcome = outcome}, [back] { PageManager::ReloadPage(back); });
+    PopupManager::CreatePopup<PowerupSkipPopup>({.outcome = outcome}, [table] { PageManager::ReloadPage(table); });
     return;
   }
-  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, back);
+  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, table);
   PageManager::GoScene<PowerupEffectPage>({.outcome = outcome},
                                           {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }

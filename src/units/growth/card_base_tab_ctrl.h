@@ -10,8 +10,9 @@
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
-#include "units/growth/growth_kinds.h"
+#include "units/grid/screens.h"
 #include "units/growth/powerup_effect_param.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
@@ -37,16 +38,15 @@ class CardBaseTabCtrl : public Component {
   static std::vector<SkillUp> SkillLimitUps(const Skills& oldSkills, const Skills& newSkills);
 
  protected:
-  // Tables for the growth page: this tab; the same for a selection page to hand back; the same with the orb chosen.
-  Params CreateBaseParam() const { return {{"tabState", TabState()}}; }
-  Params CreateCardSelectParam(SELECT_TYPE kind) const;
-  Params CreateAfterEffectParam(SELECT_TYPE kind) const;
+  // The growth page on this tab; the same with the grown unit chosen for `kind`.
+  ScreenArgs<PowerupPage> CreateBaseParam() const { return {.tabState = TabState()}; }
+  ScreenArgs<PowerupPage> CreateAfterEffectParam(SELECT_TYPE kind) const;
 
-  // Opens a selection page. `more` is added to its table.
-  void GoSelect(std::string_view page, SELECT_TYPE kind, RecList<IUserUnit> selected, RecList<IUserUnit> selectable,
-                const Params& more = {}) const;
+  // Opens a picker, which goes back to this tab with the units picked for `kind`.
+  void GoSelect(std::string_view page, SELECT_TYPE kind, UnitPick pick) const;
   // Closes all popups and presents the result, on its page or else in the summary. `back` then opens the growth page.
-  static void ShowResult(const PowerupEffectParam& result, const Params& back, bool skipEffect = false);
+  static void ShowResult(const PowerupEffectParam& result, const ScreenArgs<PowerupPage>& back,
+                         bool skipEffect = false);
 
   // The base alone, or nothing.
   RecList<IUserUnit> BaseAsList() const;

@@ -31,7 +31,8 @@ void EvolTabCtrl::Init(SELECT_TYPE openedWith, const Ref<PowerupPage>& page) {
 void EvolTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::StrongestInEvolUserCards());
   if (!Check(!candidates.empty(), KsStrings::CARD_NO_EVOL_MAINCARD)) return;
-  GoSelect(ScreenOf<GridEvolCardPage>::PATH, SELECT_TYPE::Evol, Seq::Intersect(BaseAsList(), candidates), candidates);
+  GoSelect(ScreenOf<GridEvolCardPage>::PATH, SELECT_TYPE::Evol,
+           {.selectable = candidates, .selected = Seq::Intersect(BaseAsList(), candidates)});
 }
 
 void EvolTabCtrl::OnClickEvolution(Rec<IUserUnit> feed) {

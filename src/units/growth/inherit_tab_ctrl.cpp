@@ -83,9 +83,8 @@ Routine BaseInheritTabCtrl::Reposition() {
 void BaseInheritTabCtrl::OnClickSelectBase() {
   const auto candidates = ListOf<IUserUnit>(UserCard::InheritableUserCards());
   if (!CheckItem() || !Check(!candidates.empty(), KsStrings::CARD_NO_SELECTABLE_CARDS)) return;
-  Params more;
-  more.Set("userItem", InheritUserItem());
-  GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType, BaseAsList(), candidates, more);
+  GoSelect(GetSubject().baseSelectPage, GetSubject().baseSelectType,
+           {.selectable = candidates, .selected = BaseAsList(), .item = InheritUserItem()});
 }
 
 void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
@@ -96,9 +95,8 @@ void BaseInheritTabCtrl::OpenInheritFeedCardSelect() {
 
   RecList<IUserUnit> selected;
   if (inheritFeedUserCard) selected.push_back(inheritFeedUserCard);
-  Params more;
-  if (subject.usesUpFeed) more.Set("userCard", baseUserUnit).Set("items", InheritUserItem());
-  GoSelect(subject.feedSelectPage, subject.feedSelectType, selected, candidates, more);
+  GoSelect(subject.feedSelectPage, subject.feedSelectType,
+           {.selectable = candidates, .selected = selected, .base = subject.usesUpFeed ? baseUserUnit : nullptr});
 }
 
 void BaseInheritTabCtrl::OnClickInherit(Rec<UserCardSkill> skill) {

@@ -40,7 +40,7 @@ void BaseLimitBreakTabCtrl::OnClickSelectBase() {
     PopupManager::CreatePopup<LimitBreakNoUnitPopup>({.isOrb = subject.cardSelectType == SELECT_TYPE::LimitBreak});
     return;
   }
-  GoSelect(subject.selectPage, subject.cardSelectType, BaseAsList(), candidates);
+  GoSelect(subject.selectPage, subject.cardSelectType, {.selectable = candidates, .selected = BaseAsList()});
 }
 
 void BaseLimitBreakTabCtrl::OnClickLimitBreak(Rec<IUserUnit> feed) {

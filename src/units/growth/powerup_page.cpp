@@ -55,15 +55,16 @@ DEFINE_COMPONENT(PowerupPage,
                          ChangeTabLimitBreak, ChangeTabBeast, ChangeTabBeastLimitBreak));
 
 void PowerupPage::GoWith(POWERUP_CARD_TAB_STATE state, SELECT_TYPE kind, const Rec<IUserUnit>& unit) {
-  const Params param{{"tabState", state}, {"selectType", kind}, {"selectUserCards", RecList<IUserUnit>{unit}}};
-  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, param);
-  PageManager::Go<PowerupPage>(param, {.refreshType = REFRESH_TYPE::Force});
+  const ScreenArgs<PowerupPage> args{.tabState = state, .selectType = kind, .selected = {unit}};
+  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<PowerupPage>::PATH, ScreenParams<PowerupPage>(args));
+  PageManager::Go<PowerupPage>(args, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine PowerupPage::Init(Params param) {
   param = DataManager::Instance()->GetBeforeSceneParam(ScreenOf<PowerupPage>::PATH).value_or(param);
-  tabState = param.GetValueOrDefault("tabState", State::Powerup);
-  TakeSelection(param);
+  const ScreenArgs<PowerupPage> args = ArgsOf<PowerupPage>(param);
+  tabState = args.tabState;
+  TakeSelection(args);
   DropLockedFeeds(SELECT_TYPE::PowerupFeed, ListOf<IUserUnit>(PowerupFeedCards()));
   DropLockedFeeds(SELECT_TYPE::BeastPowerupFeed, ListOf<IUserUnit>(PowerupFeedBeasts()));
   co_await DownloadFaces();
@@ -77,9 +78,9 @@ Routine PowerupPage::Init(Params param) {
   if (tabState == State::BeastPowerup) StoryManager::StartMiniTutorial(MiniTutorialType::BeastPowerup);
 }
 
-void PowerupPage::TakeSelection(const Params& param) {
-  selectType = param.GetValueOrDefault("selectType", SELECT_TYPE::None);
-  const auto units = param.GetValueOrDefault<RecList<IUserUnit>>("selectUserCards");
+void PowerupPage::TakeSelection(const ScreenArgs<PowerupPage>& args) {
+  selectType = args.selectType;
+  const RecList<IUserUnit>& units = args.selected;
   // The history hands an old table in again, whose unit may have grown or gone since.
   selectedUnit = units.empty() || !units.front() ? nullptr : units.front()->GetReloadedUserUnit();
   Keep(selectType, units);

@@ -2,7 +2,6 @@
 
 #include "base/rec.h"
 #include "shell/pages/base_page.h"
-#include "units/growth/growth_kinds.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -13,8 +12,8 @@ struct IUserUnit;
 struct UserBeast;
 struct UserCard;
 
-// Hosts the eight growth tabs. It takes "tabState", and from a selection page "selectType" with "selectUserCards"
-// (a `RecList<IUserUnit>`). A table stored for it with `DataManager` replaces its parameters.
+// Hosts the eight growth tabs. It opens on its `Args`' tab, with the units chosen by a picker or elsewhere. A table
+// stored for it with `DataManager` replaces the one it is opened with.
 class PowerupPage : public BasePage {
   COMPONENT(PowerupPage, BasePage);
 
@@ -48,7 +47,7 @@ class PowerupPage : public BasePage {
  private:
   using State = POWERUP_CARD_TAB_STATE;
 
-  void TakeSelection(const Params& param);
+  void TakeSelection(const ScreenArgs<PowerupPage>& args);
   Routine DownloadFaces();
 
   void ChangeTabPowerup() { ChangeCardTab(State::Powerup); }

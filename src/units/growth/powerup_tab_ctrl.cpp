@@ -163,7 +163,7 @@ void PowerupTabCtrl::OnClickSelectBase() {
     KsDialogManager::ShowAlertDialog(subject.noCandidateText);
     return;
   }
-  GoSelect(subject.BaseSelectPagePath, subject.cardSelectType, BaseAsList(), candidates);
+  GoSelect(subject.BaseSelectPagePath, subject.cardSelectType, {.selectable = candidates, .selected = BaseAsList()});
 }
 
 void PowerupTabCtrl::OnClickPowerupFeedCard() {
@@ -171,8 +171,8 @@ void PowerupTabCtrl::OnClickPowerupFeedCard() {
   if (!RequireBase(subject.noBaseText)) return;
   const Feeds candidates = FeedCandidates();
   if (candidates.empty()) return NoFeedPopup::Open(subject.isBeast);
-  GoSelect(subject.FeedSelectPagePath, subject.feedCardsSelectType, powerupFeedUserUnits, candidates,
-           {{"userCard", baseUserUnit}});
+  GoSelect(subject.FeedSelectPagePath, subject.feedCardsSelectType,
+           {.selectable = candidates, .selected = powerupFeedUserUnits, .base = baseUserUnit});
 }
 
 void PowerupTabCtrl::OnClickPowerup() {

@@ -19,11 +19,11 @@
 namespace olvane {
 namespace {
 
-constexpr int ORB_DICTIONARY = 0;
-constexpr int DRAGON_DICTIONARY = 1;
+using Book = ScreenOf<DictionaryCardPage>::DICTIONARY_TYPE;
 
-void Open(std::string_view page, Params param = {}) {
-  PageManager::Go(page, param, {.refreshType = REFRESH_TYPE::Force});
+template <class Page>
+void Open(ScreenArgs<Page> args = {}) {
+  PageManager::Go<Page>(std::move(args), {.refreshType = REFRESH_TYPE::Force});
 }
 
 std::string TextOf(std::optional<int> number) { return number ? Extentions::ToCommaString(*number) : ""; }
@@ -65,13 +65,9 @@ void PowerupTopPage::UpdateUserInfo() {
   allocateOff->SetActive(me->UpCost <= 0);
 }
 
-void PowerupTopPage::OnClickPowerupCard() {
-  Open(ScreenOf<PowerupPage>::PATH, {{"tabState", POWERUP_CARD_TAB_STATE::Powerup}});
-}
+void PowerupTopPage::OnClickPowerupCard() { Open<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Powerup}); }
 
-void PowerupTopPage::OnClickPowerupBeast() {
-  Open(ScreenOf<PowerupPage>::PATH, {{"tabState", POWERUP_CARD_TAB_STATE::BeastPowerup}});
-}
+void PowerupTopPage::OnClickPowerupBeast() { Open<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup}); }
 
 void PowerupTopPage::OnClickSellCard() {
   const auto orbs = ListOf<IUserUnit>(UserCard::SellableUserCards());
@@ -79,7 +75,7 @@ void PowerupTopPage::OnClickSellCard() {
     KsDialogManager::ShowDialog(KsStrings::CARD_SELL_CARD_NOT_FOUND);
     return;
   }
-  Open(ScreenOf<GridSellPage>::PATH, {{"selectableUserCards", orbs}});
+  Open<GridSellPage>({.selectable = orbs});
 }
 
 void PowerupTopPage::OnClickSellBeast() {
@@ -88,23 +84,17 @@ void PowerupTopPage::OnClickSellBeast() {
     KsDialogManager::ShowDialog(KsStrings::CARD_SELL_BEAST_NOT_FOUND);
     return;
   }
-  Open(ScreenOf<GridSellPage>::PATH, {{"selectableUserCards", dragons}, {"isBeastView", true}});
+  Open<GridSellPage>({.selectable = dragons, .isBeastView = true});
 }
 
-void PowerupTopPage::OnClickDictionaryCard() {
-  Open(ScreenOf<DictionaryCardPage>::PATH, {{"dictionaryType", ORB_DICTIONARY}});
-}
+void PowerupTopPage::OnClickDictionaryCard() { Open<DictionaryCardPage>({.dictionaryType = Book::Card}); }
 
-void PowerupTopPage::OnClickDictionaryBeast() {
-  Open(ScreenOf<DictionaryCardPage>::PATH, {{"dictionaryType", DRAGON_DICTIONARY}});
-}
+void PowerupTopPage::OnClickDictionaryBeast() { Open<DictionaryCardPage>({.dictionaryType = Book::Beast}); }
 
-void PowerupTopPage::OnClickDictionarySkill() {
-  Open(ScreenOf<DictionarySkillPage>::PATH, ScreenParams<DictionarySkillPage>({}));
-}
+void PowerupTopPage::OnClickDictionarySkill() { Open<DictionarySkillPage>({}); }
 
-void PowerupTopPage::OnClickDeck() { Open(ScreenOf<DeckPage>::PATH, ScreenParams<DeckPage>({})); }
+void PowerupTopPage::OnClickDeck() { Open<DeckPage>({}); }
 
-void PowerupTopPage::OnClickAllocate() { Open(ScreenOf<StatusAllocatePage>::PATH); }
+void PowerupTopPage::OnClickAllocate() { Open<StatusAllocatePage>(); }
 
 }  // namespace olvane

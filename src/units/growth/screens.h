@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "base/enum.h"
+#include "model/account/user_setting.h"
 #include "model/items/item_use.h"
 #include "shell/pages/screen_of.h"
 
@@ -33,6 +35,22 @@ struct UserCard;
 struct UserCardSkill;
 struct UserItem;
 
+// The tabs of the growth page.
+NAMED_ENUM(POWERUP_CARD_TAB_STATE, Powerup = 0, Evol = 1, Burst = 2, Inherit = 3, ReInherit = 4, LimitBreak = 5,
+           BeastPowerup = 6, BeastLimitBreak = 7);
+
+// What the units that the growth page is opened with were chosen for.
+NAMED_ENUM(SELECT_TYPE, None, Powerup, PowerupFeed, Evol, Burst, Inherit, InheritFeed, ReInherit, ReInheritFeed,
+           LimitBreak, LimitBreakFeed, BeastPowerup, BeastPowerupFeed, BeastLimitBreak, BeastLimitBreakFeed, Unknown);
+
+// The settings of the automatic power-up being edited, which travel to the orb picker and back.
+struct AutoPowerupConfig {
+  Rec<UserCard> baseCard;
+  UserSetting::GACHA_AUTO_RARE1 r1Type{};
+  UserSetting::GACHA_AUTO_RARE2 r2Type{};
+  bool rejectHasSkill = true;
+};
+
 // A skill that an orb is to inherit from a feed, or to inherit again, as its popups are opened with.
 struct InheritChoice {
   Rec<UserCard> base;
@@ -52,7 +70,14 @@ struct ScreenOf<AlertLimitFeedPopup> {
     std::function<void()> showRarityCautionPopup;
   };
 };
-SCREEN_PATH(AutoPowerupPage, "Prefab/Page/AutoPowerupPage");
+template <>
+struct ScreenOf<AutoPowerupPage> {
+  static constexpr char PATH[] = "Prefab/Page/AutoPowerupPage";
+  struct Args {
+    // The settings as they were left, coming back from the orb picker; none reads the stored ones.
+    std::optional<AutoPowerupConfig> config;
+  };
+};
 template <>
 struct ScreenOf<AutoPowerupPopup> {
   static constexpr char PATH[] = "Prefab/Powerup/AutoPowerupPopup";
@@ -154,7 +179,18 @@ struct ScreenOf<PowerupConfirmPopup> {
     std::function<void()> onClickDecide;
   };
 };
-SCREEN_IN_SCENE(PowerupPage, "Prefab/Page/PowerupPage", "01_Home");
+template <>
+struct ScreenOf<PowerupPage> {
+  static constexpr char PATH[] = "Prefab/Page/PowerupPage";
+  static constexpr char SCENE[] = "01_Home";
+  struct Args {
+    POWERUP_CARD_TAB_STATE tabState = POWERUP_CARD_TAB_STATE::Powerup;
+    // The units chosen, by a picker or from a unit's details, and what for: the first is the tab's base unit, or a
+    // kept pick's new value.
+    SELECT_TYPE selectType = SELECT_TYPE::None;
+    RecList<IUserUnit> selected;
+  };
+};
 SCREEN_IN_SCENE(PowerupTopPage, "Prefab/Page/PowerupTopPage", "01_Home");
 template <>
 struct ScreenOf<ReInheritConfirmPopup> {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "units/grid/base_card_item_ctrl.h"
-#include "units/growth/growth_kinds.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 
