@@ -7,6 +7,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/times.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/screens.h"
 #include "model/guild/guild_user.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
@@ -30,7 +31,7 @@ Rec<Special> HeroOfKing() {
 DEFINE_COMPONENT(GuildBattleEventKingHeroPopup, ACTIONS(OnClickInvokeHero, OnClickClose));
 
 void GuildBattleEventKingHeroPopup::Init(Params param) {
-  popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
+  popupCtrl = ArgsOf<GuildBattleEventKingHeroPopup>(param).hub;
   const Rec<Special> hero = HeroOfKing();
   if (!hero) return;
   heroNameLabel->SetText(hero->Label);

@@ -14,8 +14,6 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
   COMPONENT(GuildBattleEventKingHeroPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
-
   void Init(Params param) override;
   void ShowInit();
   void OnClickInvokeHero();

@@ -14,6 +14,7 @@
 #include "guildbattle/effect/effect_parameter.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/skill_item_view.h"
 #include "model/core/answer.h"
@@ -81,7 +82,7 @@ GuildBattleSkillSelectPopupForEventKing::GuildBattleSkillSelectPopupForEventKing
       }) {}
 
 void GuildBattleSkillSelectPopupForEventKing::Init(Params param) {
-  popupCtrl = param.Get<Ref<PopupCtrlForGuildBattleEventKing>>(PARAM_POPUP_CTRL);
+  popupCtrl = ArgsOf<GuildBattleSkillSelectPopupForEventKing>(param).hub;
   const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   RecList<UserDeckSkill> forKing;

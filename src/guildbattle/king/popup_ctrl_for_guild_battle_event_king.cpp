@@ -15,10 +15,12 @@
 #include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 #include "guildbattle/king/king_battle_link.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/screens.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_skill.h"
 #include "model/guild/guild_user.h"
@@ -112,7 +114,7 @@ Ref<GuildBattleEventKingHeroPopup> PopupCtrlForGuildBattleEventKing::HeroPopup()
   if (!heroPopup) {
     heroPopup =
         MakePopup(heroPopupTemplate,
-                  {{GuildBattleEventKingHeroPopup::PARAM_POPUP_CTRL, Ref<PopupCtrlForGuildBattleEventKing>(this)}})
+                  ScreenParams<GuildBattleEventKingHeroPopup>({.hub = Ref<PopupCtrlForGuildBattleEventKing>(this)}))
             ->Get<GuildBattleEventKingHeroPopup>();
   }
   return heroPopup;
@@ -120,8 +122,8 @@ Ref<GuildBattleEventKingHeroPopup> PopupCtrlForGuildBattleEventKing::HeroPopup()
 
 Ref<GuildBattleSkillSelectPopupForEventKing> PopupCtrlForGuildBattleEventKing::SkillSelectPopup() {
   if (!_skillSelectPopup) {
-    _skillSelectPopup = MakePopup(skillSelectPopupTemplate, {{GuildBattleSkillSelectPopupForEventKing::PARAM_POPUP_CTRL,
-                                                              Ref<PopupCtrlForGuildBattleEventKing>(this)}})
+    _skillSelectPopup = MakePopup(skillSelectPopupTemplate, ScreenParams<GuildBattleSkillSelectPopupForEventKing>(
+                                                                {.hub = Ref<PopupCtrlForGuildBattleEventKing>(this)}))
                             ->Get<GuildBattleSkillSelectPopupForEventKing>();
   }
   return _skillSelectPopup;
@@ -135,9 +137,10 @@ Ref<GuildBattleSkillDetailPopup> PopupCtrlForGuildBattleEventKing::SkillDetailPo
 
 Ref<GuildBattleApHealPopupForEventKing> PopupCtrlForGuildBattleEventKing::ApHealPopup() {
   if (!_apHealPopup) {
-    _apHealPopup = MakePopup(apHealPopupTemplate,
-                             {{GuildBattleApHealPopupForEventKing::PARAM_POPUP_CTRL, Ref<GuildBattlePopupHub>(this)}})
-                       ->Get<GuildBattleApHealPopupForEventKing>();
+    // The king's variant reads its `Args` as the guild battle's.
+    _apHealPopup =
+        MakePopup(apHealPopupTemplate, ScreenParams<GuildBattleApHealPopup>({.hub = Ref<GuildBattlePopupHub>(this)}))
+            ->Get<GuildBattleApHealPopupForEventKing>();
   }
   return _apHealPopup;
 }

@@ -4,7 +4,25 @@
 
 namespace olvane {
 
+class GuildBattleEventKingHeroPopup;
 class GuildBattleEventKingPage;
+class GuildBattleSkillSelectPopupForEventKing;
+class PopupCtrlForGuildBattleEventKing;
+
+// The popups that the king's battle hub keeps made from its templates are given the hub itself: they move its gauges
+// into their own head, and host their routines on it.
+template <>
+struct ScreenOf<GuildBattleEventKingHeroPopup> {
+  struct Args {
+    Ref<PopupCtrlForGuildBattleEventKing> hub;
+  };
+};
+template <>
+struct ScreenOf<GuildBattleSkillSelectPopupForEventKing> {
+  struct Args {
+    Ref<PopupCtrlForGuildBattleEventKing> hub;
+  };
+};
 
 template <>
 struct ScreenOf<GuildBattleEventKingPage> {

@@ -33,7 +33,6 @@ class BattleSkillSelectPopup : public BasePopup {
   COMPONENT(BattleSkillSelectPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
   static constexpr int STATE_AVAILABLE = SkillItemView::STATE_AVAILABLE;
   static constexpr int STATE_NOT_REMAIN_NUM = SkillItemView::STATE_NOT_REMAIN_NUM;
   static constexpr int STATE_NOT_AP_ENOUGH = SkillItemView::STATE_NOT_AP_ENOUGH;

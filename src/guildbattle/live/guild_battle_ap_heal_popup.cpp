@@ -3,6 +3,7 @@
 #include "engine/widgets/label.h"
 #include "framework/text_operations.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
+#include "guildbattle/live/screens.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -17,7 +18,7 @@ namespace olvane {
 DEFINE_COMPONENT(GuildBattleApHealPopup,
                  ACTIONS(OnClickAp50Heal, OnClickAp80Heal, OnClickYell, OnClickGoHome, OnClickClose));
 
-void GuildBattleApHealPopup::Init(Params param) { popupCtrl = param.Get<Ref<GuildBattlePopupHub>>(PARAM_POPUP_CTRL); }
+void GuildBattleApHealPopup::Init(Params param) { popupCtrl = ArgsOf<GuildBattleApHealPopup>(param).hub; }
 
 void GuildBattleApHealPopup::ShowPair(bool daily, bool available) {
   (daily ? ap50HealButton : ap80HealButton)->SetActive(available);

@@ -14,8 +14,6 @@ class GuildBattleApHealPopup : public BasePopup {
   COMPONENT(GuildBattleApHealPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_POPUP_CTRL[] = "popup_ctrl";
-
   void Init(Params param) override;
   void OnClickClose() override { Object()->SetActive(false); }
   void ShowInit();

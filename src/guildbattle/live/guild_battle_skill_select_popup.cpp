@@ -10,6 +10,7 @@
 #include "guildbattle/live/battle_effect_link.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
+#include "guildbattle/live/screens.h"
 #include "guildbattle/live/skill_item_view.h"
 #include "model/core/answer.h"
 #include "model/decks/user_deck.h"
@@ -108,7 +109,7 @@ void GuildBattleSkillSelectPopup::Awake() {
 }
 
 void GuildBattleSkillSelectPopup::Init(Params param) {
-  popupCtrl = param.Get<Ref<PopupCtrl>>(PARAM_POPUP_CTRL);
+  popupCtrl = ArgsOf<GuildBattleSkillSelectPopup>(param).hub;
   const Rec<UserDeck> deck = User::Me()->UsedDeck();
   if (!deck) return;
   Begin(popupCtrl, PopupCtrl::ToPopupViewSkills(

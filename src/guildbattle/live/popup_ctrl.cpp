@@ -14,6 +14,7 @@
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/member_list_popup.h"
+#include "guildbattle/live/screens.h"
 #include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -91,7 +92,7 @@ void PopupCtrl::ShowRemainingTime() {
 Ref<GuildBattleSkillSelectPopup> PopupCtrl::skillSelectPopup() {
   if (!_skillSelectPopup) {
     const Ref<SceneObject> popup =
-        MakePopup(skillSelectPopupTemplate, {{GuildBattleSkillSelectPopup::PARAM_POPUP_CTRL, Ref<PopupCtrl>(this)}});
+        MakePopup(skillSelectPopupTemplate, ScreenParams<GuildBattleSkillSelectPopup>({.hub = Ref<PopupCtrl>(this)}));
     // Made before it is asked for (the tutorial's battle fills it in on arrival), it waits out of sight.
     popup->SetActive(false);
     _skillSelectPopup = popup->Get<GuildBattleSkillSelectPopup>();
@@ -114,7 +115,7 @@ Ref<GuildBattleInfoPopup> PopupCtrl::BattleInfoPopup() {
 Ref<GuildBattleApHealPopup> PopupCtrl::ApHealPopup() {
   if (!_apHealPopup) {
     _apHealPopup =
-        MakePopup(apHealPopupTemplate, {{GuildBattleApHealPopup::PARAM_POPUP_CTRL, Ref<GuildBattlePopupHub>(this)}})
+        MakePopup(apHealPopupTemplate, ScreenParams<GuildBattleApHealPopup>({.hub = Ref<GuildBattlePopupHub>(this)}))
             ->Get<GuildBattleApHealPopup>();
   }
   return _apHealPopup;

@@ -11,17 +11,36 @@
 
 namespace olvane {
 
+class GuildBattleApHealPopup;
 class GuildBattleHeartPopup;
 class GuildBattleJoinNotificationPopup;
 class GuildBattlePage;
 class MemberHeartsPopup;
 class MemberListPopup;
 class MemberRankPopup;
+class GuildBattlePopupHub;
+class GuildBattleSkillSelectPopup;
+class PopupCtrl;
 struct Card;
 struct UserBeastHeart;
 struct UserBeastSubbreak;
 struct GuildBattleSchedule;
 struct GuildBattleSpecialRuleSchedule;
+
+// The popups that a battle's hub keeps made from its templates are given the hub itself: they move its gauges into
+// their own head, and host their routines on it.
+template <>
+struct ScreenOf<GuildBattleApHealPopup> {
+  struct Args {
+    Ref<GuildBattlePopupHub> hub;
+  };
+};
+template <>
+struct ScreenOf<GuildBattleSkillSelectPopup> {
+  struct Args {
+    Ref<PopupCtrl> hub;
+  };
+};
 
 template <>
 struct ScreenOf<GuildBattleHeartPopup> {
