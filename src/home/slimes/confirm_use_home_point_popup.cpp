@@ -21,7 +21,7 @@ void ConfirmUseHomePointListItemCtrl::Init(const Param& param) {
 }
 
 void ConfirmUseHomePointPopup::Init(Params param) {
-  const Param popupParam = param.Get<Param>("Param");
+  const Param popupParam = ArgsOf<ConfirmUseHomePointPopup>(param);
   titleLabel->SetText(popupParam.title);
   nameLabel->SetText(popupParam.name);
   decideButton->SetSprite(popupParam.buttonName);

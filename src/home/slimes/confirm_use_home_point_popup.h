@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "home/slimes/screens.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -18,13 +19,8 @@ class ConfirmUseHomePointListItemCtrl : public Component {
   COMPONENT(ConfirmUseHomePointListItemCtrl, Component);
 
  public:
-  enum class TO_NUM_COLOR { Up, Down };
-  struct Param {
-    std::string title;
-    std::string fromNumStr;
-    std::string toNumStr;
-    TO_NUM_COLOR toNumColor = TO_NUM_COLOR::Up;
-  };
+  using TO_NUM_COLOR = ScreenOf<ConfirmUseHomePointPopup>::TO_NUM_COLOR;
+  using Param = ScreenOf<ConfirmUseHomePointPopup>::Row;
 
   void Init(const Param& param);
 
@@ -37,19 +33,12 @@ class ConfirmUseHomePointListItemCtrl : public Component {
   Wired<SceneObject> arrowDown{this, "arrowDown"};
 };
 
-// Asks before fangs are spent. Its parameter is "Param". Deciding leaves it open: its opener closes it on success.
+// Asks before fangs are spent. Deciding leaves it open: its opener closes it on success.
 class ConfirmUseHomePointPopup : public BasePopup {
   COMPONENT(ConfirmUseHomePointPopup, BasePopup);
 
  public:
-  struct Param {
-    std::string title;
-    std::string name;
-    // The decide button's sprite.
-    std::string buttonName;
-    std::vector<ConfirmUseHomePointListItemCtrl::Param> listParams;
-    std::function<void()> onUseHomePoint;
-  };
+  using Param = ScreenOf<ConfirmUseHomePointPopup>::Args;
   // More values than a purchase changes.
   static constexpr std::size_t MAX_ROWS = 50;
 

@@ -104,8 +104,8 @@ void InfoItemSlimeCtrl::SetBodyShown(bool shown) {
 void InfoItemSlimeCtrl::OnClickPowerup() {
   if (forceClosePopupFlag || OwnedFangs() < userSlime->PointCost || OwnedPenny() < userSlime->PennyCost) return;
   HideSlime();
-  confirmPopup = PopupManager::CreatePopup<ConfirmUseHomePointPopup>({{"Param", Confirmation()}},
-                                                                     Bind(this, &InfoItemSlimeCtrl::ShowSlime));
+  confirmPopup =
+      PopupManager::CreatePopup<ConfirmUseHomePointPopup>(Confirmation(), Bind(this, &InfoItemSlimeCtrl::ShowSlime));
 }
 
 ConfirmUseHomePointPopup::Param InfoItemSlimeCtrl::Confirmation() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "shell/pages/screen_of.h"
 
@@ -10,7 +12,26 @@ class ConfirmUseHomePointPopup;
 class SlimeLevelupPopup;
 class UseSlimePowderPopup;
 
-SCREEN_PATH(ConfirmUseHomePointPopup, "Prefab/Popup/ConfirmUseHomePointPopup");
+template <>
+struct ScreenOf<ConfirmUseHomePointPopup> {
+  static constexpr char PATH[] = "Prefab/Popup/ConfirmUseHomePointPopup";
+  enum class TO_NUM_COLOR { Up, Down };
+  // One value before and after the purchase.
+  struct Row {
+    std::string title;
+    std::string fromNumStr;
+    std::string toNumStr;
+    TO_NUM_COLOR toNumColor = TO_NUM_COLOR::Up;
+  };
+  struct Args {
+    std::string title;
+    std::string name;
+    // The decide button's sprite.
+    std::string buttonName;
+    std::vector<Row> listParams;
+    std::function<void()> onUseHomePoint;
+  };
+};
 SCREEN_PATH(SlimeLevelupPopup, "Prefab/Popup/SlimeLevelupPopup");
 template <>
 struct ScreenOf<UseSlimePowderPopup> {

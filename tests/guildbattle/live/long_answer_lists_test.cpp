@@ -130,7 +130,8 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
          shown = Show("Popup/ConfirmUseHomePointPopup");
          ConfirmUseHomePointPopup::Param param;
          param.listParams.resize(RECORDS, {.title = "スライムの数", .fromNumStr = "1", .toNumStr = "2"});
-         shown->GetInChildren<ConfirmUseHomePointPopup>(Inactive::Include)->Init({{"Param", param}});
+         shown->GetInChildren<ConfirmUseHomePointPopup>(Inactive::Include)
+             ->Init(ScreenParams<ConfirmUseHomePointPopup>(param));
        },
        [this] { return std::size_t(shown->FindById("grid")->ChildCount()); }, ConfirmUseHomePointPopup::MAX_ROWS},
       {"the pages of a gallery of units",
