@@ -80,7 +80,7 @@ class PageGame : public TimedJourney {
     ResetPeak();
     timer.Start();
     const auto began = std::chrono::steady_clock::now();
-    OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    OpenPage<WebViewPage>({.url = KsConst::WebPageUrl("attack/index")});
     player.WaitFor(
         [] {
           const Ref<WebView> view = World::FindComponent<WebView>();
@@ -105,7 +105,7 @@ class PageGame : public TimedJourney {
     player.Wait(1);
     timer.Start();
     awaitsPageLayouts = false;
-    OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl("attack/index")}});
+    OpenPage<WebViewPage>({.url = KsConst::WebPageUrl("attack/index")});
     player.WaitFor(
         [] {
           const Ref<WebView> view = World::FindComponent<WebView>();

@@ -30,7 +30,7 @@ class ShellRequestUi final : public RequestUi {
   void RestartAtTitlePage() override { PageManager::GoTitle(); }
   void GoMaintenancePage(const std::string& url) override {
     PageManager::GoScene(WebViewCtrl::MAINTENANCE_SCENE, ScreenOf<WebViewPage>::PATH,
-                         {{"UrlString", url}, {"FullScreen", true}}, {.refreshType = REFRESH_TYPE::Force});
+                         ScreenParams<WebViewPage>({.url = url}), {.refreshType = REFRESH_TYPE::Force});
   }
 
   void HideCurrentPageWebView() override { WebViewManager::HideCurrentPageWebView(); }

@@ -38,9 +38,7 @@ void DeckUtil::ForgetSkillOrder(int deckNo) {
 }
 
 void DeckUtil::OpenHelp(const std::string& url, const std::string& anchor) {
-  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
-  if (!anchor.empty()) param.Set("UrlAnchorString", anchor);
-  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({.url = url, .anchor = anchor}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 bool DeckUtil::CanShow(const Rec<UserDeckCard>& slot) {

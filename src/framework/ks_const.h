@@ -23,7 +23,6 @@ inline constexpr auto CANCEL_GUILD_BATTLE = "_cancel_guild_battle";
 inline constexpr auto RESTORE_ENABLED = "_restore_enabled";
 
 // Keys of page parameters.
-inline constexpr auto WEB_PAGE_PARAM_URL_STRING = "UrlString";
 inline constexpr auto PARAM_ASSETS_LIST_KEY = "param_assets_list_key";
 inline constexpr auto GUILD_PARAM_GUILD_ID = "guild_id";
 

@@ -115,7 +115,7 @@ void GachaWebViewCtrl::OnLotsFailed() {
 }
 
 void GachaWebViewCtrl::SkipGachaEffect(const std::string& url) {
-  PageManager::Go<GachaPage>({{KEY_URLSTRING, url}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GachaPage>({.url = url}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GachaWebViewCtrl::showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
@@ -150,7 +150,7 @@ Coroutine<bool> GachaPage::BeforeInit(ChangeParams param) {
 bool GachaPage::OpensAfterDraw(const Params& param) {
   return PageManager::IsCurrentPage<GachaEffectPage>() || PageManager::IsCurrentPage<DuelGachaPage>() ||
          PageManager::IsCurrentPage<MagicalGachaPage>() ||
-         (PageManager::IsCurrentPage<GachaPage>() && param.Contains(GachaWebViewCtrl::KEY_URLSTRING));
+         (PageManager::IsCurrentPage<GachaPage>() && !ArgsOf<GachaPage>(param).url.empty());
 }
 
 Routine GachaPage::Init(Params param) {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include "framework/web_page.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
 
 class GachaPage;
 
-SCREEN_IN_SCENE(GachaPage, "Prefab/Page/GachaPage", "01_Home");
+// The line-up of draws, a page of the web view; after a draw, its result.
+template <>
+struct ScreenOf<GachaPage> {
+  static constexpr char PATH[] = "Prefab/Page/GachaPage";
+  static constexpr char SCENE[] = "01_Home";
+  using Args = WebPage;
+};
 
 }  // namespace olvane

@@ -49,9 +49,7 @@ void SayDoneOnANewGuildPage(const char* done, ScreenOf<GuildPage>::Args args = {
   KsDialogManager::ShowDialog(done);
 }
 
-void OpenWebView(const std::string& url) {
-  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, FORCE);
-}
+void OpenWebView(const std::string& url) { PageManager::Go<WebViewPage>({.url = url}, FORCE); }
 
 }  // namespace
 

@@ -61,8 +61,7 @@ void HomeQuestPage::OnClickGuildBattle() {
   } else if (User::Me()->InBattle()) {
     CommonHeaderCtrl::GoGuildBattleEventKing();
   } else {
-    PageManager::GoScene<WebViewPage>(
-        {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}}, options);
+    PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_GUILD_BATTLE_EVENT_KING_INDEX()}, options);
   }
 }
 

@@ -145,7 +145,7 @@ TEST_F(ChromeJourney, LinksOpenOneAtATimeAndBannersAreRedirected) {
   PageLinkUtil::Open({"banner_tracker", "id=7&place=home"});
   WaitForPage<WebViewPage>();
   EXPECT_EQ(server.Last("campaign/banner_tracker").Field("place"), "home");
-  EXPECT_EQ(Opened().Get<std::string>("UrlString"), server.Url() + "web/guilds/index?x=1");
+  EXPECT_EQ(ArgsOf<WebViewPage>(Opened()).url, server.Url() + "web/guilds/index?x=1");
   player.Sees("LightGuildStay");
 }
 

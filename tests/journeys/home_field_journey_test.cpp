@@ -259,7 +259,7 @@ TEST_F(HomeFieldJourney, TheFieldsButtonsWaitForALevelUpToEnd) {
 TEST_F(HomeFieldJourney, LeavingTheFieldSendsWhatIsLeft) {
   EnterWith({GIL_SLIME});
   Defeat(Slimes().at(0));
-  OpenPage<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_HELP()}});
+  OpenPage<WebViewPage>({.url = KsConst::WEB_PAGE_URL_HELP()});
   WaitForSendings(1);
   EXPECT_EQ(Home::SavedPenny(), 0);
 }

@@ -57,7 +57,7 @@ class StoreJourney : public JourneyTest {
   }
   Player& OpenStoreFromShop() {
     SignIn();
-    return OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
+    return OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}).Wait(1).Tap("ジェムを購入");
   }
   Player& Buy() { return player.Tap(" ￥480").Sees("21ジェムを480円で購入します。").Tap("決定").Tap("テスト購入"); }
   void SetAdult(bool adult) { server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = adult; }
@@ -113,7 +113,7 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
 TEST_F(StoreJourney, TheShopForgetsItsSaleOnceJewelsAreBought) {
   SetAdult(true);
   SignIn();
-  OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("購入").Tap("購入する");
+  OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}).Wait(1).Tap("購入").Tap("購入する");
   player.Sees("スライムパウダー×1を購入しました。").Tap("ジェムを購入");
   Buy().Sees(SUCCEEDED).Tap("閉じる");
   WaitForPage<ShopPage>().Sees(fmt::format("{}個", Jewels())).Shot("store/shop_after_sale_and_jewels");
@@ -408,7 +408,7 @@ TEST_F(StoreJourney, TheDevelopersSeeTheKeptReceipt) {
 
 TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   SignIn();
-  OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}});
+  OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()});
   OpenLink("popup_twitter_pincode").Wait(1).Shot("store/pin").Tap("PINコードを取得");
   player.WaitFor([&] { return device->opened.size() == 1; });
   player.Type("PinCodeInput", "abc").Tap("送信").Sees("正しくありません").Tap("閉じる");

@@ -47,7 +47,7 @@ class WebJourney : public JourneyTest {
  protected:
   Player& OpenWeb(const std::string& path, const std::string& anchor = "") {
     SignIn();
-    return OpenPage<WebViewPage>({{"UrlString", KsConst::WebPageUrl(path)}, {"UrlAnchorString", anchor}});
+    return OpenPage<WebViewPage>({.url = KsConst::WebPageUrl(path), .anchor = anchor});
   }
   Player& OpenLink(const std::string& key) {
     PageLinkUtil::Open(AcceptedPageLink(key));
@@ -262,7 +262,7 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenWeb("helps/index").Sees("もくじ");
   const std::string elsewhere = Replace(KsConst::WEB_PAGE_URL_TRANSFER(), "127.0.0.1", "localhost");
   const std::string name = server["users"].At(2)["label"].Text();
-  OpenPage<WebViewPage>({{"UrlString", elsewhere}}, "Transfer");
+  OpenPage<WebViewPage>({.url = elsewhere}, "Transfer");
   player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
   EXPECT_EQ(server.Count("init/transfer"), 0);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"transfer\"")));
@@ -283,7 +283,7 @@ TEST_F(WebJourney, MessagesOfOtherSitesAndLinksOutOfTheGame) {
   server.Always("web/news/index")
       .Body("<a href='olvane://profile?user_id=2'>ミナモ</a> <a href='olvane://external?https://example.com/'>外</a> " +
             mailWithKey);
-  OpenPage<WebViewPage>({{"UrlString", elsewhere}}).Sees("ミナモ").Tap("ミナモ").Tap("外").Tap("メール").Wait(1);
+  OpenPage<WebViewPage>({.url = elsewhere}).Sees("ミナモ").Tap("ミナモ").Tap("外").Tap("メール").Wait(1);
   EXPECT_EQ(server.Count("users/show"), 0);
   EXPECT_TRUE(device.opened.empty());
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"profile\"")));

@@ -359,7 +359,7 @@ const LongList LISTS[] = {
        test.server["user_settings"].FindOrInsert({{"user_id", 1}})["adult"] = true;
        // The shop's address is known once the game has launched.
        test.SignIn();
-       test.OpenPage<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}).Wait(1).Tap("ジェムを購入");
+       test.OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}).Wait(1).Tap("ジェムを購入");
      },
      [] { return World::FindComponents<PurchaseItemCtrl>().size(); }, "",
      [](TestServer& server, std::size_t count) {

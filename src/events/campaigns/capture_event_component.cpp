@@ -363,7 +363,7 @@ void CaptureEventComponent::InitAssetBundle(const Textures& textures) {
 }
 
 void CaptureEventComponent::OnClickShowEventInfoButton() {
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_CAPTURE_INDEX()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_CAPTURE_INDEX()},
                                     {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

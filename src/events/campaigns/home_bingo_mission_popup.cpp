@@ -321,9 +321,8 @@ void HomeBingoMissionPopup::initDetailQuizPopup(const Rec<Mission>& mission) {
                                     ? "home_button_battle_secret"
                                     : "home_button_battle_lesson");
   BattleLessonBanner->Object()->Get<Button>()->onClick.Set([lessonKind] {
-    Params param;
-    if (const auto url = BattleLessonUrl(lessonKind)) param.Set("UrlString", *url);
-    PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
+    PageManager::GoScene<WebViewPage>({.url = BattleLessonUrl(lessonKind).value_or("")},
+                                      {.refreshType = REFRESH_TYPE::ForcePage});
   });
 }
 

@@ -255,7 +255,7 @@ void RaidEventHomeComponent::showEventTimeLimit() {
 
 void RaidEventHomeComponent::OnClickEventInfoButton() {
   if (homeQuestCtrl && homeQuestCtrl->IsUIActionBlock()) return;
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_RAID_INDEX()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_RAID_INDEX()},
                                     {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

@@ -343,7 +343,7 @@ Routine ScoutEventComponent::GoEventScene() {
 }
 
 void ScoutEventComponent::GoEventInfoPage() {
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_SCOUT_INDEX()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_SCOUT_INDEX()},
                                     {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

@@ -265,9 +265,7 @@ void ScoutPage::GoHome() {
 }
 
 void ScoutPage::GoShop() {
-  Params shop;
-  shop.Set("UrlString", KsConst::WEB_PAGE_URL_SHOP());
-  PageManager::GoScene<ShopPage>(shop, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 }  // namespace olvane

@@ -53,12 +53,12 @@ void EventTournamentBattleFinalResult::OnClickOpenTournament() {
 }
 
 void EventTournamentBattleFinalResult::OnClickHelp() {
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT()},
                                     {.refreshType = REFRESH_TYPE::Force});
 }
 
 void EventTournamentBattleFinalResult::OnClickRanking() {
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_RATING_RANKINGS()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_RATING_RANKINGS()},
                                     {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -50,9 +50,8 @@ std::string RankText(int rank) { return rank == 0 ? RatingSetting::KEY_RATING_RA
 std::string DateKey(DateTime date) { return date.Date().ToString("yyyy-MM-dd"); }
 
 void OpenWebPage(const std::string& url, bool withBgm) {
-  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
-  if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
-  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>({.url = url, .bgm = withBgm ? AudioManager::CurrenBGMName() : std::string()},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 std::string RandomRating(std::mt19937& random) {

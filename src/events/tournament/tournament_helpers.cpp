@@ -73,9 +73,8 @@ std::vector<std::int64_t> Losers(const TournamentData& data, BATTLE_PHASE phase)
 bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) { return std::ranges::find(ids, id) != ids.end(); }
 
 void OpenWebPage(const std::string& url, bool withBgm) {
-  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
-  if (withBgm) param.Set("BGM", AudioManager::CurrenBGMName());
-  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<WebViewPage>({.url = url, .bgm = withBgm ? AudioManager::CurrenBGMName() : std::string()},
+                                    {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void OpenFinalResultPage() {

@@ -306,7 +306,7 @@ void DuelGachaPage::RestoreMusicVolume() {
 void DuelGachaPage::GoResultPage() {
   RestoreMusicVolume();
   if (!m_IsRestart && m_TransitionObj) m_TransitionObj->Destroy();
-  PageManager::GoScene<GachaPage>({{"UrlString", m_ResultPageURL}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<GachaPage>({.url = m_ResultPageURL}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 int DuelGachaPage::GetSurviveCount() const {

@@ -232,12 +232,13 @@ Routine GachaEffectPage::showAnimation(Params param) {
 }
 
 void GachaEffectPage::SkipGachaEffect(const std::string& resultUrl) {
-  PageManager::Go<GachaPage>({{KEY_URL, resultUrl}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<GachaPage>({.url = resultUrl}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void GachaEffectPage::GachaEffectEnd() {
-  const std::optional<Params> stored = DataManager::Instance()->GetBeforeSceneParam(BEFORE_SCENE_KEY);
-  PageManager::GoScene<GachaPage>(stored.value_or(Params{{KEY_URL, ResultUrl}}), {.refreshType = REFRESH_TYPE::Force});
+  // What the draw left for the way back is let go of: the result's address is the one that the page was opened with.
+  DataManager::Instance()->GetBeforeSceneParam(BEFORE_SCENE_KEY);
+  PageManager::GoScene<GachaPage>({.url = ResultUrl}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -454,8 +454,10 @@ Ref<SceneObject> WonderGachaMain::AddUI(const Template& made) {
 }
 
 void WonderGachaMain::GachaEffectEnd() {
-  const std::optional<Params> stored = DataManager::Instance()->GetBeforeSceneParam("GachaEffect");
-  PageManager::GoScene("GachaEffect", ScreenOf<GachaPage>::PATH, stored.value_or(Params{}),
+  // What the draw left for the way back is let go of: the result's address is the one that the presentation has.
+  DataManager::Instance()->GetBeforeSceneParam("GachaEffect");
+  PageManager::GoScene("GachaEffect", ScreenOf<GachaPage>::PATH,
+                       ScreenParams<GachaPage>({.url = m_Manager ? m_Manager->ResultUrl : std::string()}),
                        {.refreshType = REFRESH_TYPE::Force});
 }
 

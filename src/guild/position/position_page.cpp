@@ -211,8 +211,7 @@ void PositionPage::OnClickPickerForNoAppoint() {
 }
 
 void PositionPage::OnClickGuildShop() {
-  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
-                               {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<WebViewPage>({.url = KsConst::WEB_PAGE_URL_GUILD_SHOP()}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -138,8 +138,7 @@ void PositionSelectPage::afterAttachPosition() {
 void PositionSelectPage::OnClickPositionPage() { PageManager::Back({}, REFRESH_TYPE::Force); }
 
 void PositionSelectPage::OnClickGuildShop() {
-  PageManager::Go<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_GUILD_SHOP()}},
-                               {.refreshType = REFRESH_TYPE::Force});
+  PageManager::Go<WebViewPage>({.url = KsConst::WEB_PAGE_URL_GUILD_SHOP()}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

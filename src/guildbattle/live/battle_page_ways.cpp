@@ -66,7 +66,7 @@ void GoHome() { PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_
 
 void ToCancelPage() {
   BlockManager::HideAll();
-  PageManager::GoScene<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()},
                                     {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
 }
 

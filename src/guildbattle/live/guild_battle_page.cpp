@@ -38,10 +38,6 @@ constexpr int TUTORIAL_COMBO = 74;
 constexpr int TUTORIAL_AP = 100;
 constexpr int TUTORIAL_USABLE = 2;
 
-Params CancelPageParams() {
-  return {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}};
-}
-
 const Rec<GuildBattle>& Battle() { return GuildDataManager::Instance()->GuildBattle; }
 
 }  // namespace
@@ -62,7 +58,7 @@ Coroutine<bool> GuildBattlePage::LeavesBeforeBattle(Data answer, ChangeParams pa
   if (!ApiCommon::CancelsGuildBattle(answer)) co_return false;
   Debug::LogError("バトル中止");
   Redirect(*param);
-  co_await PageManager::GoScene<WebViewPage>(CancelPageParams(),
+  co_await PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()},
                                              {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   co_return true;
 }

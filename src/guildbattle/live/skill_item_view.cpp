@@ -64,7 +64,7 @@ void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind
 }
 
 void OpenGuide(const std::string& url) {
-  PageManager::GoScene<WebViewPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({.url = url}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 ActionHold::ActionHold() : block(std::in_place) {}

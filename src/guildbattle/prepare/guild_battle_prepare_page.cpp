@@ -119,9 +119,8 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
     co_return false;
   }
   if (ApiCommon::CancelsGuildBattle(match)) {
-    PageManager::GoScene<WebViewPage>(
-        {{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()}},
-        {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_CANCEL_GUILD_BATTLE()},
+                                      {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
     co_return false;
   }
 

@@ -52,9 +52,7 @@ void GoPage(std::string_view page, Params param) {
   PageManager::Go(page, std::move(param), {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GoWebPage(const std::string& url) {
-  GoPage(ScreenOf<WebViewPage>::PATH, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}});
-}
+void GoWebPage(const std::string& url) { GoPage(ScreenOf<WebViewPage>::PATH, ScreenParams<WebViewPage>({.url = url})); }
 
 void GoGuildPage(std::int64_t guildId) {
   GoPage(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({.guildId = guildId}));

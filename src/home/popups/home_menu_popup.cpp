@@ -25,13 +25,13 @@ constexpr std::string_view WEB_PAGE = ScreenOf<WebViewPage>::PATH;
 constexpr std::string_view SHOP_PAGE = ScreenOf<ShopPage>::PATH;
 constexpr std::string_view PROFILE_PAGE = ScreenOf<ProfilePage>::PATH;
 
-Params WithUrl(const std::string& url) { return {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}}; }
+// The shop is a page of the web view, and shares its `Args`.
+Params WithUrl(const std::string& url) { return ScreenParams<WebViewPage>({.url = url}); }
 
 bool IsShowing(std::string_view page, const Params& param) {
   if (!PageManager::IsCurrentPage(page)) return false;
   if (page == WEB_PAGE) {
-    return PageManager::GetCurrentPage()->Get<WebViewPage>()->WebViewUrl() ==
-           param.Get<std::string>(KsConst::WEB_PAGE_PARAM_URL_STRING);
+    return PageManager::GetCurrentPage()->Get<WebViewPage>()->WebViewUrl() == ArgsOf<WebViewPage>(param).url;
   }
   if (page == PROFILE_PAGE) {
     const Ref<ProfilePage> profile = PageManager::GetCurrentPage()->Get<ProfilePage>();
@@ -88,7 +88,8 @@ void HomeMenuPopup::goSceneOrReload(std::string_view page, const Params& param) 
     return;
   }
   const bool leavesWebView = PageManager::GetCurrentPage()->IsWebViewPage() && page != WEB_PAGE && page != SHOP_PAGE;
-  PageManager::GoScene("01_Home", page, param,
+  // Every page of the menu is one of the main scene, the web view's.
+  PageManager::GoScene(ScreenOf<WebViewPage>::SCENE, page, param,
                        {.refreshType = leavesWebView ? REFRESH_TYPE::Force : REFRESH_TYPE::ForcePage});
 }
 

@@ -95,7 +95,7 @@ void UseSlimePowderPopup::OnUsed() {
 
 void UseSlimePowderPopup::OnClickBuyButton() {
   PopupManager::DestroyAllPopup();
-  PageManager::GoScene<ShopPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void UseSlimePowderPopup::OnClickSlimeLevelupButton() {

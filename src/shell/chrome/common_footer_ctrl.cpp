@@ -75,7 +75,7 @@ PerRun<bool> _isBackPageForceInitOnce;
 
 bool IsGuildArea(const std::string& pageName, const Params& param) {
   if (pageName != ScreenOf<WebViewPage>::PATH) return std::ranges::count(guildPages, pageName) > 0;
-  const std::string url = param.GetValueOrDefault(KsConst::WEB_PAGE_PARAM_URL_STRING, "");
+  const std::string url = ArgsOf<WebViewPage>(param).url;
   return Contains(url, KsConst::WEB_PAGE_URL_GUILD_SHOP()) || Contains(url, KsConst::WEB_PAGE_URL_OPERATION());
 }
 
@@ -85,9 +85,9 @@ bool HasUnreadTalk() {
   return (hello && Letter::IsUnRead(hello)) || (talk && Letter::IsUnRead(talk));
 }
 
-void GoArea(std::string_view pageName, Params param = {}) {
-  PageManager::GoScene("01_Home", pageName, std::move(param),
-                       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+template <class Page>
+void GoArea() {
+  PageManager::GoScene<Page>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 void RefuseBack() { ApplicationUtil::DispToast(KsStrings::ANDROID_BACK_KEY_NOT_USE); }
@@ -169,9 +169,9 @@ void CommonFooterCtrl::OnClickBack() {
 }
 
 void CommonFooterCtrl::OnClickHomeQuest() { PageManager::GoHome(); }
-void CommonFooterCtrl::OnClickGacha() { GoArea(ScreenOf<GachaPage>::PATH); }
-void CommonFooterCtrl::OnClickPowerup() { GoArea(ScreenOf<PowerupTopPage>::PATH); }
-void CommonFooterCtrl::OnClickGuild() { GoArea(ScreenOf<GuildPage>::PATH, ScreenParams<GuildPage>({})); }
+void CommonFooterCtrl::OnClickGacha() { GoArea<GachaPage>(); }
+void CommonFooterCtrl::OnClickPowerup() { GoArea<PowerupTopPage>(); }
+void CommonFooterCtrl::OnClickGuild() { GoArea<GuildPage>(); }
 
 void CommonFooterCtrl::OnClickHomeTalk() {
   IHomePage* home = FindHomePage();

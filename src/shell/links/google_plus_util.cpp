@@ -11,7 +11,7 @@ namespace olvane {
 void GooglePlusUtil::ShowGooglePlusOnePopup() {
   const auto openPage = [] {
     PageLinkUtil::OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WebPageUrl("campaigns/review_for_native"),
-                              "01_Home");
+                              ScreenOf<WebViewPage>::SCENE);
   };
   KsDialogManager::ShowDialog("このゲームをおすすめしますか？", openPage, {});
 }

@@ -58,7 +58,8 @@ namespace {
 using namespace PageLinks;
 using namespace PageLinkUtil;
 
-constexpr char MAIN_SCENE[] = "01_Home";
+// Where the pages of a link are opened by their paths.
+constexpr auto& MAIN_SCENE = ScreenOf<WebViewPage>::SCENE;
 
 // Members of the enumerations of the screens, which lie above this layer.
 using GuildTab = ScreenOf<GuildPage>::TAB_STATE;
@@ -88,7 +89,7 @@ void OpenGachaPage(const std::string& path) {
   OpenWebView(ScreenOf<GachaPage>::PATH, KsConst::WebPageUrl(path), MAIN_SCENE);
 }
 
-LinkTarget WebPage(const char* path) {
+LinkTarget WebLink(const char* path) {
   return [=](const std::string&) { OpenWebPage(path); };
 }
 
@@ -239,20 +240,20 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {WEB_GACHA_GACHAKEN, GachaWebPage("gachas/index?tab=gachaken")},
       {WEB_GACHA_NORMAL, GachaWebPage("gachas/index?tab=normal")},
       {WEB_GACHA_BOX, GachaWebPage("gachas/box")},
-      {WEB_INVITE, WebPage("invite_friends/index")},
-      {WEB_MEDAL, WebPage("exchanges/rare_medal")},
-      {WEB_SERIAL, WebPage("campaigns/index")},
-      {WEB_SHOP, WebPage("shops/index")},
-      {WEB_OPERATION, WebPage("guilds/index")},
-      {WEB_NEWS, WebPage("news/index")},
+      {WEB_INVITE, WebLink("invite_friends/index")},
+      {WEB_MEDAL, WebLink("exchanges/rare_medal")},
+      {WEB_SERIAL, WebLink("campaigns/index")},
+      {WEB_SHOP, WebLink("shops/index")},
+      {WEB_OPERATION, WebLink("guilds/index")},
+      {WEB_NEWS, WebLink("news/index")},
       {WEB_TRANSFER, IgnoringText(OpenTransfer)},
-      {WEB_EVENT_KING_SHOP, WebPage("guild_battle_event_king/shop")},
-      {WEB_DRAGON_BATTLE_SHOP, WebPage("dragon_battles/shop")},
-      {WEB_BRAVE_POINT_SHOP, WebPage("exchanges/brave")},
-      {WEB_PROOF_BATTLE_SHOP, WebPage("exchanges/proof?shop_type=1")},
-      {WEB_PROOF_HOME_SHOP, WebPage("exchanges/proof?shop_type=2")},
-      {WEB_PROOF_CARD_SHOP, WebPage("exchanges/proof?shop_type=3")},
-      {WEB_RATING_RANKINGS, WebPage("guilds/rating_rankings")},
+      {WEB_EVENT_KING_SHOP, WebLink("guild_battle_event_king/shop")},
+      {WEB_DRAGON_BATTLE_SHOP, WebLink("dragon_battles/shop")},
+      {WEB_BRAVE_POINT_SHOP, WebLink("exchanges/brave")},
+      {WEB_PROOF_BATTLE_SHOP, WebLink("exchanges/proof?shop_type=1")},
+      {WEB_PROOF_HOME_SHOP, WebLink("exchanges/proof?shop_type=2")},
+      {WEB_PROOF_CARD_SHOP, WebLink("exchanges/proof?shop_type=3")},
+      {WEB_RATING_RANKINGS, WebLink("guilds/rating_rankings")},
       {WEB_OTHERS, OpenWebPage},
       {WEB_GACHA_OTHERS, OpenGachaPage},
 

@@ -56,14 +56,15 @@ bool LeadsSomewhere(std::string_view key) {
 }
 
 void OpenNativePage(const std::string& sceneName, std::string_view pageName, Params param) {
-  const bool isMainScene = sceneName == "01_Home";
+  const bool isMainScene = sceneName == ScreenOf<WebViewPage>::SCENE;
   PageManager::GoScene(sceneName, pageName, param,
                        {.refreshType = isMainScene ? REFRESH_TYPE::ForcePage : REFRESH_TYPE::Force,
                         .clearHistory = !isMainScene && sceneName != ScreenOf<PurchasePage>::SCENE});
 }
 
 void OpenWebView(std::string_view pageName, const std::string& url, const std::string& sceneName) {
-  PageManager::GoScene(sceneName, pageName, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
+  // The pages built on the view share its `Args`.
+  PageManager::GoScene(sceneName, pageName, ScreenParams<WebViewPage>({.url = url}),
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

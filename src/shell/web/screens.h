@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/web_page.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -9,13 +10,13 @@ namespace olvane {
 class WebViewPage;
 class WebViewPopup;
 
-SCREEN_IN_SCENE(WebViewPage, "Prefab/Page/WebViewPage", "01_Home");
-
-namespace web_view_page {
-// The pages that the view has shown, oldest first, as the page's entry in the history keeps them: a way back to the
-// page from another (a store, a unit's page) finds the player on the page they left, with its back steps.
-inline constexpr char SHOWN[] = "UrlHistory";
-}  // namespace web_view_page
+template <>
+struct ScreenOf<WebViewPage> {
+  static constexpr char PATH[] = "Prefab/Page/WebViewPage";
+  // The main scene, where the pages of a table of paths are opened.
+  static constexpr char SCENE[] = "01_Home";
+  using Args = WebPage;
+};
 template <>
 struct ScreenOf<WebViewPopup> {
   static constexpr char PATH[] = "Prefab/WebView/WebViewPopup";

@@ -16,34 +16,39 @@ using namespace KsConst;
 
 DEFINE_COMPONENT(WebViewPage, FIELDS(_TemplateWebView));
 
-Routine WebViewPage::Init(Params param) {
+// The pages built on the view share its `Args`, so any of them reads them as the view's.
+Routine WebViewPage::Init(Params param) { return Open(param, ArgsOf<WebViewPage>(param)); }
+
+Routine WebViewPage::Open(Params param, WebPage page) {
   co_await BasePage::Init(param);
-  ReadParameters(param);
+  ReadParameters(page);
   webViewCtrl = _TemplateWebView.Instantiate<WebViewCtrl>(Root());
-  webViewCtrl->onShown = [](std::vector<std::string> shown) {
-    PageManager::KeepParam(web_view_page::SHOWN, std::move(shown));
+  webViewCtrl->onShown = [page](std::vector<std::string> shown) mutable {
+    page.shown = std::move(shown);
+    PageManager::KeepArgs<WebViewPage>(page);
   };
   co_await Show();
 }
 
 Routine WebViewPage::InitWithDefaultUrl(Params param, std::string url) {
-  if (!param.Contains(WEB_PAGE_PARAM_URL_STRING)) param.Set(WEB_PAGE_PARAM_URL_STRING, url);
-  co_await WebViewPage::Init(param);
+  WebPage page = ArgsOf<WebViewPage>(param);
+  if (page.url.empty()) page.url = std::move(url);
+  return Open(std::move(param), std::move(page));
 }
 
 Routine WebViewPage::WaitForView() {
   while (webViewCtrl && webViewCtrl->IsLoadingPage()) co_await NextFrame();
 }
 
-void WebViewPage::ReadParameters(const Params& param) {
-  webViewUrl = param[WEB_PAGE_PARAM_URL_STRING].ToString();
+void WebViewPage::ReadParameters(const WebPage& page) {
+  webViewUrl = page.url;
   isGuildRankingBattleWithEventKing = webViewUrl == WEB_PAGE_URL_GUILD_RANKING_BATTLE_WITH_EVENT_KING();
   if (isGuildRankingBattleWithEventKing) webViewUrl = WEB_PAGE_URL_GUILD_RANKING_BATTLE_INDEX();
-  webViewUrlAnchor = param["UrlAnchorString"].ToString();
-  isHideHeader = param.GetValueOrDefault("IsHideHeader", false);
-  isHideFooter = param.GetValueOrDefault("IsHideFooter", false);
-  beforeBGM = param["BGM"].ToString();
-  shown = param.GetValueOrDefault<std::vector<std::string>>(web_view_page::SHOWN, {});
+  webViewUrlAnchor = page.anchor;
+  isHideHeader = page.hideHeader;
+  isHideFooter = page.hideFooter;
+  beforeBGM = page.bgm;
+  shown = page.shown;
 }
 
 Routine WebViewPage::Show() {

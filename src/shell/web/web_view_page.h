@@ -5,13 +5,13 @@
 
 #include "engine/content/template.h"
 #include "shell/pages/base_page.h"
+#include "shell/web/screens.h"
 
 namespace olvane {
 
 class WebViewCtrl;
 
-// Shows one of the server's web pages. Parameters: "UrlString", and optionally "UrlAnchorString", "IsHideHeader",
-// "IsHideFooter" and "BGM".
+// Shows one of the server's web pages, as its `WebPage` says.
 class WebViewPage : public BasePage {
   COMPONENT(WebViewPage, BasePage);
 
@@ -32,6 +32,8 @@ class WebViewPage : public BasePage {
   virtual Routine Show();
   // For a derived page that has a page of its own to show unless it is given another.
   Routine InitWithDefaultUrl(Params param, std::string url);
+  // For a derived page that is opened with more than a `WebPage`.
+  Routine Open(Params param, WebPage page);
   // Keeps the page's change, and with it the blocker, until the view's page has come or failed to.
   Routine WaitForView();
 
@@ -45,7 +47,7 @@ class WebViewPage : public BasePage {
   std::vector<std::string> shown;
 
  private:
-  void ReadParameters(const Params& param);
+  void ReadParameters(const WebPage& page);
   bool IsOneOf(std::initializer_list<std::string> urls) const;
 
   Template _TemplateWebView;

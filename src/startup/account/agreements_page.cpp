@@ -8,16 +8,14 @@ namespace olvane {
 DEFINE_COMPONENT(AgreementsPage, ACTIONS(OnClickBackToRegisterPage));
 
 Routine AgreementsPage::Init(Params param) {
-  inputValue = param.GetValueOrDefault(PARAM_INPUT, "");
-  inputCodeValue = param.GetValueOrDefault(PARAM_INPUT_CODE, "");
-  callbackOnClickBack = param.GetValueOrDefault<OnBack>(PARAM_CALLBACK);
-  co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_AGREEMENTS());
+  const ScreenArgs<AgreementsPage> args = ArgsOf<AgreementsPage>(param);
+  inputValue = args.input;
+  callbackOnClickBack = args.onBack;
+  co_await Open(param, {.url = args.url.empty() ? KsConst::WEB_PAGE_URL_AGREEMENTS() : args.url});
 }
 
 std::string AgreementsPage::bgm() const { return AudioManager::BGM::Others; }
 
-void AgreementsPage::OnClickBackToRegisterPage() {
-  callbackOnClickBack({{PARAM_INPUT, inputValue}, {PARAM_INPUT_CODE, inputCodeValue}});
-}
+void AgreementsPage::OnClickBackToRegisterPage() { callbackOnClickBack(inputValue); }
 
 }  // namespace olvane

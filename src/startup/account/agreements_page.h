@@ -5,6 +5,7 @@
 
 #include "shell/pages/page_roles.h"
 #include "shell/web/web_view_page.h"
+#include "startup/account/screens.h"
 
 namespace olvane {
 
@@ -13,14 +14,6 @@ class AgreementsPage : public WebViewPage, public IAgreementsPage {
   COMPONENT(AgreementsPage, WebViewPage);
 
  public:
-  using OnBack = std::function<void(Params)>;
-
-  static constexpr char PARAM_URL_STRING[] = "UrlString";
-  static constexpr char PARAM_INPUT[] = "Input";
-  static constexpr char PARAM_INPUT_CODE[] = "PARAM_INPUT_CODE";
-  // An `OnBack`.
-  static constexpr char PARAM_CALLBACK[] = "CallBack";
-
   Routine Init(Params param) override;
   // It can open before any background has been downloaded.
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
@@ -29,8 +22,7 @@ class AgreementsPage : public WebViewPage, public IAgreementsPage {
 
  private:
   std::string inputValue;
-  std::string inputCodeValue;
-  Callback<void(Params)> callbackOnClickBack{this};
+  Callback<void(const std::string&)> callbackOnClickBack{this};
 };
 
 }  // namespace olvane

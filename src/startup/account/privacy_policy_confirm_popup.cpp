@@ -45,11 +45,9 @@ void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB
 void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS_PRIVACY()); }
 
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
-  PageManager::GoScene<AgreementsPage>({{AgreementsPage::PARAM_URL_STRING, url},
-                                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
-                                       {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<AgreementsPage>({.url = url, .onBack = backPageCallBack}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void PrivacyPolicyConfirmPopup::backPageCallBack(Params param) { PageManager::GoTitle(); }
+void PrivacyPolicyConfirmPopup::backPageCallBack(const std::string&) { PageManager::GoTitle(); }
 
 }  // namespace olvane

@@ -23,7 +23,7 @@ class PrivacyPolicyConfirmPopup : public BasePopup {
   void OnClickPrivacyPolicy();
   void OnClickAgree();
   static void ShowTerms(const std::string& url);
-  static void backPageCallBack(Params param);
+  static void backPageCallBack(const std::string& typed);
 
   Wired<Label> MessageLabel{this, "MessageLabel"};
   Wired<SceneObject> checkBoxMark{this, "checkBoxMark"};

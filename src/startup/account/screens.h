@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "shell/pages/screen_of.h"
@@ -13,7 +15,18 @@ class PrivacyPolicyConfirmPopup;
 class RestoreInfoPopup;
 class UserRegisterPage;
 
-SCREEN_IN_SCENE(AgreementsPage, "Prefab/Page/AgreementsPage", "Agreements");
+template <>
+struct ScreenOf<AgreementsPage> {
+  static constexpr char PATH[] = "Prefab/Page/AgreementsPage";
+  static constexpr char SCENE[] = "Agreements";
+  struct Args {
+    // The terms or the privacy policy; empty shows the terms.
+    std::string url;
+    // What the player had typed on the page that opened this one, handed back to it on the way back.
+    std::string input;
+    std::function<void(const std::string& input)> onBack;
+  };
+};
 template <>
 struct ScreenOf<InputRestorePopup> {
   static constexpr char PATH[] = "Prefab/Restore/InputRestorePopup";
@@ -42,6 +55,14 @@ struct ScreenOf<PrivacyPolicyConfirmPopup> {
   };
 };
 SCREEN_PATH(RestoreInfoPopup, "Prefab/Restore/RestoreInfoPopup");
-SCREEN_IN_SCENE(UserRegisterPage, "Prefab/Page/UserRegisterPage", "UserRegister");
+template <>
+struct ScreenOf<UserRegisterPage> {
+  static constexpr char PATH[] = "Prefab/Page/UserRegisterPage";
+  static constexpr char SCENE[] = "UserRegister";
+  struct Args {
+    // The name that the player had typed before they read the terms.
+    std::optional<std::string> typed;
+  };
+};
 
 }  // namespace olvane

@@ -24,7 +24,7 @@ class UserRegisterPage : public BasePage {
   void CheckSpriteONOff() { checkSprite->SetEnabled(!checkSprite->Enabled()); }
   void OnTapShowAgreements();
   Routine OnRegisterButtonClick();
-  static void backPageCallBack(Params param);
+  static void backPageCallBack(const std::string& typed);
 
   Wired<Input> input{this, "input"};
   Wired<Sprite> checkSprite{this, "checkSprite"};
@@ -33,7 +33,7 @@ class UserRegisterPage : public BasePage {
 DEFINE_COMPONENT(UserRegisterPage, ACTIONS(CheckSpriteONOff, OnTapShowAgreements, OnRegisterButtonClick));
 
 Routine UserRegisterPage::Init(Params param) {
-  if (const auto typed = param.Find<std::string>("Input")) {
+  if (const std::optional<std::string> typed = ArgsOf<UserRegisterPage>(param).typed) {
     input->SetValue(*typed);
   } else if (Setting::User::ExistsTutorialProgress() &&
              Setting::User::TutorialProgress() >= static_cast<int>(TutorialProgress::NameRegister)) {
@@ -59,15 +59,15 @@ Routine UserRegisterPage::OnRegisterButtonClick() {
 }
 
 void UserRegisterPage::OnTapShowAgreements() {
-  PageManager::GoScene<AgreementsPage>({{AgreementsPage::PARAM_URL_STRING, KsConst::WEB_PAGE_URL_AGREEMENTS()},
+  PageManager::GoScene<AgreementsPage>({.url = KsConst::WEB_PAGE_URL_AGREEMENTS(),
                                         // Only handed back to this field.
-                                        {AgreementsPage::PARAM_INPUT, input->Value().Typed()},
-                                        {AgreementsPage::PARAM_CALLBACK, AgreementsPage::OnBack(backPageCallBack)}},
+                                        .input = input->Value().Typed(),
+                                        .onBack = backPageCallBack},
                                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
-void UserRegisterPage::backPageCallBack(Params param) {
-  PageManager::GoScene<UserRegisterPage>(param, {.refreshType = REFRESH_TYPE::Force});
+void UserRegisterPage::backPageCallBack(const std::string& typed) {
+  PageManager::GoScene<UserRegisterPage>({.typed = typed}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 }  // namespace olvane

@@ -81,7 +81,7 @@ Routine TitlePage::transfer() {
   const Data answer = co_await (UserKeyUtil::ExistsUserKey() ? data->RequestReloadData() : data->RequestMasterData());
   if (ApiCommon::HasError(answer)) co_return;
   PageManager::GoScene("Transfer", ScreenOf<WebViewPage>::PATH,
-                       {{"UrlString", KsConst::WEB_PAGE_URL_TRANSFER()}, {"IsHideHeader", true}},
+                       ScreenParams<WebViewPage>({.url = KsConst::WEB_PAGE_URL_TRANSFER(), .hideHeader = true}),
                        {.refreshType = REFRESH_TYPE::Force});
 }
 

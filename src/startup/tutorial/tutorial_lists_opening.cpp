@@ -168,8 +168,8 @@ TutorialSteps GameTutorialScript::tutorialData2() {
   TutorialSteps steps;
   steps.push_back(Act(Type::WaitAction, [](TutorialManager& manager) {
     if (PageManager::IsCurrentPage<UserRegisterPage>()) return manager.FinishWaitingAction();
-    manager.changeScene(ScreenOf<UserRegisterPage>::SCENE, ScreenOf<UserRegisterPage>::PATH, {},
-                        [] { TutorialManager::Instance()->FinishWaitingAction(); });
+    manager.changeScene(ScreenOf<UserRegisterPage>::SCENE, ScreenOf<UserRegisterPage>::PATH,
+                        ScreenParams<UserRegisterPage>({}), [] { TutorialManager::Instance()->FinishWaitingAction(); });
   }));
   steps.emplace_back(
       MakeLine({GUIDE, Face::Smiling, "「[user_label]」さん…ですね。\n素敵なお名前ですね。"}, Sheet::Shown, false));

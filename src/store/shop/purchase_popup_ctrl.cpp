@@ -17,6 +17,7 @@
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "store/purchase/purchase_manager.h"
+#include "shell/web/screens.h"
 #include "store/shop/screens.h"
 
 namespace olvane {
@@ -92,7 +93,8 @@ void PurchasePopupCtrl::OnClickInformation() {
 void PurchasePopupCtrl::LeaveFor(std::string_view pageName, const std::string& url) {
   // On the purchase page, cancelling would go back a page at the same time.
   Scenes::ActiveName() == "Purchase" ? BasePopup::OnClickClose() : OnClickClose();
-  PageManager::GoScene("01_Home", pageName, {{KsConst::WEB_PAGE_PARAM_URL_STRING, url}},
+  // Both are pages of the web view in its scene, and share its `Args`.
+  PageManager::GoScene(ScreenOf<WebViewPage>::SCENE, pageName, ScreenParams<WebViewPage>({.url = url}),
                        {.refreshType = REFRESH_TYPE::ForcePage});
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "framework/web_page.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -14,8 +15,16 @@ class PurchasePopupCtrl;
 class ShopPage;
 struct Purchase;
 
-SCREEN_PATH(AgreementsGemPage, "Prefab/Page/AgreementsGemPage");
-SCREEN_PATH(GemInformationPage, "Prefab/Page/GemInformationPage");
+template <>
+struct ScreenOf<AgreementsGemPage> {
+  static constexpr char PATH[] = "Prefab/Page/AgreementsGemPage";
+  using Args = WebPage;
+};
+template <>
+struct ScreenOf<GemInformationPage> {
+  static constexpr char PATH[] = "Prefab/Page/GemInformationPage";
+  using Args = WebPage;
+};
 template <>
 struct ScreenOf<PurchaseAgreementPopupCtrl> {
   static constexpr char PATH[] = "Prefab/Purchase/PurchaseAgreementPopupCtrl";
@@ -37,6 +46,11 @@ struct ScreenOf<PurchasePopupCtrl> {
     std::function<void()> cancelPurchaseListAction;
   };
 };
-SCREEN_IN_SCENE(ShopPage, "Prefab/Page/ShopPage", "01_Home");
+template <>
+struct ScreenOf<ShopPage> {
+  static constexpr char PATH[] = "Prefab/Page/ShopPage";
+  static constexpr char SCENE[] = "01_Home";
+  using Args = WebPage;
+};
 
 }  // namespace olvane

@@ -3,6 +3,7 @@
 #include "model/account/user_setting.h"
 #include "shell/pages/base_page.h"
 #include "shell/popups/base_popup.h"
+#include "units/growth/screens.h"
 
 namespace olvane {
 

@@ -85,8 +85,7 @@ Routine ConfirmRegainStaminaPopup::regain() {
 
 void ConfirmRegainStaminaPopup::OnClickOpenShop() {
   PopupManager::DestroyAllPopup();
-  PageManager::GoScene<ShopPage>({{KsConst::WEB_PAGE_PARAM_URL_STRING, KsConst::WEB_PAGE_URL_SHOP()}},
-                                 {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void ConfirmGiveUpPopup::OnClickCancelChase() {

@@ -58,9 +58,7 @@ constexpr char DRAGON_ESCAPED[] = "{0}は逃亡しました。\nもう一度ド�
 constexpr float GUERRILLA_LINE_HEIGHT = 50;
 
 void OpenWebPage(const std::string& url, const std::string& anchor = {}) {
-  Params param{{KsConst::WEB_PAGE_PARAM_URL_STRING, url}};
-  if (!anchor.empty()) param.Set("UrlAnchorString", anchor);
-  PageManager::GoScene<WebViewPage>(param, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<WebViewPage>({.url = url, .anchor = anchor}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 bool IsCurrentPage(const char* page) { return PageManager::IsCurrentPage(page); }

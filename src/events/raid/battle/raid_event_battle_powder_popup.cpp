@@ -121,7 +121,7 @@ void RaidEventBattlePowderPopup::OnClickFullAttack() {
 
 void RaidEventBattlePowderPopup::OnClickGoShop() {
   PopupManager::DestroyPopup(Object());
-  PageManager::GoScene<WebViewPage>({{"UrlString", KsConst::WEB_PAGE_URL_SHOP()}},
+  PageManager::GoScene<WebViewPage>({.url = KsConst::WEB_PAGE_URL_SHOP()},
                                     {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
 }
 
