@@ -6,7 +6,7 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
 - a path of a page or popup, with or without "Prefab/"; and a screens.h path that names no template, or that two
   screens.h spell;
 - a scene's name as a literal;
-- a key of a screen's parameters, as a literal or by a named constant: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, `Back`,
+- a key of a screen's parameters, as a literal or by a named constant: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, a hub's `MakePopup`, `Back`,
   `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
   `param["…"]`);
 - a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
@@ -17,7 +17,7 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
   comment just above its ScreenOf says why, beginning "Opened by no screen:"; and such a comment over one that is.
 tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
 longer stands is a fault too, so that the list only shrinks. `--refuses FILE` instead checks that every kind of fault
-is found in FILE, and fails if one is not."""
+is found in FILE, and every table spelled there with a key in it, and fails if one is not."""
 import pathlib
 import re
 import sys
@@ -32,11 +32,14 @@ SCENES = {scene.stem for scene in (ROOT / "content" / "scenes").glob("*.xml")}
 # A text literal, escapes and all: a text that holds an escape ("…\\n…") must not pair its closing quote with the next
 # text's opening one, which hid every scene spelled after it on the line or in the file.
 TEXT = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-OPENERS = r"(?:Go|GoScene|CreatePopup|Back|ReloadPage|OpenPage|OpenPopup|OpenNativePage|OpenNativePopup|Page|PageIn)"
+OPENERS = (r"(?:Go|GoScene|CreatePopup|MakePopup|Back|ReloadPage|OpenPage|OpenPopup|OpenNativePage|OpenNativePopup|Page"
+           r"|PageIn)")
+# The arguments before the table: calls among them too (`GoScene(king->IsVuvevu() ? A : B, PATH, {{…}})`).
+BEFORE_TABLE = r"(?:(?:[^(){};]|\([^(){};]*\))*?,\s*)?"
 # A constant's name, qualified or not, as a key is spelled by one.
 NAMED = r"((?:\w+::)*[A-Z][A-Z0-9_]*)"
 KEYS = [
-    ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
+    ("key", re.compile(r"\b" + OPENERS + r'(?:<[\w:]+>)?\(\s*' + BEFORE_TABLE + r'(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r'\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*"([^"]+)"')),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*"([^"]+)"')),
@@ -45,7 +48,7 @@ KEYS = [
     ("key", re.compile(r'\bScreenOf<[\w:]+>::\w+\s*,\s*(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
     # The same spelled by a named constant, of this file or another's: the name is the fault, wherever its text stands.
     ("key", re.compile(r"\bScreenOf<[\w:]+>::\w+\s*,\s*(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
-    ("key", re.compile(r"\b" + OPENERS + r"(?:<[\w:]+>)?\(\s*(?:[^(){};]*?,\s*)?(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
+    ("key", re.compile(r"\b" + OPENERS + r"(?:<[\w:]+>)?\(\s*" + BEFORE_TABLE + r"(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*' + NAMED + r"\s*[,)]")),
@@ -162,6 +165,10 @@ def refuses(file):
     missing = [f"its {kind}" for kind in sorted({"key", "constant", "scene", "path"} - kinds)]
     code = without_comments(text)
     missing += [f"the {kind} that {pattern.pattern!r} finds" for kind, pattern in KEYS if not pattern.search(code)]
+    # And every table that the file spells with a key in it: a way of handing one over that no pattern knows shows here.
+    found = {line for line, kind, _ in spelled_ways(file, text) if kind == "key"}
+    missing += [f"the table of line {number}" for number, line in enumerate(code.splitlines(), 1)
+                if "{{" in line and number not in found]
     for what in missing:
         print(f"{file}: error: {what} goes unrefused")
     return 1 if missing else 0

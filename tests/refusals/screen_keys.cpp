@@ -36,6 +36,13 @@ class NamedByHand : public BasePage {
     Open(ScreenOf<ProfilePage>::PATH, {{Keys::USER_ID, id}});
   }
 
+  // A key given beside arguments that call functions, and to a popup that a hub makes from a template of its own.
+  void Reload(bool first) {
+    using Way = ScreenOf<ProfilePage>;
+    PageManager::GoScene(first ? Scenes::First() : Scenes::Second(), Way::PATH, {{"user_id", 1}});
+    MakePopup(popupTemplate, {{Keys::USER_ID, 1}});
+  }
+
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };
