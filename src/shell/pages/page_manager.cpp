@@ -91,6 +91,9 @@ Routine PageManager::ReloadPage(std::optional<Params> reloadParam) {
 
 void PageManager::KeepParam(std::string_view key, Param value) {
   const Ref<PageManager> self = Instance();
+  // While a page is brought in, the last entry is still the page before's, or a page that is on its way out: what is
+  // kept then, as a web view tells of the page it opens on, would go to the page before.
+  if (self->_NextBasePage) return;
   if (!self->pageHistories.empty() && self->pageHistories.back().PageName == self->currentPageName) {
     self->pageHistories.back().Param.Set(key, std::move(value));
   }

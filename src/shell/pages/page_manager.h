@@ -58,11 +58,14 @@ class PageManager : public KsSingletonComponent<PageManager> {
   static Routine Back(std::optional<Params> param = {}, REFRESH_TYPE refreshType = REFRESH_TYPE::None);
   static Routine ReloadPage(std::optional<Params> reloadParam = {});
 
-  // Puts a parameter into what `Back` and `ReloadPage` give the page on screen again, such as where it has got to.
+  // Puts a parameter into what `Back` and `ReloadPage` give the page on screen again, such as where it has got to;
+  // nothing while another page is being brought in.
   static void KeepParam(std::string_view key, Param value);
-  // And gives the page on screen other `Args` there, such as with a notice shown once taken out.
+  // And gives the page on screen other `Args` there, such as with a notice shown once taken out. Only a page of that
+  // class takes them: what comes late, from a page already left, would give the next page another screen's `Args`.
   template <class Page>
   static void KeepArgs(typename ScreenOf<Page>::Args args) {
+    if (!GetCurrentPage().template As<Page>()) return;
     KeepParam(screen_of_detail::ARGS, Param(std::move(args)));
   }
 

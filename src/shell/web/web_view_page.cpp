@@ -23,12 +23,15 @@ Routine WebViewPage::Open(Params param, WebPage page) {
   co_await BasePage::Init(param);
   ReadParameters(page);
   webViewCtrl = _TemplateWebView.Instantiate<WebViewCtrl>(Root());
-  webViewCtrl->onShown = [page](std::vector<std::string> shown) mutable {
-    page.shown = std::move(shown);
-    PageManager::KeepArgs<WebViewPage>(page);
-  };
+  webViewCtrl->onShown = Bind(this, [this, page](std::vector<std::string> shown) {
+    WebPage kept = page;
+    kept.shown = std::move(shown);
+    KeepShown(std::move(kept));
+  });
   co_await Show();
 }
+
+void WebViewPage::KeepShown(WebPage page) { PageManager::KeepArgs<WebViewPage>(std::move(page)); }
 
 Routine WebViewPage::InitWithDefaultUrl(Params param, std::string url) {
   WebPage page = ArgsOf<WebViewPage>(param);

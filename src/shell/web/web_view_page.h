@@ -32,8 +32,10 @@ class WebViewPage : public BasePage {
   virtual Routine Show();
   // For a derived page that has a page of its own to show unless it is given another.
   Routine InitWithDefaultUrl(Params param, std::string url);
-  // For a derived page that is opened with more than a `WebPage`.
+  // For a derived page that is opened with more than a `WebPage`, which then keeps where the view has got to among
+  // its own `Args`.
   Routine Open(Params param, WebPage page);
+  virtual void KeepShown(WebPage page);
   // Keeps the page's change, and with it the blocker, until the view's page has come or failed to.
   Routine WaitForView();
 

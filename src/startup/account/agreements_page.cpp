@@ -1,6 +1,7 @@
 #include "startup/account/agreements_page.h"
 
 #include "framework/web_page_urls.h"
+#include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -8,10 +9,18 @@ namespace olvane {
 DEFINE_COMPONENT(AgreementsPage, ACTIONS(OnClickBackToRegisterPage));
 
 Routine AgreementsPage::Init(Params param) {
-  const ScreenArgs<AgreementsPage> args = ArgsOf<AgreementsPage>(param);
-  inputValue = args.input;
-  callbackOnClickBack = args.onBack;
-  co_await Open(param, {.url = args.url.empty() ? KsConst::WEB_PAGE_URL_AGREEMENTS() : args.url});
+  opened = ArgsOf<AgreementsPage>(param);
+  inputValue = opened.input;
+  callbackOnClickBack = opened.onBack;
+  WebPage page = opened.page;
+  if (page.url.empty()) page.url = KsConst::WEB_PAGE_URL_AGREEMENTS();
+  co_await Open(param, page);
+}
+
+void AgreementsPage::KeepShown(WebPage page) {
+  ScreenArgs<AgreementsPage> kept = opened;
+  kept.page = std::move(page);
+  PageManager::KeepArgs<AgreementsPage>(std::move(kept));
 }
 
 std::string AgreementsPage::bgm() const { return AudioManager::BGM::Others; }

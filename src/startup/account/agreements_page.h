@@ -20,7 +20,11 @@ class AgreementsPage : public WebViewPage, public IAgreementsPage {
   std::string bgm() const override;
   void OnClickBackToRegisterPage() override;
 
+ protected:
+  void KeepShown(WebPage page) override;
+
  private:
+  ScreenArgs<AgreementsPage> opened;
   std::string inputValue;
   Callback<void(const std::string&)> callbackOnClickBack{this};
 };

@@ -45,7 +45,8 @@ void PrivacyPolicyConfirmPopup::OnClickTermsOfService() { ShowTerms(KsConst::WEB
 void PrivacyPolicyConfirmPopup::OnClickPrivacyPolicy() { ShowTerms(KsConst::WEB_PAGE_URL_AGREEMENTS_PRIVACY()); }
 
 void PrivacyPolicyConfirmPopup::ShowTerms(const std::string& url) {
-  PageManager::GoScene<AgreementsPage>({.url = url, .onBack = backPageCallBack}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<AgreementsPage>({.page = {.url = url}, .onBack = backPageCallBack},
+                                       {.refreshType = REFRESH_TYPE::Force});
 }
 
 void PrivacyPolicyConfirmPopup::backPageCallBack(const std::string&) { PageManager::GoTitle(); }

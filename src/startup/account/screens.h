@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "framework/web_page.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -20,8 +21,8 @@ struct ScreenOf<AgreementsPage> {
   static constexpr char PATH[] = "Prefab/Page/AgreementsPage";
   static constexpr char SCENE[] = "Agreements";
   struct Args {
-    // The terms or the privacy policy; empty shows the terms.
-    std::string url;
+    // The terms or the privacy policy; without an address, the terms.
+    WebPage page;
     // What the player had typed on the page that opened this one, handed back to it on the way back.
     std::string input;
     std::function<void(const std::string& input)> onBack;

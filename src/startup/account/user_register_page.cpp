@@ -59,7 +59,7 @@ Routine UserRegisterPage::OnRegisterButtonClick() {
 }
 
 void UserRegisterPage::OnTapShowAgreements() {
-  PageManager::GoScene<AgreementsPage>({.url = KsConst::WEB_PAGE_URL_AGREEMENTS(),
+  PageManager::GoScene<AgreementsPage>({.page = {.url = KsConst::WEB_PAGE_URL_AGREEMENTS()},
                                         // Only handed back to this field.
                                         .input = input->Value().Typed(),
                                         .onBack = backPageCallBack},
