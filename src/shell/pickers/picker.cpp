@@ -8,25 +8,19 @@
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
-namespace {
-
-constexpr char ITEM_LIST[] = "itemList";
-constexpr char CALLBACK[] = "callback";
-constexpr char TITLE[] = "titlelabel";
-constexpr char SELECTED_ITEM[] = "selectedItem";
-
-}  // namespace
 
 void Picker::show(std::vector<std::string> itemList, OnPick callback, std::optional<std::string> title,
                   std::function<void()> onClose) {
-  PopupManager::CreatePopup<PickerPopup>({{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}},
-                                         std::move(onClose));
+  PopupManager::CreatePopup<PickerPopup>(
+      {.items = std::move(itemList), .title = std::move(title), .onPick = std::move(callback)}, std::move(onClose));
 }
 
 void Picker::show(std::vector<std::string> itemList, int selectedItem, OnPick callback,
                   std::optional<std::string> title) {
-  PopupManager::CreatePopup<PickerPopup>(
-      {{ITEM_LIST, itemList}, {CALLBACK, callback}, {TITLE, title}, {SELECTED_ITEM, selectedItem}});
+  PopupManager::CreatePopup<PickerPopup>({.items = std::move(itemList),
+                                          .selected = selectedItem,
+                                          .title = std::move(title),
+                                          .onPick = std::move(callback)});
 }
 
 // One choice of the picker.
@@ -56,11 +50,12 @@ class PickerPopup : public BasePopup {
  public:
   void Init(Params param) override {
     if (std::exchange(initialized, true)) return;
-    callback = param.GetValueOrDefault<Picker::OnPick>(CALLBACK);
-    if (const auto title = param.Find<std::string>(TITLE)) titleLabel->SetText(*title);
+    const ScreenArgs<PickerPopup> args = ArgsOf<PickerPopup>(param);
+    callback = args.onPick;
+    if (args.title) titleLabel->SetText(*args.title);
 
-    const auto texts = param.GetValueOrDefault<std::vector<std::string>>(ITEM_LIST);
-    const std::optional<int> selected = param.Find<int>(SELECTED_ITEM);
+    const std::vector<std::string>& texts = args.items;
+    const std::optional<int> selected = args.selected;
     Ref<SceneObject> selectedRow;
     for (int i = 0; i < std::ssize(texts); ++i) {
       const Ref<PickerItem> item = itemTemplate.Instantiate<PickerItem>(PickerTable->Object());
