@@ -16,8 +16,8 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
-#include "store/purchase/purchase_manager.h"
 #include "shell/web/screens.h"
+#include "store/purchase/purchase_manager.h"
 #include "store/shop/screens.h"
 
 namespace olvane {
