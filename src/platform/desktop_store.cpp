@@ -19,8 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char ORDER_EXTENSION[] = ".order";
-// Many times what one holds, a product's name and a receipt of a few hundred bytes.
-constexpr std::size_t MAX_ORDER_BYTES = std::size_t{64} << 10;
 
 std::string MakeReceipt(const std::string& productId, const std::string& orderId, std::int64_t milliseconds) {
   const std::string data =
@@ -79,7 +77,7 @@ class DesktopStore final : public Store {
   void Report(const fs::path& order) {
     std::string text;
     try {
-      text = ReadAllBytes(order, MAX_ORDER_BYTES);
+      text = ReadAllBytes(order, MOST_ORDER_BYTES);
     } catch (const std::system_error& error) {
       return Log::Warning(fmt::format("Left an order that cannot be read: {}", error.what()));
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,9 @@ class Store {
   NESTED_ENUM(Failure, UserCancelled, DuplicateTransaction, Unknown);
   // A purchase that is left pending is reported again at the next start.
   enum class Processing { Complete, Pending };
+  // The longest purchase that the desktop form reads back from the data folder: many times what one holds, a product's
+  // name and a receipt of a few hundred bytes.
+  static constexpr std::size_t MOST_ORDER_BYTES = std::size_t{64} << 10;
 
   struct Configuration {
     std::string publicKey;

@@ -69,29 +69,41 @@ Store::Processing BaseStorePurchaseService::ReportUnreadable(const Store::Produc
 
 DEFINE_COMPONENT(GooglePlayPurchaseService);
 
-Store::Processing GooglePlayPurchaseService::ProcessPurchase(const Store::Product& product) {
+GooglePlayPurchaseService::Reading GooglePlayPurchaseService::Read(const Store::Product& product) {
   const std::string payload = Member(product.receipt, "Payload");
   const std::string data = Member(payload, "json");
-  const std::optional<int> number = TryParseInt(Member(data, "purchaseState"));
-  if (!number) return ReportUnreadable(product, Member(payload, "signature"));
+  return {.state = TryParseInt(Member(data, "purchaseState")),
+          .receipt = {.Receipt = data,
+                      .TransactionId = Member(payload, "signature"),
+                      .OrderId = Member(data, "orderId"),
+                      .ProductId = Member(data, "productId"),
+                      .IsSuccessed = true}};
+}
 
-  if (const auto state = static_cast<purchaseState>(*number); state != purchaseState::Purchased) {
+Store::Processing GooglePlayPurchaseService::ProcessPurchase(const Store::Product& product) {
+  const Reading reading = Read(product);
+  if (!reading.state) return ReportUnreadable(product, reading.receipt.TransactionId);
+
+  if (const auto state = static_cast<purchaseState>(*reading.state); state != purchaseState::Purchased) {
     manager->CanceledPurchase(Concat("status:", state));
     return Store::Processing::Complete;
   }
-  return Report({.Receipt = data,
-                 .TransactionId = Member(payload, "signature"),
-                 .OrderId = Member(data, "orderId"),
-                 .ProductId = Member(data, "productId"),
-                 .IsSuccessed = true});
+  return Report(reading.receipt);
 }
 
 DEFINE_COMPONENT(IosPurchaseService);
 
-Store::Processing IosPurchaseService::ProcessPurchase(const Store::Product& product) {
+std::pair<std::optional<PurchaseReceiptObject>, std::string> IosPurchaseService::Read(const Store::Product& product) {
   const std::string payload = Member(product.receipt, "Payload"), id = Member(product.receipt, "TransactionID");
-  if (payload.empty()) return ReportUnreadable(product, id);
-  return Report({.Receipt = payload, .TransactionId = id, .OrderId = id, .ProductId = product.id, .IsSuccessed = true});
+  if (payload.empty()) return {std::nullopt, id};
+  return {PurchaseReceiptObject{
+              .Receipt = payload, .TransactionId = id, .OrderId = id, .ProductId = product.id, .IsSuccessed = true},
+          id};
+}
+
+Store::Processing IosPurchaseService::ProcessPurchase(const Store::Product& product) {
+  const auto [receipt, id] = Read(product);
+  return receipt ? Report(*receipt) : ReportUnreadable(product, id);
 }
 
 void IosPurchaseService::OnPurchaseFailed(const Store::Product& product, Store::Failure reason) {

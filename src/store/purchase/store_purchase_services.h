@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "engine/scene/component.h"
 #include "platform/store.h"
+#include "store/purchase/purchase_receipt.h"
 #include "store/purchase/purchase_service.h"
 
 namespace olvane {
@@ -39,6 +44,14 @@ class GooglePlayPurchaseService : public BaseStorePurchaseService {
  public:
   NESTED_ENUM(purchaseState, Purchased = 0, Canceled = 1, Refunded = 2);
 
+  // What a receipt of this store holds: its purchase state, none where it cannot be read, and the receipt as the game
+  // keeps it.
+  struct Reading {
+    std::optional<int> state;
+    PurchaseReceiptObject receipt;
+  };
+  static Reading Read(const Store::Product& product);
+
   Store::Processing ProcessPurchase(const Store::Product& product) override;
 };
 
@@ -47,6 +60,8 @@ class IosPurchaseService : public BaseStorePurchaseService {
 
  public:
   bool IsShowLoadingInPurchasing() const override { return true; }
+  // The receipt as the game keeps it, and its transaction's id beside it; no receipt where it holds no payload.
+  static std::pair<std::optional<PurchaseReceiptObject>, std::string> Read(const Store::Product& product);
   Store::Processing ProcessPurchase(const Store::Product& product) override;
   void OnPurchaseFailed(const Store::Product& product, Store::Failure reason) override;
 };
