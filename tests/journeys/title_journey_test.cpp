@@ -20,6 +20,7 @@
 #include "shell/movies/screens.h"
 #include "shell/pages/page_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 #include "startup/tutorial/screens.h"
 #include "tests/support/journey_test.h"
 
@@ -298,6 +299,20 @@ TEST_F(TitleJourney, AKeyKeptInTheSaveFileByAnOlderVersionStartsAsThatPlayer) {
   EXPECT_EQ(server.Count("init/tutorial_start2"), 0) << "no new player is registered";
   EXPECT_FALSE(UserKeyUtil::OldSetting::ExistsUserKey());
   EXPECT_EQ(UserKeyUtil::UserKey(), key);
+}
+
+// A player who left the game on the title, before starting it, learns of a maintenance begun meanwhile as soon as the
+// game comes back, not only at the next tap.
+TEST_F(TitleJourney, ComingBackToTheTitleShowsAMaintenanceBegunMeanwhile) {
+  Launch();
+  ASSERT_FALSE(User::Me());
+  server.Next("init/resume").Add({{"_maintenance", server::Row{{"url", server.Url() + "web/maintenance/index"}}}});
+  // The title takes its pauses once it has come in.
+  player.Sees("TAP TO START").Wait(1).Minimize().Restore();
+  player.Sees("ただいまメンテナンス中です").Shot("title/maintenance_on_return");
+  player.Tap("タイトルへ");
+  WaitForPage<TitlePage>();
+  EXPECT_EQ(server.Count("init/resume"), 1);
 }
 
 class NewPlayerJourney : public JourneyTest {
