@@ -51,7 +51,9 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // so that what fills or lets go once between two of them is not counted. Each back key
 // waits for the popup in front to go, and a visit leaves what is still open after as many.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
-              MOST_BACK_KEYS = 8, QUIET_CHECKS = 6;
+              MOST_BACK_KEYS = 8, QUIET_CHECKS = 6, MOST_LOOKS_IN = 400;
+// The sheet over a production that takes the taps between its lines.
+constexpr char PRODUCTION_SHEET[] = "touchBlock";
 constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
@@ -232,10 +234,21 @@ class PopupVisitor : public Visitor {
       for (const std::string& button : Split(way, '/')) Tap(button);
     }
     player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    // A page may play its way in and tell the stories of its guide first.
-    for (int quiet = 0; quiet < QUIET_CHECKS;) {
+    // A page may play its way in and tell the stories of its guide first, or play a production whose lines each wait
+    // for a tap on its sheet (a tap while a line is still being written is let go by).
+    int quiet = 0;
+    for (int look = 0; quiet < QUIET_CHECKS; ++look) {
+      if (look == MOST_LOOKS_IN) throw std::runtime_error(fmt::format("the page of the way {} never held still", way));
       player.Wait(CLOSE_SECONDS);
-      StoryManager::IsShowRoot() ? (ReadStory(player), quiet = 0) : ++quiet;
+      if (StoryManager::IsShowRoot()) {
+        ReadStory(player);
+      } else if (player.CanTap(PRODUCTION_SHEET)) {
+        player.Tap(PRODUCTION_SHEET);
+      } else {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
     }
     page = PageManager::InstanceOrNull()->CurrentPageName();
   }

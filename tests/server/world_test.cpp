@@ -107,7 +107,7 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
       }
     }
   }
-  EXPECT_EQ(overlays, 8);
+  EXPECT_EQ(overlays, 9);
 }
 
 // What one page of a guild says must not contradict what another says.

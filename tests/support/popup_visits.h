@@ -93,6 +93,13 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleInfoPopup", "battleButtonInBattle", "情報", "guild_battle_running"},
     {"GuildBattleEventKingHeroPopup", "battleButtonInBattle", "HeroButton", "king_vuvevu"},
     {"RaidBattleItemUsePopup", "raid_support_button/ギルド救援", "feverItemButton", "raid"},
+    // The button stands only while no break of the player's side runs: in a battle whose mates have spent theirs, and
+    // against a king, where none of them begins one.
+    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ", "guild_battle_breaks_spent"},
+    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ", "king_vuvevu"},
+    // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
+    {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
+     "tournament_prediction"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -102,10 +109,7 @@ struct PopupNotWeighed {
 };
 
 inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
-    {"HeartPopup_Single", "ドラブレ opened it alone, and after the battle's other popups showed none: no visit yet"},
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
-    {"OverlayButtonBackPopup",
-     "the tournament's page opens on its qualifying result, which a tap must take away first: no visit written yet"},
     {"EventTournamentBattle_Popup_MatchDetail", "as the tournament's way back"},
     {"EventTournamentBattle_Popup_TournamentTable", "as the tournament's way back"},
     {"InputRestorePopup",
