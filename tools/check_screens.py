@@ -7,7 +7,7 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
   screens.h spell;
 - a scene's name as a literal;
 - a key of a screen's parameters, as a literal or by a named constant: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, a hub's `MakePopup`, `Back`,
-  `ReloadPage`, a link's page), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
+  `ReloadPage`, a link's page, any function made for a screen's class), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
   `param["…"]`);
 - a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
   file's own `PARAM_…`;
@@ -50,6 +50,9 @@ KEYS = [
     ("key", re.compile(r"\bScreenOf<[\w:]+>::\w+\s*,\s*(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\b" + OPENERS + r"(?:<[\w:]+>)?\(\s*" + BEFORE_TABLE + r"(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\bParams(?:\s+\w+)?\s*(?:=\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
+    # A table given to any function made for a screen's class, as a link's `PageOf<X>({{…}})`.
+    ("key", re.compile(r'\b[A-Z]\w*<[\w:]+>\(\s*(?:Params\s*)?\{\s*\{\s*"([^"]+)"')),
+    ("key", re.compile(r"\b[A-Z]\w*<[\w:]+>\(\s*(?:Params\s*)?\{\s*\{\s*" + NAMED + r"\s*,")),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*' + NAMED + r"\s*[,)]")),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*\[\s*" + NAMED + r"\s*\]")),

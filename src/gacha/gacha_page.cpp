@@ -32,7 +32,6 @@
 namespace olvane {
 namespace {
 
-constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
 // The tickets whose use the analytics hear of.
 constexpr std::int64_t REPORTED_TICKETS[] = {1001, 1002, 1006};
 
@@ -56,6 +55,12 @@ std::optional<bool> ParseFlag(const std::string& text) {
   return std::nullopt;
 }
 
+// The draw is kept across the presentation's scenes, for the way back to its result.
+void KeepForTheWayBack(const GachaDraw& draw) {
+  DataManager::Instance()->SetBeforeSceneParam(ScreenOf<GachaEffectPage>::SCENE,
+                                               ScreenParams<GachaEffectPage>({.draw = draw}));
+}
+
 void ReportTicketUse(const Rec<Gacha>& gacha) {
   if (!gacha || !gacha->PayItemId) return;
   for (const Rec<UserItem>& ticket : UserItem::GachaTicket()) {
@@ -70,10 +75,6 @@ void ReportTicketUse(const Rec<Gacha>& gacha) {
 }  // namespace
 
 DEFINE_COMPONENT(GachaWebViewCtrl);
-
-Params GachaWebViewCtrl::PresentationParams(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
-  return Params{{KEY_DATA, answer}, {KEY_URLSTRING, url}, {KEY_GACHA, gacha}};
-}
 
 void GachaWebViewCtrl::OnReceivedMessage(const WebMessage& message) {
   if (message.path != MESSAGE_PATH) return WebViewCtrl::OnReceivedMessage(message);
@@ -119,16 +120,17 @@ void GachaWebViewCtrl::SkipGachaEffect(const std::string& url) {
 }
 
 void GachaWebViewCtrl::showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha) {
-  const Params param = PresentationParams(url, answer, gacha);
-  DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
-  PageManager::GoScene<MagicalGachaPage>(param, {.refreshType = REFRESH_TYPE::Force});
+  const GachaDraw draw{.answer = answer, .url = url, .gacha = gacha};
+  KeepForTheWayBack(draw);
+  PageManager::GoScene<MagicalGachaPage>(draw, {.refreshType = REFRESH_TYPE::Force});
 }
 
 Routine GachaWebViewCtrl::ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha) {
-  const Params param = PresentationParams(url, answer, gacha);
-  DataManager::Instance()->SetBeforeSceneParam(BEFORE_SCENE_KEY, param);
+  const GachaDraw draw{.answer = answer, .url = url, .gacha = gacha};
+  KeepForTheWayBack(draw);
   PageManager::GoScene<GachaEffectPage>(
-      param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
+      {.draw = draw},
+      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
   co_await NextFrame();
 }
 

@@ -18,15 +18,10 @@ class GachaWebViewCtrl : public WebViewCtrl {
   COMPONENT(GachaWebViewCtrl, WebViewCtrl);
 
  public:
-  static constexpr char KEY_DATA[] = "data";
-  static constexpr char KEY_URLSTRING[] = "UrlString";
-  static constexpr char KEY_GACHA[] = "gacha";
   static constexpr char KEY_GACHA_ID[] = "gacha_id";
   static constexpr char KEY_SKIPPED[] = "skipped";
   static constexpr char MESSAGE_PATH[] = "gacha";
 
-  // The parameters of a presentation, which it hands back to the gacha page at its end.
-  static Params PresentationParams(const std::string& url, const Data& answer, const Rec<Gacha>& gacha);
   static Routine ShowGachaEffect(Host host, std::string url, Data answer, Rec<Gacha> gacha);
   static void SkipGachaEffect(const std::string& url);
 

@@ -43,6 +43,12 @@ class NamedByHand : public BasePage {
     MakePopup(popupTemplate, {{Keys::USER_ID, 1}});
   }
 
+  // A table given to a function made for the screen's class, as a link's way in is, by a literal and by a constant.
+  void ByLink() {
+    Link(PageOf<ProfilePage>({{"user_id", 1}}));
+    Link(PageOf<ProfilePage>({{Keys::USER_ID, 1}}));
+  }
+
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };

@@ -46,11 +46,9 @@ Routine DuelGachaMain::duelSceneTransition() {
   m_DuelSceneTransitionObject->SetActive(true);
   if (m_Manager->NormalGacha) m_Manager->NormalGacha->SetCameraDisabled();
   co_await Seconds(COVERED);
-  PageManager::GoScene(ScreenOf<DuelGachaPage>::SCENE, ScreenOf<DuelGachaPage>::PATH,
-                       {{"duel_gacha", m_DuelGachaParam},
-                        {"result_url", m_DuelGachaResultURL},
-                        {"transition_obj", m_DuelSceneTransitionObject}},
-                       {.refreshType = REFRESH_TYPE::Force, .addHistory = false, .useTransition = false});
+  PageManager::GoScene<DuelGachaPage>(
+      {.duel = m_DuelGachaParam, .resultUrl = m_DuelGachaResultURL, .transition = m_DuelSceneTransitionObject},
+      {.refreshType = REFRESH_TYPE::Force, .addHistory = false, .useTransition = false});
 }
 
 }  // namespace olvane

@@ -34,11 +34,12 @@
 namespace olvane {
 namespace {
 
-constexpr char KEY_DUEL[] = "duel_gacha";
-constexpr char KEY_RESULT_URL[] = "result_url";
-constexpr char KEY_TRANSITION[] = "transition_obj";
-constexpr char KEY_RESTART[] = "DuelGachaRestart";
-constexpr char KEY_ASSETS[] = "IAssets";
+// What the first step fetched: the duel that goes on, when the page takes one up, and the bundle.
+struct Loaded {
+  Rec<DuelGachaParam> duel;
+  std::string resultUrl;
+  std::shared_ptr<IAssets> assets;
+};
 constexpr char TIME_OUT_TEXT[] = "タイムアウトエラーが発生しました";
 
 // Every picture named by an answer is kept below this folder of the cache.
@@ -80,19 +81,21 @@ void DuelGachaPage::StartBGM() { AudioManager::PlayBGM(BgmNames::GuildBattleHurr
 
 Coroutine<bool> DuelGachaPage::BeforeInit(ChangeParams param) {
   Debug::Log("DuelGacha BeforeInit Start");
-  if (param->Contains(KEY_RESTART)) {
+  const ScreenArgs<DuelGachaPage> args = ArgsOf<DuelGachaPage>(*param);
+  Loaded loaded{.duel = args.duel, .resultUrl = args.resultUrl};
+  if (args.restart) {
     const Data answer = co_await DuelGachaAPI::Restart();
     // After an error or a time-out there is no duel to take up: the page stays where it was.
     if (ApiCommon::HasError(answer)) co_return false;
     const Rec<DuelGachaAPI::RestartAnswer> restart = AnswerOf<DuelGachaAPI::RestartAnswer>(answer);
     if (!restart->DuelGacha) co_return false;
-    param->Set(KEY_DUEL, restart->DuelGacha);
-    param->Set(KEY_RESULT_URL, restart->Url);
+    loaded.duel = restart->DuelGacha;
+    loaded.resultUrl = restart->Url;
   }
-  const std::shared_ptr<IAssets> assets =
+  loaded.assets =
       co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(BundleAsset::FindBundleAssetByString(BUNDLE));
-  if (!assets) co_return false;
-  param->Set(KEY_ASSETS, assets);
+  if (!loaded.assets) co_return false;
+  Prepare(*param, std::move(loaded));
   Debug::Log("DuelGacha BeforeInit End");
   co_return true;
 }
@@ -100,11 +103,13 @@ Coroutine<bool> DuelGachaPage::BeforeInit(ChangeParams param) {
 Routine DuelGachaPage::Init(Params param) {
   co_await BasePage::Init(param);
   Debug::Log("DuelGacha Init Start");
-  m_DuelGachaParam = DuelGachaParam::Bounded(param.Find<Rec<DuelGachaParam>>(KEY_DUEL).value_or(nullptr));
-  m_ResultPageURL = param[KEY_RESULT_URL].ToString();
-  m_TransitionObj = param.Find<Ref<SceneObject>>(KEY_TRANSITION).value_or(nullptr);
-  m_IsRestart = param.Contains(KEY_RESTART);
-  m_Asset = param.Find<std::shared_ptr<IAssets>>(KEY_ASSETS).value_or(nullptr);
+  const ScreenArgs<DuelGachaPage> args = ArgsOf<DuelGachaPage>(param);
+  const Loaded loaded = Prepared<Loaded>(param);
+  m_DuelGachaParam = DuelGachaParam::Bounded(loaded.duel);
+  m_ResultPageURL = loaded.resultUrl;
+  m_TransitionObj = args.transition;
+  m_IsRestart = args.restart;
+  m_Asset = loaded.assets;
   if (!m_DuelGachaParam || !m_Asset) co_return GoResultPage();
   m_Asset->EventFolderName = "GachaDuel";
 

@@ -23,14 +23,6 @@
 namespace olvane {
 namespace {
 
-constexpr char KEY_DATA[] = "data";
-constexpr char KEY_URL[] = "UrlString";
-constexpr char KEY_GACHA[] = "gacha";
-constexpr char KEY_MAGICAL_ASSETS[] = "IAssets";
-constexpr char KEY_NORMAL_ASSETS[] = "GachaEffectPage.NormalAssets";
-constexpr char KEY_SPECIAL_ASSETS[] = "GachaEffectPage.SpecialAssets";
-constexpr char KEY_CHANGE_BACKGROUND[] = "GachaEffectPage.IsChangeBackground";
-constexpr char BEFORE_SCENE_KEY[] = "GachaEffect";
 constexpr char MAGICAL_BUNDLE[] = "gacha/gacha_magical";
 constexpr char EVENT_FOLDER_PREFIX[] = "GachaRemake/";
 constexpr char NORMAL_TEMPLATE[] = "NormalGachaReference";
@@ -72,10 +64,13 @@ bool HasPresentation(const std::string& kind) {
   return variant && ComponentClass::Find(variant->className);
 }
 
-std::shared_ptr<IAssets> AssetsIn(const Params& param, std::string_view key) {
-  const Param& stored = param[key];
-  return stored.HasValue() ? stored.As<std::shared_ptr<IAssets>>() : nullptr;
-}
+// What the first step loaded, which runs on the template: the page takes it from its change.
+struct Loaded {
+  std::shared_ptr<IAssets> normal;
+  std::shared_ptr<IAssets> special;
+  // A special background replaces the normal one.
+  bool changeBackground = false;
+};
 
 // Over the loading's frames, so that the presentation's first frame only builds its scene and draws it: reads the
 // template and its clips, then makes the glyphs of the texts that the scene shows from the start. Nothing here is in
@@ -115,7 +110,8 @@ Rec<BundleAsset> GachaEffectPage::findSpecialGachaAsset(const GachaData& data) {
 }
 
 Coroutine<bool> GachaEffectPage::BeforeInit(ChangeParams param) {
-  const Data data = param->Find<Data>(KEY_DATA).value_or(Data());
+  const ScreenArgs<GachaEffectPage> args = ArgsOf<GachaEffectPage>(*param);
+  const Data& data = args.draw.answer;
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) transition->Show();
 
   const std::shared_ptr<IAssets> normal = co_await LoadBundle(BundleAsset::FindBundleAssetByString(NORMAL_BUNDLE));
@@ -128,7 +124,7 @@ Coroutine<bool> GachaEffectPage::BeforeInit(ChangeParams param) {
   const GachaData gachaData(data);
   if (const Rec<BundleAsset> row = findSpecialGachaAsset(gachaData)) {
     if (row->FileName.find(MAGICAL_BUNDLE) != std::string::npos) {
-      special = AssetsIn(*param, KEY_MAGICAL_ASSETS);
+      special = args.magicalAssets;
     } else {
       special = co_await LoadBundle(row);
     }
@@ -141,26 +137,24 @@ Coroutine<bool> GachaEffectPage::BeforeInit(ChangeParams param) {
   if (!normal || isSpecialFailed) {
     if (normal) normal->Dispose();
     if (special) special->Dispose();
-    SkipGachaEffect((*param)[KEY_URL].ToString());
+    SkipGachaEffect(args.draw.url);
     co_return false;
   }
   co_await ReadAhead(normal->LoadSceneObjectImmediately(NORMAL_TEMPLATE));
   normal->EventFolderName = EVENT_FOLDER_PREFIX + normal->EventFolderName;
   if (special) special->EventFolderName = EVENT_FOLDER_PREFIX + special->EventFolderName;
-  param->Set(KEY_NORMAL_ASSETS, normal);
-  param->Set(KEY_SPECIAL_ASSETS, special);
-  // This runs on the template: the page takes the flag from its parameters.
-  param->Set(KEY_CHANGE_BACKGROUND, !gachaData.IsSpecialGacha() && gachaData.IsChangeBackgroundImage());
+  Prepare(*param, Loaded{.normal = normal,
+                         .special = special,
+                         .changeBackground = !gachaData.IsSpecialGacha() && gachaData.IsChangeBackgroundImage()});
   co_return true;
 }
 
 Routine GachaEffectPage::Init(Params param) {
   co_await BasePage::Init(param);
-  if (param.Contains(KEY_DATA)) {
-    Gacha = param.Find<Rec<struct Gacha>>(KEY_GACHA).value_or(nullptr);
-    ResultUrl = param[KEY_URL].ToString();
-  }
-  IsChangeBackground = param.Find<bool>(KEY_CHANGE_BACKGROUND).value_or(false);
+  const GachaDraw& draw = ArgsOf<GachaEffectPage>(param).draw;
+  Gacha = draw.gacha;
+  ResultUrl = draw.url;
+  IsChangeBackground = Prepared<Loaded>(param).changeBackground;
   showAnimation(param);
   co_await NextFrame();
 }
@@ -201,9 +195,10 @@ Ref<GachaBG> GachaEffectPage::loadSpecialBgIfNeeded(const Ref<BaseGachaMain>& ma
 
 Routine GachaEffectPage::showAnimation(Params param) {
   // In the tutorial the normal presentation shows the tutorial orb, which it finds itself.
-  const Data data = TutorialManager::NowTutorial() ? Data() : param.Find<Data>(KEY_DATA).value_or(Data());
-  const std::shared_ptr<IAssets> normalAssets = AssetsIn(param, KEY_NORMAL_ASSETS);
-  const std::shared_ptr<IAssets> specialAssets = AssetsIn(param, KEY_SPECIAL_ASSETS);
+  const Data data = TutorialManager::NowTutorial() ? Data() : ArgsOf<GachaEffectPage>(param).draw.answer;
+  const Loaded loaded = Prepared<Loaded>(param);
+  const std::shared_ptr<IAssets>& normalAssets = loaded.normal;
+  const std::shared_ptr<IAssets>& specialAssets = loaded.special;
 
   NormalGacha = createNormalGachaMain(normalAssets);
   const Ref<BaseGachaMain> special = createSpecialGachaMain(data, specialAssets);
@@ -237,7 +232,7 @@ void GachaEffectPage::SkipGachaEffect(const std::string& resultUrl) {
 
 void GachaEffectPage::GachaEffectEnd() {
   // What the draw left for the way back is let go of: the result's address is the one that the page was opened with.
-  DataManager::Instance()->GetBeforeSceneParam(BEFORE_SCENE_KEY);
+  DataManager::Instance()->GetBeforeSceneParam(ScreenOf<GachaEffectPage>::SCENE);
   PageManager::GoScene<GachaPage>({.url = ResultUrl}, {.refreshType = REFRESH_TYPE::Force});
 }
 

@@ -27,6 +27,11 @@ using Rank = MagicalGacha::Param::MagicalGacha_Rank;
 
 constexpr float HALF = 0.5f;
 
+// What the first step loaded.
+struct Loaded {
+  std::shared_ptr<IAssets> assets;
+};
+
 bool IsBig(Rank rank) { return rank == Rank::Special || rank == Rank::First; }
 
 Coroutine<TexturePtr> LoadBonusPicture(std::string folder, std::string file, int version, Ref<Picture> widget) {
@@ -73,16 +78,16 @@ Coroutine<bool> MagicalGachaPage::BeforeInit(ChangeParams param) {
   const std::shared_ptr<IAssets> loaded = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(
       BundleAsset::FindBundleAssetByString(BUNDLE_ASSETS_KAY_GACHA_MAGICAL));
   if (!loaded) co_return false;
-  param->Set(PARAM_KEY_IASSETS, loaded);
+  Prepare(*param, Loaded{loaded});
   co_return true;
 }
 
 Routine MagicalGachaPage::Init(Params table) {
   co_await BasePage::Init(table);
-  hashTable = table;
-  gachaNormalParams = table.Find<Data>(PARAM_KEY_DATA).value_or(Data());
+  draw = ArgsOf<MagicalGachaPage>(table);
+  gachaNormalParams = draw.answer;
   param = AnswerOf<GachaApi::LotsAnswer>(gachaNormalParams)->MagicalGacha;
-  asset = table.Find<std::shared_ptr<IAssets>>(PARAM_KEY_IASSETS).value_or(nullptr);
+  asset = Prepared<Loaded>(table).assets;
   if (!param || !asset) co_return;
 
   const Ref<SceneObject> reference = asset->LoadSceneObjectImmediately(NAME_SPECIAL_GACHA_REFERENCE).Instantiate();
@@ -190,7 +195,7 @@ Routine MagicalGachaPage::end() {
   isCanDispose = false;
   if (const Ref<TransitionEffect> transition = PageManager::GetTransitionEffect()) co_await transition->Show();
   PageManager::GoScene<GachaEffectPage>(
-      hashTable,
+      {.draw = draw, .magicalAssets = asset},
       {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false, .useTransition = false});
 }
 

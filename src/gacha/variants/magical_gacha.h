@@ -81,11 +81,9 @@ class MagicalGachaPage : public BasePage {
   COMPONENT(MagicalGachaPage, BasePage);
 
  public:
-  static constexpr char PARAM_KEY_DATA[] = "data";
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";
   static constexpr char ANIMATION_KEY_MAGICAL_GACHA_UI_END[] = "MagicalGachaUIEnd";
   static constexpr char BONUS_RARITY_SPRITE_NAME[] = "cannon_after_icon{:02}";
-  static constexpr char PARAM_KEY_IASSETS[] = "IAssets";
   static constexpr char BUNDLE_ASSETS_KAY_GACHA_MAGICAL[] = "gacha/gacha_magical";
   static constexpr char NAME_SPECIAL_GACHA_REFERENCE[] = "SpecialGachaReference";
   static constexpr float LERGE_ROOT_ACTIVELINE_RATE = 0.8f;
@@ -120,7 +118,8 @@ class MagicalGachaPage : public BasePage {
   Ref<MagicalGachaUIReference> uiReference;
   Data gachaNormalParams;
   Rec<MagicalGacha::Param> param;
-  Params hashTable;
+  // The draw, which the page hands on to the draw's presentation with its bundle.
+  GachaDraw draw;
   std::shared_ptr<IAssets> asset;
   std::vector<Ref<Animator>> bonusAnimatorList;
   int filling = 0;

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "model/gacha/gacha_draw.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
 
 class MagicalGachaPage;
 
-SCREEN_IN_SCENE(MagicalGachaPage, "Prefab/Page/MagicalGachaPage", "GachaEffect_Magical");
+template <>
+struct ScreenOf<MagicalGachaPage> {
+  static constexpr char PATH[] = "Prefab/Page/MagicalGachaPage";
+  static constexpr char SCENE[] = "GachaEffect_Magical";
+  using Args = GachaDraw;
+};
 
 }  // namespace olvane

@@ -455,8 +455,8 @@ Ref<SceneObject> WonderGachaMain::AddUI(const Template& made) {
 
 void WonderGachaMain::GachaEffectEnd() {
   // What the draw left for the way back is let go of: the result's address is the one that the presentation has.
-  DataManager::Instance()->GetBeforeSceneParam("GachaEffect");
-  PageManager::GoScene("GachaEffect", ScreenOf<GachaPage>::PATH,
+  DataManager::Instance()->GetBeforeSceneParam(ScreenOf<GachaEffectPage>::SCENE);
+  PageManager::GoScene(ScreenOf<GachaEffectPage>::SCENE, ScreenOf<GachaPage>::PATH,
                        ScreenParams<GachaPage>({.url = m_Manager ? m_Manager->ResultUrl : std::string()}),
                        {.refreshType = REFRESH_TYPE::Force});
 }

@@ -226,7 +226,7 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
       {POWERUP_CARD, MainPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Powerup})},
       {POWERUP_BEAST, MainPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup})},
-      {GACHA_DUEL_RESTART, PageOf<DuelGachaPage>({{"DuelGachaRestart", 1}})},
+      {GACHA_DUEL_RESTART, PageOf<DuelGachaPage>({.restart = true})},
       {AUTO_POWERUP, MainPage<AutoPowerupPage>()},
       {DRAGON_BATTLE_MAP, PageOf<DragonBattleMapPage>()},
       {SETTINGS, Page(ScreenOf<SettingsPage>::PATH)},
