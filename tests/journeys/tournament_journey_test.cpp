@@ -382,7 +382,7 @@ TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
       GuildTournamentBattleApi::Index([&](const Data& answer) { data = std::make_shared<TournamentData>(answer); });
   player.WaitFor([&] { return !index.IsRunning(); });
   ASSERT_TRUE(data);
-  OpenPopup<GuildTournamentBattleTournamentPopup>({{DataName::PARAM_DATA, data}}).Sees("トーナメント表");
+  OpenPopup<GuildTournamentBattleTournamentPopup>({.data = data}).Sees("トーナメント表");
   // The champion 2 beat 7 in the final; 5 and 4 fell in the second stage, 3, 6, 8 and 9 in the first.
   EXPECT_EQ(Ways("bracketMain"), Named({{2, {3, 3, false}},
                                         {7, {2, 0, true}},

@@ -27,7 +27,7 @@ class GuildTournamentBattleComponent : public HomeQuestComponentBase {
     PrefsX::SetLong(DataName::PREFS_KEY_REOPEN_TOUNAMENT_TAB, DataName::TOURNAMENT_DEFAULT_TAB);
     const Rec<Guild> guild = User::Me()->JoinedGuild();
     PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
-        {{DataName::PARAM_OPEN_GUILD, guild ? guild->Id : std::int64_t{0}}},
+        {.openGuild = guild ? guild->Id : std::int64_t{0}},
         {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
   }
 

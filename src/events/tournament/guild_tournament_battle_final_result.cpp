@@ -30,8 +30,8 @@ DEFINE_COMPONENT(GuildTournamentBattleResultForecast, ACTIONS(OnClickLastResult)
 
 // ---- The final-result page.
 
-void EventTournamentBattleFinalResult::Init(Params param) {
-  tournamentData = std::make_shared<TournamentData>(param.Get<Data>(PARAM_DATA));
+void EventTournamentBattleFinalResult::Init(Data data) {
+  tournamentData = std::make_shared<TournamentData>(data);
   eventChangedBage->SetActive(tournamentData->EventChanged);
   const std::vector<std::int64_t> places = tournamentData->FinalResultGuildIds();
   for (std::size_t i = 0; i < guildLabels.size() && i < places.size(); ++i) {
@@ -49,7 +49,7 @@ void EventTournamentBattleFinalResult::Init(Params param) {
 }
 
 void EventTournamentBattleFinalResult::OnClickOpenTournament() {
-  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({{PARAM_DATA, tournamentData}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({.data = tournamentData});
 }
 
 void EventTournamentBattleFinalResult::OnClickHelp() {
@@ -64,7 +64,7 @@ void EventTournamentBattleFinalResult::OnClickRanking() {
 
 void EventTournamentBattleFinalResult::OnClickOpenGuildResult(std::int64_t guildId) {
   PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
-      {{PARAM_OPEN_GUILD, guildId}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+      {.openGuild = guildId}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void EventTournamentBattleFinalResult::OnClickOpenMyInfo() { OnClickOpenGuildResult(MyGuildId()); }
@@ -100,7 +100,7 @@ void GuildTournamentBattleResultBattleCtrl::showTitle() {
 
 void GuildTournamentBattleResultBattleCtrl::OnClickMemberList() {
   if (showGuild)
-    PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({{PARAM_GUILDINFOS, showGuild}});
+    PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({.guild = showGuild});
 }
 
 void GuildTournamentBattleResultBattleCtrl::OnClickLastResult() { OpenFinalResultPage(); }

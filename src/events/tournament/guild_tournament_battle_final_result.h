@@ -6,6 +6,7 @@
 #include "base/rec.h"
 #include "engine/scene/component.h"
 #include "engine/scene/wired.h"
+#include "net/data.h"
 
 namespace olvane {
 
@@ -24,7 +25,8 @@ class EventTournamentBattleFinalResult : public Component {
   COMPONENT(EventTournamentBattleFinalResult, Component);
 
  public:
-  void Init(Params param);
+  // Given the bracket's answer.
+  void Init(Data data);
   void OnClickOpenTournament();
   void OnClickHelp();
   void OnClickRanking();

@@ -45,7 +45,8 @@ void EventTournamentBattleGuildMemberListCtrl::Init(const GuildMember& member, b
 }
 
 void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
-  const Rec<GuildInfo> guild = param.GetValueOrDefault<Rec<GuildInfo>>(PARAM_GUILDINFOS);
+  const ScreenArgs<GuildTournamentBattleGuildDetailPopup> args = ArgsOf<GuildTournamentBattleGuildDetailPopup>(param);
+  const Rec<GuildInfo>& guild = args.guild;
   if (!guild) return Close();
   guildNameLabel->SetText(guild->Label);
   guildQualifyingRankLabel->SetText(std::to_string(guild->QualifyingRank));
@@ -53,7 +54,7 @@ void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
   guildEventRankLabel->SetText(guild->EventRanks);
   guildSumBpLabel->SetText(guild->TotalBattleP);
   uildMemberCountLabel->SetText(std::to_string(guild->GuildMembers.size()));
-  if (const auto odds = param.Find<RecList<OddsData>>(PARAM_ODDS)) {
+  if (const auto& odds = args.odds) {
     guildInfoUI->SetActive(true);
     const bool empty = OddsData::IsEmpty(*odds);
     for (std::size_t i = 0; i < oddsLabels.size(); ++i) {

@@ -19,7 +19,7 @@ namespace TournamentBattle {
 
 struct GuildMember;
 
-// The popup's template; it takes `PARAM_GUILDINFOS`, and `PARAM_ODDS` for a guild that the prediction shows.
+// The popup's template; the odds are shown for a guild that the prediction shows.
 
 // One bracket guild: its figures, its odds for each place when the prediction asks, and its members.
 class GuildTournamentBattleGuildDetailPopup : public BasePopup {

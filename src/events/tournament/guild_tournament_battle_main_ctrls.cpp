@@ -85,8 +85,7 @@ void GuildTournamentBattleNextBattleCtrl::updateNextBattle() {
 }
 
 void GuildTournamentBattleNextBattleCtrl::OnClickGuildMemberInfo() {
-  if (myGuild)
-    PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({{PARAM_GUILDINFOS, myGuild}});
+  if (myGuild) PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({.guild = myGuild});
 }
 
 void GuildTournamentBattleNextBattleCtrl::OnClickEnemyGuildInfo() {
@@ -94,18 +93,16 @@ void GuildTournamentBattleNextBattleCtrl::OnClickEnemyGuildInfo() {
   PageManager::GoScene<GuildPage>({.guildId = enemyGuild->GuildId}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-void GuildTournamentBattleTopMainBattleCtrl::Init(Params param, Ref<SceneObject> pageRoot,
-                                                  std::function<void(bool)> changeBG) {
+void GuildTournamentBattleTopMainBattleCtrl::Init(const TournamentAnswers& answers, std::int64_t openGuild,
+                                                  Ref<SceneObject> pageRoot, std::function<void(bool)> changeBG) {
   currentEvent = GuildTournamentBattle::OpenEvent();
-  tournamentData = std::make_shared<TournamentData>(param.Get<Data>(PARAM_DATA));
-  openGuildId = param.GetValueOrDefault<std::int64_t>(PARAM_OPEN_GUILD, 0);
+  tournamentData = std::make_shared<TournamentData>(answers.data);
+  openGuildId = openGuild;
   if (Preferences::HasKey(PREFS_KEY_TOURNAMENT_BET))
     tournamentData->BetGuildIds = PrefsX::GetLongArray(PREFS_KEY_TOURNAMENT_BET);
   topPageRoot = std::move(pageRoot);
   changeBGAction = std::move(changeBG);
-  if (param.Contains(PARAM_DATA_QUALIFYING)) {
-    topQualifyingData = std::make_shared<TopQualifyingData>(param.Get<Data>(PARAM_DATA_QUALIFYING));
-  }
+  if (answers.qualifying) topQualifyingData = std::make_shared<TopQualifyingData>(*answers.qualifying);
   headerViewUpdate();
   footerViewCtrl();
   animatorCtrl();
@@ -238,7 +235,7 @@ void GuildTournamentBattleTopMainBattleCtrl::ShowTop4Tabs() {
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::OnClickBattleInfo() {
-  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({{PARAM_DATA, tournamentData}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleTournamentPopup>({.data = tournamentData});
 }
 void GuildTournamentBattleTopMainBattleCtrl::OnClickHelp() {
   OpenWebPage(KsConst::WEB_PAGE_URL_TOURNAMENT_ABOUT(), true);

@@ -8,6 +8,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/wired.h"
+#include "events/tournament/screens.h"
 #include "events/tournament/tournament_helpers.h"
 #include "model/tournament/tournament_enum.h"
 
@@ -60,7 +61,9 @@ class GuildTournamentBattleTopMainBattleCtrl : public Component {
   COMPONENT(GuildTournamentBattleTopMainBattleCtrl, Component);
 
  public:
-  void Init(Params param, Ref<SceneObject> pageRoot, std::function<void(bool)> changeBG);
+  // Given what the page asked the server, and the guild it opens at (0 for none).
+  void Init(const TournamentAnswers& answers, std::int64_t openGuild, Ref<SceneObject> pageRoot,
+            std::function<void(bool)> changeBG);
   void ActionSelectedRank(std::vector<std::int64_t> guildIds);
   void OnClickBattleInfo();
   void OnClickHelp();

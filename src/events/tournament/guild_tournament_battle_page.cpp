@@ -57,27 +57,28 @@ std::string GuildTournamentBattlePage::bgm() const {
 }
 
 Coroutine<bool> GuildTournamentBattlePage::BeforeInit(ChangeParams param) {
+  ScreenArgs<GuildTournamentBattlePage> args = ArgsOf<GuildTournamentBattlePage>(*param);
   // A rebuild after a production already holds its answers.
-  if (param->Contains(PARAM_DATA) || param->Contains(PARAM_DATA_QUALIFYING)) co_return true;
+  if (args.answers) co_return true;
   openEvent = GuildTournamentBattle::OpenEvent();
   if (!openEvent) co_return false;
 
+  TournamentAnswers answers;
   bool qualifying = openEvent->InQualifyingTerm();
   const LoadingHold loading(LoadingType::LoadingSmall);
   if (qualifying) {
     const Data answer = co_await GuildTournamentBattleApi::Qualifying();
     if (Failed(answer)) co_return false;
-    param->Set(PARAM_DATA_QUALIFYING, answer);
+    answers.qualifying = answer;
     const TopQualifyingData data(answer);
     // After the last battle of the qualifying its result comes with the bracket.
     if (data.TopQualifyingScheduleInfo && data.TopQualifyingScheduleInfo->IsLastBattleResult()) qualifying = false;
   }
   if (!qualifying) {
-    if (openEvent->BeforeEndTerm() && !param->Contains(PARAM_DATA_QUALIFYING) &&
-        !PrefsKeyCtrl::PlayedQualifyingResurt()) {
+    if (openEvent->BeforeEndTerm() && !answers.qualifying && !PrefsKeyCtrl::PlayedQualifyingResurt()) {
       const Data answer = co_await GuildTournamentBattleApi::Qualifying();
       if (Failed(answer)) co_return false;
-      param->Set(PARAM_DATA_QUALIFYING, answer);
+      answers.qualifying = answer;
     }
     const Data answer = co_await GuildTournamentBattleApi::Index();
     if (Failed(answer)) {
@@ -85,9 +86,12 @@ Coroutine<bool> GuildTournamentBattlePage::BeforeInit(ChangeParams param) {
       co_return false;
     }
     PrefsX::DeleteKey(PREFS_KEY_TOURNAMENT_BET);
-    param->Set(PARAM_DATA, answer);
+    answers.data = answer;
   }
-  param->Set(PARAM_TERM, qualifying);
+  answers.term = qualifying;
+  // Kept with the page's arguments, as what a rebuild of the page is given again.
+  args.answers = std::move(answers);
+  SetArgs<GuildTournamentBattlePage>(*param, std::move(args));
   co_return true;
 }
 
@@ -102,17 +106,19 @@ Routine GuildTournamentBattlePage::Init(Params param) {
     PageManager::GetTransitionEffect()->Hide();
   }
 
-  if (param.GetValueOrDefault<bool>(PARAM_TERM, false)) {
+  const ScreenArgs<GuildTournamentBattlePage> args = ArgsOf<GuildTournamentBattlePage>(param);
+  const TournamentAnswers& answers = args.answers.value();
+  if (answers.term) {
     bgObj = MakeBG(QUALIFYING_BG);
     const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_QUALIFYING, topTemplateCreateRoot);
-    co_await top->Get<GuildTournamentBattleTopQualifyingCtrl>()->Init(param);
+    co_await top->Get<GuildTournamentBattleTopQualifyingCtrl>()->Init(answers.qualifying.value_or(Data()));
     co_return;
   }
 
-  const TournamentData data(param.Get<Data>(PARAM_DATA));
-  const std::optional<std::int64_t> openGuild = param.Find<std::int64_t>(PARAM_OPEN_GUILD);
+  const TournamentData data(answers.data);
+  const std::optional<std::int64_t>& openGuild = args.openGuild;
   std::string chosen = FORECAST_BG;
-  if (param.Contains(PARAM_DATA_QUALIFYING) && data.CurrentBattlePhase() == BATTLE_END_COUNT::START &&
+  if (answers.qualifying && data.CurrentBattlePhase() == BATTLE_END_COUNT::START &&
       !PrefsKeyCtrl::PlayedQualifyingResurt()) {
     chosen = QUALIFYING_BG;
   } else if (!openGuild || *openGuild != MyGuildId() || data.IsMyGuildJoinTournament()) {
@@ -123,21 +129,22 @@ Routine GuildTournamentBattlePage::Init(Params param) {
   if (production != RESULT_ANIMATOR_TYPE::NONE) {
     isBetBgm = production == RESULT_ANIMATOR_TYPE::FORECAST;
     bgObj = MakeBG(isBetBgm ? FORECAST_BG : MAIN_BATTLE_BG);
-    PlayResult(production, param);
+    PlayResult(production, args);
     co_return;
   }
   isBetBgm = chosen == FORECAST_BG;
-  if (param.Contains(PARAM_OPEN_RESULT)) {
+  if (args.openResult) {
     bgObj = MakeBG(MAIN_BATTLE_BG);
     ResourceUtil::InstantiateTemplate(FINAL_RESULT_PAGE, topTemplateCreateRoot)
         ->Get<EventTournamentBattleFinalResult>()
-        ->Init(param);
+        ->Init(answers.data);
     co_return;
   }
   bgObj = MakeBG(chosen);
   const Ref<SceneObject> top = ResourceUtil::InstantiateTemplate(TOP_MAIN_BATTLE, topTemplateCreateRoot);
   top->Get<GuildTournamentBattleTopMainBattleCtrl>()->Init(
-      param, topTemplateCreateRoot.Get(), Bind(this, [this](bool isMainBattleBG) { ChangeBG(isMainBattleBG); }));
+      answers, openGuild.value_or(0), topTemplateCreateRoot.Get(),
+      Bind(this, [this](bool isMainBattleBG) { ChangeBG(isMainBattleBG); }));
 }
 
 RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const TournamentData& data) {
@@ -150,11 +157,12 @@ RESULT_ANIMATOR_TYPE GuildTournamentBattlePage::checkBattleResultPlay(const Tour
   return RESULT_ANIMATOR_TYPE::NONE;
 }
 
-Routine GuildTournamentBattlePage::PlayResult(RESULT_ANIMATOR_TYPE production, Params param) {
+Routine GuildTournamentBattlePage::PlayResult(RESULT_ANIMATOR_TYPE production,
+                                              ScreenArgs<GuildTournamentBattlePage> args) {
   CommonHeaderCtrl::Hide();
   CommonFooterCtrl::Hide();
   PageManager::GetTransitionEffect()->Hide();
-  const auto data = std::make_shared<TournamentData>(param.Get<Data>(PARAM_DATA));
+  const auto data = std::make_shared<TournamentData>(args.answers.value().data);
   const std::int64_t eventId = openEvent ? openEvent->Id : 0;
   // Marked before it plays, so that one cut short is not offered again.
   switch (production) {
@@ -183,9 +191,9 @@ Routine GuildTournamentBattlePage::PlayResult(RESULT_ANIMATOR_TYPE production, P
     }
     default: break;
   }
-  // The rebuilt page finds its answers in the same table and asks nothing.
+  // The rebuilt page finds its answers among its arguments and asks nothing.
   PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
-      param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+      std::move(args), {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 Routine GuildTournamentBattlePage::PlayOpening() {

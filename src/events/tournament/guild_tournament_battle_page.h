@@ -33,7 +33,7 @@ class GuildTournamentBattlePage : public BasePage {
 
  private:
   Routine PlayOpening();
-  Routine PlayResult(TournamentEnum::RESULT_ANIMATOR_TYPE production, Params param);
+  Routine PlayResult(TournamentEnum::RESULT_ANIMATOR_TYPE production, ScreenArgs<GuildTournamentBattlePage> args);
   Ref<SceneObject> MakeBG(const std::string& name);
 
   Wired<SceneObject> topBGTemplateCreateRoot{this, "topBGTemplateCreateRoot"};

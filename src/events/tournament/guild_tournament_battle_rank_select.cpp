@@ -51,8 +51,8 @@ void GuildTournamentBattleRankSelect::Init(SharedData data, Rec<GuildTournamentB
                     .selecting = selectingUIs[i],
                     .animator = selectAnimators[i]});
   }
-  PopupManager::CreatePopup<OverlayButtonBackPopup>(
-      {{"action", std::function<void()>(Bind(this, [this] { OnClose(); }))}}, {}, PopupManager::Backdrop::None);
+  PopupManager::CreatePopup<OverlayButtonBackPopup>({.action = Bind(this, [this] { OnClose(); })}, {},
+                                                    PopupManager::Backdrop::None);
   updateGuildInfos();
   updateReward();
   btnDecide->SetActive(!tournamentData->IsBet());
@@ -156,8 +156,7 @@ void GuildTournamentBattleRankSelect::openGuildInfo(std::optional<std::int64_t> 
   RecList<OddsData> odds;
   for (const auto& each : tournamentData->OddsDatas)
     if (each->GuildId == *guildId) odds.push_back(each);
-  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>(
-      {{PARAM_GUILDINFOS, guild}, {PARAM_ODDS, odds}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentBattleGuildDetailPopup>({.guild = guild, .odds = odds});
 }
 
 void GuildTournamentBattleRankSelect::OnSelectEnd() {

@@ -84,8 +84,8 @@ void GuildTournamentBattleTopQualifyingCtrl::Awake() {
   }
 }
 
-Routine GuildTournamentBattleTopQualifyingCtrl::Init(Params param) {
-  topQualifyingData = std::make_shared<TopQualifyingData>(param.Get<Data>(PARAM_DATA_QUALIFYING));
+Routine GuildTournamentBattleTopQualifyingCtrl::Init(Data qualifying) {
+  topQualifyingData = std::make_shared<TopQualifyingData>(qualifying);
   const Rec<GuildTournamentBattle> event = GuildTournamentBattle::CurrentEvent();
   if (event) {
     termLabel->SetText(Format("予選期間  {0}/{1}〜{2}/{3}", event->QualifyingStartAt.Month(),

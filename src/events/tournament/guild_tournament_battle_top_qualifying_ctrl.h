@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "net/data.h"
 
 namespace olvane {
 
@@ -30,7 +31,8 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   static constexpr float TIME_START_WHITE_LIGHT_TO_END = 0.6f;
   static constexpr float WAIT_GUILD_INFO_CHANGE_TIME = 1.0f;
 
-  Routine Init(Params param);
+  // Given the qualifying's answer.
+  Routine Init(Data qualifying);
   Routine ArenaSerifFirstImple();
   Routine ArenaSerifSecondImple();
   void OnClick();

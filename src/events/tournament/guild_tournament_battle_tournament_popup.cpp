@@ -59,7 +59,7 @@ void GuildTournamentBattleTournamentPopup::CollectBpButtons() {
 }
 
 void GuildTournamentBattleTournamentPopup::Init(Params param) {
-  tournamentData = param.GetValueOrDefault<std::shared_ptr<TournamentData>>(PARAM_DATA);
+  tournamentData = ArgsOf<GuildTournamentBattleTournamentPopup>(param).data;
   if (!tournamentData) return Close();
   tournamentBattleInfos = tournamentData->BattleInfos;
   currentBattlePhase = tournamentData->CurrentBattlePhase();
@@ -206,8 +206,7 @@ void GuildTournamentBattleTournamentPopup::openBpResult(const Rec<TournamentBatt
   RecList<GuildInfo> guilds;
   for (const auto& guild : tournamentData->GuildInfos)
     if (guild->GuildId == match->SideAGuildId || guild->GuildId == match->SideBGuildId) guilds.push_back(guild);
-  PopupManager::CreatePopup<TournamentBattle::GuildTournamentMatchDetailPopup>(
-      {{PARAM_BATTLE_INFO, match}, {PARAM_BATTLE_GUILDS, guilds}});
+  PopupManager::CreatePopup<TournamentBattle::GuildTournamentMatchDetailPopup>({.match = match, .guilds = guilds});
 }
 
 // ---- The match detail popup.
@@ -226,8 +225,9 @@ std::string GuildTournamentMatchDetailPopup::getBattleSpriteName(BATTLE_PHASE ph
 }
 
 void GuildTournamentMatchDetailPopup::Init(Params param) {
-  tournamentBattleInfo = param.GetValueOrDefault<Rec<TournamentBattleInfos>>(PARAM_BATTLE_INFO);
-  tournamentGuildInfos = param.GetValueOrDefault<RecList<GuildInfo>>(PARAM_BATTLE_GUILDS);
+  const ScreenArgs<GuildTournamentMatchDetailPopup> args = ArgsOf<GuildTournamentMatchDetailPopup>(param);
+  tournamentBattleInfo = args.match;
+  tournamentGuildInfos = args.guilds;
   if (!tournamentBattleInfo) return Close();
   const std::string title = getBattleSpriteName(tournamentBattleInfo->BattlePhase());
   if (!title.empty()) battleNameSprite->SetSprite(title);

@@ -79,13 +79,12 @@ void OpenWebPage(const std::string& url, bool withBgm) {
 
 void OpenFinalResultPage() {
   PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
-      {{PARAM_OPEN_RESULT, true}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+      {.openResult = true}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void ReloadTournamentPage() {
   PageManager::GoScene<TournamentBattle::GuildTournamentBattlePage>(
-      {{PARAM_OPEN_GUILD, MyGuildId()}},
-      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
+      {.openGuild = MyGuildId()}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = true});
 }
 
 void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target) {

@@ -33,17 +33,6 @@ inline constexpr auto DATA_RANK_STAY = "stay";
 inline constexpr auto DATA_RANK_DOWN = "down";
 inline constexpr auto DATA_RANK_NEW = "new";
 
-// In the parameters of pages and popups.
-inline constexpr auto PARAM_DATA = "data";
-inline constexpr auto PARAM_DATA_QUALIFYING = "data_qualifying";
-inline constexpr auto PARAM_OPEN_GUILD = "open_guild";
-inline constexpr auto PARAM_OPEN_RESULT = "open_result";
-inline constexpr auto PARAM_TERM = "term";
-inline constexpr auto PARAM_BATTLE_INFO = "battle_info";
-inline constexpr auto PARAM_BATTLE_GUILDS = "battle_guilds";
-inline constexpr auto PARAM_GUILDINFOS = "guild_infos";
-inline constexpr auto PARAM_ODDS = "odds";
-
 // In the device's preferences, which hold them in this spelling.
 inline constexpr auto PREFS_KEY_REOPEN_TOUNAMENT_TAB = "prefs_kye_reopen_tounament_tab";
 inline constexpr auto PREFS_KEY_TOURNAMENT_BET = "prefs_kye_tournament_Bet_ids";

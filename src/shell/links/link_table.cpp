@@ -146,9 +146,9 @@ void OpenRegionBattle() {
 
 void OpenTournament() {
   Preferences::SetString("prefs_kye_reopen_tounament_tab", "-1");
-  Params param;
-  if (const Rec<Guild> guild = User::Me()->JoinedGuild()) param.Set("open_guild", guild->Id);
-  OpenNativePage<TournamentBattle::GuildTournamentBattlePage>(param);
+  ScreenArgs<TournamentBattle::GuildTournamentBattlePage> args;
+  if (const Rec<Guild> guild = User::Me()->JoinedGuild()) args.openGuild = guild->Id;
+  OpenNativePage<TournamentBattle::GuildTournamentBattlePage>(std::move(args));
 }
 
 void OpenTransfer() { OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }

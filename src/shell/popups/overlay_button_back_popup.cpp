@@ -1,4 +1,5 @@
 #include "shell/popups/base_popup.h"
+#include "shell/popups/screens.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -7,9 +8,7 @@ namespace olvane {
 class OverlayButtonBackPopup : public BasePopup {
   COMPONENT(OverlayButtonBackPopup, BasePopup);
 
-  static constexpr char PARAM_ACTION[] = "action";
-
-  void Init(Params param) override { action = param.GetValueOrDefault<std::function<void()>>(PARAM_ACTION); }
+  void Init(Params param) override { action = ArgsOf<OverlayButtonBackPopup>(param).action; }
 
   void OnClickClose() override {
     action();
