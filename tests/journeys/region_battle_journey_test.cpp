@@ -25,8 +25,7 @@ struct RegionBattleJourney : JourneyTest {
     const Request request = GuildRegionBattleApi::FeaturedGuilds();
     player.WaitFor([&] { return !request.IsRunning(); });
     return OpenPopup<RegionBattle::GuildRegionBattleFeatureGuildPopup>(
-        {{DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(request.Value())},
-         {DataName::PARAM_FEATURED_JOINED_UNION_ID, std::int64_t{1}}});
+        {.joinedUnionId = 1, .featured = std::make_shared<GuildRegionBattleFeaturedGuild>(request.Value())});
   }
 
   float FrameHeight() { return player.Find("bgFrameSprite")->Size().y; }
@@ -66,8 +65,7 @@ TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOn
         for (const auto& status : statuses) owners.push_back(status->OwningUnionId.value_or(0));
         handed = {battle->GuildBattleScheduleId, owners};
       };
-  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>(
-      {{DataName::PARAM_LAST_BATTLE_INFO, last}, {DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>({.lastBattle = last, .onDecide = initHistory});
   // A part of the popup by its path of names, from "dateRoot" or "scheduleRoot".
   const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
   const auto shows = [&](const char* root, const char* path) { return part(root, path)->ActiveInHierarchy(); };
@@ -89,7 +87,7 @@ TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOn
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 
   // Before the first battle there is nothing to pick.
-  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>({{DataName::PARAM_DELEGATE_INIT_HISTORY, initHistory}});
+  OpenPopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>({.onDecide = initHistory});
   EXPECT_TRUE(shows("dateRoot", "Date_01/Btn_Date_Disable"));
   player.Tap("決定").Sees("表示したい領地履歴を選択してください。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_region_battle/region_history"), 1);

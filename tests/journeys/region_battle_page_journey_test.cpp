@@ -468,12 +468,12 @@ TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
       made.GuildRegionBattleRegionId = 11;
       made.UnionContestP = Data::Map({{"1", 300}, {"2", 100}, {"3", 300}});
     });
-    const Ref<SceneObject> popup = PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>(
-        {{DataName::PARAM_REGION, GuildRegionBattleRegion::Find(11)},
-         {DataName::PARAM_REGION_STATUS, status},
-         {DataName::PARAM_OWNING_ID, std::int64_t{1}},
-         {DataName::PARAM_IS_ATTACKABLE, attackable},
-         {DataName::PARAM_HAS_AUTHORITY, true}});
+    const Ref<SceneObject> popup =
+        PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.region = GuildRegionBattleRegion::Find(11),
+                                                                       .status = status,
+                                                                       .owningId = 1,
+                                                                       .isAttackable = attackable,
+                                                                       .hasAuthority = true});
     player.Wait(0.5f);
     return popup;
   };

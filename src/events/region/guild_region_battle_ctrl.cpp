@@ -514,8 +514,7 @@ void GuildRegionBattleCtrl::ShowHistoryPopup() {
         initHistory(battle, statuses);
       });
   PopupManager::CreatePopup<RegionBattle::GuildRegionBattleRegionHistoryPopup>(
-      {{DataName::PARAM_LAST_BATTLE_INFO, regionData ? regionData->LastBattleInfo : nullptr},
-       {DataName::PARAM_DELEGATE_INIT_HISTORY, delegate}});
+      {.lastBattle = regionData ? regionData->LastBattleInfo : nullptr, .onDecide = delegate});
 }
 
 void GuildRegionBattleCtrl::initHistory(const Rec<BattleInfo>& battle,
@@ -561,7 +560,7 @@ void GuildRegionBattleCtrl::ShowTalkPopup() {
         if (!answer.HasValue()) return Debug::LogError("データがありません");
         talkUnreadBadgeForTop->SetActive(false);
         talkUnreadBadgeForDetail->SetActive(false);
-        PopupManager::CreatePopup<RegionBattle::GuildRegionBattleTalkPopup>({{DataName::PARAM_MESSAGE_DATA, answer}});
+        PopupManager::CreatePopup<RegionBattle::GuildRegionBattleTalkPopup>({.messages = answer});
       }));
 }
 
@@ -569,8 +568,7 @@ void GuildRegionBattleCtrl::ShowFeatureGuildPopup() {
   GuildRegionBattleApi::FeaturedGuilds(Bind(this, [this](const Data& answer) {
     if (!answer.HasValue()) return Debug::LogError("データがありません");
     PopupManager::CreatePopup<RegionBattle::GuildRegionBattleFeatureGuildPopup>(
-        {{DataName::PARAM_FEATURED_JOINED_UNION_ID, joinedUnionId},
-         {DataName::PARAM_FEATURED_GUILDS, std::make_shared<GuildRegionBattleFeaturedGuild>(answer)}});
+        {.joinedUnionId = joinedUnionId, .featured = std::make_shared<GuildRegionBattleFeaturedGuild>(answer)});
   }));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/region/screens.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
 #include "framework/text_operations.h"
@@ -48,15 +49,13 @@ class GuildRegionBattleFeatureGuildPopup : public BasePopup {
     topDescriptionForNoFeature->SetText(TOP_DESCRIPTION);
     bottomDescription->SetText(BOTTOM_DESCRIPTION);
     bottomDescriptionForNoFeature->SetText(BOTTOM_DESCRIPTION);
-    const auto featured = param.Find<std::shared_ptr<GuildRegionBattleFeaturedGuild>>(DataName::PARAM_FEATURED_GUILDS);
-    if (!featured || !*featured) {
+    const ScreenArgs<GuildRegionBattleFeatureGuildPopup> args = ArgsOf<GuildRegionBattleFeatureGuildPopup>(param);
+    if (!args.featured) {
       Debug::LogError("活躍ギルドのデータがありません");
       return Close();
     }
-    const auto unionId = param.Find<std::int64_t>(DataName::PARAM_FEATURED_JOINED_UNION_ID);
-    if (!unionId) return Close();
-    data = *featured;
-    joinedUnionHeader->SetSprite(Format(SPRITE_NAME_HEADER_UNION, *unionId));
+    data = args.featured;
+    joinedUnionHeader->SetSprite(Format(SPRITE_NAME_HEADER_UNION, args.joinedUnionId));
 
     const Rec<GuildBattleSchedule> slot =
         data->UpdatedBattleInfo ? data->UpdatedBattleInfo->GuildBattleSchedule() : nullptr;

@@ -107,19 +107,17 @@ void GuildRegionBattleRegionListItem2d::HideContestPointBar() { contestBarRoot->
 
 void GuildRegionBattleRegionListItem2d::OnClickShowDetailInfo() {
   if (!isInitialized) return;
-  Params param{
-      {DataName::PARAM_REGION, region},
-      {DataName::PARAM_REGION_STATUS, regionStatus},
-      {DataName::PARAM_OWNING_ID, owningUnionId},
-      {DataName::PARAM_DELEGATE_SELECT_ATTACK, selectAttackDelegate},
-      {DataName::PARAM_IS_HISTORY, isHistory},
-      {DataName::PARAM_IS_ATTACK_CURRENT, isAttackCurrent},
-      {DataName::PARAM_IS_ATTACKABLE, isAttackable},
-      {DataName::PARAM_IS_ATTACKED, isAttacked},
-      {DataName::PARAM_HAS_AUTHORITY, hasAuthority},
-  };
-  if (region && region->HomeUnionId) param.Set(DataName::PARAM_HOME_UNION_ID, *region->HomeUnionId);
-  PopupManager::CreatePopup<RegionBattle::GuildRegionBattleRegionDetailPopup>(param);
+  PopupManager::CreatePopup<RegionBattle::GuildRegionBattleRegionDetailPopup>(
+      {.region = region,
+       .status = regionStatus,
+       .owningId = owningUnionId,
+       .homeUnionId = region ? region->HomeUnionId : std::nullopt,
+       .isHistory = isHistory,
+       .isAttackCurrent = isAttackCurrent,
+       .isAttackable = isAttackable,
+       .isAttacked = isAttacked,
+       .hasAuthority = hasAuthority,
+       .selectAttack = selectAttackDelegate});
 }
 
 // ---- a base ----

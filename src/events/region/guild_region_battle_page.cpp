@@ -19,6 +19,15 @@
 
 namespace olvane {
 namespace RegionBattle {
+namespace {
+
+// What the first step asked the server for: the event's state.
+struct Loaded {
+  Data index;
+};
+
+}  // namespace
+
 DEFINE_COMPONENT(GuildRegionBattlePage,
                  ACTIONS(OnClickShowAbout, OnClickShowRanking, OnClickShowReward, OnClickShowTalk,
                          OnClickShowGuildFeature, OnClickUnionTactics, OnClickShowRegionDetail, OnClickMap,
@@ -32,14 +41,14 @@ Coroutine<bool> GuildRegionBattlePage::BeforeInit(ChangeParams param) {
     Debug::LogError("通信エラー！タイトル戻す");
     co_return false;
   }
-  param->Set(DataName::PARAM_DATA, answer);
+  Prepare(*param, Loaded{answer});
   co_return true;
 }
 
 Routine GuildRegionBattlePage::Init(Params param) {
   // The page's own objects are built in this frame, its map in the next ones.
   co_await NextFrame();
-  co_await guildRegionBattleCtrl->Init(param.GetValueOrDefault<Data>(DataName::PARAM_DATA));
+  co_await guildRegionBattleCtrl->Init(Prepared<Loaded>(param).index);
   co_await NextFrame();
   if (const auto page = guildRegionBattlePageTimeZoneCtrl->Get<GuildRegionBattlePageTimeZoneCtrl>()) page->Init();
   if (const auto loop = guildRegionBattleAnimationTimeZoneCtrl->Get<GuildRegionBattleAnimationTimeZoneCtrl>()) {

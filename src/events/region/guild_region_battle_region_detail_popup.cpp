@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/region/guild_region_battle_ctrl.h"
+#include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/web_page_urls.h"
@@ -39,18 +40,17 @@ class GuildRegionBattleRegionDetailPopup : public BasePopup {
       Debug::LogError("Paramが存在しないため、ポップアップを閉じます。");
       return Close();
     }
-    const std::optional<std::int64_t> homeUnionId = param.Find<std::int64_t>(DataName::PARAM_HOME_UNION_ID);
-    const Rec<GuildRegionBattleRegion> region =
-        param.GetValueOrDefault<Rec<GuildRegionBattleRegion>>(DataName::PARAM_REGION);
-    const Rec<GuildRegionBattleRegionStatus> status =
-        param.GetValueOrDefault<Rec<GuildRegionBattleRegionStatus>>(DataName::PARAM_REGION_STATUS);
-    const auto owningId = param.GetValueOrDefault<std::int64_t>(DataName::PARAM_OWNING_ID);
-    const bool isHistory = param.GetValueOrDefault<bool>(DataName::PARAM_IS_HISTORY);
-    const bool isAttackCurrent = param.GetValueOrDefault<bool>(DataName::PARAM_IS_ATTACK_CURRENT);
-    const bool isAttackable = param.GetValueOrDefault<bool>(DataName::PARAM_IS_ATTACKABLE);
-    const bool isAttacked = param.GetValueOrDefault<bool>(DataName::PARAM_IS_ATTACKED);
-    const bool hasAuthority = param.GetValueOrDefault<bool>(DataName::PARAM_HAS_AUTHORITY);
-    selectAttack = param.GetValueOrDefault<SelectAttackDelegate>(DataName::PARAM_DELEGATE_SELECT_ATTACK);
+    const ScreenArgs<GuildRegionBattleRegionDetailPopup> args = ArgsOf<GuildRegionBattleRegionDetailPopup>(param);
+    const std::optional<std::int64_t>& homeUnionId = args.homeUnionId;
+    const Rec<GuildRegionBattleRegion>& region = args.region;
+    const Rec<GuildRegionBattleRegionStatus>& status = args.status;
+    const std::int64_t owningId = args.owningId;
+    const bool isHistory = args.isHistory;
+    const bool isAttackCurrent = args.isAttackCurrent;
+    const bool isAttackable = args.isAttackable;
+    const bool isAttacked = args.isAttacked;
+    const bool hasAuthority = args.hasAuthority;
+    selectAttack = args.selectAttack;
 
     baseRegionRoot->SetActive(homeUnionId.has_value());
     normalRegionRoot->SetActive(!homeUnionId.has_value());

@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
+#include "events/region/screens.h"
 #include "framework/debug.h"
 #include "model/core/answer.h"
 #include "model/guildbattle/guild_battle_schedule.h"
@@ -48,9 +49,9 @@ class GuildRegionBattleRegionHistoryPopup : public BasePopup {
       Debug::LogError("イベント情報が存在しません");
       return Close();
     }
-    const auto last = param.Find<Rec<BattleInfo>>(DataName::PARAM_LAST_BATTLE_INFO);
-    lastBattleInfo = last && *last ? *last : BattleInfo::Make([](BattleInfo&) {});
-    decideDelegate = param.GetValueOrDefault<DecideDelegate>(DataName::PARAM_DELEGATE_INIT_HISTORY);
+    const ScreenArgs<GuildRegionBattleRegionHistoryPopup> args = ArgsOf<GuildRegionBattleRegionHistoryPopup>(param);
+    lastBattleInfo = args.lastBattle ? args.lastBattle : BattleInfo::Make([](BattleInfo&) {});
+    decideDelegate = args.onDecide;
     daylyBattleTimes = GuildBattleSchedule::Models().Count();
     isHistoryExistList.assign(MAX_EVENT_DAYS, std::vector<bool>(daylyBattleTimes, false));
     dateMarkers.assign(MAX_EVENT_DAYS, nullptr);

@@ -16,6 +16,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
+#include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/ks_const.h"
@@ -270,7 +271,7 @@ class GuildRegionBattleTalkPopup : public BasePopup {
       return Close();
     }
     selectMessageKind = MessageKind::UNION;
-    updateAllMessages(RegionMessageData(param.GetValueOrDefault<Data>(DataName::PARAM_MESSAGE_DATA)));
+    updateAllMessages(RegionMessageData(ArgsOf<GuildRegionBattleTalkPopup>(param).messages));
   }
 
   void OnClickUnionTalk() { addTalkMessages(MessageKind::UNION); }
