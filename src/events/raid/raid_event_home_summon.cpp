@@ -101,8 +101,7 @@ Routine RaidEventHomeComponent::summonApiImpl() {
   co_await Seconds(SCENE_MOVE_3D_SECONDS);
   if (effect3D) effect3D->Destroy();
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
-  PageManager::GoScene<RaidEventBattlePage>({{Raid::DataName::BATTLE_DATA, answer}, {Raid::DataName::SUMMON, true}},
-                                            BattlePageOptions());
+  PageManager::GoScene<RaidEventBattlePage>({.battle = answer, .summon = true}, BattlePageOptions());
   // The scene change holds the touches from here on; the field that raised them for the summon is going.
   FieldBlock::LowerAll();
   co_await Seconds(SCENE_MOVE_STEP_SECONDS);
@@ -120,7 +119,7 @@ Routine RaidEventHomeComponent::entryApiImpl() {
   if (!battle) co_return;
   const Data answer = co_await RaidApi::Entry(battle->Id, IdealRaidParty());
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::GoScene<RaidEventBattlePage>({{Raid::DataName::BATTLE_DATA, answer}}, BattlePageOptions());
+  PageManager::GoScene<RaidEventBattlePage>({.battle = answer}, BattlePageOptions());
 }
 
 void RaidEventHomeComponent::OnClickSupportList() {

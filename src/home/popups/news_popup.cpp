@@ -56,7 +56,7 @@ void NewsPopup::OnClickLetter(const Rec<ILetter>& letter) {
 Routine NewsPopup::OnClickGoRaidBattleResult() {
   const Data answer = co_await RaidApi::BattleResult(User::Me()->UserRaidBossBattle()->Id, LoadingType::None);
   if (ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer)) co_return;
-  PageManager::GoScene<RaidEventBattlePage>({{"battleData", answer}}, {.refreshType = REFRESH_TYPE::ForcePage});
+  PageManager::GoScene<RaidEventBattlePage>({.battle = answer}, {.refreshType = REFRESH_TYPE::ForcePage});
 }
 
 void NewsPopup::FadeOut() {

@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/raid/battle/screens.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "model/units/card.h"
@@ -251,7 +252,7 @@ Routine RaidEventBattleMvpCtrl::playRankMoveImpl() {
 // The defeated popup.
 
 void RaidEventBattleDefeatedPopup::Init(Params param) {
-  onSupportList = param.GetValueOrDefault<std::function<void()>>(PARAM_KEY_ACTION);
+  onSupportList = ArgsOf<RaidEventBattleDefeatedPopup>(param).onSupportList;
   textLabel->SetText("既に倒されています");
   Base::Init(param);
 }

@@ -162,8 +162,6 @@ class RaidEventBattleDefeatedPopup : public BasePopup {
   COMPONENT(RaidEventBattleDefeatedPopup, BasePopup);
 
  public:
-  static constexpr char PARAM_KEY_ACTION[] = "param_key_action";
-
   void Init(Params param) override;
   void OnClickSupportList();
 

@@ -23,6 +23,7 @@
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/debug.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "home/screens.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
@@ -105,9 +106,8 @@ DEFINE_COMPONENT(RaidEventBattleCtrl,
 
 // Loading and the start.
 
-Routine RaidEventBattleCtrl::InitLoad(Params param) {
-  const Rec<Raid::BattleData> shown =
-      AnswerOf<RaidApi::BattleAnswer>(param.Get<Data>(Raid::DataName::BATTLE_DATA))->Battle;
+Routine RaidEventBattleCtrl::InitLoad(ScreenArgs<RaidEventBattlePage> args, Ref<SceneObject> result) {
+  const Rec<Raid::BattleData> shown = AnswerOf<RaidApi::BattleAnswer>(args.battle)->Battle;
   const Rec<RaidBoss> boss = shown ? RaidBoss::Find(shown->RaidBossId) : nullptr;
   isRareBoss = shown && shown->IsRareBattle();
   std::vector<Coroutine<bool>> loads;
@@ -153,13 +153,12 @@ Routine RaidEventBattleCtrl::InitLoad(Params param) {
   co_await NextFrame();
   topRootUI->SetActive(true);
   sideRootUI->SetActive(true);
-  init(param);
+  init(args, result);
 }
 
-void RaidEventBattleCtrl::init(const Params& param) {
-  resultTemplate = param.GetValueOrDefault<Ref<SceneObject>>(Raid::DataName::RESULT_TEMPLATE);
-  const Data data = param.Get<Data>(Raid::DataName::BATTLE_DATA);
-  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(data);
+void RaidEventBattleCtrl::init(const ScreenArgs<RaidEventBattlePage>& args, const Ref<SceneObject>& result) {
+  resultTemplate = result;
+  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(args.battle);
   battle = read->Battle;
   myData = read->MyData;
   members = MembersOf(*read);
@@ -170,7 +169,7 @@ void RaidEventBattleCtrl::init(const Params& param) {
   mvpCtrl = Object()->Get<RaidEventBattleMvpCtrl>();
   supportAttackCtrl = Object()->Get<RaidBattleSupportAttackCtrl>();
   if (mvpCtrl) mvpCtrl->Init(members, myData);
-  const Rec<Raid::RescueData> rescue = param.GetValueOrDefault<Rec<Raid::RescueData>>(Raid::DataName::RESCUE_USER);
+  const Rec<Raid::RescueData>& rescue = args.rescue;
   isGuildMemberRescue = rescue && rescue->HasGuildUser;
   isGuildMemberBonusAttack = isGuildMemberRescue && myData && myData->DefaultAttackCount == 0;
   updateFirstUI();
@@ -179,11 +178,11 @@ void RaidEventBattleCtrl::init(const Params& param) {
   // The horns that an answer brings, as a fallen boss's reward, show at once.
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { UpdateFeverItemButtons(); });
   if (!battle->Defeated) {
-    animationEnter(param.Contains(Raid::DataName::SUMMON));
+    animationEnter(args.summon);
   } else {
     isDefeatStarted = isResultComing = true;
     playAnimator(ANIMATOR_CLIP_NAME::ENTER_RESULT);
-    goResultImpl(data);
+    goResultImpl(args.battle);
   }
 }
 
@@ -254,8 +253,7 @@ Routine RaidEventBattleCtrl::battleDefeatedImpl() {
   playAnimator(ANIMATOR_CLIP_NAME::ENEMY_TIME_DEAD_NO_CUTIN);
   co_await Seconds(NO_CUTIN_WAIT);
   PopupManager::CreatePopup<RaidEventBattleDefeatedPopup>(
-      {{RaidEventBattleDefeatedPopup::PARAM_KEY_ACTION,
-        std::function<void()>(Bind(this, [this] { openSupportListPopup(); }))}});
+      {.onSupportList = Bind(this, [this] { openSupportListPopup(); })});
 }
 
 Routine RaidEventBattleCtrl::goResultImpl() {
@@ -304,7 +302,7 @@ void RaidEventBattleCtrl::OnClickGoHome() { GoHomeScene(); }
 void RaidEventBattleCtrl::OnClickOpenSupport() {
   if (isResultComing) return;
   PopupManager::CreatePopup<RaidEventBattleSupportPopup>(
-      {{Raid::DataName::BATTLE_DATA, battle}, {Raid::DataName::BATTLE_CTRL, Ref(this)}});
+      {.battle = battle, .onSent = Bind(this, [this] { UpdateSupportButtonUI(Times::Now()); })});
 }
 
 void RaidEventBattleCtrl::OnClickOpenSupportList() {
@@ -330,8 +328,7 @@ Routine RaidEventBattleCtrl::openSupportListPopup() {
 
 void RaidEventBattleCtrl::OnClickUseItem() {
   if (isResultComing) return;
-  PopupManager::CreatePopup<RaidEventBattleItemUsePopup>({{Raid::DataName::ID, battle->Id}},
-                                                         Bind(this, [this] { useItemFerver(); }));
+  PopupManager::CreatePopup<RaidEventBattleItemUsePopup>({}, Bind(this, [this] { useItemFerver(); }));
 }
 
 void RaidEventBattleCtrl::useItemFerver() {

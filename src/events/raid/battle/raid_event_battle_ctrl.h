@@ -7,6 +7,7 @@
 #include "base/rec.h"
 #include "engine/scene/component.h"
 #include "events/raid/battle/raid_attack_buttons.h"
+#include "events/raid/battle/screens.h"
 #include "model/raid/battle_data.h"
 #include "model/raid/raid_api.h"
 #include "net/data.h"
@@ -61,7 +62,8 @@ class RaidEventBattleCtrl : public Component {
   // The badge of a boss's rarity, from 1 (N) to 5 (LG).
   static std::string RaritySpriteName(int rarity);
 
-  Routine InitLoad(Params param);
+  // Given how the page was opened, and the result's screen, which waits hidden until the battle ends.
+  Routine InitLoad(ScreenArgs<RaidEventBattlePage> args, Ref<SceneObject> result);
 
   // Animation events of the battle's clips.
   void AnimationEventFirstStartTasks();
@@ -96,7 +98,7 @@ class RaidEventBattleCtrl : public Component {
   std::int64_t LastBattleLogsId() const { return lastBattleLogsId; }
 
  private:
-  void init(const Params& param);
+  void init(const ScreenArgs<RaidEventBattlePage>& args, const Ref<SceneObject>& result);
   void animationEnter(bool isSummon);
   Routine EnterOnceInSight();
   void playAnimator(ANIMATOR_CLIP_NAME clip);

@@ -43,8 +43,8 @@ Coroutine<bool> RaidEventBattlePage::BeforeInit(ChangeParams param) {
 
 Routine RaidEventBattlePage::Init(Params param) {
   if (BotUtil::IsBot()) co_await showBotCheckPopupImpl();
-  const Data data = param.GetValueOrDefault<Data>(Raid::DataName::BATTLE_DATA);
-  const Rec<Raid::BattleData> battle = ReadableBattle(data);
+  const ScreenArgs<RaidEventBattlePage> args = ArgsOf<RaidEventBattlePage>(param);
+  const Rec<Raid::BattleData> battle = ReadableBattle(args.battle);
   if (!battle) {
     // A battle that cannot be shown is not started: the player goes home.
     KsDialogManager::ShowDialog(LOAD_FAILED, [] {
@@ -55,11 +55,10 @@ Routine RaidEventBattlePage::Init(Params param) {
   bgmPass = battle && battle->IsRareBattle() ? BgmNames::RaidEventBattleRare : BgmNames::RaidEventBattleNormal;
 
   const Ref<SceneObject> result = RaidEventBattleResult.Instantiate(rootResult);
-  if (const auto resultCtrl = result->Get<RaidEventBattleResultCtrl>()) resultCtrl->SendBattleParam(param);
-  param.Set(Raid::DataName::RESULT_TEMPLATE, result);
+  if (const auto resultCtrl = result->Get<RaidEventBattleResultCtrl>()) resultCtrl->SendBattleParam(args.rescue);
 
   battleCtrl = RaidEventBattleRoot.Instantiate<RaidEventBattleCtrl>(rootBattle);
-  co_await battleCtrl->InitLoad(param);
+  co_await battleCtrl->InitLoad(args, result);
   co_await NextFrame();
 }
 

@@ -200,9 +200,7 @@ int RaidEventBattleResultCtrl::RankOf(const std::vector<Rec<Raid::MemberData>>& 
   return mine == members.end() ? 0 : static_cast<int>(mine - members.begin()) + 1;
 }
 
-void RaidEventBattleResultCtrl::SendBattleParam(const Params& param) {
-  battleRescueData = param.GetValueOrDefault<Rec<Raid::RescueData>>(Raid::DataName::RESCUE_USER);
-}
+void RaidEventBattleResultCtrl::SendBattleParam(Rec<Raid::RescueData> rescue) { battleRescueData = std::move(rescue); }
 
 void RaidEventBattleResultCtrl::Init(const Data& resultData, Ref<Animator> cutinAnimator) {
   if (std::exchange(isShow, true)) return;

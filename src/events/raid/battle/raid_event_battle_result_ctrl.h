@@ -107,7 +107,8 @@ class RaidEventBattleResultCtrl : public Component {
   // Of the rewards that a raid's result shows: more than a raid gives.
   static constexpr std::size_t MAX_REWARD_ICONS = 30;
 
-  void SendBattleParam(const Params& param);
+  // The call for help that the player answered, if any.
+  void SendBattleParam(Rec<Raid::RescueData> rescue);
   void Init(const Data& resultData, Ref<Animator> cutinAnimator);
   void OnTapRewardsUI();
   // For the pages' animations: each puts the time scale back to 1, and the first also moves the phase on.

@@ -23,8 +23,9 @@ int RaidEventBattleSupportPopup::RescueType(bool guild, bool follow, bool all) {
 }
 
 void RaidEventBattleSupportPopup::Init(Params param) {
-  battle = param.GetValueOrDefault<Rec<Raid::BattleData>>(Raid::DataName::BATTLE_DATA);
-  battleCtrl = param.GetValueOrDefault<Ref<RaidEventBattleCtrl>>(Raid::DataName::BATTLE_CTRL);
+  const ScreenArgs<RaidEventBattleSupportPopup> args = ArgsOf<RaidEventBattleSupportPopup>(param);
+  battle = args.battle;
+  onSent = args.onSent;
   if (!battle) return OnClickClose();
   const bool isGuildAsked = battle->IsGuildMemberRescue();
   guildButton->SetActive(!isGuildAsked);
@@ -72,7 +73,7 @@ Routine RaidEventBattleSupportPopup::sendSupportImpl() {
     RaidEventGuard::GoHomeWhenNotOpened();
     co_return;
   }
-  if (battleCtrl) battleCtrl->UpdateSupportButtonUI(Times::Now());
+  if (onSent) onSent();
   KsDialogManager::ShowAlertDialog(SENT);
   OnClickClose();
 }

@@ -6,8 +6,6 @@
 
 namespace olvane {
 
-class RaidEventBattleCtrl;
-
 // The owner's call for help: guild members, followers, everyone; the choice is kept for later battles.
 class RaidEventBattleSupportPopup : public BasePopup {
   COMPONENT(RaidEventBattleSupportPopup, BasePopup);
@@ -36,7 +34,7 @@ class RaidEventBattleSupportPopup : public BasePopup {
   Wired<SceneObject> allCheck{this, "allCheck"};
   Wired<SceneObject> sendSpportButton{this, "sendSpportButton"};
   Wired<SceneObject> sendSpportDisableButton{this, "sendSpportDisableButton"};
-  Ref<RaidEventBattleCtrl> battleCtrl;
+  Callback<void()> onSent{this};
   Rec<Raid::BattleData> battle;
 };
 

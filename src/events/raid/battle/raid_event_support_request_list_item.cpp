@@ -129,9 +129,8 @@ Routine RaidEventSupportRequestListItem::EntryImpl() {
     if (onError) onError();
     co_return;
   }
-  Params param{{Raid::DataName::BATTLE_DATA, answer}};
-  if (rescue) param.Set(Raid::DataName::RESCUE_USER, rescue);
-  PageManager::GoScene<RaidEventBattlePage>(param, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<RaidEventBattlePage>({.battle = answer, .rescue = rescue},
+                                            {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 }  // namespace olvane

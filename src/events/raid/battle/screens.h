@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "model/raid/raid_api.h"
+#include "net/data.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
@@ -20,12 +21,32 @@ struct BattleData;
 struct DefeatedData;
 struct DefeatedListAnswer;
 struct MemberData;
+struct RescueData;
 struct RescueListAnswer;
 }  // namespace Raid
 
-SCREEN_PATH(RaidEventBattleDefeatedPopup, "Prefab/EventRaid/RaidBattleDefeatedPopup");
+template <>
+struct ScreenOf<RaidEventBattleDefeatedPopup> {
+  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattleDefeatedPopup";
+  struct Args {
+    // Opens the calls for help, where the player may join another battle.
+    std::function<void()> onSupportList;
+  };
+};
 SCREEN_PATH(RaidEventBattleItemUsePopup, "Prefab/EventRaid/RaidBattleItemUsePopup");
-SCREEN_IN_SCENE(RaidEventBattlePage, "Prefab/Page/RaidEventBattlePage", "EventRaidBattle");
+template <>
+struct ScreenOf<RaidEventBattlePage> {
+  static constexpr char PATH[] = "Prefab/Page/RaidEventBattlePage";
+  static constexpr char SCENE[] = "EventRaidBattle";
+  struct Args {
+    // The answer that entered the battle.
+    Data battle;
+    // The boss has just been summoned: the battle opens with its entrance.
+    bool summon = false;
+    // The call for help that the player answers, in another player's battle.
+    Rec<Raid::RescueData> rescue;
+  };
+};
 template <>
 struct ScreenOf<RaidEventBattlePowderPopup> {
   static constexpr char PATH[] = "Prefab/EventRaid/RaidBattlePowderPopup";
@@ -50,7 +71,16 @@ struct ScreenOf<RaidEventBattleSupportListPopup> {
     std::function<void()> onGoHome;
   };
 };
-SCREEN_PATH(RaidEventBattleSupportPopup, "Prefab/EventRaid/RaidBattleSupportPopup");
+template <>
+struct ScreenOf<RaidEventBattleSupportPopup> {
+  static constexpr char PATH[] = "Prefab/EventRaid/RaidBattleSupportPopup";
+  struct Args {
+    // The battle that the player calls for help in.
+    Rec<Raid::BattleData> battle;
+    // Told once the call has gone out.
+    std::function<void()> onSent;
+  };
+};
 template <>
 struct ScreenOf<RaidEventSupportCompletionDetailPopup> {
   static constexpr char PATH[] = "Prefab/EventRaid/Home/RaidEventSupportCompletionDetailPopup";
