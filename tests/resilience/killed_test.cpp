@@ -190,7 +190,8 @@ class ChoosingPlayer : public JourneyTest {
  public:
   explicit ChoosingPlayer(const std::string& scenario) : JourneyTest(scenario) {}
 
-  // What is chosen, the key of the preferences under which the device keeps it, and the taps that choose it.
+  // What is chosen, the key of the preferences under which the device keeps it (or, for a value of the save file, the
+  // key after "save.db "), and the taps that choose it.
   struct Choice {
     const char* what;
     std::string_view key;
@@ -214,11 +215,13 @@ class ChoosingPlayer : public JourneyTest {
         const auto was = before.find(key);
         if (was == before.end() || was->second != value) chosen[key] = value;
       }
-      const std::string key = "preferences.db " + std::string(kept);
+      const std::string key = kept.starts_with("save.db ") ? std::string(kept) : "preferences.db " + std::string(kept);
       const auto was = before.find(key), now = after.find(key);
       EXPECT_TRUE(now != after.end() && (was == before.end() || was->second != now->second))
           << "the device does not keep " << what << ", chosen on its screen, under " << kept
           << ": it lasts only while the game runs";
+      // Of the save file, which the game's own records share, only the value chosen.
+      if (key.starts_with("save.db ") && now != after.end()) chosen[key] = now->second;
       GoHome();
     }
     return chosen;
@@ -562,6 +565,18 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { settings(player).Drag("bgmSlider", {-120, 0}); }},
         {"the stamps' size", "GameSetting.StampSize",
          [&](Player& player) { settings(player).Tap("otherStampSizeButton"); }},
+        // The device's own reminders, each switched from what the settings wrote as they first showed it.
+        {"the reminder before a battle starts", "save.db BeforeGuildBattleStart",
+         [&](Player& player) { settings(player).Tap("beforeBattleStartSprite"); }},
+        {"the reminder as a battle starts", "save.db GuildBattleStart",
+         [&](Player& player) { settings(player).Tap("battleStartSprite"); }},
+        {"the reminder before a battle ends", "save.db BeforeGuildBattleEnd",
+         [&](Player& player) { settings(player).Tap("beforeBattleEndSprite"); }},
+        {"the reminder as a battle ends", "save.db GuildBattleEnd",
+         [&](Player& player) { settings(player).Tap("battleEndSprite"); }},
+        {"the reminder of full MP", "save.db MaxMP", [&](Player& player) { settings(player).Tap("maxMpSprite"); }},
+        {"the reminder of the guerrilla dragons", "save.db DragonGuerrilla",
+         [&](Player& player) { settings(player).Tap("dragonGuerrillaSprite"); }},
         {"the presents' order", "Present.SortOrder",
          [](Player& player) {
            player.Tap("menuButton").Tap("PresentButton").Tap("並び替え").Tap("古い順").Tap("決定");
@@ -669,9 +684,11 @@ class KilledJourney : public testing::Test {
     }
     Paths::SetData(own);
     const std::unique_ptr<KeyValueStore> preferences = KeyValueStore::Open(PrivateDataFolder() / "preferences.db");
+    const std::unique_ptr<KeyValueStore> saved = KeyValueStore::Open(PrivateDataFolder() / "save.db");
     for (const auto& [key, value] : chosen) {
       const std::size_t colon = value.find(':');
-      preferences->Write(key.substr(key.find(' ') + 1), std::stoi(value.substr(0, colon)), value.substr(colon + 1));
+      KeyValueStore& store = key.starts_with("save.db ") ? *saved : *preferences;
+      store.Write(key.substr(key.find(' ') + 1), std::stoi(value.substr(0, colon)), value.substr(colon + 1));
     }
   }
 
