@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -252,14 +253,22 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     std::vector<Vec2> controls = TappablePoints();
     // Header and footer are always there, and would keep it from ever getting deep into a screen.
     if (Below(12) != 0) std::erase_if(controls, [](Vec2 at) { return at.y < FOOTER_TOP || at.y > HEADER_BOTTOM; });
+    const std::string where = WhereOpened();
     if (roll < 78 && !controls.empty()) {
-      player.TapAt(controls[Below(controls.size())]);
+      const Vec2 at = controls[Below(controls.size())];
+      player.TapAt(at);
+      Played(where, fmt::format("taps {},{}", at.x, at.y));
     } else if (roll < 88) {
-      player.TapAt(AnyPoint());
+      const Vec2 at = AnyPoint();
+      player.TapAt(at);
+      Played(where, fmt::format("taps {},{}", at.x, at.y));
     } else if (roll < 97) {
-      player.Press(AnyPoint()).MoveTo(AnyPoint(), 0.1f).Release();
+      const Vec2 from = AnyPoint(), to = AnyPoint();
+      player.Press(from).MoveTo(to, 0.1f).Release();
+      Played(where, fmt::format("drags {},{} to {},{}", from.x, from.y, to.x, to.y));
     } else {
       player.Back();
+      Played(where, "the back key");
     }
     // Mostly at a player's pace, sometimes faster than the screen can follow.
     player.Wait(Below(4) == 0 ? 0.02f : 0.3f);
@@ -267,6 +276,12 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     RestartIfQuit();
     // A change that an entry's last button began ends by now.
     isEntering = false;
+  }
+
+  // What each step did, on which page after which touch: the same seed plays the same steps, however busy the machine
+  // is, and a run's steps tell where a failure of its seed began.
+  void Played(const std::string& where, const std::string& what) {
+    steps.push_back(fmt::format("{} {}: {}", steps.size() + 1, where, what));
   }
 
   // A button under an open popup that still takes taps opens its popup again over the first, or its neighbour's, and
@@ -427,6 +442,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& way : ways) taken << way << "\n";
     std::ofstream takenByEntries(ReachFolder() / (RunName(GetParam()) + ".entry_ways.txt"));
     for (const std::string& way : entryWays) takenByEntries << way << "\n";
+    std::ofstream played(ReachFolder() / (RunName(GetParam()) + ".steps.txt"));
+    for (const std::string& step : steps) played << step << "\n";
     // They are this run's, not a journey's.
     ways.clear();
     std::cout << "reached " << reached.size() << " pages\n";
@@ -444,6 +461,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   // The buttons of the entry that the stretch began at, until the step after it.
   std::set<std::string> entryButtons;
   bool isEntering = false;
+  std::vector<std::string> steps;
 };
 
 TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
