@@ -117,7 +117,7 @@ std::int64_t Strike(World& world, Row& log, Rows targets, std::int64_t amount, s
     if (IsStunned(target)) {
       Stun(world, target);
       defeated.push_back(target["guild_user_id"]);
-      text += fmt::format("{}は気絶した！\n", NameOf(world, target));
+      text += FaintedLine(world, target);
     }
   }
   log["damages"] = damages;
@@ -389,6 +389,8 @@ Row& MemberOf(World& world, const Row& seat) {
   if (Row* member = world["guild_users"].Find(seat["guild_user_id"])) return *member;
   return world[kLeavers].At(seat["guild_user_id"]);
 }
+
+std::string FaintedLine(World& world, const Row& seat) { return fmt::format("{}は気絶した！\n", NameOf(world, seat)); }
 
 bool HasLeft(World& world, const Row& seat) { return world["guild_users"].Find(seat["guild_user_id"]) == nullptr; }
 

@@ -60,6 +60,8 @@ Row* EnemyMatchOf(World& world, const Row& match);
 Rows SeatsOf(World& world, Row& match);
 // The member in the seat. One who has left the guild keeps the seats of its battles, shown as they were when they left.
 Row& MemberOf(World& world, const Row& seat);
+// The line that a blow's log text gives for each member it knocked out, ending in a newline.
+std::string FaintedLine(World& world, const Row& seat);
 // The level of a dragon break or sub break (`id` in column `idColumn` of the owned `table`), 1 when they own none.
 std::int64_t LevelOf(World& world, std::string_view table, std::string_view idColumn, const Value& userId,
                      const Value& id);

@@ -45,11 +45,16 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
     front = front.Slice(pick, 1);
   }
   Row damages;
+  List defeated;
+  std::string fainted;
   std::int64_t total = 0;
   for (Row& seat : front) {
     const std::int64_t taken = Wound(seat, at, breath ? 25 : 40);
     damages[seat["guild_user_id"].Text()] = taken;
     total += taken;
+    if (seat["hp"].Int() > 0) continue;
+    defeated.push_back(seat["guild_user_id"]);
+    fainted += battle::FaintedLine(world, seat);
   }
   const Row* master = world["kings"].Find(king["king_id"]);
   const std::string name = master ? (*master)["label"].Text() : std::string("竜王");
@@ -57,6 +62,9 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
   const Row* named = world["king_skills"].FindBy({{"king_id", king["king_id"]}, {"command_kind", command}});
   const Row* skill = named ? world["skills"].Find((*named)["skill_id"]) : nullptr;
   const std::string strike = skill ? (*skill)["label"].Text() : std::string(breath ? "ブレス" : "爪撃");
+  // Under the damage, who it knocked out, a line each.
+  std::string text = fmt::format("{}の{}！ 前衛に合計{}のダメージ！\n{}", name, strike, Comma(total), fainted);
+  text.pop_back();
   // The king's own dragon names and pictures the row. The row belongs to no guild: it is the enemy's, so the
   // players' side raises no balloon for the king's skill.
   Row log = AgainstKing(battle::NewLog(match, 0, master ? (*master)["beast_id"] : Value(), kKindOther, at), king);
@@ -64,8 +72,9 @@ Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
            {"king_commands", command},
            {"skill_id", skill ? Value(skill->Id()) : Value()},
            {"damages", damages},
+           {"defeated", defeated},
            {"short_text", fmt::format("{}の{}！", name, strike)},
-           {"text", fmt::format("{}の{}！ 前衛に合計{}のダメージ！", name, strike, Comma(total))}});
+           {"text", text}});
   return world["guild_battle_logs"].Insert(std::move(log));
 }
 

@@ -576,16 +576,26 @@ void Advance(World& world, Row& match, Time at) {
     Row log = NewLog(world, match, seats.front(), king, kKindFinisherAttack);
     log.Set({{"user_id", 0}, {"_guild_user_id", nullptr}, {"king_commands", kCommandFinisherAttack}});
     Row damages;
+    List defeated;
+    std::string fainted;
     for (Row& real : seats) {
       if (real["index"].Int() >= battle::kFrontCount || real["hp"].Int() <= 0) continue;
       // The finisher fells the whole front line, whatever HP it has left.
       damages[real["guild_user_id"].Text()] = real["hp"].Int();
       real["hp"] = 0;
       real["stun_at"] = at;
+      defeated.push_back(real["guild_user_id"]);
+      fainted += battle::FaintedLine(world, real);
     }
     log["damages"] = damages;
-    log["short_text"] = fmt::format("{}の必殺技！", LabelOf(world, king));
-    log["text"] = fmt::format("バリアを守りきった{}が必殺技を放った！", LabelOf(world, king));
+    log["defeated"] = defeated;
+    // The row shows its short text alone: it says how many fell, the text says who.
+    log["short_text"] = defeated.empty()
+                            ? fmt::format("{}の必殺技！", LabelOf(world, king))
+                            : fmt::format("{}の必殺技！ {}人が気絶！", LabelOf(world, king), defeated.size());
+    std::string text = fmt::format("バリアを守りきった{}が必殺技を放った！\n{}", LabelOf(world, king), fainted);
+    text.pop_back();
+    log["text"] = text;
     logs.push_back(battle::DescribeLog(Keep(world, std::move(log))));
     // The barrier held: the king, at full strength, can be fought at last.
     king.Set({{"battle_phase", kPhaseDefeat}, {"status", kStatusNormal}, {"finisher_attack_at", nullptr}});

@@ -558,6 +558,7 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
     server::Row more;
     std::string name;
     std::string says;
+    std::string count = "";
   };
   constexpr int OTHER = 999;
   const Deed deeds[] = {
@@ -565,11 +566,23 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
       {OTHER, 20, 1, {{"skill_id", 901}}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴの迅雷の爪が発動！"},
       {OTHER, 21, 2, {{"skill_id", 904}}, "天竜王アトラスLv.2", "天竜王アトラスの流星のブレスが発動！"},
       {OTHER, 10, 1, {}, "竜王ヴヴェヴLv.2", "竜王のさらなる力を呼び起こしてしまったようだ!"},
-      {OTHER, 10, 2, {{"meteors_count", 3}}, "隕石3個", "天竜王のさらなる力を解放させてしまったようだ！"},
+      {OTHER,
+       10,
+       2,
+       {{"meteors_count", 3}},
+       "天竜王アトラスLv.2",
+       "天竜王のさらなる力を解放させてしまったようだ！",
+       "隕石3個"},
       {OTHER, 100, 1, {}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴLv.2が激昂した！"},
       {OTHER, 62, 1, {}, "竜王ヴヴェヴLv.2", "竜王ヴヴェヴLv.2のバリアをブレイク！"},
-      {500, 50, 2, {}, "攻撃バリアLv.0", "バリアブレイク失敗！"},
-      {OTHER, 51, 2, {{"barrier_level", 3}}, "魔法バリアLv.3", "天竜王がバリアを張り、強力なエネルギーを溜め始めた！"},
+      {500, 50, 2, {}, "天竜王アトラスLv.2", "バリアブレイク失敗！"},
+      {OTHER,
+       51,
+       2,
+       {{"barrier_level", 3}},
+       "天竜王アトラスLv.2",
+       "天竜王がバリアを張り、強力なエネルギーを溜め始めた！",
+       "魔法バリアLv.3"},
       {OTHER, 302, 2, {}, "天竜王アトラスLv.2", "天竜王自ら襲いかかってきた！"},
       // A member's own action has the common form, on the second page.
       {1, 0, 0, {{"user_id", 1}, {"guild_id", 1}, {"king_commands", nullptr}, {"king_id", nullptr}}, "", ""},
@@ -609,9 +622,18 @@ TEST_F(KingBattleJourney, EachDeedOfAKingKeepsItsOwnRowInThePastLog) {
     EXPECT_EQ(player.Find(Target("ActionLabel").In(row))->Get<Label>()->PlainText(), deeds[i].says) << row;
     if (deeds[i].name.empty()) continue;
     EXPECT_EQ(player.Find(Target("PlayerNameLabel").In(row))->Get<Label>()->PlainText(), deeds[i].name) << row;
-    // What the king has (its meteors, its barrier's level) stands on a badge, not as one who speaks.
-    const bool counts = deeds[i].name.starts_with("隕石") || deeds[i].name.find("バリアLv") != std::string::npos;
-    EXPECT_EQ(player.Find(row)->FindById("KingCountBadge")->ActiveSelf(), counts) << row;
+    // What the king has (its meteors, its barrier's level) stands on a tag after the king's name, not as one who
+    // speaks; a row that counts nothing has no tag.
+    const Ref<SceneObject> badge = player.Find(row)->FindById("KingCountBadge");
+    EXPECT_EQ(badge->ActiveSelf(), !deeds[i].count.empty()) << row;
+    if (deeds[i].count.empty()) continue;
+    EXPECT_EQ(badge->FindById("KingCountLabel")->Get<Label>()->PlainText(), deeds[i].count) << row;
+    // The name's box is wider than its words: the tag begins after the words.
+    const Ref<SceneObject> name = player.Find(Target("PlayerNameLabel").In(row));
+    const Rect box = Placement(*name).Bounds();
+    const float scale = (box.max.x - box.min.x) / name->Get<Label>()->Size().x;
+    EXPECT_GT(Placement(*badge).Bounds().min.x, box.min.x + name->Get<Label>()->PrintedSize().x * scale)
+        << row << ": the tag lies on the king's name";
   }
   player.Tap(Target("2").In("pagerFooterAnchor")).Sees("log_000").DoesNotSee("log_001");
   EXPECT_EQ(player.Find(Target("PlayerNameLabel").In("log_000"))->Get<Label>()->PlainText(), User::Me()->Label.Typed());

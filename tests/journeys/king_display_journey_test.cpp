@@ -424,6 +424,10 @@ TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGe
   const auto balloon = [&] { return player.Find("StunBalloonLabel")->Get<Label>()->Text(); };
   player.Sees("気絶中　あと");
   ExpectTheServersTimeToRevive(server, balloon());
+  // The log says that the finisher knocked the front out, in its row under the king's next deed.
+  EXPECT_TRUE(std::ranges::any_of(::olvane::World::FindComponents<Label>(), [](const Ref<Label>& label) {
+    return label->PlainText().ends_with("人が気絶！");
+  })) << "the log says nothing of the faint";
   player.Tap("攻撃").Sees("気絶中はスキルを使えません").Sees("で立ち上がります").Shot("king/fainted_skills");
   ExpectTheServersTimeToRevive(server, player.Find("stunNoticeWhen")->Get<Label>()->Text());
   player.Tap("たたかう").Sees("気絶中のため使用できません。").Tap("閉じる");

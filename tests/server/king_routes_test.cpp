@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>
@@ -208,6 +209,39 @@ TEST_F(KingRoutesTest, TheSecondKingsFinisherFallsWhenItsBarrierHoldsTooLong) {
   }
   EXPECT_TRUE(finisher);
   EXPECT_LT((*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["hp"].Int(), frontHp);
+  // Its row, which shows its short text alone, says how many fell; its text says who.
+  const Row& row = (*server)["guild_battle_logs"].AtBy({{"kind", 500}});
+  ASSERT_FALSE(row["defeated"].IsNull());
+  const std::size_t fell = row["defeated"].Items().size();
+  EXPECT_GT(fell, 0u);
+  EXPECT_TRUE(row["short_text"].Text().ends_with(fmt::format("{}人が気絶！", fell))) << row["short_text"];
+  EXPECT_NE(row["text"].Text().find((*server)["guild_users"].AtBy({{"user_id", kMe}})["label"].Text() + "は気絶した！"),
+            std::string::npos)
+      << row["text"];
+}
+
+// A king's strike that knocks members out says who, a line each, under its damage; and lists them, so that the row of
+// a strike that felled the player opens.
+TEST_F(KingRoutesTest, AKingsStrikeSaysWhomItKnockedOut) {
+  Open("king_vuvevu");
+  for (Row& seat : (*server)["guild_battle_members"].All()) seat["hp"] = 1;
+  const Row* strike = nullptr;
+  for (int step = 0; step < 200 && !strike; ++step) {
+    server->StepActors();
+    strike = (*server)["guild_battle_logs"].FindBy({{"king_commands", 20}});
+    if (!strike) strike = (*server)["guild_battle_logs"].FindBy({{"king_commands", 21}});
+  }
+  ASSERT_NE(strike, nullptr);
+  const std::string text = (*strike)["text"].Text();
+  ASSERT_FALSE((*strike)["defeated"].IsNull()) << text;
+  const auto& defeated = (*strike)["defeated"].Items();
+  EXPECT_EQ(defeated.size(), (*strike)["damages"].Fields().Columns().size())
+      << "a strike on members of 1 HP left one standing";
+  for (const Value& id : defeated) {
+    const std::string line = (*server)["guild_users"].At(id)["label"].Text() + "は気絶した！";
+    EXPECT_NE(text.find("\n" + line), std::string::npos) << text;
+  }
+  EXPECT_FALSE(text.ends_with("\n")) << text;
 }
 
 TEST_F(KingRoutesTest, TheGuildsMatesFightTheKingOnTheClockAndTheGuildHearsOfIt) {

@@ -45,14 +45,17 @@ constexpr float BEAST_THUMB_SCALE = 0.6f;
 // The texts' width, and the narrower one that keeps them clear of the combo or chain badge at the row's right.
 constexpr float TEXT_WIDTH = 460;
 constexpr float BADGED_TEXT_WIDTH = 384;
-// A king's row that counts what the king has: the colour of the king's panels, on a badge a little wider than it.
-constexpr Color KING_COUNT_COLOR = Color::Rgb(0xffcf8a);
+// A king's row that counts what the king has: a tag a little wider than its words, just after the king's name.
 constexpr float KING_COUNT_BADGE_MARGIN = 8;
+constexpr float KING_COUNT_GAP = 12;
 constexpr float BACK_LINE_TAG_GAP = 10;
 
 std::string RowName(std::int64_t id) {
   return Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - id);
 }
+
+// Every row tells its time alike, in the short form of the clock: the hour without a leading zero (0:01, 23:58).
+std::string RowTime(const GuildBattleLog& log) { return log.CreatedAt.ToLocalTime().ToString("H:mm"); }
 
 std::string Invoked(const GuildBattleLog& log) {
   if (log.Heart()) return log.Heart()->Label;
@@ -71,7 +74,7 @@ DEFINE_COMPONENT(BattleLogCtrl);
 
 void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& parentTable, TYPE type) {
   table = parentTable;
-  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  timeLabel->SetText(RowTime(*log));
   const Rec<GuildUser> member = type == TYPE::CurrentLogs ? log->GuildUser() : nullptr;
   nameLabel->SetText(member ? member->Label : log->User() ? log->User()->Label : PlayerText());
   ShowBackLineTag(member);
@@ -254,7 +257,7 @@ void BattleLogItemCtrl::InitForKing(const Rec<GuildBattleLog>& log, const Ref<Ta
 }
 
 void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
-  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  timeLabel->SetText(RowTime(*log));
   const Rec<Guild> guild = User::Me()->JoinedGuild();
   nameLabel->SetText(guild ? guild->Label : PlayerText());
   HideBadges();
@@ -272,7 +275,7 @@ void BattleLogItemCtrl::InitForApRecover(const Rec<GuildBattleLog>& log) {
 }
 
 void BattleLogItemCtrl::InitForAttackFromKing(const Rec<GuildBattleLog>& log) {
-  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  timeLabel->SetText(RowTime(*log));
   nameLabel->SetText(KingName(log));
   ShowDragon(log);
   HideBadges();
@@ -309,23 +312,23 @@ void BattleLogItemCtrl::InitForBreakKingBarrier(const Rec<GuildBattleLog>& log) 
 
 void BattleLogItemCtrl::InitForKingLog(const std::string& actionLabelValue, const Rec<GuildBattleLog>& log) {
   using COMMAND = GuildBattleLog::KING_COMMANDS;
-  timeLabel->SetText(log->CreatedAt.ToLocalTime().ToString("H:mm"));
+  timeLabel->SetText(RowTime(*log));
   const auto command = log->KingCommandsEnum();
-  const bool counts = log->IsAtlas() && (command == COMMAND::Revive || command == COMMAND::AssaultBarrier ||
-                                         command == COMMAND::MagicBarrier);
-  if (log->IsAtlas() && command == COMMAND::Revive) {
-    nameLabel->SetText(Format("隕石{0}個", log->MeteorsCount.value_or(0)));
-  } else if (counts) {
-    nameLabel->SetText(
-        Format("{0}バリアLv.{1}", command == COMMAND::AssaultBarrier ? "攻撃" : "魔法", log->BarrierLevel.value_or(0)));
-  } else {
-    nameLabel->SetText(KingName(log));
+  // The king speaks every one of its rows; what it now has (its meteors, its barrier's level) stands on a tag after
+  // its name.
+  nameLabel->SetText(KingName(log));
+  std::string count;
+  if (log->IsAtlas() && command == COMMAND::Revive && log->MeteorsCount) {
+    count = Format("隕石{0}個", *log->MeteorsCount);
+  } else if (log->IsAtlas() && (command == COMMAND::AssaultBarrier || command == COMMAND::MagicBarrier) &&
+             log->BarrierLevel) {
+    count = Format("{0}バリアLv.{1}", command == COMMAND::AssaultBarrier ? "攻撃" : "魔法", *log->BarrierLevel);
   }
-  // What the king now has is no speaker: it stands on a badge, in the colour of the king's panels.
-  kingCountBadge->Object()->SetActive(counts);
-  if (counts) {
-    nameLabel->SetColor(KING_COUNT_COLOR);
-    kingCountBadge->SetWidth(nameLabel->PrintedSize().x + 2 * KING_COUNT_BADGE_MARGIN);
+  kingCountBadge->Object()->SetActive(!count.empty());
+  if (!count.empty()) {
+    kingCountLabel->SetText(count);
+    kingCountBadge->Object()->SetLocalX(nameLabel->PrintedSize().x + KING_COUNT_GAP);
+    kingCountBadge->SetWidth(kingCountLabel->PrintedSize().x + 2 * KING_COUNT_BADGE_MARGIN);
   }
   HideBadges();
   actionLabel->SetText(actionLabelValue);

@@ -79,6 +79,7 @@ class BattleLogItemCtrl : public Component {
   Wired<Label> nameLabel{this, "PlayerNameLabel"};
   Wired<Label> backLineTag{this, "BackLineTag", Need::Optional};
   Wired<Widget> kingCountBadge{this, "KingCountBadge"};
+  Wired<Label> kingCountLabel{this, "KingCountLabel"};
   Wired<Label> actionLabel{this, "ActionLabel"};
   Wired<Label> shortTextLabel{this, "ShortTextLabel"};
   Wired<Label> textLabel{this, "TextLabel"};
