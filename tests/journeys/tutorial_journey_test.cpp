@@ -1,7 +1,9 @@
 #include <array>
+#include <cstdio>
 #include <set>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "common/story/story_manager.h"
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
@@ -18,6 +20,7 @@
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "framework/async_changer.h"
+#include "framework/text_operations.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/presentation/screens.h"
 #include "guild/search/guild_search_item.h"
@@ -28,6 +31,8 @@
 #include "guildbattle/live/screens.h"
 #include "home/popups/home_menu_popup.h"
 #include "home/screens.h"
+#include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "model/owned/user_beast.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
@@ -528,6 +533,48 @@ class TutorialPlayJourney : public FieldJourneyTest {
 
   // The scripted guild battle, from its first cut-in to the result page.
   // With `tapsAtOnce`, the player taps the skill that the guide names as soon as her line begins.
+  // The score that the header has counted up to, once it has.
+  std::int64_t ShownScore() {
+    const Ref<SceneObject> points = World::Find("AsyncPlayerBP");
+    const std::int64_t goal = points->Get<AsyncChanger>()->ValueLong();
+    player.WaitFor([&] { return points->Get<SpriteLabel>()->Text() == Extentions::ToCommaString(goal); }, 10);
+    return goal;
+  }
+
+  // The newest blow's row of the log tells the damage on the screen, and the score has risen by just that much since
+  // `score`, which then reads the new score.
+  void ExpectTheLastBlowToMoveTheScore(std::int64_t& score) {
+    const std::string told = GuildDataManager::Instance()->BattleLogs.back()->ShortText;
+    ASSERT_TRUE(told.starts_with("敵前衛に合計")) << told;
+    EXPECT_TRUE(std::ranges::any_of(World::FindComponents<Label>(),
+                                    [&](const Ref<Label>& label) {
+                                      return label->PlainText().find(told) != std::string::npos &&
+                                             Sight::Shows(*label->Object());
+                                    }))
+        << told << " is not in the log";
+    std::string digits;
+    for (const char c : told.substr(std::string_view("敵前衛に合計").size())) {
+      if (c == ',') continue;
+      if (c < '0' || c > '9') break;
+      digits += c;
+    }
+    const std::int64_t now = ShownScore();
+    EXPECT_EQ(now - score, std::stoll(digits)) << told;
+    score = now;
+  }
+
+  // The lesson's loss time beside its marker, on the attack button's combo window and in the skills' banner, all
+  // alike.
+  // The seconds left, read from 「あとm:ss」.
+  static int ClockLeft() {
+    const std::string header = World::Find("TimeLossTimeAhead")->Get<Label>()->PlainText();
+    EXPECT_EQ(World::Find("AssaultButton")->Find("Frame/ComboInfo/Time/Time")->Get<Label>()->PlainText(), header);
+    int minutes = -1, seconds = -1;
+    EXPECT_EQ(std::sscanf(header.c_str(), "あと%d:%d", &minutes, &seconds), 2) << header;
+    EXPECT_EQ(header, Format("あと{0}:{1:00}", minutes, seconds));
+    return minutes * 60 + seconds;
+  }
+
   void PlayTheGuildBattle(bool tapsAtOnce = false) {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
     player.Shot("tutorial/cutin_guilds", 0.6f);
@@ -547,6 +594,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(SkillListShown()) << "the skill list opens with the attack button";
     EXPECT_TRUE(player.CanTap("AssaultButton"));
     EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
+    std::int64_t score = ShownScore();
+    EXPECT_EQ(score, TutorialManager::FIRST_PLAYER_BP_VALUE);
+    // The loss time counts down with the clock from when the battle opened.
+    const int clockAtFirst = ClockLeft();
+    EXPECT_LT(clockAtFirst, 300);
+    EXPECT_GT(clockAtFirst, 0);
     player.Tap("AssaultButton");
     const Rec<Skill> skill = User::TutorialSKill();
     ASSERT_TRUE(skill);
@@ -573,6 +626,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("TutorialCutinC"); }, "the combo cut-in");
     // The attack stands in the battle's log, as a member's does.
     EXPECT_TRUE(player.CanSee("敵前衛に合計58,000のダメージ！")) << "the log holds nothing of the player's attack";
+    ExpectTheLastBlowToMoveTheScore(score);
     EXPECT_FALSE(World::Find("DamagePlayerSkill(Clone)")) << "the damage count has risen away";
     player.Shot("tutorial/cutin_combo", 0.6f);
     ExpectLitOn("comboLight", {"AssaultButton"});
@@ -627,6 +681,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Shot("tutorial/second_attack_pointed", 0.3f);
     EXPECT_TRUE(player.CanSee("のファイアブレスLv.1が発動！")) << "the log holds nothing of the dragon break";
+    // The breath that the break's window promised has burnt the enemy front.
+    ExpectTheLastBlowToMoveTheScore(score);
+    EXPECT_LT(ClockLeft(), clockAtFirst) << "the loss time stands still";
     // The running break's countdown and badge stand where the first attack's arrow came down.
     EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
     ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton", "PlayerDragonName",
@@ -643,6 +700,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(hint.Intersect(Placement(*PointedSkill()).Bounds()).Empty()) << "the hint covers the pointed skill";
     const Rect screen{{0, 0}, {720, 1280}};
     EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max)) << "the hint runs off the screen";
+    const int left = ClockLeft();
+    EXPECT_EQ(player.Find("comboInfoLabel")->Get<Label>()->PlainText(),
+              Format("{0}分{1:00}秒以内に攻撃でコンボ発生！", left / 60, left % 60))
+        << "the skills' banner counts another time";
     player.Tap(skill->Label);
     EXPECT_FALSE(player.CanSee("矢印のところをタップしよう")) << "the hint outlives its wait";
     // The fairy cheers while the header counts up to the win.
@@ -650,6 +711,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // The header has counted up to the scripted win, and the player has spent the skill's AP twice.
     const auto shown = [](const char* id) { return World::Find(id)->Get<SpriteLabel>()->Text(); };
     EXPECT_EQ(shown("AsyncPlayerBP"), "659,923");
+    ExpectTheLastBlowToMoveTheScore(score);
+    // The battle's time is over, as the guide says.
+    EXPECT_EQ(ClockLeft(), 0);
     EXPECT_EQ(shown("AsyncEnemyBP"), "613,291");
     EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById("PlayerApValue")->Get<AsyncChanger>()->ValueInt(),
               100 - 2 * skill->Ap);

@@ -70,10 +70,16 @@ void ActionButtonsCtrl::AlwaysUpdate() {
   }
 }
 
+void ActionButtonsCtrl::ShowTutorialTimeLeft(int seconds) {
+  if (const auto label = AssaultButton->Find(TIME)) {
+    label->Get<Label>()->SetText(BattlePageWays::LossTimeText({.begun = true, .seconds = seconds}));
+  }
+}
+
 void ActionButtonsCtrl::ManualUpdateForTutorial(bool active, int comboCount) {
   Activate(AssaultButton, INFO, active);
   if (!active) return;
-  if (const auto label = AssaultButton->Find(TIME)) label->Get<Label>()->SetText(BattlePageWays::TUTORIAL_TIME_LEFT);
+  ShowTutorialTimeLeft(BattlePageWays::TutorialSecondsLeft());
   Activate(AssaultButton, BALLOON, true);
   Activate(AssaultButton, COUNT, true);
   countUp(AssaultButton, comboCount, DisplayOf(AssaultButton), false);

@@ -21,6 +21,8 @@ class ActionButtonsCtrl : public ActionButtonsCtrlBase {
   void Init() override;
   void AlwaysUpdate() override;
   void ManualUpdateForTutorial(bool active, int comboCount);
+  // The lesson's combo window, which ends with its loss time.
+  void ShowTutorialTimeLeft(int seconds);
 
  private:
   Wired<SceneObject> FrontRoot{this, "FrontRoot"};

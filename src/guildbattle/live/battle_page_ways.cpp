@@ -24,6 +24,10 @@ namespace olvane::BattlePageWays {
 namespace {
 
 constexpr char JOIN_EVENT[] = "join_guild_battle";
+constexpr int TUTORIAL_LOSS_SECONDS = 5 * 60;
+
+std::optional<DateTime> tutorialLossTimeStart;
+bool tutorialLossTimeOver = false;
 
 }  // namespace
 
@@ -36,6 +40,20 @@ std::optional<LossTimeShown> LossTime() {
   // Counted up to the whole second, as the combos' counters are: 0:00 only once it is over.
   const double left = (battle->EndAtWithLossTime() - now).TotalSeconds();
   return LossTimeShown{true, std::max(0, static_cast<int>(std::ceil(left)))};
+}
+
+void StartTutorialLossTime() {
+  tutorialLossTimeStart = Times::Now();
+  tutorialLossTimeOver = false;
+}
+
+void EndTutorialLossTime() { tutorialLossTimeOver = true; }
+
+int TutorialSecondsLeft() {
+  if (tutorialLossTimeOver) return 0;
+  if (!tutorialLossTimeStart) return TUTORIAL_LOSS_SECONDS;
+  const double left = TUTORIAL_LOSS_SECONDS - (Times::Now() - *tutorialLossTimeStart).TotalSeconds();
+  return std::clamp(static_cast<int>(std::ceil(left)), 0, TUTORIAL_LOSS_SECONDS);
 }
 
 std::string LossTimeText(LossTimeShown shown) {

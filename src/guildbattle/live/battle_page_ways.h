@@ -40,8 +40,12 @@ struct LossTimeShown {
 };
 std::optional<LossTimeShown> LossTime();
 std::string LossTimeText(LossTimeShown shown);
-// The time left that the battle lesson's scripted screen shows, on its combo's window and beside its loss time.
-inline constexpr char TUTORIAL_TIME_LEFT[] = "あと5:00";
+// The battle lesson's loss time, which its combo's window shares: five minutes that count down with the clock from
+// when its screen opens, over once its last blow has landed (the guide then says that the time is up). Whole seconds
+// left, counted up as the battle's are.
+void StartTutorialLossTime();
+void EndTutorialLossTime();
+int TutorialSecondsLeft();
 // How far the clock steps left to make room for it beside the time left.
 inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.

@@ -33,6 +33,7 @@ namespace olvane {
 namespace {
 
 constexpr int TUTORIAL_OWN_POINTS = 301923;
+constexpr float TUTORIAL_CLOCK_TICK = 0.2f;
 constexpr int TUTORIAL_ENEMY_POINTS = 613291;
 constexpr int TUTORIAL_COMBO = 74;
 constexpr int TUTORIAL_AP = 100;
@@ -74,6 +75,7 @@ Routine GuildBattlePage::Init(Params param) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   if (tutorial) {
     state->InitForTutorial();
+    BattlePageWays::StartTutorialLossTime();
     co_await Object()->Get<PlayerEnemiesCtrl>()->BeforeInitForTutorial();
     co_await BattleEffectLink::BeforeInitForTutorial(this);
   } else {
@@ -87,6 +89,21 @@ Routine GuildBattlePage::Init(Params param) {
     Object()->Get<HeaderCtrl>()->ManualUpdateForTutorial(TUTORIAL_OWN_POINTS, TUTORIAL_ENEMY_POINTS);
     Object()->Get<ActionButtonsCtrl>()->ManualUpdateForTutorial(true, TUTORIAL_COMBO);
     Object()->Get<PopupCtrl>()->ManualUpdateForTutorial(TUTORIAL_AP, TUTORIAL_USABLE);
+    TellTutorialTime();
+  }
+}
+
+Routine GuildBattlePage::TellTutorialTime() {
+  const Ref<HeaderCtrl> header = Object()->Get<HeaderCtrl>();
+  const Ref<ActionButtonsCtrl> buttons = Object()->Get<ActionButtonsCtrl>();
+  const Ref<PopupCtrl> popups = Object()->Get<PopupCtrl>();
+  for (int shown = -1;; co_await Seconds(TUTORIAL_CLOCK_TICK)) {
+    const int left = BattlePageWays::TutorialSecondsLeft();
+    if (left == shown) continue;
+    shown = left;
+    if (header) header->ShowTutorialTimeLeft(left);
+    if (buttons) buttons->ShowTutorialTimeLeft(left);
+    if (popups) popups->ShowTutorialTimeLeft(left);
   }
 }
 

@@ -25,6 +25,8 @@ class GuildBattlePage : public LiveBattlePage {
  private:
   Coroutine<bool> LeavesBeforeBattle(Data answer, ChangeParams param) override;
   void AlwaysUpdate() override;
+  // The lesson's clock, on every control that shows it.
+  Routine TellTutorialTime();
 
   mutable bool hurryBgmPlayed = false;
 };

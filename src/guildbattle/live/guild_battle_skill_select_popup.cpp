@@ -8,6 +8,7 @@
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/battle_effect_link.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
@@ -218,8 +219,13 @@ void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {
   }
   comboChanceBalloon->SetActive(true);
   chainChanceBalloon->SetActive(false);
-  comboInfoLabel->SetText(Format("[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！", 5, 0, "攻撃"));
+  ShowTutorialTimeLeft(BattlePageWays::TutorialSecondsLeft());
   comboInfoLabel->Object()->SetLocalX(BANNER_X_WITH_BALLOON);
+}
+
+void GuildBattleSkillSelectPopup::ShowTutorialTimeLeft(int seconds) {
+  comboInfoLabel->SetText(
+      Format("[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！", seconds / 60, seconds % 60, "攻撃"));
 }
 
 }  // namespace olvane

@@ -32,6 +32,8 @@ class GuildBattleSkillSelectPopup : public BattleSkillSelectPopup {
   void UpdateHeartInfo(bool isEnemy, bool emptyMain, bool emptySub, bool isActive, bool isEffective,
                        std::optional<TimeSpan> time);
   void ManualUpdateForTutorial(int usableNum);
+  // The lesson's combo window, in the banner over the skills.
+  void ShowTutorialTimeLeft(int seconds);
 
   static int getSkillState(const Rec<UserDeckSkill>& deckSkill);
 

@@ -93,11 +93,15 @@ void HeaderCtrl::ManualUpdateForTutorial(int playerBP, int enemyBP) {
   // The lesson's battle is in its loss time: beside it the time left that its combo's window counts, so that the
   // window's five minutes do not stand against a battle that seems over.
   TimeLossTimeAhead->Object()->SetActive(true);
-  TimeLossTimeAhead->SetText(BattlePageWays::TUTORIAL_TIME_LEFT);
+  ShowTutorialTimeLeft(BattlePageWays::TutorialSecondsLeft());
   TimeGroup->SetLocalX(BattlePageWays::LOSS_TIME_AHEAD_SHIFT);
   AsyncPlayerBP->SetValueLong(playerBP);
   AsyncEnemyBP->SetValueLong(enemyBP);
   UpdateGauges(playerBP, enemyBP, true);
+}
+
+void HeaderCtrl::ShowTutorialTimeLeft(int seconds) {
+  TimeLossTimeAhead->SetText(BattlePageWays::LossTimeText({.begun = true, .seconds = seconds}));
 }
 
 // Laid out again only when it changes: the clock is looked at on every tick.

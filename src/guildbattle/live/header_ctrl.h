@@ -25,6 +25,8 @@ class HeaderCtrl : public GuildBattleCtrlBase {
   void AlwaysUpdate() override;
   void SyncUpdate() override;
   void ManualUpdateForTutorial(int playerBP, int enemyBP);
+  // The lesson's loss time left, beside its marker.
+  void ShowTutorialTimeLeft(int seconds);
   std::int64_t currentPlayerBP() const;
   std::int64_t currentEnemyBP() const;
 

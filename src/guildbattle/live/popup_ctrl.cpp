@@ -188,6 +188,8 @@ void PopupCtrl::ManualUpdateForTutorial(int ap, int usableNum) {
   skillSelectPopup()->ManualUpdateForTutorial(usableNum);
 }
 
+void PopupCtrl::ShowTutorialTimeLeft(int seconds) { skillSelectPopup()->ShowTutorialTimeLeft(seconds); }
+
 void PopupCtrl::TestUsersApi() { GuildBattlesApi::Users(); }
 
 }  // namespace olvane

@@ -56,6 +56,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   void HideMemberListPopup() { AllPopupClose(); }
   void Skip3DEffect();
   void ManualUpdateForTutorial(int ap, int usableNum);
+  void ShowTutorialTimeLeft(int seconds);
   void TestUsersApi();
 
   Ref<GuildBattleSkillSelectPopup> skillSelectPopup();

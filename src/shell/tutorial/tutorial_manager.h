@@ -50,10 +50,15 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   static constexpr int FIRST_SKILL_COMBO_NUM = 75;
   static constexpr int FIRST_SKILL_COMBO_CUTIN_NUM = 5;
   static constexpr std::array ENEMY_HP_RATIOS_AFTER_FIRST_SKILL{0.6f, 0.7f, 0.85f, 0.65f, 1.0f};
-  static constexpr std::array SECOND_SKILL_DAMAGES{75300, 73500, 70200, 81000};
+  // The dragon break's fire breath burns the whole enemy front, as a break of its level does in a battle.
+  static constexpr std::array BREAK_DAMAGES{5712, 5488, 5630, 5570, 5600};
+  static constexpr int BREAK_PLAYER_BP_VALUE = 387923;
+  static constexpr int BREAK_ENEMY_BP_VALUE = 613291;
+  static constexpr std::array ENEMY_HP_RATIOS_AFTER_BREAK{0.45f, 0.55f, 0.7f, 0.5f, 0.85f};
+  static constexpr std::array SECOND_SKILL_DAMAGES{68300, 66500, 63200, 74000};
   static constexpr int SECOND_SKILL_COMBO_NUM = 76;
   static constexpr int SECOND_SKILL_COMBO_CUTIN_NUM = 5;
-  static constexpr std::array ENEMY_HP_RATIOS_AFTER_SECOND_SKILL{0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+  static constexpr std::array ENEMY_HP_RATIOS_AFTER_SECOND_SKILL{0.0f, 0.0f, 0.0f, 0.0f, 0.85f};
 
   // The scripted dragon battle.
   static std::int64_t DRAGON_BATTLE_BEAST_ID() { return IsNewUser() ? 30009 : 40135; }
@@ -133,5 +138,21 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   // Counts the sheet's answers, so that only the latest one takes its hint away.
   int offGuideTaps = 0;
 };
+
+// Each blow of the scripted battle moves the score by the damage that its log row tells.
+namespace tutorial_score {
+template <std::size_t N, class T>
+constexpr std::int64_t Sum(const std::array<T, N>& damages) {
+  std::int64_t sum = 0;
+  for (const T damage : damages) sum += damage;
+  return sum;
+}
+static_assert(TutorialManager::SECOND_PLAYER_BP_VALUE ==
+              TutorialManager::FIRST_PLAYER_BP_VALUE + Sum(TutorialManager::FIRST_SKILL_DAMAGES));
+static_assert(TutorialManager::BREAK_PLAYER_BP_VALUE ==
+              TutorialManager::SECOND_PLAYER_BP_VALUE + Sum(TutorialManager::BREAK_DAMAGES));
+static_assert(TutorialManager::THIRD_PLAYER_BP_VALUE ==
+              TutorialManager::BREAK_PLAYER_BP_VALUE + Sum(TutorialManager::SECOND_SKILL_DAMAGES));
+}  // namespace tutorial_score
 
 }  // namespace olvane

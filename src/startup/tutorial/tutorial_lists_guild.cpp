@@ -13,6 +13,7 @@
 #include "guildbattle/effect/effect_parameter.h"
 #include "guildbattle/live/action_buttons_ctrl.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/header_ctrl.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/player_enemies_ctrl.h"
@@ -103,9 +104,14 @@ std::vector<std::int64_t> Values(const std::array<int, N>& values) {
   return {values.begin(), values.end()};
 }
 
+// What a blow on the enemy front dealt, as the battle's rows tell it.
+std::string BurntText(std::int64_t total) {
+  return Format("敵前衛に合計{0}のダメージ！", Extentions::ToCommaString(total));
+}
+
 // The battle's log row of what the player did, as the battle writes a member's: the lesson's log showed nothing of it.
 void LogTheAction(GuildBattleLog::KIND kind, std::int64_t unitId, OptionalId skillId, std::string text,
-                  std::optional<int> combos = {}, OptionalId heartId = {}) {
+                  std::optional<int> combos = {}, OptionalId heartId = {}, std::optional<std::string> shortText = {}) {
   const Rec<User> me = User::Me();
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   if (!me || !state) return;
@@ -121,7 +127,7 @@ void LogTheAction(GuildBattleLog::KIND kind, std::int64_t unitId, OptionalId ski
     log.Combos = combos;
     log.DisplayCombo = combos.has_value();
     log.CreatedAt = Times::Now();
-    log.ShortText = text;
+    log.ShortText = shortText.value_or(text);
     log.Text = std::move(text);
   }));
   // The battle's own loops wait in the lesson: the row is taken at once.
@@ -157,10 +163,11 @@ Routine ScriptedAttack(Host host, bool second) {
   if (const Ref<BattleEffectCtrl> sequencer = BattleEffectCtrl::Find())
     co_await Ended(sequencer->startEffect(effect, {}));
   LogTheAction(GuildBattleLog::KIND::Assault, LeaderCardId(), skill ? OptionalId(skill->Id) : OptionalId(),
-               Format("敵前衛に合計{0}のダメージ！",
-                      Extentions::ToCommaString(std::accumulate(damages.begin(), damages.end(), std::int64_t{0}))),
+               BurntText(std::accumulate(damages.begin(), damages.end(), std::int64_t{0})),
                second ? TM::SECOND_SKILL_COMBO_NUM : TM::FIRST_SKILL_COMBO_NUM);
 
+  // The last blow lands as the lesson's loss time runs out: the guide says next that the battle's time is over.
+  if (second) BattlePageWays::EndTutorialLossTime();
   const int ap = FULL_AP - SkillAp() * (second ? 2 : 1);
   if (const Ref<HeaderCtrl> header = Battle<HeaderCtrl>()) {
     second ? header->ManualUpdateForTutorial(TM::THIRD_PLAYER_BP_VALUE, TM::THIRD_ENEMY_BP_VALUE)
@@ -201,10 +208,20 @@ Routine ReadyDragonBreak(Host host) {
 void InvokeDragonBreak(TM& manager) {
   const Rec<UserBeastHeart> heart = FirstDragonBreak();
   const auto done = [heart] {
+    // The breath burns the enemy front as it fires: its row tells the damage, by which the score and the enemies'
+    // gauges move, as a break's fire moves them in a battle.
+    const std::int64_t burnt = std::accumulate(TM::BREAK_DAMAGES.begin(), TM::BREAK_DAMAGES.end(), std::int64_t{0});
     if (heart && heart->Heart()) {
       const Rec<UserBeast> dragon = heart->UserBeast();
-      LogTheAction(GuildBattleLog::KIND::Heart, dragon ? dragon->BeastId : 0, {}, heart->Heart()->FlavorTextFire, {},
-                   heart->HeartId);
+      LogTheAction(GuildBattleLog::KIND::Heart, dragon ? dragon->BeastId : 0, {},
+                   Format("{0}\n{1}", heart->Heart()->FlavorTextFire, BurntText(burnt)), {}, heart->HeartId,
+                   BurntText(burnt));
+    }
+    if (const Ref<HeaderCtrl> header = Battle<HeaderCtrl>()) {
+      header->ManualUpdateForTutorial(TM::BREAK_PLAYER_BP_VALUE, TM::BREAK_ENEMY_BP_VALUE);
+    }
+    if (const Ref<PlayerEnemiesCtrl> enemies = Battle<PlayerEnemiesCtrl>()) {
+      enemies->ManualUpdateForTutorial(TM::ENEMY_HP_RATIOS_AFTER_BREAK);
     }
     if (const Ref<HeartCtrl> panel = Battle<HeartCtrl>()) panel->ManualUpdateForTutorial(false, heart);
     SetComboBlur(false);
