@@ -96,7 +96,17 @@ TEST_F(GuildBattlePrepareJourney, ARefusedMatchKeepsThePreviousPage) {
 }
 
 TEST_F(GuildBattlePrepareJourney, TheHistoryListsPastBattlesWithTheirDetails) {
-  StartGame().Tap("battleButton").Sees("1584").Tap("バトル履歴").Sees("最近の10試合");
+  StartGame().Tap("battleButton").Sees("1584").Tap("バトル履歴").Sees("HistoryHeading");
+  // The heading counts the battles that the list holds.
+  const auto rows = [&] {
+    std::size_t made = 0;
+    for (const Ref<SceneObject>& row : player.Find("HistoryTable")->Children())
+      made += row->FindDeep("BattleTitle") ? 1 : 0;
+    return made;
+  };
+  player.WaitFor(
+      [&] { return player.Find("HistoryHeading")->Get<Label>()->Text() == fmt::format("最近の{}試合", rows()); }, 5);
+  EXPECT_GT(rows(), 1u);
   // The last battle, a loss, left the rating that the grade panel shows; the win before it stood a step higher.
   EXPECT_EQ(player.Find(Target("myRatingLabel").In("HistoryTable"))->Get<Label>()->Text(), "1584");
   player.Sees("対戦相手：蒼穹騎士団").Sees("1600").Shot("guildbattle/history");
@@ -116,7 +126,7 @@ TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
   const std::string days = text("countDaysLabel");
   EXPECT_TRUE(days.find("(月)〜") != std::string::npos && days.ends_with("(日)")) << days;
   player.Shot("guild/info_term");
-  player.ScrollTo("バトル履歴").Tap(Target("バトル履歴").In("GuildInfoTable")).Sees("最近の10試合");
+  player.ScrollTo("バトル履歴").Tap(Target("バトル履歴").In("GuildInfoTable")).Sees("HistoryHeading");
   int counts[3] = {};  // wins, losses, draws of the term, which is this week
   for (const Ref<SceneObject>& row : player.Find("HistoryTable")->Children()) {
     const Ref<SceneObject> title = row->FindDeep("BattleTitle");
@@ -131,7 +141,7 @@ TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
 
 // From a battle's result the opponent's guild opens as any guild does, and the way back leads to the history.
 TEST_F(GuildBattlePrepareJourney, TheOpponentOfAPastBattleOpensItsGuild) {
-  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("最近の10試合");
+  StartGame().Tap("battleButton").Tap("バトル履歴").Sees("HistoryHeading");
   for (int row = 0; row < 10; ++row) {
     const std::string item = Format("21BattleResultItemCtrl_{0:000}", row);
     if (!player.CanSee(item)) break;
@@ -151,7 +161,7 @@ TEST_F(GuildBattlePrepareJourney, TheOpponentOfAPastBattleOpensItsGuild) {
     }
     EXPECT_EQ(std::ssize(shown), members);
     player.Back();
-    WaitForPage<GuildBattleHistoryPage>().Sees("最近の10試合");
+    WaitForPage<GuildBattleHistoryPage>().Sees("HistoryHeading");
   }
 }
 

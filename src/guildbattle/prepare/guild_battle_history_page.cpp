@@ -4,6 +4,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/arrangement.h"
 #include "engine/controls/table.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "guild/screens.h"
 #include "guildbattle/prepare/battle_result_items.h"
@@ -48,6 +49,8 @@ class GuildBattleHistoryPage : public GuildBasePage {
       bgHeight += static_cast<int>(row->BG->Size().y) + RESULT_MARGIN;
     };
     NoHistoryLabel->SetActive(histories.empty());
+    HistoryHeading->Object()->SetActive(!histories.empty());
+    HistoryHeading->SetText(fmt::format("最近の{}試合", histories.size()));
     RowFeed::Fill(this, histories.size(), MAX_HISTORY_ROWS, "The battle history", makeRow,
                   [this, empty = histories.empty()] {
                     HistoryGridBG->SetHeight(empty ? 300 : bgHeight + TABLE_HEAD_MARGIN);
@@ -65,6 +68,7 @@ class GuildBattleHistoryPage : public GuildBasePage {
   Wired<Table> BattleHistoryTable{this, "BattleHistoryTable"};
   Wired<Table> HistoryTable{this, "HistoryTable"};
   Wired<SceneObject> NoHistoryLabel{this, "NoHistoryLabel"};
+  Wired<Label> HistoryHeading{this, "HistoryHeading"};
   Wired<Sprite> HistoryGridBG{this, "HistoryGridBG"};
   Template BattleResultItemCtrlTemplate;
   int BgHeight = 0;
