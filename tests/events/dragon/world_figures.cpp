@@ -69,6 +69,18 @@ std::optional<std::int64_t> DayMissionFill(const Seen& seen) {
 
 // A reward for dragon points by its steps: the bar fills with the points gained since the step before, of those that
 // this step asks. A repeating reward shows no bar in the list.
+// The points of a point reward's step, or of the step before it, which its bar runs between.
+std::optional<std::int64_t> PointMissionEnd(const Seen& seen, bool goal) {
+  const Ref<DragonBattle::DragonBattleMissionListCtrl> entry = seen.Row<DragonBattle::DragonBattleMissionListCtrl>();
+  const Rec<DragonBattleReward> shown = entry ? entry->PointReward() : nullptr;
+  const server::Row* reward = shown ? seen.world["dragon_battle_rewards"].Find(shown->Id) : nullptr;
+  if (!reward || shown->IsUserLoop()) return std::nullopt;
+  if (goal) return (*reward)["point"].Int();
+  const server::Row* before = seen.world["dragon_battle_rewards"].FindBy(
+      {{"dragon_battle_term_id", (*reward)["dragon_battle_term_id"]}, {"step", (*reward)["step"].Int() - 1}});
+  return before ? (*before)["point"].Int() : 0;
+}
+
 std::optional<std::int64_t> PointMissionFill(const Seen& seen) {
   const Ref<DragonBattle::DragonBattleMissionListCtrl> entry = seen.Row<DragonBattle::DragonBattleMissionListCtrl>();
   const Rec<DragonBattleReward> shown = entry ? entry->PointReward() : nullptr;
@@ -98,6 +110,9 @@ WORLD_FIGURES {
       {"achievementBar", "ResultFlowPopup", DayMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
       {"achievementBar", "DragonBattleMissionListPopup", PointMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
       {"achievementBar", "ResultFlowPopup", PointMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
+      // The bar's ends name the steps that it runs between.
+      {"achievementFromLabel", "", [](const Seen& seen) { return PointMissionEnd(seen, false); }},
+      {"achievementToLabel", "", [](const Seen& seen) { return PointMissionEnd(seen, true); }},
       // A day mission's entry counts the dragons still to be felled; a mission done is taken off the player's list.
       {"dayAchievementAmount", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {

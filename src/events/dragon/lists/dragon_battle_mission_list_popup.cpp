@@ -120,8 +120,18 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   const int now = state ? state->DragonMissionP : 0;
   const int last = reward->GetLastGoaledRewardPoint(state);
   const int goal = reward->GetGoalPoint(state);
+  ShowBarEnds(last, goal);
   achievementBar->SetValue(
       goal > last ? std::clamp(static_cast<float>(now - last) / static_cast<float>(goal - last), 0.0f, 1.0f) : 1.0f);
+}
+
+void DragonBattleMissionListCtrl::ShowBarEnds(int last, int goal) {
+  const auto show = [](const Ref<Label>& label, int points) {
+    label->Object()->SetActive(true);
+    label->SetText(Format("{0:#,0}P", points));
+  };
+  show(achievementFromLabel, last);
+  show(achievementToLabel, goal);
 }
 
 void DragonBattleMissionListCtrl::viewPointAchivementBar(const ParamHash& param) {
@@ -133,6 +143,7 @@ void DragonBattleMissionListCtrl::viewPointAchivementBar(const ParamHash& param)
   const int last = reward->GetLastGoaledRewardPoint(before);
   const int goal = reward->GetGoalPoint(before);
   pointAchievementAmountLabel->SetText(Format("あと{0:#,0}P", std::max(0, goal - now)));
+  ShowBarEnds(last, goal);
   showAchivementBarAnimation(static_cast<float>(std::max(0, old - last)), static_cast<float>(now - last),
                              static_cast<float>(goal - last));
 }

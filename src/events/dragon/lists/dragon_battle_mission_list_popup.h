@@ -99,6 +99,9 @@ class DragonBattleMissionListCtrl : public Component {
   Wired<SceneObject> achievementRoot{this, "achievementRoot"};
   Wired<SceneObject> newMission{this, "newMission"};
   Wired<Bar> achievementBar{this, "achievementBar"};
+  Wired<Label> achievementFromLabel{this, "achievementFromLabel"};
+  Wired<Label> achievementToLabel{this, "achievementToLabel"};
+  void ShowBarEnds(int last, int goal);
 
   std::optional<ParamHash> missionParam;
   Rec<UserDragonBattleMission> userMission;
