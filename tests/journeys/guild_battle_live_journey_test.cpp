@@ -908,6 +908,34 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
   player.Shot("guildbattle/revived_by_itself");
 }
 
+// A blow that knocks the player out opens its row in the log, which says so.
+TEST_F(GuildBattleLiveJourney, TheRowOfTheBlowThatKnocksThePlayerOutSaysSo) {
+  server.PauseActors();
+  for (server::Row& seat : server["guild_battle_members"].All()) {
+    if (seat["index"].Int() < 5) seat["hp"] = 1;
+  }
+  EnterBattle().Wait(1);
+  const auto fainted = [&] {
+    for (const server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+      if (seat["hp"].Int() == 0) return true;
+    }
+    return false;
+  };
+  for (int step = 0; step < 200 && !fainted(); ++step) server.StepActors();
+  ASSERT_TRUE(fainted()) << "nobody struck the player";
+  const std::string line = server.Me()["label"].Text() + "は気絶した！";
+  player.WaitFor(
+      [&] {
+        for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+          const Ref<SceneObject> text = row->Object()->FindById("TextLabel");
+          if (text->ActiveSelf() && text->Get<Label>()->Text().find(line) != std::string::npos) return true;
+        }
+        return false;
+      },
+      15);
+  player.Shot("guildbattle/knocked_out_row");
+}
+
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
   MatesBreakTakesASub(server);
   for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
