@@ -631,6 +631,11 @@ class KilledJourney : public testing::Test {
            player.Tap("menuButton").Tap("フレンド").Tap("一括あいさつ").Tap("sortNameLabel");
            player.Tap(KsStrings::FAV_USER_SORT_ORDER_LOW_LOGIN);
          }},
+        {"the players last greeted", "HelloSelectIds",
+         [](Player& player) {
+           player.Tap("menuButton").Tap("フレンド").Tap("一括あいさつ").Tap(Target("checkbox").Nth(1));
+           player.Tap("あいさつする").Tap("閉じる");
+         }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
     };
