@@ -70,6 +70,9 @@ TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   EXPECT_EQ(sent.Field("number"), "2");
   EXPECT_EQ(sent.Field("want_back"), "1");
   player.Sees("3位で参加予定").ScrollTo("hopeBackChecked").Shot("guildbattle/prepare_tomorrow");
+  // Today's tab brings today's line back and puts tomorrow's away.
+  player.Tap("scheduleTodayTabCollider").DoesNotSee("3位で参加予定");
+  player.Tap("scheduleTommorowTabCollider").Sees("3位で参加予定");
 
   player.Tap("後衛希望設定").Sees("後衛希望設定").DoesNotSee("ON");
   player.Tap("hopeBackToggle1");
