@@ -71,9 +71,12 @@ TEST_F(Account, OnlyASuccessfulTransferReplacesTheKey) {
   const std::string ownKey = UserKeyUtil::UserKey();
   const std::string label = (*server["users"].Find(2))["label"].Text();
   EXPECT_TRUE(ApiCommon::HasError(Await(InitApi::Transfer("WRONG", label))));
-  server.Next("init/transfer").Replace({{"key", nullptr}});
-  EXPECT_ANY_THROW(Await(InitApi::Transfer("MINAMO22", label)));
-  EXPECT_EQ(UserKeyUtil::UserKey(), ownKey);
+  // Only a key of text replaces the player's own: none, a blank or a number would sign the game in as nobody.
+  for (const server::Value& key : {server::Value(nullptr), server::Value(""), server::Value(12345)}) {
+    server.Next("init/transfer").Replace({{"key", key}});
+    EXPECT_ANY_THROW(Await(InitApi::Transfer("MINAMO22", label)));
+    EXPECT_EQ(UserKeyUtil::UserKey(), ownKey);
+  }
 
   screens.events.clear();
   InitApi::Transfer("MINAMO22", label);
