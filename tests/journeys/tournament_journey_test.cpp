@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +16,7 @@
 #include "engine/world3d/particles.h"
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
+#include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "events/tournament/guild_tournament_battle_tournament_popup.h"
 #include "events/tournament/screens.h"
 #include "guild/screens.h"
@@ -61,9 +64,40 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   // Beside the old standings no badge tells of the new: the seventh there is the own guild, which went up.
   EXPECT_EQ(player.Find("Slot_07")->Find("guildLabel")->Get<Label>()->Text(), "暁の旅団");
   EXPECT_FALSE(player.Find("Slot_07")->Find("badgeBg")->ActiveInHierarchy());
-  // The own guild's place and rating change with the new standings, before the announcer has finished.
-  player.Tap("touchBlock").WaitFor("予選が終わるまではわかりません", 5);
-  player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); }).Wait(1);
+  // The own guild's place and rating change with the new standings, before the announcer has finished. Every frame of
+  // the flickering ratings lies between the rating a guild had and the one it has now: the own guild's between 1512.80
+  // and 1584.62, and each slot's that shows between those of the guild it now holds.
+  const auto between = [](const std::string& shown, const std::string& from, const std::string& to) {
+    const double value = std::stod(shown);
+    return std::min(std::stod(from), std::stod(to)) <= value && value <= std::max(std::stod(from), std::stod(to));
+  };
+  std::set<std::string> mine;
+  std::set<std::string> slots;
+  const Ref<SceneObject> top = World::FindComponent<GuildTournamentBattleTopQualifyingCtrl>()->Object();
+  const auto sample = [&] {
+    const Ref<Label> flicker = top->FindDeep("myRandomRatingLabel")->Get<Label>();
+    if (flicker->Object()->ActiveInHierarchy() && !flicker->Text().empty()) {
+      mine.insert(flicker->Text());
+      EXPECT_TRUE(between(flicker->Text(), "1512.80", "1584.62")) << flicker->Text();
+    }
+    for (int n = 1; n <= 8; ++n) {
+      const Ref<Label> rating = top->FindDeep(fmt::format("Slot_{:02}", n))->Find("randomRatingLabel")->Get<Label>();
+      if (!rating->Object()->ActiveInHierarchy() || !rating->Enabled() || rating->Text().empty()) continue;
+      const server::Row& standing = *server["tournament_standings"].FindBy({{"rank", n}});
+      slots.insert(rating->Text());
+      EXPECT_TRUE(between(rating->Text(), standing["before_rating"].Text(), standing["rating"].Text()))
+          << "Slot_0" << n << " " << rating->Text();
+    }
+  };
+  player.Tap("touchBlock");
+  for (int frame = 0; frame < 60 * 8 && !(top->FindDeep("textEndArrowObj")->ActiveInHierarchy() &&
+                                          player.CanSee("予選が終わるまではわかりません"));
+       ++frame) {
+    sample();
+    player.Wait(1.0f / 60);
+  }
+  EXPECT_GT(mine.size(), 3u) << "the own guild's rating flickers";
+  player.Wait(1);
   EXPECT_EQ(Text("myRankLabel"), "5");
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");
   EXPECT_TRUE(player.Find("Slot_05")->Find("badgeBg/Badge_0")->ActiveInHierarchy()) << "the own guild went up";

@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/world3d/particles.h"
+#include "events/tournament/tournament_helpers.h"
 #include "model/tournament/animation_state_key.h"
 #include "model/tournament/data_name.h"
 #include "model/tournament/top_qualifying_data.h"
@@ -96,12 +97,16 @@ Routine GuildTournamentBattleQualifyingResultCtrl::animatorCtrl() {
   ShowTouchBlock(false);
 }
 
+// Each row's rating flickers between the one its guild had before the last battle and the one it has now.
 Routine GuildTournamentBattleQualifyingResultCtrl::randomRatingImpl(float timer) {
   std::mt19937 random{std::random_device{}()};
+  const auto& current = topQualifyingData->CurrentGuildInfos;
   while (timer > 0) {
-    for (const auto& label : glowRateLabels) {
-      label->SetText(Format(FORMAT_RANDOM_RATING, std::uniform_int_distribution(1000, 3000)(random),
-                            std::uniform_int_distribution(10, 99)(random)));
+    for (std::size_t k = 0; k < glowRateLabels.size(); ++k) {
+      const bool filled = k < current.size() && current[k];
+      glowRateLabels[k]->SetText(
+          filled ? FlickerRating(random, current[k]->DecimalBeforeRatingForDisplay, current[k]->DecimalRatingForDisplay)
+                 : FlickerRating(random, "", ""));
     }
     co_await NextFrame();
     timer -= Clock::DeltaTime();

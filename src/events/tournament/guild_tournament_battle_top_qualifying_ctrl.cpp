@@ -14,6 +14,7 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/world3d/particles.h"
+#include "events/tournament/tournament_helpers.h"
 #include "framework/ks_const.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
@@ -48,16 +49,6 @@ constexpr float RANDOM_RATING_TIME = 5.0f;
 std::string RankText(int rank) { return rank == 0 ? RatingSetting::KEY_RATING_RANK_NONE : std::to_string(rank); }
 
 std::string DateKey(DateTime date) { return date.Date().ToString("yyyy-MM-dd"); }
-
-void OpenWebPage(const std::string& url, bool withBgm) {
-  PageManager::GoScene<WebViewPage>({.url = url, .bgm = withBgm ? AudioManager::CurrenBGMName() : std::string()},
-                                    {.refreshType = REFRESH_TYPE::ForcePage});
-}
-
-std::string RandomRating(std::mt19937& random) {
-  return Format(FORMAT_RANDOM_RATING, std::uniform_int_distribution(1000, 3000)(random),
-                std::uniform_int_distribution(10, 99)(random));
-}
 
 }  // namespace
 
@@ -254,10 +245,17 @@ Routine GuildTournamentBattleTopQualifyingCtrl::myGuildRankChangeImpl() {
                         [this](std::int64_t value) { myIncrementRankLabel->SetText(std::to_string(value)); });
 }
 
+// Each slot's rating flickers between the one its new guild had before the battle and the one it has now.
 Routine GuildTournamentBattleTopQualifyingCtrl::randomRatingImpl(float timer) {
   std::mt19937 random{std::random_device{}()};
+  const auto& current = topQualifyingData->CurrentGuildInfos;
   while (timer > 0) {
-    for (Slot& slot : slots) slot.randomRatingLabel->SetText(RandomRating(random));
+    for (int n = 0; n < GUILD_COUNT; ++n) {
+      const bool filled = n < std::ssize(current) && current[n];
+      slots[n].randomRatingLabel->SetText(
+          filled ? FlickerRating(random, current[n]->DecimalBeforeRatingForDisplay, current[n]->DecimalRatingForDisplay)
+                 : FlickerRating(random, "", ""));
+    }
     co_await NextFrame();
     timer -= Clock::DeltaTime();
   }
@@ -265,8 +263,11 @@ Routine GuildTournamentBattleTopQualifyingCtrl::randomRatingImpl(float timer) {
 
 Routine GuildTournamentBattleTopQualifyingCtrl::myRandomRatingImpl(float timer) {
   std::mt19937 random{std::random_device{}()};
+  const Rec<Guild> guild = User::Me()->JoinedGuild();
   while (timer > 0) {
-    myRandomRatingLabel->SetText(RandomRating(random));
+    myRandomRatingLabel->SetText(
+        guild ? FlickerRating(random, guild->DecimalBeforeRatingForDisplay, guild->DecimalRatingForDisplay)
+              : FlickerRating(random, "", ""));
     co_await NextFrame();
     timer -= Clock::DeltaTime();
   }

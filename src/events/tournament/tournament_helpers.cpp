@@ -1,10 +1,15 @@
 #include "events/tournament/tournament_helpers.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "assets/image_download_manager.h"
 #include "base/params.h"
 #include "base/sequences.h"
+#include "base/text.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/tournament/screens.h"
@@ -100,6 +105,26 @@ void LoadRewardIcon(const Ref<Picture>& target) {
 
 void NameRewardItem(const Ref<Label>& target) {
   if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID)) target->SetText(item->Label);
+}
+
+std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to) {
+  // Ratings are shown to the hundredth, and drawn in hundredths.
+  const auto hundredths = [](std::string_view text) -> std::optional<std::int64_t> {
+    const std::optional<double> rating = TryParseDouble(text);
+    if (!rating || !std::isfinite(*rating) || *rating < 0 || *rating > 1e12) return std::nullopt;
+    return std::llround(*rating * 100);
+  };
+  std::optional<std::int64_t> low = hundredths(from);
+  std::optional<std::int64_t> high = hundredths(to);
+  if (!low) low = high;
+  if (!high) high = low;
+  if (!low) {
+    return fmt::format("{}.{}", std::uniform_int_distribution(1000, 3000)(random),
+                       std::uniform_int_distribution(10, 99)(random));
+  }
+  if (*low > *high) std::swap(low, high);
+  const std::int64_t drawn = std::uniform_int_distribution<std::int64_t>(*low, *high)(random);
+  return fmt::format("{}.{:02}", drawn / 100, drawn % 100);
 }
 
 }  // namespace olvane::TournamentBattle

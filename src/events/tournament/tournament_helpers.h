@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/rec.h"
@@ -43,6 +45,10 @@ void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target);
 void LoadRewardIcon(const Ref<Picture>& target);
 // The reward item's name, so that a count of it says what it counts.
 void NameRewardItem(const Ref<Label>& target);
+// A rating for one frame of a guild's flickering rating, "1540.07": drawn between the rating the guild had and the one
+// it has now, so that the flicker never shows a figure beyond either. Without either, it is drawn from 1000.10 to
+// 3000.99.
+std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to);
 
 }  // namespace TournamentBattle
 }  // namespace olvane
