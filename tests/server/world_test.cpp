@@ -314,9 +314,10 @@ TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
   }
 }
 
-// The two sides of a battle that is still to be fought show their members side by side (their front lines, their log
-// and its faces), and no member wears the face of one on the other side: a face is the picture of a member's leader
-// card, and two evolutions of one unit share it.
+// The two sides of a battle show their members side by side: one still to be fought in its front lines, its log and
+// its faces; one fought in the records of either guild, and in a featured guild's card beside the guild it last met,
+// its MVPs. No member wears the face of one on the other side: a face is the picture of a member's leader card, and
+// two evolutions of one unit share it.
 TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
   const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
   std::vector<std::string> worlds{""};
@@ -325,19 +326,30 @@ TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
   }
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
+    // Each battle by its two sides.
+    std::map<std::string, std::set<std::int64_t>> sides;
     for (const Row& battle : world["guild_battles"].All()) {
       if (battle["totaled"].Bool() || battle["cancelled"].Bool()) continue;
+      for (const Row& match : world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}})) {
+        sides[fmt::format("battle {}", battle.Id())].insert(match["guild_id"].Int());
+      }
+    }
+    for (const Row& fought : world["guild_battle_histories"].All()) {
+      sides[fmt::format("the record of battle {}", fought["guild_battle_id"].Int())].insert(
+          {fought["guild_id"].Int(), fought["enemy_guild_id"].Int()});
+    }
+    for (const auto& [battle, guilds] : sides) {
       // Each face by the guild that shows it.
       std::map<std::int64_t, std::set<std::int64_t>> guildsByFace;
-      for (const Row& match : world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}})) {
-        for (const Row& member : world["guild_users"].Where({{"guild_id", match["guild_id"]}})) {
+      for (const std::int64_t guild : guilds) {
+        for (const Row& member : world["guild_users"].Where({{"guild_id", guild}})) {
           const Row* card = world["cards"].Find(member["leader_card_id"]);
-          if (card) guildsByFace[(*card)["image_number"].Int()].insert(match["guild_id"].Int());
+          if (card) guildsByFace[(*card)["image_number"].Int()].insert(guild);
         }
       }
-      for (const auto& [face, guilds] : guildsByFace) {
-        EXPECT_EQ(guilds.size(), 1u) << (name.empty() ? "default" : name) << ", battle " << battle.Id() << ": face "
-                                     << face << " is worn on both sides";
+      for (const auto& [face, wearers] : guildsByFace) {
+        EXPECT_EQ(wearers.size(), 1u) << (name.empty() ? "default" : name) << ", " << battle << ": face " << face
+                                      << " is worn on both sides";
       }
     }
   }
