@@ -138,6 +138,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
 
   // With `readsTheTerms`, the player reads the terms between typing the name and agreeing, and finds the name kept.
   void PlayFromTheOpening(const std::string& name, bool readsTheTerms = false) {
+    PlayToTheFirstUnit();
+    ReadUntilPage(ScreenOf<UserRegisterPage>::PATH);
+    player.Type("input", name);
+    if (readsTheTerms) {
+      player.Tap("利用規約を読む");
+      WaitForPage<AgreementsPage>().Tap("もどる");
+      WaitForPage<UserRegisterPage>().Sees(name);
+    }
+    player.Tap("利用規約に同意する").Tap("登録する");
+    player.WaitFor([&] { return server.Count("init/register_user_label_and_invite_code") == 1; });
+    player.WaitFor([] {
+      return Setting::User::ExistsTutorialProgress() &&
+             Setting::User::TutorialProgress() == static_cast<int>(TutorialProgress::NameRegister);
+    });
+  }
+
+  // From the opening to the guide's words over the first unit drawn, the last before the name.
+  void PlayToTheFirstUnit() {
     ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH).Shot("tutorial/arena", 3);
     ReadUntilPage(ScreenOf<GachaEffectPage>::PATH);
     // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and
@@ -159,19 +177,6 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return player.CanSee("最初の仲間です"); }, "the first unit named")
         .Shot("tutorial/first_unit_named");
     EXPECT_FALSE(player.CanSee("タップで次へ")) << "the draw's prompt shows beside the guide's";
-    ReadUntilPage(ScreenOf<UserRegisterPage>::PATH);
-    player.Type("input", name);
-    if (readsTheTerms) {
-      player.Tap("利用規約を読む");
-      WaitForPage<AgreementsPage>().Tap("もどる");
-      WaitForPage<UserRegisterPage>().Sees(name);
-    }
-    player.Tap("利用規約に同意する").Tap("登録する");
-    player.WaitFor([&] { return server.Count("init/register_user_label_and_invite_code") == 1; });
-    player.WaitFor([] {
-      return Setting::User::ExistsTutorialProgress() &&
-             Setting::User::TutorialProgress() == static_cast<int>(TutorialProgress::NameRegister);
-    });
   }
 
   server::Row& Newcomer() { return server["users"].All().back(); }
@@ -957,6 +962,25 @@ TEST_F(TutorialPlayJourney, AQuitAfterTheNameComesBackToItWithoutTheOpening) {
   EXPECT_EQ(World::FindComponent<Input>()->Value().Typed(), "ナツ") << "the page behind the greeting shows the name";
   player.Back().Sees("バックキーが使用できない画面です");
   EXPECT_TRUE(PageManager::IsCurrentPage<UserRegisterPage>());
+}
+
+// The guide's last lines before the name are tapped away at a player's steady beat, which goes on a moment as the
+// name's page comes: those taps land where her words stood, on the terms' box, and leave it as it was. A tap once the
+// page has stood ticks it.
+TEST_F(TutorialPlayJourney, TapsMeantForTheGuidesLastLinesLeaveTheTermsAsTheyWere) {
+  player.Tap("startButton");
+  WaitForPage<TutorialPage>();
+  PlayToTheFirstUnit();
+  ReadUntil([this] { return player.CanSee("利用規約に同意する"); }, "the name's page");
+  const Ref<SceneObject> box = World::Find("checkSprite");
+  ASSERT_TRUE(box);
+  const Vec2 at = Placement(*player.Find("利用規約に同意する")).Bounds().Center();
+  for (int tap = 1; tap <= 4; ++tap) {
+    player.TapAt(at).Wait(0.25f);
+    EXPECT_FALSE(box->Get<Sprite>()->Enabled()) << "tap " << tap << " of the lines' beat ticked the terms";
+  }
+  player.Tap("利用規約に同意する");
+  EXPECT_TRUE(box->Get<Sprite>()->Enabled()) << "a tap once the page stands";
 }
 
 // Dragon battles are off: from the field the tutorial goes on to the scripted guild battle, its result, a guild

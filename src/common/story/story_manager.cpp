@@ -84,6 +84,11 @@ Routine StoryManager::GiveBackThePage(float seconds) {
   co_await Seconds(seconds + TAPS_PAST_A_PRODUCTION_SECONDS);
 }
 
+Routine StoryManager::HoldTapsAsThePageComes() {
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
+  co_await Seconds(TAPS_PAST_A_PRODUCTION_SECONDS);
+}
+
 Routine StoryManager::PlayEntry(Story story) {
   storyViewer->Show();
   return story._IsMiniTutorialLast ? PlayInfo(std::move(story)) : PlayLine(std::move(story));

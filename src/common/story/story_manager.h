@@ -23,6 +23,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
   // What an announcer's production does as it gives the page back: its header and footer slide in over `seconds`,
   // where her words stood, and the page takes no tap until it has stood whole for that beat.
   static Routine GiveBackThePage(float seconds);
+  // What a change of page does that lines lead to, as the player taps them away: the page that comes takes no tap
+  // until it has stood for that beat, since the taps of it were meant for the words that stood where its controls are.
+  static Routine HoldTapsAsThePageComes();
 
   static Routine StartStories(std::vector<Story> stories);
   // Leaves the overlay as the line dressed it.

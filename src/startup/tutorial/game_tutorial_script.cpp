@@ -61,7 +61,11 @@ void TalkUnseen(TutorialSteps& steps, std::vector<Line> lines, Hides hides, int 
 
 TutorialData GoTo(std::string scene, std::string page, Params param) {
   return {TutorialData::TutorialType::WaitAction, [scene, page, param](TutorialManager& manager) {
-            manager.changeScene(scene, page, param, [] { TutorialManager::Instance()->FinishWaitingAction(); });
+            // The guide's lines before it are tapped away at a beat that goes on as the page comes.
+            manager.changeScene(scene, page, param, [] {
+              StoryManager::HoldTapsAsThePageComes();
+              TutorialManager::Instance()->FinishWaitingAction();
+            });
           }};
 }
 
