@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <ranges>
+
 #include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/render/atlas.h"
@@ -142,6 +145,12 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   // Under what it brought, how this battle went (a chase's earlier battles are not in it): the damage that the dragon
   // took, which is no more than the HP it had.
   player.Sees("今回のバトル");
+  // It follows the tiles' last row, with no empty band where the room holds more rows than the battle brought.
+  const std::vector<Ref<SceneObject>> tiles = player.Find("rewardGrid")->Children();
+  ASSERT_FALSE(tiles.empty());
+  const float lastRowBottom =
+      std::ranges::min(tiles | std::views::transform([](const auto& tile) { return Placement(*tile).Bounds().min.y; }));
+  EXPECT_LT(lastRowBottom - Placement(*player.Find("今回のバトル")).Bounds().max.y, 60) << "a band between them";
   const std::int64_t taken = server["user_dragons"].At(dragonRow)["_taken"].Int();
   EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", taken));
   EXPECT_EQ(taken, std::min<std::int64_t>(page->TotalDamage(), server["user_dragons"].At(dragonRow)["max_hp"].Int()));

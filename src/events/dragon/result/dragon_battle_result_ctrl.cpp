@@ -128,6 +128,11 @@ void DragonBattleResultCtrl::ShowRewardItems(const RecList<DefeatReward>& reward
   const std::size_t tiles = dropsShown + rewardsShown;
   RowFeed::Fill(this, tiles, tiles, "A dragon battle's result", makeTile, [this] { rewardGrid->Reposition(); });
   rewardGrid->Object()->SetActive(true);
+  // The summary follows the last row of tiles, with no empty band where rows are missing.
+  const int rows = std::min(TILE_ROWS_IN_ROOM, static_cast<int>((tiles + TILES_A_ROW - 1) / TILES_A_ROW));
+  if (!summaryUnderFullRows) summaryUnderFullRows = battleSummary->LocalPosition().y;
+  battleSummary->SetLocalY(*summaryUnderFullRows +
+                           static_cast<float>(TILE_ROWS_IN_ROOM - rows) * rewardGrid->CellSize().y);
 }
 
 void DragonBattleResultCtrl::ShowMissions(int missionPoint, Rec<DragonBattleReward> reward,

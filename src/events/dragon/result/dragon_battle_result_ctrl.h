@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/color.h"
@@ -45,6 +46,8 @@ class DragonBattleResultCtrl : public Component {
   void ShowRewardItems(const RecList<DefeatReward>& rewards, const RecList<DragonDrop>& drops);
   // Of the drops, and of the rewards, that the result shows.
   static constexpr std::size_t MAX_TILES = 30;
+  // The rows of tiles that the room under the figures holds, of so many tiles each.
+  static constexpr int TILE_ROWS_IN_ROOM = 2, TILES_A_ROW = 4;
   void ShowMissionsRoot();
   void ShowMissions(int missionPoint, Rec<DragonBattleReward> reward, Rec<DragonBattleMission> dayMission,
                     Rec<UserDragonBattle> before);
@@ -69,6 +72,9 @@ class DragonBattleResultCtrl : public Component {
   Wired<Label> totalDamageLabel{this, "totalDamageLabel"};
   Wired<Label> maxChainLabel{this, "maxChainLabel"};
   Wired<Grid> rewardGrid{this, "rewardGrid"};
+  Wired<SceneObject> battleSummary{this, "battleSummary"};
+  // Where the summary stands under a room of full rows.
+  std::optional<float> summaryUnderFullRows;
   Template dragonBattleResultItemCtrlPrefab;
   Wired<Label> missionPointLabel{this, "missionPointLabel"};
   Wired<DragonBattleMissionListCtrl> pointMissionCtrl{this, "pointMissionCtrl"};
