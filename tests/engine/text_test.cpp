@@ -42,6 +42,7 @@ TEST(TextLayout, BreaksLinesByTheJapaneseRules) {
       {"あいう「え」", "あいう|「え」"},
       {"あいう1,200個", "あいう|1,200個"},
       {"Orb and  Dragon", "Orb and|Dragon"},
+      {"Take the orb", "Take|the orb"},
       {"あ\n\nい\n", "あ||い|"},
       {"あいうえ\nお", "あいうえ|お"},
       {"！！！！！", "！！！！|！"},

@@ -55,6 +55,7 @@ TEST_F(ApiForms, UnitsAndDecks) {
       {CardsApi::Powerup(1, {11, 12}),
        "cards/powerup?powerup_user_card_id=1&feed_user_card_ids[]=11&feed_user_card_ids[]=12"},
       {CardsApi::CardTurnOffLock(1), "cards/toggle_lock?user_card_id=1&lock=0"},
+      {BeastsApi::BeastTurnOffLock(2), "beasts/toggle_lock?user_beast_id=2&lock=0"},
       {CardsApi::FeedSelect(1, 20),
        "cards/feed_select2?user_card_id=1&has_front_skill=1&has_back_skill=1&has_reactive_skill=1&level1_only=0"
        "&include_evolved=0&include_none_skill=0&max_cost=15&rarity_n=1&rarity_r=1&rarity_sr=1&rarity_ur=1"
