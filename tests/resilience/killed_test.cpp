@@ -37,6 +37,7 @@
 #include "shell/pickers/screens.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "tests/resilience/device_values.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/downloads.h"
@@ -127,37 +128,6 @@ std::string StoredPreference(const std::string& key) {
   return value;
 }
 
-// Every value that the device keeps in the data folder, the preferences' and the save file's, by file and key: its
-// type and its bytes. Read beside the running game without writing.
-using DeviceValues = std::map<std::string, std::string>;
-
-DeviceValues KeptOnTheDevice() {
-  DeviceValues values;
-  for (const char* file : {"preferences.db", "save.db"}) {
-    sqlite3* db = nullptr;
-    const std::string path = (PrivateDataFolder() / file).string();
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-      sqlite3_busy_timeout(db, 250);
-      sqlite3_stmt* query = nullptr;
-      if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM entries", -1, &query, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(query) == SQLITE_ROW) {
-          const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-          const auto* bytes = static_cast<const char*>(sqlite3_column_blob(query, 2));
-          values[std::string(file) + " " + (key ? key : "")] =
-              std::to_string(sqlite3_column_int(query, 1)) + ":" +
-              std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(query, 2)));
-        }
-      }
-      sqlite3_finalize(query);
-    }
-    sqlite3_close(db);
-  }
-  return values;
-}
-
-// The values that every answer may write anew: the tables that the server sent, and their versions.
-bool IsTheServers(const std::string& key) { return key.starts_with("save.db model_") || key == "save.db versions"; }
-
 // The values that play moves on, which a start may find changed but never gone: the marks of what the player has
 // read of the home's guild chat and of a battle's log and messages, when the battle's AP last came back, the mates
 // whose dragon breaks it has shown, and the local notifications that each start schedules anew.
@@ -215,7 +185,9 @@ class ChoosingPlayer : public JourneyTest {
         const auto was = before.find(key);
         if (was == before.end() || was->second != value) chosen[key] = value;
       }
-      const std::string key = kept.starts_with("save.db ") ? std::string(kept) : "preferences.db " + std::string(kept);
+      const std::string key = DeviceKey(kept);
+      EXPECT_TRUE(IsChosenOnAScreen(key))
+          << what << " is chosen under " << key << ", which CHOSEN_ON_SCREENS does not name";
       const auto was = before.find(key), now = after.find(key);
       EXPECT_TRUE(now != after.end() && (was == before.end() || was->second != now->second))
           << "the device does not keep " << what << ", chosen on its screen, under " << kept
@@ -666,6 +638,13 @@ class KilledJourney : public testing::Test {
         {"the raid's call to all", "RaidEvent.SavedBattleSupportAllCheck",
          [&](Player& player) { callsForHelp(player, "すべてのプレイヤー"); }},
     };
+    // Each value that the list names as chosen on a screen is chosen here, the raid's in the raid's world.
+    for (const std::string_view listed : CHOSEN_ON_SCREENS) {
+      if (listed.starts_with("preferences.db RaidEvent.") && scenario != "raid") continue;
+      const auto isIt = [&](const ChoosingPlayer::Choice& choice) { return DeviceKey(choice.key) == listed; };
+      EXPECT_TRUE(std::ranges::any_of(choices, isIt) || std::ranges::any_of(raidChoices, isIt))
+          << listed << " is named as chosen on a screen, and no choice of the kills chooses it";
+    }
     const std::filesystem::path own = Paths::Data();
     DeviceValues chosen;
     // What this test has opened of its own device, the preferences among it, is let go of first.

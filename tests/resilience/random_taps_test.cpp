@@ -22,6 +22,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/resilience/device_values.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
@@ -444,6 +445,8 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     for (const std::string& way : entryWays) takenByEntries << way << "\n";
     std::ofstream played(ReachFolder() / (RunName(GetParam()) + ".steps.txt"));
     for (const std::string& step : steps) played << step << "\n";
+    std::ofstream device(ReachFolder() / (RunName(GetParam()) + ".device.txt"));
+    for (const auto& [key, value] : KeptOnTheDevice()) device << key << "\n";
     // They are this run's, not a journey's.
     ways.clear();
     std::cout << "reached " << reached.size() << " pages\n";
@@ -793,6 +796,56 @@ TEST(RandomTapsReachAfterAll, EveryPageWhereAStretchBeginsIsReached) {
                                         << (shown.contains(page) ? ", only by the test's moves" : "");
   }
   if (IsFullRun()) EXPECT_THAT(missed, testing::IsEmpty()) << "pages that a player reaches and no random tap did";
+}
+
+// Keys of the device, each by itself or by the start of keys that ends in "*", with what it is, a line each of a list
+// beside the ways: device_marks.txt, what the game writes by itself, and settings_not_chosen_yet.txt, a player's
+// choices that the kills do not make yet.
+std::vector<std::pair<std::string, std::string>> DeviceKeys(const char* list) {
+  std::vector<std::pair<std::string, std::string>> marks;
+  std::ifstream in(WaysToTake().parent_path() / list);
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t tab = line.find('\t');
+    if (line.empty() || line.starts_with('#')) continue;
+    marks.emplace_back(line.substr(0, tab), tab == line.npos ? "" : line.substr(tab + 1));
+  }
+  return marks;
+}
+
+// Once every random tap of this form has played: each value that the taps left on the device is the server's, a choice
+// of a screen that the kills choose on it before their first start, or a mark that the game writes by itself and that
+// says why, so that a setting offered by a new screen reaches the kills, which hold it to the device.
+TEST(RandomTapsReachAfterAll, EveryValueLeftOnTheDeviceIsChosenByTheKillsOrTheGamesOwn) {
+  std::map<std::string, std::string> left;
+  for (const auto& run : Runs()) {
+    const std::filesystem::path file = ReachFolder() / (RunName(run) + ".device.txt");
+    if (!std::filesystem::exists(file) || !IsOfThisRun(file))
+      GTEST_SKIP() << RunName(run) << " has not played in this run";
+    std::ifstream in(file);
+    for (std::string key; std::getline(in, key);) left.try_emplace(key, RunName(run));
+  }
+  const auto marks = DeviceKeys("device_marks.txt"), notYet = DeviceKeys("settings_not_chosen_yet.txt");
+  for (const auto& [key, why] : marks) EXPECT_FALSE(why.empty()) << key << " in device_marks.txt says not why";
+  const auto isIn = [](const std::vector<std::pair<std::string, std::string>>& list, const std::string& key) {
+    return std::ranges::any_of(list, [&](const auto& line) {
+      return line.first.ends_with('*') ? key.starts_with(line.first.substr(0, line.first.size() - 1))
+                                       : key == line.first;
+    });
+  };
+  std::vector<std::string> unchosen;
+  for (const auto& [key, run] : left) {
+    if (IsTheServers(key) || IsChosenOnAScreen(key) || isIn(marks, key)) continue;
+    if (isIn(notYet, key)) {
+      unchosen.push_back(key);
+      continue;
+    }
+    ADD_FAILURE() << "the random taps left " << key << " on the device (first in " << run
+                  << "): a value that a screen lets the player choose is chosen by the kills on that screen and named "
+                     "in CHOSEN_ON_SCREENS (tests/resilience/device_values.h); one that the game writes by itself "
+                     "says why in tests/resilience/device_marks.txt";
+  }
+  std::cout << "values that a screen lets the player choose and the kills do not choose yet: " << unchosen.size()
+            << "\n  " << Join("\n  ", unchosen) << "\n";
 }
 
 }  // namespace
