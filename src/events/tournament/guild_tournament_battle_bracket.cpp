@@ -99,7 +99,7 @@ Routine GuildTournamentBattleQualifyingResultCtrl::animatorCtrl() {
 
 // Each row's rating flickers between the one its guild had before the last battle and the one it has now.
 Routine GuildTournamentBattleQualifyingResultCtrl::randomRatingImpl(float timer) {
-  std::mt19937 random{std::random_device{}()};
+  std::mt19937 random = FlickerStream();
   const auto& current = topQualifyingData->CurrentGuildInfos;
   while (timer > 0) {
     for (std::size_t k = 0; k < glowRateLabels.size(); ++k) {

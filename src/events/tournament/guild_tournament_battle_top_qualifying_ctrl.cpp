@@ -247,7 +247,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::myGuildRankChangeImpl() {
 
 // Each slot's rating flickers between the one its new guild had before the battle and the one it has now.
 Routine GuildTournamentBattleTopQualifyingCtrl::randomRatingImpl(float timer) {
-  std::mt19937 random{std::random_device{}()};
+  std::mt19937 random = FlickerStream();
   const auto& current = topQualifyingData->CurrentGuildInfos;
   while (timer > 0) {
     for (int n = 0; n < GUILD_COUNT; ++n) {
@@ -262,7 +262,7 @@ Routine GuildTournamentBattleTopQualifyingCtrl::randomRatingImpl(float timer) {
 }
 
 Routine GuildTournamentBattleTopQualifyingCtrl::myRandomRatingImpl(float timer) {
-  std::mt19937 random{std::random_device{}()};
+  std::mt19937 random = FlickerStream();
   const Rec<Guild> guild = User::Me()->JoinedGuild();
   while (timer > 0) {
     myRandomRatingLabel->SetText(

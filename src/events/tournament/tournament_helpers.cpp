@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "assets/image_download_manager.h"
 #include "base/params.h"
+#include "base/random.h"
 #include "base/sequences.h"
 #include "base/text.h"
 #include "engine/widgets/label.h"
@@ -105,6 +107,10 @@ void LoadRewardIcon(const Ref<Picture>& target) {
 
 void NameRewardItem(const Ref<Label>& target) {
   if (const Rec<Item> item = Item::Find(REWARD_ITEM_ID)) target->SetText(item->Label);
+}
+
+std::mt19937 FlickerStream() {
+  return std::mt19937{static_cast<std::mt19937::result_type>(Random::Range(0, std::numeric_limits<int>::max()))};
 }
 
 std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to) {

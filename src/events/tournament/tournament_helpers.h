@@ -49,6 +49,8 @@ void NameRewardItem(const Ref<Label>& target);
 // it has now, so that the flicker never shows a figure beyond either. Without either, it is drawn from 1000.10 to
 // 3000.99.
 std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to);
+// The draws of one flicker, seeded from the game's shared randomness, so that a run seeded alike flickers alike.
+std::mt19937 FlickerStream();
 
 }  // namespace TournamentBattle
 }  // namespace olvane
