@@ -246,5 +246,28 @@ TEST_F(ApiForms, Account) {
   });
 }
 
+// The requests that the player did not ask for, or whose callers tell of a failure in their own way (a battle's result
+// offers to be sent again, the scout's encounter leads back), fail without the road's alert; the others alert.
+TEST_F(ApiForms, OnlyTheQuietRequestsFailWithoutAnAlert) {
+  SignIn();
+  const struct {
+    const char* path;
+    Request (*send)();
+    bool alerts;
+  } cases[] = {
+      {"init/resume", [] { return InitApi::CatchUp(); }, false},
+      {"dragon_battles/attack_dragon", [] { return DragonBattleApi::AttackDragon("token"); }, false},
+      {"scout/encounter", [] { return ScoutApi::Encounter(); }, false},
+      {"purchases/transactions", [] { return PurchasesApi::Transactions(); }, false},
+      {"init/resume", [] { return InitApi::Resume(); }, true},
+  };
+  for (const auto& one : cases) {
+    screens.events.clear();
+    server.Next(one.path).Drop();
+    Await(one.send());
+    EXPECT_EQ(!screens.events.empty(), one.alerts) << one.path << " " << testing::PrintToString(screens.events);
+  }
+}
+
 }  // namespace
 }  // namespace olvane
