@@ -15,8 +15,11 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
   in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf;
 - a screen of a screens.h that no code of src/ opens (by its class, or by a path or scene of its ScreenOf), unless the
   comment just above its ScreenOf says why, beginning "Opened by no screen:"; and such a comment over one that is.
-tools/screen_keys_kept.txt lists those older than the check that are still to become typed `Args`; an entry that no
-longer stands is a fault too, so that the list only shrinks. `--refuses FILE` instead checks that every kind of fault
+A line that only looks like one of these (a scene that shows no page, a picture or a log's tag that a scene's name
+spells, a constant that names a preference's key) stands in a paragraph under a comment that begins "Not a way into a
+screen:" and says what it is; such a comment over a paragraph that looks like none is a fault. tools/screen_keys_kept.txt lists those
+older than the check that are still to become typed `Args`; an entry that no longer stands is a fault too, so that the
+list only shrinks. `--refuses FILE` instead checks that every kind of fault
 is found in FILE, and every table spelled there with a key in it, and fails if one is not."""
 import pathlib
 import re
@@ -72,6 +75,7 @@ DECLARATION = re.compile(r"((?:^[ \t]*//[^\n]*\n)*)(?:template <>\nstruct Screen
 OPENED_BY_CLASS = re.compile(r"\b(?:Go\w*|Open\w*|CreatePopup|MakePopup|ScreenParams|PageOf|PageIn)<(\w+)>")
 OPENED_BY_CONSTANT = re.compile(r"\bScreenOf<(\w+)>::(\w+)")
 UNOPENED = "Opened by no screen:"
+NOT_A_WAY = "Not a way into a screen:"
 
 
 def root_of(path, depth=0):
@@ -118,12 +122,39 @@ def without_comments(text):
     return LITERAL_OR_COMMENT.sub(blank, text)
 
 
+def said_not_a_way(lines, number):
+    """The line of the comment that says the given line's paragraph is no way into a screen, if any: in the comment
+    block just above the paragraph's first line."""
+    above = number - 1
+    while above >= 1 and lines[above - 1].strip() and not lines[above - 1].lstrip().startswith("//"):
+        above -= 1
+    while above >= 1 and lines[above - 1].lstrip().startswith("//"):
+        if lines[above - 1].lstrip().removeprefix("//").lstrip().startswith(NOT_A_WAY):
+            return above
+        above -= 1
+    return None
+
+
 def spelled_ways(where, text):
-    """Each (line, kind, name) of a key or a scene that the text spells outside the one place."""
+    """Each (line, kind, name) of a key or a scene that the text spells outside the one place, and of a comment that
+    says a line is no way into a screen where that line looks like none."""
+    found = _spelled(where, text)
+    lines = text.splitlines()
+    said = {number: said_not_a_way(lines, number) for number in {line for line, kind, _ in found if kind != "path"}}
+    kept = [entry for entry in found if entry[1] == "path" or said[entry[0]] is None]
+    used = {said[line] for line in said if said[line] is not None}
+    for number, line in enumerate(lines, 1):
+        if line.lstrip().removeprefix("//").lstrip().startswith(NOT_A_WAY) and number not in used:
+            kept.append((number, "comment", NOT_A_WAY))
+    return sorted(set(kept))
+
+
+def _spelled(where, text):
     code = without_comments(text)
     found = []
     for kind, pattern in KEYS:
-        if where in MECHANISM and NAMED in pattern.pattern:
+        # The mechanism's own key and scene are the form itself.
+        if where in MECHANISM and (NAMED in pattern.pattern or kind == "constant"):
             continue
         for match in pattern.finditer(code):
             found.append((line_of(code, match.start(1)), kind, match.group(1)))
@@ -165,7 +196,7 @@ def refuses(file):
     """Whether every kind of fault, and every way of spelling a key or a constant, is found in the file."""
     text = file.read_text(encoding="utf-8")
     kinds = {kind for _, kind, _ in spelled_ways(file, text)}
-    missing = [f"its {kind}" for kind in sorted({"key", "constant", "scene", "path"} - kinds)]
+    missing = [f"its {kind}" for kind in sorted({"key", "constant", "scene", "path", "comment"} - kinds)]
     code = without_comments(text)
     missing += [f"the {kind} that {pattern.pattern!r} finds" for kind, pattern in KEYS if not pattern.search(code)]
     # And every table that the file spells with a key in it: a way of handing one over that no pattern knows shows here.
@@ -200,6 +231,9 @@ def main():
                 if entry not in kept and kind == "path":
                     faults.append(f"{where}:{number}: error: {name} is opened by its path: open it as "
                                   f"PopupManager::CreatePopup<{name}>(…)")
+                elif kind == "comment":
+                    faults.append(f"{where}:{number}: error: nothing below this comment looks like a way into a "
+                                  "screen: take it out")
                 elif entry not in kept:
                     faults.append(f"{where}:{number}: error: the {kind} \"{name}\" belongs in a ScreenOf: open the "
                                   "screen with typed Args, and read them with ArgsOf")

@@ -16,6 +16,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "startup/title/screens.h"
 #include "startup/tutorial/game_tutorial_script.h"
 
 namespace olvane {
@@ -48,9 +49,10 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
   TouchArea::SetCover(PopupManager::IsUnderOpenPopup);
 
+  // Not a way into a screen: the scene of the managers, which stays under every other and shows no page.
   Scenes::Add("Managers");
   TutorialManager::UseScript(std::make_shared<GameTutorialScript>());
-  Scenes::LoadNow("Title");
+  Scenes::LoadNow(ScreenOf<TitlePage>::SCENE);
 }
 
 App::~App() { engine.Quit(); }

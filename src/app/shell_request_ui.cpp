@@ -29,7 +29,7 @@ class ShellRequestUi final : public RequestUi {
   void GoTitlePage() override { PageManager::GoTitle(); }
   void RestartAtTitlePage() override { PageManager::GoTitle(); }
   void GoMaintenancePage(const std::string& url) override {
-    PageManager::GoScene(WebViewCtrl::MAINTENANCE_SCENE, ScreenOf<WebViewPage>::PATH,
+    PageManager::GoScene(ScreenOf<WebViewPage>::MAINTENANCE_SCENE, ScreenOf<WebViewPage>::PATH,
                          ScreenParams<WebViewPage>({.url = url}), {.refreshType = REFRESH_TYPE::Force});
   }
 

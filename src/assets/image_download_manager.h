@@ -52,6 +52,7 @@ class ImageDownloadManager : public KsSingletonComponent<ImageDownloadManager> {
 
   static constexpr char ROOT_IMAGE_PATH[] = "asset_bundle/images/";
   static constexpr char BANNER_FOLDER[] = "banners";
+  // Not a way into a screen: the stored day on which the banners were last cleared.
   static constexpr char DELETE_BANNERS_DIRECTORY_DATE_KEY[] = "delete_banners_directory_date";
   static constexpr int MIN_DELETE_DAYS = 10;
   static constexpr int NO_RESIZE = -1;

@@ -262,7 +262,7 @@ TEST_F(WebJourney, OnlyTheGameServersPageMayTransfer) {
   OpenWeb("helps/index").Sees("もくじ");
   const std::string elsewhere = Replace(KsConst::WEB_PAGE_URL_TRANSFER(), "127.0.0.1", "localhost");
   const std::string name = server["users"].At(2)["label"].Text();
-  OpenPage<WebViewPage>({.url = elsewhere}, "Transfer");
+  OpenPage<WebViewPage>({.url = elsewhere}, ScreenOf<WebViewPage>::TRANSFER_SCENE);
   player.Type("code", "MINAMO22").Type("label", name).Shot("web/transfer").Tap("引き継ぐ").Wait(1);
   EXPECT_EQ(server.Count("init/transfer"), 0);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Dropped the message \"transfer\"")));

@@ -49,6 +49,9 @@ class NamedByHand : public BasePage {
     Link(PageOf<ProfilePage>({{Keys::USER_ID, 1}}));
   }
 
+  // Not a way into a screen: said over a line that spells none, which hides nothing.
+  static constexpr int ROWS = 3;
+
   // A popup opened by its class's path, not by its class.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
 };

@@ -75,6 +75,7 @@ void CountdownPresent3DCtrl::CountdownBoxOpen() { Play(countdownBox, "CountDownB
 void CountdownPresent3DCtrl::CountdownBoxExit() { Play(countdownBox, "CountDownBox_Exit"); }
 
 void CountdownPresentInfoCtrl::SetResource(const std::shared_ptr<IAssets>& assets) {
+  // Not a way into a screen: the bundle's picture of the title.
   const TexturePtr title = assets->LoadTextureImmediately("Title");
   titleTexture->SetTexture(title);
   titleTexture->UseNaturalSize();

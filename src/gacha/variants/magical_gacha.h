@@ -82,6 +82,7 @@ class MagicalGachaPage : public BasePage {
 
  public:
   static constexpr char NAME_SPECIAL_GACHA_OPTION[] = "SpecialGachaOption";
+  // Not a way into a screen: the state of the option's animation that ends its board.
   static constexpr char ANIMATION_KEY_MAGICAL_GACHA_UI_END[] = "MagicalGachaUIEnd";
   static constexpr char BONUS_RARITY_SPRITE_NAME[] = "cannon_after_icon{:02}";
   static constexpr char BUNDLE_ASSETS_KAY_GACHA_MAGICAL[] = "gacha/gacha_magical";

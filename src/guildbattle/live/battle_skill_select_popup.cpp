@@ -56,6 +56,7 @@ void BattleSkillSelectPopup::Awake() {
     const std::string name = KindName(kind);
     KindView& view = views.emplace_back();
     view.kind = kind;
+    // Not a way into a screen: the names of the kind's parts.
     view.title = Object()->FindById(name + "Title");
     view.defaultItem = Object()->FindById(name + "DefaultItem");
     FindPaging(view, name);

@@ -55,6 +55,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto REGION_JOINED_UNION_SPRITE = "region_battle_emblem_{}";
   static constexpr auto REGION_JOINED_UNION_RANK_SPRITE = "region_battle_flag_{}";
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
+  // Not a way into a screen: the preference that keeps the start of the battle last told of.
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;

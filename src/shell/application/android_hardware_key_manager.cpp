@@ -18,8 +18,10 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/shell_features.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_ctrl.h"
 #include "startup/account/screens.h"
+#include "startup/title/screens.h"
 #include "units/grid/screens.h"
 #include "units/sort/screens.h"
 
@@ -71,9 +73,9 @@ void AndroidHardwareKeyManager::OnBackPressed() {
     ShellFeatures::Current().TapStory();
   } else if (const Ref<SceneObject> popup = PopupManager::FindFrontPopupObj()) {
     ClosePopup(popup);
-  } else if (Scenes::ActiveName() == "Title" || PageManager::IsCurrentPage<HomeQuestPage>()) {
+  } else if (Scenes::ActiveName() == ScreenOf<TitlePage>::SCENE || PageManager::IsCurrentPage<HomeQuestPage>()) {
     KsDialogManager::ShowAlertDialog(KsStrings::QUIT_APP, AppEvents::RequestQuit, {});
-  } else if (Scenes::ActiveName() == WebViewCtrl::MAINTENANCE_SCENE) {
+  } else if (Scenes::ActiveName() == ScreenOf<WebViewPage>::MAINTENANCE_SCENE) {
     // As the page's own button does, which a page that came broken may lack.
     PageManager::GoTitle();
   } else if (PageManager::IsCurrentPage<AgreementsPage>()) {

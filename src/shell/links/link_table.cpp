@@ -151,7 +151,9 @@ void OpenTournament() {
   OpenNativePage<TournamentBattle::GuildTournamentBattlePage>(std::move(args));
 }
 
-void OpenTransfer() { OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WEB_PAGE_URL_TRANSFER(), "Transfer"); }
+void OpenTransfer() {
+  OpenWebView(ScreenOf<WebViewPage>::PATH, KsConst::WEB_PAGE_URL_TRANSFER(), ScreenOf<WebViewPage>::TRANSFER_SCENE);
+}
 
 void OpenPurchase() {
   if (ApplicationUtil::IsAndroid8After()) return OpenNativePage<PurchasePage>();

@@ -11,6 +11,7 @@
 #include "home/screens.h"
 #include "shell/overlays/transition_effect.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "shell/web/screens.h"
 #include "startup/title/screens.h"
 #include "units/growth/screens.h"
 
@@ -43,7 +44,7 @@ Routine PageManager::Go(std::string_view pageName, Params param, PageOptions opt
 }
 
 Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, Params param, PageOptions options) {
-  if (sceneName == "Title") {
+  if (sceneName == ScreenOf<TitlePage>::SCENE) {
     options.clearHistory = true;
     options.addHistory = false;
   }
@@ -55,9 +56,7 @@ Routine PageManager::GoScene(std::string sceneName, std::string_view pageName, P
       {sceneName, Template::NormalizePath(pageName), std::make_shared<Params>(std::move(param)), options});
 }
 
-Routine PageManager::GoTitle() {
-  return GoScene("Title", ScreenOf<TitlePage>::PATH, {}, {.refreshType = REFRESH_TYPE::Force});
-}
+Routine PageManager::GoTitle() { return GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::Force}); }
 
 Routine PageManager::GoHome() {
   return GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
@@ -100,7 +99,7 @@ void PageManager::KeepParam(std::string_view key, Param value) {
 }
 
 bool PageManager::CanGoBack() {
-  return Instance()->getLastHistory() || IsTopPage() || Scenes::ActiveName() == "Transfer";
+  return Instance()->getLastHistory() || IsTopPage() || Scenes::ActiveName() == ScreenOf<WebViewPage>::TRANSFER_SCENE;
 }
 
 // The last entry is the page on screen.

@@ -14,10 +14,13 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/web/web_view_manager.h"
+#include "startup/title/screens.h"
 
 namespace olvane {
 namespace {
 
+// Not a way into a screen: the empty scene that a change of scene stops over in, so that the one left lets go of its
+// resources before the next loads; it shows no page.
 constexpr char STOP_OVER_SCENE[] = "ConfirmResourcesUnload";
 
 // For the length of one change: a tap over the footer is kept for it only when the screen left showed it.
@@ -124,8 +127,8 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   }
   LeavePage(change.number);
   co_await LoadScene(change.sceneName);
-  SingletonUIRoot::Instance()->TopLetterBoxDispChange(change.sceneName != "Title");
-  SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != "Title");
+  SingletonUIRoot::Instance()->TopLetterBoxDispChange(change.sceneName != ScreenOf<TitlePage>::SCENE);
+  SingletonUIRoot::Instance()->BottomLetterBoxDispChange(change.sceneName != ScreenOf<TitlePage>::SCENE);
 
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
   const Ref<BasePage> next = _NextBasePage;

@@ -15,6 +15,10 @@ struct ScreenOf<WebViewPage> {
   static constexpr char PATH[] = "Prefab/Page/WebViewPage";
   // The main scene, where the pages of a table of paths are opened.
   static constexpr char SCENE[] = "01_Home";
+  // The scenes of its own where it shows the maintenance notice, whose only way on is its own link to the title, and
+  // the moving of an account to another device, which the title opens before any player is signed in.
+  static constexpr char MAINTENANCE_SCENE[] = "Maintenance";
+  static constexpr char TRANSFER_SCENE[] = "Transfer";
   using Args = WebPage;
 };
 template <>

@@ -23,6 +23,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/shell_features.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "shell/web/web_view_manager.h"
 
 namespace olvane {
@@ -187,7 +188,7 @@ bool WebViewCtrl::TakeHasNavigated() {
 void WebViewCtrl::ShowConnectionErrorDialog() {
   if (Contains(webView->GivenUrl(), "/campaign")) {
     PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
-  } else if (Scenes::ActiveName() == MAINTENANCE_SCENE) {
+  } else if (Scenes::ActiveName() == ScreenOf<WebViewPage>::MAINTENANCE_SCENE) {
     // Without its page the scene would have no way on at all.
     KsDialogManager::ShowAlertDialog("通信エラーが発生しました。", [] { PageManager::GoTitle(); });
   } else {

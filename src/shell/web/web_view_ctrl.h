@@ -40,8 +40,6 @@ class WebViewCtrl : public Component {
   static constexpr char NO_BACK[] = "__wb_noback=true";
   // A message with this has the page reloaded when the app next resumes.
   static constexpr char RELOAD[] = "__wb_reload=true";
-  // The scene of the maintenance page, whose only way on is its own link to the title.
-  static constexpr char MAINTENANCE_SCENE[] = "Maintenance";
 
   // Does not wait for the page to load. Given the pages shown before (`Shown`), shows the last of them again, with the
   // others as its back steps.

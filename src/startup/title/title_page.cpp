@@ -80,7 +80,7 @@ Routine TitlePage::transfer() {
   const Ref<DataManager> data = DataManager::Instance();
   const Data answer = co_await (UserKeyUtil::ExistsUserKey() ? data->RequestReloadData() : data->RequestMasterData());
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::GoScene("Transfer", ScreenOf<WebViewPage>::PATH,
+  PageManager::GoScene(ScreenOf<WebViewPage>::TRANSFER_SCENE, ScreenOf<WebViewPage>::PATH,
                        ScreenParams<WebViewPage>({.url = KsConst::WEB_PAGE_URL_TRANSFER(), .hideHeader = true}),
                        {.refreshType = REFRESH_TYPE::Force});
 }

@@ -10,6 +10,7 @@ namespace olvane {
 struct PurchaseMockSetting {
   NESTED_ENUM(PurchaseMockCase, Success = 1, Failed, ServerFailed, FailedLoadProductionList, CantPurchaseFeature);
 
+  // Not a way into a screen: the names of the settings that steer the stand-in store.
   static constexpr char PURCHASE_CASE_KEY[] = "PurchaseCase";
   static constexpr char CUSTOM_TRANSACTION_KEY[] = "CustomTransaction";
   static constexpr char CUSTOM_RECEIPT_KEY[] = "CustomReceipt";

@@ -45,6 +45,7 @@ void ClearStoredPurchacedReceipt(const PurchaseReceiptObject& receipt);
 
 }  // namespace KeptReceipt
 
+// Not a way into a screen: the tag of the purchases' lines in the log.
 void LogPurchase(std::string_view message, std::string_view tag = "Purchase");
 
 }  // namespace olvane

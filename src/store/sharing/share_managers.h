@@ -12,7 +12,7 @@ class TwitterManager : public KsSingletonComponent<TwitterManager> {
 
  public:
   static constexpr int MAX_TWITTER_MESSAGE_LENGH = 140;
-  // The names of settings, which are empty unless a build gives them.
+  // Not a way into a screen: the names of settings, which are empty unless a build gives them.
   static constexpr char TWITTER_CONSUMER_KEY[] = "TwitterConsumerKey";
   static constexpr char TWITTER_CONSUMER_SECRET[] = "TwitterConsumerSecret";
 

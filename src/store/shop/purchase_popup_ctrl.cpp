@@ -92,7 +92,7 @@ void PurchasePopupCtrl::OnClickInformation() {
 
 void PurchasePopupCtrl::LeaveFor(std::string_view pageName, const std::string& url) {
   // On the purchase page, cancelling would go back a page at the same time.
-  Scenes::ActiveName() == "Purchase" ? BasePopup::OnClickClose() : OnClickClose();
+  Scenes::ActiveName() == ScreenOf<PurchasePage>::SCENE ? BasePopup::OnClickClose() : OnClickClose();
   // Both are pages of the web view in its scene, and share its `Args`.
   PageManager::GoScene(ScreenOf<WebViewPage>::SCENE, pageName, ScreenParams<WebViewPage>({.url = url}),
                        {.refreshType = REFRESH_TYPE::ForcePage});
