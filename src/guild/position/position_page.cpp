@@ -93,7 +93,7 @@ Coroutine<bool> PositionPage::BeforeInit(ChangeParams param) {
 
 Routine PositionPage::Init(Params param) {
   InitMySelf();
-  tab = static_cast<TAB>(param.GetValueOrDefault<std::int64_t>("tab", 0));
+  tab = ArgsOf<PositionPage>(param).tab;
   tab == TAB::Appointment ? ChangeTabAppointment() : ChangeTabNoAppointment();
   co_await Base::Init(param);
 }
@@ -103,8 +103,7 @@ Routine PositionPage::AfterInit(Params param) {
   // Come back to, the page builds itself again from the records as they now stand, in place of itself: a second
   // entry of it in the history would bring the player back here from here.
   if (initialized) {
-    PageManager::Go<PositionPage>({{"tab", static_cast<int>(tab)}},
-                                  {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    PageManager::Go<PositionPage>({.tab = tab}, {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
   }
   initialized = true;
 }

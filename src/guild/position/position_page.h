@@ -5,6 +5,7 @@
 #include "common/guild_base_page.h"
 #include "engine/content/template.h"
 #include "guild/position/position_rows.h"
+#include "guild/position/screens.h"
 #include "model/guild/guild_user_sort_order.h"
 
 namespace olvane {
@@ -33,7 +34,7 @@ class PositionPage : public GuildBasePage {
   COMPONENT(PositionPage, GuildBasePage);
 
  public:
-  enum class TAB { Appointment = 0, NotAppointment = 1 };
+  using TAB = ScreenOf<PositionPage>::TAB;
   static constexpr int PAGE_MAX_ITEM = 20;
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;

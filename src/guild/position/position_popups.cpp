@@ -17,13 +17,7 @@
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
-namespace {
-
-constexpr char PARAM_KEY_POSITION[] = "position";
-constexpr char PARAM_KEY_GUILD_USER[] = "guildUser";
-constexpr char PARAM_KEY_BEFORE_POSITION[] = "beforePosition";
-
-}  // namespace
+namespace {}  // namespace
 
 // What the three confirmations of the position pages share: the seat, the member and the rows that show them.
 class PositionConfirmPopup : public BasePopup {
@@ -33,15 +27,17 @@ class PositionConfirmPopup : public BasePopup {
   void Init(Params param) override {
     if (initialized) return;
     initialized = true;
-    seat = param.GetValueOrDefault<Rec<GuildPosition>>(PARAM_KEY_POSITION);
-    member = param.GetValueOrDefault<Rec<GuildUser>>(PARAM_KEY_GUILD_USER);
-    Fill(param);
+    // The three confirmations share their arguments.
+    const PositionChoice choice = ArgsOf<AppointmentConfirmPopup>(param);
+    seat = choice.position;
+    member = choice.guildUser;
+    Fill(choice);
   }
   void OnClickCancel() { Close(); }
   virtual void OnClickDecide() = 0;
 
  protected:
-  virtual void Fill(const Params& param) = 0;
+  virtual void Fill(const PositionChoice& choice) = 0;
 
   void AddMemberRow(const Rec<GuildPosition>& shownSeat, const char* name) {
     const auto row = positionUserItemTemplate.Instantiate<ListItemPositionUserCtrl>(rowRoot);
@@ -78,7 +74,7 @@ class AppointmentConfirmPopup : public PositionConfirmPopup {
   }
 
  protected:
-  void Fill(const Params&) override {
+  void Fill(const PositionChoice&) override {
     messageLabel->SetText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
     AddMemberRow(seat, "ItemPosition");
   }
@@ -91,9 +87,9 @@ class ReAppointmentConfirmPopup : public AppointmentConfirmPopup {
   COMPONENT(ReAppointmentConfirmPopup, AppointmentConfirmPopup);
 
  protected:
-  void Fill(const Params& param) override {
+  void Fill(const PositionChoice& choice) override {
     messageLabel->SetText(Format("{0}を{1}に任命しますか？", member->Label, PositionLabel()));
-    AddMemberRow(param.GetValueOrDefault<Rec<GuildPosition>>(PARAM_KEY_BEFORE_POSITION), "11ListItemPositionSelect");
+    AddMemberRow(choice.beforePosition, "11ListItemPositionSelect");
     const auto after = positionItemTemplate.Instantiate<ListItemPositionCtrl>(rowRoot);
     after->Object()->SetName("13ListItemPositionSelect");
     after->Init(seat, false, 1);
@@ -124,7 +120,7 @@ class RemoveConfirmPopup : public PositionConfirmPopup {
   }
 
  protected:
-  void Fill(const Params&) override {
+  void Fill(const PositionChoice&) override {
     messageLabel->SetText(Format("{0}を解任しますか？", member->Label));
     AddMemberRow(seat, "11ListItemPositionSelect");
   }

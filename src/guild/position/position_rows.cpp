@@ -107,7 +107,7 @@ void ListItemPositionCtrl::OnClickListAppointment() {
     KsDialogManager::ShowDialog("未任命のメンバーがいないため\n任命できません。");
     return;
   }
-  PageManager::Go<PositionSelectPage>({{"position", position}, {"guildPosition", guildPosition}},
+  PageManager::Go<PositionSelectPage>({.position = position, .guildPosition = guildPosition},
                                       {.refreshType = REFRESH_TYPE::Force});
 }
 
@@ -148,7 +148,7 @@ void ListItemPositionUserCtrl::OnClickListAppointment() {
 }
 
 void ListItemPositionUserCtrl::OnClickRemoveButton() {
-  PopupManager::CreatePopup<RemoveConfirmPopup>({{"position", seat}, {"guildUser", member}});
+  PopupManager::CreatePopup<RemoveConfirmPopup>({.position = seat, .guildUser = member});
 }
 
 DEFINE_COMPONENT(ListItemUserCtrl, ACTIONS(OnClickListAppointment));

@@ -39,8 +39,9 @@ DEFINE_COMPONENT(PositionSelectPage, FIELDS(positionItemTemplate, positionUserIt
                          OnClickPickerForNoAppoint, OnClickPositionPage, OnClickGuildShop));
 
 Routine PositionSelectPage::Init(Params param) {
-  position = param.GetValueOrDefault<Rec<Position>>(PARAM_KEY_POSITION);
-  guildPosition = param.GetValueOrDefault<Rec<GuildPosition>>(PARAM_KEY_GUILD_POSITION);
+  const ScreenArgs<PositionSelectPage> args = ArgsOf<PositionSelectPage>(param);
+  position = args.position;
+  guildPosition = args.guildPosition;
   InitSelectedPosition();
   InitAppointment(PositionSearchOrder::First());
   InitNotAppointment(GuildUserSortOrder::ORDER::AtkDfnSumDesc);
@@ -112,12 +113,12 @@ void PositionSelectPage::OnClickPickerForNoAppoint() {
 }
 
 void PositionSelectPage::ListAppointmentPushFromItem(const Rec<GuildUser>& member) {
-  PopupManager::CreatePopup<AppointmentConfirmPopup>({{"position", guildPosition}, {"guildUser", member}});
+  PopupManager::CreatePopup<AppointmentConfirmPopup>({.position = guildPosition, .guildUser = member});
 }
 
 void PositionSelectPage::ListReAppointmentPushFromItem(const Rec<GuildUser>& member, const Rec<GuildPosition>& seat) {
   PopupManager::CreatePopup<ReAppointmentConfirmPopup>(
-      {{"position", guildPosition}, {"guildUser", member}, {"beforePosition", seat}});
+      {.position = guildPosition, .guildUser = member, .beforePosition = seat});
 }
 
 void PositionSelectPage::AppointmentButtonPush(const Rec<GuildUser>& member) {
@@ -132,7 +133,8 @@ void PositionSelectPage::AppointmentButtonPush(const Rec<GuildUser>& member) {
 }
 
 void PositionSelectPage::afterAttachPosition() {
-  PageManager::Back(Params{{"position", guildPosition}}, REFRESH_TYPE::Force);
+  // The position page opens again on its first tab.
+  PageManager::Back(ScreenParams<PositionPage>({}), REFRESH_TYPE::Force);
 }
 
 void PositionSelectPage::OnClickPositionPage() { PageManager::Back({}, REFRESH_TYPE::Force); }

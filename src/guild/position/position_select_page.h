@@ -19,9 +19,6 @@ class PositionSelectPage : public GuildBasePage {
   COMPONENT(PositionSelectPage, GuildBasePage);
 
  public:
-  static constexpr char PARAM_KEY_POSITION[] = "position";
-  static constexpr char PARAM_KEY_GUILD_POSITION[] = "guildPosition";
-
   Routine Init(Params param) override;
   void ChangeTabAppointment();
   void ChangeTabNoAppointment();

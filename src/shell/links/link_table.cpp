@@ -222,7 +222,7 @@ const std::map<std::string_view, LinkTarget>& LinkTable() {
       {GUILD_BATTLE_PREPARE, MainPage<GuildBattlePreparePage>()},
       {GUILD_BATTLE_LOG_KING, OpenKingBattleLog},
       {TITLE, PageOf<TitlePage>()},
-      {POSITION, Page(ScreenOf<PositionPage>::PATH)},
+      {POSITION, MainPage<PositionPage>()},
       {DECK, MainPage<DeckPage>()},
       {HOME_BOSS_SELECT, PageOf<DragonBattleMapPage>()},
       {REQUESTS_PAGE, IgnoringText(OpenJoinRequests)},
