@@ -3,7 +3,6 @@
 #include "common/notifications/notification_manager.h"
 #include "common/story/story_manager.h"
 #include "store/purchase/purchase_manager.h"
-#include "units/display/unit_detail_popup.h"
 
 namespace olvane {
 namespace {
@@ -15,8 +14,6 @@ class AppShellFeatures final : public ShellFeatures {
 
   void DeleteAllPastNotifications() override { NotificationManager::DeleteAllPastNotifications(); }
 
-  Param UnitDetailParam(const Rec<IUserUnit>& owned) override { return UnitDetailPopup::Param(owned); }
-  Param UnitDetailParam(const Rec<IUnit>& master) override { return UnitDetailPopup::Param(master); }
   void ShowPurchasePopup(Action onPurchased, Action onFailed, Action onCancel) override {
     const auto withProduct = [](Action action) -> PurchaseManager::PurchaseAction {
       if (!action) return nullptr;

@@ -26,10 +26,6 @@ class ShellFeatures {
 
   virtual void DeleteAllPastNotifications() = 0;
 
-  // For links to popups whose parameters are of their own types.
-  virtual Param UnitDetailParam(const Rec<IUserUnit>& owned) = 0;
-  virtual Param UnitDetailParam(const Rec<IUnit>& master) = 0;
-
   using Action = std::function<void()>;
   virtual void ShowPurchasePopup(Action onPurchased = {}, Action onFailed = {}, Action onCancel = {}) = 0;
 };

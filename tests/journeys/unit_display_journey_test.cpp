@@ -308,10 +308,9 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
   Rec<UserBeastSubbreak> changed;
   const Rec<UserBeastSubbreak> subbreak = UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak();
   Add<ListItemHeartCtrl>(table->Object())
-      ->Init(
-          subbreak, Deck_ChangeRemove,
-          {{"remove_action", ListItemHeartCtrl::RemoveSubbreak()},
-           {"change_action", ListItemHeartCtrl::ChangeSubbreak([&](Rec<UserBeastSubbreak> row) { changed = row; })}});
+      ->Init(subbreak, Deck_ChangeRemove,
+             {.removeSubbreak = [](Rec<Subbreak>) {},
+              .changeSubbreak = [&](Rec<UserBeastSubbreak> row) { changed = row; }});
 
   const float closedHeight = normal->BgHeight();
   player.Tap("label_heart").Shot("units/break_rows").Tap("変更");

@@ -14,8 +14,6 @@ namespace olvane {
 
 namespace {
 
-Params WithoutButtons() { return {{ListItemHeartCtrl::PARAM_HIDE_BUTTOM, true}}; }
-
 void ShowNoneLabel(const Ref<SceneObject>& panel, bool isEmpty) { panel->FindById("noneLabel")->SetActive(isEmpty); }
 
 // Of the dragons' own breaks, those that the deck has set, by descending master id.
@@ -76,7 +74,7 @@ void OpenDeckSkillListCtrl::ViewSkillList(UserDeck::LINE line, const Ref<SceneOb
     const auto row = SkillTemplate.Instantiate<ListItemSkillCtrl>(panel);
     row->Object()->SetName(Concat(line == UserDeck::LINE::Front ? "02_Front_" : "02_Back_", info.Skill->Id));
     row->Init(info.Skill, info.DeckSkillList, ListItemSkillCtrl::BUTTON_TYPE::Deck, {}, nullptr, nullptr,
-              WithoutButtons());
+              /*hideBottom=*/true);
   };
   RowFeed::Fill(this, infos.size(), ListItemSkillCtrl::MAX_ROWS, "A deck's skills", makeRow,
                 [this] { Get<Table>()->Reposition(); });
@@ -88,7 +86,7 @@ void OpenDeckSkillListCtrl::viewHeartList(const RecList<OwnedBreak>& rows, const
   const auto makeRow = [this, rows, panel](std::size_t index) {
     const auto row = HeartTemplate.Instantiate<ListItemHeartCtrl>(panel);
     row->Object()->SetName("02_Heart_0");
-    row->Init(rows[index], ListItemHeartCtrl::BUTTON_TYPE::Deck_Change, WithoutButtons());
+    row->Init(rows[index], ListItemHeartCtrl::BUTTON_TYPE::Deck_Change, {.hideBottom = true});
   };
   RowFeed::Fill(this, rows.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's breaks", makeRow,
                 [this] { Get<Table>()->Reposition(); });

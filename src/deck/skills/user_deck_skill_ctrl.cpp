@@ -127,7 +127,8 @@ Routine UserDeckSkillCtrl::BuildSkillRows(LINE line) {
 }
 
 template <class OwnedBreak>
-Routine UserDeckSkillCtrl::BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> breaks, bool canRemove, Params actions) {
+Routine UserDeckSkillCtrl::BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> breaks, bool canRemove,
+                                          ListItemHeartOptions actions) {
   using enum ListItemHeartCtrl::BUTTON_TYPE;
   const auto editButtonType = canRemove ? Deck_ChangeRemove : Deck_Change;
   for (const Rec<OwnedBreak>& owned : breaks) {
@@ -144,18 +145,15 @@ Routine UserDeckSkillCtrl::BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> break
 
 // A deck keeps at least one dragon break.
 Routine UserDeckSkillCtrl::BuildHeartRows() {
-  using Row = ListItemHeartCtrl;
   return BuildBreakRows(TAB::Heart, selectedHearts, selectedHearts.size() > 1,
-                        {{Row::PARAM_REMOVE_ACTION, Row::RemoveHeart(Bind(this, &UserDeckSkillCtrl::RemoveHeart))},
-                         {Row::PARAM_CHANGE_ACTION, Row::ChangeHeart(Bind(this, &UserDeckSkillCtrl::ChangeHeart))}});
+                        {.removeHeart = Bind(this, &UserDeckSkillCtrl::RemoveHeart),
+                         .changeHeart = Bind(this, &UserDeckSkillCtrl::ChangeHeart)});
 }
 
 Routine UserDeckSkillCtrl::BuildSubbreakRows() {
-  using Row = ListItemHeartCtrl;
-  return BuildBreakRows(
-      TAB::SubBreak, selectedSubBreaks, true,
-      {{Row::PARAM_REMOVE_ACTION, Row::RemoveSubbreak(Bind(this, &UserDeckSkillCtrl::RemoveSubbreak))},
-       {Row::PARAM_CHANGE_ACTION, Row::ChangeSubbreak(Bind(this, &UserDeckSkillCtrl::ChangeSubbreak))}});
+  return BuildBreakRows(TAB::SubBreak, selectedSubBreaks, true,
+                        {.removeSubbreak = Bind(this, &UserDeckSkillCtrl::RemoveSubbreak),
+                         .changeSubbreak = Bind(this, &UserDeckSkillCtrl::ChangeSubbreak)});
 }
 
 void UserDeckSkillCtrl::ChangeTab(TAB newTab) {

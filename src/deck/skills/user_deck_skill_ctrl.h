@@ -13,6 +13,7 @@
 namespace olvane {
 
 class HintCtrl;
+struct ListItemHeartOptions;
 class TabCtrl;
 class Table;
 
@@ -50,7 +51,7 @@ class UserDeckSkillCtrl : public Component {
   Routine BuildHeartRows();
   Routine BuildSubbreakRows();
   template <class OwnedBreak>
-  Routine BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> breaks, bool canRemove, Params actions);
+  Routine BuildBreakRows(TAB rowsTab, RecList<OwnedBreak> breaks, bool canRemove, ListItemHeartOptions actions);
 
   void ChangeTab(TAB newTab);
   void ShowSkillTab();

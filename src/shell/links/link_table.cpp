@@ -160,20 +160,21 @@ void OpenPurchase() {
   ShellFeatures::Current().ShowPurchasePopup();
 }
 
+ScreenArgs<UnitDetailPopup> Owned(const Rec<IUserUnit>& owned) {
+  return {.userUnit = owned, .unit = owned ? owned->Unit() : nullptr};
+}
+
 // The owned kinds come first, since their names contain those of the master kinds.
-Param UnitDetailParam(const std::string& text) {
-  ShellFeatures& features = ShellFeatures::Current();
+ScreenArgs<UnitDetailPopup> UnitDetailArgs(const std::string& text) {
   const std::int64_t id = GetLongParam(text);
-  if (Contains(text, "user_card_id")) return features.UnitDetailParam(Rec<IUserUnit>(UserCard::Find(id)));
-  if (Contains(text, "card_id")) return features.UnitDetailParam(Rec<IUnit>(Card::Find(id)));
-  if (Contains(text, "user_beast_id")) return features.UnitDetailParam(Rec<IUserUnit>(UserBeast::Find(id)));
-  if (Contains(text, "beast_id")) return features.UnitDetailParam(Rec<IUnit>(Beast::Find(id)));
+  if (Contains(text, "user_card_id")) return Owned(UserCard::Find(id));
+  if (Contains(text, "card_id")) return {.unit = Card::Find(id)};
+  if (Contains(text, "user_beast_id")) return Owned(UserBeast::Find(id));
+  if (Contains(text, "beast_id")) return {.unit = Beast::Find(id)};
   return {};
 }
 
-void OpenUnitDetail(const std::string& text) {
-  PopupManager::CreatePopup<UnitDetailPopup>({{"param", UnitDetailParam(text)}});
-}
+void OpenUnitDetail(const std::string& text) { PopupManager::CreatePopup<UnitDetailPopup>(UnitDetailArgs(text)); }
 
 void OpenDragonDropRates() { PopupManager::CreatePopup<DragonDropRateListPopup>({}); }
 

@@ -60,9 +60,9 @@ void MessageListCtrl::dispList() {
     const Rec<UserMessage>& message = shown[index];
     const Ref<MessageListItemCtrl> row = rowTemplate.Instantiate<MessageListItemCtrl>(table->Object());
     row->Object()->SetName(MessageRowName(message->Id));
-    row->Init({{MessageListItemCtrl::PARAM_KEY_MESSAGES, message},
-               {MessageListItemCtrl::PARAM_KEY_SHOW_DELETE, own || message->FromUserId == User::Me()->Id},
-               {MessageListItemCtrl::PARAM_KEY_FAV, messageKind == MESSAGE_KIND::Fav}},
+    row->Init({.message = message,
+               .showDelete = own || message->FromUserId == User::Me()->Id,
+               .fav = messageKind == MESSAGE_KIND::Fav},
               Bind(this, &MessageListCtrl::OnMessageDelete));
     viewingMessageControlHeightSet[message->Id] = row->GetHeight();
     messageObjectList.push_back(row->Object());

@@ -30,10 +30,10 @@ constexpr auto NO_LEADER = "リーダーカード情報が取得できない。l
 DEFINE_COMPONENT(MessageListItemCtrl, ACTIONS(OnMessageDeleteButtonClick, OnMessageFavButtonClick,
                                               OnMoveProfileButtonClick, OnHelloButtonClick));
 
-void MessageListItemCtrl::Init(Params param, DeleteCallback callback) {
-  message = param.Get<Rec<UserMessage>>(PARAM_KEY_MESSAGES);
-  isShowDeleteButton = param.GetValueOrDefault<bool>(PARAM_KEY_SHOW_DELETE);
-  const bool isFav = param.GetValueOrDefault<bool>(PARAM_KEY_FAV);
+void MessageListItemCtrl::Init(Shown shown, DeleteCallback callback) {
+  message = shown.message;
+  isShowDeleteButton = shown.showDelete;
+  const bool isFav = shown.fav;
   onDelete = std::move(callback);
 
   const Rec<User> sender = message->FromUser();

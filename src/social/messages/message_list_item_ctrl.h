@@ -18,18 +18,25 @@ class MessageListItemCtrl : public Component {
   COMPONENT(MessageListItemCtrl, Component);
 
  public:
-  static constexpr auto PARAM_KEY_MESSAGES = "messages";
-  static constexpr auto PARAM_KEY_SHOW_DELETE = "showDeleteButton";
-  static constexpr auto PARAM_KEY_FAV = "fav";
   static constexpr auto SPRITE_NAME_FAV_ADD = "btn_favorite_add";
   static constexpr auto SPRITE_NAME_FAV_DESABLE = "btn_favorite_desable";
   static constexpr auto SPRITE_NAME_DELETE_FAV = "btn_favorite_remove";
+  // Not a way into a screen: the sprite of the delete button of a message that is not kept.
   static constexpr auto PARAM_KEY_DELETE_MESSAGES = "btn_remove";
   static constexpr auto DELETE_MESSAGES = "削除済みのメッセージです。";
 
   using DeleteCallback = std::function<void(const Rec<UserMessage>&, const Ref<SceneObject>&)>;
 
-  void Init(Params param, DeleteCallback onDelete);
+  // What the row shows.
+  struct Shown {
+    Rec<UserMessage> message;
+    // The player may delete it: a message of the player's own profile, or one they sent.
+    bool showDelete = false;
+    // The row is among the kept ones.
+    bool fav = false;
+  };
+
+  void Init(Shown shown, DeleteCallback onDelete);
   int GetHeight() const;
   bool IsShowDeleteButton() const { return isShowDeleteButton; }
   const Rec<UserMessage>& Message() const { return message; }

@@ -63,9 +63,7 @@ void HomeTalkMessageListCtrl::UpdateMesseages(const RecList<UserMessage>& messag
     const Rec<UserMessage>& message = messages[index];
     const Ref<MessageListItemCtrl> row = messageTemplate.Instantiate<MessageListItemCtrl>(messageTable->Object());
     row->Object()->SetName(MessageRowName(message->Id));
-    row->Init({{MessageListItemCtrl::PARAM_KEY_MESSAGES, message},
-               {MessageListItemCtrl::PARAM_KEY_SHOW_DELETE, true},
-               {MessageListItemCtrl::PARAM_KEY_FAV, isFavUI}},
+    row->Init({.message = message, .showDelete = true, .fav = isFavUI},
               Bind(this, &HomeTalkMessageListCtrl::OnMessageDelete));
   };
   RowFeed::Fill(this, messages.size(), MessageListCtrl::MAX_SHOWN_MESSAGES, "The talk's messages", makeRow, [this] {

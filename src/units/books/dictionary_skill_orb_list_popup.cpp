@@ -10,6 +10,7 @@
 #include "model/units/card_skill.h"
 #include "model/units/skill.h"
 #include "shell/popups/base_popup.h"
+#include "units/books/screens.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -68,13 +69,13 @@ class DictionarySkillOrbListItemCtrl : public Component {
 
 DEFINE_COMPONENT(DictionarySkillOrbListItemCtrl);
 
-// Lists the orb lines that can carry the skill of the parameter "Skill".
+// Lists the orb lines that can carry the skill that it is opened with.
 class DictionarySkillOrbListPopup : public BasePopup {
   COMPONENT(DictionarySkillOrbListPopup, BasePopup);
 
  public:
   void Init(Params param) override {
-    const auto skill = param.GetValueOrDefault<Rec<Skill>>("Skill");
+    const Rec<Skill> skill = ArgsOf<DictionarySkillOrbListPopup>(param).skill;
     if (!skill) return;
     const RecList<Card> cards = LinesWith(*skill);
     for (int i = 0; i < std::ssize(cards); ++i) AddItem(cards[i], *skill, i);

@@ -6,6 +6,7 @@
 namespace olvane {
 
 struct IUnit;
+struct Skill;
 
 class ChangeLeaderPopup;
 class DictionaryCardPage;
@@ -32,7 +33,14 @@ struct ScreenOf<DictionaryCardPage> {
     DICTIONARY_TYPE dictionaryType = DICTIONARY_TYPE::Card;
   };
 };
-SCREEN_PATH(DictionarySkillOrbListPopup, "Prefab/Dictionary/DictionarySkillOrbListPopup");
+template <>
+struct ScreenOf<DictionarySkillOrbListPopup> {
+  static constexpr char PATH[] = "Prefab/Dictionary/DictionarySkillOrbListPopup";
+  struct Args {
+    // The skill whose orb lines are listed; none lists nothing.
+    Rec<Skill> skill;
+  };
+};
 template <>
 struct ScreenOf<DictionarySkillPage> {
   static constexpr char PATH[] = "Prefab/Page/DictionarySkillPage";

@@ -42,15 +42,9 @@ std::string MinutesAndSeconds(int masterSecs, std::optional<int> actualSecs) {
   return Format("{0}:{1:00}", secs / 60, secs % 60);
 }
 
-bool HasActions(const Params& param) {
-  return param.Contains(ListItemHeartCtrl::PARAM_REMOVE_ACTION) &&
-         param.Contains(ListItemHeartCtrl::PARAM_CHANGE_ACTION);
-}
-
-// The action of that key, tied to its argument; empty when there is none.
+// The action tied to its argument; empty when there is none.
 template <class T>
-std::function<void()> ActionOn(const Params& param, std::string_view key, const Rec<T>& argument) {
-  const auto action = param.GetValueOrDefault<std::function<void(Rec<T>)>>(key);
+std::function<void()> ActionOn(const std::function<void(Rec<T>)>& action, const Rec<T>& argument) {
   if (!action) return nullptr;
   return [action, argument] { action(argument); };
 }
@@ -59,44 +53,45 @@ std::function<void()> ActionOn(const Params& param, std::string_view key, const 
 
 DEFINE_COMPONENT(ListItemHeartCtrl, ACTIONS(OnClickSelect, OnClickRemove, OnClickChange, OnClickLimitHeartButton));
 
-void ListItemHeartCtrl::Init(const Rec<UserBeastHeart>& userBeastHeart, BUTTON_TYPE buttonType, const Params& param) {
+void ListItemHeartCtrl::Init(const Rec<UserBeastHeart>& userBeastHeart, BUTTON_TYPE buttonType,
+                             const Options& options) {
   this->userBeastHeart = userBeastHeart;
-  if (HasActions(param)) {
-    onRemove = ActionOn(param, PARAM_REMOVE_ACTION, userBeastHeart->Heart());
-    onChange = ActionOn(param, PARAM_CHANGE_ACTION, userBeastHeart);
+  if (options.removeHeart && options.changeHeart) {
+    onRemove = ActionOn(options.removeHeart, userBeastHeart->Heart());
+    onChange = ActionOn(options.changeHeart, userBeastHeart);
   }
   const Rec<UserBeast> owner = userBeastHeart->UserBeast();
-  Init(owner ? owner->Beast() : nullptr, userBeastHeart->Heart(), buttonType, param);
+  Init(owner ? owner->Beast() : nullptr, userBeastHeart->Heart(), buttonType, options);
 }
 
 void ListItemHeartCtrl::Init(const Rec<UserBeastSubbreak>& userBeastSubbreak, BUTTON_TYPE buttonType,
-                             const Params& param) {
+                             const Options& options) {
   this->userBeastSubbreak = userBeastSubbreak;
-  if (HasActions(param)) {
-    onRemove = ActionOn(param, PARAM_REMOVE_ACTION, userBeastSubbreak->Subbreak());
-    onChange = ActionOn(param, PARAM_CHANGE_ACTION, userBeastSubbreak);
+  if (options.removeSubbreak && options.changeSubbreak) {
+    onRemove = ActionOn(options.removeSubbreak, userBeastSubbreak->Subbreak());
+    onChange = ActionOn(options.changeSubbreak, userBeastSubbreak);
   }
   const Rec<UserBeast> owner = userBeastSubbreak->UserBeast();
-  Init(owner ? owner->Beast() : nullptr, userBeastSubbreak->Subbreak(), buttonType, param);
+  Init(owner ? owner->Beast() : nullptr, userBeastSubbreak->Subbreak(), buttonType, options);
 }
 
 void ListItemHeartCtrl::Init(const Rec<Beast>& beast, const Rec<Heart>& heart, BUTTON_TYPE buttonType,
-                             const Params& param) {
+                             const Options& options) {
   this->beast = beast;
   if (heart) ShowTimes(*heart);
-  Fill(heart, buttonType, param);
+  Fill(heart, buttonType, options);
 }
 
 void ListItemHeartCtrl::Init(const Rec<Beast>& beast, const Rec<Subbreak>& subBreak, BUTTON_TYPE buttonType,
-                             const Params& param) {
+                             const Options& options) {
   this->beast = beast;
   UseSubbreakLayout();
-  Fill(subBreak, buttonType, param);
+  Fill(subBreak, buttonType, options);
 }
 
 float ListItemHeartCtrl::BgHeight() const { return bgSprite->Height(); }
 
-void ListItemHeartCtrl::Fill(const Rec<IBeastSkill>& beastSkill, BUTTON_TYPE kind, const Params& param) {
+void ListItemHeartCtrl::Fill(const Rec<IBeastSkill>& beastSkill, BUTTON_TYPE kind, const Options& options) {
   buttonType = kind;
   if (beastSkill) {
     UnitDisplayUtil::ShowName(heartNameLabel, dragonResoIcon, *beastSkill);
@@ -107,7 +102,7 @@ void ListItemHeartCtrl::Fill(const Rec<IBeastSkill>& beastSkill, BUTTON_TYPE kin
   }
   beastNameLabelInSkillPedia->SetText(beast ? beast->Label : "");
   ShowLevel();
-  ShowBottomBar(param.GetValueOrDefault<bool>(PARAM_HIDE_BUTTOM));
+  ShowBottomBar(options.hideBottom);
   ThumbBeastCtrl::Create(beastThumbRoot)->Init(beast);
   Show();
 }

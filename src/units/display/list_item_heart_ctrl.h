@@ -31,6 +31,16 @@ class IHeartSelectPage {
   virtual void SelectHeart(Rec<UserBeastSubbreak> subbreak) = 0;
 };
 
+// What a row of a break offers beyond what it shows: the deck's buttons that remove and change its break, offered only
+// with both of its kind, and the bar of buttons under it, hidden on request.
+struct ListItemHeartOptions {
+  std::function<void(Rec<Heart>)> removeHeart;
+  std::function<void(Rec<UserBeastHeart>)> changeHeart;
+  std::function<void(Rec<Subbreak>)> removeSubbreak;
+  std::function<void(Rec<UserBeastSubbreak>)> changeSubbreak;
+  bool hideBottom = false;
+};
+
 // The row of a dragon break or of a sub break: 680 wide, hanging from the middle of its top. It is set up once.
 class ListItemHeartCtrl : public Component {
   COMPONENT(ListItemHeartCtrl, Component);
@@ -38,21 +48,15 @@ class ListItemHeartCtrl : public Component {
  public:
   NESTED_ENUM(BUTTON_TYPE, None = 0, Deck_Change = 1, Deck_ChangeRemove = 2, Select = 3, HeartDictionary = 4,
               UserBeastDetail = 5);
-  // The exact types that the two action parameters hold.
-  using RemoveHeart = std::function<void(Rec<Heart>)>;
-  using ChangeHeart = std::function<void(Rec<UserBeastHeart>)>;
-  using RemoveSubbreak = std::function<void(Rec<Subbreak>)>;
-  using ChangeSubbreak = std::function<void(Rec<UserBeastSubbreak>)>;
+  using Options = ListItemHeartOptions;
 
   static constexpr char TEMPLATE[] = "SelectHeart/ListItemHeartCtrl";
-  static constexpr char PARAM_REMOVE_ACTION[] = "remove_action";
-  static constexpr char PARAM_CHANGE_ACTION[] = "change_action";
-  static constexpr char PARAM_HIDE_BUTTOM[] = "hide_bottom";
 
-  void Init(const Rec<UserBeastHeart>& userBeastHeart, BUTTON_TYPE buttonType, const Params& param = {});
-  void Init(const Rec<UserBeastSubbreak>& userBeastSubbreak, BUTTON_TYPE buttonType, const Params& param = {});
-  void Init(const Rec<Beast>& beast, const Rec<Heart>& heart, BUTTON_TYPE buttonType, const Params& param = {});
-  void Init(const Rec<Beast>& beast, const Rec<Subbreak>& subBreak, BUTTON_TYPE buttonType, const Params& param = {});
+  void Init(const Rec<UserBeastHeart>& userBeastHeart, BUTTON_TYPE buttonType, const Options& options = {});
+  void Init(const Rec<UserBeastSubbreak>& userBeastSubbreak, BUTTON_TYPE buttonType, const Options& options = {});
+  void Init(const Rec<Beast>& beast, const Rec<Heart>& heart, BUTTON_TYPE buttonType, const Options& options = {});
+  void Init(const Rec<Beast>& beast, const Rec<Subbreak>& subBreak, BUTTON_TYPE buttonType,
+            const Options& options = {});
 
   void Show() { root->SetActive(true); }
   void Hide() { root->SetActive(false); }
@@ -74,7 +78,7 @@ class ListItemHeartCtrl : public Component {
   void OnClickLimitHeartButton();
 
  private:
-  void Fill(const Rec<IBeastSkill>& beastSkill, BUTTON_TYPE kind, const Params& param);
+  void Fill(const Rec<IBeastSkill>& beastSkill, BUTTON_TYPE kind, const Options& options);
   void ShowLevel();
   void ShowTimes(const Heart& heart);
   void UseSubbreakLayout();

@@ -63,8 +63,8 @@ DEFINE_COMPONENT(ListItemSkillCtrl, ACTIONS(OnClickDecide, OnClickSelect, OnClic
 
 void ListItemSkillCtrl::Init(const Rec<olvane::Skill>& skill, RecList<UserCardSkill> userCardSkills,
                              BUTTON_TYPE buttonType, SkillAction onClickDecide, const std::shared_ptr<Atlas>& atlas,
-                             const Rec<UserCard>& inheritUserCard, const Params& param, bool learned) {
-  _hideBottom = param.GetValueOrDefault<bool>("hide_bottom", _hideBottom || buttonType == None);
+                             const Rec<UserCard>& inheritUserCard, std::optional<bool> hideBottom, bool learned) {
+  _hideBottom = hideBottom.value_or(_hideBottom || buttonType == None);
   root->SetActive(true);
   this->skill = skill;
   this->userCardSkills = std::move(userCardSkills);
@@ -125,7 +125,7 @@ void ListItemSkillCtrl::OnClickSelect() {
 void ListItemSkillCtrl::OnClickChangeSkill() { onClickChange(skill); }
 
 void ListItemSkillCtrl::OnClickOrbListPopup() {
-  PopupManager::CreatePopup<DictionarySkillOrbListPopup>({{"Skill", skill}});
+  PopupManager::CreatePopup<DictionarySkillOrbListPopup>({.skill = skill});
 }
 
 bool ListItemSkillCtrl::Is(std::initializer_list<BUTTON_TYPE> kinds) const {

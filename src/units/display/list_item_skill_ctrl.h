@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "base/enum.h"
@@ -41,7 +42,8 @@ class ListItemSkillCtrl : public Component {
   // `userCardSkills` are the owned copies that the row speaks for. Without an atlas the icon is loaded by itself.
   void Init(const Rec<olvane::Skill>& skill, RecList<UserCardSkill> userCardSkills, BUTTON_TYPE buttonType,
             SkillAction onClickDecide = {}, const std::shared_ptr<Atlas>& atlas = nullptr,
-            const Rec<UserCard>& inheritUserCard = nullptr, const Params& param = {}, bool learned = true);
+            const Rec<UserCard>& inheritUserCard = nullptr, std::optional<bool> hideBottom = std::nullopt,
+            bool learned = true);
   void InitFromUserDeck(const Rec<olvane::Skill>& skill, RecList<UserCardSkill> userCardSkills, BUTTON_TYPE buttonType,
                         SkillAction onClickDecide, const std::shared_ptr<Atlas>& atlas, SkillAction onClickChange);
   void InitEmpty();

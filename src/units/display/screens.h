@@ -8,6 +8,7 @@ namespace olvane {
 class LimitBreakDetailPopup;
 class SelectSkillLimitPopup;
 class UnitDetailPopup;
+struct IUnit;
 struct IUserUnit;
 struct UserCardSkill;
 
@@ -29,6 +30,15 @@ struct ScreenOf<SelectSkillLimitPopup> {
     RecList<UserCardSkill> skills;
   };
 };
-SCREEN_PATH(UnitDetailPopup, "Prefab/UnitDetailPopup/UnitDetailPopup");
+template <>
+struct ScreenOf<UnitDetailPopup> {
+  static constexpr char PATH[] = "Prefab/UnitDetailPopup/UnitDetailPopup";
+  struct Args {
+    // The player's own unit, when it is one of theirs, and what unit it is; a unit of the game's tables alone leaves
+    // the first empty. With no unit the popup closes at once.
+    Rec<IUserUnit> userUnit;
+    Rec<IUnit> unit;
+  };
+};
 
 }  // namespace olvane

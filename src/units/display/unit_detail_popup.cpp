@@ -61,21 +61,19 @@ DEFINE_COMPONENT(UnitDetailPopup, FIELDS(skillInfoLabelTemplate, listItemSkillCt
                  ACTIONS(OnClickStatus, OnClickSkill, OnClickLimitBreak, OnClickFlavorText, OnClickDefault,
                          OnClickFlavorTab, OnClickScaleUp, OnClickScaleDown, OnClickLockToggle, OnClickPowerup));
 
-UnitDetailPopup::Param::Param(const Rec<IUserUnit>& userUnit)
-    : UserUnit(userUnit), Unit(userUnit ? userUnit->Unit() : nullptr) {}
-
 Ref<SceneObject> UnitDetailPopup::Open(const Rec<IUserUnit>& userUnit, std::function<void()> onClose) {
-  return PopupManager::CreatePopup<UnitDetailPopup>({{"param", Param(userUnit)}}, std::move(onClose));
+  return PopupManager::CreatePopup<UnitDetailPopup>(
+      {.userUnit = userUnit, .unit = userUnit ? userUnit->Unit() : nullptr}, std::move(onClose));
 }
 
 Ref<SceneObject> UnitDetailPopup::Open(const Rec<IUnit>& unit) {
-  return PopupManager::CreatePopup<UnitDetailPopup>({{"param", Param(unit)}});
+  return PopupManager::CreatePopup<UnitDetailPopup>({.unit = unit});
 }
 
 void UnitDetailPopup::Init(Params param) {
-  const auto unitParam = param.Get<Param>("param");
-  userUnit = unitParam.UserUnit;
-  unit = unitParam.Unit;
+  const ScreenArgs<UnitDetailPopup> args = ArgsOf<UnitDetailPopup>(param);
+  userUnit = args.userUnit;
+  unit = args.unit;
   // A link may name a unit that this client does not have.
   if (!unit) return Close();
 

@@ -38,15 +38,6 @@ class UnitDetailPopup : public BasePopup {
   NESTED_ENUM(LAYOUT_STATE, Default = 0, Status = 1, Skill = 2, Heart = 3, LimitBreak = 4, FlavorText = 5, ScaleUp = 6);
   NESTED_ENUM(FLAVOR_TEXT_STATE, Introduction = 0, Evol1 = 1, Evol2 = 2, Evol3 = 3, Evol4 = 4);
 
-  // What the parameter "param" holds.
-  struct Param {
-    explicit Param(const Rec<IUserUnit>& userUnit);
-    explicit Param(const Rec<IUnit>& unit) : Unit(unit) {}
-
-    Rec<IUserUnit> UserUnit;
-    Rec<IUnit> Unit;
-  };
-
   static Ref<SceneObject> Open(const Rec<IUserUnit>& userUnit, std::function<void()> onClose = {});
   static Ref<SceneObject> Open(const Rec<IUnit>& unit);
 
