@@ -107,7 +107,7 @@ BAD_ANSWER_ROWS {
        .steps =
            [](Player& p) {
              p.Sees("buttonGuild");
-             PageManager::GoScene<TutorialGuildPage>({{"changeSceneFlag", true}});
+             PageManager::GoScene<TutorialGuildPage>({.changeScene = true});
              p.Tap("ギルドを作る").Tap("はじめる");
            },
        .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
@@ -129,7 +129,7 @@ BAD_ANSWER_ROWS {
        .steps =
            [](Player& p) {
              p.Sees("buttonGuild");
-             PageManager::GoScene<TutorialGuildPage>({{"changeSceneFlag", true}});
+             PageManager::GoScene<TutorialGuildPage>({.changeScene = true});
              p.Tap("ギルドを探す").Tap("ApplyButton").Tap("決定");
            },
        .arrange = [](TestServer& server) { server.Member(1)["leader"] = false; },

@@ -368,7 +368,7 @@ namespace {
 
 TEST_F(GuildJourney, FoundingAGuildAtTheEndOfTheTutorial) {
   StartGame();
-  OpenPage<TutorialGuildPage>({{"changeSceneFlag", true}}, "SceneForTutorialGuild").Sees("ギルドを作る");
+  OpenPage<TutorialGuildPage>({.changeScene = true}, ScreenOf<TutorialGuildPage>::SCENE).Sees("ギルドを作る");
   player.Shot("guild/tutorial_guild");
   EXPECT_EQ(server.Last("guilds/recommended_guild").Field("page"), "1");
   player.Tap("ギルドを作る").Sees("はじめる").Shot("guild/tutorial_end");

@@ -29,9 +29,11 @@
 namespace olvane {
 namespace {
 
-constexpr char CHANGE_SCENE_FLAG[] = "changeSceneFlag";
-constexpr char GUILDS[] = "guilds";
-constexpr char DISP_BTN_FLAG[] = "dispBtnFlag";
+// What the guild choice's first step asked for: the guilds to recommend, and whether any takes rookies.
+struct Loaded {
+  bool showRecommend = false;
+  Pager<Guild> guilds;
+};
 constexpr int FINISH_RESERVE_SLIMES = 10;
 constexpr int FIRST_PAGE = 1;
 
@@ -47,7 +49,7 @@ class TutorialGuildPage : public BasePage {
   BG_KIND GetBgKind() const override { return BG_KIND::Guild_Battle_Prepare_1; }
 
   Coroutine<bool> BeforeInit(ChangeParams param) override {
-    if (!param->GetValueOrDefault<bool>(CHANGE_SCENE_FLAG)) co_return true;
+    if (!ArgsOf<TutorialGuildPage>(*param).changeScene) co_return true;
     const Data answer = co_await GuildsApi::RecommendedGuild(FIRST_PAGE);
     if (ApiCommon::HasError(answer)) co_return false;
     const Pager<Guild> guilds = AnswerOf<GuildsApi::GuildsAnswer>(answer)->Guilds;
@@ -55,21 +57,21 @@ class TutorialGuildPage : public BasePage {
       const Rec<GuildSearch> search = guild->GuildSearch();
       return search && search->Rookie;
     });
-    param->Set(DISP_BTN_FLAG, takesRookies);
-    param->Set(GUILDS, guilds);
+    Prepare(*param, Loaded{.showRecommend = takesRookies, .guilds = guilds});
     co_return true;
   }
 
   Routine Init(Params param) override {
-    const bool changedScene = param.GetValueOrDefault<bool>(CHANGE_SCENE_FLAG);
-    recommendButton->SetActive(changedScene && param.GetValueOrDefault<bool>(DISP_BTN_FLAG));
-    if (changedScene) guilds = param.GetValueOrDefault<Pager<Guild>>(GUILDS);
+    const bool changedScene = ArgsOf<TutorialGuildPage>(param).changeScene;
+    const Loaded loaded = changedScene ? Prepared<Loaded>(param) : Loaded{};
+    recommendButton->SetActive(changedScene && loaded.showRecommend);
+    if (changedScene) guilds = loaded.guilds;
     co_await Base::Init(param);
   }
 
   void OnClickRecommend() {
     AnalyticsManager::UsageTrackEvent(TutorialStatus::GuildSelectRecommend);
-    PageManager::GoScene<TutorialRecommendPage>({{GUILDS, guilds}}, {.refreshType = REFRESH_TYPE::Force});
+    PageManager::GoScene<TutorialRecommendPage>({.guilds = guilds}, {.refreshType = REFRESH_TYPE::Force});
   }
 
   void OnClickMakeGuild() {

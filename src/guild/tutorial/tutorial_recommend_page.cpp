@@ -23,7 +23,6 @@
 namespace olvane {
 namespace {
 
-constexpr char GUILDS[] = "guilds";
 constexpr char ROW_NAME[] = "21GuildSearchItem_";
 constexpr char JOINED[] = "参加しました。";
 constexpr char NONE_LEFT[] = "ギルドに加入することができませんでした。\n新しいギルドを設立してください。";
@@ -52,7 +51,7 @@ class TutorialRecommendPage : public GuildBasePage {
 
   Routine Init(Params param) override {
     _prevMyGuildId = MyGuildId();
-    addItems(param.GetValueOrDefault<Pager<Guild>>(GUILDS));
+    addItems(ArgsOf<TutorialRecommendPage>(param).guilds);
     co_await Base::Init(param);
   }
 
@@ -106,8 +105,7 @@ class TutorialRecommendPage : public GuildBasePage {
     }
     KsDialogManager::ShowAlertDialog(NONE_LEFT, [] {
       PageManager::GoScene<TutorialGuildPage>(
-          {{"changeSceneFlag", false}},
-          {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
+          {.changeScene = false}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = false});
     });
   }
 

@@ -26,7 +26,7 @@ using TutorialStatus = AnalyticsManager::TutorialStatus;
 
 Routine GoToGuildChoice() {
   return PageManager::GoScene<TutorialGuildPage>(
-      {{"changeSceneFlag", true}}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = true});
+      {.changeScene = true}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = false, .addHistory = true});
 }
 
 }  // namespace
