@@ -237,7 +237,7 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
   steps.emplace_back(
       MakeLineUnseen({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, true, OVER_THE_BOSS_BATTLE));
-  steps.push_back(GoTo(ScreenOf<DragonBattleMapPage>::SCENE, ScreenOf<DragonBattleMapPage>::PATH));
+  steps.push_back(GoTo<DragonBattleMapPage>());
   Talk(steps,
        {
            {FAIRY, Face::Normal, "ドラゴンは行っちゃったみたい。"},

@@ -10,11 +10,6 @@
 #include "startup/title/screens.h"
 
 namespace olvane {
-namespace {
-
-constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
-
-}  // namespace
 
 Ref<HomeBossResult> HomeBossPage::Result() const { return Object()->Get<HomeBossResult>(); }
 
@@ -49,14 +44,14 @@ Coroutine<bool> HomeBossPage::resendDialogImpl() {
 void HomeBossPage::goTitlePage() { PageManager::GoScene<TitlePage>({}, {.refreshType = REFRESH_TYPE::ForcePage}); }
 
 void HomeBossPage::goMapPage(bool defeated) {
-  Params table;
+  ScreenArgs<DragonBattleMapPage> args;
   if (defeated) {
     const Rec<Dragon> dragon = userDragon ? userDragon->Dragon() : nullptr;
     const Rec<Beast> beast = dragon ? dragon->Beast() : userDragonBeast;
-    table.Set(PARAM_DEFEATED_DRAGON_NAME, beast ? beast->Label : std::string());
+    args.defeatedDragonName = beast ? beast->Label : std::string();
   }
   PageManager::GoScene<DragonBattleMapPage>(
-      table, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
+      std::move(args), {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true, .addHistory = true});
 }
 
 void HomeBossPage::OpenResultPopup() {

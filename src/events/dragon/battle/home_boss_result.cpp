@@ -57,13 +57,13 @@ Coroutine<bool> HomeBossResult::AskToResend() {
 
 void HomeBossResult::OpenPopup(Rec<UserDragon> oldDragon, int totalDamage, int maxChain,
                                std::function<void()> onClosed) const {
-  const DragonBattle::DragonBattleResultFlowPopup::Param result{.OldDragon = std::move(oldDragon),
-                                                                .OldDragonBattle = oldDragonBattle,
-                                                                .OldMission = oldMission,
-                                                                .Result = attackAnswer,
-                                                                .TotalDamage = totalDamage,
-                                                                .MaxChain = maxChain};
-  PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({{"param", result}, {"up_count", autoUpCounts}},
+  const DragonBattle::BattleOutcome result{.OldDragon = std::move(oldDragon),
+                                           .OldDragonBattle = oldDragonBattle,
+                                           .OldMission = oldMission,
+                                           .Result = attackAnswer,
+                                           .TotalDamage = totalDamage,
+                                           .MaxChain = maxChain};
+  PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>({.outcome = result, .upCount = autoUpCounts},
                                                                        std::move(onClosed));
 }
 

@@ -147,7 +147,9 @@ void DragonDropRatePane::changeRemainText() {
 }
 
 void DragonDropRatePane::OnClickRateUpButton() {
-  PopupManager::CreatePopup<DragonDropRatePopup>({{"dragon", DragonOf()}, {"pane", Ref<DragonDropRatePane>(this)}});
+  PopupManager::CreatePopup<DragonDropRatePopup>({.dragon = DragonOf(), .onRaised = Bind(this, [this] {
+                                                                          if (Alive()) setUpRateEffectTrigger();
+                                                                        })});
 }
 
 void DragonDropRatePane::setUpRateEffectTrigger() { RaiseEffect(); }

@@ -34,8 +34,9 @@ DEFINE_COMPONENT(DragonDropRatePopup, ACTIONS(OnPressPlus, OnPressMinus, OnRelea
 DEFINE_COMPONENT(DragonDropRateAutoUpButton, ACTIONS(OnClick));
 
 void DragonDropRatePopup::Init(Params param) {
-  dragon = param.Get<Rec<Dragon>>("dragon");
-  pane = param.GetValueOrDefault<Ref<DragonDropRatePane>>("pane");
+  const ScreenArgs<DragonDropRatePopup> args = ArgsOf<DragonDropRatePopup>(param);
+  dragon = args.dragon;
+  onRaised = args.onRaised;
   const std::int64_t id = dragon->Id;
   userDragon = UserDragon::First([id](const UserDragon& row) { return row.DragonId == id; });
   refresh();
@@ -129,9 +130,9 @@ void DragonDropRatePopup::OnReleaseOperatorButton() {
 }
 
 void DragonDropRatePopup::OnClickConfirm() {
-  const Ref<DragonDropRatePane> opener = pane;
-  DragonBattleApi::RaiseDropRate(dragon->Id, incrementalAmount, [opener](const Data&) {
-    if (opener) opener->setUpRateEffectTrigger();
+  // Told after the popup has gone, which its own callback would not outlive.
+  DragonBattleApi::RaiseDropRate(dragon->Id, incrementalAmount, [raised = onRaised.Get()](const Data&) {
+    if (raised) raised();
   });
   Close();
 }

@@ -63,7 +63,7 @@ class DragonDropRatePopup : public BasePopup {
 
   Rec<Dragon> dragon;
   Rec<UserDragon> userDragon;
-  Ref<DragonDropRatePane> pane;
+  Callback<void()> onRaised{this};
   int incrementalAmount = 0;
   Routine allocateLoopCo;
 };

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
+
+struct Dragon;
 
 class DragonDropRateListPopup;
 class DragonDropRatePopup;
@@ -16,6 +20,15 @@ struct ScreenOf<DragonDropRateListPopup> {
     int mapImage = 0;
   };
 };
-SCREEN_PATH(DragonDropRatePopup, "Prefab/HomeQuest/Popup/HomeDevilPopup/DragonDropRatePopup");
+template <>
+struct ScreenOf<DragonDropRatePopup> {
+  static constexpr char PATH[] = "Prefab/HomeQuest/Popup/HomeDevilPopup/DragonDropRatePopup";
+  struct Args {
+    // The dragon whose egg's drop rate is raised.
+    Rec<Dragon> dragon;
+    // Told once the server has raised it, to play the rise.
+    std::function<void()> onRaised;
+  };
+};
 
 }  // namespace olvane

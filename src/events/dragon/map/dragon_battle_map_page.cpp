@@ -129,10 +129,8 @@ Coroutine<bool> DragonBattleMapPage::BeforeInit(ChangeParams param) {
       co_return false;
     }
   }
-  if (fromBattle && param->Contains(PARAM_DEFEATED_DRAGON_NAME)) {
-    co_await KsDialogManager::ShowDialog(
-        Format(DRAGON_ESCAPED, param->GetValueOrDefault<std::string>(PARAM_DEFEATED_DRAGON_NAME)));
-  }
+  const std::optional<std::string> defeated = ArgsOf<DragonBattleMapPage>(*param).defeatedDragonName;
+  if (fromBattle && defeated) co_await KsDialogManager::ShowDialog(Format(DRAGON_ESCAPED, *defeated));
   const Data answer = co_await DragonBattleApi::Init();
   if (ApiCommon::HasError(answer)) {
     if (fromBattle) {

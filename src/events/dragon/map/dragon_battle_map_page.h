@@ -33,7 +33,6 @@ class DragonBattleMapPage : public BasePage {
 
  public:
   // Set by the boss battle for a dragon that got away.
-  static constexpr char PARAM_DEFEATED_DRAGON_NAME[] = "defeatedDragonName";
 
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   std::string bgm() const override { return MapBgm(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/pages/screen_of.h"
 
@@ -24,7 +26,15 @@ struct ScreenOf<ConfirmRegainStaminaPopup> {
     std::function<void()> onRegainStamina;
   };
 };
-SCREEN_IN_SCENE(DragonBattleMapPage, "Prefab/Page/DragonMapPage", "NewHomeBossMap");
+template <>
+struct ScreenOf<DragonBattleMapPage> {
+  static constexpr char PATH[] = "Prefab/Page/DragonMapPage";
+  static constexpr char SCENE[] = "NewHomeBossMap";
+  struct Args {
+    // After a lost battle, the dragon that got away: the map says so as it opens.
+    std::optional<std::string> defeatedDragonName;
+  };
+};
 template <>
 struct ScreenOf<DragonBattlePreparePage> {
   static constexpr char PATH[] = "Prefab/Page/DragonBattlePreparePage";

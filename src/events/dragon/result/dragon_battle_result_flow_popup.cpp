@@ -31,8 +31,9 @@ bool Contains(const std::vector<std::int64_t>& ids, std::int64_t id) {
 DEFINE_COMPONENT(DragonBattleResultFlowPopup, ACTIONS(OnTapScreen, OnEffectEnd, OnClickClose));
 
 void DragonBattleResultFlowPopup::Init(Params table) {
-  param = table.Get<Param>("param");
-  autoUpCount = table.GetValueOrDefault<float>("up_count");
+  const ScreenArgs<DragonBattleResultFlowPopup> args = ArgsOf<DragonBattleResultFlowPopup>(table);
+  param = args.outcome;
+  autoUpCount = args.upCount;
   userDragonBefore = param.OldDragon;
   userDragonAfter = param.OldDragon ? UserDragon::Find(param.OldDragon->Id) : nullptr;
   resultCtrl->Init();

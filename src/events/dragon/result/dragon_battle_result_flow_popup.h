@@ -23,16 +23,7 @@ class DragonBattleResultFlowPopup : public BasePopup {
   COMPONENT(DragonBattleResultFlowPopup, BasePopup);
 
  public:
-  // What the battle page kept from before it sent the result, and the server's answer.
-  struct Param {
-    Rec<UserDragon> OldDragon;
-    Rec<UserDragonBattle> OldDragonBattle;
-    Rec<UserDragonBattleMission> OldMission;
-    Rec<DragonBattleApi::AttackAnswer> Result;
-    // What the battle dealt, and its longest chain, which the rewards stand over.
-    int TotalDamage = 0;
-    int MaxChain = 0;
-  };
+  using Param = BattleOutcome;
 
   void Init(Params param) override;
   // The dragon that the battle was fought against, as it was before.
