@@ -70,8 +70,8 @@ void GuildPage::OnClickChangeGuildNamePopup() { PopupManager::CreatePopup<Change
 void GuildPage::OnClickApprovalSelectedButton() {
   const Rec<GuildUser> mine = MyMember();
   const bool master = mine && mine->HasGuildMasterRole();
-  PopupManager::CreatePopup(master ? ScreenOf<ApprovalPopup>::PATH : ScreenOf<ApprovalNoAuthorPopup>::PATH,
-                            {{"approval", isAutoApproval}, {"approvalTop", isAutoApprovalTop}});
+  const ApprovalPolicy policy{.approval = isAutoApproval, .approvalTop = isAutoApprovalTop};
+  master ? PopupManager::CreatePopup<ApprovalPopup>(policy) : PopupManager::CreatePopup<ApprovalNoAuthorPopup>(policy);
 }
 
 void GuildPage::OnClickGuildMasterChangeButton() {

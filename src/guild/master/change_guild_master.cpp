@@ -6,6 +6,7 @@
 #include "engine/controls/table.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "guild/master/screens.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/screens.h"
 #include "model/guild/guild.h"
@@ -80,7 +81,7 @@ class ChangeGuildMasterPopup : public BasePopup {
   void Init(Params param) override {
     if (initialized) return;
     initialized = true;
-    DispView(param.Get<Rec<GuildUser>>("GuildUser"));
+    DispView(ArgsOf<ChangeGuildMasterPopup>(param).member);
   }
 
   void DispView(const Rec<GuildUser>& member) {

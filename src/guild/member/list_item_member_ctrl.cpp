@@ -239,7 +239,7 @@ void ListItemMemberCtrl::OnDenied() {
 
 void ListItemMemberCtrl::OnClickChangeGuildMasterButton() {
   if (type == DISPLAY_TYPE::MasterChangeList) {
-    PopupManager::CreatePopup<ChangeGuildMasterPopup>({{"GuildUser", member}});
+    PopupManager::CreatePopup<ChangeGuildMasterPopup>({.member = member});
     return;
   }
   if (type != DISPLAY_TYPE::MasterChangePopup) return;

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "guild/guild_page.h"
+#include "guild/requests/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/my_guilds_api.h"
@@ -37,7 +38,8 @@ class ApprovalNoAuthorPopup : public BasePopup {
   void Init(Params param) override {
     if (initialized) return;
     initialized = true;
-    isApproval = param.GetValueOrDefault<bool>("approval");
+    // The master's popup shares the arguments.
+    isApproval = ArgsOf<ApprovalNoAuthorPopup>(param).approval;
     ApprovalLabel->SetText(isApproval ? AUTO : MANUAL);
     ApprovalFromTopLabel->SetText(GuildAcceptsRequestsAtTop() ? ALLOW : DENY);
     CoutionLabel->SetText(CAUTION);
@@ -65,7 +67,7 @@ class ApprovalPopup : public ApprovalNoAuthorPopup {
   void Init(Params param) override {
     if (initialized) return;
     Base::Init(param);
-    isApprovalTop = param.GetValueOrDefault<bool>("approvalTop");
+    isApprovalTop = ArgsOf<ApprovalPopup>(param).approvalTop;
   }
 
   void OnClickPicker() {

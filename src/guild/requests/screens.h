@@ -12,8 +12,24 @@ class ApprovalPopup;
 class RequestsPage;
 struct GuildUserRequest;
 
-SCREEN_PATH(ApprovalNoAuthorPopup, "Prefab/GuildTop/ApprovalNoAuthorPopup");
-SCREEN_PATH(ApprovalPopup, "Prefab/GuildTop/ApprovalPopup");
+// The guild's approval policy, which both popups of it show.
+struct ApprovalPolicy {
+  // Requests are admitted by themselves.
+  bool approval = false;
+  // Players may send one from the guild's page.
+  bool approvalTop = false;
+};
+
+template <>
+struct ScreenOf<ApprovalNoAuthorPopup> {
+  static constexpr char PATH[] = "Prefab/GuildTop/ApprovalNoAuthorPopup";
+  using Args = ApprovalPolicy;
+};
+template <>
+struct ScreenOf<ApprovalPopup> {
+  static constexpr char PATH[] = "Prefab/GuildTop/ApprovalPopup";
+  using Args = ApprovalPolicy;
+};
 template <>
 struct ScreenOf<RequestsPage> {
   static constexpr char PATH[] = "Prefab/Page/RequestsPage";
