@@ -15,7 +15,6 @@ class FavListItemCtrl : public BaseUserListItemCtrl {
 
  public:
   NESTED_ENUM(UserType, Other = 0, Follow = 1, Follower = 2, Silent = 3);
-  static constexpr auto PARAM_KEY_KIND = "param_key_action";
   using UserAction = std::function<void(const Rec<User>&)>;
 
   using Base::Init;

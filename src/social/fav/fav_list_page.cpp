@@ -267,7 +267,7 @@ void FavListPage::OnClickFindUser() { PageManager::Go<UserIDSearchPage>({}, {.re
 void FavListPage::OnHelloAll() {
   if (viewUsers.empty()) return void(KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET));
   PopupManager::CreatePopup(ScreenOf<SelectHelloPopup>::SELECT_HELLO_POPUP,
-                            {{"usersList", viewUsers}, {"usersKind", 0}});
+                            ScreenParams<SelectHelloPopup>({.users = viewUsers}));
 }
 
 void FavListPage::OnClickFavListSort() {

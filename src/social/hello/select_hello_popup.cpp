@@ -18,6 +18,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "social/fav_actions.h"
+#include "social/hello/screens.h"
 #include "social/lists/player_order.h"
 
 namespace olvane {
@@ -41,13 +42,14 @@ DEFINE_COMPONENT(SelectHelloPopup, FIELDS(rowTemplate, homeRowTemplate),
 DEFINE_COMPONENT(SelectHelloListItem, ACTIONS(OnClickSelect));
 
 void SelectHelloPopup::Init(Params param) {
-  helloUsers = param.GetValueOrDefault<RecList<FavUser>>(USERS_LIST);
+  const ScreenArgs<SelectHelloPopup> args = ArgsOf<SelectHelloPopup>(param);
+  helloUsers = args.users;
   helloUsers.resize(RowFeed::Shown(helloUsers.size(), MAX_USERS, "The players to greet"));
   if (helloUsers.empty()) {
     KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET, Bind(this, [this] { OnClickClose(); }));
     return;
   }
-  usersKind = static_cast<ListUsersKind>(param.GetValueOrDefault<std::int64_t>(USERS_KIND));
+  usersKind = static_cast<ListUsersKind>(args.usersKind);
   listOrder = Setting::Fav::HelloSelectSortKind();
   sortNameLabel->SetText(listOrder >= 0 && listOrder < ORDER_COUNT ? ORDER_NAMES[listOrder] : "");
   updateListsSort();

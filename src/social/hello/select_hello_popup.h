@@ -17,8 +17,6 @@ class SelectHelloPopup : public BasePopup {
   COMPONENT(SelectHelloPopup, BasePopup);
 
  public:
-  static constexpr auto USERS_LIST = "usersList";
-  static constexpr auto USERS_KIND = "usersKind";
   // More than the follows or the guild's members that anyone greets at once.
   static constexpr std::size_t MAX_USERS = 200;
   NESTED_ENUM(ListUsersKind, MyFollows = 0, GuildMembers = 1);

@@ -44,7 +44,10 @@
 namespace olvane {
 namespace {
 
-constexpr auto SHOW_USER = "showUser";
+// What the first step asked the server for: the player shown.
+struct Loaded {
+  Rec<OtherUser> user;
+};
 constexpr float TITLE_SHIFT = 120;
 constexpr float ROOKIE_HEADER_ADD = 110;
 constexpr float LARGE_DRAGON_SCALE = 1.15f;
@@ -82,7 +85,7 @@ Coroutine<bool> ProfilePage::BeforeInit(ChangeParams param) {
   const Rec<OtherUser> user = AnswerOf<UsersApi::UserAnswer>(answer)->User;
   // Without its player the page has nothing to show.
   if (!user) co_return false;
-  param->Set(SHOW_USER, user);
+  Prepare(*param, Loaded{user});
   co_return true;
 }
 
@@ -91,7 +94,7 @@ Routine ProfilePage::Init(Params param) {
   _deckOpenTypeSelectorSet = {{User::DECK_OPEN_TYPE::Free, "全体に公開"},
                               {User::DECK_OPEN_TYPE::GuildOnly, "ギルドのみ公開"},
                               {User::DECK_OPEN_TYPE::Close, "非公開"}};
-  _showUser = param.GetValueOrDefault<Rec<OtherUser>>(SHOW_USER);
+  _showUser = Prepared<Loaded>(param).user;
   _isOwnView = _showUser->Id == User::Me()->Id;
   _summary = _showUser->UserSummary();
   _selectedDeckOpenType = _showUser->DeckOpenTypeEnum();

@@ -269,7 +269,7 @@ void HomeTalkPopup::OnClickGreetingAll() {
 void HomeTalkPopup::OfferFollowsToGreet() {
   if (friendUsers->empty()) return void(KsDialogManager::ShowDialog(KsStrings::FAV_NO_TARGET));
   PopupManager::CreatePopup(ScreenOf<SelectHelloPopup>::HOME_SELECT_HELLO_POPUP,
-                            {{"usersList", *friendUsers}, {"usersKind", 0}});
+                            ScreenParams<SelectHelloPopup>({.users = *friendUsers}));
 }
 
 void HomeTalkPopup::OnClickClose() {
