@@ -65,7 +65,9 @@ KEYS = [
 ]
 KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 # The one place that turns a class into its path.
-BY_PATH = re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\(\s*(?:std::string_view\()?ScreenOf<([\w:]+)>::PATH\b")
+BY_PATH = [re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\(\s*(?:std::string_view\()?ScreenOf<([\w:]+)>::PATH\b"),
+           # Or one of two by a choice between their paths.
+           re.compile(r"\b(?:CreatePopup|MakePopup|OpenPopup)\([^;{}]*?\?\s*ScreenOf<([\w:]+)>::PATH\b")]
 OPENS_BY_CLASS = pathlib.Path("src/shell/popups/popup_manager.h")
 # The one key of a screen's typed arguments, and the one of what a page's first step fetched, are the mechanism itself.
 MECHANISM = {pathlib.Path("src/shell/pages/screen_of.h"), pathlib.Path("src/shell/pages/base_page.h")}
@@ -162,8 +164,9 @@ def _spelled(where, text):
         if match.group(1) in SCENES:
             found.append((line_of(code, match.start()), "scene", match.group(1)))
     if where != OPENS_BY_CLASS:
-        for match in BY_PATH.finditer(code):
-            found.append((line_of(code, match.start(1)), "path", match.group(1)))
+        for pattern in BY_PATH:
+            for match in pattern.finditer(code):
+                found.append((line_of(code, match.start(1)), "path", match.group(1)))
     return sorted(set(found))
 
 
@@ -199,6 +202,7 @@ def refuses(file):
     missing = [f"its {kind}" for kind in sorted({"key", "constant", "scene", "path", "comment"} - kinds)]
     code = without_comments(text)
     missing += [f"the {kind} that {pattern.pattern!r} finds" for kind, pattern in KEYS if not pattern.search(code)]
+    missing += [f"the path that {pattern.pattern!r} finds" for pattern in BY_PATH if not pattern.search(code)]
     # And every table that the file spells with a key in it: a way of handing one over that no pattern knows shows here.
     found = {line for line, kind, _ in spelled_ways(file, text) if kind == "key"}
     missing += [f"the table of line {number}" for number, line in enumerate(code.splitlines(), 1)

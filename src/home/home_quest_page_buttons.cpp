@@ -49,8 +49,8 @@ void HomeQuestPage::OnClickDevil() {
 
 void HomeQuestPage::OnClickHomeMission() {
   if (IsUIActionBlock()) return;
-  PopupManager::CreatePopup(User::Me()->UserBingoMissionBoards.Any() ? ScreenOf<HomeBingoMissionPopup>::PATH
-                                                                     : ScreenOf<HomeMissionListPopup>::PATH);
+  User::Me()->UserBingoMissionBoards.Any() ? PopupManager::CreatePopup<HomeBingoMissionPopup>()
+                                           : PopupManager::CreatePopup<HomeMissionListPopup>();
 }
 
 void HomeQuestPage::OnClickGuildBattle() {

@@ -158,7 +158,7 @@ TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
   for (server::Row& mission : server["user_general_missions"].All()) {
     mission.Set({{"amount", mission["goal"]}, {"cleared_at", mission["expired_at"]}});
   }
-  OpenPopup<HomeMissionListPopup>({{HomeMissionListPopup::OPEN_TAB, MissionType::WEEKLY}});
+  OpenPopup<HomeMissionListPopup>({.openTab = MissionType::WEEKLY});
   player.Sees("ウィークリーコンプリート報酬").DoesNotSee("イベント").Tap("デイリー").Sees("mission_stamp_complete");
   player.Shot("missions/all_clear", 1.5f).Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }

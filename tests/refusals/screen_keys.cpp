@@ -52,8 +52,11 @@ class NamedByHand : public BasePage {
   // Not a way into a screen: said over a line that spells none, which hides nothing.
   static constexpr int ROWS = 3;
 
-  // A popup opened by its class's path, not by its class.
+  // A popup opened by its class's path, not by its class, and one of two by a choice between their paths.
   void Record() { PopupManager::CreatePopup(ScreenOf<UserBattleRecordPopup>::PATH); }
+  void Either(bool mine) {
+    PopupManager::CreatePopup(mine ? ScreenOf<UserBattleRecordPopup>::PATH : ScreenOf<ProfilePage>::PATH);
+  }
 };
 
 }  // namespace olvane

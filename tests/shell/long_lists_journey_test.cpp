@@ -323,7 +323,7 @@ const LongList LISTS[] = {
        // others reaches, which is no row.
        for (const char* table : {"season_missions", "user_season_missions"})
          test.server[table].EraseWhere({{"kind", 603}});
-       test.OpenPopup<HomeMissionListPopup>({{HomeMissionListPopup::OPEN_TAB, MissionType::EVENT}});
+       test.OpenPopup<HomeMissionListPopup>({.openTab = MissionType::EVENT});
      },
      [] { return World::FindComponents<HomeMissionListItemCtrl>().size(); }},
     {"The wonder box's draw", CollaboGachaWoMain::MAX_HITS, "gachas/lots", DrawsFromTheWonderBox,

@@ -98,7 +98,7 @@ Routine HomeBingoMissionPopup::initImpl(Params param) {
   const Data seasonAnswer = co_await seasonRequest;
   if (ApiCommon::HasError(answer) || ApiCommon::HasError(seasonAnswer)) co_return Close();
 
-  timezoneType = param.GetValueOrDefault<TimeZoneType>(PARAM_MAKEOVER_TIMEZONE, TimeZoneType::Now);
+  timezoneType = ArgsOf<HomeBingoMissionPopup>(param).timezone;
   BG->SetColor(BG_TINT);
   const Rec<HomeApi::UpdateBingoMissionAnswer> update = AnswerOf<HomeApi::UpdateBingoMissionAnswer>(answer);
   boards = update->Boards;
@@ -340,13 +340,12 @@ void HomeBingoMissionPopup::GotoPresent() {
 void HomeBingoMissionPopup::GotoQuizScene() {
   if (!selectedMission) return;
   OnClickClose();
-  PageManager::GoScene<QuizPage>({{"mission", selectedMission}}, {.refreshType = REFRESH_TYPE::Force});
+  PageManager::GoScene<QuizPage>({.mission = selectedMission}, {.refreshType = REFRESH_TYPE::Force});
 }
 
 void HomeBingoMissionPopup::OpenMissionList(int tab) {
   OnClickClose();
-  PopupManager::CreatePopup<HomeMissionListPopup>(
-      {{HomeMissionListPopup::OPEN_TAB, static_cast<MissionType>(tab)}, {PARAM_MAKEOVER_TIMEZONE, timezoneType}});
+  PopupManager::CreatePopup<HomeMissionListPopup>({.openTab = static_cast<MissionType>(tab), .timezone = timezoneType});
 }
 
 void HomeBingoMissionPopup::OpenDailyMission() { OpenMissionList(static_cast<int>(MissionType::DAILY)); }

@@ -29,8 +29,6 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   COMPONENT(HomeBingoMissionPopup, MakeoverPopup);
 
  public:
-  static constexpr char PARAM_MAKEOVER_TIMEZONE[] = "makeover_timezone";
-
   // Of a panel at this opening: still open, cleared by the update this opening made, or cleared before.
   enum class PanelStatus { NotClear = 0, ClearNow = 1, Cleared = 2 };
   // `isListed`: the board's entry still lists the panel, which then flips when its mission is cleared.

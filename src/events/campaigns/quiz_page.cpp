@@ -39,7 +39,7 @@ void GoHomeQuest(ScreenOf<HomeQuestPage>::Args param) {
 DEFINE_COMPONENT(QuizPage, ACTIONS(OnClickMaru, OnClickBatu, OnNext, OnAllCorrect, GoHome));
 
 Routine QuizPage::Init(Params param) {
-  mission = param.Get<Rec<Mission>>("mission");
+  mission = ArgsOf<QuizPage>(param).mission;
   AnswerRoot->Object()->SetActive(false);
   progressIndex = std::max<std::int64_t>(Setting::HomeMission::QuizProgression(mission->Id), 0);
   if (progressIndex > QuestionCount() - 1) progressIndex = 0;

@@ -2,9 +2,12 @@
 
 #include <memory>
 
+#include "model/masters/time_zone.h"
 #include "shell/pages/screen_of.h"
 
 namespace olvane {
+
+struct Mission;
 
 class CaptureEventDailyMissionListPopup;
 class CountdownPresentDetailPopup;
@@ -23,7 +26,22 @@ struct ScreenOf<CountdownPresentDetailPopup> {
   };
 };
 SCREEN_IN_SCENE(CountdownPresentPage, "Prefab/Page/CountdownPresentPage", "CountdownPresent");
-SCREEN_PATH(HomeBingoMissionPopup, "Prefab/HomeBingoMission/HomeBingoRoot");
-SCREEN_IN_SCENE(QuizPage, "Prefab/Page/QuizPage", "Quiz");
+template <>
+struct ScreenOf<HomeBingoMissionPopup> {
+  static constexpr char PATH[] = "Prefab/HomeBingoMission/HomeBingoRoot";
+  struct Args {
+    // The time of day of the opener's skin, which the missions' list is handed on.
+    TimeZoneType timezone = TimeZoneType::Now;
+  };
+};
+template <>
+struct ScreenOf<QuizPage> {
+  static constexpr char PATH[] = "Prefab/Page/QuizPage";
+  static constexpr char SCENE[] = "Quiz";
+  struct Args {
+    // The bingo's quiz mission that the page asks.
+    Rec<Mission> mission;
+  };
+};
 
 }  // namespace olvane

@@ -80,7 +80,7 @@ Routine HomeMissionListPopup::FetchAndShow(Params param) {
   }
   countUnreceivedMissions();
   checkNewMissions();
-  if (const auto openTab = param.Find<MissionType>(OPEN_TAB)) {
+  if (const std::optional<MissionType> openTab = ArgsOf<HomeMissionListPopup>(param).openTab) {
     applyValues(*openTab);
   } else {
     initFirstPage();

@@ -22,7 +22,6 @@ class HomeMissionListPopup : public MakeoverPopup {
 
  public:
   // Holds the `MissionType` to start on.
-  static constexpr char OPEN_TAB[] = "openTab";
 
   void Init(Params param) override;
   void OnClickDailyButton() { OnClickTab(MissionType::DAILY); }

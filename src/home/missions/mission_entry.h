@@ -2,13 +2,12 @@
 
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "home/missions/screens.h"
 #include "model/campaigns/user_season_mission.h"
 #include "model/items/ireward.h"
 #include "model/missions/user_general_mission.h"
 
 namespace olvane {
-
-enum class MissionType { DAILY, WEEKLY, EVENT };
 
 // What the mission list needs of a player's general or season mission.
 struct MissionEntry {
