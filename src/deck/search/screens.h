@@ -10,11 +10,23 @@
 
 namespace olvane {
 
+class SearchHeartPopup;
 class SearchSkillPopup;
 class Component;
 class SelectFromSkillPage;
 struct UserDeck;
 
+// Opened by no screen: the skill-source page answers a search of dragon breaks with nothing, so no page offers one.
+template <>
+struct ScreenOf<SearchHeartPopup> {
+  static constexpr char PATH[] = "Prefab/SelectFromSkill/SearchHeartPopup";
+  NESTED_ENUM(HEART_ORDER, NONE, HIGH_SKILL_POINT, LOW_SKILL_POINT, HIGH_AP, LOW_AP, HIGH_USE_COUNT, LOW_USE_COUNT,
+              HIGH_MAX_USE_COUNT, LOW_MAX_USE_COUNT);
+  struct Args {
+    // Told the order chosen: a component that is a `SearchHeartPopup::ISearchHeartPopup`.
+    Ref<Component> iSearchHeartPopup;
+  };
+};
 template <>
 struct ScreenOf<SearchSkillPopup> {
   static constexpr char PATH[] = "Prefab/SelectFromSkill/SearchSkillPopup";

@@ -15,7 +15,7 @@ std::string OrderName(SearchHeartPopup::HEART_ORDER order) { return std::string(
 DEFINE_COMPONENT(SearchHeartPopup, ACTIONS(OnHeartOrderClicked, OnSearchClicked, OnCancelClicked));
 
 void SearchHeartPopup::Init(Params param) {
-  iSearchHeartPopup = param.GetValueOrDefault<Ref<Component>>("iSearchHeartPopup");
+  iSearchHeartPopup = ArgsOf<SearchHeartPopup>(param).iSearchHeartPopup;
   UpdateHeartOrderLabel();
 }
 

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "base/enum.h"
+#include "deck/search/screens.h"
 #include "engine/widgets/label.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
 
-// Asks for the order of a list of dragon breaks. The parameter "iSearchHeartPopup" is the receiver, as a
-// `Ref<Component>`. No page opens it yet.
+// Asks for the order of a list of dragon breaks, and tells the receiver that it is opened with.
 class SearchHeartPopup : public BasePopup {
   COMPONENT(SearchHeartPopup, BasePopup);
 
  public:
-  NESTED_ENUM(HEART_ORDER, NONE, HIGH_SKILL_POINT, LOW_SKILL_POINT, HIGH_AP, LOW_AP, HIGH_USE_COUNT, LOW_USE_COUNT,
-              HIGH_MAX_USE_COUNT, LOW_MAX_USE_COUNT);
+  using HEART_ORDER = ScreenOf<SearchHeartPopup>::HEART_ORDER;
 
   class ISearchHeartPopup {
    public:

@@ -66,12 +66,10 @@ class DeckSkillPositionChangeTagPopup : public BasePopup {
   COMPONENT(DeckSkillPositionChangeTagPopup, BasePopup);
 
  public:
-  static constexpr char DECIDE_ACTION[] = "action";
-  static constexpr char CANCEL_ACTION[] = "no_action";
-
   void Init(Params param) override {
-    onDecide = param.GetValueOrDefault<Action>(DECIDE_ACTION);
-    onCancel = param.GetValueOrDefault<Action>(CANCEL_ACTION);
+    const ScreenArgs<DeckSkillPositionChangeTagPopup> args = ArgsOf<DeckSkillPositionChangeTagPopup>(param);
+    onDecide = args.onDecide;
+    onCancel = args.onCancel;
   }
 
  private:
@@ -172,10 +170,9 @@ Routine DeckSkillChangeFormationPage::Init(Params param) {
 
 void DeckSkillChangeFormationPage::changeTabCheck(TAB_KIND tab) {
   if (!HasUnsavedSwaps()) return changeTab(tab);
-  using Popup = DeckSkillPositionChangeTagPopup;
   PopupManager::CreatePopup<DeckSkillPositionChangeTagPopup>(
-      {{Popup::DECIDE_ACTION, Action(Bind(this, &DeckSkillChangeFormationPage::SaveAndChangeTab, tab))},
-       {Popup::CANCEL_ACTION, Action(Bind(this, &DeckSkillChangeFormationPage::changeTab, tab))}});
+      {.onDecide = Bind(this, &DeckSkillChangeFormationPage::SaveAndChangeTab, tab),
+       .onCancel = Bind(this, &DeckSkillChangeFormationPage::changeTab, tab)});
 }
 
 void DeckSkillChangeFormationPage::SaveAndChangeTab(TAB_KIND tab) {

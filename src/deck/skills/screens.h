@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "model/decks/user_deck.h"
@@ -25,7 +26,15 @@ struct ScreenOf<DeckSkillChangeFormationPage> {
     bool isFront = true;
   };
 };
-SCREEN_PATH(DeckSkillPositionChangeTagPopup, "Prefab/Deck/DeckSkillPositionChangeTagPopup");
+template <>
+struct ScreenOf<DeckSkillPositionChangeTagPopup> {
+  static constexpr char PATH[] = "Prefab/Deck/DeckSkillPositionChangeTagPopup";
+  struct Args {
+    // Keep the swaps, or let them go, before the other tab opens.
+    std::function<void()> onDecide;
+    std::function<void()> onCancel;
+  };
+};
 // Both pickers go back, once the deck has changed, to the deck page built again with `back`: its own `ScreenParams`,
 // which bring back the view that was left.
 template <>

@@ -376,7 +376,7 @@ void ScoutPopupTutorial::Init(Params param) {
   Base::Init(param);
   m_Animator = Object()->Get<Animator>();
   Object()->SetActive(true);
-  const auto event = param.GetValueOrDefault<Rec<ScoutEvent>>("scout_event");
+  const Rec<ScoutEvent> event = ArgsOf<ScoutPopupTutorial>(param).scoutEvent;
   if (event) {
     ImageDownloadManager::LoadTexture(CreateImageInfo(event, std::string(TUTORIAL_POPUP_PATH)), m_Texture);
   }

@@ -4,9 +4,12 @@
 
 namespace olvane {
 
+struct ScoutEvent;
+
 class ScoutPage;
 class ScoutPopupCancel;
 class ScoutPopupStamina;
+class ScoutPopupTutorial;
 
 SCREEN_IN_SCENE(ScoutPage, "Prefab/Page/EventScoutPage", "EventScout");
 
@@ -22,6 +25,15 @@ template <>
 struct ScreenOf<ScoutPopupCancel> {
   struct Args {
     Ref<ScoutPage> page;
+  };
+};
+// Opened by no screen: the talk only records that its lesson was shown; the bundle's template of it is loaded with the
+// talk's others.
+template <>
+struct ScreenOf<ScoutPopupTutorial> {
+  struct Args {
+    // The event whose lesson's picture the popup shows.
+    Rec<ScoutEvent> scoutEvent;
   };
 };
 

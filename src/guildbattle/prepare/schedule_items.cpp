@@ -192,8 +192,9 @@ Routine ListItemBattleScheduleCtrl::OnClickMemberRank() {
       {.answer = answer, .schedule = guildBattleSchedule, .dateTime = Times::Now().AddDays(days), .days = days});
 }
 
+// The popup has no class of its own, which would read the row's history: it says where the result's details are.
 void ListItemBattleScheduleCtrl::OnClickResult() {
-  PopupManager::CreatePopup("GuildBattlePrepare/BattleResultDetailPopup", {{"GuildBattleHistory", guildBattleHistory}});
+  PopupManager::CreatePopup("GuildBattlePrepare/BattleResultDetailPopup");
 }
 
 void ListItemBattleScheduleCtrl::OnClickBattleResultDetailCount() {
