@@ -915,6 +915,8 @@ TEST_F(GuildBattleLiveJourney, TheRowOfTheBlowThatKnocksThePlayerOutSaysSo) {
     if (seat["index"].Int() < 5) seat["hp"] = 1;
   }
   EnterBattle().Wait(1);
+  // A while on the last HP is no part of the faint that follows: the time to stand up runs from the blow.
+  SkipTime(TimeSpan::FromSeconds(20));
   const auto fainted = [&] {
     for (const server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
       if (seat["hp"].Int() == 0) return true;
@@ -934,6 +936,22 @@ TEST_F(GuildBattleLiveJourney, TheRowOfTheBlowThatKnocksThePlayerOutSaysSo) {
       },
       15);
   player.Shot("guildbattle/knocked_out_row");
+  const auto words = [&] { return player.Find("GaugeStunLabel")->Get<Label>()->Text(); };
+  player.WaitFor([&] { return words().starts_with("気絶中　あと"); });
+  ExpectTheServersTimeToRevive(server, words());
+}
+
+// Without the server's rule of how long a faint lasts, the words promise no time: a count to a moment the rule does not
+// give would say "まもなく" for the whole faint.
+TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsPromisedNoTimeWithoutTheServersRule) {
+  server.PauseActors();
+  server["global_settings"].First()["guild_battle_revive_seconds"] = 0;
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    seat["hp"] = 0;
+    seat["stun_at"] = server.Peek().Now() - 15;
+  }
+  EnterBattle().Wait(1);
+  EXPECT_EQ(player.Find("GaugeStunLabel")->Get<Label>()->Text(), "気絶中");
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
