@@ -4,6 +4,7 @@
 
 #include "base/text.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
@@ -145,6 +146,12 @@ std::optional<std::int64_t> KingColumn(const Seen& seen, const char* column) {
   return king ? std::optional((*king)[column].Int()) : std::nullopt;
 }
 
+// Whether the head's line names the king's HP, as it does only beside the king's gauge.
+bool NamesHp(const Seen& seen) {
+  const Ref<Label> line = seen.label.Get<Label>();
+  return line && line->PlainText().find("HP ") != std::string::npos;
+}
+
 // The members standing against the king (each is in the front), of all who sit in the battle.
 std::optional<std::int64_t> StandingAgainstTheKing(const Seen& seen) {
   const server::Rows seats = SeatsAgainstTheKing(seen);
@@ -275,14 +282,20 @@ WORLD_FIGURES {
        &IsHeldByTheKingsFall},
       {"kingLevelLabel", "KingInfoFor", [](const Seen& seen) { return KingColumn(seen, "level"); }, 0, 1, "",
        &IsHeldByTheKingsFall},
-      // The header's line names the king, its level and its HP, as the battle knows them: counted from the end, as the
-      // king's name comes first. Beside the king's gauge it names what the gauge's panel does, the fallen king's
-      // while its fall plays.
-      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "level"); }, -3, 1,
-       "", &IsHeldByTheKingsFall},
-      {"KingLineLabel", "GuildBattleEventKingPage", &KingHp, -2, 1, "", &IsHeldByTheKingsFall},
-      {"KingLineLabel", "GuildBattleEventKingPage", [](const Seen& seen) { return KingColumn(seen, "max_hp"); }, -1, 1,
-       "", &IsHeldByTheKingsFall},
+      // The header's line names the king, its level and, beside the king's gauge, its HP, as the battle knows them:
+      // counted from the end, as the king's name comes first. Beside the gauge it names what the gauge's panel does,
+      // the fallen king's while its fall plays.
+      {"KingLineLabel", "GuildBattleEventKingPage",
+       [](const Seen& seen) { return NamesHp(seen) ? KingColumn(seen, "level") : std::nullopt; }, -3, 1, "",
+       &IsHeldByTheKingsFall},
+      {"KingLineLabel", "GuildBattleEventKingPage",
+       [](const Seen& seen) { return NamesHp(seen) ? std::nullopt : KingColumn(seen, "level"); }, -1, 1, "",
+       &IsHeldByTheKingsFall},
+      {"KingLineLabel", "GuildBattleEventKingPage",
+       [](const Seen& seen) { return NamesHp(seen) ? KingHp(seen) : std::nullopt; }, -2, 1, "", &IsHeldByTheKingsFall},
+      {"KingLineLabel", "GuildBattleEventKingPage",
+       [](const Seen& seen) { return NamesHp(seen) ? KingColumn(seen, "max_hp") : std::nullopt; }, -1, 1, "",
+       &IsHeldByTheKingsFall},
       {"MemberCountLabel", "GuildBattleEventKingPage", &StandingAgainstTheKing, 0, 1, "", &IsHeldByAPresentation},
       {"MemberCountLabel", "GuildBattleEventKingPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {
@@ -312,6 +325,15 @@ COUNTS_BESIDE {
            .things = "KDMeteo(Clone)",
            .drawn = "Meteo",
            .most = KingDragonInfoCtrlForAtlas::METEORS}};
+}
+
+// The head's line names the king, its level and its HP beside the king's own panels: the level that the gauge's panel
+// or the band of a king that rises names, and the HP only beside the gauge that shows it, as it reads.
+FIGURES_BESIDE {
+  return {{{"KingLineLabel", "Lv.", 0}, {"kingLevelLabel", "", 0}},
+          {{"KingLineLabel", "Lv.", 0}, {"kingInfoResurrectionLevelLabel", "", 0}},
+          {{"KingLineLabel", "HP ", 0}, {"kingHpValueLabel", "", 0}, true},
+          {{"KingLineLabel", "HP ", 1}, {"kingHpValueLabel", "", 1}, true}};
 }
 
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that

@@ -696,21 +696,21 @@ TEST_F(AtlasBattleJourney, TheHeaderAndTheBattleShowOneAp) {
   EXPECT_EQ(State()->ActionPoint, ap);
 }
 
-// Between two chat messages the head is not left empty: it names the king, its level and the HP it has left, also in
-// the phases whose panels show no HP of the king.
-TEST_F(AtlasBattleJourney, TheHeadNamesTheKingAndItsHpBetweenMessages) {
+// Between two chat messages the head is not left empty: it names the king and its level, also in the phases whose
+// panels show no HP of the king; the king's HP, which no panel of those phases shows, it leaves out there.
+TEST_F(AtlasBattleJourney, TheHeadNamesTheKingBetweenMessages) {
   server.PauseActors();
   EnterBattle();
   const Rec<GuildBattleKing> king = State()->GuildBattleKing;
   ASSERT_TRUE(king && king->King());
   const std::string line = Format("{0} Lv.{1}", king->King()->Label, king->Level);
-  player.Sees(line).Sees("HP " + KingDisplayParts::HpText(State()->KingHp, State()->KingMaxHp));
   // The meteors' phase, whose panel comes with the meteors as the king has appeared and shows no HP of the king.
   player.WaitFor([] {
     const Ref<SceneObject> meteors = World::Find("meteoriteInfoRoot");
     return meteors && meteors->ActiveInHierarchy();
   });
   player.Sees(line).Shot("king/head_between_messages");
+  EXPECT_EQ(player.Find("KingLineLabel")->Get<Label>()->PlainText(), line);
 }
 
 // Against the second king a meteor knocked out earns its scale too, and the term's page counts it.

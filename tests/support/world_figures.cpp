@@ -418,6 +418,39 @@ const std::vector<CountBeside>& AllCountsBeside() {
   return all;
 }
 
+namespace {
+
+std::map<std::string, std::vector<FigureBeside> (*)()>& RegisteredAlike() {
+  static std::map<std::string, std::vector<FigureBeside> (*)()> registered;
+  return registered;
+}
+
+}  // namespace
+
+bool AddFiguresBeside(const char* file, std::vector<FigureBeside> (*figures)()) {
+  return RegisteredAlike().emplace(file, figures).second;
+}
+
+const std::vector<FigureBeside>& AllFiguresBeside() {
+  static const std::vector<FigureBeside> all = [] {
+    std::vector<FigureBeside> figures;
+    for (const auto& [file, made] : RegisteredAlike()) std::ranges::move(made(), std::back_inserter(figures));
+    return figures;
+  }();
+  return all;
+}
+
+std::optional<std::int64_t> FigureRead(std::string_view text, const char* after, int nth) {
+  if (*after) {
+    const std::size_t at = text.find(after);
+    if (at == std::string_view::npos) return std::nullopt;
+    text.remove_prefix(at + std::string_view(after).size());
+  }
+  const std::vector<std::int64_t> figures = FiguresOf(text);
+  if (nth < 0 || nth >= std::ssize(figures)) return std::nullopt;
+  return figures[static_cast<std::size_t>(nth)];
+}
+
 server::Row& Seen::Me() const { return world["users"].At(me); }
 
 std::int64_t Seen::Holding(server::Id itemId) const { return server::AmountOf(world, me, itemId); }
@@ -775,6 +808,73 @@ void FigureWatch::LookBeside(double now) {
   }
 }
 
+void FigureWatch::LookAlike(double now) {
+  const std::vector<FigureBeside>& pairs = AllFiguresBeside();
+  if (pairs.empty()) return;
+  // The screen is searched for the labels every look; each frame compares those found.
+  if (now - lastLookForAlike >= EVERY || now < lastLookForAlike) {
+    lastLookForAlike = now;
+    alikeObjects.clear();
+    for (const FigureBeside& pair : pairs) {
+      alikeObjects[pair.figure.label];
+      alikeObjects[pair.beside.label];
+    }
+    for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+      if (!root->ActiveSelf()) continue;
+      EachActive(*root, [&](SceneObject& object) {
+        if (const auto found = alikeObjects.find(object.Name()); found != alikeObjects.end()) {
+          found->second.emplace_back(&object);
+        }
+      });
+    }
+  }
+  // What a label that the player sees reads now.
+  const auto read = [](const Ref<SceneObject>& object, const FigureBeside::Read& how) -> std::optional<std::int64_t> {
+    if (!object || !Sight::Shows(*object)) return std::nullopt;
+    if (const Ref<Label> label = object->Get<Label>()) return FigureRead(label->PlainText(), how.after, how.nth);
+    if (const Ref<SpriteLabel> label = object->Get<SpriteLabel>()) return FigureRead(label->Text(), how.after, how.nth);
+    return std::nullopt;
+  };
+  const auto textOf = [](const Ref<SceneObject>& object) {
+    if (const Ref<Label> label = object->Get<Label>()) return label->PlainText();
+    if (const Ref<SpriteLabel> label = object->Get<SpriteLabel>()) return label->Text();
+    return std::string();
+  };
+  for (const FigureBeside& pair : pairs) {
+    for (const Ref<SceneObject>& object : alikeObjects[pair.figure.label]) {
+      const std::optional<std::int64_t> figure = read(object, pair.figure);
+      if (!figure) continue;
+      bool besideAny = false;
+      for (const Ref<SceneObject>& other : alikeObjects[pair.beside.label]) {
+        const std::optional<std::int64_t> beside = read(other, pair.beside);
+        if (!beside) continue;
+        besideAny = true;
+        if (*beside == *figure) continue;
+        const std::string told = object->Path() + " / " + other->Path();
+        if (!toldAlike.insert(told).second) continue;
+        ADD_FAILURE() << object->Path() << " reads \"" << textOf(object) << "\" beside " << other->Path()
+                      << ", which reads \"" << textOf(other) << "\": " << *figure << " against " << *beside << ", "
+                      << fmt::format("{:.2f}", now) << " s into the journey";
+      }
+      if (besideAny || !pair.onlyBeside) continue;
+      // The other may have come in sight since the screen was last searched.
+      bool cameInSight = false;
+      for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+        if (!root->ActiveSelf()) continue;
+        EachActive(*root, [&](SceneObject& shown) {
+          cameInSight = cameInSight ||
+                        (shown.Name() == pair.beside.label && read(Ref<SceneObject>(&shown), pair.beside).has_value());
+        });
+      }
+      if (cameInSight) continue;
+      const std::string told = object->Path() + " alone";
+      if (!toldAlike.insert(told).second) continue;
+      ADD_FAILURE() << object->Path() << " reads \"" << textOf(object) << "\", naming " << *figure << " where no "
+                    << pair.beside.label << " shows it, " << fmt::format("{:.2f}", now) << " s into the journey";
+    }
+  }
+}
+
 void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, double>& opened, double now) {
   std::map<std::string, double> still;
   for (auto& [disagreement, lagsBy] : found) {
@@ -803,6 +903,7 @@ void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
   LookAtCounts(server);
   LookBeside(now);
+  LookAlike(now);
   if (isStill) LookStill(server);
   if (!IsQuiet(server) || !server.MayBeKnownToTheGame()) {
     open.clear();

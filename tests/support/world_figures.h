@@ -107,6 +107,30 @@ struct CountBeside {
 const std::vector<CountBeside>& AllCountsBeside();
 bool AddCountsBeside(const char* file, std::vector<CountBeside> (*counts)());
 
+// Two labels that name one figure at once, as the head's line names the king's level and HP beside the king's own
+// panel. On every frame on which the player sees both, they read alike, whatever the world holds and whatever plays:
+// one that moves on before the other, or stays behind it, is one that the screen contradicts. A figure that may only
+// be named where the other names it too (the HP of a king whose gauge is out of sight) fails on a frame that shows it
+// alone.
+struct FigureBeside {
+  struct Read {
+    // The label, by the name of its object: a label of text, or one of digits drawn as a sprite label.
+    const char* label;
+    // The text after which its figures are counted ("" for the whole text), and which of them it is, from 0.
+    const char* after = "";
+    int nth = 0;
+  };
+  Read figure;
+  Read beside;
+  bool onlyBeside = false;
+};
+
+const std::vector<FigureBeside>& AllFiguresBeside();
+bool AddFiguresBeside(const char* file, std::vector<FigureBeside> (*figures)());
+
+// The figure of a label's text that `read` names, if it holds one.
+std::optional<std::int64_t> FigureRead(std::string_view text, const char* after, int nth);
+
 // The figures of a text, as a player reads them: "12,300" is one, "-65" is negative, and "45/120" holds two.
 std::vector<std::int64_t> FiguresOf(std::string_view text);
 
@@ -170,6 +194,8 @@ class FigureWatch {
   void LookAtCounts(TestServer& server);
   // Every counter beside the things it counts reads as many as are drawn, on every frame.
   void LookBeside(double now);
+  // Every figure beside another of its own reads alike, on every frame.
+  void LookAlike(double now);
 
   bool paused = false;
   bool isStill = false;
@@ -197,6 +223,10 @@ class FigureWatch {
   std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> besideObjects;
   double lastLookForCounters = -1e9;
   std::set<std::string> toldBeside;
+  // The labels of the figures beside each other, by their names, found every look.
+  std::map<std::string, std::vector<Ref<SceneObject>>, std::less<>> alikeObjects;
+  double lastLookForAlike = -1e9;
+  std::set<std::string> toldAlike;
 };
 
 // A row of a list that stands for one record: a request that a tap on one of its controls sends names that record,
@@ -310,6 +340,12 @@ class RecordWatch {
   std::vector<CountBeside> CountsBesideOfThisFile();                                                          \
   [[maybe_unused]] const bool areCountsBesideRegistered = AddCountsBeside(__FILE__, &CountsBesideOfThisFile); \
   std::vector<CountBeside> CountsBesideOfThisFile()
+
+// And its figures that stand beside others of their own.
+#define FIGURES_BESIDE                                                                                           \
+  std::vector<FigureBeside> FiguresBesideOfThisFile();                                                           \
+  [[maybe_unused]] const bool areFiguresBesideRegistered = AddFiguresBeside(__FILE__, &FiguresBesideOfThisFile); \
+  std::vector<FigureBeside> FiguresBesideOfThisFile()
 
 #define WORLD_FIGURES                                                                               \
   std::vector<WorldFigure> FiguresOfThisFile();                                                     \

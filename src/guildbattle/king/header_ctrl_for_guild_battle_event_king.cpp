@@ -55,14 +55,18 @@ void HeaderCtrlForGuildBattleEventKing::UpdateKingLine() {
   const Rec<King> master = king ? king->King() : nullptr;
   std::string line = master ? master->Label : std::string();
   // Where the king's gauge is in sight the line reads the HP the gauge reads, and the level and the most HP its panel
-  // names, so that the two never differ by a hit whose damage has not played yet, nor by a fall still playing.
+  // names, so that the two never differ by a hit whose damage has not played yet, nor by a fall still playing. A king
+  // whose gauge is out of sight (behind its meteors or its barrier) is named by its level alone: its HP, whole as it
+  // rises, is no figure that anything else on the screen shows.
   if (!kingDisplay) kingDisplay = World::FindComponent<KingDragonInfoCtrlBase>();
   const std::optional<std::int64_t> shown = kingDisplay ? kingDisplay->ShownKingHp() : std::nullopt;
   const std::optional<int> level = shown ? kingDisplay->ShownKingLevel() : std::nullopt;
   const std::optional<std::int64_t> most = shown ? kingDisplay->ShownKingMaxHp() : std::nullopt;
   if (king) line += Format(" Lv.{0}", level.value_or(king->Level));
   const std::int64_t mostHp = most.value_or(live->KingMaxHp);
-  if (mostHp > 0) line += "　HP " + KingDisplayParts::HpText(shown.value_or(live->KingHp), mostHp);
+  if (mostHp > 0 && (shown || !kingDisplay)) {
+    line += "　HP " + KingDisplayParts::HpText(shown.value_or(live->KingHp), mostHp);
+  }
   KingLineLabel->SetText(line);
   // It gives way to the running line, and comes back once that has faded.
   const Ref<SceneObject> kingLine = KingLineLabel->Object();

@@ -14,7 +14,8 @@ class Sprite;
 class SpriteLabel;
 
 // The head of the king battle: the time left and a running line with the guild's newest chat message. Between two
-// messages the line names the king, its level and the HP it has left, so that the head never stands empty.
+// messages the line names the king and its level, and the HP it has left while its gauge shows, so that the head never
+// stands empty.
 class HeaderCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   COMPONENT(HeaderCtrlForGuildBattleEventKing, GuildBattleCtrlBase);
 

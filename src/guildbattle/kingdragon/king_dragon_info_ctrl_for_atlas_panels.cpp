@@ -73,6 +73,8 @@ Routine KingDragonInfoCtrlForAtlas::ShowBand(Ref<SceneObject> band) {
   if (mine != bandsAsked) co_return;
   HideBands();
   band->SetActive(true);
+  // The band that names the king risen a level takes the fallen king's panel with it, as the two name two levels.
+  if (band == kingInfoResurrectionRoot) kingInfoRoot->SetActive(false);
 }
 
 void KingDragonInfoCtrlForAtlas::HideBands() {
