@@ -9,13 +9,16 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
+#include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/guild/guild.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
@@ -33,6 +36,7 @@
 #include "startup/title/screens.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/json_data.h"
 
 namespace olvane {
 namespace {
@@ -542,6 +546,68 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   EXPECT_EQ(server.Last("guild_battles/filtered_logs").Field("guild_battle_id"), std::to_string(battleId));
   EXPECT_FALSE(server.Last("guild_battles/filtered_logs").Has("magic")) << "a king battle's log has no filter";
   player.Shot("king/battle_log");
+}
+
+// Each kind of row of the live log names who speaks it: the guild for its automatic AP recovery, under its leader's
+// orb; the king, by its name and level, for each of its deeds; the member for a member's own action, a dragon break
+// and a faint got up from; the player for the player's own.
+TEST_F(KingBattleJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
+  server.PauseActors();
+  EnterBattle();
+  const Ref<BattleLogCtrlForGuildBattleEventKing> log = World::FindComponent<BattleLogCtrlForGuildBattleEventKing>();
+  ASSERT_TRUE(log);
+  const std::string guild = User::Me()->JoinedGuild()->Label.Typed();
+  struct Row {
+    const char* what;
+    const char* entry;
+    std::string speaker;
+    const char* frame;
+    // The picture beside the name: an orb's, a dragon's (the king's own among them), or none for an entry of neither.
+    enum { ORB, DRAGON, NONE } picture;
+  };
+  const Row rows[] = {
+      {"an AP recovery", R"("kind": 400, "short_text": "APが5回復")", guild, "FrameFriend", Row::ORB},
+      {"the first king's claw", R"("kind": 999, "king_commands": 20, "king_id": 1, "card_id": 90001, "skill_id": 901)",
+       "竜王ヴヴェヴLv.2", "FrameEnemy", Row::DRAGON},
+      {"the first king's revival", R"("kind": 999, "king_commands": 10, "king_id": 1, "card_id": 90001)",
+       "竜王ヴヴェヴLv.2", "FrameEnemy", Row::DRAGON},
+      {"the king's rage", R"("kind": 999, "king_commands": 100, "king_id": 1, "card_id": 90001)", "竜王ヴヴェヴLv.2",
+       "FrameEnemy", Row::DRAGON},
+      {"a barrier broken", R"("kind": 999, "king_commands": 62, "king_id": 1, "card_id": 90001)", "竜王ヴヴェヴLv.2",
+       "FrameEnemy", Row::DRAGON},
+      {"the second king's revival",
+       R"("kind": 999, "king_commands": 10, "king_id": 2, "card_id": 90002, "meteors_count": 5)", "天竜王アトラスLv.2",
+       "FrameEnemy", Row::DRAGON},
+      {"the second king's barrier",
+       R"("kind": 999, "king_commands": 51, "king_id": 2, "card_id": 90002, "barrier_level": 2)", "天竜王アトラスLv.2",
+       "FrameEnemy", Row::DRAGON},
+      {"the second king's finisher", R"("kind": 500, "king_commands": 50, "king_id": 2, "card_id": 90002)",
+       "天竜王アトラスLv.2", "FrameEnemy", Row::DRAGON},
+      {"the second king's coming", R"("kind": 999, "king_commands": 302, "king_id": 2, "card_id": 90002)",
+       "天竜王アトラスLv.2", "FrameEnemy", Row::DRAGON},
+      {"a mate's skill", R"("kind": 1, "user_id": 2, "guild_id": 1, "skill_id": 1, "card_id": 10160)", "ミナモ",
+       "FrameFriend", Row::ORB},
+      {"the player's own skill", R"("kind": 1, "user_id": 1, "guild_id": 1, "skill_id": 1, "card_id": 10008)",
+       User::Me()->Label.Typed(), "FrameSelf", Row::ORB},
+      {"a mate's dragon break",
+       R"("kind": 100, "user_id": 3, "guild_id": 1, "heart_id": 1, "heart_timing": 2, "level": 1, "card_id": 20001)",
+       "ガロン", "FrameFriend", Row::DRAGON},
+      {"a mate up from a faint",
+       R"("kind": 999, "user_id": 4, "guild_id": 1, "short_text": "しずくが気絶から立ち上がった！")", "しずく",
+       "FrameFriend", Row::NONE},
+  };
+  for (const Row& row : rows) {
+    const std::string json = std::string(R"({"id": 1, "king_level": 2, )") + row.entry + "}";
+    const Rec<GuildBattleLog> entry = JsonData(json).As<GuildBattleLog>();
+    const Ref<SceneObject> made = log->BattleLogTemplate.Instantiate(log->Object());
+    const Ref<BattleLogItemCtrl> item = made->Get<BattleLogItemCtrl>();
+    item->InitForKing(entry, nullptr, BattleLogItemCtrl::TYPE::CurrentLogs);
+    EXPECT_EQ(made->FindById("PlayerNameLabel")->Get<Label>()->PlainText(), row.speaker) << row.what;
+    EXPECT_TRUE(made->FindById(row.frame)->ActiveSelf()) << row.what << " is not in " << row.frame;
+    EXPECT_EQ(static_cast<bool>(item->GetThumbCardCtrl()), row.picture == Row::ORB) << row.what;
+    EXPECT_EQ(static_cast<bool>(item->GetThumbBeastCtrl()), row.picture == Row::DRAGON) << row.what;
+    made->Destroy();
+  }
 }
 
 // A kind's window shows its page numbers on their pill, or no pill at all.
