@@ -21,6 +21,7 @@
 #include "model/guild/rookie.h"
 #include "model/masters/global_setting.h"
 #include "model/masters/grade.h"
+#include "model/preferences/setting_social.h"
 #include "model/search/appeal.h"
 #include "model/search/guild_search_order.h"
 #include "model/search/mood.h"
@@ -30,6 +31,7 @@
 #include "model/search/rookie_sesrch_seting.h"
 #include "model/search/stay_term.h"
 #include "model/search/user_search_order.h"
+#include "tests/support/test_server.h"
 
 namespace olvane {
 namespace {
@@ -38,6 +40,30 @@ namespace {
 const server::Row* ShownGuild(const Seen& seen) {
   const Ref<GuildPage> page = seen.Row<GuildPage>();
   return page && page->ShownGuild() ? seen.world["guilds"].Find(page->ShownGuild()->Id) : nullptr;
+}
+
+// The guild talk's unread messages, as the tab of the player's guild page counts them: of the messages that the page
+// last fetched (the newest the settings let the talk hold, as the world held them when it asked), those of others
+// posted after the newest that the player has read.
+std::optional<std::int64_t> UnreadTalk(const Seen& seen) {
+  const server::Row* guild = ShownGuild(seen);
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (!guild || !member || (*member)["guild_id"] != guild->Id() || !seen.server) return std::nullopt;
+  std::optional<std::int64_t> fetchedAt;
+  for (const char* path : {"guilds/show", "my_guilds/guild_messages", "my_guilds/message"}) {
+    if (const auto at = seen.server->LastReceivedAt(path)) fetchedAt = std::max(fetchedAt.value_or(*at), *at);
+  }
+  if (!fetchedAt) return std::nullopt;
+  const std::int64_t held = seen.world["global_settings"].First()["max_talk_count"].Int();
+  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
+  const server::Rows fetched =
+      seen.world["guild_messages"]
+          .Where({{"guild_id", guild->Id()}})
+          .Filter([&](const server::Row& message) { return message["created_at"] <= *fetchedAt; })
+          .SortByDescending("id")
+          .Slice(0, held);
+  return std::ssize(fetched.Filter(
+      [&](const server::Row& message) { return message["user_id"] != seen.me && message["created_at"] > lastRead; }));
 }
 
 // A count of the shown guild's record of battles.
@@ -161,15 +187,25 @@ WORLD_FIGURES {
   figures.push_back({"maxDamageLabel", "GuildPage", [](const Seen& seen) { return SummaryOf(seen, "max_damage"); }});
   // The badges of the search's top page: the requests to join the player's guild that wait for an answer, and the
   // guilds' invitations that wait for the player's.
+  // The talk tab's badge, which goes while the talk is in view: its messages are then read.
   figures.push_back(
-      {"waitingSubmitButtonBadgeText", "GuildSearchTopPage", [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
-         if (!member) return std::nullopt;
-         return seen.world["guild_user_requests"].Count({{"guild_id", (*member)["guild_id"]}});
-       }});
-  figures.push_back({"scountedsButtonBadgeText", "GuildSearchTopPage", [](const Seen& seen) {
-                       return std::optional(seen.world["guild_user_scouts"].Count({{"scouted_user_id", seen.me}}));
-                     }});
+      {.label = "chatBadgeLabel", .within = "GuildPage", .reads = &UnreadTalk, .hidesAtZero = "chatBadgeObj"});
+  // Each button goes with its badge, and its greyed form shows in its place, while nothing waits.
+  figures.push_back({.label = "waitingSubmitButtonBadgeText",
+                     .within = "GuildSearchTopPage",
+                     .reads = [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+                       if (!member) return std::nullopt;
+                       return seen.world["guild_user_requests"].Count({{"guild_id", (*member)["guild_id"]}});
+                     },
+                     .hidesAtZero = "waitingSubmitButton"});
+  figures.push_back({.label = "scountedsButtonBadgeText",
+                     .within = "GuildSearchTopPage",
+                     .reads =
+                         [](const Seen& seen) {
+                           return std::optional(seen.world["guild_user_scouts"].Count({{"scouted_user_id", seen.me}}));
+                         },
+                     .hidesAtZero = "scountedsButton"});
   // The members in the seats and those without one, on the position pages, and how many seats of each kind wait for a
   // member.
   AddPositionRowFigures<ListItemPositionUserCtrl>(figures);

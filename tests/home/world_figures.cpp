@@ -8,6 +8,7 @@
 #include "home/login/login_bonus_sheet.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
+#include "home/presents/present_page.h"
 #include "home/slimes/info_item_slime_ctrl.h"
 #include "model/preferences/setting_home.h"
 #include "server/home_slimes.h"
@@ -36,6 +37,65 @@ std::optional<std::int64_t> AmountOfPresent(server::World& world, std::int64_t i
 }
 
 std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return seen.Holding(item); }
+
+// The presents that wait, of units or of the rest, as the present page's tabs list them.
+std::int64_t WaitingOfKind(const Seen& seen, bool isUnit) {
+  return std::ssize(seen.world["presents"].Where({{"user_id", seen.me}}).Filter([&](const server::Row& present) {
+    return present["deleted_at"].IsNull() && present["created_at"] > seen.world.Now() - KEPT_UNRECEIVED &&
+           present["item_id"].IsNull() == isUnit;
+  }));
+}
+
+// The present page's badges show on its tabs of what waits, not on the history's.
+std::optional<std::int64_t> OnThePresentTabs(const Seen& seen, std::int64_t count) {
+  const Ref<PresentPage> page = seen.Row<PresentPage>();
+  return page && !page->IsHistory() ? std::optional(count) : std::nullopt;
+}
+
+// The missions of a term (0 daily, 1 weekly) that are cleared and whose rewards wait, of those that still run, as the
+// mission list shows them.
+std::int64_t WaitingRewardsOfTerm(const Seen& seen, int term) {
+  return std::ssize(seen.world["user_general_missions"]
+                        .Where({{"user_id", seen.me}, {"term_kind", term}})
+                        .Filter([&](const server::Row& mission) {
+                          return mission["expired_at"] > seen.world.Now() && !mission["cleared_at"].IsNull() &&
+                                 mission["received_at"].IsNull();
+                        }));
+}
+
+// The season missions that are cleared and not yet paid, of those that still run.
+std::int64_t WaitingRewardsOfTheSeason(const Seen& seen) {
+  return std::ssize(
+      seen.world["user_season_missions"].Where({{"user_id", seen.me}}).Filter([&](const server::Row& row) {
+        return row["expired_at"] > seen.world.Now() && !row["cleared_at"].IsNull() && row["deleted_at"].IsNull();
+      }));
+}
+
+// The footer's count of mission rewards to receive: the day's, the week's and the season's, and the bingo missions'
+// rewards that wait. While the tutorial runs the footer shows no badge.
+std::optional<std::int64_t> MissionRewardsWaiting(const Seen& seen) {
+  if (seen.Me()["tutorial_finished_at"].IsNull()) return std::nullopt;
+  constexpr std::int64_t FIRST_BINGO_MISSION = 200'000, LAST_BINGO_MISSION = 299'999;
+  const std::int64_t bingo =
+      std::ssize(seen.world["user_mission_rewards"].Where({{"user_id", seen.me}}).Filter([](const server::Row& row) {
+        return row["deleted_at"].IsNull() && row["mission_id"] >= FIRST_BINGO_MISSION &&
+               row["mission_id"] <= LAST_BINGO_MISSION;
+      }));
+  return WaitingRewardsOfTerm(seen, 0) + WaitingRewardsOfTerm(seen, 1) + WaitingRewardsOfTheSeason(seen) + bingo;
+}
+
+// A tab of the mission list, by its place in the tab bar: the day's, the week's, the season's.
+std::optional<std::int64_t> WaitingOnTheTab(const Seen& seen) {
+  const Ref<SceneObject> badge = seen.label.Parent();
+  const Ref<SceneObject> tab = badge ? badge->Parent() : nullptr;
+  if (!tab) return std::nullopt;
+  switch (tab->SiblingIndex()) {
+    case 0: return WaitingRewardsOfTerm(seen, 0);
+    case 1: return WaitingRewardsOfTerm(seen, 1);
+    case 2: return WaitingRewardsOfTheSeason(seen);
+    default: return std::nullopt;
+  }
+}
 
 // A holding that the home counts with the field's gains still to be sent, less the rewards that it keeps back until
 // they are handed out.
@@ -100,8 +160,10 @@ WORLD_FIGURES {
       // The free uses of powder left today: the home's badges, a rookie's and another player's, and the popup's words.
       // The stand-in gives a rookie the rookie's uses by the flag alone, where the game counts them only within the
       // rookie period and shows another player's badge outside it: a rookie's count is the rookie badge's.
-      {"NumLabel", "freePowderBadge",
-       [](const Seen& seen) { return seen.Me()["is_rookie"].Bool() ? std::nullopt : FreePowderLeft(seen); }},
+      {.label = "NumLabel",
+       .within = "freePowderBadge",
+       .reads = [](const Seen& seen) { return seen.Me()["is_rookie"].Bool() ? std::nullopt : FreePowderLeft(seen); },
+       .hidesAtZero = "freePowderBadge"},
       {"rookieFreeCountLabel", "HomeQuestPage", FreePowderLeft},
       {"descriptionLabel", "UseSlimePowderPopup",
        [](const Seen& seen) -> std::optional<std::int64_t> {
@@ -113,9 +175,36 @@ WORLD_FIGURES {
        [](const Seen& seen) { return SaysFreeUses(seen) ? FreePowderLeft(seen) : std::nullopt; }, 2},
       {"itemCountLabel", "UseSlimePowderPopup", [](const Seen& seen) { return Held(seen, server::item::kPotion); }},
       // The badges of the presents that wait: the menu's, which shows "+99" past 99, and the header's menu button's.
-      {"numLabel", "presentBadge",
-       [](const Seen& seen) { return std::optional(std::min<std::int64_t>(Waiting(seen), 99)); }},
-      {"NumLabel", "menuBadge", [](const Seen& seen) { return std::optional(Waiting(seen)); }, 0, HEADER_LAG},
+      {.label = "numLabel",
+       .within = "presentBadge",
+       .reads = [](const Seen& seen) { return std::optional(std::min<std::int64_t>(Waiting(seen), 99)); },
+       .hidesAtZero = "badgeRoot"},
+      {.label = "NumLabel",
+       .within = "menuBadge",
+       .reads = [](const Seen& seen) { return std::optional(Waiting(seen)); },
+       .lagsBy = HEADER_LAG,
+       .hidesAtZero = "menuBadge"},
+      // The present page's badges on its tabs: all that waits, the units, and the rest.
+      {.label = "NumLabel",
+       .within = "normalPresentBadgeView/all",
+       .reads = [](const Seen& seen) { return OnThePresentTabs(seen, Waiting(seen)); },
+       .hidesAtZero = "normalPresentBadgeView"},
+      {.label = "NumLabel",
+       .within = "normalPresentBadgeView/sphere",
+       .reads = [](const Seen& seen) { return OnThePresentTabs(seen, WaitingOfKind(seen, true)); },
+       .hidesAtZero = "normalPresentBadgeView"},
+      {.label = "NumLabel",
+       .within = "normalPresentBadgeView/etc",
+       .reads = [](const Seen& seen) { return OnThePresentTabs(seen, WaitingOfKind(seen, false)); },
+       .hidesAtZero = "normalPresentBadgeView"},
+      // The footer's count of mission rewards to receive, which it reads once a second, and each tab's of the mission
+      // list.
+      {.label = "NumLabel",
+       .within = "missionCountBadge",
+       .reads = &MissionRewardsWaiting,
+       .lagsBy = HEADER_LAG,
+       .hidesAtZero = "missionCountBadge"},
+      {.label = "NumLabel", .within = "/badges/NumLabel", .reads = &WaitingOnTheTab, .hidesAtZero = "badges"},
       {"medalLabel", "HomeMenuPopup", [](const Seen& seen) { return Held(seen, server::item::kMedal); }},
       // A present of the box, and one just received, gives what the server keeps of it.
       {"PresentNum", "",

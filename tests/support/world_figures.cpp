@@ -508,6 +508,22 @@ bool IsCountedFromTheEnd(std::string_view name, std::string_view path) {
   });
 }
 
+// Whether a hidden label of a badge stands for a count of 0: the first hidden object from the label up is the object
+// named `hides` or one below it, and what that object stands on shows. A badge on a screen that is not up says
+// nothing.
+bool IsBadgeHiddenAtZero(const SceneObject& label, std::string_view hides) {
+  for (Ref<SceneObject> object = const_cast<SceneObject*>(&label); object; object = object->Parent()) {
+    if (!object->ActiveSelf()) {
+      bool isAtOrBelow = false;
+      for (Ref<SceneObject> up = object; up && !isAtOrBelow; up = up->Parent()) isAtOrBelow = up->Name() == hides;
+      const Ref<SceneObject> under = object->Parent();
+      return isAtOrBelow && under && under->ActiveInHierarchy();
+    }
+    if (object->Name() == hides) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
@@ -574,10 +590,20 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
     std::string text;
     Shows shows = Shows::Digits;
     std::string_view digitsAfter;
+    // A badge's label that is hidden, as a badge is while its count is 0.
+    bool isHidden = false;
   };
   std::vector<Shown> labels;
+  std::set<std::string_view> ofBadges;
+  for (const WorldFigure& figure : figures) {
+    if (*figure.hidesAtZero) ofBadges.insert(figure.label);
+  }
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->ActiveInHierarchy()) labels.push_back({label->Object(), label->PlainText()});
+    if (label->ActiveInHierarchy()) {
+      labels.push_back({label->Object(), label->PlainText()});
+    } else if (ofBadges.contains(label->Object()->Name())) {
+      labels.push_back({label->Object(), "", Shows::Digits, {}, true});
+    }
   }
   for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
     if (label->ActiveInHierarchy()) labels.push_back({label->Object(), label->Text()});
@@ -608,7 +634,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       });
     }
   }
-  for (const auto& [label, labelText, shows, digitsAfter] : labels) {
+  for (const auto& [label, labelText, shows, digitsAfter, isHidden] : labels) {
     const std::string& name = label->Name();
     std::string path;
     for (const WorldFigure& figure : figures) {
@@ -621,8 +647,16 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       }
       if (path.empty()) path = label->Path();
       if (*figure.within && path.find(figure.within) == std::string::npos) continue;
+      if (isHidden && !IsBadgeHiddenAtZero(*label, figure.hidesAtZero)) continue;
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label, &server});
       if (!held) continue;
+      if (isHidden) {
+        found.push_back({fmt::format("{}#{}@{}", path, figure.nth, static_cast<const void*>(label.Get())),
+                         {fmt::format("{} is hidden, as a count of 0, where the server's world holds {}", path, *held),
+                          figure.lagsBy},
+                         *held == 0});
+        continue;
+      }
       const std::string text =
           shows == Shows::Drawn ? fmt::format("{} {}", DrawnBelow(*label, figure.drawn), figure.drawn) : labelText;
       const std::vector<std::int64_t> shown =

@@ -82,6 +82,10 @@ struct WorldFigure {
   // Why the figure, as it counts from one value to the next, may pass through a value beyond the one it ran from and
   // the one it stops at (a gauge that counts to each of two changes that came a moment apart, up and then down).
   const char* passesThrough = "";
+  // For a badge, the object that hides while its count is 0 (the badge itself, or the button that carries it): while
+  // that object is hidden and what it stands on shows, the label reads 0, so that a badge hidden beside a count the
+  // world holds fails as a badge that reads one too few does.
+  const char* hidesAtZero = "";
 };
 
 // The figures of every feature.

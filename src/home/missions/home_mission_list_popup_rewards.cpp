@@ -34,6 +34,9 @@ Routine HomeMissionListPopup::checkRewards() {
   achieveEffect();
   showAchieveDozuzu();
   Tab(type).unreceivedCount = 0;
+  // The tab's badge says at once that nothing waits on it any more, not only at the next change of tab.
+  if (tabBar)
+    tabBar->ShowTab(static_cast<std::size_t>(type), type == currentMissionType, 0, Tab(type).newMissionId.has_value());
 }
 
 Request HomeMissionListPopup::AcceptRewards() const {

@@ -45,6 +45,8 @@ class PresentPage : public BasePage {
   void OnClickAcceptButton(const Rec<Present>& present);
   void OnClickAcceptAllPresentButton();
   void OnClickSortPopup();
+  // The history's tab is shown, where the badges of what waits are not.
+  bool IsHistory() const { return tabState == TAB_STATE::History; }
 
  private:
   static constexpr int VIEWS_PER_TAB = 3;
@@ -52,7 +54,6 @@ class PresentPage : public BasePage {
 
   void Awake() override;
 
-  bool IsHistory() const { return tabState == TAB_STATE::History; }
   int CurrentView() const;
   std::optional<MyApi::PresentKind> CurrentKind() const;
   int StoredPageNum() const;

@@ -35,6 +35,24 @@ std::optional<std::int64_t> LeftOfTheMission(const Seen& seen) {
   return open ? std::optional((*open)["goal"].Int() - (*open)["amount"].Int()) : std::nullopt;
 }
 
+// The missions of a term (0 daily, 1 weekly) that are cleared and whose rewards wait, of those that still run, as the
+// mission list that the board's buttons open shows them.
+std::optional<std::int64_t> WaitingRewardsOfTerm(const Seen& seen, int term) {
+  return std::ssize(seen.world["user_general_missions"]
+                        .Where({{"user_id", seen.me}, {"term_kind", term}})
+                        .Filter([&](const server::Row& mission) {
+                          return mission["expired_at"] > seen.world.Now() && !mission["cleared_at"].IsNull() &&
+                                 mission["received_at"].IsNull();
+                        }));
+}
+
+std::optional<std::int64_t> WaitingRewardsOfTheSeason(const Seen& seen) {
+  return std::ssize(
+      seen.world["user_season_missions"].Where({{"user_id", seen.me}}).Filter([&](const server::Row& row) {
+        return row["expired_at"] > seen.world.Now() && !row["cleared_at"].IsNull() && row["deleted_at"].IsNull();
+      }));
+}
+
 constexpr char LINE_REWARD[] = "ビンゴ達成の報酬です。";
 
 // The presents that the world sent for the lines of the board that the popup shows at their latest sending, of its
@@ -70,6 +88,19 @@ WORLD_FIGURES {
       {"MissionProgressLabel", "QuizPage", &QuestionsOfTheQuiz, 1},
       {"QuizProgressionSprite", "QuizPage", &QuestionsOfTheQuiz, 0, FIGURE_LAG,
        "the question the player has reached, which the device keeps, not the server", nullptr, Shows::SpriteDigits},
+      // The badges of the buttons to the mission list's tabs: the rewards that wait on each.
+      {.label = "NumLabel",
+       .within = "dailyBadgeCtrls",
+       .reads = [](const Seen& seen) { return WaitingRewardsOfTerm(seen, 0); },
+       .hidesAtZero = "dailyBadgeCtrls"},
+      {.label = "NumLabel",
+       .within = "weeklyBadgeCtrls",
+       .reads = [](const Seen& seen) { return WaitingRewardsOfTerm(seen, 1); },
+       .hidesAtZero = "weeklyBadgeCtrls"},
+      {.label = "NumLabel",
+       .within = "eventBadgeCtrls",
+       .reads = &WaitingRewardsOfTheSeason,
+       .hidesAtZero = "eventBadgeCtrls"},
       // The lines' effect, which plays under the board's blocker: what their reward brought, in two digits, and how
       // many lines the board's update made.
       {"ItemThumb", "HomeBingoRoot",

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/home_slimes.h"
+
 namespace olvane {
 namespace {
 
@@ -30,6 +32,11 @@ WORLD_FIGURES {
          return scout ? std::optional((*scout)["max_sp"].Int()) : std::nullopt;
        },
        1, PANEL_LAG},
+      // The SP popup's free uses of slime powder left today, on a balloon that goes while none is left.
+      {.label = "m_FreeLabel",
+       .within = "ScoutPopupStamina",
+       .reads = [](const Seen& seen) { return std::optional(server::FreePowderUsesLeft(seen.world, seen.Me())); },
+       .hidesAtZero = "m_FreeBalloon"},
   };
 }
 
