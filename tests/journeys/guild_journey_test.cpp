@@ -706,7 +706,8 @@ namespace {
 
 // The talk tab counts what the player has not read until the talk is opened, however often the page shows meanwhile.
 TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
-  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
+  // The page stands a moment, so that the watch holds the count to the mates' messages that the world keeps.
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ").Wait(0.5f);
   ASSERT_TRUE(Shown("chatBadgeObj"));
   const std::string count = player.Find("chatBadgeLabel")->Get<Label>()->PlainText();
   EXPECT_GT(std::stoi(count), 1);

@@ -599,10 +599,16 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
     if (*figure.hidesAtZero) ofBadges.insert(figure.label);
   }
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (label->ActiveInHierarchy()) {
-      labels.push_back({label->Object(), label->PlainText()});
-    } else if (ofBadges.contains(label->Object()->Name())) {
-      labels.push_back({label->Object(), "", Shows::Digits, {}, true});
+    if (label->ActiveInHierarchy()) labels.push_back({label->Object(), label->PlainText()});
+  }
+  if (!ofBadges.empty()) {
+    for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+      if (!root->ActiveSelf()) continue;
+      for (const Ref<Label>& label : root->GetAllInChildren<Label>(Inactive::Include)) {
+        if (!label->ActiveInHierarchy() && ofBadges.contains(label->Object()->Name())) {
+          labels.push_back({label->Object(), "", Shows::Digits, {}, true});
+        }
+      }
     }
   }
   for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
