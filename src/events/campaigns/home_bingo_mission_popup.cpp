@@ -51,10 +51,13 @@ constexpr float BATTLE_PANEL_INTERVAL = 0.5f;
 constexpr float PAUSE_BEFORE_EFFECTS = 0.2f;
 constexpr Color BG_TINT{100 / 255.f, 100 / 255.f, 100 / 255.f, 1};
 
+// Of the missions that still run, as the mission list that the badges lead to pays them.
 int CountClearedUnreceived(UserGeneralMission::TERM_KIND term) {
-  return static_cast<int>(std::ranges::count_if(UserGeneralMission::All(), [term](const Rec<UserGeneralMission>& row) {
-    return row->TermKind == static_cast<int>(term) && row->ClearedAt && !row->ReceivedAt;
-  }));
+  const DateTime now = Times::Now();
+  return static_cast<int>(
+      std::ranges::count_if(UserGeneralMission::All(), [term, now](const Rec<UserGeneralMission>& row) {
+        return row->TermKind == static_cast<int>(term) && row->IsRewardWaiting(now);
+      }));
 }
 
 std::optional<std::string> BattleLessonUrl(int lessonKind) {
@@ -134,7 +137,8 @@ void HomeBingoMissionPopup::ShowBadges() {
   const int daily = CountClearedUnreceived(UserGeneralMission::TERM_KIND::Daily);
   const int weekly = CountClearedUnreceived(UserGeneralMission::TERM_KIND::Weekly);
   const int event = static_cast<int>(std::ranges::count_if(
-      UserSeasonMission::All(), [](const Rec<UserSeasonMission>& row) { return row->ClearedAt && !row->DeletedAt; }));
+      UserSeasonMission::All(),
+      [now = Times::Now()](const Rec<UserSeasonMission>& row) { return row->IsRewardWaiting(now); }));
   for (const Ref<BadgeCtrl>& badge : dailyBadgeCtrls) badge->Init(daily);
   for (const Ref<BadgeCtrl>& badge : weeklyBadgeCtrls) badge->Init(weekly);
   for (const Ref<BadgeCtrl>& badge : eventBadgeCtrls) badge->Init(event);

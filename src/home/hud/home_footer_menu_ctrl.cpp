@@ -87,9 +87,11 @@ bool HasNewDailyMission(const User& me) {
   });
 }
 
+// The rewards that the mission list still pays: of missions that have expired, nothing comes.
 int MissionRewardCount(const User& me) {
-  return Seq::Count(me.UserGeneralMissions(), [](const auto& row) { return row->ClearedAt && !row->ReceivedAt; }) +
-         Seq::Count(me.UserSeasonMissions(), [](const auto& row) { return row->ClearedAt && !row->DeletedAt; }) +
+  const DateTime now = Times::Now();
+  return Seq::Count(me.UserGeneralMissions(), [now](const auto& row) { return row->IsRewardWaiting(now); }) +
+         Seq::Count(me.UserSeasonMissions(), [now](const auto& row) { return row->IsRewardWaiting(now); }) +
          Seq::Count(UserMissionReward::FindByUserId(me.Id), &UserMissionReward::IsBingo);
 }
 

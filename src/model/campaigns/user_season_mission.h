@@ -16,6 +16,8 @@ struct UserSeasonMission : Record<UserSeasonMission> {
   DateTime ExpiredAt;
   std::optional<DateTime> DeletedAt;  // when the reward was received
   std::optional<DateTime> ClearedAt;
+  // Cleared and still running, its reward not yet received.
+  bool IsRewardWaiting(DateTime now) const { return ClearedAt && !DeletedAt && ExpiredAt > now; }
 
   One<struct User> User;
   One<struct SeasonMission> SeasonMission;

@@ -27,6 +27,9 @@ struct UserGeneralMission : Record<UserGeneralMission> {
   static Rec<UserGeneralMission> FindByGeneralMissionId(std::int64_t generalMissionId);
   // True once the server has removed the row, whatever its `ClearedAt`.
   static bool IsCleared(std::int64_t generalMissionId) { return !FindByGeneralMissionId(generalMissionId); }
+  // Cleared and still running, its reward not yet received: the server pays it out at the next opening of its tab. An
+  // expired one goes unpaid, and leaves the list.
+  bool IsRewardWaiting(DateTime now) const { return ClearedAt && !ReceivedAt && ExpiredAt > now; }
 
   ENUM_COLUMN(TermKind, TERM_KIND, Daily, Weekly, BingoPanel);
 };

@@ -35,9 +35,16 @@ std::optional<std::int64_t> LeftOfTheMission(const Seen& seen) {
   return open ? std::optional((*open)["goal"].Int() - (*open)["amount"].Int()) : std::nullopt;
 }
 
+// Whether the board has shown what its answers brought: before, and where they failed, its badges count nothing yet.
+bool IsBoardShown(const Seen& seen) {
+  const Ref<HomeBingoMissionPopup> board = seen.Row<HomeBingoMissionPopup>();
+  return board && board->BoardShown() != 0;
+}
+
 // The missions of a term (0 daily, 1 weekly) that are cleared and whose rewards wait, of those that still run, as the
 // mission list that the board's buttons open shows them.
 std::optional<std::int64_t> WaitingRewardsOfTerm(const Seen& seen, int term) {
+  if (!IsBoardShown(seen)) return std::nullopt;
   return std::ssize(seen.world["user_general_missions"]
                         .Where({{"user_id", seen.me}, {"term_kind", term}})
                         .Filter([&](const server::Row& mission) {
@@ -47,6 +54,7 @@ std::optional<std::int64_t> WaitingRewardsOfTerm(const Seen& seen, int term) {
 }
 
 std::optional<std::int64_t> WaitingRewardsOfTheSeason(const Seen& seen) {
+  if (!IsBoardShown(seen)) return std::nullopt;
   return std::ssize(
       seen.world["user_season_missions"].Where({{"user_id", seen.me}}).Filter([&](const server::Row& row) {
         return row["expired_at"] > seen.world.Now() && !row["cleared_at"].IsNull() && row["deleted_at"].IsNull();
