@@ -9,8 +9,8 @@ its path, its scene and what it is opened with (`Args`). So these are faults any
 - a key of a screen's parameters, as a literal or by a named constant: in the table given to an opener (`Go`, `GoScene`, `CreatePopup`, a hub's `MakePopup`, `Back`,
   `ReloadPage`, a link's page, any function made for a screen's class), in a `Params{{"…", …}}`, or read back from a table (`param.Get<T>("…")`,
   `param["…"]`);
-- a constant that names such a key or a scene (`PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or source, or a
-  file's own `PARAM_…`;
+- a constant that names such a key or a scene (`PARAM_…`, `…_PARAM_…`, `…_KEY…`, `SCENE…`) in a class's header or
+  source, or a file's or a namespace's own `PARAM_…` or `…_PARAM_…`;
 - a popup opened by its class's path (`CreatePopup(ScreenOf<X>::PATH, …)`), where `CreatePopup<X>(…)` is the one way
   in: a path is for a template that a class shares with others, named by a constant of its own in the ScreenOf;
 - a screen of a screens.h that no code of src/ opens (by its class, or by a path or scene of its ScreenOf), unless the
@@ -20,7 +20,7 @@ spells, a constant that names a preference's key) stands in a paragraph under a 
 screen:" and says what it is; such a comment over a paragraph that looks like none is a fault. tools/screen_keys_kept.txt lists those
 older than the check that are still to become typed `Args`; an entry that no longer stands is a fault too, so that the
 list only shrinks. `--refuses FILE` instead checks that every kind of fault
-is found in FILE, and every table spelled there with a key in it, and fails if one is not."""
+is found in FILE, and every table spelled there with a key in it and every constant of text, and fails if one is not."""
 import pathlib
 import re
 import sys
@@ -59,9 +59,11 @@ KEYS = [
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*(?:\.|->)\s*"
                        r'(?:Get|GetValueOrDefault|Find|Contains|Set|Remove)\w*(?:<[^;"]*?>)?\(\s*' + NAMED + r"\s*[,)]")),
     ("key", re.compile(r"\b(?:param|params|\w*Param|\w*Params)\s*\[\s*" + NAMED + r"\s*\]")),
-    ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) ((?:PARAM|SCENE)\w*|\w*_KEY\w*)(?:\[\])? =")),
-    # The same outside a class, as a file's own constant.
-    ("constant", re.compile(r"^\s*constexpr (?:char|auto|std::string_view) (PARAM\w*)(?:\[\])? =", re.M)),
+    ("constant", re.compile(r"static constexpr (?:char|auto|std::string_view) "
+                            r"((?:PARAM|SCENE)\w*|\w*_PARAM_\w*|\w*_KEY\w*)(?:\[\])? =")),
+    # The same outside a class, as a file's own constant or one of a namespace's.
+    ("constant", re.compile(r"^\s*(?:inline\s+)?constexpr (?:char|auto|std::string_view) (PARAM\w*|\w*_PARAM_\w*)(?:\[\])? =",
+                            re.M)),
 ]
 KEPT = ROOT / "tools" / "screen_keys_kept.txt"
 # The one place that turns a class into its path.
@@ -203,6 +205,10 @@ def refuses(file):
     code = without_comments(text)
     missing += [f"the {kind} that {pattern.pattern!r} finds" for kind, pattern in KEYS if not pattern.search(code)]
     missing += [f"the path that {pattern.pattern!r} finds" for pattern in BY_PATH if not pattern.search(code)]
+    # And every constant of text that it declares: a way of naming a key that no pattern knows shows here.
+    constants = {line for line, kind, _ in spelled_ways(file, text) if kind == "constant"}
+    missing += [f"the constant of line {number}" for number, line in enumerate(code.splitlines(), 1)
+                if re.search(r"\bconstexpr (?:char|auto|std::string_view) \w+", line) and number not in constants]
     # And every table that the file spells with a key in it: a way of handing one over that no pattern knows shows here.
     found = {line for line, kind, _ in spelled_ways(file, text) if kind == "key"}
     missing += [f"the table of line {number}" for number, line in enumerate(code.splitlines(), 1)

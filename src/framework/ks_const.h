@@ -22,10 +22,6 @@ inline constexpr auto REVIEW = "_review";
 inline constexpr auto CANCEL_GUILD_BATTLE = "_cancel_guild_battle";
 inline constexpr auto RESTORE_ENABLED = "_restore_enabled";
 
-// Keys of page parameters.
-inline constexpr auto PARAM_ASSETS_LIST_KEY = "param_assets_list_key";
-inline constexpr auto GUILD_PARAM_GUILD_ID = "guild_id";
-
 // Keys of the roulette gacha's answer.
 inline constexpr auto GACHA_RESPONSE_KEY_ROULETTE_PARENT = "ur_ticket";
 inline constexpr auto GACHA_RESPONSE_KEY_ROULETTE_RATE = "current_rate";

@@ -4,8 +4,9 @@
 
 namespace olvane {
 
-// A key spelled as a file's own constant.
+// A key spelled as a file's own constant, and as one of a namespace's, named by its screen.
 constexpr char PARAM_SHOWN[] = "shown";
+inline constexpr auto GUILD_PARAM_GUILD_ID = "guild_id";
 
 class NamedByHand : public BasePage {
   // A key spelled in the class that reads it.
