@@ -202,10 +202,13 @@ class ChoosingPlayer : public JourneyTest {
  private:
   void TestBody() override {}
 
+  // The test's move between two choices, which takes no way of the player's.
   void GoHome() {
+    isMoving = true;
     PopupManager::DestroyAllPopup();
     PageManager::GoHome();
     WaitForPage<HomeQuestPage>().Wait(1);
+    isMoving = false;
   }
 };
 
@@ -440,9 +443,10 @@ class KilledJourney : public testing::Test {
 
   // What the screens let a player choose and keep for the next time, chosen as a player would before the first start:
   // the settings, the skipped effects, what the automatic choices of materials and sales may take, the stamps used
-  // last, and the sorts and filters of the presents, the friends and the searches; and in the raid's world, its calls
-  // for help and the powder it uses. Each choice must reach the device, and so every kill's comparison weighs it too.
-  // The raid's are chosen as they stand, which the raid's round plays by.
+  // last, the battle's order of a deck's skills, and the sorts and filters of the presents, the friends, the feeds and
+  // the searches; and in the raid's world, its calls for help and the powder it uses. Each choice must reach the
+  // device, and so every kill's comparison weighs it too. The raid's are chosen as they stand, which the raid's round
+  // plays by.
   void ChooseSettingsAsAPlayerWould() { ChooseOnTheScreens(scenario); }
 
   // The choices that a player makes by taps on the screens that offer them, in a game in this process: what they
@@ -549,6 +553,16 @@ class KilledJourney : public testing::Test {
         {"the reminder of full MP", "save.db MaxMP", [&](Player& player) { settings(player).Tap("maxMpSprite"); }},
         {"the reminder of the guerrilla dragons", "save.db DragonGuerrilla",
          [&](Player& player) { settings(player).Tap("dragonGuerrillaSprite"); }},
+        {"the feed picker's sort", "save.db sort_PowerupCardFeed",
+         [&](Player& player) {
+           growth(player, "オーブ強化", "オーブ選択").Tap("emptyCard").Tap("sortButton").Tap("コスト").Tap("昇順");
+           player.Tap("決定");
+         }},
+        {"the battle's order of a deck's skills", "GuildBattle.SkillSort0",
+         [](Player& player) {
+           player.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("配置変更").Tap("物理");
+           player.Tap("紅蓮斬").Tap("雷光突き").Tap("decideButtonTop").Sees("スキルの配置を変更しました").Tap("閉じる");
+         }},
         {"the presents' order", "Present.SortOrder",
          [](Player& player) {
            player.Tap("menuButton").Tap("PresentButton").Tap("並び替え").Tap("古い順").Tap("決定");

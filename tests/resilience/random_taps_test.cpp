@@ -717,12 +717,29 @@ void ExpectEveryWayTaken(std::set<std::string> taken, std::map<std::string, std:
                   << (ReachFolder() / "ways_to_keep.txt") << "; or, if no test can take it yet, name it in "
                   << ButtonsUntaken().filename() << " (" << (ReachFolder() / "buttons_untaken_to_keep.txt") << ")";
   }
+  // A way that a journey's touches take is in the list, so that a later run fails once it is dead; and a control
+  // that the second list names as untaken leaves it once a journey takes it, which the first list then holds.
+  const auto testsOf = [](const std::set<std::string>& tests) {
+    return Join(", ", std::vector<std::string>(tests.begin(), tests.end()));
+  };
   std::vector<std::string> fresh, nowTaken;
   for (const auto& [way, tests] : toKeep) {
-    if (!list.contains(way)) fresh.push_back(way);
+    if (list.contains(way)) continue;
+    fresh.push_back(way);
+    ADD_FAILURE() << testsOf(tests) << " took the way " << way << ", which tests/resilience/ways.txt lacks: no run "
+                  << "would tell once it was dead. Write its line from " << (ReachFolder() / "ways_to_keep.txt");
   }
   for (const std::string& button : untaken) {
-    if (keptTakers.contains(button) || tapsToKeep.contains(button)) nowTaken.push_back(button);
+    if (!keptTakers.contains(button) && !tapsToKeep.contains(button)) continue;
+    nowTaken.push_back(button);
+    std::set<std::string> takers = tapsToKeep.contains(button) ? tapsToKeep[button] : std::set<std::string>{};
+    for (const auto& [way, tests] : toKeep) {
+      if (TakerOfWay(way) == button) takers.insert(tests.begin(), tests.end());
+    }
+    ADD_FAILURE() << "the control " << button << " is named in " << ButtonsUntaken().filename()
+                  << ", and this run took it by " << testsOf(takers)
+                  << ": move it to tests/resilience/ways.txt, with its lines from "
+                  << (ReachFolder() / "ways_to_keep.txt");
   }
   std::cout << list.size() << " lines to take, " << toTake << " of them by the " << ran.size() << " tests that ran; "
             << taken.size() << " ways taken; taken and not in the list: " << fresh.size() << "\n  "
