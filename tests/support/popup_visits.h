@@ -100,6 +100,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
     {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
      "tournament_prediction"},
+    {"EventTournamentBattle_Popup_TournamentTable", "tournamentBattleInfoButton", "トーナメント表/5位",
+     "tournament_prediction,tournament_stage1"},
+    {"EventTournamentBattle_Popup_MatchDetail", "tournamentBattleInfoButton", "トーナメント表/bp01",
+     "tournament_prediction,tournament_stage1"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -110,8 +114,6 @@ struct PopupNotWeighed {
 
 inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
-    {"EventTournamentBattle_Popup_MatchDetail", "as the tournament's way back"},
-    {"EventTournamentBattle_Popup_TournamentTable", "as the tournament's way back"},
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
