@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <set>
 
 #include "base/format.h"
 #include "engine/text/font.h"
@@ -122,6 +123,43 @@ TEST(Font, GlyphsAreWhiteAndOutliveTheirPagesBeingForgotten) {
   EXPECT_FALSE(PixelsOf(Font::GlyphOf(U'う', false, 40, 0)).empty());
   EXPECT_EQ(PixelsOf(second), later) << "a glyph added to a page in use is pasted into its colours too";
   EXPECT_EQ(PixelsOf(first), shown);
+}
+
+// Texts from outside (names, talk, pages in any script and size) fill the glyphs' pages up to their bound, which stand;
+// a page past it lets them all go at once between frames, and what is asked for again is drawn anew.
+TEST(Font, TheGlyphsPagesAreKeptUpToTheirBoundAndAllLetGoPastIt) {
+  float size = FontFace::MAX_PIXEL_SIZE;
+  // Each a glyph of its own, of a size a step smaller, from a page of a generation begun afresh.
+  const auto next = [&] { return Font::GlyphOf(U'■', false, size -= 0.25f, 0); };
+  const auto pagesUntil = [&](std::size_t pages, std::set<const DrawImage*>& seen) {
+    for (int glyphs = 0; seen.size() < pages && glyphs < 100 * static_cast<int>(pages); ++glyphs) {
+      seen.insert(next().page);
+    }
+  };
+  const int before = Font::Generation();
+  std::set<const DrawImage*> earlier;
+  for (int glyphs = 0; Font::Generation() == before && glyphs < 2000; ++glyphs) {
+    earlier.insert(next().page);
+    Font::TrimPages();
+  }
+  ASSERT_EQ(Font::Generation(), before + 1);
+
+  const float firstSize = size - 0.25f;
+  std::set<const DrawImage*> pages;
+  pagesUntil(Font::MAX_PAGES, pages);
+  ASSERT_EQ(pages.size(), Font::MAX_PAGES);
+  Font::TrimPages();
+  EXPECT_EQ(Font::Generation(), before + 1) << "at the bound";
+  const std::int64_t rasterized = Font::RasterizedGlyphs();
+  EXPECT_TRUE(pages.contains(Font::GlyphOf(U'■', false, firstSize, 0).page));
+  EXPECT_EQ(Font::RasterizedGlyphs(), rasterized) << "a glyph of the generation is kept";
+
+  pagesUntil(Font::MAX_PAGES + 1, pages);
+  ASSERT_EQ(pages.size(), Font::MAX_PAGES + 1);
+  Font::TrimPages();
+  EXPECT_EQ(Font::Generation(), before + 2) << "past the bound";
+  Font::GlyphOf(U'■', false, firstSize, 0);
+  EXPECT_GT(Font::RasterizedGlyphs(), rasterized) << "drawn anew";
 }
 
 // A glyph larger than the largest that is rasterised is that one drawn larger: its pixels grow with the square of

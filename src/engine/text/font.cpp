@@ -13,7 +13,6 @@ namespace olvane::Font {
 namespace {
 
 constexpr int PAGE_SIDE = 1024;
-constexpr std::size_t MAX_PAGES = 12;
 // Blank pixels round each glyph, so that a scaled or turned one fades out at its edge.
 constexpr int MARGIN = 1;
 // Sizes are kept in quarters of a pixel, up to this many pixels: a glyph asked for larger is drawn at it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/geometry.h"
@@ -10,6 +11,9 @@ class DrawImage;
 
 // The game's typeface, and the pages in which its rasterised glyphs are kept.
 namespace Font {
+
+// The pages of glyphs kept, a megabyte each: past them all are let go of at once, and a new generation begins.
+inline constexpr std::size_t MAX_PAGES = 12;
 
 struct Glyph {
   const DrawImage* page = nullptr;  // null for a blank
