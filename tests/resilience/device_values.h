@@ -64,6 +64,8 @@ inline constexpr std::string_view CHOSEN_ON_SCREENS[] = {
     "save.db GuildBattleEnd",
     "save.db MaxMP",
     "save.db DragonGuerrilla",
+    "save.db sort_PowerupCardFeed",
+    "preferences.db GuildBattle.SkillSort0",
     "preferences.db Present.SortOrder",
     "preferences.db SortKind",
     "preferences.db SortOrder",
