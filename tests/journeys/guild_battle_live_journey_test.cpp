@@ -213,14 +213,23 @@ TEST_F(GuildBattleLiveJourney, TheRunningLineShowsAShortLineWholeForMostOfItsRun
   player.Tap("チャット").Type("chatInput", "ありがとう").Tap("送信");
   player.WaitFor([&] { return marquee->isMoving && line->PlainText().ends_with("：ありがとう"); }, 60);
   const Rect clip = Placement(*marquee->Object()->Parent()).Bounds();
-  int whole = 0, looks = 0;
+  int whole = 0, looks = 0, cut = 0;
   for (; marquee->isMoving && looks < 400; ++looks) {
     const Rect shown = Placement(*marquee->Object()).Bounds();
     if (shown.min.x >= clip.min.x && shown.max.x <= clip.max.x) ++whole;
+    // Leaving, the line has faded by the time the box's edge has cut half its first glyph: what the edge cuts reads
+    // as going, not as a name short of its first letter.
+    const float glyph = shown.max.y - shown.min.y;  // a glyph is about as wide as the line is high
+    if (clip.min.x - shown.min.x > glyph / 2) {
+      ++cut;
+      EXPECT_LT(line->GetColor().a, 0.5f) << "a line cut at the edge by " << clip.min.x - shown.min.x;
+    }
     player.Wait(0.05f);
   }
   EXPECT_FALSE(marquee->isMoving) << "the run ends";
   EXPECT_GT(whole * 2, looks) << whole << " of " << looks << " looks saw the whole line";
+  EXPECT_GT(cut, 0) << "the line left by the box's left edge";
+  EXPECT_EQ(line->GetColor().a, 1) << "the next line shows at full strength";
 }
 
 // Between the mates' lines the header's marquee runs its cycle: the battle's special rule, then the combo counts of
@@ -952,6 +961,38 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsPromisedNoTimeWithoutTheServersRu
   }
   EnterBattle().Wait(1);
   EXPECT_EQ(player.Find("GaugeStunLabel")->Get<Label>()->Text(), "気絶中");
+}
+
+// A mate's heal that raises the fainted player opens its row in the log, which names who got up and by how much: the
+// HP bar is back at half and the countdown gone, and the player reads why.
+TEST_F(GuildBattleLiveJourney, TheRowOfTheHealThatRaisesThePlayerSaysSo) {
+  server.PauseActors();
+  // The mates raise the fainted only by their heals, whose rows say more than a line.
+  for (server::Row& skill : server["skills"].Where({{"tag", "復活"}})) skill["tag"] = "防御";
+  const auto standing = [&] {
+    for (const server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+      if (seat["hp"].Int() == 0) return false;
+    }
+    return true;
+  };
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    seat["hp"] = 0;
+    seat["stun_at"] = server.Peek().Now();
+  }
+  EnterBattle().Wait(1).Sees("気絶中　あと");
+  for (int step = 0; step < 400 && !standing(); ++step) server.StepActors();
+  ASSERT_TRUE(standing()) << "no mate healed the player";
+  const std::string line = server.Me()["label"].Text() + "が立ち上がった！";
+  player.WaitFor(
+      [&] {
+        for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+          const Ref<SceneObject> text = row->Object()->FindById("TextLabel");
+          if (text->ActiveSelf() && text->Get<Label>()->Text().find(line) != std::string::npos) return true;
+        }
+        return false;
+      },
+      15);
+  player.DoesNotSee("気絶中　あと").Shot("guildbattle/raised_by_a_mate");
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {

@@ -176,9 +176,11 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
     return;
   }
   const Rec<GuildUser> me = User::Me()->GuildUser();
+  // A row opens that the player acted in, that knocked the player out or raised him from a faint, or that set a best.
+  const bool raisedMe = me && log->Revival.value_or(false) && log->Recovers.contains(me);
   const bool mine = log->UserId == User::Me()->Id ||
                     (me && std::find(log->Defeated.begin(), log->Defeated.end(), me->Id) != log->Defeated.end()) ||
-                    log->MaxDamage || log->MaxYell;
+                    raisedMe || log->MaxDamage || log->MaxYell;
   SetFolding(type == TYPE::CurrentLogs && mine);
 }
 

@@ -1,5 +1,8 @@
 #include "guildbattle/live/marquee_animation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/scene/clock.h"
@@ -24,6 +27,9 @@ constexpr float PIXELS_PER_MOVE_OUT_STEP = 24;
 // Room for the longest line: fifty characters of a message, the sender's name and the colours.
 constexpr std::size_t LINE_ROOM = 512;
 constexpr double TIME_SLACK = 1e-6;
+// A line that stood whole in the box fades as it leaves, gone by the time it has moved this far, so that the glyphs
+// that the box's edge cuts read as leaving and not as a name cut short.
+constexpr float FADE_OUT_PIXELS = 40;
 
 constexpr char ASSAULT_LINE[] = "[F29E2B]攻撃コンボ[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
 constexpr char MAGIC_LINE[] = "[dcaaff]魔法連舞[-][ffffff]：[-][009EF9]{0}[-] [ffffff]vs[-] [F0595E]{1}[-]";
@@ -144,6 +150,7 @@ void MarqueeAnimation::Run(std::string_view text) {
 // In from the right to the stop, a wait, and out to the left, moved on by Update: a run makes no routine.
 void MarqueeAnimation::startAnimationImpl() {
   isMoving = true;
+  SetFade(1);
   label->Object()->SetLocalX(StartPoint());
   Slide(Phase::MovingIn, MOVE_IN_DURATION, StopPoint());
 }
@@ -164,6 +171,7 @@ void MarqueeAnimation::Arrive() {
     return;
   }
   label->Object()->SetLocalX(StartPoint());
+  SetFade(1);
   phase = Phase::Still;
   isMoving = false;
   EndAtMarqueeMovingOut = Times::Now();
@@ -173,11 +181,23 @@ bool MarqueeAnimation::SlideOn() {
   const Ref<SceneObject> moved = label->Object();
   if (slideDuration > 0 && slideElapsed <= slideDuration) {
     moved->SetLocalPosition(slideFrom + (slideGoal - slideFrom) * (slideElapsed / slideDuration));
+    if (phase == Phase::MovingOut && FitsTheBox()) {
+      SetFade(1 - std::abs(moved->LocalPosition().x - slideFrom.x) / FADE_OUT_PIXELS);
+    }
     slideElapsed += Clock::DeltaTime();
     return false;
   }
   moved->SetLocalPosition(slideGoal);
   return true;
+}
+
+bool MarqueeAnimation::FitsTheBox() const {
+  const SceneObject* box = label->Object()->ParentPointer();
+  return box && label->Width() <= box->Size().x;
+}
+
+void MarqueeAnimation::SetFade(float alpha) {
+  label->SetColor(label->GetColor().WithAlpha(std::clamp(alpha, 0.0f, 1.0f)));
 }
 
 void MarqueeAnimation::Update() {

@@ -58,6 +58,8 @@ class MarqueeAnimation : public Component {
   // Moves one frame on; true once the slide has arrived.
   bool SlideOn();
   void Arrive();
+  bool FitsTheBox() const;
+  void SetFade(float alpha);
 
   Ref<Label> label;
   Phase phase = Phase::Still;
