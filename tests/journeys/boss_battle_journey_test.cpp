@@ -564,7 +564,12 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
     // The tile names what it gives, as the world's items do: an icon alone said nothing.
     EXPECT_EQ(reward->FindDeep("nameLabel")->Get<Label>()->Text(), server["items"].At(81)["label"].Text());
   }
-  EXPECT_FALSE(tile->FindDeep("nameLabel")->ActiveSelf()) << "the egg's tile shows its dragon";
+  // The egg's tile names the egg, between its dragon and the egg.
+  const server::Row& hatched = server["beasts"].At(dragon["origin_beast_id"]);
+  const Ref<SceneObject> eggName = tile->FindDeep("nameLabel");
+  EXPECT_EQ(eggName->Get<Label>()->Text(), hatched["name"].Text() + "の卵");
+  EXPECT_TRUE(boxOf(eggName).Intersect(eggBox).Empty());
+  EXPECT_TRUE(boxOf(eggName).Intersect(boxOf(tile->FindDeep("beastTexture"))).Empty());
   EXPECT_TRUE(tile->FindDeep("beastTexture")->Get<Picture>()->GetTexture()) << "the egg's dragon is shown";
   player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();

@@ -54,6 +54,9 @@ bool IsUltraRare(const Rec<UserDragon>& row) {
   return beast && beast->IsUltraRare();
 }
 
+// An egg's name stands between its dragon and the egg.
+constexpr float EGG_NAME_Y = -22;
+
 std::string DecimalText(float rate) { return Format(".{0}%", FloorToInt(static_cast<double>(rate) * 10) % 10); }
 
 }  // namespace
@@ -224,8 +227,11 @@ void DragonBattleResultItemCtrl::Init(const Rec<DragonDrop>& drop) {
   effectUR->SetActive(false);
   effectSR->SetActive(false);
   effectR->SetActive(false);
-  nameLabel->Object()->SetActive(false);
+  nameLabel->Object()->SetActive(beast != nullptr);
   if (!beast) return;
+  // The tile says what fell, as an item's tile names its item: the dragon's egg.
+  nameLabel->SetText(Format("{0}の卵", beast->Name));
+  nameLabel->Object()->SetLocalY(EGG_NAME_Y);
   ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined, false), beastTexture);
   const Ref<SceneObject> egg = KsCommon::AddChild(eggRoot, Template::Load(DragonBattleResultCtrl::EGG_TEMPLATE));
   for (const auto& [rarity, child] : {std::pair{2, "EggR"}, {3, "EggSR"}, {4, "EggUR"}}) {
