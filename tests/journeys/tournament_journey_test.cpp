@@ -65,7 +65,7 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(player.Find("Slot_07")->Find("guildLabel")->Get<Label>()->Text(), "暁の旅団");
   EXPECT_FALSE(player.Find("Slot_07")->Find("badgeBg")->ActiveInHierarchy());
   // The own guild's place and rating change with the new standings, before the announcer has finished. Every frame of
-  // the flickering ratings lies between the rating a guild had and the one it has now: the own guild's between 1512.80
+  // the flickering ratings lies between the rating a guild had and the one it has now: the own guild's between 1600.62
   // and 1584.62, and each slot's that shows between those of the guild it now holds.
   const auto between = [](const std::string& shown, const std::string& from, const std::string& to) {
     const double value = std::stod(shown);
@@ -78,7 +78,7 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
     const Ref<Label> flicker = top->FindDeep("myRandomRatingLabel")->Get<Label>();
     if (flicker->Object()->ActiveInHierarchy() && !flicker->Text().empty()) {
       mine.insert(flicker->Text());
-      EXPECT_TRUE(between(flicker->Text(), "1512.80", "1584.62")) << flicker->Text();
+      EXPECT_TRUE(between(flicker->Text(), "1600.62", "1584.62")) << flicker->Text();
     }
     for (int n = 1; n <= 8; ++n) {
       const Ref<Label> rating = top->FindDeep(fmt::format("Slot_{:02}", n))->Find("randomRatingLabel")->Get<Label>();
