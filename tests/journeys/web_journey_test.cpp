@@ -76,6 +76,15 @@ TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   player.Back().Sees("エリクサー×1").Back().Sees("もくじ");
 }
 
+// A view built again on the way back, as it is after a screen of another scene, opens on the page the player had got
+// to.
+TEST_F(WebJourney, AViewBuiltAgainOnTheWayBackOpensWhereThePlayerHadGot) {
+  OpenWeb("helps/index").Tap("限界突破について").Sees("限界をこえて強くなる");
+  OpenPage<SettingsPage>({}, "HomeQuest").Back();
+  player.Sees("限界をこえて強くなる").DoesNotSee("もくじ");
+  EXPECT_EQ(server.Count("web/helps/index"), 1);
+}
+
 TEST_F(WebJourney, WhatAPageSpendsIsCountedOnTheGamesOwnScreens) {
   StartGame().Tap("menuButton").Sees("85枚").Tap("交換所");
   player.Tap("レアメダル交換所").Tap(Target("交換").Nth(0)).Tap("交換する").Sees("交換しました。");
