@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
 #include "engine/render/placement.h"
@@ -16,6 +17,7 @@
 #include "framework/times.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/king/screens.h"
+#include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
@@ -367,18 +369,48 @@ TEST_F(AtlasDisplayJourney, TheMeteorsOnTheStageAreTheShieldsLeftAndFallOneByOne
 }
 
 // The counter and the meteors on the stage tell one count on every frame (the figure watch holds them together),
-// while the player's blows and a mate's that lands as the player's plays fall among them.
+// while the player's blows and a mate's that lands as the player's plays fall among them. And the log tells of no
+// meteor broken before the counter has taken it: the row of the player's blow came with its answer and read
+// 「メテオを1個破壊した！」 beside five meteors while the blow still played.
 TEST_F(AtlasDisplayJourney, TheMeteorCounterAndTheStageTellOneCountAsBlowsFall) {
   server.PauseActors();
   EnterBattle().Sees("残りメテオ");
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const int before = Display()->PrevMeteoriteCount();
+  // The meteors that the rows of the log in sight say were broken.
+  const auto told = [] {
+    std::int64_t broken = 0;
+    for (const Ref<BattleLogItemCtrl>& row : ::olvane::World::FindComponents<BattleLogItemCtrl>()) {
+      for (const char* id : {"ShortTextLabel", "TextLabel"}) {
+        const Ref<SceneObject> label = row->Object()->FindById(id);
+        if (!label || !label->ActiveInHierarchy()) continue;
+        const std::string text = label->Get<Label>()->PlainText();
+        for (std::size_t at = text.find("メテオを"); at != std::string::npos; at = text.find("メテオを", at + 1)) {
+          if (const auto count = FigureRead(text.substr(at), "メテオを", 0)) broken += *count;
+        }
+      }
+    }
+    return broken;
+  };
+  const std::int64_t toldBefore = told();
+  std::string ahead;
   for (int left = 3; left >= 1; left -= 2) {
     player.Tap("攻撃").Tap("たたかう");
     server.StepActors();
-    player.WaitFor([&] { return Display()->PrevMeteoriteCount() == left && State()->EnableUIUpdate(); }, 10);
+    player.WaitFor(
+        [&] {
+          const std::int64_t rows = told() - toldBefore, counted = before - Display()->PrevMeteoriteCount();
+          if (ahead.empty() && rows > counted) {
+            ahead = Format("{0} meteors broken by the log's rows beside {1} by the counter, {2} left", rows, counted,
+                           Display()->PrevMeteoriteCount());
+          }
+          return Display()->PrevMeteoriteCount() == left && State()->EnableUIUpdate() && rows == before - left;
+        },
+        10);
     player.Wait(0.5f);
     EXPECT_EQ(Display()->StandingMeteors(), left);
   }
+  EXPECT_EQ(ahead, "");
   player.Shot("king/atlas_meteor_counts");
 }
 

@@ -419,6 +419,14 @@ void BattleLogCtrlBase::Init() {
 
 void BattleLogCtrlBase::AlwaysUpdate() {
   SkipLetGo();
+  // The log tells what the battle's displays show: while a presentation holds them, the rows of what came meanwhile
+  // wait with them, so that no row tells of a blow whose damage has not played yet (a meteor broken while it still
+  // stands on the stage); what an entry does at once, as an AP recovery, is done all the same. A hold that lasts
+  // beyond any presentation keeps them no longer.
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (state && !state->EnableUIUpdate() && state->UIUpdateHeldSeconds() < ROWS_WAIT_AT_MOST_SECONDS) {
+    return TakeUpWaiting();
+  }
   const int waiting = static_cast<int>(GuildDataManager::Instance()->BattleLogs.size()) - lastIndex;
   const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
   const bool heldBack = footer && footer->FooterStatus != FooterCtrl::FOOTER_STATUS::Chat &&
@@ -439,7 +447,8 @@ void BattleLogCtrlBase::updateLog(int count) {
   Rec<GuildBattleLog> last;
   for (int at = 0; at < count && lastIndex < static_cast<int>(logs.size()); ++at) {
     last = logs[lastIndex];
-    OnNewLog(last);
+    if (lastIndex >= lastTakenUp) OnNewLog(last);
+    lastTakenUp = std::max(lastTakenUp, lastIndex + 1);
     addBattleLogItem(last);
     ++lastIndex;
   }
@@ -449,6 +458,13 @@ void BattleLogCtrlBase::updateLog(int count) {
     needShowBalloonLogs.push_back(last);
   }
   updateDelayCount = 0;
+}
+
+void BattleLogCtrlBase::TakeUpWaiting() {
+  const auto& logs = GuildDataManager::Instance()->BattleLogs;
+  for (lastTakenUp = std::max(lastTakenUp, lastIndex); lastTakenUp < static_cast<int>(logs.size()); ++lastTakenUp) {
+    OnNewLog(logs[lastTakenUp]);
+  }
 }
 
 // The oldest row goes once the table holds more than the limit; the table's last child, which sorts after every

@@ -108,6 +108,8 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
 
  public:
   static constexpr int MAX_BALLOON_LOG_COUNT = 3;
+  // The longest that new rows wait for the presentation that holds the battle's displays.
+  static constexpr double ROWS_WAIT_AT_MOST_SECONDS = 15;
 
   void Init() override;
   void AlwaysUpdate() override;
@@ -135,8 +137,13 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
   void addBattleLogItem(const Rec<GuildBattleLog>& log);
   void addShowBalloonLogs(const Rec<GuildBattleLog>& log);
 
+  // Takes up what the entries that wait for their rows do at once (an AP recovery).
+  void TakeUpWaiting();
+
   // The number of the next entry of the battle's log to show.
   int lastIndex = 0;
+  // And of the next entry whose arrival has been taken up, which may run ahead of the rows while they wait.
+  int lastTakenUp = 0;
   int updateDelayCount = 0;
   RecList<GuildBattleLog> needShowBalloonLogs;
 };
