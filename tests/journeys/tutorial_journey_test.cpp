@@ -387,9 +387,19 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool promptShot = false;
     bool practisedOnce = false;
     bool toldHowSoon = false;
+    // The lesson's blows each take the dragon's share that its script gives, whatever the tap: none may land under a
+    // MISS, as one tapped too soon did.
+    const bool newUser = TutorialManager::Kind() == TutorialKind::NewUser;
+    bool tappedEarly = false;
+    std::string missed;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage<HomeBossPage>(); waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
+      if (newUser && !practice && missed.empty()) {
+        for (const Ref<Sprite>& mark : World::FindComponents<Sprite>()) {
+          if (mark->SpriteName() == "hb_miss" && Sight::Shows(*mark->Object())) missed = mark->Object()->Path();
+        }
+      }
       if (StoryManager::IsShowRoot()) {
         ExpectTheSpeakerClearOfTheCutinsWords();
         ExpectTheDialogClearOfWhatItPointsAt();
@@ -433,6 +443,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
         EXPECT_TRUE(TutorialManager::Instance()->isSuccess) << "a tap as the ring meets the cursor is a miss";
         player.Wait(0.3f);
         practised = true;
+      } else if (page && page->IsTargetWindowOpen() && !page->InHitTime() && newUser && !tappedEarly) {
+        // The first ring of the lesson's battle is tapped too soon.
+        player.TapAt({360, 640}).Wait(0.05f);
+        tappedEarly = true;
       } else if (page && (page->CanStartAttackTap() || page->InHitTime())) {
         if (page->InHitTime() && !attackShot) player.Shot("tutorial/dragon_target", 0);
         attackShot = attackShot || page->InHitTime();
@@ -443,6 +457,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     EXPECT_TRUE(practised);
     EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
+    EXPECT_EQ(newUser, tappedEarly);
+    EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";
     if (wonShot) EXPECT_TRUE(cutinsSeen.contains("CutinAttackChance")) << "the fairy speaks over the chance's cut-in";
     return wonShot;
   }

@@ -230,7 +230,11 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   openWindows -= 1;
   if (counted) windowsInHitTime -= 1;
 
-  const bool hit = decided && inHitTime;
+  // The lesson's blows each take the share of the dragon that its script gives, whatever the tap: each lands as the
+  // hit that it counts as, so that no mark says MISS over a blow that takes its whole share.
+  const bool scripted = TutorialManager::Kind() == TutorialKind::NewUser;
+  const bool hit = (decided && inHitTime) || scripted;
+  if (scripted) isTrueTargets.at(slot) = TargetStateKind::True;
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
