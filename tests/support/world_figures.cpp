@@ -31,11 +31,28 @@
 namespace olvane {
 namespace {
 
-// Filled while the program starts, read only after.
-std::map<std::string, std::vector<WorldFigure> (*)()>& Registered() {
-  static std::map<std::string, std::vector<WorldFigure> (*)()> registered;
-  return registered;
-}
+// The declarations of one kind that each test file adds: filled while the program starts, read only after.
+template <class Row>
+struct Declared {
+  using Make = std::vector<Row> (*)();
+
+  static bool Add(const char* file, Make make) { return Files().emplace(file, make).second; }
+
+  static const std::vector<Row>& All() {
+    static const std::vector<Row> all = [] {
+      std::vector<Row> rows;
+      for (const auto& [file, make] : Files()) std::ranges::move(make(), std::back_inserter(rows));
+      return rows;
+    }();
+    return all;
+  }
+
+ private:
+  static std::map<std::string, Make>& Files() {
+    static std::map<std::string, Make> files;
+    return files;
+  }
+};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -87,16 +104,6 @@ std::vector<std::int64_t> PlaceAmong(std::string_view words, std::string_view te
     if (bar == words.size()) return {};
     from = bar + 1;
   }
-}
-
-std::map<std::string, std::vector<RecordRow> (*)()>& RegisteredRows() {
-  static std::map<std::string, std::vector<RecordRow> (*)()> registered;
-  return registered;
-}
-
-std::map<std::string, std::vector<ChosenValue> (*)()>& RegisteredChoices() {
-  static std::map<std::string, std::vector<ChosenValue> (*)()> registered;
-  return registered;
 }
 
 // The window of the picker that holds an object.
@@ -193,30 +200,14 @@ std::optional<PickerChoice> PickerChoiceAt(const SceneObject& touched) {
 }
 
 bool AddChosenValues(const char* file, std::vector<ChosenValue> (*values)()) {
-  return RegisteredChoices().emplace(file, values).second;
+  return Declared<ChosenValue>::Add(file, values);
 }
 
-const std::vector<ChosenValue>& AllChosenValues() {
-  static const std::vector<ChosenValue> all = [] {
-    std::vector<ChosenValue> values;
-    for (const auto& [file, made] : RegisteredChoices()) std::ranges::move(made(), std::back_inserter(values));
-    return values;
-  }();
-  return all;
-}
+const std::vector<ChosenValue>& AllChosenValues() { return Declared<ChosenValue>::All(); }
 
-bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)()) {
-  return RegisteredRows().emplace(file, rows).second;
-}
+bool AddRecordRows(const char* file, std::vector<RecordRow> (*rows)()) { return Declared<RecordRow>::Add(file, rows); }
 
-const std::vector<RecordRow>& AllRecordRows() {
-  static const std::vector<RecordRow> all = [] {
-    std::vector<RecordRow> rows;
-    for (const auto& [file, made] : RegisteredRows()) std::ranges::move(made(), std::back_inserter(rows));
-    return rows;
-  }();
-  return all;
-}
+const std::vector<RecordRow>& AllRecordRows() { return Declared<RecordRow>::All(); }
 
 void RecordWatch::Touched(Vec2 point, TestServer& server) {
   chosen.clear();
@@ -384,61 +375,22 @@ void RecordWatch::Look(TestServer& server) {
 }
 
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)()) {
-  return Registered().emplace(file, figures).second;
+  return Declared<WorldFigure>::Add(file, figures);
 }
 
-const std::vector<WorldFigure>& AllWorldFigures() {
-  static const std::vector<WorldFigure> all = [] {
-    std::vector<WorldFigure> figures;
-    for (const auto& [file, rows] : Registered()) std::ranges::move(rows(), std::back_inserter(figures));
-    return figures;
-  }();
-  return all;
-}
-
-namespace {
-
-std::map<std::string, std::vector<CountBeside> (*)()>& RegisteredCounts() {
-  static std::map<std::string, std::vector<CountBeside> (*)()> registered;
-  return registered;
-}
-
-}  // namespace
+const std::vector<WorldFigure>& AllWorldFigures() { return Declared<WorldFigure>::All(); }
 
 bool AddCountsBeside(const char* file, std::vector<CountBeside> (*counts)()) {
-  return RegisteredCounts().emplace(file, counts).second;
+  return Declared<CountBeside>::Add(file, counts);
 }
 
-const std::vector<CountBeside>& AllCountsBeside() {
-  static const std::vector<CountBeside> all = [] {
-    std::vector<CountBeside> counts;
-    for (const auto& [file, made] : RegisteredCounts()) std::ranges::move(made(), std::back_inserter(counts));
-    return counts;
-  }();
-  return all;
-}
-
-namespace {
-
-std::map<std::string, std::vector<FigureBeside> (*)()>& RegisteredAlike() {
-  static std::map<std::string, std::vector<FigureBeside> (*)()> registered;
-  return registered;
-}
-
-}  // namespace
+const std::vector<CountBeside>& AllCountsBeside() { return Declared<CountBeside>::All(); }
 
 bool AddFiguresBeside(const char* file, std::vector<FigureBeside> (*figures)()) {
-  return RegisteredAlike().emplace(file, figures).second;
+  return Declared<FigureBeside>::Add(file, figures);
 }
 
-const std::vector<FigureBeside>& AllFiguresBeside() {
-  static const std::vector<FigureBeside> all = [] {
-    std::vector<FigureBeside> figures;
-    for (const auto& [file, made] : RegisteredAlike()) std::ranges::move(made(), std::back_inserter(figures));
-    return figures;
-  }();
-  return all;
-}
+const std::vector<FigureBeside>& AllFiguresBeside() { return Declared<FigureBeside>::All(); }
 
 std::optional<std::int64_t> FigureRead(std::string_view text, const char* after, int nth) {
   if (*after) {
