@@ -406,9 +406,15 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
     return std::stoll(text);
   };
   player.Tap("startButton");
-  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Shot("guildbattle/win_reward_on_home", 0.8f);
-  // The win's banner lies on none of the home's buttons: those under it step aside while it stands (the stamp card's
-  // button comes back below).
+  // The home's buttons as they stand before the win's banner lands on them.
+  WaitForPage<HomeQuestPage>();
+  ASSERT_FALSE(player.CanSee("タップして閉じる"));
+  std::vector<Ref<SceneObject>> upBefore;
+  for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>())
+    upBefore.push_back(button->Object());
+  player.Sees("タップして閉じる").Shot("guildbattle/win_reward_on_home", 0.8f);
+  // The win's banner lies on none of the home's buttons: those under it step aside while it stands, and come back once
+  // it has gone (below).
   {
     Rect banner;
     for (const Ref<Sprite>& art : World::FindComponents<Sprite>()) {
@@ -432,6 +438,16 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   EXPECT_EQ(counted(), before + 5000) << "the box's gold before the card has named it";
   player.TapAt({360, 640}).WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
   player.WaitFor([&] { return counted() == before + 5000 + 3000; });
+  // With the banner gone, each button that it put aside is back where it was.
+  const auto aside = [&] {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& button : upBefore) {
+      if (button && !button->ActiveInHierarchy()) names.push_back(button->Name());
+    }
+    return names;
+  };
+  player.Wait(0.5f);
+  EXPECT_THAT(aside(), testing::IsEmpty()) << "left aside after the banner went";
 
   player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back").Sees("蒼穹騎士団");
   player.Shot("guildbattle/prepare_after");

@@ -6,6 +6,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -385,6 +386,8 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   }
   EXPECT_EQ(player.Find("eventPointReward")->FindDeep("itemName")->Get<Label>()->Text(), "暁の勇者アルテア");
   player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
+  // Each of the result's steps plays at its own pace, untapped as tapped.
+  EXPECT_EQ(Clock::TimeScale(), 1);
   player.TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
