@@ -78,6 +78,45 @@ TEST_F(BattleEffectJourney, TheBenchPlaysEachSkillEffectAlone) {
   }
 }
 
+// The bench's boxes change how its effect plays: on the enemies' side, at night, three seconds late and with a number
+// of damage; and its dragon-break buttons play the battle's own presentations and give the screen back.
+TEST_F(BattleEffectJourney, TheBenchsBoxesChangeHowItsEffectPlays) {
+  OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
+  const auto debug = World::FindComponent<BattleEffectCtrl_Debug>();
+  using State = BattleEffectCtrl_Debug::EffectState;
+  const auto flatEffectAt = [&] {
+    const Ref<SceneObject> root = player.Find("UISkillEffectRoot");
+    player.Tap("再生").WaitFor([&] { return root->ChildCount() > 0; });
+    const float x = root->Children().back()->LocalPosition().x;
+    player.WaitFor([&] { return debug->State() == State::Wait_State; }).Sees("再生");
+    return x;
+  };
+  player.Tap("TemplatePopupList").Tap("2D_00004");
+  const float ownSide = flatEffectAt();
+  player.Tap("2Dを敵側に");
+  EXPECT_EQ(flatEffectAt(), -ownSide);
+  ASSERT_NE(ownSide, 0);
+
+  const Ref<BattleEffectCtrl> stage = BattleEffectCtrl::Find();
+  player.Tap("TemplatePopupList").Tap("3D_00002").Tap("夜").Tap("3秒待って始める").Tap("ダメージを出す");
+  player.Tap("再生").Wait(2.5f);
+  EXPECT_EQ(debug->State(), State::CutIn_State) << "the cut-in waits three seconds";
+  EXPECT_TRUE(stage->StageBackground()->Find("stgBGNight")->ActiveInHierarchy());
+  EXPECT_FALSE(stage->StageBackground()->Find("stgBGNoon")->ActiveInHierarchy());
+  bool damageShown = false;
+  player.WaitFor([&] {
+    for (const auto& label : World::FindComponents<SpriteLabel>()) damageShown |= label->Text() == "12,345,678";
+    return damageShown || debug->State() == State::Wait_State;
+  });
+  EXPECT_TRUE(damageShown);
+  player.WaitFor([&] { return debug->State() == State::Wait_State; }).Sees("再生");
+
+  for (const char* heart : {"ドラブレ準備", "ドラブレ"}) {
+    player.Tap(heart).DoesNotSee("再生");
+    player.WaitFor([&] { return !Bench()->Playing().IsRunning(); }, 20).Sees("再生");
+  }
+}
+
 TEST_F(BattleEffectJourney, TheBenchShowsBalloonsUntilItsAnchorsAreFullAndADragonsAttack) {
   OpenPage<BattleEffectTestPage>({}, BENCH_SCENE);
   for (int tap = 0; tap < 7; tap++) player.Tap("吹き出し");

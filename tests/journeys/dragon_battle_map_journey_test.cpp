@@ -569,5 +569,46 @@ TEST_F(DragonBattleMapJourney, TheLaunchersStartTheBattleOrAskForMpAndSendEachRe
   player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
 }
 
+// The launcher's boxes and counts show as they are chosen, and each request button sends its own request: the attack
+// with the token that the seek brought.
+TEST_F(DragonBattleMapJourney, TheLaunchersShowEachChoiceAndTheRequestButtonsSendTheirOwn) {
+  OpenPage<DragonBattleTestPage>({}, "DragonBattleTest").Sees("ボスバトル テスト");
+  const auto alpha = [&](const char* frame) { return player.Find(frame)->Get<Sprite>()->Alpha(); };
+  player.Tap("DragonTurn").Sees("checkDragon").DoesNotSee("checkNormal");
+  EXPECT_EQ(alpha("dragonFrame01"), 1);
+  EXPECT_LT(alpha("normalFrame01"), 1);
+  player.Tap("続行").Sees("dragonContinueColor").DoesNotSee("dragonLoseColor");
+  player.Tap("敗北").Sees("dragonLoseColor").DoesNotSee("dragonContinueColor");
+  const auto count = [&](const char* label) { return player.Find(label)->Get<Label>()->Text(); };
+  player.Tap("turnCountLabel").Tap("picker_item004").Sees("5回");
+
+  player.Tap("Normal").Sees("checkNormal").DoesNotSee("checkDragon");
+  EXPECT_EQ(alpha("normalFrame01"), 1);
+  EXPECT_LT(alpha("dragonFrame01"), 1);
+  player.Tap("勝つ").Sees("defeatedColor").DoesNotSee("loseColor");
+  player.Tap("負ける").Sees("loseColor").DoesNotSee("defeatedColor");
+  EXPECT_EQ(count("orbCountLabel"), "5");
+  player.Tap("orbCountLabel").Tap("picker_item002").WaitFor([&] { return count("orbCountLabel") == "3"; });
+  EXPECT_EQ(count("turnCountLabel"), "5回");
+  player.Shot("dragon/launcher_choices");
+
+  const struct {
+    const char *button, *path;
+  } REQUESTS[] = {{"InitApi.Reload", "init/reload"},
+                  {"DragonBattleApi.PrepareChase", "dragon_battles/prepare_chase"},
+                  {"DragonBattleApi.SeekDragon", "dragon_battles/seek_dragon"},
+                  {"DragonBattleApi.SecureAttackDragon", "dragon_battles/attack_dragon"},
+                  {"DragonBattleApi.CancelChase ()", "dragon_battles/cancel_chase"},
+                  {"DragonBattleApi.RaiseDropRate", "dragon_battles/raise_drop_rate"}};
+  for (const auto& [button, path] : REQUESTS) {
+    const int before = server.Count(path);
+    player.Tap(button).WaitFor([&] { return server.Count(path) == before + 1; });
+    player.Wait(0.5f);
+    if (player.CanTap("閉じる")) player.Tap("閉じる");
+  }
+  EXPECT_EQ(server.Last("dragon_battles/seek_dragon").Field("map_id"), "1");
+  EXPECT_FALSE(server.Last("dragon_battles/attack_dragon").Field("encrypted_token").empty());
+}
+
 }  // namespace
 }  // namespace olvane

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/enum.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -226,6 +227,45 @@ TEST_F(GrowthResultJourney, TheDevelopersPanelPlaysAMadeUpOutcome) {
   OpenPage("Page/PowerupEffectTestPage", {}, "PowerupEffectTest").Tap("大成功").Sees("success_Big");
   player.Tap("継承").Sees("success_Normal").Shot("growth_result/test_panel").Tap("実行");
   Phase("を継承しました", "inherit");
+}
+
+// Each choice of the panel shows on it at once: one marker for the type, a success that only the types with a big one
+// offer, the medal, and the three counts picked from their lists.
+TEST_F(GrowthResultJourney, TheDevelopersPanelShowsEachChoiceAsItIsMade) {
+  OpenPage("Page/PowerupEffectTestPage", {}, "PowerupEffectTest");
+  const struct {
+    const char *caption, *type;
+  } TYPES[] = {
+      {"アイテム強化", "PowerupByItem"},   {"スキルアップ", "SkillupItem"},    {"進化", "Evol"},
+      {"オーブ覚醒", "BurstCard"},         {"ドラゴン育成", "DragonByDragon"}, {"ドラゴンアイテム", "DragonByItem"},
+      {"ドラブレアップ", "DragonHeartUp"}, {"ドラゴン覚醒", "BurstDragon"},    {"オーブ強化", "PowerupByCard"}};
+  for (const auto& [caption, type] : TYPES) {
+    player.Tap(caption).Sees(type);
+    for (const auto& other : TYPES) {
+      if (other.type != std::string_view(type))
+        EXPECT_FALSE(player.CanSee(other.type)) << caption << " shows " << other.type;
+    }
+    const bool canBeBig = PowerupEffectPage::CanBeBigSuccess(ParseEnum<POWERUP_TYPE>(type).value());
+    EXPECT_EQ(player.CanTap("大成功"), canBeBig) << caption;
+    if (canBeBig) player.Tap("大成功").Sees("success_Big").DoesNotSee("success_Normal");
+  }
+  player.Tap("成功").Sees("success_Normal").DoesNotSee("success_Big").Tap("大成功");
+  // A type without a big success takes the big one back.
+  player.Tap("スキルアップ").Sees("success_Normal").DoesNotSee("success_Big");
+
+  player.Tap("メダルあり").Sees("medalGetColor").DoesNotSee("medalNoneColor");
+  player.Tap("メダルなし").Sees("medalNoneColor").DoesNotSee("medalGetColor");
+
+  player.DoesNotSee("levelupCountColor").DoesNotSee("skillupCountColor");
+  player.Tap("1個").Tap("picker_item002").Sees("3個");
+  player.Tap("+0").Tap("picker_item005").Sees("+5").Sees("levelupCountColor");
+  player.Tap("0個")
+      .Tap("picker_item002")
+      .Sees("2個")
+      .Sees("skillupCountColor")
+      .Shot("growth_result/test_panel_choices");
+  player.Tap("ドラブレアップ").Tap("実行");
+  Phase("icon_heart", "test_panel_heart_up");
 }
 
 }  // namespace
