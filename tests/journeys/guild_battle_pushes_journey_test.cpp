@@ -271,6 +271,24 @@ TEST_F(GuildBattlePushesJourney, APushOfOtherTypesLosesThatPushAloneAndTheChanne
   player.WaitFor([] { return Holds(888888); }, 10);
 }
 
+// Left for home and opened again, the battle takes up the poll that its first visit left open: the channel is never
+// listened to twice, and the push that answers that poll reaches the screen now up.
+TEST_F(GuildBattlePushesJourney, ABattleOpenedAgainListensOnThePollItsFirstVisitLeftOpen) {
+  const std::string poll = std::string("sub/") + CHANNEL;
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+  player.WaitFor([&] { return server.Count(poll) == 1; });
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  player.Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(2);
+  EXPECT_EQ(server.Count(poll), 1);
+  server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 666666}, {"kind", 1}, {"short_text", "再会"}}}}},
+                 true);
+  player.WaitFor([] { return Holds(666666); }, 10);
+}
+
 TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
   EnterBattle();
   player.Restart();
