@@ -56,6 +56,26 @@ TEST_F(StampPickerJourney, PostingPutsTheStampFirstInTheHistory) {
   EXPECT_EQ(Setting::Stamp::StampHistoryIds(), (std::vector<std::int64_t>{2, 5, 9}));
 }
 
+// A tap shows a stamp in the preview, and only the preview's own stamp goes out: a tap on another changes the
+// preview, closing it sends nothing, and a second tap on the previewed stamp sends it once and closes the window.
+TEST_F(StampPickerJourney, OnlyThePreviewedStampIsPostedAndThenTheWindowCloses) {
+  Setting::Stamp::SetStampHistoryIds({5, 2, 9});
+  std::vector<std::int64_t> posted;
+  Open({}, [&](const Rec<Stamp>& stamp) { posted.push_back(stamp->Id); }).Sees("履歴").DoesNotSee("previewView");
+  const Target first = Target("00000").In("stampGrid");
+  const Target second = Target("00001").In("stampGrid");
+  player.Tap(first).Sees("previewView").Tap(Target("閉じる").In("previewView")).DoesNotSee("previewView");
+  player.Tap(first).Tap(second).Sees("previewView").Wait(0.5f);
+  EXPECT_TRUE(posted.empty());
+  // Another tab takes the preview down, either way; a group's own stamps are there to pick.
+  player.Tap(Target("00001").In("stampGroupGrid")).DoesNotSee("previewView");
+  player.Tap(Target("00002").In("stampGrid")).Sees("previewView");
+  player.Tap(Target("00000").In("stampGroupGrid")).DoesNotSee("previewView");
+  player.Tap(second).Tap(second);
+  player.WaitFor([&] { return !posted.empty(); }).DoesNotSee("stampGrid");
+  EXPECT_EQ(posted, std::vector<std::int64_t>{2});
+}
+
 TEST(StampHistory, KeepsTheSixteenNewest) {
   std::vector<std::int64_t> full;
   for (int id = 1; id <= 16; ++id) full.push_back(id);
