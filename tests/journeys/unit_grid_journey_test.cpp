@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 
 #include "base/sequences.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
+#include "engine/widgets/label.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -50,6 +53,51 @@ class UnitGridJourney : public JourneyTest {
   Player& OpenOrbSale() {
     SkipMiniTutorials();
     return OpenPage<PowerupTopPage>().Tap("オーブ売却");
+  }
+
+  // A picker's own controls, taken as a player would and each seen to do what it says: the sort, whose decision shows
+  // on its button and orders the cells; the next page of cells and back; a unit's details and its limit-break steps;
+  // and last, its way back, which leads to `back`.
+  void TakeThePickersControls(const std::string& back) {
+    const std::string page = PageManager::GetCurrentPage()->Object()->Name();
+    player.Tap("sortButton").Tap("レア度").Tap("決定").Sees("sort_rare");
+    const auto rarities =
+        Seq::Select(Grid()->UnitItemCtrlList(), [](const auto& cell) { return cell->UserUnit()->Rarity; });
+    EXPECT_TRUE(std::ranges::is_sorted(rarities, std::greater<>()) || std::ranges::is_sorted(rarities)) << page;
+
+    if (player.CanTap("rightArrow")) {
+      const auto shown = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
+      const std::string first = shown();
+      player.Tap("rightArrow").WaitFor([&] { return shown() != first; }).Wait(0.5f);
+      player.Tap("leftArrow").WaitFor([&] { return shown() == first; });
+    }
+
+    // A unit at its last form shows its limit-break steps, where the picker offers them; a locked one may be no pick.
+    std::vector<Ref<GridUnitItemCtrl>> cells;
+    player.WaitFor([&] {
+      cells.clear();
+      for (const auto& each : Grid()->UnitItemCtrlList()) {
+        if (each->UserUnit() && player.CanTap(each->Object())) cells.push_back(each);
+      }
+      return !cells.empty();
+    });
+    const auto last = Seq::FirstOrNull(cells, [](const auto& each) {
+      const Rec<IUserUnit> unit = each->UserUnit();
+      return unit->IsMaxEvol() && (unit->CanLimitbreak() || unit->IsMaxLimitbreak()) && !unit->IsLocked();
+    });
+    const auto unlocked = Seq::FirstOrNull(cells, [](const auto& each) { return !each->UserUnit()->IsLocked(); });
+    const auto cell = last ? last : unlocked ? unlocked : Seq::FirstOrNull(cells, [](const auto&) { return true; });
+    ASSERT_TRUE(cell) << page;
+    const Rec<IUserUnit> unit = cell->UserUnit();
+    player.Tap(cell->Object()).Tap("detailButton").Sees("ステータス").Sees(unit->Unit()->Label);
+    // The dragons' sort popup stays behind, put away.
+    const auto closed = [] { return !PopupManager::FindFrontShownPopup(); };
+    player.Tap("閉じる").WaitFor(closed);
+    if (player.CanTap("limitBreakDetailButton")) {
+      player.Tap("limitBreakDetailButton").Sees("限界突破の効果").Tap("閉じる").WaitFor(closed);
+    }
+    player.Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+    WaitForPage(back);
   }
 
   void LockLastPick() {
@@ -197,6 +245,93 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
   EXPECT_EQ(Picked(), automatic);
 }
 
+// Each picker of the growth tabs, reached by the tab's own button, offers the same controls and leads back to its tab.
+TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
+  SkipMiniTutorials();
+  StartGame().Tap("footer_icon_unit").Tap("オーブ強化");
+  const std::string growth = ScreenOf<PowerupPage>::PATH;
+  // The tab shown takes no tap.
+  const auto pick = [&](const char* tab, const char* select, const std::string& picker) {
+    WaitForPage(growth);
+    if (tab) player.Tap(tab);
+    if (select) player.Tap(select);
+    WaitForPage(picker);
+  };
+  const auto pickBase = [&] {
+    player.Tap(Cell(0)).Tap("longDecideBtn");
+    WaitForPage(growth);
+  };
+  pick(nullptr, "オーブ選択", ScreenOf<GridPowerupCardBasePage>::PATH);
+  TakeThePickersControls(growth);
+  pick(nullptr, "オーブ選択", ScreenOf<GridPowerupCardBasePage>::PATH);
+  pickBase();
+  player.Tap("emptyCard");
+  WaitForPage<GridPowerupCardFeedPage>();
+  TakeThePickersControls(growth);
+
+  pick("evolGroupTab", "オーブ選択", ScreenOf<GridEvolCardPage>::PATH);
+  TakeThePickersControls(growth);
+  pick("tabLimitBreak", "オーブ選択", ScreenOf<GridLimitBreakCardPage>::PATH);
+  TakeThePickersControls(growth);
+  pick("tabEvol", "オーブ選択", ScreenOf<GridEvolCardPage>::PATH);
+  player.Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+  pick("tabBurst", "オーブ選択", ScreenOf<GridBurstCardPage>::PATH);
+  TakeThePickersControls(growth);
+  pick("tabPowerup", nullptr, growth);
+
+  pick("inheritGroupTab", "オーブ選択", ScreenOf<GridInheritCardPage>::PATH);
+  TakeThePickersControls(growth);
+  pick("tabReInherit", nullptr, ScreenOf<PowerupPage>::PATH);
+  pick("tabInherit", "オーブ選択", ScreenOf<GridInheritCardPage>::PATH);
+  pickBase();
+  player.Tap("オーブ選択");
+  WaitForPage<GridInheritFeedPage>();
+  TakeThePickersControls(growth);
+  pick("tabReInherit", "オーブ選択", ScreenOf<GridReInheritCardPage>::PATH);
+  TakeThePickersControls(growth);
+  pick(nullptr, "オーブ選択", ScreenOf<GridReInheritCardPage>::PATH);
+  pickBase();
+  player.Tap("オーブ選択");
+  WaitForPage<GridReInheritFeedPage>();
+  TakeThePickersControls(growth);
+
+  player.Tap("footer_icon_unit").Tap("ドラゴン育成");
+  pick("tabBeastLimitBreak", "ドラゴン選択", ScreenOf<GridLimitBreakBeastBasePage>::PATH);
+  TakeThePickersControls(growth);
+  pick("tabBeastPowerup", "ドラゴン選択", ScreenOf<GridPowerupBeastBasePage>::PATH);
+  TakeThePickersControls(growth);
+}
+
+// So do the deck's pickers, the sale's and that of the automatic power-up's orb, each leading back to where it was
+// opened.
+TEST_F(UnitGridJourney, TheDecksTheSalesAndTheAutomaticPickersSortPagesShowTheirUnitsAndLeadBack) {
+  server.Me()["max_deck_beast_count"] = 3;
+  SkipMiniTutorials();
+  StartGame().Tap("footer_icon_unit").Tap("オーブ売却");
+  WaitForPage<GridSellPage>();
+  TakeThePickersControls(ScreenOf<PowerupTopPage>::PATH);
+
+  const std::string deck = ScreenOf<DeckPage>::PATH;
+  player.Tap("デッキ編成");
+  WaitForPage(deck).Wait(0.5f).Tap("オーブを追加");
+  WaitForPage<GridDeckCardPage>();
+  TakeThePickersControls(deck);
+  player.Wait(0.5f).Tap("ドラゴン").Tap("ドラゴンを追加");
+  WaitForPage<GridDeckBeastPage>();
+  TakeThePickersControls(deck);
+  player.Wait(0.5f).Tap("ブースト").Tap("ブーストを追加");
+  WaitForPage<GridDeckBoostCardPage>();
+  TakeThePickersControls(deck);
+  player.Wait(0.5f).Tap("ブーストを追加").Tap(Cell(0)).Tap("longDecideBtn");
+  WaitForPage<GridDeckBoostBeastPage>();
+  TakeThePickersControls(deck);
+
+  player.Tap("buttonGacha").ScrollTo("N・Rオーブの自動強化・売却の設定").Tap("N・Rオーブの自動強化・売却の設定");
+  WaitForPage<AutoPowerupPage>().Tap("オーブ選択");
+  WaitForPage<GridAutoPowerupCardBasePage>();
+  TakeThePickersControls(ScreenOf<AutoPowerupPage>::PATH);
+}
+
 TEST_F(UnitGridJourney, ASingleChoiceFollowsTheLastTap) {
   SignIn();
   OpenPage<GridInheritFeedPage>(
@@ -223,7 +358,9 @@ TEST_F(UnitGridJourney, TheDragonPickersPopupComesBackOnItsBoostTab) {
 TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
   SignIn();
   const UnitPick dragons{.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())};
-  OpenPage<GridLimitBreakBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
+  OpenPage<GridLimitBreakBeastBasePage>(dragons).Tap("rightArrow").Sees("currentPageLabel");
+  player.WaitFor([&] { return player.Find("currentPageLabel")->Get<Label>()->Text() == "2"; }).Wait(0.5f);
+  player.Tap("sortButton").Tap("決定");
   EXPECT_FALSE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase) << "decided on the base tab";
   player.Tap("sortButton").Tap("ブースト").Tap("決定");
   EXPECT_TRUE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase);
