@@ -13,6 +13,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/books/screens.h"
+#include "units/books/skill_catalog.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/growth/screens.h"
 
@@ -38,6 +39,10 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   player.Sees("00000_Unit").DoesNotSee("00001_Unit").DoesNotSee("grid_orb_last_evol");
 
   player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast").Shot("books/dragons");
+  player.Back().Tap("growth_book_orb").Sees("grid_orb_last_evol");
+  const auto page = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
+  player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
+  player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
 }
 
 TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
@@ -71,6 +76,14 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_EQ(rowCount(), 10);
   const auto paged = [] { return PageManager::GetCurrentPageObject()->FindById("pager")->ActiveInHierarchy(); };
   EXPECT_TRUE(paged()) << "a second page";
+  const auto firstRow = [] {
+    return PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemSkillCtrl>().front()->Skill()->Id;
+  };
+  const std::int64_t first = firstRow();
+  player.Tap(Target("2").In("buttonsRoot")).Sees("試しの一撃");
+  EXPECT_NE(firstRow(), first);
+  player.Tap(Target("1").In("buttonsRoot")).DoesNotSee("試しの一撃");
+  EXPECT_EQ(std::tuple(firstRow(), rowCount()), std::tuple(first, 10u));
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
   EXPECT_FALSE(paged()) << "the one row found has a page of its own";
@@ -97,6 +110,11 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   player.Tap("後衛スキル").Sees("極・凱歌");
   player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Tap("limitHeartButton");
   player.ScrollTo("heartLimitBreakLearnStepLabel").Shot("books/breaks");
+  // The sub dragons' breaks have a tab of their own.
+  const std::string mainBreak = SkillCatalog::AllHearts().front().skill->Label;
+  const std::string subBreak = SkillCatalog::AllSubbreaks().front().skill->Label;
+  player.Tap("サブドラゴン").Sees(subBreak).DoesNotSee(mainBreak).Shot("books/sub_breaks");
+  player.Tap("メインドラゴン").Sees(mainBreak);
   // Skills are sorted again once their tab is back.
   player.Tap("後衛スキル").Sees("SortButton");
   // An order decided in the sort popup moves the rows.

@@ -11,12 +11,18 @@
 #include "deck/search/screens.h"
 #include "deck/select/deck_select_popup.h"
 #include "engine/render/placement.h"
+#include "framework/ks_strings.h"
 #include "framework/text_operations.h"
+#include "guild/screens.h"
 #include "model/core/data_manager.h"
+#include "model/guild/guild.h"
+#include "model/guild/guild_user.h"
+#include "model/owned/user_card.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -139,6 +145,24 @@ TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
   player.Tap("nameButton").Type("nameInput", "炎のデッキ").Shot("deck/rename").Tap("決定");
   Alerts("デッキ名を変更しました。").Sees("炎のデッキ");
   EXPECT_EQ(server.Count("decks/update_name"), 1);
+}
+
+// A member's details open from its row; another deck is made the main one from its header, which then says it is in
+// use and takes no second tap.
+TEST_F(DeckJourney, AMembersDetailsAndTheMainDeckFromTheHeader) {
+  OpenDeck();
+  const Rec<UserCard> leader = Deck()->LeaderCard()->UserCard();
+  player.Tap("詳細").Sees("ステータス").Sees(leader->Unit()->Label).Shot("deck/member_detail").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); }).Sees("使用中").DoesNotSee("メインに設定");
+
+  player.Tap("デッキ選択").Tap(Target("IndexButton").In("index_01")).Tap("編成する");
+  Settle().Sees("デッキ2").Tap("メインに設定");
+  Alerts(KsStrings::CARD_SET_MAIN_DECK).Sees("使用中").DoesNotSee("メインに設定");
+  EXPECT_EQ(server.Last("decks/use").Int("no"), 1);
+  EXPECT_TRUE(Deck(1)->Used);
+  player.TapAt(Placement(*player.Find("mainButtonOff")).Bounds().Center()).Wait(1);
+  EXPECT_EQ(server.Count("decks/use"), 1) << "the deck in use is not set again";
+  EXPECT_FALSE(PopupManager::FindFrontShownPopup());
 }
 
 TEST_F(DeckJourney, TenDecksTakeASecondRowOfIndexButtons) {
@@ -493,6 +517,13 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   player.Tap("スキル").DoesNotSee("はずす").Shot("deck/open_skills").Tap("後衛").Tap("ドラブレ").Sees("紅蓮の竜陣");
   player.Tap("サブドラブレ").Sees("氷結の息吹").DoesNotSee("変更").Shot("deck/open_breaks");
   EXPECT_EQ(server.Count("users/used_deck"), 1);
+  player.Tap("前衛").DoesNotSee("氷結の息吹").Tap("オーブ").Sees("5 / 10");
+
+  // The owner's guild opens from beside the name.
+  const Rec<GuildUser> member = other->GuildUser();
+  ASSERT_TRUE(member);
+  player.Tap("所属ギルド");
+  WaitForPage<GuildPage>().Sees(Guild::Find(member->GuildId)->Label.Shown());
 }
 
 }  // namespace

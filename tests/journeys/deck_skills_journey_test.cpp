@@ -129,6 +129,10 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   BackOnDeck().Tap("後衛おすすめ").Sees("後衛スキルのみを").Tap("決定");
   Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
   EXPECT_TRUE(Seq::All(Listed(), &Skill::IsBack));
+
+  BackOnDeck().Tap("前衛スキル").Tap("前衛おすすめ").Sees("前衛スキルのみを").Tap("決定");
+  Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
+  EXPECT_FALSE(Seq::Any(Listed(), &Skill::IsBack));
 }
 
 // A change to a skill that takes the last of the cost left is made: 紅蓮斬 (5) for 暁の聖剣 (9) takes the deck from 23
@@ -250,6 +254,9 @@ TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSom
   // A kind that the deck has no skill of says so.
   EXPECT_FALSE(player.CanSee("この種類のスキルは設定されていません。"));
   player.Tap("射撃").Wait(0.5f).Sees("この種類のスキルは設定されていません。");
+  player.Tap("応援").Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("応援")) << "the tab shown";
+  EXPECT_TRUE(player.CanTap("射撃"));
   player.Tap("前衛").Wait(0.5f).Tap("物理").Wait(0.5f);
   EXPECT_EQ(sprite("resetButton"), "Skill_Btn_Reset") << "the saved order can be reset";
   EXPECT_TRUE(player.CanTap("resetButton"));

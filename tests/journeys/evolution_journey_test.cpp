@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/sequences.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -13,6 +14,8 @@
 #include "model/preferences/setting_growth.h"
 #include "server/units.h"
 #include "shell/pickers/screens.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/books/screens.h"
@@ -247,6 +250,18 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   WaitForPage<DictionarySkillPage>();
 }
 
+// The limit break's tab explains itself and shows its base's steps; the inheritance's leads to the exchange for rings.
+TEST_F(EvolutionJourney, TheTabsLeadToTheirHelpTheBasesStepsAndTheExchange) {
+  WalkToTab("evolGroupTab").Tap("tabLimitBreak").Tap("限界突破とは");
+  WaitForPage<WebViewPage>().Sees("限界をこえて強くなる").Tap("backButton");
+  WaitForPage<PowerupPage>().Tap("オーブ選択");
+  WaitForPage(ScreenOf<GridLimitBreakCardPage>::PATH).Tap("00000_Unit").Tap("longDecideBtn");
+  WaitForPage<PowerupPage>().Tap("limitBreakDetailButton").Sees("限界突破の効果").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); });
+  player.Tap("inheritGroupTab").Tap("交換所");
+  WaitForPage<WebViewPage>();
+}
+
 // A feed locked after it was chosen gives no skill, which would use it up, until the player unlocks it on the tab.
 TEST_F(EvolutionJourney, ALockedFeedGivesNoSkillUntilItIsUnlocked) {
   WalkToTab("inheritGroupTab").Tap("オーブ選択");
@@ -258,6 +273,8 @@ TEST_F(EvolutionJourney, ALockedFeedGivesNoSkillUntilItIsUnlocked) {
   player.WaitFor([&] { return !reload.IsRunning(); });
   OpenPage<PowerupPage>({.tabState = Tab::Inherit}).ScrollTo("selectButtonDisable");
   EXPECT_FALSE(player.CanSee("selectButtonEnable"));
+  player.TapAt(Placement(*player.Find("selectButtonDisable")).Bounds().Center()).Wait(0.5f);
+  EXPECT_FALSE(PopupManager::FindFrontShownPopup()) << "the locked feed's skill offers no slot";
   player.Shot("growth/inherit_locked_feed").Tap("ロック解除").Sees("ロックを解除しました。").Tap("閉じる");
   player.ScrollTo("selectButtonEnable").DoesNotSee("selectButtonDisable");
   EXPECT_EQ(server["user_cards"].At(28)["locked"], 0);

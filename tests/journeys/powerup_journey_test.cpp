@@ -15,8 +15,10 @@
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/screens.h"
+#include "shell/popups/popup_manager.h"
 #include "tests/support/growth_journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/grid/grid_select_ctrl.h"
 #include "units/grid/screens.h"
 #include "units/growth/powerup_confirm_popup.h"
 #include "units/growth/powerup_page.h"
@@ -363,6 +365,24 @@ TEST_F(PowerupJourney, TheAutomaticSettingsSurviveTheChoiceOfTheirOrb) {
   EXPECT_EQ(sent.Int("r1"), 1);
   EXPECT_EQ(sent.Int("r2"), 2);
   EXPECT_TRUE(sent.Has("base_user_card_id"));
+}
+
+// The empty slot opens the picker, and the orb chosen there its details; the tick leaves the orbs with skills in,
+// and both are sent as the page shows them.
+TEST_F(PowerupJourney, TheAutomaticSettingsSlotPicksAnOrbAndThenShowsIt) {
+  StartGame().Tap("buttonGacha").ScrollTo("N・Rオーブの自動強化・売却の設定").Tap("N・Rオーブの自動強化・売却の設定");
+  WaitForPage<AutoPowerupPage>().Sees("check").DoesNotSee("thumbCard").Tap("thumbBg");
+  WaitForPage<GridAutoPowerupCardBasePage>().Tap("00002_Unit");
+  const auto picked = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->SelectedUserUnitList();
+  ASSERT_EQ(picked.size(), 1u);
+  player.Tap("longDecideBtn");
+  WaitForPage<AutoPowerupPage>().DoesNotSee("thumbBg").Tap("thumbCard").Sees("ステータス");
+  player.Sees(picked.front()->Unit()->Label).Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); });
+  player.Tap("スキルを持つオーブは対象にしない").DoesNotSee("check").Tap("設定する").Sees("設定を変更しました。");
+  const auto sent = server.Last("my/change_auto_settings");
+  EXPECT_EQ(sent.Int("base_user_card_id"), picked.front()->Id);
+  EXPECT_FALSE(sent.Flag("reject_has_skill"));
 }
 
 }  // namespace

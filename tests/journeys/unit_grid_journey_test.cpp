@@ -359,7 +359,8 @@ TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
   SignIn();
   const UnitPick dragons{.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())};
   OpenPage<GridLimitBreakBeastBasePage>(dragons).Tap("rightArrow").Sees("currentPageLabel");
-  player.WaitFor([&] { return player.Find("currentPageLabel")->Get<Label>()->Text() == "2"; }).Wait(0.5f);
+  const auto page = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
+  player.WaitFor([&] { return page() == "2"; }).Wait(0.5f).Tap("leftArrow").WaitFor([&] { return page() == "1"; });
   player.Tap("sortButton").Tap("決定");
   EXPECT_FALSE(Grid()->SortOption().IsBoostTabInLimitBreakBeastBase) << "decided on the base tab";
   player.Tap("sortButton").Tap("ブースト").Tap("決定");
