@@ -1,5 +1,6 @@
 #include "net/api_common.h"
 
+#include "base/player_text.h"
 #include "framework/ks_const.h"
 #include "net/local_setting.h"
 
@@ -13,7 +14,10 @@ bool HasFirstElement(const Data& list) { return list.Length() > 0 && list[0].Has
 
 std::vector<std::string> Texts(const Data& list) {
   std::vector<std::string> texts;
-  for (const Data& element : list) texts.push_back(element.ToString());
+  for (const Data& element : list) {
+    if (texts.size() == MOST_ANSWER_TEXTS) break;
+    texts.push_back(element.ToString(MOST_TYPED_CHARACTERS));
+  }
   return texts;
 }
 

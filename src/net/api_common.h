@@ -20,6 +20,10 @@ NAMED_ENUM(NetWork_ErrorType, Error_TimeOut, Error_Other, Error_Nothing);
 // this namespace.
 namespace ApiCommon {
 
+// The most texts read of an answer's errors or messages, each read up to the characters a label shows: one is shown
+// and the rest logged, and a list of millions would otherwise be made whole on the frame that reads it.
+inline constexpr std::size_t MOST_ANSWER_TEXTS = 100;
+
 bool HasError(const Data& answer);
 // Whether the answer carries an error list at all, an empty one too: the request road took it for a refusal.
 bool CarriesErrors(const Data& answer);

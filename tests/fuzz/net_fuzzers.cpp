@@ -1,5 +1,7 @@
 // Answers as they come over the network: the game server's envelope with its tables, and the long poll's pushes.
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <thread>
 #include <vector>
@@ -17,7 +19,9 @@
 #include "model/livebattle/talk_data_manager.h"
 #include "model/user/user.h"
 #include "net/api.h"
+#include "net/api_common.h"
 #include "net/ks_network_api_manager.h"
+#include "net/local_setting.h"
 #include "net/message_pack_reader.h"
 #include "net/pub_sub_manager.h"
 #include "net/request_ui.h"
@@ -162,6 +166,21 @@ void CheckLogs(const GuildDataManager& live, std::size_t& count) {
   }
 }
 
+// The values of a document as its reader counts them: each element of an array, each key and each value of a map.
+std::size_t ValuesIn(const Data& value) {
+  std::size_t count = 0;
+  if (value.Kind() == DataKind::Array) {
+    for (const Data& element : value) count += 1 + ValuesIn(element);
+  } else if (value.Kind() == DataKind::Map) {
+    for (const auto& [key, element] : value.ToObject()) count += 2 + ValuesIn(element);
+  }
+  return count;
+}
+
+// What an answer may hold when the options ask for a bound that an input can meet: the game's own, of an answer at
+// its size limit, lies far beyond the target's inputs.
+constexpr std::size_t FUZZ_MOST_VALUES = 1000;
+
 }  // namespace
 
 // The first byte picks the status, the manager and the options; the rest is the answers to one request after another.
@@ -171,6 +190,8 @@ FUZZ_TARGET(answer, 64 * 1024) {
   static constexpr int STATUSES[] = {200, 200, 200, 200, 304, 404, 500, 503};
   int blockers = 0;
   StartClient(Bodies(bytes.substr(1)), STATUSES[options & 7], blockers);
+  const bool isBounded = options & 32;
+  if (isBounded) LocalSetting::Override(fmt::format("AnswerMaxValues,{}", FUZZ_MOST_VALUES));
 
   const bool quiet = options & 8;
   const RequestOptions requestOptions{.ignoreAlert = (options & 16) != 0};
@@ -179,6 +200,12 @@ FUZZ_TARGET(answer, 64 * 1024) {
     const auto count = [&](const Data& answer) {
       answer.ToString();
       ++callbacks;
+      if (isBounded && ValuesIn(answer) > FUZZ_MOST_VALUES)
+        FuzzFault("an answer holding more values than it may was read");
+      if (ApiCommon::Errors(answer).size() > ApiCommon::MOST_ANSWER_TEXTS ||
+          ApiCommon::Messages(answer).size() > ApiCommon::MOST_ANSWER_TEXTS) {
+        FuzzFault("an answer's texts were read past their bound");
+      }
     };
     const Request sent = quiet ? PubSubManager::Instance()->GetApiConnect("sub/fuzz", count, count)
                                : Post("users/me", {}, count, count, requestOptions);

@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the decoder and to the tables. Bad input may throw; it may not crash, leak or hang.
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/core/model_loader.h"
 #include "model/core/record_link.h"
@@ -24,18 +26,40 @@ void UseTable(const RecordType& type) {
   for (int row = 0; row < table->Count(); ++row) Attempt([&] { UseRecord(*table->Create(row)); });
 }
 
+// A list longer than the game takes, given to a link of many records.
+bool IsAListPastItsBound(const RecordProperty& property, const Data& cell) {
+  return property.role == RecordProperty::Role::Link && property.link.many && cell.IsArray() &&
+         cell.Length() > MOST_LISTED;
+}
+
 // The class's own keys over cells from the input, since a fuzzer would take long to spell a column's name.
 void FillFromCells(const RecordType& type, const Data& cells) {
   std::vector<Data> table = {type.Properties().size()};
   std::vector<std::pair<std::string, Data>> entries;
+  bool isPastABound = false;
   for (const RecordProperty& property : type.Properties()) {
     table.emplace_back(property.name);
-    if (std::ssize(entries) < cells.Length()) entries.emplace_back(property.name, cells[std::ssize(entries)]);
+    if (std::ssize(entries) < cells.Length()) {
+      entries.emplace_back(property.name, cells[std::ssize(entries)]);
+      isPastABound |= IsAListPastItsBound(property, entries.back().second);
+    }
   }
   for (const Data& cell : cells) table.push_back(cell);
   RecordTable::Reload(type, Data::Array(table).To2DArray());
   UseTable(type);
-  UseRecord(*type.FromData(Data::Map(entries)));
+  const ModelPtr record = type.FromData(Data::Map(entries));
+  if (isPastABound) FuzzFault("a list longer than the game takes became a record's links");
+  UseRecord(*record);
+}
+
+// The classes by name, so that an input picks the same class however the program's files are linked.
+const std::vector<const RecordType*>& TypesByName() {
+  static const std::vector<const RecordType*> types = [] {
+    std::vector<const RecordType*> sorted = RecordType::All();
+    std::ranges::sort(sorted, {}, &RecordType::Name);
+    return sorted;
+  }();
+  return types;
 }
 
 void Run(const RecordType& type, const std::string& bytes) {
@@ -53,10 +77,11 @@ void Run(const RecordType& type, const std::string& bytes) {
 
 }  // namespace
 
-// The first two bytes pick the record class, and the rest is the document.
-FUZZ_TARGET(records, 64 * 1024) {
+// The first two bytes pick the record class, and the rest is the document: long enough for a list one past the most
+// values a list becomes.
+FUZZ_TARGET(records, 128 * 1024) {
   if (bytes.size() < 2) return;
-  const auto& types = RecordType::All();
+  const auto& types = TypesByName();
   const auto pick = static_cast<unsigned char>(bytes[0]) << 8 | static_cast<unsigned char>(bytes[1]);
   Attempt([&] { Run(*types[pick % types.size()], std::string(bytes.substr(2))); });
 }

@@ -273,5 +273,22 @@ TEST_F(Envelope, AnAnswerThatCannotBeReadIsLoggedWithItsKindAndPath) {
       testing::Contains(testing::ContainsRegex("KsNetworkApiManager : Message:.+ StackTrace:.+ >> http.*init/sync")));
 }
 
+// An answer's errors and messages are read up to their bound of texts, each up to the characters a label shows: a list
+// of millions, or one text of megabytes, is never made whole.
+TEST(AnswerTexts, AreReadUpToTheirBoundAndEachUpToTheCharactersALabelShows) {
+  const std::string whole(MOST_TYPED_CHARACTERS, 'a');
+  for (const std::size_t count : {ApiCommon::MOST_ANSWER_TEXTS, ApiCommon::MOST_ANSWER_TEXTS + 1}) {
+    std::vector<Data> texts(count, Data(whole + "b"));
+    texts.front() = whole;
+    const Data list = Data::Array(texts);
+    const Data answer = Data::Map({{"_errors", list}, {"_messages", list}});
+    for (const std::vector<std::string>& read : {ApiCommon::Errors(answer), ApiCommon::Messages(answer)}) {
+      ASSERT_EQ(read.size(), ApiCommon::MOST_ANSWER_TEXTS) << count;
+      EXPECT_EQ(read.front(), whole);
+      EXPECT_EQ(read.back(), whole);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace olvane
