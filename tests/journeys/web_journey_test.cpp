@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "base/format.h"
 #include "base/text.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
+#include "engine/web/layout_thread.h"
 #include "engine/web/page_budgets.h"
 #include "engine/web/web_view.h"
 #include "framework/web_page_urls.h"
@@ -143,6 +148,41 @@ TEST_F(WebJourney, APageThatTakesTooLongToLayOutIsGivenUpWhileTheGameGoesOn) {
   EXPECT_EQ(WebView::PagesLayingOut(), 0);
   EXPECT_THAT(LoggedLines(), testing::Contains(testing::HasSubstr("Gave up laying out")));
   player.Tap("backButton").Sees("もくじ");
+}
+
+// A new page waits to be laid out while as many layouts let go as the bound are still ending, and is laid out as soon
+// as one of them ends; with one fewer still ending it is laid out at once.
+TEST_F(WebJourney, APageWaitsToBeLaidOutWhileTheMostLayoutsLetGoAreStillEnding) {
+  // The journey cannot wait for every layout to end, as those held do not.
+  awaitsPageLayouts = false;
+  OpenWeb("helps/index").Sees("もくじ");
+  const Ref<WebView> view = World::FindComponent<WebView>();
+  player.WaitFor([&] { return !view->IsLoading(); });
+  // Each holds its thread, deaf to being let go, until it is freed: as the library's reading of a large page does.
+  std::vector<std::shared_ptr<std::atomic<bool>>> holds;
+  const auto letGoOneHeld = [&holds] {
+    const auto freed = holds.emplace_back(std::make_shared<std::atomic<bool>>(false));
+    const LayoutThread held(
+        [freed](const LayoutStop&) {
+          while (!*freed) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          return PageLayout{};
+        },
+        60);
+  };
+  while (holds.size() + 1 < LayoutThread::MOST_LET_GO) letGoOneHeld();
+  view->LoadHtml("<p>月</p>", KsConst::WebPageUrl("helps/index"));
+  player.Sees("月");
+
+  letGoOneHeld();
+  EXPECT_EQ(LayoutThread::LetGoStillEnding(), LayoutThread::MOST_LET_GO);
+  view->LoadHtml("<p>火</p>", KsConst::WebPageUrl("helps/index"));
+  player.Wait(2).DoesNotSee("火");
+  EXPECT_EQ(WebView::PagesLayingOut(), static_cast<int>(LayoutThread::MOST_LET_GO));
+  *holds.front() = true;
+  player.Sees("火");
+
+  for (const auto& freed : holds) *freed = true;
+  player.WaitFor([] { return WebView::PagesLayingOut() == 0; });
 }
 
 std::size_t ObjectsInScene() {

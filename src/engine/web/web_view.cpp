@@ -3,11 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <exception>
 #include <functional>
-#include <thread>
 #include <vector>
 
 #include "base/log.h"
@@ -16,6 +12,7 @@
 #include "base/url.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "engine/web/layout_thread.h"
 #include "engine/web/page_budgets.h"
 #include "engine/web/page_text.h"
 #include "engine/web/web_sheet.h"
@@ -99,79 +96,6 @@ std::string ForLog(std::string_view url) {
   return std::string(url.substr(0, url.find_first_of("?#")));
 }
 
-// Of every run: a layout's thread may still be ending when its run is over.
-std::atomic<int> layingOut = 0;
-
-// What one layout works on and makes, which its thread shares with the main thread.
-struct LayoutWork {
-  std::function<PageLayout(const LayoutStop&)> work;
-  std::atomic<bool> abandoned = false;
-  std::atomic<bool> isDone = false;
-  LayoutStop stop;
-  PageLayout result;
-  std::exception_ptr error;
-};
-
-// The layouts let go before their threads were done, until a frame finds them done. The main thread alone holds and
-// lets go of them, so that the pictures of a page are never let go on a layout's thread. Never destroyed, as a thread
-// may still be ending when the process is.
-std::vector<std::shared_ptr<LayoutWork>>& Abandoned() {
-  static auto* const abandoned = new std::vector<std::shared_ptr<LayoutWork>>;
-  return *abandoned;
-}
-
-std::size_t AbandonedStillLayingOut() {
-  std::erase_if(Abandoned(), [](const auto& work) { return work->isDone.load(); });
-  return Abandoned().size();
-}
-
-// One layout on a thread of its own. Letting it go tells the thread to stop at the next element it reaches, and does
-// not wait for that: the reader's and the library's reading of a page cannot be stopped half-way, and a page as large
-// as a page may be holds them for a fifth of a second. The thread's work and what it makes then wait for a later frame.
-class LayoutThread {
- public:
-  LayoutThread(std::function<PageLayout(const LayoutStop&)> work, double budgetSeconds)
-      : shared(std::make_shared<LayoutWork>()) {
-    shared->work = std::move(work);
-    shared->stop = {
-        .deadline = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                           std::chrono::duration<double>(budgetSeconds)),
-        .abandoned = &shared->abandoned};
-    ++layingOut;
-    // The thread holds no share: the main thread lets the work go, once it is done.
-    std::thread([work = shared.get()] {
-      try {
-        work->result = work->work(work->stop);
-      } catch (...) {
-        work->error = std::current_exception();
-      }
-      --layingOut;
-      work->isDone = true;
-    }).detach();
-  }
-  LayoutThread(const LayoutThread&) = delete;
-  LayoutThread& operator=(const LayoutThread&) = delete;
-  ~LayoutThread() {
-    if (shared->isDone) return;
-    shared->abandoned = true;
-    Abandoned().push_back(std::move(shared));
-  }
-
-  bool IsDone() const { return shared->isDone; }
-  // Once done: the page, or the error that ended its layout.
-  PageLayout Take() {
-    if (shared->error) std::rethrow_exception(shared->error);
-    return std::move(shared->result);
-  }
-
- private:
-  std::shared_ptr<LayoutWork> shared;
-};
-
-// Layouts let go and not yet ended that a new one waits for, so that pages opened and closed again and again hold no
-// more than a few pages' worth.
-constexpr std::size_t MOST_ABANDONED = 2;
-
 // What a page is laid out from, which its layouts share with their threads.
 struct PageToLayOut {
   std::string html;
@@ -192,7 +116,7 @@ Coroutine<std::shared_ptr<PageLayout>> LayOutApart(Host, std::string html, std::
       std::make_shared<const PageToLayOut>(PageToLayOut{std::move(html), std::move(url), std::move(resources)});
   bool hasLookedAtTexts = false;
   for (;;) {
-    while (AbandonedStillLayingOut() >= MOST_ABANDONED) co_await NextFrame();
+    while (!LayoutThread::MayStartAnother()) co_await NextFrame();
     // The thread may outlive the routine, so it holds what it reads.
     LayoutThread made(
         [page, viewSize, wantsFirst, onlyWants, measures, hasLookedAtTexts](const LayoutStop& stop) {
@@ -270,7 +194,7 @@ DEFINE_COMPONENT(WebView);
 
 void WebView::SetLayoutSeconds(double seconds) { settings->layoutSeconds = seconds; }
 
-int WebView::PagesLayingOut() { return layingOut; }
+int WebView::PagesLayingOut() { return LayoutThread::Running(); }
 
 void WebView::ShowAddressesInTheLogAs(std::function<std::string(std::string_view)> shown) {
   settings->addressForLog = std::move(shown);
