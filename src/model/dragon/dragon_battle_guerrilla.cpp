@@ -3,6 +3,7 @@
 #include "base/sequences.h"
 #include "framework/times.h"
 #include "model/core/table.h"
+#include "net/data.h"
 
 namespace olvane {
 
@@ -34,7 +35,10 @@ bool ApiCommon::GuerrillaOpen(const Data& answer) {
 std::vector<DragonBattleGuerrillaInfo> ApiCommon::GetGuerrillaInfos(const Data& answer) {
   std::vector<DragonBattleGuerrillaInfo> infos;
   if (!HasGuerrillaInfo(answer)) return infos;
-  for (const Data& event : answer["guerrilla"]["guerrilla_events"]) {
+  const Data events = answer["guerrilla"]["guerrilla_events"];
+  // Refused past the bound of a list from outside, as every list that becomes one is.
+  if (events.Length() > MOST_LISTED) RequireArray(events, "Guerrilla events");
+  for (const Data& event : events) {
     // Only an empty text says that the dragons are not counted; a missing amount says none are left.
     const Data amount = event["amount"];
     const bool isUncounted = amount.Kind() == DataKind::String && amount.ToString().empty();

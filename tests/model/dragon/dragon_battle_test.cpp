@@ -141,6 +141,19 @@ TEST_F(DragonModelTest, TheGuerrillaReportTellsUncountedFromGone) {
   EXPECT_FALSE(infos.at(3).Guerrilla);
 }
 
+// A report of guerrilla appearances is a list from outside: read up to the bound of one, and refused one past it.
+TEST_F(DragonModelTest, TheGuerrillaReportIsReadUpToTheBoundOfAListAndRefusedOnePast) {
+  for (const int length : {MOST_LISTED, MOST_LISTED + 1}) {
+    const Data answer = Data::Map(
+        {{"guerrilla", Data::Map({{"guerrilla_events", Data::Array(std::vector<Data>(length, Data::Map({})))}})}});
+    if (length <= MOST_LISTED) {
+      EXPECT_EQ(ApiCommon::GetGuerrillaInfos(answer).size(), std::size_t(length));
+    } else {
+      EXPECT_THROW(ApiCommon::GetGuerrillaInfos(answer), DataError);
+    }
+  }
+}
+
 TEST_F(DragonModelTest, AChaseRunsWhileAWholeSecondIsLeft) {
   EXPECT_FALSE(UserDragon::IsChased());
   LoadTable("dragons", {{"id"}, {1}});
