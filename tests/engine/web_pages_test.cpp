@@ -133,6 +133,36 @@ TEST(WebPages, AParagraphsLastLineIsNoStrayEnding) {
   }
 }
 
+// A word in kanji or katakana goes to a line whole, wherever the paragraph's lines fall: the rewards' rule read
+// 「…の中でのギ」 over 「ルドの順位で決まります。」.
+TEST(WebPages, NoLineEndsInsideAShortWord) {
+  const std::u32string words[] = {U"ギルド", U"順位", U"レアメダル", U"参加"};
+  for (int length = 10; length < 60; ++length) {
+    std::string paragraph;
+    for (int i = 0; i < length; ++i) paragraph += "あ";
+    paragraph += "参加ギルドの順位で、レアメダルが決まります。あいうえおかきくけこさしすせそ。";
+    const PageLayout page = LayOutPage("<p>" + paragraph + "</p>", "http://localhost/web/page", {720, 1014}, {});
+    std::vector<std::u32string> lines;
+    for (const PageLayout::Piece& piece : page.pieces) {
+      if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) lines.push_back(ToUtf32(text->text));
+    }
+    ASSERT_GT(lines.size(), 1u) << length;
+    for (std::size_t line = 0; line + 1 < lines.size(); ++line) {
+      const std::u32string across = lines[line] + U"|" + lines[line + 1];
+      const std::size_t cut = lines[line].size();
+      for (const std::u32string& word : words) {
+        for (std::size_t at = across.find(word.substr(0, 1)); at != across.npos;
+             at = across.find(word.substr(0, 1), at + 1)) {
+          if (at >= cut || at + word.size() < cut + 1) continue;
+          std::u32string joined = across.substr(at, word.size() + 1);
+          std::erase(joined, U'|');
+          EXPECT_NE(joined, word) << length << ": " << ToUtf8(lines[line]) << " / " << ToUtf8(lines[line + 1]);
+        }
+      }
+    }
+  }
+}
+
 // A comment left open runs to the end of its sheet; the library's parser would never return from some of them.
 TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
   using namespace std::string_literals;

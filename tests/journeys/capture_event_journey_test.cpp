@@ -34,7 +34,11 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
   EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 30);
   player.WaitFor("メダル30P\n達成おめでとう〜♪\n報酬はプレゼントから受け取れるよ♪", 12);
 
-  player.Tap("デイリー").Sees("本日のミッション").Sees("毎日 4:00").Sees("メダルPを30ためよう");
+  player.Tap("デイリー")
+      .Sees("本日のミッション")
+      .Sees("イベントの日替わり更新")
+      .Sees("毎日 4:00")
+      .Sees("メダルPを30ためよう");
   player.Sees("報酬:ギル×3,000").Sees("本日あと       出現！").Sees("3体").Wait(3);
   player.Sees("ここにあるのが今日のミッションだよ♪\n豪華報酬が手に入るから順番に達成して行ってね♪")
       .Shot("capture/missions");

@@ -21,6 +21,7 @@
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
+#include "server/calendar.h"
 #include "server/raid.h"
 #include "server/rewards.h"
 #include "shell/overlays/block_manager.h"
@@ -65,6 +66,9 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   EXPECT_EQ(User::Me()->UserRaid()->RaidOrbRed, server["user_raids"].At(1)["raid_orb_red"].Int());
 
   player.Tap("デイリー").Sees("本日のミッション").Sees("ボスを2体たおそう").Wait(3).Shot("raid/missions");
+  // The event's own renewal, apart from the home's daily missions, is when the server ends the day's missions.
+  player.Sees("イベントの日替わり更新").Sees("毎日 4:00");
+  EXPECT_EQ(server::FormatTime(server["user_event_missions"].At(1)["end_at"].Int(), "%H:%M"), "04:00");
   EXPECT_EQ(Setting::RaidEvent::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
 }

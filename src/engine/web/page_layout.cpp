@@ -64,6 +64,8 @@ constexpr std::u32string_view NEVER_ENDS_LINE = U"（「『【〈《(";
 // How many characters a text's last line holds at least, and at most what is kept together to give it them.
 constexpr std::size_t SHORTEST_ENDING = 4;
 constexpr std::size_t LONGEST_ENDING = 8;
+// A word in kanji or katakana (順位, ギルド) goes to one line whole, unless it is longer than this.
+constexpr std::size_t LONGEST_KEPT_WORD = 8;
 
 Rect ToRect(const litehtml::position& at) { return Rect::FromSize({at.x, at.y}, {at.width, at.height}); }
 
@@ -284,7 +286,7 @@ class Recorder final : public litehtml::document_container {
   }
 
   // A text's last few characters go to a line together, with the whole word that they begin in, so that no line
-  // holds 「す。」 alone under a full one.
+  // holds 「す。」 alone under a full one; and no line ends inside a short word (ギ|ルド).
   void split_text(const char* text, const std::function<void(const char*)>& onWord,
                   const std::function<void(const char*)>& onSpace) override {
     std::vector<std::u32string> words;
@@ -304,7 +306,8 @@ class Recorder final : public litehtml::document_container {
     std::u32string word;
     for (const char32_t character : ToUtf32(text)) {
       const bool isSpace = character <= U' ';
-      if (!word.empty() && (isSpace || MayBreakBetween(word.back(), character))) {
+      if (!word.empty() && (isSpace || (MayBreakBetween(word.back(), character) &&
+                                        !(SplitsAWord(word.back(), character) && word.size() < LONGEST_KEPT_WORD)))) {
         words.push_back(std::exchange(word, {}));
       }
       if (isSpace) {
