@@ -153,6 +153,17 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
   EXPECT_EQ(server.Count("my/revert_leader_card"), 1);
 }
 
+// The icon's orbs turn their pages and are filtered as a book's are.
+TEST_F(BooksJourney, TheIconsOrbsArePagedAndFiltered) {
+  OpenGrowthTop();
+  OpenPage<LeaderIconPage>().Sees("00000_Unit");
+  const auto page = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
+  player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
+  player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
+  player.Tap("絞り込み").Type("searchWordInput", Card::Find(21)->Label).Tap("決定").Wait(1);
+  player.Sees("00000_Unit").DoesNotSee("00001_Unit");
+}
+
 // While a battle is on, the icon stays as it is, and the player is told why.
 TEST_F(BooksJourney, TheIconWaitsForTheBattleToEnd) {
   server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});

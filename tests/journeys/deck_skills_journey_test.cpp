@@ -2,7 +2,9 @@
 #include <cctype>
 
 #include "base/sequences.h"
+#include "deck/cost/screens.h"
 #include "deck/deck_util.h"
+#include "deck/pickers/screens.h"
 #include "deck/screens.h"
 #include "deck/search/screens.h"
 #include "deck/skills/screens.h"
@@ -16,11 +18,13 @@
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
+#include "units/grid/grid_select_ctrl.h"
 #include "units/grid/grid_unit_item_ctrl.h"
 
 namespace olvane {
@@ -93,6 +97,15 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
   EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater{})) << testing::PrintToString(costs);
   player.Tap("sortButtonLabel").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
   EXPECT_TRUE(std::ranges::is_sorted(aps(IdsFromTheTop()))) << testing::PrintToString(aps(IdsFromTheTop()));
+  // A kind's tab lists that kind alone.
+  const std::size_t all = IdsFromTheTop().size();
+  player.Tap(Target("物理").In("skillFrontTabsUI")).Wait(0.5f);
+  const auto assault = IdsFromTheTop();
+  EXPECT_FALSE(assault.empty());
+  EXPECT_LT(assault.size(), all);
+  for (const std::int64_t id : assault) EXPECT_EQ(Skill::Find(id)->KindEnum(), Skill::KIND::Assault) << id;
+  player.Tap(Target("すべて").In("skillFrontTabsUI")).Wait(0.5f);
+  EXPECT_EQ(IdsFromTheTop().size(), all);
 }
 
 TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
@@ -329,6 +342,12 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   EXPECT_GT(offered, 0);
   player.Tap("00000_Unit").Tap("決定");
   Sent("decks/multi_add_card");
+  // Or any orb that the deck does not hold yet.
+  WaitForPage<SelectFromSkillPage>().Tap("全てのオーブから選ぶ");
+  WaitForPage<GridDeckCardPage>().Sees("00000_Unit");
+  const auto any = PageManager::GetCurrentPageObject()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList();
+  EXPECT_GT(Seq::Count(any, [](const auto& cell) { return cell && cell->UserUnit(); }), offered);
+  player.Tap("キャンセル");
   WaitForPage<SelectFromSkillPage>().Tap("キャンセル");
   BackOnDeck();
 }
@@ -394,6 +413,36 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   player.Tap("リセット").Sees("60(-92)").Shot("cost/reset").Tap("リセットする").Sees("リセット完了").Tap("閉じる");
   player.Sees("0個").DoesNotSee("ResetButton");
   EXPECT_EQ(User::Me()->MaxDeckCost, 60);
+}
+
+// What cannot be done yet takes no tap: with nothing given out, the clear, the decision and the way down; with all of
+// it given, the ways up. A tap on the way down takes one point back; and with no points, then no reset, left, the
+// exchange opens from where each was.
+TEST_F(DeckSkillsJourney, TheCostPageTakesOnlyTheTapsThatDoSomething) {
+  const int points = server.Me()["up_cost"].Int();
+  OpenDeck().Tap("コストアップ").Sees("ふりわける").Wait(1);
+  const auto remains = [&] { return player.Find("RemainCost")->Get<Label>()->Text(); };
+  const auto refused = [&](const char* off) {
+    const std::string before = remains();
+    player.TapAt(Placement(*player.Find(off)).Bounds().Center()).Wait(0.5f);
+    EXPECT_EQ(remains(), before) << off;
+    EXPECT_FALSE(PopupManager::FindFrontShownPopup()) << off;
+  };
+  for (const char* off : {"ClearButtonOff", "AllocateButtonOff", "MinusButtonOff"}) refused(off);
+  player.Tap("PlusButtonOn").Tap("PlusButtonOn");
+  EXPECT_EQ(remains(), std::to_string(points - 2));
+  player.Tap("MinusButtonOn");
+  EXPECT_EQ(remains(), std::to_string(points - 1));
+  player.Tap("AllButtonOn");
+  EXPECT_EQ(remains(), "0");
+  for (const char* off : {"PlusButtonOff", "AllButtonOff"}) refused(off);
+
+  player.Tap("ClearButtonOn").Tap("自動ふりわけ").Tap("決定").Sees("ふりわけ完了").Tap("閉じる");
+  player.WaitFor([] { return Showing("GoExchangeButtonTop") == 1; }).Tap("GoExchangeButtonTop");
+  WaitForPage<WebViewPage>().Tap("backButton");
+  WaitForPage<StatusAllocatePage>().Tap("リセット").Tap("リセットする").Sees("リセット完了").Tap("閉じる");
+  player.WaitFor([] { return Showing("GoExchangeButtonBottom") == 1; }).Tap("GoExchangeButtonBottom");
+  WaitForPage<WebViewPage>();
 }
 
 TEST_F(DeckSkillsJourney, ABattleLocksSkillsAndCosts) {

@@ -24,6 +24,7 @@
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/screens.h"
 #include "social/decoration/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
@@ -335,6 +336,33 @@ TEST_F(GuildJourney, AMemberWhoHoldsAPositionIsMovedToAVacantOne) {
   player.Sees("任命しました。").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/attach_position").Field("user_id"), "5");
   EXPECT_EQ(server.Last("my_guilds/attach_position").Field("guild_position_id"), "5");
+}
+
+// Each list of the position pages is ordered by the order picked above it, which its button then names; the tabs
+// switch back, and both pages lead to the guild shop, the member picker to the positions as well.
+TEST_F(GuildJourney, ThePositionPagesOrderTheirListsAndLeadToTheShop) {
+  const auto order = [&](const char* label) {
+    player.Tap(label);
+    const std::string choice = player.Find("picker_item001")->GetInChildren<Label>()->PlainText();
+    player.Tap("picker_item001").WaitFor([&] { return player.Find(label)->Get<Label>()->PlainText() == choice; });
+  };
+  OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Sees("任命済み");
+  order("PickerForAppointLabel");
+  player.Tap("未任命の役職").Sees("noAppointTabSelected");
+  order("PickerForNoAppointLabel");
+  player.Tap("任命済み").Sees("appointTabSelected").DoesNotSee("noAppointTabSelected").Tap("ギルドショップ");
+  WaitForPage<WebViewPage>().Tap("backButton");
+
+  WaitForPage<PositionPage>().Tap("未任命の役職").Tap(Target("任命").In("21_position_001"));
+  WaitForPage<PositionSelectPage>().Sees("役職のないメンバー");
+  order("PickerForNoAppointLabel");
+  player.Tap("役職のあるメンバー").Sees("appointTabSelected");
+  order("PickerForAppointLabel");
+  player.Tap("役職のないメンバー").Sees("noAppointTabSelected");
+  player.Tap("ギルドショップ");
+  WaitForPage<WebViewPage>().Tap("backButton");
+  WaitForPage<PositionSelectPage>().Tap("役職一覧");
+  WaitForPage<PositionPage>();
 }
 
 TEST_F(GuildJourney, HandingOverAndStandingUp) {
