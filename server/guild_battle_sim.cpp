@@ -310,8 +310,9 @@ void FireHeart(World& world, Row& match, List& logs) {
   match["_heart_fired"] = true;
   const Row& heart = world["hearts"].At(match["heart_id"]);
   Row log = HeartLog(world, match, kTimingFire);
-  log["subbreak_beast_id"] = match["subbreak_beast_id"];
+  // Only a break that a sub break joined names its dragon: the row shows it beside the break's.
   const bool sub = !match["subbreak_id"].IsNull();
+  if (sub) log["subbreak_beast_id"] = match["subbreak_beast_id"];
   std::string text;
   if (heart["attack_kind"].Int() > 0) {
     Row* enemy = EnemyMatchOf(world, match);
@@ -320,11 +321,23 @@ void FireHeart(World& world, Row& match, List& logs) {
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
   } else {
+    // The front stands whole again, the fainted too, and the row says who got up, as a heal's row does.
+    Row recovers;
+    std::string raised;
     for (Row& ally : SeatsOf(world, match)) {
-      if (IsFront(ally)) ally["hp"] = ally["max_hp"];
+      if (!IsFront(ally)) continue;
+      if (IsStunned(ally)) {
+        ally["revived_at"] = world.Now();
+        raised += fmt::format("{}が立ち上がった！\n", NameOf(world, ally));
+      }
+      recovers[ally["guild_user_id"].Text()] = ally["max_hp"].Int() - ally["hp"].Int();
+      ally["hp"] = ally["max_hp"];
     }
+    log["recovers"] = recovers;
+    log["revival"] = !raised.empty();
     Score(match, 1500);
     log["short_text"] = std::string("味方前衛のHPが全回復した！");
+    if (!raised.empty()) text = heart["flavor_text_fire"].Text() + "\n" + raised;
   }
   // A strike's lines each end in a newline, of which the last is dropped; a break that struck no one, or healed,
   // says its own words.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -81,6 +83,23 @@ class GuildBattleLiveJourney : public JourneyTest {
       }
     }
     return badges;
+  }
+
+  // A row of the live log in sight, of an entry after `afterLog`, whose words, whole or folded as it stands, hold
+  // `words`.
+  static bool RowInSightSays(const std::string& words, std::int64_t afterLog = 0) {
+    for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
+      // A row is named for its entry, newest first.
+      if (std::numeric_limits<std::int64_t>::max() - std::stoll(row->Object()->Name()) <= afterLog) continue;
+      for (const char* id : {"TextLabel", "ShortTextLabel"}) {
+        const Ref<SceneObject> text = row->Object()->FindById(id);
+        if (text->ActiveInHierarchy() && Sight::Shows(*text) &&
+            text->Get<Label>()->Text().find(words) != std::string::npos) {
+          return true;
+        }
+      }
+    }
+    return false;
   }
 
   static bool LogsHold(const std::string& shortText) {
@@ -982,17 +1001,164 @@ TEST_F(GuildBattleLiveJourney, TheRowOfTheHealThatRaisesThePlayerSaysSo) {
   EnterBattle().Wait(1).Sees("気絶中　あと");
   for (int step = 0; step < 400 && !standing(); ++step) server.StepActors();
   ASSERT_TRUE(standing()) << "no mate healed the player";
+  // The rows of what the mates did after the heal come after it, and push it down the log: the shot is of the moment
+  // the heal's row stands in sight.
   const std::string line = server.Me()["label"].Text() + "が立ち上がった！";
+  player.WaitFor([&] { return RowInSightSays(line); }, 15).Shot("guildbattle/raised_by_a_mate", 0);
+  player.DoesNotSee("気絶中　あと");
+}
+
+// Every way the fainted player gets up puts a row in sight that says so: a mate's heal of one or of the whole front, a
+// mate's call to rise, a mate's dragon break that makes the front whole, and the faint running out.
+TEST_F(GuildBattleLiveJourney, EveryWayThePlayerGetsUpFromAFaintPutsARowThatSaysSoInSight) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const std::string me = server.Me()["label"].Text();
+  server::Row& match = server["guild_battle_matches"].At(11);
+  const auto seat = [&](bool mine, int nth = 0) -> server::Row& {
+    for (server::Row& one : battle::SeatsOf(server.World(), match)) {
+      if (one["index"].Int() >= battle::kFrontCount || (one["user_id"].Int() == server.Me().Id()) != mine) continue;
+      if (nth-- == 0) return one;
+    }
+    throw std::runtime_error("no such seat");
+  };
+  const auto publish = [&](const server::Row& log) {
+    battle::PublishLogs(server.World(), match, server::List{battle::DescribeLog(log)});
+  };
+  const auto skill = [&](server::Id id) {
+    return [&, id] { publish(battle::FireSkill(server.World(), match, seat(false), server["skills"].At(id))); };
+  };
+  struct Way {
+    const char* how;
+    std::function<void()> raise;
+    std::string says;
+    const char* shot = nullptr;
+  };
+  const std::vector<Way> ways{
+      {"a mate's heal", skill(301), me + "が立ち上がった！"},
+      {"a mate's heal of the whole front", skill(302), me + "が立ち上がった！"},
+      {"a mate's call to rise", skill(402), me + "が立ち上がった！"},
+      {"a mate's dragon break that makes the front whole",
+       [&] {
+         publish(battle::InvokeHeart(server.World(), match, seat(false, 1), 2));
+         match["heart_latency_secs"] = 2;
+         SkipTime(TimeSpan::FromSeconds(3));
+         battle::Advance(server.World(), match, server.World().Now());
+       },
+       me + "が立ち上がった！", "guildbattle/raised_by_a_break"},
+      {"the faint running out",
+       [&] {
+         SkipTime(TimeSpan::FromSeconds(battle::ReviveSeconds(server.Peek()) + 1));
+         battle::Advance(server.World(), match, server.World().Now());
+       },
+       me + "が気絶から立ち上がった！"},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.how);
+    server::Row& mine = seat(true);
+    mine["hp"] = 0;
+    mine["stun_at"] = server.World().Now();
+    battle::PublishLogs(server.World(), match, server::List{});
+    player.WaitFor([] { return State()->HitPoint == 0; }).Sees("気絶中　あと");
+    const std::int64_t lastLog = State()->BattleLogs.empty() ? 0 : State()->BattleLogs.back()->Id;
+    way.raise();
+    ASSERT_GT(server.Peek()["guild_battle_members"].At(mine.Id())["hp"].Int(), 0) << "nothing raised the player";
+    player.WaitFor([&] { return RowInSightSays(way.says, lastLog); }, 15);
+    if (way.shot) player.Shot(way.shot, 0);
+    player.DoesNotSee("気絶中　あと");
+  }
+}
+
+// Each kind of row of the live log names who speaks it, with the frame of the side that acted and the picture of what
+// acted: a member's skill under the orb of the card that fired it, framed as the player's own, a mate's or the other
+// guild's; a dragon break called, summoned to and gone off under its dragon; a faint got up from under no picture.
+TEST_F(GuildBattleLiveJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server::World& world = server.World();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  server::Row& theirs = server["guild_battle_matches"].At(12);
+  // The front seat of a side, the player's own or the nth other.
+  const auto seat = [&](server::Row& match, bool mine, int nth = 0) -> server::Row& {
+    for (server::Row& one : battle::SeatsOf(world, match)) {
+      if (one["index"].Int() >= battle::kFrontCount || (one["user_id"].Int() == server.Me().Id()) != mine) continue;
+      if (nth-- == 0) return one;
+    }
+    throw std::runtime_error("no such seat");
+  };
+  const auto name = [&](const server::Row& one) { return server["users"].At(one["user_id"])["label"].Text(); };
+  enum Picture { ORB, DRAGON, NONE };
+  struct Kind {
+    const char* what;
+    std::int64_t log;
+    std::string speaker;
+    const char* frame;
+    Picture picture;
+  };
+  std::vector<Kind> kinds;
+  server::List published;
+  const auto add = [&](const char* what, const server::Row& log, const server::Row& by, const char* frame,
+                       Picture picture) {
+    kinds.push_back({what, log.Id(), name(by), frame, picture});
+    published.push_back(battle::DescribeLog(log));
+  };
+  const server::Row& strike = server["skills"].At(101);
+  add("a mate's skill", battle::FireSkill(world, ours, seat(ours, false), strike), seat(ours, false), "FrameFriend",
+      ORB);
+  add("the player's own skill", battle::FireSkill(world, ours, seat(ours, true), strike), seat(ours, true), "FrameSelf",
+      ORB);
+  add("an enemy member's skill", battle::FireSkill(world, theirs, seat(theirs, false), strike), seat(theirs, false),
+      "FrameEnemy", ORB);
+  add("a mate's dragon break called", battle::InvokeHeart(world, ours, seat(ours, false, 1), 1), seat(ours, false, 1),
+      "FrameFriend", DRAGON);
+  add("a mate's sub break summoned to it", battle::InvokeSubbreak(world, ours, seat(ours, false, 2), 1),
+      seat(ours, false, 2), "FrameFriend", DRAGON);
+  add("an enemy's dragon break called", battle::InvokeHeart(world, theirs, seat(theirs, false, 1), 3),
+      seat(theirs, false, 1), "FrameEnemy", DRAGON);
+  battle::PublishLogs(world, ours, published);
+  // The breaks go off, and a member of each side gets up from a faint by himself.
+  for (server::Row* match : {&ours, &theirs}) (*match)["heart_latency_secs"] = 1;
+  for (server::Row* one : {&seat(ours, false, 3), &seat(theirs, false, 2)}) {
+    (*one)["hp"] = 0;
+    (*one)["stun_at"] = world.Now() - battle::ReviveSeconds(world);
+  }
+  const std::int64_t before = server["guild_battle_logs"].All().back().get().Id();
+  SkipTime(TimeSpan::FromSeconds(2));
+  battle::Advance(world, ours, server.World().Now());
+  battle::Advance(world, theirs, server.World().Now());
+  for (const server::Row& log : server.Peek()["guild_battle_logs"].All()) {
+    if (log.Id() <= before) continue;
+    const server::Row& by =
+        *battle::SeatOf(server.World(), log["guild_id"] == ours["guild_id"] ? ours : theirs, log["user_id"]);
+    const bool enemy = log["guild_id"] != ours["guild_id"];
+    if (log["kind"].Int() == battle::kKindHeart) {
+      kinds.push_back({enemy ? "an enemy's dragon break going off" : "a mate's dragon break going off", log.Id(),
+                       name(by), enemy ? "FrameEnemy" : "FrameFriend", DRAGON});
+    } else {
+      kinds.push_back({enemy ? "an enemy up from a faint" : "a mate up from a faint", log.Id(), name(by),
+                       enemy ? "FrameEnemy" : "FrameFriend", NONE});
+    }
+  }
+  ASSERT_EQ(kinds.size(), 10u);
+  const auto row = [](std::int64_t log) -> Ref<BattleLogItemCtrl> {
+    for (const Ref<BattleLogItemCtrl>& one : World::FindComponents<BattleLogItemCtrl>()) {
+      if (std::numeric_limits<std::int64_t>::max() - std::stoll(one->Object()->Name()) == log) return one;
+    }
+    return nullptr;
+  };
   player.WaitFor(
-      [&] {
-        for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
-          const Ref<SceneObject> text = row->Object()->FindById("TextLabel");
-          if (text->ActiveSelf() && text->Get<Label>()->Text().find(line) != std::string::npos) return true;
-        }
-        return false;
-      },
+      [&] { return std::ranges::all_of(kinds, [&](const Kind& kind) { return static_cast<bool>(row(kind.log)); }); },
       15);
-  player.DoesNotSee("気絶中　あと").Shot("guildbattle/raised_by_a_mate");
+  player.Shot("guildbattle/row_speakers", 0);
+  for (const Kind& kind : kinds) {
+    const Ref<BattleLogItemCtrl> item = row(kind.log);
+    EXPECT_EQ(item->Object()->FindById("PlayerNameLabel")->Get<Label>()->PlainText(), kind.speaker) << kind.what;
+    EXPECT_TRUE(item->Object()->FindById(kind.frame)->ActiveSelf()) << kind.what << " is not in " << kind.frame;
+    EXPECT_EQ(static_cast<bool>(item->GetThumbCardCtrl()), kind.picture == ORB) << kind.what;
+    EXPECT_EQ(static_cast<bool>(item->GetThumbBeastCtrl()), kind.picture == DRAGON) << kind.what;
+  }
 }
 
 TEST_F(GuildBattleLiveJourney, AStunnedPlayerOfTheFrontIsRefusedASubBreak) {
