@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include <cstdio>
+#include <regex>
 #include <set>
 #include <string>
 #include <tuple>
@@ -19,12 +22,14 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
+#include "server/guild_battle_sim.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/target.h"
 
 namespace olvane {
 namespace {
@@ -399,6 +404,80 @@ TEST_F(GuildBattleLastMinutesJourney, TheClockSaysALossTimeFollows) {
   const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
   EXPECT_NEAR(minutes * 60 + seconds, battleLeft, 1.5) << left;
   player.Shot("guild_battle/loss_time_left");
+}
+
+// No countdown of the battle promises more than the battle has: in its last seconds a dragon break waiting on either
+// side, the time to summon a sub break to it, the player's faint and the combo windows would each run on past the
+// end, and each counts to the end at the latest, on the page and in the windows over it (the break read 1:03 待機中
+// with 6 s of the battle left). Every time of the battle on the screen is looked at, frame by frame.
+TEST_F(GuildBattleLastMinutesJourney, NoCountdownOfTheBattleRunsPastItsEnd) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  Assault().Wait(1);
+  // Twenty seconds of the loss time are left.
+  SkipTime(TimeSpan::FromMinutes(6) + TimeSpan::FromSeconds(40));
+  const std::int64_t now = server.World().Now();
+  for (const auto& [match, booter] : {std::pair(11, 7), std::pair(12, 11)}) {
+    server["guild_battle_matches"].At(match).Set({{"heart_id", 1},
+                                                  {"heart_start_at", now - 5},
+                                                  {"heart_latency_secs", 90},
+                                                  {"heart_reaction_secs", 0},
+                                                  {"heart_boot_guild_user_id", server.Member(booter).Id()},
+                                                  {"heart_boot_beast_id", 20001},
+                                                  {"heart_level", 3},
+                                                  {"subbreak_limit_at", now + 60},
+                                                  {"subbreak_boot_guild_user_id", 0},
+                                                  {"subbreak_beast_id", 0},
+                                                  {"_heart_fired", false},
+                                                  {"_heart_finished", false}});
+  }
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    seat["hp"] = 0;
+    seat["stun_at"] = now;
+  }
+  server::battle::PublishLogs(server.World(), server["guild_battle_matches"].At(11), server::List{});
+  // The displays take up the jump of the clock at their next tick.
+  player.WaitFor([] { return State()->HitPoint == 0 && State()->AllyHeartForLatency(); }).Wait(1);
+  // A time of the clock, as a row of the log or the talk tells when it was written, counts to nothing; nor does how
+  // long a dragon break waits and lasts, which its window tells beside its name.
+  const std::set<std::string> notCountdowns{"timeLabel", "TimeLabel", "ChatTime", "TimePrepareLabel",
+                                            "TimeEffectLabel"};
+  std::set<std::string> counted, past;
+  const auto look = [&] {
+    const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+    static const std::regex TIME(R"((\d+)(?::|：| : |分)(\d\d)(?:秒)?)");
+    for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+      if (!label->Object()->ActiveInHierarchy() || !Sight::Shows(*label->Object())) continue;
+      if (notCountdowns.contains(label->Object()->Name())) continue;
+      const std::string text = label->PlainText();
+      std::smatch shown;
+      if (!std::regex_search(text, shown, TIME)) continue;
+      const int seconds = std::stoi(shown[1]) * 60 + std::stoi(shown[2]);
+      counted.insert(label->Object()->Name());
+      // A count rounded up, shown as a display's tick left it, may lie a little over a second ahead.
+      if (seconds > battleLeft + 1.5) {
+        past.insert(fmt::format("{} reads {} with {:.1f} s left", label->Object()->Name(), text, battleLeft));
+      }
+    }
+  };
+  const auto lookFor = [&](float seconds) {
+    const DateTime until = Times::Now().AddSeconds(seconds);
+    player.WaitFor(
+        [&] {
+          look();
+          return Times::Now() >= until;
+        },
+        seconds + 5);
+  };
+  lookFor(2);
+  player.Shot("guild_battle/countdowns_at_the_end", 0);
+  player.Tap("攻撃").Sees("紅蓮斬");
+  lookFor(1);
+  player.Tap("閉じる").Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  lookFor(1);
+  EXPECT_THAT(past, testing::IsEmpty());
+  // What was looked at: the break's count of each side and the faint's, at the least.
+  EXPECT_GE(counted.size(), 3u) << testing::PrintToString(counted);
 }
 
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {

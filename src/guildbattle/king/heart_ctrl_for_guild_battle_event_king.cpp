@@ -14,6 +14,7 @@
 #include "model/guild/guild_user.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/units/beast.h"
@@ -65,10 +66,11 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
             .HostOn(this);
       }
     }
-    TimeSpan left = playerStatus->HeartReactAt().value_or(Times::Now()) - Times::Now();
+    DateTime reactAt = playerStatus->HeartReactAt().value_or(Times::Now());
     const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
-    // The second king's dragon break acts once the server has published it.
-    if (king && king->IsAtlas()) left = left + TimeSpan::FromSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
+    // The second king's dragon break acts once the server has published it; none acts after the battle's end.
+    if (king && king->IsAtlas()) reactAt = reactAt.AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
+    const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(reactAt);
     PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
     PlayerDragonTimeLabel->SetColor(left.Minutes() != 0 || left.Seconds() > LATE_SECONDS ? Color::White() : LATE);
   } else {

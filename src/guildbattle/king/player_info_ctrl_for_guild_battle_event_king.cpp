@@ -16,6 +16,7 @@
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battle_match.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/masters/global_setting.h"
 #include "model/units/card.h"
@@ -102,8 +103,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
   const std::optional<DateTime> next =
       ServerRecovers() ? (king ? king->NextApRecoverAt : std::nullopt) : RecoverAp(true);
+  // A recovery due after the battle's end never comes: its count runs out with the battle.
+  const DateTime now = Times::Now();
   const std::optional<std::string> text =
-      KingApRecovery::CountdownText(next, Times::Now(), king ? king->ApRecoverAmount : 0);
+      KingApRecovery::CountdownText(next ? std::optional(GuildBattleStatus::WithinTheBattle(now, *next)) : std::nullopt,
+                                    now, king ? king->ApRecoverAmount : 0);
   TimeToRecoverApBalloon->SetActive(text.has_value());
   if (text) TimeToRecoverApLabel->SetText(*text);
   // The faint's balloon counts down to the moment the server stands the player up.

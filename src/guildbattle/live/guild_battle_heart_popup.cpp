@@ -437,7 +437,8 @@ void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& 
 void GuildBattleHeartPopup::AlwaysUpdate() {
   if (!limitTimer) return;
   const Rec<GuildBattleStatus> status = GuildDataManager::Instance()->GuildBattle->Status;
-  const TimeSpan left = status->SubbreakLimitAt ? *status->SubbreakLimitAt - Times::Now() : TimeSpan::Zero();
+  const TimeSpan left =
+      status->SubbreakLimitAt ? GuildBattleStatus::LeftWithinTheBattle(*status->SubbreakLimitAt) : TimeSpan::Zero();
   const bool open = left > TimeSpan::Zero();
   if (open) limitTimer->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
   if (invocButton) {

@@ -10,6 +10,7 @@
 #include "guildbattle/live/popup_ctrl.h"
 #include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
@@ -199,14 +200,15 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
   const bool subRuns = isEnemy ? (state->EnemySubbreakForLatency() || state->EnemySubbreakForReactive())
                                : (state->AllySubbreakForLatency() || state->AllySubbreakForReactive());
   const bool effectiveWaiting = status->HeartEffectiveWaiting.value_or(false);
-  const DateTime now = Times::Now();
   std::optional<TimeSpan> reported;
   Rec<Beast> newDragon;
   if (waiting || acting) {
     if (side.dragonId != status->HeartBootBeastId || !status->HeartId || *status->HeartId != side.heartId) {
       newDragon = LoadHeartPictures(side, isEnemy, *status);
     }
-    const TimeSpan left = (waiting ? *status->HeartReactAt() : *status->HeartEndAt()) - now;
+    // A break that would go off only after the battle's end counts down to that end, as its effect does.
+    const TimeSpan left =
+        GuildBattleStatus::LeftWithinTheBattle(waiting ? *status->HeartReactAt() : *status->HeartEndAt());
     ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
     const bool late =
         waiting && left.Minutes() == 0 && left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();

@@ -83,6 +83,11 @@ DateTime GuildBattleStatus::WithinTheBattle(DateTime from, DateTime end) {
   return from <= battleEnd && battleEnd < end ? battleEnd : end;
 }
 
+TimeSpan GuildBattleStatus::LeftWithinTheBattle(DateTime at) {
+  const DateTime now = Times::Now();
+  return WithinTheBattle(now, at) - now;
+}
+
 bool GuildBattleStatus::IsHeartLimitTerm() const {
   const DateTime now = Times::Now();
   return SubbreakLimitAt && *SubbreakLimitAt < now && now < HeartReactAt();

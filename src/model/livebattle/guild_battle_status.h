@@ -123,6 +123,9 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   static std::optional<DateTime> calculateComboEnableSecs(std::optional<DateTime> dateTime);
   // `end`, or the running battle's end when that comes first for something begun at `from`.
   static DateTime WithinTheBattle(DateTime from, DateTime end);
+  // The time from now to `at`, or to the running battle's end when that comes first: what a countdown of the battle
+  // shows, since nothing it counts to comes after the battle is over.
+  static TimeSpan LeftWithinTheBattle(DateTime at);
   std::optional<DateTime> AssaultComboEndAt() const { return calculateComboEnableSecs(AssaultComboAt); }
   std::optional<DateTime> MagicComboEndAt() const { return calculateComboEnableSecs(MagicComboAt); }
   std::optional<DateTime> YellComboEndAt() const { return calculateComboEnableSecs(YellComboAt); }

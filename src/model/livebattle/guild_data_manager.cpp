@@ -16,6 +16,7 @@
 #include "framework/prefs_keys.h"
 #include "framework/times.h"
 #include "model/king/guild_battle_event_king.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_channel.h"
 #include "model/livebattle/talk_data_manager.h"
 #include "model/masters/global_setting.h"
@@ -166,7 +167,8 @@ std::optional<DateTime> GuildDataManager::ReviveAt() const {
 std::optional<std::string> GuildDataManager::TimeToRevive() const {
   const std::optional<DateTime> at = ReviveAt();
   if (!at) return std::nullopt;
-  const auto left = static_cast<std::int64_t>(std::ceil((*at - Times::Now()).TotalSeconds()));
+  // A faint that would outlast the battle ends with it, as far as the count goes.
+  const auto left = static_cast<std::int64_t>(std::ceil(GuildBattleStatus::LeftWithinTheBattle(*at).TotalSeconds()));
   if (left <= 0) return std::string();
   return Format("{0}:{1:00}", left / 60, left % 60);
 }
