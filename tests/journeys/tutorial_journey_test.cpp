@@ -5,6 +5,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "common/story/story_manager.h"
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
@@ -110,11 +111,54 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (waited > LINE_LIMIT) break;
       ExpectTheDialogClearOfWhatItPointsAt();
       // The draw's presentation asks for taps too.
+      // A line that shows its ▼ moves on at a tap, wherever the tap lands: one left standing over a control that the
+      // arrow points at took the taps off the control for a miss of the control.
+      const std::string arrowed = LineWithItsArrow();
+      tapsOnTheArrowedLine = !arrowed.empty() && arrowed == lastArrowedLine ? tapsOnTheArrowedLine + 1 : 0;
+      lastArrowedLine = arrowed;
+      if (tapsOnTheArrowedLine == ARROWED_LINE_TAPS) {
+        ADD_FAILURE() << "taps do not move on 「" << arrowed << "」, which shows its ▼";
+      }
       if (StoryManager::IsShowRoot() || player.CanSee("タップで次へ")) player.TapAt({360, 1000});
       player.Wait(0.1f);
     }
     return player;
   }
+
+  // The words of the line that shows the ▼ that asks for a tap; "" while none shows one.
+  static std::string LineWithItsArrow() {
+    if (!StoryManager::IsShowRoot()) return "";
+    for (const char* side : {"storyLeft", "storyRight"}) {
+      const Ref<SceneObject> shown = World::Find(side);
+      if (!shown || !shown->ActiveInHierarchy()) continue;
+      const Ref<SceneObject> arrow = shown->FindById("TapAlert");
+      if (!arrow || !arrow->ActiveInHierarchy()) continue;
+      return shown->FindById("TextLabel")->Get<Label>()->PlainText();
+    }
+    return "";
+  }
+  // The hint that answers a tap off the pointed control hides no button that the sheet leaves in view.
+  static void ExpectTheHintClearOfTheButtons(const Ref<SceneObject>& pointed) {
+    const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
+    for (const Ref<Button>& button : World::FindComponents<Button>()) {
+      const Ref<SceneObject> object = button->Object();
+      if (!button->ActiveAndEnabled() || !Sight::Shows(*object)) continue;
+      // The pointed control, which a text or a part of it may name.
+      bool pointedAt = false;
+      for (Ref<SceneObject> up = object; up && !pointedAt; up = up->Parent()) pointedAt = up == pointed;
+      for (Ref<SceneObject> up = pointed; up && !pointedAt; up = up->Parent()) pointedAt = up == object;
+      if (pointedAt) continue;
+      EXPECT_TRUE(Placement(*object).VisibleBounds().Intersect(hint).Empty())
+          << "the hint covers " << object->Name() << " (" << LabelOf(object) << ")";
+    }
+  }
+  static std::string LabelOf(const Ref<SceneObject>& object) {
+    const Ref<Label> label = object->GetInChildren<Label>();
+    return label ? label->PlainText() : std::string();
+  }
+  static constexpr int ARROWED_LINE_TAPS = 5;
+  std::string lastArrowedLine;
+  int tapsOnTheArrowedLine = 0;
 
   // The pages that the player has seen, each once in a row, in order.
   std::vector<std::string> pages;
@@ -677,7 +721,20 @@ class TutorialPlayJourney : public FieldJourneyTest {
     const auto order = [](const Ref<SceneObject>& object) { return Placement(*object).Order(); };
     EXPECT_LT(order(World::Find("Block")), order(World::Find("TextFrame")));
     EXPECT_LT(order(World::Find("Chara")), order(player.Find("ドラブレ")));
-    player.Shot("tutorial/dragon_break_button", 0.3f).Tap("ドラブレ");
+    player.Shot("tutorial/dragon_break_button", 0.3f);
+    // The line over the button shows its ▼, and a tap on its words moves it on, as on any other line: it goes, and
+    // the arrow still points at the button, which still waits for its tap; a tap off the button now says so.
+    player.WaitFor([] { return !LineWithItsArrow().empty(); });
+    for (const char* side : {"storyLeft", "storyRight"}) {
+      const Ref<SceneObject> arrow = World::Find(side)->FindById("TapAlert");
+      if (arrow->ActiveInHierarchy())
+        player.TapAt(Placement(*World::Find(side)->FindById("TextFrame")).Bounds().Center());
+    }
+    player.WaitFor([] { return !StoryManager::IsShowRoot(); }, 2);
+    EXPECT_TRUE(player.CanTap("ドラブレ"));
+    player.TapAt({360, 200}).Sees("矢印のところをタップしよう").Shot("tutorial/line_read_over_the_button", 0.1f);
+    ExpectTheHintClearOfTheButtons(player.Find("ドラブレ"));
+    player.Tap("ドラブレ");
     // While the guide names the dragon break, she leaves its button and the fairy's warning under it in view.
     ReadUntil([this] { return player.CanSee("を使いましょう"); }, "the dragon break's line");
     player.Shot("tutorial/dragon_break_line", 0.8f);
@@ -709,6 +766,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(InSight("PlayerDragonReactionBadge"));
     ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton", "PlayerDragonName",
                                            "PlayerDragonTimeLabel", "PlayerDragonReactionBadge", "PlayerHpValue"});
+    // A tap off the button, on the empty log, says where the tap is wanted, over none of the buttons around.
+    player.TapAt({360, 200}).Sees("矢印のところをタップしよう").Shot("tutorial/tap_off_the_attack", 0.1f);
+    ExpectTheHintClearOfTheButtons(World::Find("AssaultButton"));
     player.Tap("AssaultButton");
     ReadUntil([&] { return !StoryManager::IsShowRoot() && player.CanTap(skill->Label); }, "the second skill");
     // A tap on another skill chooses nothing, and the screen says where the tap is wanted, by the arrow and clear of
@@ -719,6 +779,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(SkillListShown()) << "the tap off the guide chose a skill";
     const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
     EXPECT_TRUE(hint.Intersect(Placement(*PointedSkill()).Bounds()).Empty()) << "the hint covers the pointed skill";
+    ExpectTheHintClearOfTheButtons(PointedSkill());
     const Rect screen{{0, 0}, {720, 1280}};
     EXPECT_TRUE(screen.Contains(hint.min) && screen.Contains(hint.max)) << "the hint runs off the screen";
     const int left = ClockLeft();

@@ -125,6 +125,8 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt = 0, float arrowScale = 1);
   void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
   Routine AnswerTapOffGuide(Vec3 at);
+  static Vec3 ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
+                                 float overTheArrow);
 
   std::shared_ptr<TutorialScript> script;
   Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "backgroundDownload"};

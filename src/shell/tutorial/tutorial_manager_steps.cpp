@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <vector>
+
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/controls/button.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
@@ -24,6 +29,8 @@ constexpr float HINT_ABOVE_ARROW = 120;
 constexpr float HINT_MARGIN = 16;
 constexpr Vec2 HINT_HALF{210, 32};
 constexpr float HINT_SECONDS = 2.5f;
+// How far apart the places are that the hint tries, clear of the controls.
+constexpr float HINT_STEP = 40;
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
@@ -65,6 +72,7 @@ Routine TutorialManager::SayThenWaitUserAction(TutorialData line, TutorialData t
   }
   if (!story.IsRunning() || !element) {
     co_await Ended(story);
+    script->CloseStory();
     co_await WaitUserAction(tap);
     co_return;
   }
@@ -72,7 +80,13 @@ Routine TutorialManager::SayThenWaitUserAction(TutorialData line, TutorialData t
   const Routine wait = WaitUserAction(tap);
   // An action may play a while before it ends the wait; the line goes with the tap.
   co_await Until([&] { return !story.IsRunning() || !wait.IsRunning() || userActed; });
-  if (story.IsRunning()) script->AnswerStory();
+  if (story.IsRunning()) {
+    script->AnswerStory();
+  } else if (wait.IsRunning() && !userActed) {
+    // Read away by a tap of its own, the line moves on as any other does: it leaves the pointed control and the sheet,
+    // which answers a tap off the control.
+    script->CloseStory();
+  }
   co_await Ended(story);
   co_await Ended(wait);
 }
@@ -174,11 +188,54 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   if (at.y < -screenTop) at.y = block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW;
   at.x = std::clamp(at.x, -screenSide, screenSide);
   at.y = std::clamp(at.y, -screenTop, screenTop);
+  at = ClearOfTheControls(hint, element, at, block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW);
   const Ref<TouchArea> sheet = block->Block->Get<TouchArea>();
   sheet->onClick.Clear();
   sheet->onClick.Add(this, [this, at] {
     if (waitingUserAction) AnswerTapOffGuide(at);
   });
+}
+
+// The hint hides no button that the sheet leaves in view: of its places under the control and over the arrow, and
+// on from there a band at a time down and up the screen, the nearest that lies on none, or else the first.
+Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
+                                         float overTheArrow) {
+  const float screenTop = Screen::SIZE.y / 2 - HINT_HALF.y - HINT_MARGIN;
+  std::vector<Rect> controls;
+  for (const Ref<Button>& area : World::FindComponents<Button>()) {
+    const Ref<SceneObject> object = area->Object();
+    if (!area->ActiveAndEnabled() || !object->ActiveInHierarchy()) continue;
+    // The sheet and the backdrops that take a tap anywhere cover the screen; the pointed control stands clear.
+    const Rect box = Placement(*object).VisibleBounds();
+    if (box.Empty() || (box.Size().x >= Screen::SIZE.x * 0.9f && box.Size().y >= Screen::SIZE.y * 0.5f)) continue;
+    bool inPointed = false;
+    for (Ref<SceneObject> up = object; up && !inPointed; up = up->Parent()) inPointed = up == pointed;
+    if (!inPointed) controls.push_back(box);
+  }
+  const bool wasActive = hint->ActiveSelf();
+  hint->SetActive(true);
+  const auto clear = [&](Vec3 at) {
+    hint->SetLocalPosition(at);
+    const Rect box = Placement(*hint).Bounds();
+    return std::none_of(controls.begin(), controls.end(),
+                        [&](const Rect& control) { return !control.Intersect(box).Empty(); });
+  };
+  std::vector<float> places{under.y, std::clamp(overTheArrow, -screenTop, screenTop)};
+  for (float step = HINT_STEP; step < Screen::SIZE.y; step += HINT_STEP) {
+    places.push_back(under.y - step);
+    places.push_back(places[1] + step);
+  }
+  Vec3 chosen = under;
+  for (const float y : places) {
+    if (y < -screenTop || y > screenTop) continue;
+    if (clear(Vec3(under.x, y, 0))) {
+      chosen.y = y;
+      break;
+    }
+  }
+  hint->SetLocalPosition(chosen);
+  hint->SetActive(wasActive);
+  return chosen;
 }
 
 Routine TutorialManager::AnswerTapOffGuide(Vec3 at) {

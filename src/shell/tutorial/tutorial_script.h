@@ -32,6 +32,8 @@ class TutorialScript {
   virtual Routine StartStory(TutorialData::StoryPtr story) = 0;
   // Ends the line now shown as the player's tap on it would; it closes if it closes after that tap.
   virtual void AnswerStory() {}
+  // Takes the line now shown, and its speaker, off the screen.
+  virtual void CloseStory() {}
   virtual Ref<SceneObject> StoryViewer() = 0;
   // The story viewer keeps one such object at most.
   virtual void AddTutorialObject(const Template& source) = 0;

@@ -82,6 +82,13 @@ void GameTutorialScript::PauseAnswered() {
 
 void GameTutorialScript::AnswerStory() { StoryManager::Answer(); }
 
+void GameTutorialScript::CloseStory() {
+  if (const Ref<olvane::StoryViewer> viewer = StoryManager::Viewer()) {
+    viewer->ClearLabelText();
+    viewer->Hide();
+  }
+}
+
 Ref<SceneObject> GameTutorialScript::StoryViewer() {
   const Ref<olvane::StoryViewer> viewer = StoryManager::Viewer();
   return viewer ? viewer->Object() : nullptr;

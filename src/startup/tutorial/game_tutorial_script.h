@@ -30,6 +30,7 @@ class GameTutorialScript final : public TutorialScript {
 
   Routine StartStory(TutorialData::StoryPtr story) override;
   void AnswerStory() override;
+  void CloseStory() override;
   Ref<SceneObject> StoryViewer() override;
   void AddTutorialObject(const Template& source) override;
   void DeleteTutorialObject() override;
