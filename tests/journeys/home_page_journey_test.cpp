@@ -100,6 +100,13 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
+// 「タップして閉じる」 holds wherever the tap lands, over the footer too.
+TEST_F(BusyHomeJourney, TheRewardClosesAtATapOverTheFooter) {
+  EnterToTheBox().Sees("タップして閉じる").Wait(1.5f);
+  const Vec2 footer = Placement(*player.Find("CommonFooter")).Bounds().Center();
+  player.TapAt(footer).DoesNotSee("タップして閉じる");
+}
+
 TEST_F(BusyHomeJourney, ANoticeWhoseLinkStaysAtHomeDoesNotHoldUpTheEntry) {
   for (server::Row& notice : server["native_landing_pages"].Where({}))
     notice.Set({{"page_name", "popup_slime_powder"}, {"link_url", ""}});
