@@ -523,7 +523,8 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
   popup->ShowGuide();
   player.Sees("hand").Shot("dragon/practice");
   popup->HideGuide();
-  // The ring sets off after the lead-in, which takes no tap: one then neither hits nor misses.
+  // The ring sets off after a lead-in without a tap: one then neither hits nor misses, and puts the ring off by a
+  // lead-in, as taps that go on reading lines already gone would.
   struct Case {
     float tapAfter;  // from the ring's start; negative: no tap
     bool success;
@@ -533,8 +534,14 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
   for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}, Case{1.0f, true, true}}) {
     std::optional<bool> result;
     popup->Practice([&result](bool success) { result = success; });
-    if (each.tapsInTheLeadIn) player.Wait(LEAD_IN / 2).TapAt({360, 300}).Wait(LEAD_IN / 2);
-    if (!each.tapsInTheLeadIn) player.Wait(LEAD_IN);
+    if (each.tapsInTheLeadIn) {
+      // Two taps, each well inside a lead-in: the ring is still not off a lead-in after the first.
+      player.Wait(LEAD_IN / 2).TapAt({360, 300}).Wait(LEAD_IN).TapAt({360, 300}).Wait(LEAD_IN / 2);
+      EXPECT_TRUE(player.CanSee("readyLabel")) << "the ring set off under the taps";
+      player.Wait(LEAD_IN);
+    } else {
+      player.Wait(LEAD_IN);
+    }
     EXPECT_FALSE(result.has_value()) << "judged in the lead-in";
     if (each.tapAfter >= 0) player.Wait(each.tapAfter).TapAt({360, 300});
     player.WaitFor([&] { return result.has_value(); }, 3);

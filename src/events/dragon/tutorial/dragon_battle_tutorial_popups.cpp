@@ -59,7 +59,10 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   missLabel->Object()->SetActive(false);
   co_await While([] { return StoryManager::IsShowRoot(); });
   readyLabel->SetActive(true);
-  co_await Seconds(LEAD_IN_TIME);
+  do {
+    isTapped = false;
+    co_await Seconds(LEAD_IN_TIME);
+  } while (isTapped);
   readyLabel->SetActive(false);
   float t = 0;
   bool success = false;

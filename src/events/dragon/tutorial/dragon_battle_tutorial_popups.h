@@ -35,8 +35,9 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   void Init(Params param) override;
   void ShowGuide();
   void HideGuide();
-  // Calls `onResult` once, with whether the tap came in time. The ring sets off once the fairy's line has gone and the
-  // lead-in has passed; a tap before that counts for nothing.
+  // Calls `onResult` once, with whether the tap came in time. The ring sets off once the fairy's line has gone and a
+  // whole lead-in has passed without a tap: taps that go on after the line has gone were meant for the words, and
+  // count for nothing.
   Routine Practice(std::function<void(bool)> onResult);
   void OnTap() { isTapped = true; }
   // After a missed try, what the fairy tells the player: how early or late the tap came, or that none came.
