@@ -30,8 +30,9 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   EXPECT_FALSE(player.CanTap("同意する"));
   player.Tap("プライバシーポリシー");
   WaitForPage<AgreementsPage>().Shot("account/agreements").Tap("もどる");
-  WaitForPage<TitlePage>().Tap("startButton");
-  player.Tap("上記の内容を確認しました").Shot("account/terms");
+  // The box opens unticked, and a tap ticks it.
+  WaitForPage<TitlePage>().Tap("startButton").Sees("上記の内容を確認しました").DoesNotSee("checkBoxMark");
+  player.Tap("上記の内容を確認しました").Sees("checkBoxMark").Shot("account/terms");
   EXPECT_EQ(server.Count("init/session_reissue"), 0);
 
   player.Tap("同意する");

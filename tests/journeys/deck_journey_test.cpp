@@ -20,6 +20,7 @@
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
+#include "server/value.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -446,8 +447,25 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
       .Tap("ブースト")
       .Tap("全てはずす");
   Alerts("ユニットをドラゴンブースト編成からはずしました。");
-  Settle().Tap("ブースト一覧");
+  // The page shows the orb's row gone and the other's left.
+  Settle();
+  EXPECT_EQ(World::FindComponents<DeckBoostListItemCardCtrl>().size(), 1u);
+  player.Tap("ブースト一覧");
   WaitForPage<WebViewPage>();
+}
+
+// With each of the deck's boost frames taken, the add button says so and opens no picker.
+TEST_F(DeckJourney, AFullSetOfBoostsTakesNoMore) {
+  const server::Row& deck = server["user_decks"].AtBy({{"user_id", 1}, {"used", true}});
+  std::int64_t dragon = 7;
+  for (const server::Row& slot : server["user_deck_cards"].Where({{"user_deck_id", deck.Id()}})) {
+    if (server["user_deck_card_beasts"].FindBy({{"user_deck_card_id", slot.Id()}}) || dragon > 8) continue;
+    server["user_deck_card_beasts"].Insert(
+        {{"user_id", 1}, {"user_deck_card_id", slot.Id()}, {"frame_number", 1}, {"user_beast_id", dragon++}});
+  }
+  OpenDeck().Tap("ブースト").Sees("3/3").Tap("ブーストを追加");
+  Alerts("ドラゴンブースト編成枠の\n上限に達しています。\nこれ以上ドラゴンブーストを編成に追加できません。");
+  EXPECT_TRUE(PageManager::IsCurrentPage<DeckPage>());
 }
 
 TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {

@@ -92,6 +92,7 @@ class StoreJourney : public JourneyTest {
 TEST_F(StoreJourney, AnAdultBuysJewels) {
   SetAdult(false);
   OpenStoreFromShop().Sees("年齢の確認").Shot("store/age").Tap("20歳以上").Sees("ジェム21個").Shot("store/list");
+  EXPECT_EQ(PopupManager::GetPopupCount(), 1) << "the question of age stays under the list";
   player.Tap("ジェム利用規約").Sees("販売の条件").Tap("backButton");
   player.Tap(" ￥480").Shot("store/confirm").Tap("決定").Sees("実際のお金は一切かかりません").Shot("store/prompt");
   player.Tap("テスト購入").Sees(SUCCEEDED).Shot("store/succeeded").Tap("閉じる");

@@ -1,9 +1,14 @@
 #include <fmt/format.h>
 
+#include <map>
+#include <ranges>
+
 #include "base/sequences.h"
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -11,6 +16,7 @@
 #include "model/units/heart.h"
 #include "model/user/user.h"
 #include "server/units.h"
+#include "server/value.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
@@ -132,6 +138,8 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_THAT(Seq::Take(Listed(), 3), ElementsAre(38, 37, 34));
   EXPECT_THAT(Picked(), ElementsAre());
   EXPECT_EQ(Grid()->HasUnitLabel->Text(), "  35");
+  EXPECT_TRUE(player.Find(Target("cardEmpty").In("cardDetailCtrl"))->ActiveInHierarchy())
+      << "the details of an orb sold stay shown";
   EXPECT_EQ(User::Me()->Amount(Item::Types::Penny), pennyBefore + price);
   EXPECT_EQ(User::Me()->Amount(RARE_MEDAL), medalsBefore + 1);
 
@@ -239,6 +247,10 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
   EXPECT_EQ(server.Last("cards/toggle_lock").Int("user_card_id"), 37);
   EXPECT_EQ(Picked(), automatic);
   EXPECT_EQ(NumberOn(1), "");
+  // The sale's count and price leave the locked orb out.
+  EXPECT_EQ(Grid()->SelectedUnitsLabel->Text(), fmt::format("{:3}", automatic.size()));
+  EXPECT_EQ(Grid()->SoldPennyLabel->Text(),
+            Extentions::ToCommaString(Seq::Sum(Grid()->SelectedUserUnitList(), &IUserUnit::SellPenny)));
   player.WaitFor(Target("blackMaskSprite").In(Cell(1)), 1).Shot("units/sell_locked");
 
   player.Tap(Cell(1)).Sees("LockOnButton");
@@ -377,6 +389,53 @@ TEST_F(UnitGridJourney, TheResonanceFilterOpensAsItWasDecided) {
   ASSERT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
   OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
   EXPECT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
+}
+
+// Each cell of a picker wears the badge of the deck its unit stands in: the deck in use, its boosts too, before another
+// deck, and none outside the decks.
+TEST_F(UnitGridJourney, EachCellWearsTheBadgeOfItsDeck) {
+  std::map<std::int64_t, std::string> orbs, dragons;
+  const auto note = [](std::map<std::int64_t, std::string>& badges, std::int64_t id, bool inUse) {
+    std::string& badge = badges[id];
+    if (inUse || badge.empty()) badge = inUse ? "label_deck_main" : "label_deck_sub";
+  };
+  for (const server::Row& deck : server["user_decks"].Where({{"user_id", 1}})) {
+    const bool inUse = deck["used"].Bool();
+    for (const server::Row& slot : server["user_deck_cards"].Where({{"user_deck_id", deck.Id()}})) {
+      note(orbs, slot["user_card_id"].Int(), inUse);
+      for (const server::Row& boost : server["user_deck_card_beasts"].Where({{"user_deck_card_id", slot.Id()}}))
+        note(dragons, boost["user_beast_id"].Int(), inUse);
+    }
+    for (const server::Row& member : server["user_deck_beasts"].Where({{"user_deck_id", deck.Id()}}))
+      note(dragons, member["user_beast_id"].Int(), inUse);
+  }
+  const auto worn = [] {
+    std::map<std::int64_t, std::string> badges;
+    for (const Ref<GridUnitItemCtrl>& cell : Grid()->UnitItemCtrlList()) {
+      const Ref<SceneObject> badge = cell->Object()->FindDeep("deckBadge");
+      if (badge && badge->ActiveSelf()) badges[cell->UserUnit()->Id] = badge->Get<Sprite>()->SpriteName();
+    }
+    return badges;
+  };
+  const auto shown = [](const std::map<std::int64_t, std::string>& badges) {
+    std::map<std::int64_t, std::string> listed;
+    for (const Ref<GridUnitItemCtrl>& cell : Grid()->UnitItemCtrlList()) {
+      if (const auto found = badges.find(cell->UserUnit()->Id); found != badges.end()) listed.insert(*found);
+    }
+    return listed;
+  };
+  const auto wornBy = [](const std::map<std::int64_t, std::string>& badges, const char* badge) {
+    return std::ranges::count(badges | std::views::values, badge);
+  };
+  SignIn();
+  OpenPage<GridPowerupCardBasePage>({.selectable = ListOf<IUserUnit>(User::Me()->UserCards())});
+  EXPECT_EQ(worn(), shown(orbs));
+  OpenPage<GridPowerupBeastBasePage>({.selectable = ListOf<IUserUnit>(User::Me()->UserBeasts())});
+  EXPECT_EQ(worn(), shown(dragons));
+  for (const auto* badges : {&orbs, &dragons}) {
+    EXPECT_GT(wornBy(*badges, "label_deck_main"), 0);
+    EXPECT_GT(wornBy(*badges, "label_deck_sub"), 0);
+  }
 }
 
 // A base is picked to be raised, which a lock does not forbid: locking it keeps the pick.
