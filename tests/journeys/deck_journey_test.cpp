@@ -503,6 +503,16 @@ TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
   player.Tap("ドラゴン").Tap("サブドラゴン").Sees("サブドラゴンを追加").Shot("deck/sub_dragon_unit_gone");
   player.Tap("ブースト").Sees("0/3").Shot("deck/boost_unit_gone");
   EXPECT_FALSE(player.CanSee("ドラゴン変更")) << "no boost is listed without its dragons";
+  // The orb picker offers the orbs still owned, and the gone one not.
+  player.Tap("ブーストを追加");
+  WaitForPage<GridDeckBoostCardPage>();
+  const std::vector<std::int64_t> offered =
+      Seq::Select(PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->SelectableUserUnitList(),
+                  [](const Rec<IUserUnit>& orb) { return orb ? orb->Id : 0; });
+  EXPECT_FALSE(offered.empty());
+  EXPECT_THAT(offered, testing::Not(testing::Contains(0))) << "a gone orb offered";
+  player.Tap("キャンセル");
+  Settle();
   player.Tap("スキル").Sees("前衛スキル").Tap(Target("ユニット").In("viewTabs")).Tap("オーブ");
   Settle().Sees("オーブを追加");
 }
