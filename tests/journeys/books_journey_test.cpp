@@ -37,6 +37,8 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   player.Sees("ソート条件にあてはまるオーブがありません。").Tap("閉じる").Sees("grid_orb_last_evol");
   player.Tap("絞り込み").Type("searchWordInput", Card::Find(21)->Label).Tap("決定").Wait(1);
   player.Sees("00000_Unit").DoesNotSee("00001_Unit").DoesNotSee("grid_orb_last_evol");
+  // The name opens again as it was decided, so that deciding again keeps it.
+  player.Tap("絞り込み").Tap("決定").Wait(1).Sees("00000_Unit").DoesNotSee("00001_Unit");
 
   player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast").Shot("books/dragons");
   player.Back().Tap("growth_book_orb").Sees("grid_orb_last_evol");

@@ -380,15 +380,22 @@ TEST_F(UnitGridJourney, TheLimitBreakPickerOrdersByTheTabOfItsDecision) {
   EXPECT_FALSE(Grid()->SortOption().IsBoostTabInPowerupBeastBase) << "the growth picker's flag";
 }
 
-// A dragon picker's resonance filter shows again as it was decided, so that deciding again keeps it.
+// A dragon picker's resonance filter, order and lowest cost show again as they were decided, so that deciding again
+// keeps them.
 TEST_F(UnitGridJourney, TheResonanceFilterOpensAsItWasDecided) {
   SignIn();
   const UnitPick dragons{.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())};
-  OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("地").Tap("決定");
+  const int cheapest = User::Me()->UserBeastsMinCost();
+  OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("地").Tap("昇順");
+  player.Tap("minCostButton").Tap(std::to_string(cheapest)).Tap("決定");
   const auto ground = Heart::RESONANCE_KIND::Ground;
   ASSERT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
+  ASSERT_EQ(EnumName(Grid()->SortOption().Order(SORT_TYPE::PowerupBeastBase)), "Asc");
+  ASSERT_EQ(Grid()->SortOption().detail.minCost, cheapest);
   OpenPage<GridPowerupBeastBasePage>(dragons).Tap("sortButton").Tap("決定");
   EXPECT_THAT(Grid()->SortOption().detail.resonanceKinds, testing::Not(testing::Contains(ground)));
+  EXPECT_EQ(EnumName(Grid()->SortOption().Order(SORT_TYPE::PowerupBeastBase)), "Asc");
+  EXPECT_EQ(Grid()->SortOption().detail.minCost, cheapest);
 }
 
 // Each cell of a picker wears the badge of the deck its unit stands in: the deck in use, its boosts too, before another
@@ -446,6 +453,20 @@ TEST_F(UnitGridJourney, AnOrbLockedOnTheBasePickerStaysPicked) {
   ASSERT_EQ(picked.size(), 1u);
   LockLastPick();
   EXPECT_EQ(Picked(), picked);
+}
+
+// The reset puts every filter back as the list starts, the cost bounds and the boxes too.
+TEST_F(UnitGridJourney, TheResetPutsEveryFilterBackAsTheListStarts) {
+  SignIn();
+  OpenPage<GridPowerupCardBasePage>({.selectable = ListOf<IUserUnit>(UserCard::SellableUserCards())});
+  const std::string cheapest = std::to_string(User::Me()->UserCardsMinCost());
+  player.Tap("sortButton").Tap("minCostButton").Tap(cheapest).Sees(Target(cheapest).In("minCostButton"));
+  player.Tap("Lv.1のみ").Tap("リセット").Tap("決定");
+  const SortOption defaults = SortOption::Defaults(SORT_TYPE::PowerupCardBase);
+  EXPECT_EQ(Grid()->SortOption().detail.minCost, std::nullopt);
+  for (const auto& [box, ticked] : defaults.sortCheckBoxes) {
+    EXPECT_EQ(Grid()->SortOption().sortCheckBoxes.ValueOr(box, !ticked), ticked) << EnumName(box);
+  }
 }
 
 TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
