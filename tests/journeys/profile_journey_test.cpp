@@ -133,6 +133,7 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
 
   Saved::SetLastCheckedFriendMemberMessageId(newest(MESSAGE_KIND::Friend));
   player.Tap(Target("お気に入り").In("ownRoot")).WaitFor([&]() -> bool { return chosenTabs().back(); });
+  EXPECT_TRUE(greetingUnread()) << "the favourites are none of the three kinds";
   // The favourites show their own foot, and no way to more.
   const auto shows = [&](const char* id) {
     for (const Ref<MessageListCtrl>& list : World::FindComponents<MessageListCtrl>()) {
@@ -157,6 +158,26 @@ TEST_F(ProfileJourney, TheMessageTabsSaveTheNewestMessageSeenAndReadTheGreetingO
   EXPECT_TRUE(shows("moreButton")) << "fewer than a page of them";
   EXPECT_FALSE(shows("favView"));
   EXPECT_FALSE(greetingUnread());
+}
+
+// A kind's way to more shows the list as the server holds it now. A favourite's bin only takes the message off the
+// favourites, and their way to more says when nothing more is kept.
+TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1);
+  server["user_messages"].Insert(
+      {{"user_id", 1}, {"from_user_id", 3}, {"at", server.World().Now()}, {"text", "あとから届いた応援"}});
+  player.DoesNotSee("あとから届いた応援").Tap("moreButton");
+  player.WaitFor([&] { return server.Count("users/user_messages_from_guild_member") == 1; });
+  player.Sees("あとから届いた応援");
+
+  player.Tap("favButtonSprite").WaitFor([&] { return server.Count("users/fav_user_message") == 1; });
+  player.Tap(Target("お気に入り").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 1; }).Wait(0.5f);
+  player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("users/unfav_user_message") == 1; });
+  EXPECT_EQ(server.Count("users/destroy_messages"), 0);
+  player.Wait(0.5f).Tap("favMoreButton").Sees("あいさつ履歴はありません。");
 }
 
 // A top grade's glowing medal stands on the guild's plate, as the other grades' do.
