@@ -1400,6 +1400,8 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   player.WaitFor(
       [] { return !State()->Messages.empty() && State()->Messages.back()->Text.Typed() == "みんながんばろう！"; }, 5);
   player.Wait(1).Sees("みんながんばろう！").Shot("guildbattle/chat");
+  // The player's own line stands in the player's own bubble.
+  player.Sees(Target("みんながんばろう！").In("CommentPlayer"));
   EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("ChatLogBadge")->ActiveSelf())
       << "the open tab shows the newest message at its top";
 }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
 #include <string>
 
 #include "base/format.h"
+#include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
@@ -21,11 +23,13 @@
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
 #include "model/preferences/setting_social.h"
+#include "model/user/user.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/screens.h"
 #include "social/decoration/screens.h"
+#include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
 
@@ -64,11 +68,29 @@ TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   player.Tap(second);
   player.WaitFor([&] { return server.Count("my_guilds/message") == 2; });
   EXPECT_EQ(server.Last("my_guilds/message").Field("stamp_id"), "2");
+  EXPECT_EQ(server.Last("my_guilds/message").Field("offset"), "0");
+  // The stamp sent stands in the talk at once, as the line did.
+  player.WaitFor([] {
+    return std::ranges::any_of(World::FindComponents<ListGuildChatCtrl>(), [](const Ref<ListGuildChatCtrl>& row) {
+      return row->Object()->ActiveInHierarchy() && row->Message()->StampId == 2 &&
+             row->Message()->UserId == User::Me()->Id;
+    });
+  });
   player.Shot("guild/talk_stamp");
   EXPECT_EQ(Setting::Stamp::StampHistoryIds(), std::vector<std::int64_t>{2});
 
   player.Tap("stampButton").Shot("guild/stamp_history");
   EXPECT_TRUE(player.CanTap("00000"));
+}
+
+// A mate's face in the talk opens the mate's profile.
+TEST_F(GuildJourney, AMatesFaceInTheTalkOpensHisProfile) {
+  StartGame().Tap("buttonGuild").Tap("トーク").Sees("レイヴン");
+  player.Tap(Target("userThumb").Beside("レイヴン"));
+  WaitForPage<ProfilePage>().Sees("レイヴン");
+  const server::Row* mate = server["users"].FindBy({{"label", "レイヴン"}});
+  ASSERT_NE(mate, nullptr);
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), std::to_string(mate->Id()));
 }
 
 TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {

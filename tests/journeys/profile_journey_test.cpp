@@ -180,6 +180,25 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Wait(0.5f).Tap("favMoreButton").Sees("あいさつ履歴はありません。");
 }
 
+// A mate greeted from his message's row: the row says so and takes no second greeting, also once the list is drawn
+// again.
+TEST_F(ProfileJourney, AMessagesRowGreetedSaysSoAndKeepsSaying) {
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1).ScrollTo("helloButton");
+  const Ref<SceneObject> hello = player.Find(Target("helloButton"));
+  const std::string row = hello->GetInParent<MessageListItemCtrl>()->Object()->Name();
+  player.Tap(hello).WaitFor([&] { return server.Count("users/hello") == 1; });
+  player.Sees("コメントを送るとさらにガチャPがもらえます").Tap("閉じる");
+  player.Sees(Target(FavActions::GREETED).In(row));
+  EXPECT_FALSE(player.CanTap(Target("helloButton").In(row)));
+  // Back from the favourites, the lists are drawn again from the profile.
+  const int shown = server.Count("users/show");
+  player.Tap(Target("お気に入り").In("ownRoot")).Tap(Target("ギルメン").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/show") == shown + 1; }).Wait(0.5f);
+  player.Sees(Target(FavActions::GREETED).In(row));
+  EXPECT_FALSE(player.CanTap(Target("helloButton").In(row)));
+}
+
 // A top grade's glowing medal stands on the guild's plate, as the other grades' do.
 // A mate's message is kept among the favourites by its star, and once kept its star takes no more taps.
 TEST_F(ProfileJourney, AMessageIsKeptByItsStarOnce) {

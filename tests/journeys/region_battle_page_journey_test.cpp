@@ -14,6 +14,7 @@
 #include "events/region/screens.h"
 #include "guild/screens.h"
 #include "home/presents/screens.h"
+#include "home/screens.h"
 #include "model/preferences/setting_social.h"
 #include "model/region/battle_info.h"
 #include "model/region/data_name.h"
@@ -622,6 +623,28 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   player.Tap("closeButton").Tap("活躍ギルド").Sees("第3試合 22:00").Tap("S");
   player.Tap("ギルド情報");
   WaitForPage<GuildPage>();
+}
+
+// Each of the talk's tabs read, the page entered again marks nothing new, until a mate writes in the guild's talk.
+TEST_F(RegionBattleTalkJourney, TheTalksMarkStaysAwayOnceEveryTabIsReadUntilAMateWrites) {
+  const auto enterAgain = [&] {
+    player.Tap("ホーム");
+    WaitForPage<HomeQuestPage>().Tap("regionBattleInfoButton");
+    WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
+  };
+  Enter();
+  ASSERT_TRUE(Shows("talkUnreadBadgeForTop"));
+  player.Tap("トーク").Sees("古城跡はうちのギルドが攻めます！").Tap("マスター").Sees("今日は古城跡に集中しましょう。");
+  player.Tap("ギルド").Wait(0.5f).Tap("closeButton");
+  enterAgain();
+  EXPECT_FALSE(Shows("talkUnreadBadgeForTop")) << "every tab was read";
+  server["guild_messages"].Insert({{"guild_id", server.Member(3)["guild_id"]},
+                                   {"user_id", 3},
+                                   {"text", "明日も集合！"},
+                                   {"stamp_id", 0},
+                                   {"created_at", server.World().Now() + 1}});
+  enterAgain();
+  EXPECT_TRUE(Shows("talkUnreadBadgeForTop")) << "a mate wrote in the guild's talk";
 }
 
 // A member without a master's position reads the masters' talk but is told that he cannot write in it; the tabs
