@@ -22,6 +22,7 @@
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
+#include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
@@ -459,6 +460,27 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   EXPECT_THAT(rowsUses, testing::Not(testing::Contains("")));
   EXPECT_THAT(rowsCosts, testing::Not(testing::Contains("")));
   player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
+}
+
+// A skill used counts its uses down on its button, and the kind opened again lists each of its skills once.
+TEST_F(GuildBattleLiveJourney, ASkillsButtonCountsItsUsesDownAndTheKindOpenedAgainListsItOnce) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃");
+  const auto uses = [&] { return player.Find(Target("LabelNumUsageCount").Beside("雷光突き"))->Get<Label>()->Text(); };
+  const auto items = [] {
+    int named = 0;
+    for (const Ref<Label>& label :
+         World::FindComponent<GuildBattleSkillSelectPopup>()->Object()->GetAllInChildren<Label>(Inactive::Include)) {
+      named += label->Object()->Name() == "LabelSkillName" && label->PlainText() == "雷光突き";
+    }
+    return named;
+  };
+  ASSERT_EQ(uses(), "3");
+  player.Tap("雷光突き").WaitFor([] { return State()->EnableUIUpdate(); }).Wait(2);
+  EXPECT_EQ(server.Count("guild_battles/action"), 1);
+  player.Tap("攻撃").Wait(1.2f);
+  EXPECT_EQ(uses(), "2");
+  EXPECT_EQ(items(), 1);
 }
 
 // A kind of more skills than a page holds shows them a page at a time, numbered: one page, then the other.
