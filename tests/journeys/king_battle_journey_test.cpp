@@ -200,6 +200,13 @@ TEST_F(KingBattleJourney, TheApHealOpenedOverTheSkillsClosesThem) {
   EXPECT_FALSE(player.CanSee("紅蓮斬"));
 }
 
+// A skill of the deck that kings are not fought with stays off the king's windows.
+TEST_F(KingBattleJourney, ASkillNotForKingsStaysOffTheirWindow) {
+  server.PauseActors();
+  server["skills"].At(103)["available_to_king"] = false;
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬").DoesNotSee("雷光突き");
+}
+
 TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   server.PauseActors();
   server.Me()["ap"] = 3;

@@ -167,18 +167,31 @@ TEST_P(KingSkillStates, ASkillIsRefusedForTheFirstReasonInItsOrder) {
 
 INSTANTIATE_TEST_SUITE_P(StandingAndStunned, KingSkillStates, testing::Values(100, 0));
 
-// The king stands alone in the enemy's front: a skill that needs two enemies is refused, one for any is not.
+// The king stands alone in the enemy's front: a skill that needs two enemies is refused, one for any is not, and
+// one for a fainted player against a standing king goes only while the player is down.
 TEST_F(KingSkillRules, ASkillForTwoEnemiesFindsNoSecondBesideTheKing) {
   using Popup = GuildBattleSkillSelectPopupForEventKing;
   LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "activate_switch_kind", "refactored"},
                        {501, 1, 0, 5, 3, 102, 1},
-                       {502, 1, 0, 5, 3, 0, 1}});
-  LoadTable("user_deck_skills", {{"id", "skill_id", "usable_num"}, {1, 501, 3}, {2, 502, 3}});
+                       {502, 1, 0, 5, 3, 0, 1},
+                       {503, 1, 0, 5, 3, 1001, 1}});
+  LoadTable("user_deck_skills", {{"id", "skill_id", "usable_num"}, {1, 501, 3}, {2, 502, 3}, {3, 503, 3}});
   Fight(1, 0);
   live->ActionPoint = 10;
   ASSERT_EQ(live->AliveEnemyFrontCount, 1);
   EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(1)), Popup::STATE_NOT_PROPERTY_CHECK_PASS);
   EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(2)), Popup::STATE_AVAILABLE);
+  EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(3)), Popup::STATE_NOT_PROPERTY_CHECK_PASS);
+}
+
+TEST_F(KingSkillRules, ASkillForAFaintedPlayerGoesWhileThePlayerIsDown) {
+  using Popup = GuildBattleSkillSelectPopupForEventKing;
+  LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "activate_switch_kind", "refactored"},
+                       {503, 1, 0, 5, 3, 1001, 1}});
+  LoadTable("user_deck_skills", {{"id", "skill_id", "usable_num"}, {1, 503, 3}});
+  Fight(1, 0, 0, 0);
+  live->ActionPoint = 10;
+  EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(1)), Popup::STATE_AVAILABLE);
 }
 
 TEST_F(KingSkillRules, TheBackdropFollowsTheScrollUpToItsLimits) {
