@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <functional>
 #include <map>
 #include <ranges>
 
@@ -12,8 +13,10 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
+#include "model/units/beast_skill.h"
 #include "model/units/card.h"
 #include "model/units/heart.h"
+#include "model/units/skill.h"
 #include "model/user/user.h"
 #include "server/units.h"
 #include "server/value.h"
@@ -30,6 +33,7 @@
 #include "units/grid/screens.h"
 #include "units/growth/screens.h"
 #include "units/sort/screens.h"
+#include "units/sort/sort_option_dto.h"
 #include "units/sort/sort_popup.h"
 
 namespace olvane {
@@ -482,6 +486,63 @@ TEST_F(UnitGridJourney, AFilterKeepsItsLastButtonAndThePicksInSight) {
   player.Shot("units/grid_empty").Tap("sortButton").Tap("リセット").Tap("決定").Tap(Cell(0));
   player.Tap("sortButton").Tap("デッキ編成中のみ").Tap("決定").Wait(1);
   EXPECT_THAT(Listed(), ElementsAre(28));
+}
+
+// Each choice that a sort keeps shows again when its popup opens, so that deciding again keeps it: a popup opened on an
+// option with one choice changed decides that choice, and nothing else, apart from what it decides unchanged.
+TEST_F(UnitGridJourney, EachKeptChoiceOpensAsItWasDecided) {
+  using enum SORT_TYPE;
+  using RARITY = IUnit::RARITY;
+  struct Choice {
+    const char* name;
+    SORT_TYPE type;
+    std::function<void(SortOption&)> change;
+  };
+  const Choice choices[] = {
+      {"orb kinds", SellCard, [](SortOption& o) { o.cardKinds = {Card::KIND::God}; }},
+      {"dragon kinds", SellBeast, [](SortOption& o) { o.beastKinds = {BeastSkill::KIND::Sub}; }},
+      {"boost marks", BoostCardBase, [](SortOption& o) { o.boostMarks = {Card::MARK_KIND::Blue}; }},
+      {"inherited skills", InheritBase, [](SortOption& o) { o.inheritableSkillKinds = {Skill::DISPLAY_KIND::Back}; }},
+      {"skills inherited again", ReInheritBase,
+       [](SortOption& o) { o.reInheritableSkillKinds = {Skill::DISPLAY_KIND::Back}; }},
+      {"burst items", BurstBase, [](SortOption& o) { o.burstItemCardRarities = {RARITY::SR}; }},
+      {"orb rarities", CardDictionary, [](SortOption& o) { o.cardRarities = {RARITY::R}; }},
+      {"dragon rarities", BeastDictionary, [](SortOption& o) { o.beastRarities = {RARITY::R}; }},
+      {"name", CardDictionary, [](SortOption& o) { o.searchWord = "騎士"; }},
+      {"skills in detail", PowerupCardBase, [](SortOption& o) { o.detail.skillKinds = {Skill::DISPLAY_KIND::Back}; }},
+      {"orb rarities in detail", PowerupCardBase, [](SortOption& o) { o.detail.rarities = {RARITY::R}; }},
+      {"dragon rarities in detail", PowerupBeastFeed, [](SortOption& o) { o.detail.rarities = {RARITY::R}; }},
+      {"resonance", DeckBeast, [](SortOption& o) { o.detail.resonanceKinds = {Heart::RESONANCE_KIND::Ground}; }},
+      {"highest cost", PowerupCardBase, [](SortOption& o) { o.detail.maxCost = User::Me()->UserCardsMaxCost(); }},
+      {"box", PowerupCardBase, [](SortOption& o) { o.sortCheckBoxes.Set(CHECK_BOX::Lv1, true); }},
+      {"rule", PowerupCardBase, [](SortOption& o) { o.sortRule = SORT_RULE::Cost; }},
+      {"boost rule", BoostBeastBase, [](SortOption& o) { o.boostSortRule = SORT_RULE::BoostLv; }},
+      {"skill rule", DeckSkill, [](SortOption& o) { o.skillSortRule = SKILL_SORT_RULE::Ap; }},
+      {"book's skill rule", SkillDictionary,
+       [](SortOption& o) { o.dictionarySkillSortRule = DICTIONARY_SKILL_SORT_RULE::Cost; }},
+      {"order", SellCard, [](SortOption& o) { o.sortOrder = SORT_ORDER::Asc; }},
+      {"base tab's order", PowerupBeastBase, [](SortOption& o) { o.sortOrderBaseTab = SORT_ORDER::Asc; }},
+      {"boost tab's order", PowerupBeastBase, [](SortOption& o) { o.sortOrderBoostTab = SORT_ORDER::Asc; }},
+  };
+  SignIn();
+  // What a popup opened on that option decides, in the form that is saved.
+  const auto decide = [&](SORT_TYPE type, const SortOption& last) {
+    std::optional<SortOption> decided;
+    const SortPopup::OnDecide keep = [&](const SortOption& option) { decided = option; };
+    OpenPopup<SortPopup>({.sortType = type, .onClickDecide = keep, .lastOption = last}).Tap("決定");
+    player.WaitFor([&] { return decided.has_value(); });
+    PopupManager::DestroyAllPopup();
+    return *decided;
+  };
+  for (const Choice& choice : choices) {
+    SCOPED_TRACE(choice.name);
+    const SortOption unchanged = decide(choice.type, SortOption::Defaults(choice.type));
+    SortOption changed = unchanged;
+    choice.change(changed);
+    const std::string kept = SortOptionDTO::Write(changed, choice.type);
+    ASSERT_NE(kept, SortOptionDTO::Write(unchanged, choice.type)) << "the choice is the one that the list starts with";
+    EXPECT_EQ(SortOptionDTO::Write(decide(choice.type, changed), choice.type), kept);
+  }
 }
 
 TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
