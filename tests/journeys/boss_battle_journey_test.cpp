@@ -151,6 +151,14 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   const float lastRowBottom =
       std::ranges::min(tiles | std::views::transform([](const auto& tile) { return Placement(*tile).Bounds().min.y; }));
   EXPECT_LT(lastRowBottom - Placement(*player.Find("今回のバトル")).Bounds().max.y, 60) << "a band between them";
+  // And what the battle brought stands lower by half the rows it leaves empty, so that the page under it is not left
+  // bare while it crowds the title.
+  const float above =
+      Placement(*player.Find("hb_result_title")).Bounds().min.y - Placement(*player.Find("獲得報酬")).Bounds().max.y;
+  const float below =
+      Placement(*player.Find("battleSummary")).Bounds().min.y - Placement(*player.Find("hb_tap_next")).Bounds().max.y;
+  EXPECT_LT(below, 2 * above) << "the rewards stand " << above << " under the title and " << below
+                              << " over the prompt";
   const std::int64_t taken = server["user_dragons"].At(dragonRow)["_taken"].Int();
   EXPECT_EQ(player.Find("totalDamageLabel")->Get<Label>()->Text(), Format("{0:N0}", taken));
   EXPECT_EQ(taken, std::min<std::int64_t>(page->TotalDamage(), server["user_dragons"].At(dragonRow)["max_hp"].Int()));

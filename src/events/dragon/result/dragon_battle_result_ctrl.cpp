@@ -131,11 +131,14 @@ void DragonBattleResultCtrl::ShowRewardItems(const RecList<DefeatReward>& reward
   const std::size_t tiles = dropsShown + rewardsShown;
   RowFeed::Fill(this, tiles, tiles, "A dragon battle's result", makeTile, [this] { rewardGrid->Reposition(); });
   rewardGrid->Object()->SetActive(true);
-  // The summary follows the last row of tiles, with no empty band where rows are missing.
+  // The summary follows the last row of tiles, with no empty band where rows are missing; the rewards and the summary
+  // then stand lower by half the room the missing rows leave, so that the page is not empty under them.
   const int rows = std::min(TILE_ROWS_IN_ROOM, static_cast<int>((tiles + TILES_A_ROW - 1) / TILES_A_ROW));
+  const float freed = static_cast<float>(TILE_ROWS_IN_ROOM - rows) * rewardGrid->CellSize().y;
   if (!summaryUnderFullRows) summaryUnderFullRows = battleSummary->LocalPosition().y;
-  battleSummary->SetLocalY(*summaryUnderFullRows +
-                           static_cast<float>(TILE_ROWS_IN_ROOM - rows) * rewardGrid->CellSize().y);
+  if (!rewardsUnderTheTitle) rewardsUnderTheTitle = resultReward->LocalPosition().y;
+  battleSummary->SetLocalY(*summaryUnderFullRows + freed);
+  resultReward->SetLocalY(*rewardsUnderTheTitle - freed / 2);
 }
 
 void DragonBattleResultCtrl::ShowMissions(int missionPoint, Rec<DragonBattleReward> reward,

@@ -75,6 +75,8 @@ class DragonBattleResultCtrl : public Component {
   Wired<SceneObject> battleSummary{this, "battleSummary"};
   // Where the summary stands under a room of full rows.
   std::optional<float> summaryUnderFullRows;
+  // And where the rewards stand when their rows fill the room.
+  std::optional<float> rewardsUnderTheTitle;
   Template dragonBattleResultItemCtrlPrefab;
   Wired<Label> missionPointLabel{this, "missionPointLabel"};
   Wired<DragonBattleMissionListCtrl> pointMissionCtrl{this, "pointMissionCtrl"};
