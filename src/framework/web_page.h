@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "base/geometry.h"
+
 namespace olvane {
 
 // What a page of the web view is opened with: the view's own page and the pages built on it (the draws, the shop, the
@@ -19,6 +21,8 @@ struct WebPage {
   // The pages that the view has shown, oldest first, as the page's entry in the history keeps them: a way back to the
   // page from another (a store, a unit's page) finds the player on the page they left, with its back steps.
   std::vector<std::string> shown;
+  // Beside each of `shown`, how far the player had scrolled it when they left it.
+  std::vector<Vec2> scrolls;
 };
 
 }  // namespace olvane

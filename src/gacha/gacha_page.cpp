@@ -41,6 +41,11 @@ struct DebugSwitches {
 };
 PerRun<DebugSwitches> debugSwitches;
 
+// The pages before the question that the last draw was sent from, for the way back from its result where the
+// presentation has cleared the history: a step back leads to the line-up, as it was left, and never to the question
+// again, one tap from a second draw.
+PerRun<WebPage> wayBackFromResult;
+
 std::optional<std::int64_t> ParseId(const std::string& text) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -104,6 +109,8 @@ Routine GachaWebViewCtrl::checkRecivedMessage(WebMessage message) {
 
 void GachaWebViewCtrl::OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer) {
   ReportTicketUse(gacha);
+  *wayBackFromResult = {.shown = PagesBefore(), .scrolls = ScrollsBefore()};
+  LeaveCurrentPageOutOfTheWayBack();
   const Rec<GachaApi::LotsAnswer> lots = AnswerOf<GachaApi::LotsAnswer>(answer);
   const std::string url = lots->Url;
   if (isSkipped) return SkipGachaEffect(url);
@@ -158,8 +165,13 @@ bool GachaPage::OpensAfterDraw(const Params& param) {
 Routine GachaPage::Init(Params param) {
   // The page on screen is still the one left, until the change that builds this one ends.
   const bool afterDraw = OpensAfterDraw(param);
+  // A presentation has cleared the history: the way back from its result is put before the result.
+  const bool afterPresentation =
+      (PageManager::IsCurrentPage<GachaEffectPage>() || PageManager::IsCurrentPage<DuelGachaPage>()) &&
+      ArgsOf<GachaPage>(param).shown.empty() && !ArgsOf<GachaPage>(param).url.empty();
   co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE());
   if (afterDraw) co_await WaitForView();
+  if (afterPresentation && webViewCtrl) webViewCtrl->PutBefore(wayBackFromResult->shown, wayBackFromResult->scrolls);
 }
 
 Routine GachaPage::AfterInit(Params param) {
@@ -194,6 +206,7 @@ Routine GachaPage::gachaDebug() {
   arguments.Set(GachaWebViewCtrl::KEY_GACHA_ID, std::to_string(gacha->Id));
   const Data answer = co_await GachaApi::lots(arguments);
   if (ApiCommon::HasError(answer)) co_return;
+  *wayBackFromResult = {};
   co_await GachaWebViewCtrl::ShowGachaEffect(this, AnswerOf<GachaApi::LotsAnswer>(answer)->Url, answer, gacha);
 }
 

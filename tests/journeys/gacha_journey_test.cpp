@@ -147,9 +147,9 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
 
   player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Sees(unit->Label).Shot("gacha/single_result");
   EXPECT_EQ(server.Count("gachas/lots"), 1);
-  // Beside the way to draw again, what the draw has left of the gems.
-  player.ScrollTo("もう一度引く")
-      .Sees(fmt::format("いまの所持ジェム：{}", jewels - 5))
+  // What the draw has left of the gems, at the head of the result, and the way to draw again.
+  player.Sees(fmt::format("いまの所持ジェム：{}", jewels - 5))
+      .ScrollTo("もう一度引く")
       .Shot("gacha/single_result_balance");
 }
 
@@ -237,7 +237,9 @@ TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {
   ExpectInViewOnTheLineup("ノーマルガチャ10連");
   EXPECT_TRUE(player.CanSee("ためたガチャPで10回引けます。")) << "the back key leaves the tab it came from";
   EXPECT_EQ(Held(POINTS), points);
-  DrawWith("演出なしで10回引く").Sees("10体の仲間が加わりました");
+  // A ten-draw's result says what is left of the points before its long list of units.
+  DrawWith("演出なしで10回引く").Sees("10体の仲間が加わりました").Sees("いまの所持ガチャP：3,000");
+  player.Shot("gacha/points_result");
   EXPECT_EQ(Held(POINTS), points - 200);
 }
 
@@ -405,8 +407,8 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
 }
 
 // A draw that the page says is not skipped is presented; the presentation keeps no place in the way back, which
-// leads home from the result.
-TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsHome) {
+// leads from the result to the page that the draw was sent from, and then home.
+TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsToItsPageThenHome) {
   OpenLineup();
   server.Next("web/gachas/index").Body("<a href='olvane://gacha?gacha_id=1&skipped=false'>演出つきのリンク</a>");
   player.Tap("ガチャ剣").Tap("演出つきのリンク");
@@ -415,6 +417,33 @@ TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsHo
   PullSword();
   WaitFor(Phase::WAITING_TAP);
   player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Back();
+  player.Sees("ガチャ剣ガチャ");
+  EXPECT_EQ(server.Last("web/gachas/index").Field("tab"), "gachaken");
+  player.Back();
+  WaitForPage<HomeQuestPage>();
+}
+
+// The way back from a draw's result leads to the line-up that it was drawn from, on its tab and scrolled as it was
+// left, whether the draw was presented or not: never to the draw's question again, one tap from a second draw.
+TEST_F(GachaJourney, TheWayBackFromADrawsResultLeadsToItsLineupAsItWasLeft) {
+  OpenLineup();
+  DrawWith(Target("演出なしで1回引く").Nth(4)).Sees("1体の仲間が加わりました").Sees("スタンプガチャの結果");
+  player.Back();
+  ExpectInViewOnTheLineup("スタンプガチャ");
+  EXPECT_FALSE(player.CanSee("ガチャを引く確認"));
+  EXPECT_FALSE(player.CanSee("レアガチャ10連")) << "the way back keeps the scroll";
+
+  player.Tap("ノーマル").Sees("ためたガチャPで10回引けます。");
+  DrawWith("10回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP);
+  player.Tap("スキップ").Sees("10体の仲間が加わりました").Shot("gacha/presented_result");
+  player.Back();
+  ExpectInViewOnTheLineup("ノーマルガチャ10連");
+  EXPECT_TRUE(player.CanSee("ためたガチャPで10回引けます。")) << "the way back keeps the tab";
+  EXPECT_FALSE(player.CanSee("ガチャを引く確認"));
+  EXPECT_EQ(server.Count("gachas/lots"), 2);
+  player.Back();
   WaitForPage<HomeQuestPage>();
 }
 

@@ -54,13 +54,20 @@ void WebViewRetry::OnClickRetry() {
 DEFINE_COMPONENT(WebViewCtrl);
 
 Routine WebViewCtrl::Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag,
-                          std::vector<std::string> shown) {
+                          std::vector<std::string> shown, std::vector<Vec2> scrolls) {
   InitWebView(isHideHeader, isHideFooter);
   if (!shown.empty()) {
     webView->Load(shown.back());
     shown.pop_back();
     urlHistories = std::move(shown);
-    historyScrolls.assign(urlHistories.size(), Vec2(0));
+    if (scrolls.size() == urlHistories.size() + 1) {
+      // A page opened at its anchor stays there.
+      if (scrolls.back() != Vec2(0)) scrollToRestore = scrolls.back();
+      scrolls.pop_back();
+      historyScrolls = std::move(scrolls);
+    } else {
+      historyScrolls.assign(urlHistories.size(), Vec2(0));
+    }
     co_await NextFrame();
     co_return;
   }
@@ -112,9 +119,35 @@ bool WebViewCtrl::GoBackWebView() {
   urlHistories.pop_back();
   historyScrolls.pop_back();
   scrollToRestore = historyScrolls.back();
-  onShown(urlHistories);
+  onShown(urlHistories, historyScrolls);
   ReloadWebView();
   return true;
+}
+
+std::vector<std::string> WebViewCtrl::PagesBefore() const {
+  if (urlHistories.size() < 2) return urlHistories;
+  return {urlHistories.begin(), urlHistories.end() - 1};
+}
+
+std::vector<Vec2> WebViewCtrl::ScrollsBefore() const {
+  if (historyScrolls.size() < 2) return historyScrolls;
+  return {historyScrolls.begin(), historyScrolls.end() - 1};
+}
+
+void WebViewCtrl::PutBefore(const std::vector<std::string>& pages, const std::vector<Vec2>& scrolls) {
+  if (pages.empty()) return;
+  urlHistories.insert(urlHistories.begin(), pages.begin(), pages.end());
+  std::vector<Vec2> before = scrolls;
+  before.resize(pages.size(), Vec2(0));
+  historyScrolls.insert(historyScrolls.begin(), before.begin(), before.end());
+  onShown(urlHistories, historyScrolls);
+}
+
+void WebViewCtrl::LeaveCurrentPageOutOfTheWayBack() {
+  if (urlHistories.size() < 2) return;
+  urlHistories.pop_back();
+  historyScrolls.pop_back();
+  onShown(urlHistories, historyScrolls);
 }
 
 void WebViewCtrl::ReloadWebView() {
@@ -176,7 +209,7 @@ void WebViewCtrl::Remember(const std::string& url) {
     urlHistories.push_back(url);
     historyScrolls.push_back(Vec2(0));
   }
-  onShown(urlHistories);
+  onShown(urlHistories, historyScrolls);
 }
 
 bool WebViewCtrl::TakeHasNavigated() {

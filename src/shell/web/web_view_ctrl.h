@@ -44,9 +44,10 @@ class WebViewCtrl : public Component {
   // Does not wait for the page to load. Given the pages shown before (`Shown`), shows the last of them again, with the
   // others as its back steps.
   Routine Show(std::string urlString, bool isHideHeader, bool isHideFooter, std::string anchorTag,
-               std::vector<std::string> shown = {});
-  // The pages shown, oldest first, each time one is added or replaced.
-  Callback<void(std::vector<std::string>)> onShown{this};
+               std::vector<std::string> shown = {}, std::vector<Vec2> scrolls = {});
+  // The pages shown, oldest first, with how far each was scrolled when it was left, each time one is added, replaced
+  // or left out.
+  Callback<void(std::vector<std::string>, std::vector<Vec2>)> onShown{this};
   void InitWebView(bool isHideHeader, bool isHideFooter);
   EdgeInsets CalcMargin(bool isHideHeader, bool isHideFooter);
 
@@ -56,6 +57,13 @@ class WebViewCtrl : public Component {
   // Until its page has come, or failed to.
   bool IsLoadingPage() const { return webView && webView->IsLoading(); }
   bool GoBackWebView();
+  // The way back without the page on screen, where a page lies before it: what a question led to has been done, and
+  // a step back should not ask it again.
+  std::vector<std::string> PagesBefore() const;
+  std::vector<Vec2> ScrollsBefore() const;
+  void LeaveCurrentPageOutOfTheWayBack();
+  // Puts pages before the history, as the way back from the page that it opened at.
+  void PutBefore(const std::vector<std::string>& pages, const std::vector<Vec2>& scrolls);
   void ReloadWebView();
   void ReloadIfNeeded();
   bool WebDialogOpened() const;

@@ -23,9 +23,10 @@ Routine WebViewPage::Open(Params param, WebPage page) {
   co_await BasePage::Init(param);
   ReadParameters(page);
   webViewCtrl = _TemplateWebView.Instantiate<WebViewCtrl>(Root());
-  webViewCtrl->onShown = Bind(this, [this, page](std::vector<std::string> shown) {
+  webViewCtrl->onShown = Bind(this, [this, page](std::vector<std::string> shown, std::vector<Vec2> scrolls) {
     WebPage kept = page;
     kept.shown = std::move(shown);
+    kept.scrolls = std::move(scrolls);
     KeepShown(std::move(kept));
   });
   co_await Show();
@@ -52,10 +53,12 @@ void WebViewPage::ReadParameters(const WebPage& page) {
   isHideFooter = page.hideFooter;
   beforeBGM = page.bgm;
   shown = page.shown;
+  scrolls = page.scrolls;
 }
 
 Routine WebViewPage::Show() {
-  co_await webViewCtrl->Show(webViewUrl, isHideHeader, isHideFooter, webViewUrlAnchor, std::exchange(shown, {}));
+  co_await webViewCtrl->Show(webViewUrl, isHideHeader, isHideFooter, webViewUrlAnchor, std::exchange(shown, {}),
+                             std::exchange(scrolls, {}));
 }
 
 bool WebViewPage::IsOneOf(std::initializer_list<std::string> urls) const {

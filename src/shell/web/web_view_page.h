@@ -47,6 +47,7 @@ class WebViewPage : public BasePage {
   bool isHideFooter = false;
   // Where the player had got to in the view when they last left the page, if they did.
   std::vector<std::string> shown;
+  std::vector<Vec2> scrolls;
 
  private:
   void ReadParameters(const WebPage& page);
