@@ -335,6 +335,18 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   player.Tap("争奪P").Wait(0.5f).Shot("region/contest_bars");
   player.Tap("トップへ").Wait(0.6f);
   EXPECT_TRUE(Shows("topRoot"));
+
+  // Another region that the guild may attack is offered in the chosen one's place, and takes it.
+  player.Tap("エリア詳細").Wait(1);
+  std::int64_t other = 0;
+  for (std::int64_t r = 1; r <= static_cast<std::int64_t>(bases.size()) && other == 0; ++r) {
+    if (r != region && MarkedAttackable(r)) other = r;
+  }
+  ASSERT_NE(other, 0);
+  player.Tap(RegionButton(other)).Sees("このエリアに変更しますか？").Tap("決定");
+  player.Sees("攻撃するエリアを決定しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("guild_region_battle/decide_attack").Field("region_id"), std::to_string(other));
+  EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), other);
 }
 
 }  // namespace
