@@ -211,6 +211,13 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Hurry().Sees("result_skill_up").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
   Summarise().Sees("限界突破結果").Sees("(+3)").Sees("上限Lv.").Shot("growth_result/summary_limit_break");
+  // Past the fifth step the stars come in their rainbow row, one lit for each step past the fifth.
+  const Ref<SceneObject> rainbow = player.Find("limitBrakeRainbow");
+  const auto lit = std::ranges::count_if(rainbow->GetAllInChildren<Sprite>(),
+                                         [](const Ref<Sprite>& star) { return star->SpriteName() == "star_on10"; });
+  EXPECT_EQ(lit, 2);
+  // A full gauge towards the next level reads as a whole.
+  EXPECT_EQ(player.Find("lvPercentLabel")->Get<Label>()->Text(), "100%");
 }
 
 TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
