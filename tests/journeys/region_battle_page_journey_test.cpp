@@ -476,15 +476,16 @@ TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTie
 // A region's detail ranks its unions by contest points, equal points sharing a place and the next place skipped, and
 // says why the region cannot be chosen: where the guild may not attack, and while the battles are fought and counted.
 TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBeMade) {
-  const auto openDetail = [&](bool attackable) {
+  // The player's union, the first, holds the region unless another is named; the third has a single point.
+  const auto openDetail = [&](bool attackable, std::int64_t owner = 1) {
     const auto status = GuildRegionBattleRegionStatus::Make([](GuildRegionBattleRegionStatus& made) {
       made.GuildRegionBattleRegionId = 11;
-      made.UnionContestP = Data::Map({{"1", 300}, {"2", 100}, {"3", 300}});
+      made.UnionContestP = Data::Map({{"1", 300}, {"2", 1}, {"3", 300}});
     });
     const Ref<SceneObject> popup =
         PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.region = GuildRegionBattleRegion::Find(11),
                                                                        .status = status,
-                                                                       .owningId = 1,
+                                                                       .owningId = owner,
                                                                        .isAttackable = attackable,
                                                                        .hasAuthority = true});
     player.Wait(0.5f);
@@ -501,6 +502,11 @@ TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   visit(detail);
   EXPECT_EQ(ranks,
             (std::vector<std::string>{"RegionBattle_Ranking1", "RegionBattle_Ranking1", "RegionBattle_Ranking3"}));
+  // The event's rate for the points of a region taken from another union is offered only where another holds it.
+  EXPECT_FALSE(Shows("areaPointMagnificationBalloon"));
+  player.Tap("closeButton");
+  openDetail(false, 2);
+  EXPECT_TRUE(Shows("areaPointMagnificationBalloon"));
   player.Tap("closeButton");
 
   // In a battle no region is chosen, whatever the guild may attack.
