@@ -200,6 +200,18 @@ TEST_F(KingBattleJourney, TheApHealOpenedOverTheSkillsClosesThem) {
   EXPECT_FALSE(player.CanSee("紅蓮斬"));
 }
 
+// On a single HP the player still stands: the panel tells of no faint.
+TEST_F(KingBattleJourney, APlayerOnOneHpIsToldOfNoFaint) {
+  server.PauseActors();
+  EnterBattle();
+  const server::Id me = server.Member(server.Me().Id()).Id();
+  for (server::Row& seat : server["guild_battle_members"].Where({{"guild_user_id", me}})) seat["hp"] = 1;
+  player.Restart();
+  EnterBattle().Wait(1);
+  ASSERT_EQ(State()->HitPoint, 1);
+  player.DoesNotSee("StunBalloon");
+}
+
 // A skill of the deck that kings are not fought with stays off the king's windows.
 TEST_F(KingBattleJourney, ASkillNotForKingsStaysOffTheirWindow) {
   server.PauseActors();
