@@ -17,6 +17,8 @@
 
 #include "base/per_run.h"
 #include "base/text.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "framework/ks_strings.h"
 #include "framework/prefs_keys.h"
@@ -161,11 +163,19 @@ class ChoosingPlayer : public JourneyTest {
   explicit ChoosingPlayer(const std::string& scenario) : JourneyTest(scenario) {}
 
   // What is chosen, the key of the preferences under which the device keeps it (or, for a value of the save file, the
-  // key after "save.db "), and the taps that choose it.
+  // key after "save.db "), and the taps that choose it; and the other keys that the same taps choose, as the filters
+  // of one popup, decided together, or the sorts of the pickers of one page.
   struct Choice {
     const char* what;
     std::string_view key;
     std::function<void(Player&)> taps;
+    std::vector<std::string_view> alsoKeys = {};
+
+    std::vector<std::string_view> Keys() const {
+      std::vector<std::string_view> keys{key};
+      keys.insert(keys.end(), alsoKeys.begin(), alsoKeys.end());
+      return keys;
+    }
   };
 
   // What each choice wrote, by key, or a failure that names the choice whose taps changed nothing under its key. The
@@ -175,9 +185,9 @@ class ChoosingPlayer : public JourneyTest {
     SkipMiniTutorials();
     StartGame();
     DeviceValues chosen;
-    for (const auto& [what, kept, taps] : choices) {
+    for (const Choice& choice : choices) {
       const DeviceValues before = KeptOnTheDevice();
-      taps(player);
+      choice.taps(player);
       player.Wait(0.5f);
       const DeviceValues after = KeptOnTheDevice();
       for (const auto& [key, value] : after) {
@@ -185,15 +195,17 @@ class ChoosingPlayer : public JourneyTest {
         const auto was = before.find(key);
         if (was == before.end() || was->second != value) chosen[key] = value;
       }
-      const std::string key = DeviceKey(kept);
-      EXPECT_TRUE(IsChosenOnAScreen(key))
-          << what << " is chosen under " << key << ", which CHOSEN_ON_SCREENS does not name";
-      const auto was = before.find(key), now = after.find(key);
-      EXPECT_TRUE(now != after.end() && (was == before.end() || was->second != now->second))
-          << "the device does not keep " << what << ", chosen on its screen, under " << kept
-          << ": it lasts only while the game runs";
-      // Of the save file, which the game's own records share, only the value chosen.
-      if (key.starts_with("save.db ") && now != after.end()) chosen[key] = now->second;
+      for (const std::string_view kept : choice.Keys()) {
+        const std::string key = DeviceKey(kept);
+        EXPECT_TRUE(IsChosenOnAScreen(key))
+            << choice.what << " is chosen under " << key << ", which CHOSEN_ON_SCREENS does not name";
+        const auto was = before.find(key), now = after.find(key);
+        EXPECT_TRUE(now != after.end() && (was == before.end() || was->second != now->second))
+            << "the device does not keep " << choice.what << ", chosen on its screen, under " << kept
+            << ": it lasts only while the game runs";
+        // Of the save file, which the game's own records share, only the value chosen.
+        if (key.starts_with("save.db ") && now != after.end()) chosen[key] = now->second;
+      }
       GoHome();
     }
     return chosen;
@@ -489,6 +501,10 @@ class KilledJourney : public testing::Test {
       if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
       return player;
     };
+    // A picker ordered by rarity.
+    const auto sortByRarity = [](Player& player) -> Player& {
+      return player.Tap("sortButton").Tap("レア度").Tap("決定").Sees("sort_rare");
+    };
     // A cost in a picker of numbers, which the header's numbers may read too.
     const auto cost = [](Player& player, const char* button, int chosen) -> Player& {
       return player.Tap(button).Tap(Target(std::to_string(chosen)).In(ScreenOf<PickerPopup>::PATH));
@@ -624,6 +640,112 @@ class KilledJourney : public testing::Test {
          }},
         {"the friends' followers left out", "IsIgnoreFollower",
          [&](Player& player) { friendsSort(player, true).Tap("checkbox").Tap("決定"); }},
+        // The chips and boxes of the automatic orb feeds that no choice above takes, and first the two taken there
+        // again, as the last skill and the last rarity allowed cannot be taken away.
+        {"the automatic orb feeds' other filters",
+         "PowerupFeedAuto.SkillFront",
+         [&](Player& player) {
+           feeds(player, "オーブ強化", "オーブ選択");
+           for (const char* chip : {"SkillReactive", "SkillFront", "SkillBack", "RareUR", "RareN", "RareR", "RareSR",
+                                    "RareLG", "CheckEvoled", "CheckNoSkill"}) {
+             player.Tap(chip);
+           }
+           cost(player, "costMinButton", User::Me()->UserCardsMinCost()).Tap("決定");
+         },
+         {"PowerupFeedAuto.SkillBack", "PowerupFeedAuto.RareN", "PowerupFeedAuto.RareR", "PowerupFeedAuto.RareSR",
+          "PowerupFeedAuto.RareLG", "PowerupFeedAuto.CheckEvoled", "PowerupFeedAuto.CheckNoSkill",
+          "PowerupFeedAuto.CostMin"}},
+        // Each picker of the growth tabs, ordered by rarity: its base's, and where a base is picked, its feeds'.
+        {"the growth pickers' sorts",
+         "save.db sort_PowerupCardBase",
+         [&](Player& player) {
+           const auto sortThere = [&](const char* tab, bool feeds) {
+             if (tab) player.Tap(tab).Wait(0.5f);
+             player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "オーブ選択");
+             sortByRarity(player).Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+             OnPage(player, ScreenOf<PowerupPage>::PATH);
+             if (!feeds) return;
+             if (!player.CanTap("footerChangeButtonSprite")) {
+               player.Tap("オーブ選択").Tap("00000_Unit").Tap("longDecideBtn");
+               OnPage(player, ScreenOf<PowerupPage>::PATH);
+             }
+             player.Tap("オーブ選択");
+             sortByRarity(player).Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+             OnPage(player, ScreenOf<PowerupPage>::PATH);
+           };
+           player.Tap("ユニット").Tap("オーブ強化").Wait(1);
+           sortThere(nullptr, false);
+           sortThere("進化・突破", false);
+           sortThere("tabLimitBreak", false);
+           sortThere("覚醒", false);
+           sortThere("スキル継承", true);
+           sortThere("tabReInherit", true);
+         },
+         {"save.db sort_EvolBase", "save.db sort_LimitBreakBase", "save.db sort_BurstBase", "save.db sort_InheritBase",
+          "save.db sort_InheritFeed", "save.db sort_ReInheritBase", "save.db sort_ReInheritFeed"}},
+        {"the dragon growth pickers' sorts",
+         "save.db sort_PowerupBeastBase",
+         [&](Player& player) {
+           const auto base = [&]() -> Player& {
+             return player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "ドラゴン選択");
+           };
+           player.Tap("ユニット").Tap("ドラゴン育成").Wait(1);
+           sortByRarity(base()).Tap("キャンセル");
+           OnPage(player, ScreenOf<PowerupPage>::PATH).Tap("tabBeastLimitBreak").Wait(0.5f);
+           sortByRarity(base()).Tap("キャンセル");
+           OnPage(player, ScreenOf<PowerupPage>::PATH)
+               .Tap("tabBeastPowerup")
+               .Wait(0.5f)
+               .Tap("リセット")
+               .Tap("emptyBeast");
+           sortByRarity(player).Tap("キャンセル");
+         },
+         {"save.db sort_LimitBreakBeastBase", "save.db sort_PowerupBeastFeed"}},
+        {"the automatic power-up's orb picker's sort", "save.db sort_AutoPowerupCardBase",
+         [&](Player& player) {
+           player.Tap("ガチャ").ScrollTo("N・Rオーブの自動強化・売却の設定").Tap("N・Rオーブの自動強化・売却の設定");
+           sortByRarity(OnPage(player, ScreenOf<AutoPowerupPage>::PATH).Tap("オーブ選択")).Tap("キャンセル");
+         }},
+        {"the deck pickers' sorts",
+         "save.db sort_DeckCard",
+         [&](Player& player) {
+           const auto picker = [&](const char* path) -> Player& { return sortByRarity(OnPage(player, path)); };
+           const auto deck = [&]() -> Player& { return OnPage(player, ScreenOf<DeckPage>::PATH); };
+           player.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("オーブを追加");
+           picker(ScreenOf<GridDeckCardPage>::PATH).Tap("キャンセル");
+           deck().Tap("ブースト").Tap("ブーストを追加");
+           picker(ScreenOf<GridDeckBoostCardPage>::PATH).Tap("00000_Unit").Tap("longDecideBtn");
+           picker(ScreenOf<GridDeckBoostBeastPage>::PATH).Tap("キャンセル");
+           deck().Tap(Target("ユニット").In("viewTabs")).Tap("ドラゴン").Tap("変更");
+           picker(ScreenOf<GridDeckBeastPage>::PATH).Tap("キャンセル");
+           deck().Tap("サブドラゴン").Tap("サブドラゴンを追加");
+           picker(ScreenOf<GridDeckBeastPage>::PATH).Tap("キャンセル");
+         },
+         {"save.db sort_BoostCardBase", "save.db sort_BoostBeastBase", "save.db sort_DeckBeast",
+          "save.db sort_DeckSubBeast"}},
+        {"the sales' sorts",
+         "save.db sort_SellCard",
+         [&](Player& player) {
+           sortByRarity(player.Tap("ユニット").Tap("オーブ売却")).Tap("戻る");
+           sortByRarity(player.Tap("ドラゴン売却")).Tap("戻る");
+         },
+         {"save.db sort_SellBeast"}},
+        {"the books' filters and order",
+         "save.db sort_CardDictionary",
+         [&](Player& player) {
+           player.Tap("ユニット").Tap("growth_book_orb").Tap("絞り込み").Tap("神").Tap("決定").Wait(0.5f).Back();
+           player.Tap("growth_book_dragon").Tap("絞り込み").Tap("SR").Tap("決定").Wait(0.5f).Back();
+           player.Tap("growth_book_skill").Tap("SortButton").Tap("消費AP").Tap("決定");
+         },
+         {"save.db sort_BeastDictionary", "save.db sort_SkillDictionary"}},
+        {"the deck's orders of skills",
+         "save.db sort_DeckSkill",
+         [&](Player& player) {
+           player.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル");
+           player.Tap("skillSortButton").Tap("消費AP").Tap("決定").Wait(0.5f).Tap("スキルを追加");
+           player.Tap("sortButtonLabel").Tap("消費AP").Tap("決定");
+         },
+         {"save.db sort_DeckSkillEdit"}},
     };
     // The raid's, in its battle against the player's own boss: the powder that its attack uses, which its popup
     // offers once the RP run short, and each call for help, tapped on and off again.
@@ -655,7 +777,9 @@ class KilledJourney : public testing::Test {
     // Each value that the list names as chosen on a screen is chosen here, the raid's in the raid's world.
     for (const std::string_view listed : CHOSEN_ON_SCREENS) {
       if (listed.starts_with("preferences.db RaidEvent.") && scenario != "raid") continue;
-      const auto isIt = [&](const ChoosingPlayer::Choice& choice) { return DeviceKey(choice.key) == listed; };
+      const auto isIt = [&](const ChoosingPlayer::Choice& choice) {
+        return std::ranges::any_of(choice.Keys(), [&](std::string_view key) { return DeviceKey(key) == listed; });
+      };
       EXPECT_TRUE(std::ranges::any_of(choices, isIt) || std::ranges::any_of(raidChoices, isIt))
           << listed << " is named as chosen on a screen, and no choice of the kills chooses it";
     }
