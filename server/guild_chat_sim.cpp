@@ -1,5 +1,6 @@
 // Guild mates who talk by themselves: now and then one of them writes a line or posts a stamp in their guild's chat,
-// which the next fetch of the chat shows and the guild's channel pushes to a live screen.
+// which the next fetch of the chat shows and the guild's channel pushes to a live screen, and the guild's talk letter
+// tells of it.
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,7 @@ constexpr std::array<std::string_view, 12> kLines{
     "そろそろ寝ます、おやすみなさい",
 };
 constexpr int kStampOdds = 4;  // one post in so many is a stamp
+constexpr int kTalkLetter = 1;
 
 bool IsSignedIn(World& world, const Row& member) {
   const Row* user = world["users"].Find(member["user_id"]);
@@ -73,6 +75,14 @@ ACTOR("guild chat", 45) {
   }
   const Row& posted = world["guild_messages"].Insert(message);
   Acted(world, (*member)["user_id"]);
+  // The guild's talk letter turns unread for the members who have read the talk before it.
+  world["guild_letters"]
+      .FindOrInsert({{"guild_id", guildId}, {"kind", kTalkLetter}})
+      .Set({{"deliver_user_id", (*member)["user_id"]},
+            {"lettered_at", at},
+            {"page_name", "guild_talk"},
+            {"link_url", ""},
+            {"label", "ギルドトークに新しい書き込みがあります。"}});
   const std::string secret = (*guild)["secret"].Text();
   if (!secret.empty()) {
     world.Publish(secret, {{"messages", List{posted.With({{"user", DescribeSender(world, posted["user_id"])}})}}});

@@ -4,14 +4,24 @@
 #include <cmath>
 
 #include "engine/widgets/label.h"
+#include "framework/date_time_util.h"
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_sheet.h"
+#include "home/popups/news_popup.h"
 #include "home/presents/accepted_present_ctrl.h"
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_page.h"
 #include "home/slimes/info_item_slime_ctrl.h"
+#include "model/preferences/prefs_x.h"
+#include "model/preferences/save_store.h"
+#include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
+#include "model/raid/user_raid_boss_battle.h"
+#include "model/social/letter.h"
+#include "model/user/user.h"
+#include "server/guild_world.h"
 #include "server/home_slimes.h"
+#include "server/raid.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -95,6 +105,76 @@ std::optional<std::int64_t> WaitingOnTheTab(const Seen& seen) {
     case 2: return WaitingRewardsOfTheSeason(seen);
     default: return std::nullopt;
   }
+}
+
+// A time that the device keeps, in ticks of its own zone, as the Unix time that the world writes; none where it keeps
+// none.
+std::optional<std::int64_t> DeviceTime(std::int64_t ticks) {
+  if (ticks <= 0) return std::nullopt;
+  return DateTimeUtil::UnixTime(DateTime(ticks));
+}
+
+// A letter is unread while the device's read mark of it, if any, is older than the letter.
+bool IsUnreadOnTheDevice(const char* kind, const server::Row& letter) {
+  const std::string key = std::string(kind) + std::to_string(letter.Id());
+  const std::optional<std::int64_t> readAt = DeviceTime(SaveStore::LoadOrDefault<std::int64_t>(key, 0, 0));
+  return !readAt || *readAt < letter["lettered_at"].Int();
+}
+
+// The notices that the home's news button counts: the player's letters that stand unread, those that stand for what
+// waits (presents, cost points to allot, guilds' invitations) while it waits and the others until the device has read
+// them; the guild's letters of others, but for its talk, and its join requests only to a master while they wait; the
+// server's news while its newest is later than the device last opened it; and the result of a raid boss that the
+// player summoned and someone else felled, until the player has seen it. No button shows while the tutorial runs.
+std::optional<std::int64_t> UnreadNotices(const Seen& seen) {
+  const server::Row& me = seen.Me();
+  if (me["tutorial_finished_at"].IsNull()) return std::nullopt;
+  enum { PRESENT = 1, COST_POINTS, HELLO, NEWS, INVITATION };
+  enum { TALK = 1, JOIN_REQUEST };
+  std::int64_t count = 0;
+  bool hasNews = false;
+  for (const server::Row& letter : seen.world["user_letters"].Where({{"user_id", seen.me}})) {
+    switch (letter["kind"].Int()) {
+      case PRESENT: count += Waiting(seen) > 0 ? 1 : 0; break;
+      case COST_POINTS: count += me["up_cost"].Int() > 0 ? 1 : 0; break;
+      case INVITATION:
+        count += seen.world["guild_user_scouts"].Count({{"scouted_user_id", seen.me}}) > 0 ? 1 : 0;
+        break;
+      case HELLO: break;
+      case NEWS: hasNews = true; break;
+      default: count += IsUnreadOnTheDevice("UserLetter", letter) ? 1 : 0;
+    }
+  }
+  // Of the news, the game learns from the home's first answer, and keeps that it has.
+  if (hasNews && PrefsX::GetLong(Letter::KEY_NEWS_LETTER_LASETEST_UPDATE_AT, -1) > 0) {
+    std::optional<std::int64_t> newest;
+    for (const server::Row& news : seen.world["informations"].All()) {
+      newest = std::max(newest.value_or(news["publish_from"].Int()), news["publish_from"].Int());
+    }
+    const std::optional<std::int64_t> readAt = DeviceTime(PrefsX::GetLong(Letter::KEY_NEWS_LETTER_LAST_READ_AT, -1));
+    if (newest && (!readAt || *readAt < *newest)) ++count;
+  }
+  if (const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}})) {
+    for (const server::Row& letter : seen.world["guild_letters"].Where({{"guild_id", (*member)["guild_id"]}})) {
+      if (letter["kind"].Int() == TALK || letter["deliver_user_id"] == seen.me) continue;
+      if (letter["kind"].Int() != JOIN_REQUEST) {
+        count += IsUnreadOnTheDevice("GuildLetter", letter) ? 1 : 0;
+      } else if (server::HasMasterRole(seen.world, *member)) {
+        count += seen.world["guild_user_requests"].Count({{"guild_id", (*member)["guild_id"]}}) > 0 ? 1 : 0;
+      }
+    }
+  }
+  if (server::RunningRaidEvent(seen.world)) {
+    const std::int64_t seenUpTo = Setting::RaidEvent::ShowResultUserRaidBossBattleId();
+    const bool unseen = !seen.world["user_raid_boss_battles"]
+                             .Where({{"user_id", seen.me}, {"defeated", true}})
+                             .Filter([&](const server::Row& battle) {
+                               return battle["last_combo_user_id"] != seen.me && battle.Id() > seenUpTo;
+                             })
+                             .empty();
+    count += unseen ? 1 : 0;
+  }
+  return count;
 }
 
 // A holding that the home counts with the field's gains still to be sent, less the rewards that it keeps back until
@@ -205,6 +285,12 @@ WORLD_FIGURES {
        .lagsBy = HEADER_LAG,
        .hidesAtZero = "missionCountBadge"},
       {.label = "NumLabel", .within = "/badges/NumLabel", .reads = &WaitingOnTheTab, .hidesAtZero = "badges"},
+      // The home's count of unread notices, which it reads once a second; its button goes with it at 0.
+      {.label = "NumLabel",
+       .within = "newsBadge",
+       .reads = &UnreadNotices,
+       .lagsBy = HEADER_LAG,
+       .hidesAtZero = "newsButton"},
       {"medalLabel", "HomeMenuPopup", [](const Seen& seen) { return Held(seen, server::item::kMedal); }},
       // A present of the box, and one just received, gives what the server keeps of it.
       {"PresentNum", "",
@@ -251,9 +337,18 @@ WORLD_FIGURES {
   };
 }
 
-// A present's row, whose receipt names the present; a slime's, whose power-up names the slime.
+// A present's row, whose receipt names the present; a slime's, whose power-up names the slime; the news of a felled
+// boss, whose result names the battle of the boss that the player summoned.
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<NewsListItemCtrl> row = touched.GetInParent<NewsListItemCtrl>();
+             const Ref<Label> label = row ? row->Object()->GetInChildren<Label>() : nullptr;
+             if (!label || label->PlainText() != NewsPopup::FELLED_BOSS) return std::nullopt;
+             const Rec<UserRaidBossBattle> battle = User::Me()->UserRaidBossBattle();
+             return battle ? std::optional(battle->Id) : std::nullopt;
+           },
+           "raid_battle_id"},
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<PresentItemCtrl> row = touched.GetInParent<PresentItemCtrl>();
              return row && row->Shown() ? std::optional(row->Shown()->Id) : std::nullopt;
            },

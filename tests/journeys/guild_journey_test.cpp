@@ -611,6 +611,24 @@ TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   player.Sees("[00000000]ただ[-]いま").Shot("guild/home_talk_markup_line");
 }
 
+TEST_F(GuildJourney, TheHomeTalkCountsOnItsButtonWhatCameWhileTheMessagesWereUp) {
+  server.PauseActors();
+  StartGame().Tap("homeTalkButton").Sees("トウマ").Tap("メッセージ").Sees("一括あいさつ");
+  EXPECT_FALSE(player.CanSee("talkBadge")) << "the talk was read as it opened";
+  // A mate writes while the messages are up, a moment after the talk was read: the next answer brings the talk's
+  // letter, and the next switch of tabs fetches the talk behind them.
+  player.Wait(2);
+  server.StepActors();
+  player.Tap("フォロー").Wait(1).Tap("ギルメン").Wait(1);
+  ASSERT_TRUE(player.CanSee("talkBadge"));
+  EXPECT_EQ(player.Find("talkBadgeLabel")->Get<Label>()->PlainText(), "1");
+  player.Shot("guild/home_talk_new_line");
+  player.Tap("ギルドトーク").Wait(1);
+  EXPECT_FALSE(player.CanSee("talkBadge")) << "the talk in view is read";
+  player.Tap("メッセージ").Wait(1);
+  EXPECT_FALSE(player.CanSee("talkBadge")) << "what was read stays read";
+}
+
 }  // namespace
 }  // namespace olvane
 

@@ -859,6 +859,47 @@ TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20);
 }
 
+TEST_F(RaidEventJourney, ASummonedBossThatOthersFelledIsNewsUntilItsResultIsSeen) {
+  server.PauseActors();
+  const server::Time now = server.World().Now();
+  const server::Id felled = server["user_raid_boss_battles"]
+                                .Insert({{"user_id", 1},
+                                         {"raid_boss_id", 2},
+                                         {"hp", 0},
+                                         {"max_hp", 7200},
+                                         {"level", 5},
+                                         {"combo", 3},
+                                         {"last_combo_user_id", 2},
+                                         {"rescue_type", 11},
+                                         {"defeated", true},
+                                         {"attend_count", 2},
+                                         {"_secret", "raidbattlefelled"},
+                                         {"_created_at", now - 1800},
+                                         {"_defeated_at", now - 300}})
+                                .Id();
+  for (const server::Id fighter : {1, 2}) {
+    server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", felled},
+                                          {"user_id", fighter},
+                                          {"use_rp", 20},
+                                          {"point", 200},
+                                          {"rescue_point", 0},
+                                          {"given_damage", 3600},
+                                          {"max_damage", 1800},
+                                          {"combo_count", 1},
+                                          {"default_attack_count", 0},
+                                          {"created_at", now - 1200}});
+  }
+  EnterWith({});
+  player.Tap("newsButton").Sees("召喚した英霊が討伐されました").Shot("raid/news_of_a_felled_boss");
+  player.Tap("召喚した英霊が討伐されました");
+  player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
+  player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/news_felled_result");
+  EXPECT_EQ(Setting::RaidEvent::ShowResultUserRaidBossBattleId(), felled);
+  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).TapAt({360, 200});
+  player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(2);
+  player.Tap("newsButton").Wait(0.5f).DoesNotSee("召喚した英霊が討伐されました");
+}
+
 // A push that brings no attack may have left the server before the one shown: its list of those who fought takes no
 // one away from the ranking and lowers no one's damage.
 TEST_F(RaidEventJourney, AnOlderListOfFightersTakesNoOneAwayAndLowersNoDamage) {

@@ -35,7 +35,7 @@ DEFINE_COMPONENT(NewsPopup, FIELDS(itemTemplate), ACTIONS(EndFadeOut));
 Routine NewsPopup::Fill() {
   co_await NextFrame();
   if (NewsButtonCtrl::HasUnseenRaidResult()) {
-    AddItem()->InitCustom("召喚した英霊が討伐されました", Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
+    AddItem()->InitCustom(FELLED_BOSS, Bind(this, &NewsPopup::OnClickGoRaidBattleResult));
   }
   const auto letters = User::MyLetters();
   RowFeed::Fill(

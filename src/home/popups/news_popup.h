@@ -33,6 +33,9 @@ class NewsPopup : public MakeoverPopup {
   COMPONENT(NewsPopup, MakeoverPopup);
 
  public:
+  // The entry of the boss that the player summoned and someone else felled.
+  static constexpr auto FELLED_BOSS = "召喚した英霊が討伐されました";
+
   void Init(Params param) override { Fill(); }
   void OnClickClose() override { FadeOut(); }
 

@@ -110,7 +110,9 @@ void HomeTalkPopup::checkButtonBadgeUI() {
   const Rec<ILetter> hello = UserLetter::First(&UserLetter::IsHello);
   const bool talkNews = talk && Letter::IsUnRead(talk);
   const bool helloNews = hello && Letter::IsUnRead(hello);
-  talkBadge->SetActive(talkNews);
+  // The talk's button counts what the talk holds unread, and only the talk can tell how much is new: talk that came
+  // while another view is up is fetched again, and its count then shows on the button.
+  if (talkNews && !talkUI->ActiveSelf()) FetchTalk();
   messageBadge->SetActive(helloNews);
   if (const Ref<CommonFooterCtrl> footer = CommonFooterCtrl::INSTANCE()) {
     footer->ShowHomeMenuBadgeFromPopup(talkNews || helloNews);
@@ -122,20 +124,26 @@ void HomeTalkPopup::updateTalkMessageUI() {
   GuildLetter::ReadTalk();
   guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(talkListUI)
       ->Init(guildMessages, talkBadgeLabel, talkBadge, guildStampIds);
-  // The talk fills as it comes into view, so what it counted unread is being read: its button shows no count.
-  talkBadge->SetActive(false);
+  // A talk that fills in view is being read: its button shows no count. One that fills behind the messages counts on
+  // its button what it holds unread.
+  if (talkUI->ActiveSelf()) talkBadge->SetActive(false);
 }
 
-void HomeTalkPopup::OnClickTalk() {
-  if (messageUI->ActiveSelf()) messageBadgeUI();
-  MyGuildsApi::GuildMessages(0, TalkCount(), Bind(this, [this](const Data& answer) {
+void HomeTalkPopup::FetchTalk(bool toTalk) {
+  MyGuildsApi::GuildMessages(0, TalkCount(), Bind(this, [this, toTalk](const Data& answer) {
                                const Rec<MyGuildsApi::GuildMessagesAnswer> read =
                                    AnswerOf<MyGuildsApi::GuildMessagesAnswer>(answer);
                                guildMessages = read->Messages;
                                guildStampIds = read->GuildStampIds;
+                               // The talk comes into view before it fills, so that what it shows is read.
+                               if (toTalk) changeUI(true);
                                updateTalkMessageUI();
-                               changeUI(true);
                              }));
+}
+
+void HomeTalkPopup::OnClickTalk() {
+  if (messageUI->ActiveSelf()) messageBadgeUI();
+  FetchTalk(true);
 }
 
 void HomeTalkPopup::OnClickMessages() {

@@ -57,6 +57,8 @@ class HomeTalkPopup : public BasePopup {
   void checkButtonBadgeUI();
   void updateTalkMessageUI();
   void OnClickTalk();
+  // Fetches the talk and fills it, in view when `toTalk` holds, else behind the messages.
+  void FetchTalk(bool toTalk = false);
   void OnClickMessages();
   void OnClickGuildMemberMessages() { OnReceivedTab(ButtonName::GUILD); }
   void OnClickFriendMemberMessages() { OnReceivedTab(ButtonName::FRIEND); }
