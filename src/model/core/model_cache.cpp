@@ -9,6 +9,8 @@
 #include "framework/sampling.h"
 #include "framework/times.h"
 #include "model/core/model_loader.h"
+#include "model/core/record_table.h"
+#include "model/core/record_type.h"
 #include "net/local_setting.h"
 #include "platform/crypto.h"
 #include "platform/save_file.h"
@@ -100,6 +102,13 @@ ModelLoader::Versions ModelLoader::LoadFromCache() {
     // never send it again.
     if (table.HasValue() && !table.IsArray()) throw DataError(fmt::format("The cached table {} is damaged", *longName));
     if (Load(*longName, table.To2DArray())) loaded.Set(shortName, version);
+  }
+  // The game reports no version of a table that the cache did not give back, and the server then sends nothing of it
+  // where it holds no rows: rows kept from before (another player's, once the game signs in as someone else) would
+  // stand for good.
+  for (const auto& [shortName, longName] : ModelNamesDictionary()) {
+    if (loaded.contains(shortName)) continue;
+    if (const RecordType* type = RecordType::OfTable(longName)) RecordTable::Reload(*type, {});
   }
   SetLoadedVersions(loaded);
   return loaded;

@@ -89,6 +89,8 @@ TEST(ModelLoader, ADamagedCacheNeverPassesForCurrent) {
   SaveFile& file = SaveFile::Default();
   file.Delete("model_icons");
   EXPECT_EQ(ModelLoader::LoadFromCache(), (Versions{{"gr", "12"}}));
+  EXPECT_EQ(Icon::Models().Count(), 0) << "the icons that the cache lost go, to be sent again whole";
+  EXPECT_EQ(Grade::Models().Count(), 1);
 
   for (const std::string damaged : {"", "\xdd", "garbage"}) {
     file.Save("model_grades", damaged);
