@@ -139,7 +139,12 @@ void HomeQuestPage::InitCounters() {
 }
 
 std::int64_t HomeQuestPage::KeptBack(Item::Types type) const {
-  return type == Item::Types::Penny ? fieldRewards.penny + stampReward.penny : fieldRewards.gachaP + stampReward.gachaP;
+  switch (type) {
+    case Item::Types::Penny: return fieldRewards.penny + stampReward.penny;
+    case Item::Types::Gachap: return fieldRewards.gachaP + stampReward.gachaP;
+    case Item::Types::Potion: return fieldRewards.powder + stampReward.powder;
+    default: return 0;
+  }
 }
 
 std::int64_t HomeQuestPage::ShownHolding(Item::Types type) const {
@@ -151,6 +156,7 @@ std::int64_t HomeQuestPage::ShownHolding(Item::Types type) const {
 void HomeQuestPage::RewardsToHand::Add(OptionalId itemId, int amount) {
   if (itemId == static_cast<std::int64_t>(Item::Types::Penny)) penny += amount;
   if (itemId == static_cast<std::int64_t>(Item::Types::Gachap)) gachaP += amount;
+  if (itemId == static_cast<std::int64_t>(Item::Types::Potion)) powder += amount;
 }
 
 // The server pays a guild battle's rewards, and the box that its stamp reached, with the answer that brings them; the
@@ -175,7 +181,7 @@ void HomeQuestPage::FollowHoldings() {
   if (!me) return;
   pennyAsyncChanger->SetValueInt(ShownHolding(Item::Types::Penny));
   gachaPAsyncChanger->SetValueInt(ShownHolding(Item::Types::Gachap));
-  powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
+  powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion) - KeptBack(Item::Types::Potion)));
   jewelLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Jewel)));
 }
 
@@ -309,6 +315,7 @@ HomeFieldHud HomeQuestPage::Hud() {
           .gachaPAsyncChanger = gachaPAsyncChanger,
           .pennyToHand = fieldRewards.penny + stampReward.penny,
           .gachaPToHand = fieldRewards.gachaP + stampReward.gachaP,
+          .powderToHand = KeptBack(Item::Types::Potion),
           .powderCountLabel = powderCountLabel,
           .PowderButton = PowderButton,
           .MaxSlimeCountBalloon = MaxSlimeCountBalloon};

@@ -37,7 +37,8 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
 
  public:
   using ParamFromTitle = ScreenOf<HomeQuestPage>::ParamFromTitle;
-  // What the counters keep back of the gold or the gacha points until the field or the stamp card hands it out.
+  // What the counters keep back of the gold, the gacha points or the powder until the field or the stamp card hands it
+  // out.
   std::int64_t KeptBack(Item::Types type) const;
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
@@ -111,6 +112,7 @@ class HomeQuestPage : public BasePage, public IHomePage, public IHomeFieldPage {
   struct RewardsToHand {
     std::int64_t penny = 0;
     std::int64_t gachaP = 0;
+    std::int64_t powder = 0;
     void Add(OptionalId itemId, int amount);
   };
   void KeepBackRewardsToHand(const HomeApi::InitAnswer& home);

@@ -309,7 +309,12 @@ WORLD_FIGURES {
       // The home's holdings: gems and powder as the server keeps them, and gold and gacha points with the field's
       // gains that are still to be sent, which count up in half a second.
       {"jewelLabel", "HomeQuestPage", [](const Seen& seen) { return Held(seen, server::item::kJewel); }},
-      {"powderCountLabel", "HomeQuestPage", [](const Seen& seen) { return Held(seen, server::item::kPotion); }},
+      {"powderCountLabel", "HomeQuestPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<HomeQuestPage> home = seen.Row<HomeQuestPage>();
+         if (!home) return std::nullopt;
+         return seen.Holding(server::item::kPotion) - home->KeptBack(Item::Types::Potion);
+       }},
       {"pennyLabel", "HomeQuestPage",
        [](const Seen& seen) { return ShownAtHome(seen, server::item::kPenny, Item::Types::Penny); }, 0,
        HOME_COUNTER_LAG},

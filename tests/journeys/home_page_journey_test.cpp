@@ -21,6 +21,7 @@
 #include "model/missions/user_general_mission.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
+#include "server/rewards.h"
 #include "shell/movies/screens.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -72,7 +73,12 @@ class BusyHomeJourney : public HomePageJourney {
 TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   EnterToTheBox().Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f);
   EXPECT_FALSE(player.CanSee("ラストスパート！"));
+  // The powder of the rewards counts as they are handed out, with the gold and the points beside it.
+  const auto powder = [&] { return player.Find("powderCountLabel")->Get<Label>()->PlainText(); };
+  const std::int64_t held = server::AmountOf(server.World(), 1, server::item::kPotion);
+  EXPECT_EQ(powder(), "x" + std::to_string(held - 2));
   player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
+  player.WaitFor([&] { return powder() == "x" + std::to_string(held); }, 5);
   player.Sees("ラストスパート！").Sees("あと 04:59").Shot("home/info_link");
   // The last spurt's balloon points at the decide button and leaves it whole.
   const Rect decide = Placement(*player.Find("decideButtonRoot")).Bounds();

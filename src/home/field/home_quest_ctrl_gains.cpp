@@ -39,7 +39,7 @@ constexpr float PAUSE_AFTER_BONUS_SPAWN = 0.5f;
 void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
   const Rec<User> me = User::Me();
   const HomeFieldHud hud = Page().Hud();
-  hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion)));
+  hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion) - hud.powderToHand));
   // While a level-up is pending, the bar stays at the level's end; while it is sent, at the new level's start, which
   // its answer then fills: a forced count ran it up through the old level again.
   if (!levelup.IsSending() && (!levelup.IsPending() || isForceSync)) {

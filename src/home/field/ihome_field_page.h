@@ -23,10 +23,11 @@ struct HomeFieldHud {
   Ref<AsyncChanger> expBarAsyncChanger;
   Ref<AsyncChanger> pennyAsyncChanger;
   Ref<AsyncChanger> gachaPAsyncChanger;
-  // What the holdings already count of a guild battle's rewards that the field has yet to hand out: the counters
-  // leave it out until then.
+  // What the holdings already count of a guild battle's rewards that the field has yet to hand out: the counters, and
+  // the powder's, leave it out until then.
   std::int64_t pennyToHand = 0;
   std::int64_t gachaPToHand = 0;
+  std::int64_t powderToHand = 0;
   Ref<Label> powderCountLabel;
   Ref<Button> PowderButton;
   // Has a tweener that shows it for a moment.
