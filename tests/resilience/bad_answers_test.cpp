@@ -79,6 +79,12 @@ class SuccessWatch {
     }
     std::erase_if(figures, [&](const Shown& shown) { return IsMoving(shown); });
     textsAtNote = player.VisibleTexts();
+    // As the player's last touch came in, before the game took it: a text that says it was done and shows after it,
+    // before any answer could, is no earlier success's, though the request may leave a frame or two later.
+    if (player.Inputs() != inputsAtNote) {
+      inputsAtNote = player.Inputs();
+      textsAtTouch = textsAtNote;
+    }
     absent.clear();
     for (const auto& [shown, targets] : errand.success) {
       if (shown != path) continue;
@@ -93,7 +99,8 @@ class SuccessWatch {
   void Begin(const Player& player) {
     watched = absent;
     shownFigures = figures;
-    textsAtBegin = textsAtNote;
+    textsAtBegin = inputsAtNote == player.Inputs() ? textsAtTouch : textsAtNote;
+    inputsAtNote = -1;
     inputsAtBegin = player.Inputs();
     dialogsAtBegin = World::FindComponents<Alert>();
     pageAtBegin = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
@@ -378,11 +385,15 @@ class SuccessWatch {
   std::vector<Shown> figures;
   std::vector<Shown> shownFigures;
   std::vector<std::string> textsAtNote;
+  std::vector<std::string> textsAtTouch;
+  int inputsAtNote = -1;
   std::vector<std::string> movingNames;
   std::vector<std::string> closingNames;
   // What the success of an earlier request of the errand tells, which shows as this one leaves.
   std::vector<std::string> toldAsDone;
   std::vector<std::string> appeared;
+  // What showed as the player last touched the screen before the request left, which a text that says it was done
+  // may have been, until the player touches it again.
   std::vector<std::string> textsAtBegin;
   int inputsAtBegin = 0;
   std::vector<Ref<Alert>> dialogsAtBegin;
@@ -606,7 +617,12 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool hasSentAnother = std::any_of(
         lines.begin() + static_cast<std::ptrdiff_t>(std::exchange(linesWatched, lines.size())), lines.end(),
         [](const std::string& line) { return line.find("request api >> ") != line.npos && !line.ends_with("/sub/"); });
-    if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) return StopWatching();
+    if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) {
+      // What the frame that sends it shows is still the failure's doing: no answer to the other request has come. A
+      // failure that says it was done as it opens another screen says so here.
+      success.Look(player, path, mishap);
+      return StopWatching();
+    }
     // The channel is asked again once it has brought a push. The other players stand still: it is the server's own,
     // published by the request's handler, and the screen has a while to follow it. A change after that while, or
     // before the push, is still the failure's.
