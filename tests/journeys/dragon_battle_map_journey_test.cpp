@@ -262,6 +262,10 @@ TEST_F(DragonBattleMapJourney, TheBadgeAndTheMarksNameOnlyMissionsNewerThanTheLa
   player.Restart();
   enterWith(ids.back(), term - 1).Sees("NewMissionSprite");
   player.Restart();
+  // One mission newer than the last seen is enough for the badge, and it alone is marked.
+  enterWith(ids[ids.size() - 2], term).Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう");
+  EXPECT_EQ(marked(), 1);
+  player.Restart();
   enterWith(ids[ids.size() - 3], term).Sees("NewMissionSprite").Tap("ミッション").Sees("猛火竜ヒノコを3回討伐しよう");
   EXPECT_EQ(marked(), 2);
   // A row for each mission and for each reward of the term.
