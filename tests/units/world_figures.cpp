@@ -1,10 +1,12 @@
 #include "tests/support/world_figures.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/scene/world.h"
 #include "model/guild/rookie.h"
 #include "model/owned/iuser_unit.h"
+#include "units/books/unit_book_page.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/unit_detail_popup.h"
 #include "units/grid/grid_unit_item_ctrl.h"
@@ -44,6 +46,21 @@ std::optional<std::int64_t> UnitOfTheDetail() {
   return detail && detail->ShownUnit() ? std::optional(detail->ShownUnit()->Id) : std::nullopt;
 }
 
+// The dragon book's count: the published dragons whose page the player's book holds, each once. The orb book counts
+// only the furthest form of each line, which the book works out of its own tables: it is left undeclared.
+std::optional<std::int64_t> DragonsInTheBook(const Seen& seen) {
+  const Ref<UnitBookPage> book = seen.label.GetInParent<UnitBookPage>();
+  if (!book || !book->IsBeastBook()) return std::nullopt;
+  std::set<std::int64_t> held;
+  for (const server::Row& page : seen.world["user_beast_dictionaries"].Where({{"user_id", seen.me}})) {
+    const server::Row* beast = seen.world["beasts"].Find(page["beast_id"]);
+    if (beast && ((*beast)["publish_at"].IsNull() || (*beast)["publish_at"] <= seen.world.Now())) {
+      held.insert(page["beast_id"].Int());
+    }
+  }
+  return std::ssize(held);
+}
+
 }  // namespace
 
 WORLD_FIGURES {
@@ -61,6 +78,7 @@ WORLD_FIGURES {
          if (!leads || leads->empty()) return std::nullopt;
          return *std::ranges::min_element(*leads);
        }},
+      {"currentCountLabel", "DictionaryCardPage", &DragonsInTheBook},
   };
 }
 

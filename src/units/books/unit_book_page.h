@@ -12,6 +12,10 @@ namespace olvane {
 class UnitBookPage : public BasePage {
   COMPONENT(UnitBookPage, BasePage);
 
+ public:
+  // The book of dragons, not of orbs.
+  bool IsBeastBook() const { return book.sortType == SORT_TYPE::BeastDictionary; }
+
  protected:
   struct Book {
     // `CardDictionary` or `BeastDictionary`.
@@ -29,7 +33,6 @@ class UnitBookPage : public BasePage {
   virtual PFF_DictionaryUnit Describe(const Rec<IUnit>& unit) const;
 
  private:
-  bool IsBeastBook() const { return book.sortType == SORT_TYPE::BeastDictionary; }
   Routine UpdateGrid(RecList<IUnit> units);
   void OnClickSort();
   void SortUserUnit(const SortOption& option);
