@@ -355,6 +355,39 @@ TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
   }
 }
 
+// A face is the picture of a player's leader card, and two evolutions of one unit share it. A guild's members stand
+// side by side in its lists, its battles and its featured card, and no one but the player wears the player's own face,
+// wherever he is listed beside the player: a follower, a rookie found, a guild's master on the board.
+TEST(WorldTest, NoTwoMembersOfAGuildNorAnyoneButThePlayerWearOneFace) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  for (const std::string& name : worlds) {
+    World world(folder, name, NOW, 1);
+    const std::string shown = name.empty() ? "default" : name;
+    const auto faceOf = [&](const Value& cardId) -> std::optional<std::int64_t> {
+      const Row* card = world["cards"].Find(cardId);
+      return card ? std::optional((*card)["image_number"].Int()) : std::nullopt;
+    };
+    const std::optional<std::int64_t> mine = faceOf(world["users"].At(1)["leader_card_id"]);
+    for (const Row& user : world["users"].All()) {
+      if (user.Id() == 1) continue;
+      EXPECT_NE(faceOf(user["leader_card_id"]), mine)
+          << shown << ": " << user["label"].Text() << " wears the player's face";
+    }
+    std::map<std::int64_t, std::map<std::int64_t, std::string>> wearersByGuild;
+    for (const Row& member : world["guild_users"].All()) {
+      const std::optional<std::int64_t> face = faceOf(member["leader_card_id"]);
+      if (!face) continue;
+      const auto [seen, isNew] = wearersByGuild[member["guild_id"].Int()].emplace(*face, member["label"].Text());
+      EXPECT_TRUE(isNew) << shown << ", guild " << member["guild_id"].Int() << ": " << seen->second << " and "
+                         << member["label"].Text() << " wear one face";
+    }
+  }
+}
+
 // A login bonus pays one of its days on each game day that the player comes: in every world, the days already paid
 // lie each on a day of its own, in their order, and none after the player's last visit.
 TEST(WorldTest, EveryWorldsLoginBonusDaysFallOnDaysOfTheirOwn) {
