@@ -104,6 +104,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "tournament_prediction,tournament_stage1"},
     {"EventTournamentBattle_Popup_MatchDetail", "tournamentBattleInfoButton", "トーナメント表/bp01",
      "tournament_prediction,tournament_stage1"},
+    // Each visit takes back the points that the last gave out, with one of the player's many resets, and gives them
+    // out again.
+    {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定",
+     "plenty_of_resets"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -117,7 +121,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
-    {"StatusAllocateFinishPopup", "each decision spends points that the world gives once: the visits run out of them"},
 };
 
 }  // namespace olvane
