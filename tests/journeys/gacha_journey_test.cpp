@@ -1042,6 +1042,14 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
+// The skip button leaves the attack's presentation for the duel's result at once, without the tap that ends it.
+TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
+  DrawTheDuel().Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
+  player.WaitFor("SkipBtn", 10).Tap("SkipBtn");
+  player.WaitFor("5体の仲間が加わりました", 5);
+}
+
 TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {
   DrawTheDuel();
   server.Next("gachas/duel_attack").Delay(40);

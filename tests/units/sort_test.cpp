@@ -158,6 +158,12 @@ TEST_F(UnitSorting, TheAutomaticPickTakesTheCheapestThatTheSettingsAllow) {
   EXPECT_THAT(picked(Orbs()), ElementsAre(11));
   Setting::UnitSellSelectAuto::SetHasSkill(true);
   EXPECT_THAT(picked(Orbs()), ElementsAre(11, 13));
+  // An evolved unit is taken only once the settings allow it.
+  Setting::UnitSellSelectAuto::SetLevel1(false);
+  LoadTable("beasts", {{"id", "rarity", "evol_origin", "evol_step"}, {1, 3, 1, 1}, {2, 2, 2, 2}, {3, 3, 2, 2}});
+  EXPECT_THAT(picked(Dragons()), ElementsAre());
+  Setting::UnitSellSelectAuto::SetEvoled(true);
+  EXPECT_THAT(picked(Dragons()), ElementsAre(22));
 }
 
 // A boost dragon passes when its boosts have the category and the kind picked, both of them.
@@ -175,6 +181,22 @@ TEST_F(UnitSorting, TheBoostPickerWantsBothTheCategoryAndTheKind) {
   EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(2, 22)), ElementsAre());
   EXPECT_THAT(Listed(Dragons(), BoostBeastBase, picking(4, 21)), ElementsAre());
   EXPECT_EQ(Listed(Dragons(), BoostBeastBase, picking(0, 0)).size(), 3u);
+}
+
+// A boost dragon passes the marks picked when it bears one of them.
+TEST_F(UnitSorting, TheBoostPickerWantsAMarkPicked) {
+  LoadTable("beasts",
+            {{"id", "rarity", "evol_origin", "evol_step", "mark"}, {1, 3, 1, 1, 1}, {2, 2, 2, 1, 6}, {3, 3, 2, 2, 0}});
+  const auto marked = [](std::vector<Card::MARK_KIND> marks) {
+    return [=](SortOption& o) {
+      o.boostMarks = marks;
+      o.boostKinds = {0, 0};
+    };
+  };
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, marked({Card::MARK_KIND::Red})), ElementsAre(21));
+  EXPECT_THAT(Listed(Dragons(), BoostBeastBase, marked({Card::MARK_KIND::Blue, Card::MARK_KIND::Red})),
+              ElementsAre(22, 21));
+  EXPECT_EQ(Listed(Dragons(), BoostBeastBase, marked({})).size(), 3u);
 }
 
 }  // namespace
