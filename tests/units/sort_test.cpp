@@ -183,6 +183,18 @@ TEST_F(UnitSorting, TheBoostPickerWantsBothTheCategoryAndTheKind) {
   EXPECT_EQ(Listed(Dragons(), BoostBeastBase, picking(0, 0)).size(), 3u);
 }
 
+// An orb passes the inheritable skill kinds picked when one of its inherited skills is of a kind picked.
+TEST_F(UnitSorting, TheInheritPickerWantsAnInheritedSkillOfAKindPicked) {
+  LoadTable("skills", {{"id", "kind"}, {1, 1}, {2, 4}});
+  LoadTable("user_card_skills",
+            {{"id", "user_card_id", "skill_id", "inherited"}, {1, 11, 1, 1}, {2, 13, 2, 1}, {3, 12, 1, 0}});
+  const auto kinds = [](std::vector<Skill::DISPLAY_KIND> picked) {
+    return [=](SortOption& o) { o.inheritableSkillKinds = picked; };
+  };
+  EXPECT_THAT(Listed(Orbs(), InheritBase, kinds({Skill::DISPLAY_KIND::Front})), ElementsAre(11));
+  EXPECT_THAT(Listed(Orbs(), InheritBase, kinds({Skill::DISPLAY_KIND::Back})), ElementsAre(13));
+}
+
 // A boost dragon passes the marks picked when it bears one of them.
 TEST_F(UnitSorting, TheBoostPickerWantsAMarkPicked) {
   LoadTable("beasts",
