@@ -788,6 +788,15 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
     player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
   EXPECT_GT(heldByOthers, 0);
+
+  // Back across the night, the day's first battle leads to the last of the day before.
+  player.Tap("enablePrevButton").Sees("6/11 第2試合").Tap("enablePrevButton").Sees("6/11 第1試合");
+  player.Tap("enablePrevButton").Sees("6/10 第3試合");
+  // Opened on the event's first battle, the history offers none before it.
+  player.Tap("戻る").Wait(0.5f).Tap("enableHistoryButton");
+  player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_01/Btn_Select_Enable"));
+  player.Tap("決定").WaitFor([&] { return Shows("historyRoot"); }).Sees("6/10 第1試合").Wait(0.5f);
+  EXPECT_FALSE(player.CanTap("enablePrevButton"));
 }
 
 }  // namespace
