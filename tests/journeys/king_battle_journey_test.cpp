@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
 #include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
@@ -198,6 +199,22 @@ TEST_F(KingBattleJourney, TheApHealOpenedOverTheSkillsClosesThem) {
   server.PauseActors();
   EnterBattle().Tap("攻撃").Sees("紅蓮斬").Tap("AP回復").Sees("AP50回復");
   EXPECT_FALSE(player.CanSee("紅蓮斬"));
+}
+
+// A break that the player called since this battle began leaves the break button spent; one of before does not.
+TEST_F(KingBattleJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const std::int64_t start = DateTimeUtil::UnixTime(State()->GuildBattle->StartAt);
+  server::Row& me = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
+  for (const auto& [at, spent] : {std::pair{start, true}, std::pair{start - 1, false}}) {
+    me["last_hearted_at"] = at;
+    player.Restart();
+    EnterBattle().Wait(1);
+    const Ref<SceneObject> buttons = player.Find("PlayerButtonRoot");
+    EXPECT_EQ(buttons->Find("Button")->ActiveSelf(), !spent) << at;
+    EXPECT_EQ(buttons->Find("Button_Empty")->ActiveSelf(), spent) << at;
+  }
 }
 
 // On a single HP the player still stands: the panel tells of no faint.
