@@ -643,6 +643,37 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   WaitForPage<GuildPage>();
 }
 
+// The talk's tabs mark what others wrote since each was last read, but for the tab that is open.
+TEST_F(RegionBattleTalkJourney, EachTabOfTheTalkMarksWhatOthersWroteSinceItWasRead) {
+  const auto marks = [] {
+    std::vector<bool> on;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Id() == "badges") on.push_back(object->ActiveSelf());
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    for (const auto& root : ::olvane::World::Roots()) {
+      for (const Ref<SceneObject>& child : root->Children()) visit(child);
+    }
+    return on;
+  };
+  Enter();
+  player.Tap("トーク").Sees("古城跡はうちのギルドが攻めます！").Wait(0.5f);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, true, true})) << "the masters' and the guild's talk are unread";
+  player.Tap("マスター").Sees("今日は古城跡に集中しましょう。").Wait(0.5f);
+  EXPECT_EQ(marks(), (std::vector<bool>{false, false, true}));
+  // A mate writes in the union's talk meanwhile: the next tab opened marks it.
+  const server::Row* mine = server["guild_region_battle_union_messages"].FindBy({{"kind", 1}});
+  ASSERT_NE(mine, nullptr);
+  server["guild_region_battle_union_messages"].Insert({{"union_id", (*mine)["union_id"]},
+                                                       {"kind", 1},
+                                                       {"user_id", 3},
+                                                       {"text", "東の砦も見ておきます"},
+                                                       {"stamp_id", 0},
+                                                       {"created_at", server.World().Now()}});
+  player.Tap("ギルド").Wait(0.5f);
+  EXPECT_EQ(marks(), (std::vector<bool>{true, false, false}));
+}
+
 // Each of the talk's tabs read, the page entered again marks nothing new, until a mate writes in the guild's talk.
 TEST_F(RegionBattleTalkJourney, TheTalksMarkStaysAwayOnceEveryTabIsReadUntilAMateWrites) {
   const auto enterAgain = [&] {
