@@ -184,15 +184,25 @@ TEST_F(KingSkillRules, ASkillForTwoEnemiesFindsNoSecondBesideTheKing) {
   EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(3)), Popup::STATE_NOT_PROPERTY_CHECK_PASS);
 }
 
-TEST_F(KingSkillRules, ASkillForAFaintedPlayerGoesWhileThePlayerIsDown) {
+// Each case in a test of its own: the state holder found first stays the battle's.
+class KingSkillForTheFainted : public KingSkillRules, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(KingSkillForTheFainted, GoesOnlyWhileThePlayerIsDown) {
   using Popup = GuildBattleSkillSelectPopupForEventKing;
   LoadTable("skills", {{"id", "kind", "marker", "ap", "max_available_num", "activate_switch_kind", "refactored"},
                        {503, 1, 0, 5, 3, 1001, 1}});
   LoadTable("user_deck_skills", {{"id", "skill_id", "usable_num"}, {1, 503, 3}});
-  Fight(1, 0, 0, 0);
+  const auto [hp, state] = GetParam();
+  Fight(1, 0, 0, hp);
   live->ActionPoint = 10;
-  EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(1)), Popup::STATE_AVAILABLE);
+  EXPECT_EQ(Popup::getSkillState(UserDeckSkill::Find(1)), state);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hp, KingSkillForTheFainted,
+    testing::Values(std::pair{0, GuildBattleSkillSelectPopupForEventKing::STATE_AVAILABLE},
+                    std::pair{1, GuildBattleSkillSelectPopupForEventKing::STATE_NOT_PROPERTY_CHECK_PASS}),
+    [](const auto& info) { return "Hp" + std::to_string(info.param.first); });
 
 TEST_F(KingSkillRules, TheBackdropFollowsTheScrollUpToItsLimits) {
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::BackdropHeight(0, 0), 588);

@@ -239,6 +239,7 @@ TEST_F(SkillSwitches, EachKindRefusesASkillOnlyWhenNothingIsLeftForIt) {
       {"stunned, for an alive enemy", 10, {.enemies = 3}, true},
       {"stunned, for an alive enemy", 10, {.enemies = 0, .hp = 0}, true},
       {"stunned, for an alive enemy", 10, {.enemies = 1, .hp = 0}, false},
+      {"stunned, for an alive enemy", 10, {.enemies = 1, .hp = 1}, true},
       {"an ally and an enemy", 11, {.allies = 0, .enemies = 3}, true},
       {"an ally and an enemy", 11, {.allies = 3, .enemies = 0}, true},
       {"an ally and an enemy", 11, {.allies = 1, .enemies = 1}, false},
