@@ -139,7 +139,12 @@ RECORD_ROWS {
          return row && row->Message() ? std::optional(row->Message()->Id) : std::nullopt;
        },
        "user_message_id"},
-      // Its deletion names the box's owner, and the messages in a list.
+      // Its deletion names the box's owner, and the messages in a list, the row's among them.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<MessageListItemCtrl> row = touched.GetInParent<MessageListItemCtrl>();
+         return row && row->Message() ? std::optional(row->Message()->Id) : std::nullopt;
+       },
+       "message_ids"},
       {[](const SceneObject& touched) -> std::optional<std::int64_t> {
          const Ref<MessageListItemCtrl> row = touched.GetInParent<MessageListItemCtrl>();
          if (!row || !row->Message() || touched.Path().find("deleteButton") != std::string::npos) return std::nullopt;

@@ -360,6 +360,16 @@ void RecordWatch::Look(TestServer& server) {
     bool isNamed = false;
     for (const Expected& expected : pending->expected) {
       const char* field = expected.row->field;
+      // A field of many records, as the messages that a deletion names, holds the row's among them.
+      if (*field && std::string_view(field).ends_with("_ids")) {
+        const std::vector<std::int64_t> named = call.Ints(field);
+        if (named.empty()) continue;
+        isNamed = true;
+        EXPECT_TRUE(std::ranges::find(named, expected.record) != named.end())
+            << call.path << " names " << field << " " << fmt::format("{}", fmt::join(named, ", "))
+            << ", where the row tapped, " << pending->row << ", stands for " << expected.record;
+        continue;
+      }
       const std::optional<std::int64_t> named = *field && call.Has(field) ? call.OptionalInt(field) : std::nullopt;
       if (!named) continue;
       isNamed = true;

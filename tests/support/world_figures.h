@@ -239,7 +239,8 @@ struct RecordRow {
   // The record of the row that holds the touched object, as `field` names it; none outside such a row, or where the
   // touched control sends nothing of it.
   std::optional<std::int64_t> (*recordOf)(const SceneObject& touched);
-  // The request's field that names the record; "" for a row whose touch only opens a screen.
+  // The request's field that names the record, or a field of many that holds it among them ("message_ids"); "" for a
+  // row whose touch only opens a screen.
   const char* field;
   // The record that the screen which the row opens shows, once it is up; none while it is not.
   std::optional<std::int64_t> (*opened)() = nullptr;
