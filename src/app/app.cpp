@@ -48,6 +48,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   RequestUi::Use(MakeShellRequestUi());
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
   TouchArea::SetCover(PopupManager::IsUnderOpenPopup);
+  TouchArea::SetStillOpening(PopupManager::IsStillOpening);
 
   // Not a way into a screen: the scene of the managers, which stays under every other and shows no page.
   Scenes::Add("Managers");

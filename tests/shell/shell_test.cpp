@@ -247,6 +247,37 @@ TEST_F(ShellJourney, NothingUnderAnOpenPopupTakesATapHoweverThePopupsAreDrawn) {
   }
 }
 
+// A window that opens under a player's tapping, as one after a line of words tapped away, takes no tap on its controls
+// until it has stood a moment: that tap presses nothing, on it or under it.
+TEST_F(ShellJourney, APopupTakesNoTapOnItsControlsUntilItStands) {
+  const Template menu = Template::FromText(
+      "<Popup component='BasePopup' title='メニュー'><Button id='sendButton' text='送る'/></Popup>", "Popup/Menu");
+  const Ref<SceneObject> asking = PopupManager::CreatePopup(menu);
+  int answered = 0;
+  asking->FindById("sendButton")->Get<Button>()->onClick.Add([&] { answered++; });
+  player.Wait(0.3f);
+  const Vec2 at = Placement(*asking->FindById("sendButton")).Bounds().Center();
+  EXPECT_FALSE(player.CanTap("sendButton")) << "popped in, not yet standing";
+  player.TapAt(at).Wait(0.1f);
+  EXPECT_EQ(answered, 0) << "a tap made before it stood";
+  EXPECT_TRUE(asking->ActiveSelf());
+  player.Wait(0.1f).TapAt(at).Wait(0.1f);
+  EXPECT_EQ(answered, 1) << "a tap once it stands";
+  // A blocker over it, as a request's, puts off its standing until the screen is free.
+  PopupManager::DestroyPopup(asking);
+  player.Wait(0.1f);
+  const Ref<SceneObject> again = PopupManager::CreatePopup(menu);
+  again->FindById("sendButton")->Get<Button>()->onClick.Add([&] { answered++; });
+  BlockManager::Show();
+  player.Wait(1);
+  BlockManager::Hide();
+  player.Wait(0.2f).TapAt(at).Wait(0.1f);
+  EXPECT_EQ(answered, 1) << "a tap just after the blocker went";
+  player.Wait(0.4f);
+  EXPECT_TRUE(player.CanTap("sendButton"));
+  PopupManager::DestroyAllPopup();
+}
+
 // A tap on the blocker while an effect holds it is not lost: it presses what lies beneath once the blocker goes. One
 // while a request or a page change holds it is dropped, as that tap would land on a screen that has changed.
 TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {

@@ -19,6 +19,7 @@ constexpr float PRESSED_REACH = 20;
 
 PerRun<Ref<TouchArea>> current;
 PerRun<TouchArea::Cover> cover;
+PerRun<TouchArea::Cover> stillOpening;
 PerRun<bool> tapUsed;
 
 Ref<TouchArea> FrontmostAt(Vec2 screen, const TouchArea* skipped = nullptr) {
@@ -41,7 +42,7 @@ Ref<TouchArea> TouchArea::At(Vec2 screen) { return Beneath(screen, nullptr); }
 
 Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
   const Ref<TouchArea> front = FrontmostAt(screen, above ? above.Get() : nullptr);
-  if (!front) return nullptr;
+  if (!front || (*stillOpening && (*stillOpening)(*front->Object()))) return nullptr;
   for (const SceneObject* around = front->Object()->ParentPointer(); around; around = around->ParentPointer()) {
     const Ref<TouchArea> area = around->Get<TouchArea>();
     if (area && area->ActiveAndEnabled() && area->CatchesTouches()) return area;
@@ -50,6 +51,8 @@ Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
 }
 
 void TouchArea::SetCover(Cover value) { *cover = std::move(value); }
+
+void TouchArea::SetStillOpening(Cover value) { *stillOpening = std::move(value); }
 
 Ref<TouchArea> TouchArea::Current() { return *current; }
 

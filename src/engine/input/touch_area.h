@@ -26,6 +26,9 @@ class TouchArea : public Component, public TouchListener {
   // The app's windows stack in an order of their own, which a window moved into a page of its own need not draw by:
   // a touch never reaches an area that the cover names, wherever it is drawn.
   static void SetCover(Cover cover);
+  // Whether the object lies in a window that has not yet stood long enough to be aimed at: a touch whose front-most
+  // area it is presses nothing, neither that area nor what lies behind it.
+  static void SetStillOpening(Cover stillOpening);
   // The one whose click handlers are running.
   static Ref<TouchArea> Current();
 

@@ -5,6 +5,7 @@
 #include "base/errors.h"
 #include "engine/animation/tweener.h"
 #include "engine/input/touch_area.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
 #include "shell/overlays/block_manager.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr float FADE_IN_START_ALPHA = 0.01f;
 constexpr float LETTER_BOX_FADE_SECONDS = 0.1f;
+// A window that opens under a player's tapping, as one that follows a line of words tapped away, takes no tap on its
+// controls until it has stood this long in view, with no blocker over it: a tap made before was aimed at what was
+// there.
+constexpr double STANDING_SECONDS = 0.45;
 
 // A popup whose `Init` fails is closed again, so that its block does not trap the player.
 void Initialize(const Ref<SceneObject>& popup, const Params& param) {
@@ -79,10 +84,18 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
 bool PopupManager::IsBackdrop(const SceneObject& object) { return object.Name() == "PopupBlock(Clone)"; }
 
 void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop) {
-  popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block});
+  popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block, Clock::RealTime()});
   // A tap kept while an effect played was aimed at the screen as it stood, not at a choice in this window.
   if (backdrop == Backdrop::Block) BlockManager::ForgetKeptTap();
   WebViewManager::HideCurrentPageWebView();
+}
+
+void PopupManager::Update() {
+  if (!BlockManager::IsBlock()) return;
+  const double now = Clock::RealTime();
+  for (Entry& entry : popups) {
+    if (now - entry.openedAt < STANDING_SECONDS) entry.openedAt = now;
+  }
 }
 
 void PopupManager::DestroyPopup(const Ref<SceneObject>& popup) { Instance()->DestroyInNextFrame(popup); }
@@ -163,6 +176,16 @@ bool PopupManager::IsUnderOpenPopup(const SceneObject& object) {
   // Only a popup knows it is under another: the page and all else are drawn under the panel, which covers them.
   if (owner == all.rend()) return false;
   return std::any_of(all.rbegin(), owner, [](const Entry& entry) { return entry.blocks && Shows(entry.popup); });
+}
+
+bool PopupManager::IsStillOpening(const SceneObject& object) {
+  const Ref<PopupManager> manager = InstanceOrNull();
+  if (!manager) return false;
+  const std::vector<Entry>& all = manager->popups;
+  const auto owner = std::find_if(all.rbegin(), all.rend(), [&](const Entry& entry) {
+    return entry.popup && (entry.popup.Get() == &object || object.IsWithin(*entry.popup));
+  });
+  return owner != all.rend() && owner->blocks && Clock::RealTime() - owner->openedAt < STANDING_SECONDS;
 }
 
 bool PopupManager::LetsTouchesThrough(const SceneObject& popup) {

@@ -56,6 +56,8 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   static bool IsUnderOpenPopup(const SceneObject& object);
   // Whether the object is the backdrop that a blocking popup holds behind its window.
   static bool IsBackdrop(const SceneObject& object);
+  // Whether the object lies in a blocking popup that has not yet stood long enough in view to take a tap.
+  static bool IsStillOpening(const SceneObject& object);
   // Whether that open popup lets touches through to what lies under it, as a balloon that explains does.
   static bool LetsTouchesThrough(const SceneObject& popup);
   // A popup that was closed in this frame still counts.
@@ -71,9 +73,12 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
     Ref<SceneObject> popup;
     OnClose onClose;
     bool blocks = true;
+    // When it was opened, or a blocker over it last went while it had not yet stood.
+    double openedAt = 0;
   };
 
   void OnDestroy() override { popups.clear(); }
+  void Update() override;
   Ref<SceneObject> Open(const Template& source, const std::string& name, Backdrop backdrop);
   void Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop);
   Routine DestroyInNextFrame(Ref<SceneObject> popup);
