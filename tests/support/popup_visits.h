@@ -121,6 +121,8 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
+    {"HomeTalkPopup", "the home's talk, which the bingo's world shows: no visit written yet"},
+    {"UserSortPopup", "the player search's order: no visit written yet"},
 };
 
 }  // namespace olvane
