@@ -847,6 +847,8 @@ TEST_F(GuildBattleLiveJourney, TheSubBreakSummonClosesAtItsDeadline) {
   player.WaitFor([&] { return !timer().empty(); }, 2);
   EXPECT_THAT(timer(), testing::MatchesRegex("0:2[0-9]"));
   EXPECT_EQ(look(), "popup_button_summon");
+  // Once the window has stood a moment, its summon takes a tap.
+  player.Wait(0.5f);
   EXPECT_TRUE(player.CanTap("invocButton"));
 
   player.WaitFor([&] { return look() == "popup_button_summon_disable"; }, 40);

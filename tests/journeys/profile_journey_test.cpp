@@ -405,7 +405,8 @@ TEST_F(PopularProfileJourney, TheFollowConfirmationFollowsTheLimitsThatAreFull) 
     server["global_settings"].First()["max_follow"] = c.maxFollow;
     server["global_settings"].First()["max_silent_follow"] = c.maxSilent;
     player.Restart();  // for the settings to come again
-    OpenPage<ProfilePage>({.userId = std::int64_t{5}}).Tap("FavButton").Sees(c.shown);
+    // The window takes taps once it has stood a moment.
+    OpenPage<ProfilePage>({.userId = std::int64_t{5}}).Tap("FavButton").Sees(c.shown).Wait(0.5f);
     EXPECT_EQ(player.CanTap(Target("フォロー").In("buttonRow")), c.canFollow);
     player.Tap(c.canFollow ? "キャンセル" : "閉じる");
   }
