@@ -14,7 +14,6 @@
 #include "base/text.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
-#include "guildbattle/live/screens.h"
 #include "model/preferences/setting_scout.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
@@ -24,7 +23,6 @@
 #include "shell/popups/popup_manager.h"
 #include "tests/resilience/device_values.h"
 #include "tests/resilience/resilience_test.h"
-#include "tests/support/boss_battle_steps.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
@@ -73,8 +71,10 @@ constexpr const char* ENTRIES[] = {
     "ユニット/デッキ編成",
     "ユニット/デッキ編成/スキル",
     "ユニット/デッキ編成/スキル/スキルを追加",
-    "ユニット/デッキ編成/スキル/配置変更",
+    // A break is added to the deck that a fresh world holds, before the taps may fill its breaks or choose another:
+    // this entry begins its run.
     "ユニット/デッキ編成/スキル/ドラゴンブレイク/ブレイクを追加",
+    "ユニット/デッキ編成/スキル/配置変更",
     "ユニット/デッキ編成/スキルから探す",
     "ユニット/デッキ編成/ドラゴン/ドラゴンを追加",
     "ユニット/デッキ編成/ブースト/ブーストを追加/00000_Unit/longDecideBtn",
@@ -145,6 +145,9 @@ const std::map<std::string, std::string_view> HOME_ENTRIES{
     {"dragon_battle", "bossButton"},
     {"bingo", "missionButton/BingoPanel5/クイズに挑戦"},
 };
+
+// The dragon battle's world begins its other stretches in a boss battle, found from the map as a player finds one.
+constexpr char BOSS_BATTLE_ENTRY[] = "bossButton/そよ風の丘/?探索する/?追撃する";
 
 // The popups that let touches through to the screen under them: the deck's choice of deck, which stands beside the
 // page's own buttons, and the tournament's way back from its choice of guild.
@@ -481,13 +484,12 @@ TEST_P(RandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     // On the recruiting board's world, the other stretches begin on the board; on a running battle's, in the battle.
     if (IsBoardStretch(scenario, step)) {
       if (scenario == "recruiting") player.Tap("menuButton").Tap("ギルド検索");
-      if (scenario == BATTLE_SCENARIO) {
-        Jump([] { PageManager::GoScene<GuildBattlePage>({}, {.refreshType = REFRESH_TYPE::Force}); });
-        player.Sees("暁の旅団");
-      }
+      // Both battles are entered by the home's battle button, as a player enters them.
+      if (scenario == BATTLE_SCENARIO) player.Tap("battleButtonInBattle").Sees("暁の旅団");
       if (scenario.starts_with("king_")) player.Tap("battleButtonInBattle").Sees("英雄");
-      // On the dragon battle's world, in a boss battle.
-      if (scenario == "dragon_battle") Jump([&] { EnterBossBattle(player); });
+      // On the dragon battle's world, in a boss battle that the map's first area finds, or the chase of one found
+      // before.
+      if (scenario == "dragon_battle") Enter(BOSS_BATTLE_ENTRY);
       // On an event's world, at the event's page, as its banner leads there.
       if (const auto event = EVENT_LINKS.find(scenario); event != EVENT_LINKS.end()) Enter(event->second);
     }
