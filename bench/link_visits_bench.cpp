@@ -31,6 +31,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/link_table.h"
 #include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
@@ -54,7 +55,8 @@ constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, S
               MOST_BACK_KEYS = 8, QUIET_CHECKS = 6, MOST_LOOKS_IN = 400;
 // The sheet over a production that takes the taps between its lines.
 constexpr char PRODUCTION_SHEET[] = "touchBlock";
-constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f;
+constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f,
+                MAY_LACK_SECONDS = 1;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -274,7 +276,8 @@ class PopupVisitor : public Visitor {
     }
     CloseWhatIsOpen();
     // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
-    // again.
+    // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
+    player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
     if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }
 
@@ -298,7 +301,12 @@ class PopupVisitor : public Visitor {
     if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
       target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
     }
-    if (mayLack && !player.CanTap(target)) return;
+    // What the last tap asked for comes first, and a window that has just opened takes a tap once it has stood a
+    // moment.
+    if (mayLack) {
+      player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
+      return void(player.TapIfReached(target, MAY_LACK_SECONDS));
+    }
     onlyScrolls ? player.ScrollTo(target) : player.Tap(target);
   }
 

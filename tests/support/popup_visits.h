@@ -108,6 +108,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // out again.
     {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定",
      "plenty_of_resets"},
+    // The age is asked until the player has said it; the test store's prompt follows the decision on a product.
+    {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上"},
+    {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
+    {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/降順/決定"},
+    {"HomeTalkPopup", "", "homeTalkButton"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -121,8 +126,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
-    {"HomeTalkPopup", "the home's talk, which the bingo's world shows: no visit written yet"},
-    {"UserSortPopup", "the player search's order: no visit written yet"},
 };
 
 }  // namespace olvane
