@@ -591,10 +591,19 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { guildSort(player).Tap("ギルドランク").Tap("決定"); }},
         {"the guild search's sort", KsConst::PREFS_KEY_GUILD_SEARCH_SORT,
          [&](Player& player) { guildSort(player).Tap("昇順").Tap("決定"); }},
+        // An order chosen again moves its icon and its frame in the popup on.
+        {"the guild search's order's icon", KsConst::PREFS_KEY_GUILD_SEARCH_SORT_BUTTON_SPRITE_NAME,
+         [&](Player& player) { guildSort(player).Tap("メンバー数").Tap("決定"); }},
+        {"the guild search's order's frame", KsConst::PREFS_KEY_GUILD_SEARCH_SORT_FRAME_NAME,
+         [&](Player& player) { guildSort(player).Tap("平均Lv").Tap("決定"); }},
         {"the player search's order", KsConst::PREFS_KEY_USER_SEARCH_SEARCH_ORDER_ID,
          [&](Player& player) { playerSort(player).Tap("総戦力").Tap("決定"); }},
         {"the player search's sort", KsConst::PREFS_KEY_USER_SEARCH_SORT,
          [&](Player& player) { playerSort(player).Tap("昇順").Tap("決定"); }},
+        {"the player search's order's icon", KsConst::PREFS_KEY_USER_SEARCH_SORT_BUTTON_SPRITE_NAME,
+         [&](Player& player) { playerSort(player).Tap("プレイ日数").Tap("決定"); }},
+        {"the player search's order's frame", KsConst::PREFS_KEY_USER_SEARCH_SORT_FRAME_NAME,
+         [&](Player& player) { playerSort(player).Tap("登録日").Tap("決定"); }},
         {"the automatic sale's levels", "UnitSellSelectAuto.Level1",
          [&](Player& player) { sale(player).Tap("Lv.1のみ").Tap("決定"); }},
         {"the automatic sale's skills", "UnitSellSelectAuto.HasSkill",
@@ -619,10 +628,50 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { guildSearch(player).Tap("RookieLabel").Tap("OK").Tap("検索"); }},
         {"the guild search's mood", KsConst::PREFS_KEY_GUILD_SEARCH_FIRST_MOOD_ID,
          [&](Player& player) { guildSearch(player).Tap("FirstMoodLabel").Tap("まったり").Tap("検索"); }},
+        {"the guild search's second mood", KsConst::PREFS_KEY_GUILD_SEARCH_SECOND_MOOD_ID,
+         [&](Player& player) { guildSearch(player).Tap("SecondMoodLabel").Tap("わいわい").Tap("検索"); }},
+        {"the guild search's rank", KsConst::PREFS_KEY_GUILD_SEARCH_GUILD_GRADE_ID,
+         [&](Player& player) { guildSearch(player).Tap("RankLabel").Tap("ギルドランクA").Tap("検索"); }},
+        {"the guild search's rating", KsConst::PREFS_KEY_GUILD_SEARCH_GUILD_RATING_ID,
+         [&](Player& player) { guildSearch(player).Tap("ratingLabel").Tap("1500以上").Tap("検索"); }},
+        {"the guild search's approval", KsConst::PREFS_KEY_GUILD_SEARCH_AUTO_APPROVAL,
+         [&](Player& player) { guildSearch(player).Tap("ApprovalLabel").Tap("自動承認").Tap("検索"); }},
+        {"the guild search's total power", KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_ATK_DFN_SUM_ID,
+         [&](Player& player) {
+           guildSearch(player).ScrollTo("atkDfnSumLabel").Tap("atkDfnSumLabel").Tap("30万以上").Tap("検索");
+         }},
+        {"the guild search's position", KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_BATTLE_POSITION_ID,
+         [&](Player& player) {
+           guildSearch(player).ScrollTo("battlePositionLabel").Tap("battlePositionLabel").Tap("前衛").Tap("検索");
+         }},
+        {"the guild search's stay", KsConst::PREFS_KEY_GUILD_SEARCH_STAY_TERM_ID,
+         [&](Player& player) {
+           guildSearch(player).ScrollTo("stayTermLabel").Tap("stayTermLabel").Tap("短期").Tap("検索");
+         }},
+        {"the guild search's count of players moving", KsConst::PREFS_KEY_GUILD_SEARCH_NEEDED_USERS_COUNT_ID,
+         [&](Player& player) { guildSearch(player).Tap("usersCountLabel").Tap("2人以上").Tap("検索"); }},
         {"the player search's attendance", KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND2,
          [&](Player& player) { playerSearch(player).Tap("第二試合").Tap("検索"); }},
         {"the player search's appeal", KsConst::PREFS_KEY_USER_SEARCH_FIRST_APPEAL_ID,
          [&](Player& player) { playerSearch(player).Tap("FirstAppealLabel").Tap("バトル皆勤").Tap("検索"); }},
+        {"the player search's second appeal", KsConst::PREFS_KEY_USER_SEARCH_SECOND_APPEAL_ID,
+         [&](Player& player) { playerSearch(player).Tap("SecondAppealLabel").Tap("毎日ログイン").Tap("検索"); }},
+        {"the player search's mood", KsConst::PREFS_KEY_USER_SEARCH_FIRST_MOOD_ID,
+         [&](Player& player) { playerSearch(player).Tap("MoodLabel").Tap("まったり").Tap("検索"); }},
+        {"the player search's second mood", KsConst::PREFS_KEY_USER_SEARCH_SECOND_MOOD_ID,
+         [&](Player& player) { playerSearch(player).Tap("SecondMoodLabel").Tap("わいわい").Tap("検索"); }},
+        {"the player search's total power", KsConst::PREFS_KEY_USER_SEARCH_NEEDED_ATK_DFN_SUM_ID,
+         [&](Player& player) { playerSearch(player).Tap("atkDfnSumLabel").Tap("10万以上").Tap("検索"); }},
+        {"the player search's position", KsConst::PREFS_KEY_USER_SEARCH_NEEDED_BATTLE_POSITION_ID,
+         [&](Player& player) { playerSearch(player).Tap("battlePositionLabel").Tap("後衛").Tap("検索"); }},
+        {"the player search's stay", KsConst::PREFS_KEY_USER_SEARCH_STAY_TERM_ID,
+         [&](Player& player) { playerSearch(player).Tap("stayTermLabel").Tap("長期").Tap("検索"); }},
+        {"the player search's count of players moving", KsConst::PREFS_KEY_USER_SEARCH_NEEDED_USERS_COUNT_ID,
+         [&](Player& player) { playerSearch(player).Tap("usersCountLabel").Tap("3人以下").Tap("検索"); }},
+        {"the player search's first battle", KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND1,
+         [&](Player& player) { playerSearch(player).Tap("第一試合").Tap("検索"); }},
+        {"the player search's third battle", KsConst::PREFS_KEY_USER_SEARCH_HIGH_ATTEND3,
+         [&](Player& player) { playerSearch(player).Tap("第三試合").Tap("検索"); }},
         {"the rookie search's level", KsConst::PREFS_KEY_ROOKIE_SEARCH_LEVEL,
          [&](Player& player) {
            player.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す").Tap("条件を変更");
@@ -774,13 +823,19 @@ class KilledJourney : public testing::Test {
         {"the raid's call to all", "RaidEvent.SavedBattleSupportAllCheck",
          [&](Player& player) { callsForHelp(player, "すべてのプレイヤー"); }},
     };
+    // The monthly pack's reminder, which the settings offer only while a pack runs.
+    const std::vector<ChoosingPlayer::Choice> packChoices{
+        {"the reminder of the monthly pack", "save.db MonthlyPack",
+         [&](Player& player) { settings(player).Tap("monthlyPackSprite"); }},
+    };
     // Each value that the list names as chosen on a screen is chosen here, the raid's in the raid's world.
     for (const std::string_view listed : CHOSEN_ON_SCREENS) {
       if (listed.starts_with("preferences.db RaidEvent.") && scenario != "raid") continue;
       const auto isIt = [&](const ChoosingPlayer::Choice& choice) {
         return std::ranges::any_of(choice.Keys(), [&](std::string_view key) { return DeviceKey(key) == listed; });
       };
-      EXPECT_TRUE(std::ranges::any_of(choices, isIt) || std::ranges::any_of(raidChoices, isIt))
+      EXPECT_TRUE(std::ranges::any_of(choices, isIt) || std::ranges::any_of(raidChoices, isIt) ||
+                  std::ranges::any_of(packChoices, isIt))
           << listed << " is named as chosen on a screen, and no choice of the kills chooses it";
     }
     const std::filesystem::path own = Paths::Data();
@@ -791,6 +846,12 @@ class KilledJourney : public testing::Test {
     {
       ChoosingPlayer player("");
       chosen = player.Choose(choices);
+    }
+    EndRun();
+    Paths::SetData(own / "test" / "choosing_pack");
+    {
+      ChoosingPlayer player("monthly_pack");
+      chosen.merge(player.Choose(packChoices));
     }
     EndRun();
     if (scenario == "raid") {
