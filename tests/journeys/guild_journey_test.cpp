@@ -16,7 +16,9 @@
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/screens.h"
+#include "guild/requests/screens.h"
 #include "guild/screens.h"
+#include "guild/search/screens.h"
 #include "guild/tutorial/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
@@ -28,7 +30,9 @@
 #include "shell/links/page_link_util.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/screens.h"
+#include "shell/web/web_view_page.h"
 #include "social/decoration/screens.h"
+#include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/target.h"
@@ -786,6 +790,85 @@ TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
   EXPECT_FALSE(Shown("chatBadgeObj"));
   OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
   EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk was read";
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The guild page's ways out: 全員にあいさつ greets every mate but the player at once, the policy and the ranking open
+// their pages, ギルド検索 the board, 勧誘 and an empty place the player search, and a card of the strip and a row's
+// プロフィール the member's profile; the talk's もっと見る shows the lines before the newest.
+TEST_F(GuildJourney, TheGuildPagesWaysOutLeadWhereTheySay) {
+  const auto guild = [&](GuildPage::TAB_STATE tab) -> Player& {
+    return OpenPage<GuildPage>({.tabState = tab}).Wait(1);
+  };
+  // The member whose profile has come.
+  const auto profiled = [&] {
+    WaitForPage<ProfilePage>();
+    const std::int64_t shown = PageManager::GetCurrentPage()->Get<ProfilePage>()->ShowUser()->Id;
+    return server["guild_users"].Count({{"guild_id", 1}, {"user_id", shown}}) == 1 ? shown : 0;
+  };
+  StartGame().Tap("buttonGuild").Sees("ギルドランク").Tap("全員にあいさつ");
+  player.WaitFor([&] { return server.Count("users/hello_all") == 1; });
+  std::vector<std::int64_t> mates;
+  for (const server::Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
+    if (member["user_id"].Int() != server.Me().Id()) mates.push_back(member["user_id"].Int());
+  }
+  std::vector<std::int64_t> greeted = server.Last("users/hello_all").Ints("user_ids");
+  std::ranges::sort(greeted);
+  std::ranges::sort(mates);
+  EXPECT_EQ(greeted, mates);
+  player.Tap("閉じる");
+
+  for (const char* web : {"ギルド方針", "ランキング"}) {
+    guild(GuildPage::TAB_STATE::GuildInfo).ScrollTo(web).Tap(web);
+    WaitForPage<WebViewPage>();
+  }
+  guild(GuildPage::TAB_STATE::GuildInfo).ScrollTo("ギルド検索").Tap("ギルド検索");
+  WaitForPage<GuildSearchTopPage>();
+  guild(GuildPage::TAB_STATE::Member).Tap("勧誘");
+  WaitForPage<UserSearchPage>();
+  guild(GuildPage::TAB_STATE::Member).ScrollTo("レイヴン").Tap(Target("プロフィール").Beside("レイヴン"));
+  const std::int64_t raven = profiled();
+  EXPECT_NE(raven, 0);
+  EXPECT_NE(raven, server.Me().Id());
+  guild(GuildPage::TAB_STATE::GuildInfo).Tap("Member");
+  EXPECT_NE(profiled(), 0) << "a card of the strip opens its member's profile";
+  // The strip runs to the player's card; the empty places lie beyond the last member.
+  guild(GuildPage::TAB_STATE::GuildInfo).Wait(3);
+  for (int drag = 0; drag < 10 && !player.CanTap("emptyButton"); ++drag) player.Drag("Member", {-280, 0}).Wait(1);
+  player.Tap("emptyButton");
+  WaitForPage<UserSearchPage>();
+
+  guild(GuildPage::TAB_STATE::Talk).Sees("レイヴン");
+  const auto lines = [] { return World::FindComponents<ListGuildChatCtrl>().size(); };
+  const std::size_t before = lines();
+  player.ScrollTo("もっと見る").Tap("もっと見る").Wait(0.5f);
+  EXPECT_GT(lines(), before);
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The join requests are reached from the board's 承認待ちプレイヤー. A row's 詳細 opens its player's profile, and the
+// seat that its player holds in his own guild the list of positions.
+TEST_F(GuildJourney, TheRequestsAreReachedFromTheBoardAndOpenTheirPlayersProfiles) {
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("承認待ちプレイヤー");
+  WaitForPage<RequestsPage>()
+      .Sees(Target("ギルドマスター").In("request_000"))
+      .Tap(Target("PositionLabel").In("request_000"));
+  WaitForPage<PositionPage>();
+  player.Back();
+  WaitForPage<RequestsPage>();
+  player.Tap(Target("profileSmallButton").In("request_000"));
+  WaitForPage<ProfilePage>().Sees("ひなた");
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), "29");
 }
 
 }  // namespace

@@ -5,12 +5,14 @@
 #include <random>
 
 #include "deck/open/screens.h"
+#include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "guild/guild_page.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/letter.h"
 #include "model/social/user_block.h"
@@ -19,6 +21,7 @@
 #include "model/social/user_message.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "shell/web/web_view_page.h"
 #include "social/block/screens.h"
 #include "social/decoration/screens.h"
 #include "social/fav/fav_list_page.h"
@@ -34,6 +37,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "units/books/screens.h"
+#include "units/display/unit_detail_popup.h"
 
 namespace olvane {
 namespace {
@@ -197,6 +201,45 @@ TEST_F(ProfileJourney, AMessagesRowGreetedSaysSoAndKeepsSaying) {
   player.WaitFor([&] { return server.Count("users/show") == shown + 1; }).Wait(0.5f);
   player.Sees(Target(FavActions::GREETED).In(row));
   EXPECT_FALSE(player.CanTap(Target("helloButton").In(row)));
+}
+
+// The own profile's smaller controls: the leader's icon opens its detail, the arrow turns the leader round, 入力
+// takes the comment's field, a message's あいさつ greets its sender, the ranking opens its page, a sender's icon opens
+// his profile, and his guild's plate his guild.
+TEST_F(ProfileJourney, TheOwnProfilesSmallerControlsLeadWhereTheySay) {
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1);
+  const auto page = [] { return PageManager::GetCurrentPage()->Get<ProfilePage>(); };
+  player.Tap("LeaderIcon").WaitFor([] { return World::FindComponent<UnitDetailPopup>() != nullptr; });
+  player.Back().WaitFor([] { return World::FindComponent<UnitDetailPopup>() == nullptr; });
+  ASSERT_TRUE(page()->OrbInFront());
+  player.Tap("rotateLeft").Wait(0.5f);
+  EXPECT_EQ(page()->PrevAnimatorTrigger(), "Right2");
+  EXPECT_FALSE(page()->OrbInFront());
+  player.ScrollTo("入力").Tap("入力");
+  EXPECT_TRUE(player.Find("UserCommentEditInput")->Get<Input>()->IsFocused());
+
+  player.ScrollTo("helloButton");
+  const Ref<MessageListItemCtrl> row = player.Find("helloButton")->GetInParent<MessageListItemCtrl>();
+  ASSERT_TRUE(row);
+  const std::int64_t sender = row->Message()->FromUserId;
+  player.Tap("helloButton");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  EXPECT_EQ(server.Last("users/hello").Field("user_id"), std::to_string(sender));
+  player.Tap("閉じる");
+
+  player.ScrollTo("ダメージランキング").Tap("ダメージランキング");
+  WaitForPage<WebViewPage>();
+  player.Tap("backButton");
+  WaitForPage<ProfilePage>().Wait(1);
+  // The first tab's messages are the mates'.
+  player.ScrollTo("iconTexture").Tap("iconTexture");
+  player.WaitFor([&] { return server.Last("users/show").Field("user_id") != std::to_string(server.Me().Id()); });
+  WaitForPage<ProfilePage>().Wait(1);
+  EXPECT_NE(page()->ShowUser()->Id, server.Me().Id());
+  player.ScrollTo("GuildLinkSprite").Tap("GuildLinkSprite");
+  WaitForPage<GuildPage>();
+  EXPECT_TRUE(PageManager::GetCurrentPage()->Get<GuildPage>()->isMyGuild());
 }
 
 // A top grade's glowing medal stands on the guild's plate, as the other grades' do.

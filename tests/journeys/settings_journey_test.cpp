@@ -3,6 +3,7 @@
 #include "platform/notifications.h"
 #include "platform/paths.h"
 #include "shell/debug/debug_console_options.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/planned_notifications.h"
@@ -25,6 +26,10 @@ TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
   player.Tap("countdownPresentSprite").Sees("変更できません。").Tap("閉じる");
   EXPECT_TRUE(IsOn("countdownPresentSprite"));
   player.Tap("countdownPresentSprite").WaitFor([&] { return !IsOn("countdownPresentSprite"); });
+  // The call to join a battle is the server's switch too, and turns once the server has it.
+  const bool joinCalls = IsOn("battleJoinNotificationSprite");
+  player.Tap("battleJoinNotificationSprite").WaitFor([&] { return IsOn("battleJoinNotificationSprite") != joinCalls; });
+  EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), joinCalls ? "0" : "1");
   player.Tap("otherStampSizeButton").Shot("settings/bottom").Restart();
 
   OpenPage<SettingsPage>();
@@ -32,6 +37,7 @@ TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
   EXPECT_FALSE(IsOn("battleStartSprite"));
   player.ScrollTo("countdownPresentSprite");
   EXPECT_FALSE(IsOn("countdownPresentSprite"));
+  EXPECT_NE(IsOn("battleJoinNotificationSprite"), joinCalls);
 }
 
 TEST_F(SettingsJourney, AReminderOutlivesTheRunAndComesAgainTheNextDay) {
@@ -41,9 +47,20 @@ TEST_F(SettingsJourney, AReminderOutlivesTheRunAndComesAgainTheNextDay) {
   EXPECT_THAT(PlannedIds(), testing::Contains(20001));
 }
 
+// The smaller pages lead to each other. Their shares and push switches do nothing yet: a tap leaves the page as it
+// was and sends nothing, and each of the migration's buttons only names what it is for in a dialog.
 TEST_F(SettingsJourney, TheSmallerPagesLeadToEachOther) {
-  OpenPage<SettingsTopPage>().Shot("settings/small_top").Tap("プッシュ通知設定").Sees("設定トップへ");
-  player.Shot("settings/push").Tap("設定トップへ").Tap("データの引き継ぎ").Tap("パスワード発行").Tap("閉じる");
+  OpenPage<SettingsTopPage>().Shot("settings/small_top");
+  for (const char* share : {"Twitter", "Facebook", "LINE", "メール"}) player.Tap(share).Wait(0.5f);
+  EXPECT_FALSE(PopupManager::IsPopupShowing()) << "a share opened a window";
+  WaitForPage<SettingsTopPage>().Sees("友だちに教える").Tap("プッシュ通知設定").Sees("設定トップへ");
+  player.Tap(Target("ON").Beside("バトル開始10分前")).Tap(Target("OFF").Beside("イベントのお知らせ")).Wait(0.5f);
+  EXPECT_EQ(server.Count("notification_setting/set"), 0);
+  WaitForPage<SettingsPushPage>().Shot("settings/push").Tap("設定トップへ");
+  WaitForPage<SettingsTopPage>().Tap("データの引き継ぎ");
+  for (const char* button : {"パスワード入力", "パスワード発行", "引き継ぎについて"}) player.Tap(button).Tap("閉じる");
+  WaitForPage<SettingsMigrationPage>().Tap("設定トップへ");
+  WaitForPage<SettingsTopPage>();
 }
 
 TEST_F(SettingsJourney, TheDebugConsoleRunsItsOptions) {
