@@ -842,18 +842,22 @@ class KilledJourney : public testing::Test {
     DeviceValues chosen;
     // What this test has opened of its own device, the preferences among it, is let go of first.
     EndRun();
+    // Each game of its own writes the ways its taps took under this test's name, the last one's standing: the
+    // monthly pack's comes first, so that the ready-made world's, which take the most, stand.
+    DeviceValues ofThePack;
+    Paths::SetData(own / "test" / "choosing_pack");
+    {
+      ChoosingPlayer player("monthly_pack");
+      ofThePack = player.Choose(packChoices);
+    }
+    EndRun();
     Paths::SetData(own / "test" / "choosing");
     {
       ChoosingPlayer player("");
       chosen = player.Choose(choices);
     }
     EndRun();
-    Paths::SetData(own / "test" / "choosing_pack");
-    {
-      ChoosingPlayer player("monthly_pack");
-      chosen.merge(player.Choose(packChoices));
-    }
-    EndRun();
+    chosen.merge(ofThePack);
     if (scenario == "raid") {
       Paths::SetData(own / "test" / "choosing_raid");
       ChoosingPlayer player(scenario);
