@@ -93,6 +93,15 @@ TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", QUIZ_MISSION}}), 0);
 }
 
+// ホームへ beside an answer leaves the quiz for the home, the questions answered right kept for the next try.
+TEST_F(BingoJourney, TheQuizsWayHomeKeepsTheQuestionsAnsweredRight) {
+  OpenBoard().Tap(QUIZ_PANEL).Tap("クイズに挑戦").Wait(1.5f).Sees("(1/3問)");
+  Answer("MaruButton").Sees("答えは○！12時・19時・22時の\n3回行われるよ。").Tap("ホームへ");
+  WaitForPage<HomeQuestPage>();
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 1);
+  EXPECT_EQ(server.Count("bingo_missions/done"), 0);
+}
+
 TEST_F(BingoJourney, AFailedLastAnswerKeepsTheQuestionAndIsSentAgain) {
   Setting::HomeMission::SaveQuizProgression(QUIZ_MISSION, 2);
   OpenBoard().Tap(QUIZ_PANEL).Sees("2/3問正解！").Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");

@@ -355,6 +355,10 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
         << "a pane at " << shown.min.y << ".." << shown.max.y << " in a frame of " << frame.min.y << ".."
         << frame.max.y;
   }
+  // 閉じる puts the members away and gives the button back.
+  player.Tap("CloseButton").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("PopupSprite"));
+  EXPECT_TRUE(player.CanTap("OpenButton"));
 }
 
 // Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.

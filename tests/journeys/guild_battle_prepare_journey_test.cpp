@@ -140,6 +140,10 @@ TEST_F(GuildBattlePrepareJourney, TheGuildsRecordsCountWhatItsHistoryLists) {
   const std::string listed = fmt::format("{}{}{}", counts[0], counts[1], counts[2]);
   EXPECT_EQ(term, listed);
   EXPECT_EQ(week, listed);
+  // The history's foot leads back to the guild.
+  player.ScrollTo("ギルドトップへ").Tap("ギルドトップへ");
+  WaitForPage<GuildPage>().Sees("ギルドランク");
+  EXPECT_TRUE(PageManager::GetCurrentPage()->Get<GuildPage>()->isMyGuild());
 }
 
 // From a battle's result the opponent's guild opens as any guild does, and the way back leads to the history.
@@ -177,6 +181,11 @@ TEST_F(GuildBattlePrepareJourney, ALogIsNarrowedAndKeepsItsFilterFromPageToPage)
   // The newest entry names the member who acted and shows the card it acted with.
   EXPECT_EQ(player.Find(Target("PlayerNameLabel").In("log_000"))->Get<Label>()->Text(), "もなか");
   EXPECT_EQ(player.Find(Target("thumbRoot").In("log_000"))->ChildCount(), 1);
+  // A tap on a row opens the whole of its text where it is folded, and leaves one that holds it all as it was.
+  const Ref<SceneObject> first = player.Find("log_000");
+  const bool folded = first->FindById("Open")->ActiveSelf();
+  player.Tap(first).Wait(0.3f);
+  EXPECT_EQ(first->FindById("Close")->ActiveSelf(), folded);
 
   // Three targets cannot all be turned off: the last one stays.
   player.Tap("絞り込み").Tap("skillOwnTargetCollider").Tap("skillAllyTargetCollider").Tap("skillEnemyTargetCollider");

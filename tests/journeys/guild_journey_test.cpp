@@ -13,7 +13,9 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "guild/guild_page.h"
+#include "guild/master/screens.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/screens.h"
 #include "guild/requests/screens.h"
@@ -859,7 +861,12 @@ namespace {
 // The join requests are reached from the board's 承認待ちプレイヤー. A row's 詳細 opens its player's profile, and the
 // seat that its player holds in his own guild the list of positions.
 TEST_F(GuildJourney, TheRequestsAreReachedFromTheBoardAndOpenTheirPlayersProfiles) {
-  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("承認待ちプレイヤー");
+  // No guild has invited the player: the board's button for invitations stands grey and asks for none.
+  server["guild_user_scouts"].Clear();
+  OpenPage<GuildSearchTopPage>().Sees("scountedsButtonOff");
+  player.TapAt(Placement(*player.Find("scountedsButtonOff")).Bounds().Center()).Wait(0.5f);
+  EXPECT_EQ(server.Count("guilds/scouted"), 0);
+  WaitForPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("承認待ちプレイヤー");
   WaitForPage<RequestsPage>()
       .Sees(Target("ギルドマスター").In("request_000"))
       .Tap(Target("PositionLabel").In("request_000"));
@@ -869,6 +876,38 @@ TEST_F(GuildJourney, TheRequestsAreReachedFromTheBoardAndOpenTheirPlayersProfile
   player.Tap(Target("profileSmallButton").In("request_000"));
   WaitForPage<ProfilePage>().Sees("ひなた");
   EXPECT_EQ(server.Last("users/show").Field("user_id"), "29");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The hand-over's list follows the order picked for it, a row's プロフィール opens its member's profile, and
+// ギルドTOP leads back to the guild.
+TEST_F(GuildJourney, TheHandOversListFollowsItsOrderAndLeadsToItsMembers) {
+  OpenPage<GuildPage>().ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ");
+  WaitForPage<ChangeGuildMasterPage>().Sees("ユズリハ");
+  std::string name;
+  std::int64_t userId = 0, least = 0;
+  for (const server::Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
+    if (member["leader"].Bool() || (userId && member["atk_dfn_sum"].Int() >= least)) continue;
+    name = member["label"].Text();
+    userId = member["user_id"].Int();
+    least = member["atk_dfn_sum"].Int();
+  }
+  ASSERT_NE(userId, 0);
+  player.Tap("sortLabel").Tap(KsStrings::GUILD_MEMBER_SORT_ATK_DFN_SUM_ASC);
+  player.Sees(Target(name).In("member_item000"));
+  EXPECT_EQ(player.Find("sortLabel")->Get<Label>()->Text(), KsStrings::GUILD_MEMBER_SORT_ATK_DFN_SUM_ASC);
+  player.Tap(Target("profileButton").In("member_item000"));
+  WaitForPage<ProfilePage>().Sees(name);
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), std::to_string(userId));
+  player.Back();
+  WaitForPage<ChangeGuildMasterPage>().Tap("ギルドTOP");
+  WaitForPage<GuildPage>();
+  EXPECT_TRUE(PageManager::GetCurrentPage()->Get<GuildPage>()->isMyGuild());
 }
 
 }  // namespace

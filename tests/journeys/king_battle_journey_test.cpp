@@ -110,6 +110,27 @@ TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
   WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
 }
 
+// The footer turns between the log and the chat, whose stamps open from its button; a tap on a row of the log opens
+// the whole of its text where it is folded, and leaves a row that holds it all as it was.
+TEST_F(KingBattleJourney, TheFooterTurnsBetweenTheLogAndTheChatAndARowOfTheLogUnfolds) {
+  EnterBattle().Tap("チャット").Tap("stampButton").Sees("stampGroupGrid");
+  player.Back().Tap("戦況").Wait(0.5f);
+  Ref<SceneObject> row;
+  player.WaitFor(
+      [&] {
+        for (const Ref<BattleLogItemCtrl>& item :
+             PageManager::GetCurrentPageObject()->GetAllInChildren<BattleLogItemCtrl>()) {
+          if (player.CanTap(item->Object())) row = item->Object();
+          if (row) return true;
+        }
+        return false;
+      },
+      20);
+  const bool folded = row->FindById("Open")->ActiveSelf();
+  player.Tap(row).Wait(0.3f);
+  EXPECT_EQ(row->FindById("Close")->ActiveSelf(), folded);
+}
+
 TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesALogRow) {
   server.PauseActors();
   EnterBattle().Shot("king/vuvevu_page");

@@ -1,3 +1,4 @@
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
@@ -187,6 +188,10 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   player.Tap("並び替え").Tap("古い順").Shot("presents/sort").Tap("決定");
   player.WaitFor([&] { return server.Last("my/presents").Field("sort_order") == "Asc"; });
   player.Tap("一括受け取り").Sees("btn_go_unit").DoesNotSee("normalPresentBadgeView").Shot("presents/received");
+  // With nothing left to receive, the grey button takes a tap and sends nothing.
+  const int receipts = server.Count("my/accept_presents");
+  player.TapAt(Placement(*player.Find("allAcceptedButtonOff")).Bounds().Center()).Wait(0.5f);
+  EXPECT_EQ(server.Count("my/accept_presents"), receipts);
 
   player.Tap("受け取り履歴").Sees("メンテナンスのお詫びです。").DoesNotSee("一括受け取り").Shot("presents/history");
   player.Tap("プレゼント").Sees("プレゼントはありません。").DoesNotSee("btn_go_unit");

@@ -24,6 +24,7 @@
 #include "shell/web/web_view_page.h"
 #include "social/block/screens.h"
 #include "social/decoration/screens.h"
+#include "social/fav/fav_list_item_ctrl.h"
 #include "social/fav/fav_list_page.h"
 #include "social/fav/screens.h"
 #include "social/fav_actions.h"
@@ -406,6 +407,32 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
   player.WaitFor([&] { return server.Count("friends/followers") == 2; });
   EXPECT_EQ(server.Last("friends/followers").Field("page"), "2");
   player.Sees("04_user_120").Shot("profile/followers_page6");
+  // The pager's left arrow turns back to the first pages' numbers.
+  player.Tap(Target("leftButton").In("pagerFooter")).Sees(Target("1").In("pagerFooter"));
+  EXPECT_FALSE(player.CanSee(Target("6").In("pagerFooter")));
+}
+
+// A player found by his id is greeted from his row, and his icon opens his profile.
+TEST_F(PopularProfileJourney, APlayerFoundByIdIsGreetedAndOpenedFromHisRow) {
+  OpenPage<FavListPage>().Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Sees("レイヴン");
+  player.Tap("helloButton");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  EXPECT_EQ(server.Last("users/hello").Field("user_id"), "5");
+  player.Tap("閉じる").Tap("iconTexture");
+  WaitForPage<ProfilePage>().Sees("レイヴン");
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), "5");
+}
+
+// A follower whom the player does not follow is followed back from his row in the followers' list.
+TEST_F(PopularProfileJourney, AFollowerIsFollowedBackFromHisRow) {
+  OpenPage<FavListPage>().Tap("フォロワー").Sees("フォロワー数");
+  const Ref<FavListItemCtrl> row = player.Find(Target("フォロー").In("followButton"))->GetInParent<FavListItemCtrl>();
+  ASSERT_TRUE(row);
+  const std::int64_t follower = row->Shown()->Id;
+  player.Tap(Target("フォロー").In("followButton")).Sees("フォローしますか").Tap(Target("フォロー").In("buttonRow"));
+  player.WaitFor([&] { return server.Count("friends/follow") == 1; });
+  EXPECT_EQ(server.Last("friends/follow").Field("user_id"), std::to_string(follower));
+  player.Tap("閉じる");
 }
 
 // A row of the follow list greeted says so, as the profile and the guild's member list do.

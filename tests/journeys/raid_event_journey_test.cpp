@@ -283,6 +283,17 @@ TEST_F(RaidEventJourney, TheHornsFeverStandsBesideTheHoursFever) {
   player.Wait(1.5f);
   EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 0);
   EXPECT_FALSE(player.CanSee("timeFeverForRaidEventHomeFeverItem"));
+  // Held down, the gathering's panel shows the stones held, and a fever's slot what it does; let go, they go.
+  const auto holdDown = [&](const Ref<SceneObject>& pressed, const Ref<SceneObject>& shown) {
+    player.Press(Placement(*pressed).Bounds().Center()).Wait(0.5f);
+    EXPECT_TRUE(player.CanSee(shown)) << pressed->Name();
+    player.Release().Wait(0.5f);
+    EXPECT_FALSE(player.CanSee(shown)) << pressed->Name();
+  };
+  const Ref<SceneObject> gathering = player.Find("召喚石を集めてボスを呼ぼう")->Parent();
+  holdDown(gathering, gathering->Parent()->FindById("possessionOrbCountUIRoot"));
+  const Ref<SceneObject> horn = player.Find("itemBoostForRaidEventHomeFeverItem");
+  holdDown(horn, horn->FindById("longTapBalloonLabel"));
 
   SkipTime(TimeSpan::FromHours(2));  // into the hour of the first window, from 12:00
   server["guild_raids"].At(1)["fever_used_at"] = server.World().Now();
@@ -290,6 +301,8 @@ TEST_F(RaidEventJourney, TheHornsFeverStandsBesideTheHoursFever) {
   StartGame().Wait(1.5f).Shot("raid/two_fevers");
   EXPECT_EQ(x("timeFeverForRaidEventHomeFeverItem"), 0);
   EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 140);
+  const Ref<SceneObject> hours = player.Find("timeFeverForRaidEventHomeFeverItem");
+  holdDown(hours, hours->FindById("longTapBalloonLabel"));
 }
 
 // A summon that the server refuses leaves the gate's button to ask again.

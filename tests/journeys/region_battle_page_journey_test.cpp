@@ -269,6 +269,10 @@ TEST_F(RegionBattleAttackJourney, ATapOnABuildingOfTheTopViewOpensItsRegion) {
   player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
   player.Sees("トップへ");
   ASSERT_TRUE(MarkedAttackable(region)) << "the close view stands under the popup";
+  // No battle has been fought yet: the history's grey button takes a tap and asks for none.
+  player.TapAt(Placement(*player.Find("disableHistoryButton")).Bounds().Center()).Wait(0.5f);
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), 0);
+  EXPECT_FALSE(PopupManager::IsPopupShowing());
 }
 
 TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
@@ -806,6 +810,11 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   // The last battle fought has no next: none of a day after it is offered.
   player.Tap("enableNextButton").Sees("6/11 第2試合").Tap("enableNextButton").Sees("6/11 第3試合").Wait(0.5f);
   EXPECT_FALSE(player.CanTap("enableNextButton"));
+  // Its grey button takes a tap and moves nothing on.
+  const int histories = server.Count("guild_region_battle/region_history");
+  player.TapAt(Placement(*player.Find("disableNextButton")).Bounds().Center()).Wait(0.5f);
+  player.Sees("6/11 第3試合");
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), histories);
   // A past battle's area promises no rate of points, whoever held it.
   int heldByOthers = 0;
   const std::string joined = Format("RegionBattle_AreaEmblem_{0}", Ctrl()->JoinedUnionId());

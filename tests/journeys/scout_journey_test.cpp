@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "events/scout/scout_page.h"
 #include "framework/text_operations.h"
+#include "gacha/screens.h"
 #include "home/screens.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
@@ -332,6 +333,17 @@ TEST_F(ScoutSpJourney, TheGrowthButtonOfALostScoutTakesThePlayerThereRatherThanH
   player.WaitFor("説得できなかった…", 15).Tap("強化する");
   WaitForPage<PowerupTopPage>().Wait(2);
   EXPECT_TRUE(PageManager::IsCurrentPage<PowerupTopPage>());
+}
+
+TEST_F(ScoutSpJourney, TheDrawButtonOfALostScoutTakesThePlayerToTheDraws) {
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  SignIn();
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15).Tap("ガチャへ");
+  WaitForPage<GachaPage>().Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GachaPage>());
 }
 
 // With one slime powder (and at most the day's free one), three SP are more than the player can pay for.

@@ -2,14 +2,20 @@
 
 #include "deck/screens.h"
 #include "engine/controls/button.h"
+#include "engine/controls/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "guild/guild_page.h"
 #include "guild/screens.h"
 #include "guild/search/guild_search_popup.h"
+#include "guild/search/recruit_popup.h"
+#include "guild/search/rookie_user_search_item_ctrl.h"
 #include "guild/search/screens.h"
+#include "guild/search/user_search_item_ctrl.h"
 #include "home/screens.h"
 #include "model/missions/mission.h"
+#include "shell/pages/page_manager.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
@@ -77,6 +83,12 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
   EXPECT_EQ(server.Last("my/register_search").Field("text"), "夜の試合に 毎日出られます！");
   EXPECT_EQ(server.Last("my/register_search").Field("first_appeal_id"), "2");
   WaitForPage<GuildSearchTopPage>().Sees("25UserSearchItem_1").Sees("バトル皆勤").Shot("search/registered");
+  // The card's 編集 opens the registration again, as it was sent.
+  player.Tap(Target("profileButton").In("25UserSearchItem_1"));
+  player.WaitFor([] { return World::FindComponent<RegistUserSearchPopup>() != nullptr; });
+  EXPECT_EQ(player.Find("AppealInput")->Get<Input>()->Value().Typed(), "夜の試合に 毎日出られます！");
+  EXPECT_EQ(player.Find("FirstAppealLabel")->Get<Label>()->Text(), "バトル皆勤");
+  player.Back().WaitFor([] { return World::FindComponent<RegistUserSearchPopup>() == nullptr; });
 
   player.Tap("他ギルドからの勧誘");
   WaitForPage<GuildSearchPage>().Sees("他ギルドからの勧誘").Sees("スライム同好会").Shot("search/scouted");
@@ -90,6 +102,16 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
   WaitForPage<GuildSearchTopPage>().ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
   WaitForPage<GuildSearchTopPage>().Sees("メンバー登録する").DoesNotSee("25UserSearchItem_1");
   EXPECT_EQ(server.Count("my/hide_search"), 1);
+}
+
+// An invitation is taken from its row: the player asks to join the guild that sent it.
+TEST_F(SearchJourney, AnInvitationIsTakenFromItsRow) {
+  StepDownAsMaster();
+  OpenPage<GuildSearchTopPage>().Tap("他ギルドからの勧誘");
+  WaitForPage<GuildSearchPage>().Sees("スライム同好会");
+  player.Tap(Target("JoinButton").In("21GuildSearchItem_00001")).Sees("しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("guilds/join") == 1; });
+  player.Sees("しました。").Tap("閉じる");
 }
 
 TEST_F(SearchJourney, ARookiesOwnCardShowsTheirStatisticsAndRankings) {
@@ -146,9 +168,32 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
       .Sees("21GuildSearchItem_1")
       .Sees("毎晩みんなで作戦会議！")
       .Shot("search/recruiting");
+  // The recruitment's card opens its conditions again to edit, and its guild's page.
+  player.Tap(Target("編集").In("21GuildSearchItem_1"));
+  player.WaitFor([] { return World::FindComponent<RecruitPopup>() != nullptr; });
+  EXPECT_EQ(player.Find("AppealInput")->Get<Input>()->Value().Typed(), "毎晩みんなで作戦会議！");
+  EXPECT_EQ(player.Find("FirstMoodLabel")->Get<Label>()->Text(), "わいわい");
+  player.Back().WaitFor([] { return World::FindComponent<RecruitPopup>() == nullptr; });
+  player.Tap(Target("GuildInfoButton").In("21GuildSearchItem_1"));
+  WaitForPage<GuildPage>();
+  EXPECT_TRUE(PageManager::GetCurrentPage()->Get<GuildPage>()->isMyGuild());
+  player.Back();
+  WaitForPage<GuildSearchTopPage>().Tap("guildSearchButton").Sees("おすすめギルド");
+  EXPECT_FALSE(player.CanSee("プレイヤーを探す")) << "the board's tab turns back to the guilds' view";
+  player.Tap("メンバーを集める");
 
   player.Tap("プレイヤーを探す");
   WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001").Shot("search/users");
+  // A found player's プロフィール opens his profile, and the way back the list.
+  const Ref<UserSearchItemCtrl> first = player.Find("23UserSearchItem_0001")->Get<UserSearchItemCtrl>();
+  ASSERT_TRUE(first);
+  const std::int64_t found = first->UserId();
+  player.Tap(Target("profileButton").In("23UserSearchItem_0001"));
+  WaitForPage<ProfilePage>();
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), std::to_string(found));
+  player.Back();
+  WaitForPage<UserSearchPage>().Tap("IDで探す").Tap("SearchButton").Sees("条件を変更");
+  EXPECT_FALSE(player.CanSee("SearchUserIdLable")) << "the conditions' tab hides the look-up by id";
   player.Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
   player.ScrollTo("25UserSearchItem_1").Sees("ルリ").Shot("search/user_by_id");
   EXPECT_EQ(server.Last("users/find").Field("id"), "100000021");
@@ -215,6 +260,11 @@ TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
   player.WaitFor([&] { return server.Count("guilds/search_rookies") == 2; });
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
   player.Sees("ナナセ").DoesNotSee("イチカ").Shot("search/rookies_level30");
+  // A rookie found is invited from his row, once the question is answered.
+  const std::int64_t rookie = player.Find("23UserSearchItem_0006")->Get<RookieUserSearchItemCtrl>()->UserId();
+  player.Tap(Target("scoutButton").In("23UserSearchItem_0006")).Sees("ナナセを勧誘しますか？");
+  player.Tap(Target("scoutButton").In("userRoot")).Sees("ナナセを勧誘しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), std::to_string(rookie));
 
   // Rows go on counting from the five of the first search.
   player.Tap(Target("profileButton").In("23UserSearchItem_0006"));
