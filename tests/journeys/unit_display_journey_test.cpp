@@ -229,7 +229,9 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   }
   player.Shot("units/rainbow_stars");
   UnitDetailPopup::Open(orbAt(7));
-  player.Tap("限界突破").Sees("text10_7").Sees("txt_8_off").Shot("units/detail_ten_steps");
+  // The fifth step still wears the first row's star; each row says what its step brings.
+  player.Tap("限界突破").Sees("text_5").Sees("text10_7").Sees("txt_8_off");
+  player.Sees("全能力").Sees("スキルLv上限+1").Shot("units/detail_ten_steps");
 }
 
 TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
@@ -403,12 +405,13 @@ TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
   player.Tap("スキル").Wait(0.5f).DoesNotSee("特性の継承枠");
 }
 
-// A dragon break that the line gains by limit break stands under its band.
+// A dragon break that the line gains by limit break stands under its band, and its step says so beside the raises.
 TEST_F(UnitDisplayJourney, ABreakGainedByLimitBreakStandsUnderItsBand) {
   server["user_beast_hearts"].At(1)["heart_id"] = 8;
   StartGame();
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON));
   player.Tap("スキル").Sees("【ドラブレ進化】").Sees("真・紅蓮の竜陣").Shot("units/detail_dragon_limit_break");
+  player.Tap("限界突破").Sees("全能力").Sees("ドラゴンブレイク進化");
 }
 
 }  // namespace
