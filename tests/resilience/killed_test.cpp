@@ -45,6 +45,9 @@
 #include "tests/support/downloads.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/story_steps.h"
+#include "units/grid/base_grid_page.h"
+#include "units/grid/grid_select_ctrl.h"
+#include "units/grid/grid_unit_item_ctrl.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -704,10 +707,21 @@ class KilledJourney : public testing::Test {
          {"PowerupFeedAuto.SkillBack", "PowerupFeedAuto.RareN", "PowerupFeedAuto.RareR", "PowerupFeedAuto.RareSR",
           "PowerupFeedAuto.RareLG", "PowerupFeedAuto.CheckEvoled", "PowerupFeedAuto.CheckNoSkill",
           "PowerupFeedAuto.CostMin"}},
-        // Each picker of the growth tabs, ordered by rarity: its base's, and where a base is picked, its feeds'.
+        // Each picker of the growth tabs, ordered by rarity: its base's, and on the inheritances', which keep what was
+        // picked last, a base and then a feed too.
         {"the growth pickers' sorts",
          "save.db sort_PowerupCardBase",
          [&](Player& player) {
+           const auto unlockedCell = [&]() -> Ref<SceneObject> {
+             const auto page = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
+             for (const auto& cell :
+                  page ? page->GridCtrl()->UnitItemCtrlList() : std::vector<Ref<GridUnitItemCtrl>>{}) {
+               if (cell->UserUnit() && !cell->UserUnit()->IsLocked() && player.CanTap(cell->Object())) {
+                 return cell->Object();
+               }
+             }
+             return nullptr;
+           };
            const auto sortThere = [&](const char* tab, bool feeds) {
              if (tab) player.Tap(tab).Wait(0.5f);
              player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "オーブ選択");
@@ -719,7 +733,9 @@ class KilledJourney : public testing::Test {
                OnPage(player, ScreenOf<PowerupPage>::PATH);
              }
              player.Tap("オーブ選択");
-             sortByRarity(player).Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+             // A locked orb is no feed: its tap opens its details.
+             sortByRarity(player).WaitFor([&] { return unlockedCell() != nullptr; }).Tap(unlockedCell());
+             player.Tap(player.CanTap("longDecideBtn") ? "longDecideBtn" : "決定");
              OnPage(player, ScreenOf<PowerupPage>::PATH);
            };
            player.Tap("ユニット").Tap("オーブ強化").Wait(1);
@@ -731,7 +747,9 @@ class KilledJourney : public testing::Test {
            sortThere("tabReInherit", true);
          },
          {"save.db sort_EvolBase", "save.db sort_LimitBreakBase", "save.db sort_BurstBase", "save.db sort_InheritBase",
-          "save.db sort_InheritFeed", "save.db sort_ReInheritBase", "save.db sort_ReInheritFeed"}},
+          "save.db sort_InheritFeed", "save.db sort_ReInheritBase", "save.db sort_ReInheritFeed",
+          "last_inherit_card_long", "last_inherit_feed_card_long", "last_re_inherit_card_long",
+          "last_re_inherit_feed_card_long"}},
         {"the dragon growth pickers' sorts",
          "save.db sort_PowerupBeastBase",
          [&](Player& player) {
