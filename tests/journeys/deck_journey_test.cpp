@@ -155,6 +155,9 @@ TEST_F(DeckJourney, AMembersDetailsAndTheMainDeckFromTheHeader) {
   const Rec<UserCard> leader = Deck()->LeaderCard()->UserCard();
   player.Tap("詳細").Sees("ステータス").Sees(leader->Unit()->Label).Shot("deck/member_detail").Tap("閉じる");
   player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); }).Sees("使用中").DoesNotSee("メインに設定");
+  // A dragon at its last form shows its limit-break steps.
+  player.Tap("ドラゴン").Tap("limitBreakDetailButton").Sees("限界突破の効果").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); });
 
   player.Tap("デッキ選択").Tap(Target("IndexButton").In("index_01")).Tap("編成する");
   Settle().Sees("デッキ2").Tap("メインに設定");
