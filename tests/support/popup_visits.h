@@ -108,6 +108,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // out again.
     {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定",
      "plenty_of_resets"},
+    {"StatusResetFinishPopup", "link:status_allocate", "リセット/リセットする", "plenty_of_resets"},
     // The age is asked until the player has said it; the test store's prompt follows the decision on a product.
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
