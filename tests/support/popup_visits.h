@@ -127,7 +127,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"InputRestorePopup",
      "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
     {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
-    {"StatusResetFinishPopup", "the allocation's reset, done: no visit written yet"},
 };
 
 }  // namespace olvane
