@@ -94,10 +94,11 @@ void HomeQuestPage::ActiveFooterButton() {
   MissionButton->SetActive(true);
 }
 
+// Looked at every frame, so that the new day's free use shows as the day turns and not up to a second later.
 Routine HomeQuestPage::initFreePowderBadge() {
   while (true) {
     setFreePowderBadge();
-    co_await Seconds(1);
+    co_await NextFrame();
   }
 }
 
