@@ -42,28 +42,12 @@ const server::Row* ShownGuild(const Seen& seen) {
   return page && page->ShownGuild() ? seen.world["guilds"].Find(page->ShownGuild()->Id) : nullptr;
 }
 
-// The guild talk's unread messages, as the tab of the player's guild page counts them: of the messages that the page
-// last fetched (the newest the settings let the talk hold, as the world held them when it asked), those of others
-// posted after the newest that the player has read.
+// The guild talk's unread messages, as the tab of the player's guild page counts them.
 std::optional<std::int64_t> UnreadTalk(const Seen& seen) {
   const server::Row* guild = ShownGuild(seen);
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
-  if (!guild || !member || (*member)["guild_id"] != guild->Id() || !seen.server) return std::nullopt;
-  std::optional<std::int64_t> fetchedAt;
-  for (const char* path : {"guilds/show", "my_guilds/guild_messages", "my_guilds/message"}) {
-    if (const auto at = seen.server->LastReceivedAt(path)) fetchedAt = std::max(fetchedAt.value_or(*at), *at);
-  }
-  if (!fetchedAt) return std::nullopt;
-  const std::int64_t held = seen.world["global_settings"].First()["max_talk_count"].Int();
-  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
-  const server::Rows fetched =
-      seen.world["guild_messages"]
-          .Where({{"guild_id", guild->Id()}})
-          .Filter([&](const server::Row& message) { return message["created_at"] <= *fetchedAt; })
-          .SortByDescending("id")
-          .Slice(0, held);
-  return std::ssize(fetched.Filter(
-      [&](const server::Row& message) { return message["user_id"] != seen.me && message["created_at"] > lastRead; }));
+  if (!guild || !member || (*member)["guild_id"] != guild->Id()) return std::nullopt;
+  return UnreadGuildTalk(seen, guild->Id(), {"guilds/show", "my_guilds/guild_messages", "my_guilds/message"});
 }
 
 // A count of the shown guild's record of battles.

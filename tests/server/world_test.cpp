@@ -20,6 +20,17 @@ namespace {
 
 constexpr Time NOW = 1'700'000'000;
 
+// The folder of the worlds the tests are built with, and the name of each: "" for the default, then each scenario's.
+std::filesystem::path WorldsFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world"; }
+
+std::vector<std::string> EveryWorldName() {
+  std::vector<std::string> worlds{""};
+  for (const auto& scenario : std::filesystem::directory_iterator(WorldsFolder() / "scenarios")) {
+    worlds.push_back(scenario.path().filename().string());
+  }
+  return worlds;
+}
+
 TEST(TableFileTest, ReadsCellsDefaultsAndOverlays) {
   Table table;
   ReadTableFile(R"(# note
@@ -60,7 +71,7 @@ TEST(TextTest, GroupsAmountsByThousands) {
 }
 
 TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  const auto folder = WorldsFolder();
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
     World world(folder, scenario.path().filename().string(), NOW, 1);
     for (const auto& file : std::filesystem::directory_iterator(scenario)) {
@@ -77,7 +88,7 @@ TEST(WorldTest, EveryTableOfEveryScenarioLoads) {
 
 // A world that changes a few cells of another plays alone as the two laid one over the other.
 TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  const auto folder = WorldsFolder();
   int overlays = 0;
   for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
     if (!is_regular_file(scenario.path() / "stands_on")) continue;
@@ -112,11 +123,8 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
 
 // What one page of a guild says must not contradict what another says.
 TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   World plain(folder, "", NOW, 1);
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
@@ -200,11 +208,8 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
 // battles that its histories gain, and its bests hold every battle of them: the guild page's 通算 and 最高獲得BP are
 // the sum and the most of its history.
 TEST(WorldTest, TheRecordsSinceTheFoundingFollowEachBattleThatEnds) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   int ended = 0;
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
@@ -256,11 +261,8 @@ TEST(WorldTest, TheRecordsSinceTheFoundingFollowEachBattleThatEnds) {
 // A battle that was fought keeps the figures of each member of both sides, as the server's totalling writes them:
 // its front MVP dealt the most damage and its back MVP gave the most cheer, each beside the figure the battle names.
 TEST(WorldTest, EveryFoughtBattleKeepsItsMembersAndItsMvpsAreTheirBest) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     for (const Row& history : world["guild_battle_histories"].All()) {
@@ -286,11 +288,8 @@ TEST(WorldTest, EveryFoughtBattleKeepsItsMembersAndItsMvpsAreTheirBest) {
 // Guilds that a screen shows side by side (a search's list, the two sides of a battle) wear emblems of different
 // faces: an emblem is the picture of its guild's leader card, and two evolutions of one unit share it.
 TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     std::map<std::string, std::vector<Value>> shownTogether;
@@ -319,11 +318,8 @@ TEST(WorldTest, GuildsShownTogetherWearDifferentEmblems) {
 // its MVPs. No member wears the face of one on the other side: a face is the picture of a member's leader card, and
 // two evolutions of one unit share it.
 TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     // Each battle by its two sides.
@@ -359,11 +355,8 @@ TEST(WorldTest, NoMemberWearsTheFaceOfOneOnTheOtherSideOfHisBattle) {
 // side by side in its lists, its battles and its featured card, and no one but the player wears the player's own face,
 // wherever he is listed beside the player: a follower, a rookie found, a guild's master on the board.
 TEST(WorldTest, NoTwoMembersOfAGuildNorAnyoneButThePlayerWearOneFace) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     const std::string shown = name.empty() ? "default" : name;
@@ -391,12 +384,9 @@ TEST(WorldTest, NoTwoMembersOfAGuildNorAnyoneButThePlayerWearOneFace) {
 // A login bonus pays one of its days on each game day that the player comes: in every world, the days already paid
 // lie each on a day of its own, in their order, and none after the player's last visit.
 TEST(WorldTest, EveryWorldsLoginBonusDaysFallOnDaysOfTheirOwn) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  const auto folder = WorldsFolder();
   const std::regex paid("(.+?)(\\d+)日目の報酬です。");
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const std::vector<std::string> worlds = EveryWorldName();
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
     std::map<std::pair<std::int64_t, std::string>, std::map<int, Time>> paidDays;
@@ -424,11 +414,8 @@ TEST(WorldTest, EveryWorldsLoginBonusDaysFallOnDaysOfTheirOwn) {
 // results are those that its history lists, the history's last rating is the guild's, a guild that lost its last
 // battle shows no rise, and the ranking's places and the grades go by the ratings.
 TEST(WorldTest, EveryWorldsGuildStandingsFollowTheirBattles) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   // On a Wednesday, and on a Friday, when Monday's and Tuesday's battles are days behind.
   for (const Time now : {NOW, NOW + 2 * kDay})
     for (const std::string& name : worlds) {
@@ -487,11 +474,8 @@ TEST(WorldTest, EveryWorldsGuildStandingsFollowTheirBattles) {
 // A term of hours counts from the moment the world is made, whatever the hour: its label names no time of day, which
 // read 真昼の湖畔 for a term from 21:53 to 03:53.
 TEST(WorldTest, ATermOfHoursNamesNoTimeOfDay) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   const std::vector<std::string> hours{"朝", "昼", "夕", "宵", "夜", "暁", "明け", "黄昏"};
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
@@ -511,11 +495,8 @@ TEST(WorldTest, ATermOfHoursNamesNoTimeOfDay) {
 
 // A figure that the screens show reads as one that was played: 1,234,567 battle points read as a placeholder.
 TEST(WorldTest, NoFigureOfAnyWorldReadsAsAPlaceholder) {
-  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
-  std::vector<std::string> worlds{""};
-  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
-    worlds.push_back(scenario.path().filename().string());
-  }
+  const auto folder = WorldsFolder();
+  const std::vector<std::string> worlds = EveryWorldName();
   constexpr std::string_view RUN = "1234567890";
   for (const std::string& name : worlds) {
     World world(folder, name, NOW, 1);
@@ -535,7 +516,7 @@ TEST(WorldTest, NoFigureOfAnyWorldReadsAsAPlaceholder) {
 
 // The quiz shows a question's comment after a right answer and a wrong one alike.
 TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
-  World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
+  World world(WorldsFolder(), "", NOW, 1);
   for (const Row& question : world["mission_quiz_questions"].All()) {
     EXPECT_THAT(question["comment"].Text(), testing::StartsWith(question["answer"] == 0 ? "答えは○" : "答えは×"))
         << question.Id();
@@ -544,7 +525,7 @@ TEST(WorldTest, AQuizCommentSaysTheAnswerWhicheverWasGiven) {
 
 // What the news and the quiz say of the day's battles names the hours at which the schedule starts them.
 TEST(WorldTest, TheNewsAndTheQuizGiveTheBattlesHours) {
-  World world(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world", "", NOW, 1);
+  World world(WorldsFolder(), "", NOW, 1);
   std::vector<std::string> hours;
   for (const Row& battle : world["guild_battle_schedules"].All()) {
     const Time start = battle["start_at_time"].Int();

@@ -40,35 +40,20 @@ std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
   return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
 }
 
+// A profile's level and power, the rookie's too, and the battle record's counts and best blows.
 constexpr char LEVEL[] = "level", POWER[] = "atk_dfn_sum";
 constexpr char ATTENDED[] = "attend_count", STUNNED[] = "stun_count", HEALED[] = "heart_count",
                ASSAULT[] = "max_assault_damage", MAGIC[] = "max_magic_damage", CRITICALS[] = "max_critical_count",
                BACKUP[] = "max_backup_damage", YELL[] = "max_yell";
 
-// A profile's level and power, the rookie's too, and the battle record's counts and best blows.
 // The guild talk that the home talk popup counts on its talk button while its messages are up: of the talk that it
-// last fetched (the newest the settings let it hold, as the world held them when it asked), the lines of others posted
-// after the newest that the player has read. While the talk itself is up it is being read, and its button counts none.
+// last fetched, the unread lines of others. While the talk itself is up it is being read, and its button counts none.
 std::optional<std::int64_t> UnreadTalkBehindTheMessages(const Seen& seen) {
   const Ref<HomeTalkPopup> popup = seen.Row<HomeTalkPopup>();
   const Ref<SceneObject> talk = popup ? popup->Object()->FindDeep("talkUI") : nullptr;
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
-  if (!talk || talk->ActiveSelf() || !member || !seen.server) return std::nullopt;
-  std::optional<std::int64_t> fetchedAt;
-  for (const char* path : {"my_guilds/guild_messages", "my_guilds/message"}) {
-    if (const auto at = seen.server->LastReceivedAt(path)) fetchedAt = std::max(fetchedAt.value_or(*at), *at);
-  }
-  if (!fetchedAt) return std::nullopt;
-  const std::int64_t held = seen.world["global_settings"].First()["max_talk_count"].Int();
-  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
-  const server::Rows fetched =
-      seen.world["guild_messages"]
-          .Where({{"guild_id", (*member)["guild_id"]}})
-          .Filter([&](const server::Row& message) { return message["created_at"] <= *fetchedAt; })
-          .SortByDescending("id")
-          .Slice(0, held);
-  return std::ssize(fetched.Filter(
-      [&](const server::Row& message) { return message["user_id"] != seen.me && message["created_at"] > lastRead; }));
+  if (!talk || talk->ActiveSelf() || !member) return std::nullopt;
+  return UnreadGuildTalk(seen, (*member)["guild_id"], {"my_guilds/guild_messages", "my_guilds/message"});
 }
 
 WORLD_FIGURES {

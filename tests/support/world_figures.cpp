@@ -15,6 +15,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
+#include "model/preferences/setting_social.h"
 #include "model/user/user.h"
 #include "platform/http.h"
 #include "server/rewards.h"
@@ -919,6 +920,26 @@ void FigureWatch::Look(TestServer& server, double now) {
   lastLook = now;
   LookForBareFigures();
   Tell(Disagreements(server), open, now);
+}
+
+std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Value& guildId,
+                                            std::initializer_list<const char*> fetchedBy) {
+  if (!seen.server) return std::nullopt;
+  std::optional<std::int64_t> fetchedAt;
+  for (const char* path : fetchedBy) {
+    if (const auto at = seen.server->LastReceivedAt(path)) fetchedAt = std::max(fetchedAt.value_or(*at), *at);
+  }
+  if (!fetchedAt) return std::nullopt;
+  const std::int64_t held = seen.world["global_settings"].First()["max_talk_count"].Int();
+  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
+  const server::Rows fetched =
+      seen.world["guild_messages"]
+          .Where({{"guild_id", guildId}})
+          .Filter([&](const server::Row& message) { return message["created_at"] <= *fetchedAt; })
+          .SortByDescending("id")
+          .Slice(0, held);
+  return std::ssize(fetched.Filter(
+      [&](const server::Row& message) { return message["user_id"] != seen.me && message["created_at"] > lastRead; }));
 }
 
 }  // namespace olvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -87,6 +88,12 @@ struct WorldFigure {
   // world holds fails as a badge that reads one too few does.
   const char* hidesAtZero = "";
 };
+
+// The guild talk that a list of it counts as unread: of the guild's messages that the list last fetched by one of these
+// requests (the newest the settings let the talk hold, as the world held them when it asked), the lines of others
+// posted after the newest that the player has read. None before the list has fetched any.
+std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Value& guildId,
+                                            std::initializer_list<const char*> fetchedBy);
 
 // The figures of every feature.
 const std::vector<WorldFigure>& AllWorldFigures();
