@@ -229,9 +229,10 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   }
   player.Shot("units/rainbow_stars");
   UnitDetailPopup::Open(orbAt(7));
-  // The fifth step still wears the first row's star; each row says what its step brings.
+  // The fifth step still wears the first row's star; each row says what its step brings, and the step that gives a
+  // skill names the skill's kind on its band.
   player.Tap("限界突破").Sees("text_5").Sees("text10_7").Sees("txt_8_off");
-  player.Sees("全能力").Sees("スキルLv上限+1").Shot("units/detail_ten_steps");
+  player.Sees("全能力").Sees("スキルLv上限+1").Sees("前衛").Sees("究極秘技解放").Shot("units/detail_ten_steps");
 }
 
 TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
