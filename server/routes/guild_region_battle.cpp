@@ -281,6 +281,18 @@ List UnionStandings(World& world) {
   return open ? UnionScores(world, *open, RegionStatuses(world, LastBattle(world, *open))) : List{};
 }
 
+List RegionStatusesAfter(World& world, std::optional<RegionBattleFought> battle) {
+  const Row* open = world.Current("guild_region_battles", "open_at", "close_at");
+  if (!open) return {};
+  return RegionStatuses(
+      world, battle ? std::optional(Battle{StartOfDay(battle->date), battle->slot}) : LastBattle(world, *open));
+}
+
+List UnionStandingsAfter(World& world, RegionBattleFought battle) {
+  const Row* open = world.Current("guild_region_battles", "open_at", "close_at");
+  return open ? UnionScores(world, *open, RegionStatusesAfter(world, battle)) : List{};
+}
+
 ROUTE("guild_region_battle/index") {
   const Row& event = OpenEvent(world);
   const Row& member = MyMembership(request);

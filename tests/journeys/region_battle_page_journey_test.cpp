@@ -438,9 +438,13 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_EQ(owner(5), 1);
   EXPECT_TRUE(Shows("enableNextButton"));
   player.Shot("region/history_view");
-  player.Tap("戻る").Wait(0.5f);
+  // An area's detail tells what the battle on the map left there: region 5, taken in the third, had no points before.
+  player.Tap(RegionButton(5)).Sees("ユニオン別争奪P").Wait(0.5f).Shot("region/history_detail");
+  EXPECT_FALSE(player.CanSee("950"));
+  player.Tap("closeButton").Tap("戻る").Wait(0.5f);
   EXPECT_TRUE(Shows("detailRoot"));
   EXPECT_EQ(owner(5), 3);
+  player.Tap(RegionButton(5)).Sees("950").Wait(0.5f).Tap("closeButton");
   EXPECT_EQ(server.Count("guild_region_battle/*"), 4) << "two entries and two histories, nothing polled";
 }
 
@@ -477,19 +481,42 @@ TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTie
   }
 }
 
+// A day into the battle, its result told: yesterday's last battle left the regions that a test names as it says.
+struct RegionBattleFoughtJourney : RegionBattleAttackJourney {
+  void OnLaunched() override {
+    RegionBattleAttackJourney::OnLaunched();
+    Setting::GuildRegionBattle::SetShowedBattleResultEffectBattleDateTime(DateTime::MaxValue());
+  }
+  static constexpr std::int64_t YESTERDAY = static_cast<std::int64_t>(TestServer::START) - 10 * 3600 - 86400;
+  void Fought(std::int64_t region, std::int64_t owner, std::array<int, 3> points) {
+    server["guild_region_battles"].At(1)["start_at"] = YESTERDAY;
+    server["guild_region_battle_statuses"].Insert({{"date", YESTERDAY},
+                                                   {"guild_battle_schedule_id", 3},
+                                                   {"region_id", region},
+                                                   {"owning_union_id", owner},
+                                                   {"contest_1", points[0]},
+                                                   {"contest_2", points[1]},
+                                                   {"contest_3", points[2]}});
+  }
+};
+
 // A region's detail ranks its unions by contest points, equal points sharing a place and the next place skipped, and
 // says why the region cannot be chosen: where the guild may not attack, and while the battles are fought and counted.
-TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBeMade) {
-  // The player's union, the first, holds the region unless another is named; the third has a single point.
-  const auto openDetail = [&](bool attackable, std::int64_t owner = 1) {
-    const auto status = GuildRegionBattleRegionStatus::Make([](GuildRegionBattleRegionStatus& made) {
-      made.GuildRegionBattleRegionId = 11;
-      made.UnionContestP = Data::Map({{"1", 300}, {"2", 1}, {"3", 300}});
+TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBeMade) {
+  // The player's union, the first, holds region 11, the third has a single point there; the second holds region 12.
+  Fought(11, 1, {300, 1, 300});
+  Fought(12, 2, {0, 500, 20});
+  const auto openDetail = [&](bool attackable, std::int64_t region = 11) {
+    const server::Row& fought = *server["guild_region_battle_statuses"].FindBy({{"region_id", region}});
+    const auto status = GuildRegionBattleRegionStatus::Make([&](GuildRegionBattleRegionStatus& made) {
+      made.GuildRegionBattleRegionId = region;
+      made.UnionContestP = Data::Map(
+          {{"1", fought["contest_1"].Int()}, {"2", fought["contest_2"].Int()}, {"3", fought["contest_3"].Int()}});
     });
     const Ref<SceneObject> popup =
-        PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.region = GuildRegionBattleRegion::Find(11),
+        PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.region = GuildRegionBattleRegion::Find(region),
                                                                        .status = status,
-                                                                       .owningId = owner,
+                                                                       .owningId = fought["owning_union_id"].Int(),
                                                                        .isAttackable = attackable,
                                                                        .hasAuthority = true});
     player.Wait(0.5f);
@@ -509,7 +536,7 @@ TEST_F(RegionBattleAttackJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   // The event's rate for the points of a region taken from another union is offered only where another holds it.
   EXPECT_FALSE(Shows("areaPointMagnificationBalloon"));
   player.Tap("closeButton");
-  openDetail(false, 2);
+  openDetail(false, 12);
   EXPECT_TRUE(Shows("areaPointMagnificationBalloon"));
   player.Tap("closeButton");
 

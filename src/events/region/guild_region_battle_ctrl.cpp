@@ -369,6 +369,8 @@ void GuildRegionBattleCtrl::updateUI(Rec<BattleInfo> info,
                                      std::optional<std::vector<std::int64_t>> attackable, OptionalUnionId attacked,
                                      std::optional<std::vector<std::int64_t>> activity, bool isHistory) {
   if (!info) info = EmptyBattleInfo();
+  shownBattle = info;
+  showsHistory = isHistory;
   battleDateLabel->SetText(Format("{0} {1}", battleDate(info), battleStartAt(info->GuildBattleScheduleId)));
   // The map shows the areas as the last battle left them, which the choice beneath is not for.
   lastBattleTag->SetActive(!isHistory && info->Date != DateTime::MinValue() && info->GuildBattleScheduleId != 0);

@@ -165,6 +165,9 @@ class GuildRegionBattleCtrl : public Component {
   static std::string battleStartAt(int scheduleId);
 
   const Ref<GuildRegionBattleRegionListCtrl>& Map() const { return guildRegionBattleRegionList; }
+  // The battle whose outcome the map shows, none before the first, and whether it was picked from the history.
+  const Rec<BattleInfo>& ShownBattle() const { return shownBattle; }
+  bool ShowsHistory() const { return showsHistory; }
 
  private:
   void decideAttackRegion(OptionalUnionId regionId);
@@ -192,6 +195,8 @@ class GuildRegionBattleCtrl : public Component {
   Routine animationShowFinalResult1FinishedImpl();
   static void GoRegionBattlePage();
 
+  Rec<BattleInfo> shownBattle;
+  bool showsHistory = false;
   Wired<Label> eventTermLabel{this, "eventTermLabel"};
   Wired<SceneObject> regionUnselectedBadgeForTop{this, "regionUnselectedBadgeForTop"};
   Wired<SceneObject> regionUnselectedBadgeForDetail{this, "regionUnselectedBadgeForDetail"};

@@ -1,13 +1,17 @@
 #include "tests/support/world_figures.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
+#include "framework/date_time_util.h"
+#include "model/region/battle_info.h"
 #include "model/region/guild_region_battle_region.h"
 #include "model/region/region_message_data.h"
 #include "server/region_battle.h"
@@ -92,6 +96,113 @@ std::optional<std::int64_t> ResultRowRank(const Seen& seen) {
   return std::nullopt;
 }
 
+// The object named so that holds the label: its popup, its row.
+const SceneObject* Holding(const SceneObject& label, std::string_view name) {
+  const SceneObject* at = &label;
+  while (at && at->Name().find(name) == std::string::npos) at = at->ParentPointer();
+  return at;
+}
+
+// The battle whose outcome the page's map shows: one picked from the history, else the last fought.
+std::optional<server::RegionBattleFought> ShownBattle() {
+  const Ref<RegionBattle::GuildRegionBattleCtrl> page = World::FindComponent<RegionBattle::GuildRegionBattleCtrl>();
+  if (!page || !page->ShowsHistory() || !page->ShownBattle() || page->ShownBattle()->GuildBattleScheduleId == 0) {
+    return std::nullopt;
+  }
+  return server::RegionBattleFought{DateTimeUtil::UnixTime(page->ShownBattle()->Date),
+                                    page->ShownBattle()->GuildBattleScheduleId};
+}
+
+// A region as the battle that the map shows left it, by its place in the order of the regions.
+std::optional<server::Value> StatusAt(const Seen& seen, std::size_t at) {
+  const server::List statuses = server::RegionStatusesAfter(seen.world, ShownBattle());
+  return at < statuses.size() ? std::optional(statuses[at]) : std::nullopt;
+}
+
+std::optional<std::size_t> PlaceOfRegion(const Seen& seen, const char* column, const server::Value& value) {
+  const server::Rows regions = seen.world["guild_region_battle_regions"].All().SortBy("id");
+  for (std::size_t at = 0; at < regions.size(); ++at) {
+    if (regions[at].get()[column] == value) return at;
+  }
+  return std::nullopt;
+}
+
+// The region whose detail holds the label, by the number that the detail names it by.
+std::optional<server::Value> DetailStatus(const Seen& seen) {
+  const SceneObject* popup = Holding(seen.label, "GuildRegionBattleRegionDetailPopup");
+  const Ref<SceneObject> name = popup ? popup->FindDeep("regionNameLabel") : nullptr;
+  const Ref<Label> label = name ? name->Get<Label>() : nullptr;
+  if (!label || label->PlainText().empty()) return std::nullopt;
+  const std::optional<std::size_t> at =
+      PlaceOfRegion(seen, "display_number", server::Value(std::strtoll(label->PlainText().c_str(), nullptr, 10)));
+  return at ? StatusAt(seen, *at) : std::nullopt;
+}
+
+// The union of a row of the region's detail: the one whose emblem the row shows.
+std::optional<std::int64_t> DetailRowUnion(const Seen& seen) {
+  const SceneObject* row = seen.label.ParentPointer();
+  const Ref<SceneObject> roots = row ? row->Find("unionRoots") : nullptr;
+  if (!roots) return std::nullopt;
+  for (const Ref<SceneObject>& team : roots->Children()) {
+    if (team->ActiveSelf() && team->Name().starts_with("Team_")) {
+      return std::strtoll(team->Name().c_str() + std::string_view("Team_").size(), nullptr, 10);
+    }
+  }
+  return std::nullopt;
+}
+
+std::int64_t ContestOf(const server::Value& status, std::int64_t unionId) {
+  return status["union_contest_p"][std::to_string(unionId)].Int();
+}
+
+std::optional<std::int64_t> DetailContest(const Seen& seen) {
+  const std::optional<server::Value> status = DetailStatus(seen);
+  const std::optional<std::int64_t> unionId = DetailRowUnion(seen);
+  return status && unionId ? std::optional(ContestOf(*status, *unionId)) : std::nullopt;
+}
+
+// The union's place among the region's contestants: one more than the unions with more points than it.
+std::optional<std::int64_t> DetailRank(const Seen& seen) {
+  const std::optional<server::Value> status = DetailStatus(seen);
+  const std::optional<std::int64_t> unionId = DetailRowUnion(seen);
+  if (!status || !unionId) return std::nullopt;
+  std::int64_t rank = 1;
+  for (const auto& [other, points] : (*status)["union_contest_p"].Fields().Columns()) {
+    if (points.Int() > ContestOf(*status, *unionId)) ++rank;
+  }
+  return rank;
+}
+
+// A union's share of a region's contest points under its button on the map, in hundredths; the bars stand in the
+// order of the unions.
+std::optional<std::int64_t> ContestShare(const Seen& seen) {
+  const Ref<RegionBattle::GuildRegionBattleRegionListItem2d> button =
+      seen.Row<RegionBattle::GuildRegionBattleRegionListItem2d>();
+  if (!button || !button->Region()) return std::nullopt;
+  const std::optional<std::size_t> at = PlaceOfRegion(seen, "id", server::Value(button->Region()->Id));
+  const std::optional<server::Value> status = at ? StatusAt(seen, *at) : std::nullopt;
+  if (!status) return std::nullopt;
+  std::int64_t sum = 0;
+  for (const auto& [unionId, points] : (*status)["union_contest_p"].Fields().Columns()) sum += points.Int();
+  const auto unionId = static_cast<std::int64_t>(seen.label.SiblingIndex()) + 1;
+  return sum == 0 ? 0 : std::lround(static_cast<float>(ContestOf(*status, unionId)) / static_cast<float>(sum) * 100.0f);
+}
+
+// The rank of the union whose emblem stands beside the rank in the panel of a past battle.
+std::optional<std::int64_t> HistoryRank(const Seen& seen) {
+  const std::optional<server::RegionBattleFought> battle = ShownBattle();
+  const SceneObject* slot = seen.label.ParentPointer();
+  const Ref<SceneObject> emblem = slot ? slot->Find("unionSpriteList") : nullptr;
+  const Ref<Sprite> sprite = emblem ? emblem->Get<Sprite>() : nullptr;
+  constexpr std::string_view STEM = "RegionBattle_Emblem_";
+  if (!battle || !sprite || !sprite->SpriteName().starts_with(STEM)) return std::nullopt;
+  const std::int64_t unionId = std::strtoll(sprite->SpriteName().c_str() + STEM.size(), nullptr, 10);
+  for (const server::Value& standing : server::UnionStandingsAfter(seen.world, *battle)) {
+    if (standing["union_id"].Int() == unionId) return standing["rank"].Int();
+  }
+  return std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
       // Each union's rank on the battle's result, which its production shows while the story holds the screen.
@@ -126,7 +237,21 @@ WORLD_FIGURES {
        [](const Seen& seen) { return FeaturedMvp(seen, "front_mvp_user_id", "given_damage"); }},
       {"rearguardTotalYellLabel", "GuildRegionBattleFeatureGuildPopup",
        [](const Seen& seen) { return FeaturedMvp(seen, "back_mvp_user_id", "given_yell"); }},
-
+      // A region's detail, and the shares of its points under its button, as the battle that the map shows left it:
+      // who holds it, each union's contest points and its place by them.
+      {"contestPoints", "GuildRegionBattleRegionDetailPopup", &DetailContest},
+      {"rankSprites", "GuildRegionBattleRegionDetailPopup", &DetailRank, 0, FIGURE_LAG, "", nullptr,
+       Shows::SpriteDigits, "", "RegionBattle_Ranking"},
+      {"regionOwnerSprite", "GuildRegionBattleRegionDetailPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const std::optional<server::Value> status = DetailStatus(seen);
+         return status ? std::optional((*status)["owning_union_id"].Int()) : std::nullopt;
+       },
+       0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
+      {"contestPBars", "", &ContestShare, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
+      // The unions' ranks after a past battle, over the map that shows it.
+      {"rankSpriteList", "guildRegionBattleRegionHistoryCtrl", &HistoryRank, 0, FIGURE_LAG, "", nullptr,
+       Shows::SpriteDigits, "", "RegionBattle_Ranking"},
   };
 }
 
