@@ -74,6 +74,9 @@ ROUTE("guild_battles/action_king") {
   answer["status"] = king::DescribeKingStatus(world, match);
   answer["enemy_king"] = king::DescribeKing(world, *king::KingOf(world, match));
   answer["sended_at"] = world.NextStamp();
+  // The second at which the server took the request: a minute of AP that the game counts after it is not in the
+  // answer's AP.
+  answer["_beginning_of_request"] = world.Now();
   told.push_back(shown);
   king::Publish(world, match, told);
 }

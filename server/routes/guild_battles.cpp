@@ -103,6 +103,9 @@ void Recover(Request& request, std::string_view column, bool isAvailable, int am
   Require(me["ap"].Int() < ceiling, "APは現在MAXです。");
   me["ap"] = std::min(ceiling, me["ap"].Int() + amount);
   me[column] = request.world.Now();
+  // Against a king whose AP the game counts back itself, a minute that it counts while the answer is on its way is
+  // not in the answer's AP: the second at which the server took the request tells it so.
+  request.answer["_beginning_of_request"] = request.world.Now();
 }
 
 // The guild's battle of the current slot has been called off.

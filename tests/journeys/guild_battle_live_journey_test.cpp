@@ -183,6 +183,24 @@ TEST_F(GuildBattleLiveJourney, AKnockedOutMemberOfEitherFrontIsMarkedOnItsPanel)
   player.Shot("guildbattle/knocked_out");
 }
 
+// Under the rule that puts every member in front, the panel counts each side's standing members out of all of them, one
+// who would stand behind the five of an ordinary front as well.
+TEST_F(GuildBattleLiveJourney, UnderTheAllFrontRuleThePanelCountsEachSidesStandingMembersOutOfAll) {
+  server.PauseActors();
+  server["guild_battle_special_rule_schedules"].At(1)["guild_battle_special_rule1_id"] = 1;
+  server["guild_battles"].At(11)["front_count"] = 10;
+  const server::Id me = server.Me().Id();
+  for (server::Row& seat : server["guild_battle_members"].Where({{"index", 7}})) {
+    if (seat["user_id"].Int() != me) seat["hp"] = 0;
+  }
+  EnterBattle().Wait(1);
+  ASSERT_TRUE(State()->IsAllFront());
+  EXPECT_TRUE(player.Find("stautsAllFront")->ActiveInHierarchy());
+  EXPECT_EQ(player.Find("playerStatusLabel")->Get<Label>()->PlainText(), "9/10");
+  EXPECT_EQ(player.Find("enemyStatusLabel")->Get<Label>()->PlainText(), "9/10");
+  player.Shot("guildbattle/all_front_counts");
+}
+
 // The header's numbers follow both sides' points as the battle goes on.
 TEST_F(GuildBattleLiveJourney, TheHeaderCountsBothSidesPoints) {
   EnterBattle().Sees("蒼穹騎士団");

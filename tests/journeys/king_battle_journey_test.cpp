@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
+#include "framework/times.h"
 #include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
@@ -422,6 +424,37 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   player.WaitFor([=] { return State()->ActionPoint == before + 5; }, 5);
   player.Wait(1).Shot("king/ap_recovered");
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
+}
+
+// Where the game counts the king's AP back itself, the minutes that the entry's answer holds are not counted again,
+// each minute after adds the king's amount once, and a minute that comes while an action's answer is on its way stays
+// counted once the answer lands. The panel reads the server's AP all along.
+TEST_F(KingBattleJourney, WhereTheGameCountsTheKingsApBackEachMinuteComesOnceAndStaysPastAnAction) {
+  server["global_settings"].First()["king_ap_recover_sidekiq"] = false;
+  server.PauseActors();
+  server.Me()["ap"] = 10;
+  const server::Id me = server.Me().Id();
+  const auto serverAp = [&] { return static_cast<int>(server.Peek()["users"].At(me)["ap"].Int()); };
+  EnterBattle().Sees("回復まで").Wait(1);
+  // The battle began five minutes ago.
+  ASSERT_EQ(serverAp(), 10 + 5 * 5);
+  EXPECT_EQ(State()->ActionPoint, serverAp()) << "a minute that the entry's answer holds was counted again";
+
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([] { return State()->ActionPoint == 40; }, 5).Wait(2);
+  EXPECT_EQ(State()->ActionPoint, 40) << "a minute was counted more than once";
+  EXPECT_EQ(State()->ActionPoint, serverAp());
+
+  // Sent five seconds before the next minute, the action is answered after it: the server's AP that the answer holds
+  // is older than the minute that the game counted meanwhile.
+  const double intoTheMinute = std::fmod((Times::Now() - State()->GuildBattle->StartAt).TotalSeconds(), 60);
+  SkipTime(TimeSpan::FromSeconds(60 - intoTheMinute - 5));
+  server.Next("guild_battles/action_king").Delay(12);
+  player.Tap("攻撃").Tap("紅蓮斬");
+  player.WaitFor([] { return State()->ActionPoint < 45; }, 20);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }).Wait(1);
+  ASSERT_EQ(serverAp(), 40 - 10 + 5) << "no minute came while the answer was on its way";
+  EXPECT_EQ(State()->ActionPoint, serverAp()) << "the minute that came while the answer was on its way was lost";
 }
 
 // The player's own row of the member list reads the AP of the panel above it, also when AP comes back while the list
