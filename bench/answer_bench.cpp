@@ -79,7 +79,7 @@ void Register(const char* name, std::string (*body)()) {
               game.Receive(state, name, body());
             }
           },
-          {PeakLimit("peak_growth_MB", 500), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
+          {PeakLimit("peak_growth_MB", 500), WorkLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
            WaitLimit("worst_wait_ms", 50)})
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);

@@ -142,7 +142,7 @@ void BattleFrame(benchmark::State& state) {
 // Limits: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long; no still frame
 // that allocates.
 LIMITED_BENCHMARK(NAME, BattleFrame,
-                  {TimeLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
+                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
                    WaitLimit("worst_warm_wait_ms", 3), CountLimit("still_frames_allocating", 0)},
                   {.repetitions = 3})
     ->Iterations(1500)

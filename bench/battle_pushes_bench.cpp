@@ -117,7 +117,7 @@ void BattlePushes(benchmark::State& state) {
 // Limits: every frame within a frame's budget by either clock, and however busy the machine, none waiting as long; the
 // heap 2% larger at the last push than at the hundredth.
 LIMITED_BENCHMARK("Battle/pushes", BattlePushes,
-                  {TimeLimit("worst_frame_ms", FrameCosts::BUDGET_MS),
+                  {WorkLimit("worst_frame_ms", FrameCosts::BUDGET_MS),
                    TimeLimit("worst_frame_wall_ms", FrameCosts::BUDGET_MS),
                    WaitLimit("worst_frame_wait_ms", FrameCosts::BUDGET_MS), CountLimit("heap_growth_pct", 2)})
     ->Iterations(1)

@@ -98,7 +98,7 @@ void FirstDownload(benchmark::State& state) {
 // shows, and however busy the machine, none waiting 16 ms; 5% more memory at the last file than at a quarter of them;
 // and 5 s of the game's clock from the tap to the home page.
 LIMITED_BENCHMARK("Game/first_download", FirstDownload,
-                  {TimeLimit("longest_frame_ms", 16), TimeLimit("longest_frame_wall_ms", 50),
+                  {WorkLimit("longest_frame_ms", 16), TimeLimit("longest_frame_wall_ms", 50),
                    WaitLimit("longest_frame_wait_ms", 16), CountLimit("growth_%", 5), CountLimit("game_s", 5),
                    CountLimit("game_s_to_home", 5)})
     ->Iterations(1)

@@ -130,7 +130,7 @@ void GachaTenDraw(benchmark::State& state) {
 // Limits: the second draw's frames within a frame's budget by either clock, as it has nothing left to fetch or make,
 // and however busy the machine, none waiting as long.
 LIMITED_BENCHMARK("Gacha/ten_draw", GachaTenDraw,
-                  {TimeLimit("second_longest_ms", FrameCosts::BUDGET_MS),
+                  {WorkLimit("second_longest_ms", FrameCosts::BUDGET_MS),
                    TimeLimit("second_longest_wall_ms", FrameCosts::BUDGET_MS),
                    WaitLimit("second_longest_wait_ms", FrameCosts::BUDGET_MS), CountLimit("second_new_atlases", 0),
                    CountLimit("second_new_templates", 0), CountLimit("second_downloads", 0)})

@@ -256,7 +256,7 @@ void MemoryOverPageChanges(benchmark::State& state) {
 
 // Limits: 200 ms of the client's CPU, and by the wall clock, and however busy the machine, no wait as long.
 LIMITED_BENCHMARK("Game/start_to_home", StartToHome,
-                  {TimeLimit("cpu_ms", 200), TimeLimit("client_wall_ms", 200), WaitLimit("client_waited_ms", 200)})
+                  {WorkLimit("cpu_ms", 200), TimeLimit("client_wall_ms", 200), WaitLimit("client_waited_ms", 200)})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 // Limits: 300 MB at home, and 2% more after the many page changes than after the few. How far memory seems to grow

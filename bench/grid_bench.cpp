@@ -40,7 +40,7 @@ void OpenGrid(benchmark::State& state) {
 // Limit: as a page with a list, 50 ms of CPU and by the wall clock, however many orbs the player has, and however
 // busy the machine, no wait as long.
 LIMITED_BENCHMARK("Grid/open", OpenGrid,
-                  {TimeLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)})
+                  {WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)})
     ->Arg(100)
     ->Arg(2000)
     ->Iterations(20)

@@ -135,7 +135,7 @@ void OpenGuildClaimingHugeCapacity(benchmark::State& state) {
 }
 
 // Limit: 50 ms of CPU and by the wall clock, and however busy the machine, no wait as long.
-const std::vector<Limit> OPENING_LIMITS{TimeLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50),
+const std::vector<Limit> OPENING_LIMITS{WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50),
                                         WaitLimit("client_waited_ms", 50)};
 LIMITED_BENCHMARK("Guild/open", OpenGuild, OPENING_LIMITS)->Iterations(10)->Unit(benchmark::kMillisecond);
 // Limit: as an ordinary guild's: such a guild gets no more places than the most that a guild has.

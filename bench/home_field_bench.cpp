@@ -64,7 +64,7 @@ void HomeFieldUpdateDuringCapture(benchmark::State& state) {
 
 // A minute of play, three times in the short form, whose least of each frame counts. Limits: 2 ms a frame on the
 // mean, by either clock, and however busy the machine, no frame waiting as long.
-const std::vector<Limit> FIELD_LIMITS = {TimeLimit("cpu_ms", 2), TimeLimit("wall_ms", 2),
+const std::vector<Limit> FIELD_LIMITS = {WorkLimit("cpu_ms", 2), TimeLimit("wall_ms", 2),
                                          WaitLimit("worst_wait_ms", 2)};
 LIMITED_BENCHMARK("HomeField/update_at_cap", HomeFieldUpdate, FIELD_LIMITS, {.repetitions = 3})
     ->Iterations(3600)

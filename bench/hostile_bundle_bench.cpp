@@ -233,6 +233,7 @@ class HostileBundle : public BenchJourney {
     state.counters["accepted"] = task.Value().Error() ? 0 : 1;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
     state.counters["frames"] = timer.costs.frames;
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
   }
@@ -261,6 +262,7 @@ class HostileBundle : public BenchJourney {
     state.counters["kept_taken"] = bundle && bundle->Names().size() == static_cast<std::size_t>(entries) ? 1 : 0;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
     state.counters["peak_growth_MB"] = PeakMegabytes() - before;
   }
 
@@ -283,6 +285,7 @@ class HostileBundle : public BenchJourney {
     state.counters["templates"] = templates;
     state.counters["longest_frame_ms"] = timer.costs.longest;
     state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
   }
 
  private:
@@ -301,10 +304,11 @@ void Bundle(benchmark::State& state, bool lies) {
   }
 }
 
-// Limits: refused, with no frame over 50 ms by either clock and less than 64 MB more memory than the download's own.
-const std::vector<Limit> REFUSED_WITHOUT_COST = {CountLimit("accepted", 0), CountLimit("peak_growth_MB", 64),
-                                                 TimeLimit("longest_frame_ms", 50),
-                                                 TimeLimit("longest_frame_wall_ms", 50)};
+// Limits: refused, with no frame over 50 ms by either clock, nor waiting as long however busy the machine, and less
+// than 64 MB more memory than the download's own.
+const std::vector<Limit> REFUSED_WITHOUT_COST = {
+    CountLimit("accepted", 0), CountLimit("peak_growth_MB", 64), WorkLimit("longest_frame_ms", 50),
+    TimeLimit("longest_frame_wall_ms", 50), WaitLimit("longest_frame_wait_ms", 50)};
 // Its sizes are right, so the archive's own account refuses it; one that lies about them is inflated to the limit.
 LIMITED_BENCHMARK(
     "Attack/bundle_of_zeros", [](benchmark::State& state) { Bundle(state, false); }, REFUSED_WITHOUT_COST)
@@ -315,8 +319,8 @@ LIMITED_BENCHMARK(
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// Limits: the kept bundle is refused, the server's taken, with no frame over 50 ms by either clock, and the refusal
-// costs no memory in proportion to the entries.
+// Limits: the kept bundle is refused, the server's taken, with no frame over 50 ms by either clock, nor waiting as
+// long however busy the machine, and the refusal costs no memory in proportion to the entries.
 LIMITED_BENCHMARK("Attack/kept_bundle_of_300000_entries",
                   [](benchmark::State& state) {
                     for (auto _ : state) {
@@ -325,11 +329,12 @@ LIMITED_BENCHMARK("Attack/kept_bundle_of_300000_entries",
                     }
                   },
                   {CountLimit("kept_taken", 0), CountLimit("fetched_again", 1), CountLimit("peak_growth_MB", 16),
-                   TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
+                   WorkLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50),
+                   WaitLimit("longest_frame_wait_ms", 50)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-// Limits: no frame over 50 ms by either clock.
+// Limits: no frame over 50 ms by either clock, nor waiting as long however busy the machine.
 LIMITED_BENCHMARK("Attack/bundle_of_large_templates",
                   [](benchmark::State& state) {
                     for (auto _ : state) {
@@ -337,7 +342,8 @@ LIMITED_BENCHMARK("Attack/bundle_of_large_templates",
                       game.MountLarge(state, InShortForm() ? 100 : 400);
                     }
                   },
-                  {TimeLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50)})
+                  {WorkLimit("longest_frame_ms", 50), TimeLimit("longest_frame_wall_ms", 50),
+                   WaitLimit("longest_frame_wait_ms", 50)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

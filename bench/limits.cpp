@@ -205,6 +205,10 @@ Limit WaitLimit(std::string figure, double milliseconds) {
   return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::WAIT};
 }
 
+Limit WorkLimit(std::string figure, double milliseconds) {
+  return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::WORK};
+}
+
 Limit CountLimit(std::string figure, double most) {
   return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::COUNT};
 }

@@ -11,14 +11,16 @@ namespace olvane {
 // The most that one figure of a benchmark may read. A figure is one of its counters, or "cpu_ms" or "wall_ms", the
 // thread's CPU time and the wall-clock time of one iteration.
 struct Limit {
-  // A time depends on the machine and on how busy it is, and is given room on a loaded one; a count, a size or a
-  // share is compared as it stands. A wait, the time that a thread spent neither running nor standing ready while
-  // other work held the cores, is what a busy machine cannot add to: it too is compared as it stands, so that the
-  // room a time gets never hides a wait of the time's own size. A peak depends on how the threads that make it fall,
-  // and no fault makes it smaller, so its least over the repetitions is compared, as it stands. A drift, such as how
-  // far memory grows over a long run, is moved either way by how other work falls, while a leak moves it in every run:
-  // its median is compared.
-  enum class Kind { TIME, WAIT, COUNT, PEAK, DRIFT };
+  // A time by the wall clock depends on the machine and on how busy it is, and is given room on a loaded one; a count,
+  // a size or a share is compared as it stands. A wait, the time that a thread spent neither running nor standing
+  // ready while other work held the cores, is what a busy machine cannot add to: it too is compared as it stands, so
+  // that the room a time gets never hides a wait of the time's own size. So is work, the thread's CPU time, which the
+  // scheduler does not lengthen either: a frame that spins through a wait works through it, and a room of a multiple
+  // of the budget would hide a spin of the budget's size in a frame that costs little else. A peak depends on how the
+  // threads that make it fall, and no fault makes it smaller, so its least over the repetitions is compared, as it
+  // stands. A drift, such as how far memory grows over a long run, is moved either way by how other work falls, while
+  // a leak moves it in every run: its median is compared.
+  enum class Kind { TIME, WAIT, WORK, COUNT, PEAK, DRIFT };
 
   std::string figure;
   double most = 0;
@@ -27,8 +29,10 @@ struct Limit {
   std::string timesOf;
 };
 
-// A time in milliseconds.
+// A time by the wall clock in milliseconds.
 Limit TimeLimit(std::string figure, double milliseconds);
+// A thread's CPU time in milliseconds, its own work, which gets no room on a busy machine.
+Limit WorkLimit(std::string figure, double milliseconds);
 // A time in milliseconds that a thread waited (the wall clock less its CPU time and its time queued for a core),
 // which gets no room on a busy machine.
 Limit WaitLimit(std::string figure, double milliseconds);
@@ -62,9 +66,9 @@ benchmark::internal::Benchmark* Declare(const char* name, std::function<void(ben
 // Whether the benchmarks run in their short form, as CI runs them; a benchmark may then do less of its work.
 bool InShortForm();
 
-// Reads and removes the arguments of the limits: "--short" for the short form, and "--time_room=F" for times that
-// may read up to F times their limits on a busy machine; waits keep theirs. Sets the short form on the declared
-// benchmarks. Gives false, having said why, on an argument it cannot read.
+// Reads and removes the arguments of the limits: "--short" for the short form, and "--time_room=F" for times by the
+// wall clock that may read up to F times their limits on a busy machine; waits and work keep theirs. Sets the short
+// form on the declared benchmarks. Gives false, having said why, on an argument it cannot read.
 bool TakeLimitArguments(int& argc, char** argv);
 
 // Runs the benchmarks that the filter picks, shown as the library's flags ask, and compares every figure that has a

@@ -82,7 +82,7 @@ void MemberRank(benchmark::State& state) {
 // Limits: a frame of 50 ms at most by either clock, and however busy the machine, none waiting as long; 100 MB more at
 // the peak, and no more rows than a guild holds.
 LIMITED_BENCHMARK("Lists/member_rank_30000", MemberRank,
-                  {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), WaitLimit("worst_wait_ms", 50),
+                  {WorkLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), WaitLimit("worst_wait_ms", 50),
                    PeakLimit("peak_growth_MB", 100), CountLimit("rows", 100)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -123,7 +123,7 @@ void GuildChat(benchmark::State& state) {
 
 // Limits: as the member rank's, and no more lines than a talk shows.
 LIMITED_BENCHMARK("Lists/guild_chat_30000", GuildChat,
-                  {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), WaitLimit("worst_wait_ms", 50),
+                  {WorkLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), WaitLimit("worst_wait_ms", 50),
                    PeakLimit("peak_growth_MB", 100), CountLimit("rows", 300)})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);

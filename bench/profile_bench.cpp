@@ -91,13 +91,13 @@ void PageFollowers(benchmark::State& state) {
 
 // Limit: 40 ms of the client's time, by its CPU and by the wall clock, and however busy the machine, no wait as long.
 LIMITED_BENCHMARK("Profile/open", OpenProfile,
-                  {TimeLimit("longest_ms", 40), TimeLimit("client_wall_ms", 40), WaitLimit("client_waited_ms", 40)})
+                  {WorkLimit("longest_ms", 40), TimeLimit("client_wall_ms", 40), WaitLimit("client_waited_ms", 40)})
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 // Limit: no frame over a frame's budget, by either clock, and however busy the machine, none that waits as long.
 LIMITED_BENCHMARK("Profile/follower_paging", PageFollowers,
-                  {TimeLimit("longest_frame_ms", FrameCosts::BUDGET_MS),
+                  {WorkLimit("longest_frame_ms", FrameCosts::BUDGET_MS),
                    TimeLimit("longest_frame_wall_ms", FrameCosts::BUDGET_MS),
                    WaitLimit("longest_frame_wait_ms", FrameCosts::BUDGET_MS)})
     ->Iterations(1)

@@ -245,18 +245,19 @@ void Register(const char* name, std::function<std::string(PageGame&)> page, Shor
               double peakMegabytes = 200) {
   Declare(
       name, [name, page](benchmark::State& state) { Attack(state, name, page); },
-      {PeakLimit("peak_growth_MB", peakMegabytes), TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
+      {PeakLimit("peak_growth_MB", peakMegabytes), WorkLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50),
        WaitLimit("worst_wait_ms", 50)},
       shortForm)
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
 
-// Limits: no frame over 50 ms by either clock, that which closes the page included.
+// Limits: no frame over 50 ms by either clock, that which closes the page included, nor waiting as long however busy
+// the machine.
 void RegisterClosing(const char* name, std::function<std::string(PageGame&)> page, double afterSeconds = 0) {
   Declare(name,
           [name, page, afterSeconds](benchmark::State& state) { AttackAndClose(state, name, page, afterSeconds); },
-          {TimeLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50)})
+          {WorkLimit("worst_ms", 50), TimeLimit("worst_wall_ms", 50), WaitLimit("worst_wait_ms", 50)})
       ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }
