@@ -182,7 +182,12 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("users/unfav_user_message") == 1; });
   EXPECT_EQ(server.Count("users/destroy_messages"), 0);
-  player.Wait(0.5f).Tap("favMoreButton").Sees("あいさつ履歴はありません。");
+  player.Wait(0.5f).Tap("favMoreButton").Sees("あいさつ履歴はありません。").Tap("閉じる").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("favMoreButton"));
+  // Opened again, the favourites offer もっと見る again: what was found since may be asked for.
+  player.Tap(Target("ギルメン").In("ownRoot")).Wait(0.5f).Tap(Target("お気に入り").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 3; }).Wait(0.5f);
+  player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
 }
 
 // A mate greeted from his message's row: the row says so and takes no second greeting, also once the list is drawn

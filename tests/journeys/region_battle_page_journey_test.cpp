@@ -2,6 +2,9 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/format.h"
 #include "common/story/story_viewer.h"
@@ -23,6 +26,7 @@
 #include "model/region/guild_region_battle_region.h"
 #include "model/region/region_scores.h"
 #include "model/user/user.h"
+#include "server/region_battle.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -619,6 +623,32 @@ struct RegionBattleTalkJourney : RegionBattlePageJourney {
   }
 };
 
+// However the answer orders the unions, each union's panel shows its own standing: the panels keep the unions' order.
+TEST_F(RegionBattleTalkJourney, EachUnionsPanelShowsItsOwnStandingWhateverOrderTheAnswerGives) {
+  server.PauseActors();
+  const server::List standings = server::UnionStandings(server.Peek());
+  ASSERT_EQ(standings.size(), 3u);
+  server.Always("guild_region_battle/index")
+      .Add({{"union_scores", server::List(standings.rbegin(), standings.rend())}});
+  Enter().Wait(1);
+  std::vector<std::string> shown, held;
+  const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+    if (object->Id() == "guildRegionBattleUnionInfoList") {
+      shown.push_back(object->FindById("rankSprite")->Get<Sprite>()->SpriteName() + " " +
+                      object->FindById("haveRegionCountLabel")->Get<Label>()->PlainText());
+    }
+    for (const Ref<SceneObject>& child : object->Children()) visit(child);
+  };
+  visit(PageManager::GetCurrentPageObject());
+  for (const server::Value& standing : standings) {
+    held.push_back(Format(GuildRegionBattleUnionInfoCtrl::SPRITE_NAME_RANKING, standing["rank"].Int()) + " " +
+                   std::to_string(standing["region_count"].Int()));
+  }
+  // The unions do not stand level here, so an order taken from the answer would show on the wrong panels.
+  EXPECT_NE(held.front(), held.back());
+  EXPECT_EQ(shown, held);
+}
+
 // While the battle is fought or counted, the region chosen for it keeps its cursor; one chosen for an earlier battle
 // has none.
 TEST_F(RegionBattleTalkJourney, TheRegionChosenForTheBattleKeepsItsCursorWhileItIsFought) {
@@ -819,6 +849,34 @@ struct RegionBattleTwoDaysJourney : RegionBattleTalkJourney {
     const std::int64_t startAt = server["guild_region_battles"].At(1)["start_at"].Int();
     server["guild_region_battles"].At(1).Set({{"start_at", startAt - 86400}, {"open_at", startAt - 2 * 86400}});
   }
+
+  // The unions' standing that the history shows, place by place: the rank's sprite, then the union's emblem.
+  static std::vector<std::string> HistoryStanding() {
+    std::vector<std::string> shown;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Id() == "rankSpriteList" || object->Id() == "unionSpriteList") {
+        shown.push_back(object->Get<Sprite>()->SpriteName());
+      }
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    visit(World::Find("historyRoot"));
+    return shown;
+  }
+
+  // The same as the world ranks the unions after its last battle, the first place first and a tie by the unions' order.
+  std::vector<std::string> StandingAfterTheLastBattle() {
+    std::vector<std::pair<std::int64_t, std::int64_t>> places;
+    for (const server::Value& standing : server::UnionStandings(server.World())) {
+      places.emplace_back(standing["rank"].Int(), standing["union_id"].Int());
+    }
+    std::ranges::sort(places);
+    std::vector<std::string> shown;
+    for (const auto& [rank, unionId] : places) {
+      shown.push_back(Format(GuildRegionBattleRegionHistoryCtrl::SPRITE_NAME_RANK, rank));
+      shown.push_back(Format(GuildRegionBattleRegionHistoryCtrl::SPRITE_NAME_UNION, unionId));
+    }
+    return shown;
+  }
 };
 
 TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
@@ -833,10 +891,17 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   player.Sees("過去のバトルを\n見ているニャ！").DoesNotSee("エリアを選択\nするニャ！");
   EXPECT_EQ(server.Last("guild_region_battle/region_history").Field("date"), "2024-06-10");
   player.Sees("6/10 第2試合 19:00").Shot("region/history_day");
+  // Before the second day's battles turned any region, the unions held as many each and stood level.
+  const std::vector<std::string> level = {"RegionBattle_Ranking1", "RegionBattle_Emblem_1", "RegionBattle_Ranking1",
+                                          "RegionBattle_Emblem_2", "RegionBattle_Ranking1", "RegionBattle_Emblem_3"};
+  EXPECT_EQ(HistoryStanding(), level);
   player.Tap("enableNextButton").Sees("6/10 第3試合").Tap("enableNextButton").Sees("6/11 第1試合");
   // The last battle fought has no next: none of a day after it is offered.
   player.Tap("enableNextButton").Sees("6/11 第2試合").Tap("enableNextButton").Sees("6/11 第3試合").Wait(0.5f);
   EXPECT_FALSE(player.CanTap("enableNextButton"));
+  // Stepped on to it, the history stands the unions as the map stands now.
+  EXPECT_NE(StandingAfterTheLastBattle(), level);
+  EXPECT_EQ(HistoryStanding(), StandingAfterTheLastBattle());
   // Its grey button takes a tap and moves nothing on.
   const int histories = server.Count("guild_region_battle/region_history");
   player.TapAt(Placement(*player.Find("disableNextButton")).Bounds().Center()).Wait(0.5f);
