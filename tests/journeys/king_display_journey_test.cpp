@@ -24,6 +24,7 @@
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "server/king_sim.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
@@ -705,6 +706,60 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AtlasFelledJourney, testing::Bool());
+
+// Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the
+// barrier standing, red for the kind that the broken barrier named, pink for either while the hero's blessing lasts.
+struct ButtonLight {
+  int phase;
+  int status;
+  int barrierKind;
+  bool blessed;
+  std::set<std::string> lit;
+};
+
+void PrintTo(const ButtonLight& row, std::ostream* out) {
+  *out << "phase " << row.phase << ", status " << row.status << ", barrier " << row.barrierKind
+       << (row.blessed ? ", blessed" : "");
+}
+
+struct AtlasButtonLightsJourney : AtlasDefendJourney, testing::WithParamInterface<ButtonLight> {};
+
+TEST_P(AtlasButtonLightsJourney, TheButtonOfTheKindThatDoesMostGlows) {
+  const ButtonLight& row = GetParam();
+  server.PauseActors();
+  server["guild_battle_kings"].At(1).Set(
+      {{"battle_phase", row.phase}, {"status", row.status}, {"barrier_kind", row.barrierKind}});
+  EnterBattle();
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  if (row.blessed) {
+    // As the hero's blow leaves every member a free skill, and the guild's channel tells it.
+    for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 1;
+    server.Publish(
+        "dev-guild-1",
+        {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}}, true);
+    player.WaitFor([] { return State()->IsHeroBonusEnabled(); });
+  }
+  player.Wait(0.5f);
+  std::set<std::string> lit;
+  for (const char* button : {"Assault", "Magic"}) {
+    for (const char* colour : {"Yellow", "Red", "Pink"}) {
+      const std::string name = Format("{0}ButtonFrameLight{1}", button, colour);
+      const Ref<SceneObject> light = ::olvane::World::Find(name);
+      if (light && light->ActiveInHierarchy()) lit.insert(name);
+    }
+  }
+  EXPECT_EQ(lit, row.lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Phases, AtlasButtonLightsJourney,
+    testing::Values(ButtonLight{2, 1, 1, false, {"MagicButtonFrameLightYellow"}},
+                    ButtonLight{2, 1, 2, false, {"AssaultButtonFrameLightYellow"}},
+                    ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}},
+                    ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}},
+                    // The finisher struck before the barrier broke: the king stands whole, and nothing glows.
+                    ButtonLight{3, 1, 1, false, {}}, ButtonLight{2, 1, 1, true, {"MagicButtonFrameLightPink"}},
+                    ButtonLight{3, 4, 1, true, {"AssaultButtonFrameLightPink"}}));
 
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
   server.PauseActors();
