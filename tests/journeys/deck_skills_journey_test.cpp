@@ -227,6 +227,20 @@ TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
   EXPECT_TRUE(Setting::GuildBattle::LoadSkillSort(0).empty());
 }
 
+// Swaps left unsaved on a tab are saved when the player says so, and then the tab asked for opens.
+TEST_F(DeckSkillsJourney, SwapsSavedOnLeavingATabKeepTheirOrder) {
+  const auto leftOf = [&](const char* a, const char* b) {
+    return player.Find(a)->Position().x < player.Find(b)->Position().x;
+  };
+  OpenDeck().Tap("スキル").Tap("配置変更").Tap("物理");
+  ASSERT_TRUE(leftOf("紅蓮斬", "雷光突き"));
+  player.Tap("紅蓮斬").Tap("雷光突き").Tap("回復").Sees("配置の保存").Tap("保存する").DoesNotSee("配置の保存");
+  EXPECT_FALSE(player.CanTap("回復")) << "the tab asked for is shown";
+  EXPECT_FALSE(Setting::GuildBattle::LoadSkillSort(0).empty());
+  player.Tap("物理").Wait(0.5f).DoesNotSee("配置の保存");
+  EXPECT_TRUE(leftOf("雷光突き", "紅蓮斬"));
+}
+
 // The formation marks the tab it shows, and the row of its line; saving is offered only where two skills can swap and
 // once they have, and a reset only for an order that is not the deck's own.
 TEST_F(DeckSkillsJourney, TheFormationOffersSavingAndResettingOnlyWhereTheyDoSomething) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <ranges>
+#include <tuple>
 
 #include "base/sequences.h"
 #include "deck/pickers/screens.h"
@@ -262,6 +263,34 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
 }
 
 // Each picker of the growth tabs, reached by the tab's own button, offers the same controls and leads back to its tab.
+// Each box of the automatic pick shows its state as it is tapped, is saved by 決定 alone and opens as it was kept.
+TEST_F(UnitGridJourney, TheAutomaticPicksBoxesAreTickedAsTappedAndKeptByTheDecision) {
+  using Saved = Setting::UnitSellSelectAuto;
+  const std::vector<std::tuple<const char*, const char*, std::function<bool()>>> boxes{
+      {"Lv.1のみ", "Level1Check", [] { return Saved::Level1(); }},
+      {"進化済みを含む", "EvoledCheck", [] { return Saved::Evoled(); }},
+      {"レア度Rを含む", "R2Check", [] { return Saved::R2(); }},
+      {"スキル持ちを含む", "HasSkillCheck", [] { return Saved::HasSkill(); }}};
+  const auto ticked = [this](const char* mark) { return player.CanSee(mark); };
+  OpenOrbSale().Tap("一括選択");
+  for (const auto& [label, mark, saved] : boxes) {
+    EXPECT_FALSE(ticked(mark)) << label;
+    player.Tap(label);
+    EXPECT_TRUE(ticked(mark)) << label;
+  }
+  player.Tap("決定");
+  for (const auto& [label, mark, saved] : boxes) EXPECT_TRUE(saved()) << label;
+
+  player.Tap("一括選択");
+  for (const auto& [label, mark, saved] : boxes) {
+    EXPECT_TRUE(ticked(mark)) << label;
+    player.Tap(label);
+    EXPECT_FALSE(ticked(mark)) << label;
+  }
+  player.Tap("キャンセル");
+  for (const auto& [label, mark, saved] : boxes) EXPECT_TRUE(saved()) << label << " changed by a cancel";
+}
+
 TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   SkipMiniTutorials();
   StartGame().Tap("footer_icon_unit").Tap("オーブ強化");
