@@ -469,6 +469,10 @@ TEST_F(DeckJourney, AFullSetOfBoostsTakesNoMore) {
   OpenDeck().Tap("ブースト").Sees("3/3").Tap("ブーストを追加");
   Alerts("ドラゴンブースト編成枠の\n上限に達しています。\nこれ以上ドラゴンブーストを編成に追加できません。");
   EXPECT_TRUE(PageManager::IsCurrentPage<DeckPage>());
+  // The help beside the frames tells what a boost is, on the boost's page.
+  player.Tap("boostHelpButton");
+  WaitForPage<WebViewPage>();
+  EXPECT_EQ(server.Count("web/dragon_boost/index"), 1);
 }
 
 TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {

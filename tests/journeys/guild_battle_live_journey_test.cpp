@@ -42,6 +42,7 @@
 #include "shell/labels/gui_setting.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/borrowed_gauges.h"
@@ -932,6 +933,9 @@ TEST_F(GuildBattleLiveJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
   EXPECT_FALSE(buttons->Find("Button")->ActiveSelf());
   EXPECT_TRUE(buttons->Find("Button_Empty")->ActiveSelf());
   player.Shot("guildbattle/heart_button_spent");
+  // It stands grey: a tap on it opens no break's window.
+  player.TapAt(Placement(*buttons->Find("Button_Empty")).Bounds().Center()).Wait(0.5f);
+  EXPECT_FALSE(PopupManager::IsPopupShowing()) << "the spent break's button opened a window";
 
   me["last_hearted_at"] = start - 1;
   player.Restart();

@@ -237,6 +237,10 @@ TEST_F(KingBattleJourney, ABreakCalledSinceTheBattleBeganSpendsTheButton) {
     const Ref<SceneObject> buttons = player.Find("PlayerButtonRoot");
     EXPECT_EQ(buttons->Find("Button")->ActiveSelf(), !spent) << at;
     EXPECT_EQ(buttons->Find("Button_Empty")->ActiveSelf(), spent) << at;
+    if (!spent) continue;
+    // The spent button stands grey: a tap on it opens no break's window.
+    player.TapAt(Placement(*buttons->Find("Button_Empty")).Bounds().Center()).Wait(0.5f);
+    EXPECT_FALSE(PopupManager::IsPopupShowing()) << "the spent break's button opened a window";
   }
 }
 

@@ -410,6 +410,9 @@ TEST_F(WebJourney, AMaintenancePageThatCannotBeHadStillLeadsToTheTitle) {
   player.Tap("startButton").WaitFor([&] { return server.Count("web/maintenance/index") == 2; });
   player.WaitFor([] { return !KsLoadingManager::IsShowing() && !PageManager::IsLoading(); }).Back();
   WaitForPage<TitlePage>();
+  // The maintenance page's change ended while the title's was bringing the title in: the title's controls stood in
+  // front under the maintenance page's name, and are noted as the title's alone.
+  EXPECT_FALSE(buttonsShown.contains("WebViewPage startButton"));
 }
 
 }  // namespace

@@ -183,6 +183,11 @@ void JourneyTest::NoteTheButtons() {
   }
   const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
   if (!page) return;
+  // Changes can overlap: an older one that ends while a newer one brings in its page says that no page is loading, and
+  // names its own while the newer page stands in front. Its controls are not that page's, and are noted once the
+  // newer change has named it.
+  const std::string& pageName = page->Name();
+  if (pageName.substr(pageName.rfind('/') + 1) != shownPage) return;
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     const SceneObject& object = *area->Object();
     if (!object.ActiveInHierarchy() || !object.IsWithin(*page)) continue;
