@@ -16,13 +16,19 @@
 #include <thread>
 
 #include "base/per_run.h"
+#include "base/sequences.h"
 #include "base/text.h"
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
+#include "deck/skills/deck_skill_position_change_button.h"
+#include "deck/skills/screens.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "framework/ks_strings.h"
 #include "framework/prefs_keys.h"
 #include "home/screens.h"
+#include "model/owned/user_beast.h"
+#include "model/owned/user_card.h"
+#include "model/preferences/prefs_x.h"
 #include "model/preferences/setting.h"
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_growth.h"
@@ -512,6 +518,65 @@ class KilledJourney : public testing::Test {
     const auto cost = [](Player& player, const char* button, int chosen) -> Player& {
       return player.Tap(button).Tap(Target(std::to_string(chosen)).In(ScreenOf<PickerPopup>::PATH));
     };
+    // The first cell of the picker in front that a tap reaches and whose unit is one of those allowed.
+    const auto cellWhere = [](Player& player, const std::function<bool(const IUserUnit&)>& allowed) {
+      const auto page = PageManager::GetCurrentPageObject()->Get<BaseGridPage>();
+      for (const auto& cell : page ? page->GridCtrl()->UnitItemCtrlList() : std::vector<Ref<GridUnitItemCtrl>>{}) {
+        if (cell->UserUnit() && allowed(*cell->UserUnit()) && player.CanTap(cell->Object())) return cell->Object();
+      }
+      return Ref<SceneObject>();
+    };
+    const auto tapCellWhere = [&](Player& player, const std::function<bool(const IUserUnit&)>& allowed) -> Player& {
+      Ref<SceneObject> cell;
+      player.WaitFor([&] { return (cell = cellWhere(player, allowed)) != nullptr; });
+      return player.Tap(cell);
+    };
+    // The power-up's and the dragons' growth keep the base last picked and its feeds for the next visit: earlier
+    // choices have picked a base already, so another is picked, and a feed that the page does not hold yet, free to
+    // be fed (in no deck and not locked).
+    const auto otherBaseAndFeed = [&](Player& player, const char* tab, const char* baseButton, const char* feedButton,
+                                      std::string_view baseKey, std::string_view feedsKey,
+                                      const std::vector<std::int64_t>& inDecks) {
+      player.Tap("ユニット").Tap(tab).Wait(1);
+      const std::int64_t kept = PrefsX::GetLong(baseKey);
+      player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : baseButton);
+      tapCellWhere(player, [&](const IUserUnit& unit) { return unit.Id != kept; }).Tap("longDecideBtn");
+      OnPage(player, ScreenOf<PowerupPage>::PATH);
+      const std::int64_t base = PrefsX::GetLong(baseKey);
+      const std::vector<std::int64_t> feeds = PrefsX::GetLongArray(feedsKey);
+      player.Tap(feedButton);
+      tapCellWhere(player, [&](const IUserUnit& unit) {
+        return unit.Id != base && !unit.IsLocked() && std::ranges::count(feeds, unit.Id) == 0 &&
+               std::ranges::count(inDecks, unit.Id) == 0;
+      });
+      player.Tap(player.CanTap("longDecideBtn") ? "longDecideBtn" : "決定");
+      OnPage(player, ScreenOf<PowerupPage>::PATH);
+    };
+    const auto idsOf = [](const auto& units) {
+      std::vector<std::int64_t> ids;
+      for (const auto& unit : units) ids.push_back(unit->Id);
+      return ids;
+    };
+    // The battle's order of the skills of a deck after the first, on that deck's page: the first two skills of the
+    // kind that the formation shows first swapped. A deck with a single skill of each kind is given a second first.
+    const auto deckSkillOrder = [](Player& player, const char* index, bool addsASkill) {
+      player.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("デッキ選択").Tap(Target("IndexButton").In(index));
+      player.Tap("編成する").Wait(1).Tap("スキル");
+      if (addsASkill) {
+        player.Tap("物理").Tap("スキルを追加");
+        OnPage(player, ScreenOf<SelectSkillPage>::PATH).Tap(Target("deckSelect").Nth(0)).Tap("決定");
+        OnPage(player, ScreenOf<DeckPage>::PATH);
+      }
+      player.Tap("配置変更");
+      OnPage(player, ScreenOf<DeckSkillChangeFormationPage>::PATH);
+      if (addsASkill && player.CanTap("物理")) player.Tap("物理").Wait(0.5f);
+      std::vector<Ref<SceneObject>> skills;
+      for (const Ref<DeckSkillPositionChangeButton>& button : World::FindComponents<DeckSkillPositionChangeButton>()) {
+        if (player.CanTap(button->Object())) skills.push_back(button->Object());
+      }
+      ASSERT_GE(skills.size(), 2u) << "the deck of " << index << " has no two skills of a kind to swap";
+      player.Tap(skills[0]).Tap(skills[1]).Tap("decideButtonTop").Sees("スキルの配置を変更しました").Tap("閉じる");
+    };
     const std::vector<ChoosingPlayer::Choice> choices{
         // The skipped effects first, while the automatic choice of feeds takes what it takes at first.
         {"the power-up's effect skipped", "Powerup.SkipEffect",
@@ -813,6 +878,26 @@ class KilledJourney : public testing::Test {
            player.Tap("sortButtonLabel").Tap("消費AP").Tap("決定");
          },
          {"save.db sort_DeckSkillEdit"}},
+        {"the battle's order of the second deck's skills", "GuildBattle.SkillSort1",
+         [&](Player& player) { deckSkillOrder(player, "index_01", false); }},
+        {"the battle's order of the third deck's skills", "GuildBattle.SkillSort2",
+         [&](Player& player) { deckSkillOrder(player, "index_02", true); }},
+        {"the power-up's last orb and feeds",
+         "last_powerup_card_long",
+         [&](Player& player) {
+           otherBaseAndFeed(player, "オーブ強化", "オーブ選択", "emptyCard", "last_powerup_card_long",
+                            "last_powerup_feed_cards_long", idsOf(User::Me()->UserCardsInDeck()));
+         },
+         {"last_powerup_feed_cards_long"}},
+        {"the dragons' growth's last dragon and feed",
+         "last_beast_powerup_card_long",
+         [&](Player& player) {
+           const Rec<User> me = User::Me();
+           otherBaseAndFeed(player, "ドラゴン育成", "ドラゴン選択", "emptyBeast", "last_beast_powerup_card_long",
+                            "last_beast_powerup_feed_card_long",
+                            idsOf(Seq::Concat(me->UserBeastsInDeck(), me->UserBeastsInDeckBoost())));
+         },
+         {"last_beast_powerup_feed_card_long"}},
     };
     // The raid's, in its battle against the player's own boss: the powder that its attack uses, which its popup
     // offers once the RP run short, and each call for help, tapped on and off again.
