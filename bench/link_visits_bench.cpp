@@ -35,6 +35,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
+#include "startup/title/screens.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
@@ -53,6 +54,9 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // waits for the popup in front to go, and a visit leaves what is still open after as many.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
               MOST_BACK_KEYS = 8, QUIET_CHECKS = 6, MOST_LOOKS_IN = 400;
+// The way to a popup that the title asks, before the game begins.
+constexpr std::string_view TITLE = "title";
+constexpr std::string_view NEXT_DAY = "+day";
 // The sheet over a production that takes the taps between its lines.
 constexpr char PRODUCTION_SHEET[] = "touchBlock";
 constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f,
@@ -123,9 +127,14 @@ class Visitor : public BenchJourney {
   // The home field holds all the slimes it takes from the start: one that comes while a link is counted stays, and
   // a world whose field is not full (the region battle's came up to its cap in the first counted visits) would count
   // it as that link's. Then each of the world's links is visited once: what the first visits anywhere fill for good
-  // (the fonts' pages, the tables the home page asks for) is then no one link's.
-  Visitor(const std::string& scenario, const std::vector<Link>& links)
+  // (the fonts' pages, the tables the home page asks for) is then no one link's. A world whose visits are all made on
+  // the title, as its start asks what must be answered first, stays there.
+  Visitor(const std::string& scenario, const std::vector<Link>& links, bool startsTheGame = true)
       : BenchJourney(TestServer::Options{.scenario = scenario, .isApart = true}) {
+    if (!startsTheGame) {
+      player.WaitFor([this] { return player.CanTap("startButton"); }, 120);
+      return;
+    }
     SignIn();
     FillTheField();
     // On the scout's world the player has hunted the scout's slime as often as its gate asks, and the home page offers
@@ -210,7 +219,9 @@ class Visitor : public BenchJourney {
 // entries are.
 class PopupVisitor : public Visitor {
  public:
-  PopupVisitor(const std::string& scenario, const std::vector<PopupVisit>& /*visits*/) : Visitor(scenario, {}) {}
+  PopupVisitor(const std::string& scenario, const std::vector<PopupVisit>& visits)
+      : Visitor(scenario, {},
+                std::ranges::any_of(visits, [](const PopupVisit& visit) { return visit.page != TITLE; })) {}
 
   // On a page where the other players act by themselves, as in a running battle, they stand still while the popup
   // is weighed: the battle's log and its members grow as they act, whatever the popup keeps.
@@ -225,13 +236,19 @@ class PopupVisitor : public Visitor {
   }
 
  private:
-  // From the home page, by the buttons of the way or by its link.
+  // From the home page, by the buttons of the way or by its link; or the title, where the game begins again.
   void GoTo(std::string_view way) {
+    if (way == TITLE) {
+      PopupManager::DestroyAllPopup();
+      PageManager::GoTitle();
+      player.WaitFor([] { return PageManager::IsCurrentPage<TitlePage>() && !PageManager::IsLoading(); }, 30);
+      player.Wait(1);
+      page = PageManager::InstanceOrNull()->CurrentPageName();
+      return;
+    }
     ComeHome();
     if (way.starts_with("link:")) {
-      const std::size_t text = std::min(way.find('?'), way.size());
-      PageLinkUtil::Open(
-          IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
+      OpenLink(way);
     } else if (!way.empty()) {
       for (const std::string& button : Split(way, '/')) Tap(button);
     }
@@ -289,12 +306,21 @@ class PopupVisitor : public Visitor {
     }
   }
 
+  // "link:" and a key of the link table, with its text after a "?", as a banner or a letter opens it.
+  static void OpenLink(std::string_view way) {
+    const std::size_t text = std::min(way.find('?'), way.size());
+    PageLinkUtil::Open(
+        IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
+  }
+
   // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, one
-  // after a
-  // "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the second of
-  // its name.
+  // after a "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the
+  // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
+  // as what the server gives once a day is given again on the next.
   void Tap(std::string button) {
+    if (button == NEXT_DAY) return SkipTime(TimeSpan::FromDays(1));
     if (StoryManager::IsShowRoot()) ReadStory(player);
+    if (button.starts_with("link:")) return OpenLink(button);
     const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
     if (onlyScrolls || mayLack) button.erase(0, 1);
     Target target(button);

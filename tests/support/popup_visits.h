@@ -1,12 +1,15 @@
 #pragma once
 
+#include <array>
+
 namespace olvane {
 
 // The popups that the random taps open, each visited as a player opens it again and again on one page: the world
 // it is opened in, the way to that page, taken once, and the taps there that open it and those inside it that a player
 // makes (its choices, and the button that decides them), at every visit. A way to the page is the buttons to tap from
 // the home page, with a "/" between them ("" stays at home), or "link:" and a key of the link table with its text
-// after a "?", as a banner or a letter opens it. The benchmark of what a visit keeps of the heap makes each visit again
+// after a "?", as a banner or a letter opens it, or "title", where the game begins again; a tap may be such a link too.
+// The benchmark of what a visit keeps of the heap makes each visit again
 // and again, closing with the back key what is left open; `RandomTapsReachAfterAll` fails on a popup that the random
 // taps opened and that neither a visit here weighs nor `POPUPS_NOT_WEIGHED` names, and says where they first opened it.
 struct PopupVisit {
@@ -114,6 +117,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/降順/決定"},
     {"HomeTalkPopup", "", "homeTalkButton"},
+    // The terms asked on the title are read, ticked and left unagreed by the privacy policy's page, which leads back to
+    // the title, so that the next start asks again.
+    {"PrivacyPolicyConfirmPopup", "title", "startButton/上記の内容を確認しました/プライバシーポリシー/もどる",
+     "new_terms"},
+    // A greeting earns its points once a day: each visit comes a day later, and greets every mate of the guild again.
+    {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ"},
+    // The registration form, from the account's offer that a link opens: decided empty, it lists what it lacks.
+    {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.
@@ -122,11 +133,6 @@ struct PopupNotWeighed {
   const char* why;
 };
 
-inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
-    {"HelloAllPointPopup", "a greeting goes to a player once: the second visit finds the button grey"},
-    {"InputRestorePopup",
-     "the account's offer opens it, and goes with it as it closes; a link opens it too: no second visit on one page"},
-    {"PrivacyPolicyConfirmPopup", "asked on the title, before the game begins, once the terms have changed"},
-};
+inline constexpr std::array<PopupNotWeighed, 0> POPUPS_NOT_WEIGHED{};
 
 }  // namespace olvane
