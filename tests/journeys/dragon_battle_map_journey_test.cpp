@@ -29,7 +29,10 @@
 #include "model/preferences/setting_events.h"
 #include "model/user/user.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/boss_battle_steps.h"
@@ -102,6 +105,13 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
     EXPECT_TRUE(glyph->HasSprite()) << glyph->SpriteName();
   }
   EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 1);
+  // 出現ドラゴン lists the dragons that the area brings over the page, and once they have come the back key takes the
+  // list away again.
+  player.Tap("出現ドラゴン");
+  player.WaitFor(
+      [] { return PopupManager::IsPopupShowing() && !KsLoadingManager::IsShowing() && !BlockManager::IsBlock(); });
+  player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  EXPECT_TRUE(PageManager::IsCurrentPage<DragonBattlePreparePage>());
   // Back on the map, the same area is centred.
   player.Back();
   WaitForPage<DragonBattleMapPage>().Sees("消費MP : 15");

@@ -1450,6 +1450,9 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   player.Sees(Target("みんながんばろう！").In("CommentPlayer"));
   EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("ChatLogBadge")->ActiveSelf())
       << "the open tab shows the newest message at its top";
+  // 戦況 turns the footer back to the battle's log, which the talk gives way to, and the chat tab brings it back.
+  player.Tap("戦況").Wait(0.5f).DoesNotSee("みんながんばろう！");
+  player.Tap("チャット").Wait(0.5f).Sees("みんながんばろう！");
 }
 
 // The chat keeps its newest messages up to the game's limit; the oldest goes from the screen as a new one comes.

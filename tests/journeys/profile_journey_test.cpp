@@ -763,6 +763,10 @@ TEST_F(PopularProfileJourney, TheBlockListCountsItsBlocksAndSortsThemFourWays) {
     player.Wait(0.5f);
     EXPECT_EQ(rows(), names);
   }
+  // A row's icon opens the profile of the player it blocks.
+  player.Tap(Target("IconTexture").Beside("ユズリハ"));
+  WaitForPage<ProfilePage>().Sees("ユズリハ");
+  EXPECT_EQ(PageManager::GetCurrentPage()->Get<ProfilePage>()->ShowUser()->Id, 7);
 }
 
 // A block is offered only within the limits: the blocks held, and those made today. The player holds one block, made
