@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Fails on a label of src/ that shows what the player holds of an item and that no world figure holds to the server.
 
-A label is taken to show a holding where its text is set from `Amount(` of an item: in the same statement, or from a
-local value read so a few lines before it, written as a figure (`to_string`, `ToCommaString`, or an argument of a
+A label is taken to show a holding where its text is set from `Amount(` of an item, or from a function of the same file
+that returns one: in the same statement, or from a value (a local one, or a member) read so a few lines before it,
+written as a figure (`to_string`, `ToCommaString`, or an argument of a
 format). Such a label must be declared in a `WORLD_FIGURES` of tests/ by its name, with a `within` that is empty or
 names a component defined in the same file, so that the figure watch compares it with the world whenever the game has
 settled. A label set in a part of a screen whose declaration names the screen (a controller of a page), or one that
@@ -15,10 +16,13 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 KEPT = ROOT / "tools" / "held_figures_kept.txt"
 
-# A holding: the amount of an item, by its type or its id.
-HOLDING = re.compile(r"(?:->|\.)Amount\(\s*(?:Item::Types::\w+|\w+)\s*\)")
+# A holding: the amount of an item, by its type or its id (a value, or what a call gives).
+HOLDING = re.compile(r"(?:->|\.)Amount\(\s*(?:Item::Types::\w+|[\w:]+(?:\(\))?)\s*\)")
 SET_TEXT = re.compile(r"(\w+)->SetText\(")
-READ = re.compile(r"\b(?:const\s+)?(?:int|auto|std::int64_t)\s+(\w+)\s*=\s*[^;]*" + HOLDING.pattern)
+# A function whose body gives a holding, as `int ItemsHeld() const { return User::Me()->Amount(…); }`.
+HOLDING_FUNCTION = re.compile(r"(\w+)\(\)\s*(?:const\s*)?\{\s*return\s+[^;]*" + HOLDING.pattern)
+# A value read from a holding: declared there, or a member assigned.
+READ_INTO = r"\b(?:(?:const\s+)?(?:int|auto|std::int64_t)\s+)?(\w+)\s*=(?!=)\s*[^;]*"
 # How far below its reading a local value may be shown.
 LINES_AFTER_READ = 20
 COMPONENT = re.compile(r"DEFINE_COMPONENT\((\w+)")
@@ -36,11 +40,14 @@ def holdings_in(text):
     """(line, label) of each label that the text of a source file sets from a holding."""
     lines = text.splitlines()
     found = []
+    functions = HOLDING_FUNCTION.findall(text)
+    holding = HOLDING.pattern + "".join(rf"|\b{re.escape(name)}\(\)" for name in functions)
+    holds, read_from = re.compile(holding), re.compile(READ_INTO + f"(?:{holding})")
     for number, line in enumerate(lines, 1):
         shown = SET_TEXT.search(line)
-        if shown and HOLDING.search(line[shown.end():]):
+        if shown and holds.search(line[shown.end():]):
             found.append((number, shown.group(1)))
-        read = READ.search(line)
+        read = read_from.search(line)
         if not read:
             continue
         for after, later in enumerate(lines[number:number + LINES_AFTER_READ], number + 1):

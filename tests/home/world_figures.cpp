@@ -5,6 +5,8 @@
 
 #include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
+#include "home/anniversary/base_anniversary_popup.h"
+#include "home/anniversary/login_bonus_anniversary_item_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_sheet.h"
 #include "home/popups/news_popup.h"
@@ -47,6 +49,20 @@ std::optional<std::int64_t> AmountOfPresent(server::World& world, std::int64_t i
 }
 
 std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return seen.Holding(item); }
+
+// The amount of a login sheet's day, as the sheet's table in the world gives it: none for a day without one (an
+// orb's, or an item's of no amount) unless `orOne`, as a festive sheet's rewards read one where the day names none.
+std::optional<std::int64_t> AmountOfTheDay(const Seen& seen, std::optional<std::int64_t> day, bool orOne) {
+  const server::Row* row = day ? seen.world["login_reward_items"].Find(*day) : nullptr;
+  if (!row) return std::nullopt;
+  if (!(*row)["amount"].IsNull()) return (*row)["amount"].Int();
+  return orOne ? std::optional<std::int64_t>(1) : std::nullopt;
+}
+
+std::optional<std::int64_t> AmountOfFestiveReward(const Seen& seen) {
+  const Ref<BaseAnniversaryPopup> popup = seen.Row<BaseAnniversaryPopup>();
+  return popup ? AmountOfTheDay(seen, popup->RewardShownBy(seen.label), true) : std::nullopt;
+}
 
 // The presents that wait, of units or of the rest, as the present page's tabs list them.
 std::int64_t WaitingOfKind(const Seen& seen, bool isUnit) {
@@ -328,6 +344,27 @@ WORLD_FIGURES {
          const server::Row* progress =
              sheet && sheet->Shown() ? seen.world["user_login_rewards"].Find(sheet->Shown()->Id) : nullptr;
          return progress ? std::optional((*progress)["counter"].Int()) : std::nullopt;
+       }},
+      // The rewards of a login sheet, of today, the next day and the next milestone: an item's name and its amount.
+      {"itemLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<LoginBonusRewardView> view = seen.Row<LoginBonusRewardView>();
+         const server::Row* day =
+             view && view->Shown() ? seen.world["login_reward_items"].Find(view->Shown()->Id) : nullptr;
+         if (!day || (*day)["item_id"].IsNull()) return std::nullopt;
+         return AmountOfTheDay(seen, view->Shown()->Id, false);
+       },
+       -1},
+      // A festive sheet's rewards of today, tomorrow and the milestone, under their names, and each day of its board,
+      // whose amount shows from two.
+      {"todayLabel", "", [](const Seen& seen) { return AmountOfFestiveReward(seen); }, -1},
+      {"nextLabel", "", [](const Seen& seen) { return AmountOfFestiveReward(seen); }, -1},
+      {"lastLabel", "", [](const Seen& seen) { return AmountOfFestiveReward(seen); }, -1},
+      {"itemNumLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<LoginBonusAnniversaryItemCtrl> slot = seen.Row<LoginBonusAnniversaryItemCtrl>();
+         const std::optional<std::int64_t> amount = slot ? AmountOfTheDay(seen, slot->ShownId(), true) : std::nullopt;
+         return amount && *amount >= 2 ? amount : std::nullopt;
        }},
       // The header's level and AP. While the tutorial runs nothing is sent, and the level that the field's EXP has
       // reached shows at once; of the levels after it, the record says nothing.

@@ -154,6 +154,7 @@ void CaptureEventComponent::setNextRewardIcon() {
   dailyRoot->DestroyChildren();
   const Rec<UserCapture> capture = MyCapture();
   const Rec<CaptureReward> reward = capture ? capture->NextCaptureReward() : nullptr;
+  nextRewardShown = reward;
   if (!reward) return;
   const std::string amount = reward->Amount ? "x" + Extentions::ToCommaString(*reward->Amount) : "x";
   nextRewardAmountLabel->SetText(amount);

@@ -3,6 +3,7 @@
 #include "base/rec.h"
 #include "engine/content/template.h"
 #include "home/field/event_components.h"
+#include "model/capture/capture_reward.h"
 
 namespace olvane {
 
@@ -31,6 +32,8 @@ class CaptureEventComponent : public CaptureFieldComponent {
   void ShowFeverChainEffect() override;
   void OnClickShowEventInfoButton();
   void OnClickDailyMissionButton();
+  // The reward that the medal points reach next, as the frame and the daily view show it.
+  const Rec<CaptureReward>& NextRewardShown() const { return nextRewardShown; }
 
  private:
   // Under the event's frame and its info button, above the slimes' field.
@@ -109,6 +112,7 @@ class CaptureEventComponent : public CaptureFieldComponent {
   float timeAtInit = 0;
   bool isFevering = false;
   int maxCaptureP = 0;
+  Rec<CaptureReward> nextRewardShown;
 };
 
 }  // namespace olvane

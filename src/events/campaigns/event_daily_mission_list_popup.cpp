@@ -48,6 +48,7 @@ DEFINE_COMPONENT(CaptureEventDailyMissionListPopup);
 
 void EventDailyMissionListItem::Init(const EventMission& eventMission, const UserEventMission& userEventMission,
                                      MISSION_STATUS missionStatus) {
+  shownId = eventMission.Id;
   nowMissionIcon->SetActive(missionStatus == STATUS::Target);
   clearIcon->SetActive(missionStatus == STATUS::Clear);
   notClearIcon->SetActive(missionStatus != STATUS::Clear);

@@ -24,6 +24,8 @@ class EventDailyMissionListItem : public Component {
   enum class MISSION_STATUS { Clear = 0, Target = 1, NotClear = 2 };
 
   void Init(const EventMission& eventMission, const UserEventMission& userEventMission, MISSION_STATUS missionStatus);
+  // The mission of the row.
+  std::int64_t ShownId() const { return shownId; }
 
  private:
   Wired<Sprite> bgSprite{this, "bgSprite"};
@@ -37,6 +39,7 @@ class EventDailyMissionListItem : public Component {
   Wired<Label> missionProgressCountLabel{this, "missionProgressCountLabel"};
   Wired<SceneObject> missionProgressRoot{this, "missionProgressRoot"};
   Wired<Bar> missionProgressSlider{this, "missionProgressSlider"};
+  std::int64_t shownId = 0;
 };
 
 // The missions of the event day in the order in which they are cleared, renewed every day at 04:00. On the first

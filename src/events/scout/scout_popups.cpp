@@ -93,16 +93,12 @@ void ScoutPopupStamina::Init(Params param) {
   m_Page = ArgsOf<ScoutPopupStamina>(param).page;
   m_CancelButton->Object()->SetActive(true);
   m_IconItem = Item::Find(ScoutDataBridge::GetRecoverSPItemID());
-  m_ItemCount = ItemsHeld();
-  m_ItemCountLabel->SetText(std::to_string(m_ItemCount));
   m_ItemNameLabel->SetText(m_IconItem ? m_IconItem->Label : "");
+  m_ItemCount = ItemsHeld();
   m_FreeItemAmount = getFreePowderAmount();
-  m_FreeLabel->SetText(std::to_string(m_FreeItemAmount));
-  m_FreeBalloon->SetActive(m_FreeItemAmount > 0);
   m_SpBefore = m_SpNow();
   m_SpNowLabel->SetText(std::to_string(m_SpBefore));
   m_SpMaxLabel->SetText(std::to_string(m_SpMax()));
-  m_ItemCountLabel->SetColor(m_ItemCount < 1 ? m_NoItemColor : m_ItemColor);
   if (m_Page && m_Page->ScDataBridge()) {
     ScoutDataBridge& bridge = *m_Page->ScDataBridge();
     spHandler = bridge.m_stamina_delegate.Add(this, [this](int sp) { CheckStaminaValue(sp); });
@@ -133,8 +129,14 @@ void ScoutPopupStamina::SelectSp(int amount) {
 }
 
 void ScoutPopupStamina::ChangeStateSpSelectButton() {
+  // The powder held may have changed since the popup opened: a recovery spends it, and the popup shows what is left
+  // as it goes.
   m_ItemCount = ItemsHeld();
+  m_ItemCountLabel->SetText(std::to_string(m_ItemCount));
+  m_ItemCountLabel->SetColor(m_ItemCount < 1 ? m_NoItemColor : m_ItemColor);
   m_FreeItemAmount = getFreePowderAmount();
+  m_FreeLabel->SetText(std::to_string(m_FreeItemAmount));
+  m_FreeBalloon->SetActive(m_FreeItemAmount > 0);
   for (int i = 0; i < static_cast<int>(m_SelectButtons.size()) && i < MAX_SELECTABLE; ++i) {
     const int amount = i + 1;
     const bool clickable = CanClickSpSelectBtn(amount);
@@ -180,6 +182,7 @@ void ScoutPopupStamina::OnTouchUpRecovery() {
                        Bind(this,
                             [this, bridge] {
                               bridge->UpdateSec();
+                              ChangeStateSpSelectButton();
                               Exit();
                             }),
                        Bind(this, [this] { Exit(); }));

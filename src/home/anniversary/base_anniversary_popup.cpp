@@ -48,6 +48,13 @@ void BaseAnniversaryPopup::Init(const Rec<UserLoginReward>& row) {
   state = STATE::TodayEnter;
 }
 
+std::optional<std::int64_t> BaseAnniversaryPopup::RewardShownBy(const SceneObject& label) const {
+  if (&label == rewardTodayLabel->Object().Get()) return shownToday;
+  if (&label == rewardNextLabel->Object().Get()) return shownNext;
+  if (&label == rewardLastLabel->Object().Get()) return shownLast;
+  return std::nullopt;
+}
+
 std::string BaseAnniversaryPopup::RewardText(const IReward& reward, std::optional<int> amount) const {
   return Format("{0}\n{1:#,0}{2}", reward.Label(), amount.value_or(1), reward.Unit());
 }
@@ -63,6 +70,7 @@ Routine BaseAnniversaryPopup::LoadArtwork(Rec<LoginReward> sheet) {
 
 void BaseAnniversaryPopup::showDailyPickupItems(const LoginReward& sheet, const LoginRewardItem& today) {
   ShowAnniversaryReward(today, rewardTodayTexture);
+  shownToday = today.Id;
   rewardTodayLabel->SetText(RewardText(today, today.Amount));
   rewardTodayDescriptionLabel->SetText(Format(!sheet.Loop && today.IsLast()
                                                   ? "{0}日目のプレゼントだよ！\nこれからもこのゲーム\nをよろしくね！"
@@ -72,6 +80,7 @@ void BaseAnniversaryPopup::showDailyPickupItems(const LoginReward& sheet, const 
   if (const Rec<LoginRewardItem> next = today.NextLoginRewardItem(sheet.Loop)) {
     loginBonusAnimator->SetBool("has_next", true);
     ShowAnniversaryReward(*next, rewardNextTexture);
+    shownNext = next->Id;
     rewardNextLabel->SetText(RewardText(*next, next->Amount));
   }
 
@@ -79,6 +88,7 @@ void BaseAnniversaryPopup::showDailyPickupItems(const LoginReward& sheet, const 
     const bool isInNextCycle = sheet.Loop && milestone->Counter < today.Counter;
     loginBonusAnimator->SetBool("has_last", true);
     ShowAnniversaryReward(*milestone, rewardLastTexture);
+    shownLast = milestone->Id;
     rewardLastLabel->SetText(RewardText(*milestone, milestone->Amount));
     rewardLastDescriptionLabel->SetText(
         Format("[633B08]あと{0}回のログインで[-]\n[ef273a]{1}[-][633B08]を\nプレゼント！[-]",

@@ -32,6 +32,8 @@ class BaseAnniversaryPopup : public BasePopup {
   using BasePopup::Init;
   // Ends at once when the row's sheet or day is unknown.
   void Init(const Rec<UserLoginReward>& row);
+  // The day of the sheet whose reward a label of today, tomorrow or the milestone names.
+  std::optional<std::int64_t> RewardShownBy(const SceneObject& label) const;
 
  protected:
   // What differs between the kinds of sheet.
@@ -72,6 +74,7 @@ class BaseAnniversaryPopup : public BasePopup {
   Template dayTemplate;
 
   Ref<LoginBonusAnniversaryItemCtrl> todayItemCtrl;
+  std::optional<std::int64_t> shownToday, shownNext, shownLast;
   STATE state = STATE::Start;
   bool isSkipEnabled = false;
   bool isTouched = false;

@@ -25,6 +25,7 @@ void ShowAnniversaryReward(const IReward& reward, const Ref<Picture>& picture) {
 DEFINE_COMPONENT(LoginBonusAnniversaryItemCtrl, ACTIONS(playIconMaskAnimationEvent));
 
 void LoginBonusAnniversaryItemCtrl::Init(const LoginRewardItem& item, int today, bool twinkle, bool rainbow) {
+  shownId = item.Id;
   const bool isPast = item.Counter < today;
   isToday = item.Counter == today;
   isCard = item.IsCard();

@@ -22,6 +22,8 @@ class LoginBonusAnniversaryItemCtrl : public Component {
   // It is today's.
   bool IsShowStampAnimation() const { return isToday; }
   void StartStampAnimation();
+  // The day of the sheet that it shows.
+  std::int64_t ShownId() const { return shownId; }
 
  private:
   void playIconMaskAnimationEvent();
@@ -38,6 +40,7 @@ class LoginBonusAnniversaryItemCtrl : public Component {
   Wired<SceneObject> rainbowBadge{this, "rainbowBadge"};
   bool isCard = false;
   bool isToday = false;
+  std::int64_t shownId = 0;
 };
 
 }  // namespace olvane

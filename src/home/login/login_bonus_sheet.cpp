@@ -19,6 +19,7 @@ std::string LoginBonusRewardView::BreakAfterTitle(const std::string& label) {
 }
 
 Routine LoginBonusRewardView::Show(Rec<LoginRewardItem> day) {
+  shown = day;
   if (const Rec<Item> item = day->Item()) {
     itemImage->SetActive(true);
     co_await ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemImage);

@@ -16,12 +16,14 @@ class LoginBonusRewardView : public Component {
   static std::string BreakAfterTitle(const std::string& label);
 
   Routine Show(Rec<LoginRewardItem> day);
+  const Rec<LoginRewardItem>& Shown() const { return shown; }
 
  private:
   Wired<Picture> itemImage{this, "itemImage"};
   Wired<Label> itemLabel{this, "itemLabel"};
   float orbSize = 1;
   Vec2 orbLocalPosition{0};
+  Rec<LoginRewardItem> shown;
 };
 
 // The face of a normal or campaign sheet: today's reward, the next day's and the next milestone's.

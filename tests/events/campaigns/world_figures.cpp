@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/scene/world.h"
+#include "events/campaigns/capture_event_component.h"
+#include "events/campaigns/event_daily_mission_list_popup.h"
 #include "events/campaigns/home_bingo_mission_popup.h"
 #include "events/campaigns/quiz_page.h"
 #include "model/missions/mission.h"
@@ -85,8 +87,48 @@ std::optional<std::vector<const server::Row*>> LatestLinePresents(const Seen& se
   return latest;
 }
 
+// The amount of the reward that the medal points reach next, on the event's frame and in its daily view, as the
+// event's rewards in the world give it.
+std::optional<std::int64_t> NextCaptureReward(const Seen& seen) {
+  const Ref<CaptureEventComponent> event = World::FindComponent<CaptureEventComponent>();
+  const Rec<CaptureReward> shown = event ? event->NextRewardShown() : nullptr;
+  const server::Row* reward = shown ? seen.world["capture_rewards"].Find(shown->Id) : nullptr;
+  return reward && !(*reward)["amount"].IsNull() ? std::optional((*reward)["amount"].Int()) : std::nullopt;
+}
+
+// A row of the event's daily missions, by its mission in the world.
+const server::Row* MissionOfTheRow(const Seen& seen) {
+  const Ref<EventDailyMissionListItem> row = seen.Row<EventDailyMissionListItem>();
+  return row ? seen.world["event_missions"].Find(row->ShownId()) : nullptr;
+}
+
+// How far the player has come in the row's mission: its goal once cleared, nothing before it is reached.
+std::optional<std::int64_t> ProgressOfTheRow(const Seen& seen) {
+  const server::Row* mission = MissionOfTheRow(seen);
+  if (!mission) return std::nullopt;
+  const server::Row* mine =
+      seen.world["user_event_missions"].FindBy({{"user_id", seen.me}, {"event_mission_id", mission->Id()}});
+  if (!mine) return 0;
+  return (*mine)["state"].Int() != 0 ? (*mission)["goal"].Int() : (*mine)["amount"].Int();
+}
+
 WORLD_FIGURES {
   return {
+      {"nextRewardAmountLabel", "", &NextCaptureReward},
+      {"dailyUINextRewardAmountLabel", "", &NextCaptureReward},
+      // Each of the event's daily missions: how far it has come of its goal, and its reward's amount.
+      {"missionProgressCountLabel", "", &ProgressOfTheRow},
+      {"missionProgressCountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* mission = MissionOfTheRow(seen);
+         return mission ? std::optional((*mission)["goal"].Int()) : std::nullopt;
+       },
+       1},
+      {"rewardItemAmountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* mission = MissionOfTheRow(seen);
+         return mission ? std::optional((*mission)["item_amount"].Int()) : std::nullopt;
+       }},
       // A panel's detail: "達成まであと2回", and a quiz's "1/3問正解！", whose second figure is how many questions it
       // has.
       {"MissionStatus", "HomeBingoRoot", &LeftOfTheMission},

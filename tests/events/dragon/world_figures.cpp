@@ -103,6 +103,8 @@ WORLD_FIGURES {
       // The MP potions held, that the window which restores MP uses; the fangs and gil held, beside the drop rates.
       {"itemCountLabel", "ConfirmRegainStaminaPopup", &Held<server::item::kMpElixir>},
       {"haveFangLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kHomePoint>},
+      // The fangs held on a dragon's drop rate, beside what the steps chosen leave.
+      {"CurrentFangLabel", "DragonDropRatePopup", &Held<server::item::kHomePoint>},
       {"havePennyLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kPenny>},
       // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
       // list, and as it runs up on a battle's result.

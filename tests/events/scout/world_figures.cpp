@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/home_slimes.h"
+#include "server/rewards.h"
 
 namespace olvane {
 namespace {
@@ -17,6 +18,14 @@ std::optional<std::int64_t> SpNow(const Seen& seen) {
   if ((*scout)["sp_updated_at"].IsNull() || sp >= most || interval <= 0) return std::min(sp, most);
   const std::int64_t since = std::max<std::int64_t>(0, seen.world.Now() - (*scout)["sp_updated_at"].Int());
   return std::min(most, sp + since / interval);
+}
+
+// The gold that buying the information on the orb last met leaves, at that orb's price in the world; none once it
+// is bought.
+std::optional<std::int64_t> GoldAfterTheInformation(const Seen& seen) {
+  const server::Rows orbs = seen.world["user_scout_cards"].Where({{"user_id", seen.me}}).SortByDescending("id");
+  if (orbs.empty() || orbs.front().get()["stalking"].Bool()) return std::nullopt;
+  return seen.Holding(server::item::kPenny) - orbs.front().get()["stalk_penny"].Int();
 }
 
 // The home's scout panel reads the player's record once a second.
@@ -37,6 +46,12 @@ WORLD_FIGURES {
        .within = "ScoutPopupStamina",
        .reads = [](const Seen& seen) { return std::optional(server::FreePowderUsesLeft(seen.world, seen.Me())); },
        .hidesAtZero = "m_FreeBalloon"},
+      // The slime powder that the SP popup spends, as the player holds it.
+      {"m_ItemCountLabel", "", [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPotion)); }},
+      // The gold held, beside what it leaves once the information on a lost orb is bought, on the popup of the lost
+      // scout and on its purchase.
+      {"m_GoldLabel", "", [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); }},
+      {"m_GoldAfterLabel", "", &GoldAfterTheInformation},
   };
 }
 

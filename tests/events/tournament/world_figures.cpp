@@ -68,6 +68,21 @@ std::optional<std::int64_t> EntrantsPlace(const Seen& seen) {
   return entry ? std::optional((*entry)["qualifying_rank"].Int()) : std::nullopt;
 }
 
+// The guild that the label named `nameId` beside the figure names, as the tournament's windows write a guild's name
+// beside its figures.
+const server::Row* GuildNamedBeside(const Seen& seen, const char* nameId) {
+  const SceneObject* around = seen.label.ParentPointer();
+  const Ref<SceneObject> name = around ? around->FindById(nameId) : nullptr;
+  const Ref<Label> label = name ? name->Get<Label>() : nullptr;
+  if (!label || label->PlainText().empty()) return nullptr;
+  return seen.world["guilds"].FindBy({{"label", label->PlainText()}});
+}
+
+std::optional<std::int64_t> MembersOf(const server::Row* guild, const Seen& seen) {
+  if (!guild) return std::nullopt;
+  return std::ssize(seen.world["guild_users"].Where({{"guild_id", guild->Id()}}));
+}
+
 // A figure that is only declared reads nothing of the world.
 std::optional<std::int64_t> Undeclared(const Seen&) { return std::nullopt; }
 
@@ -84,6 +99,18 @@ std::optional<std::int64_t> PredictionsReward(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
+      // A guild's detail: its qualifying place and its members; and the members of the two guilds of the next match.
+      {"guildQualifyingRankLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* guild = GuildNamedBeside(seen, "guildNameLabel");
+         const server::Row* entry =
+             guild ? seen.world["tournament_entries"].FindBy({{"guild_id", guild->Id()}}) : nullptr;
+         return entry ? std::optional((*entry)["qualifying_rank"].Int()) : std::nullopt;
+       }},
+      {"uildMemberCountLabel", "",
+       [](const Seen& seen) { return MembersOf(GuildNamedBeside(seen, "guildNameLabel"), seen); }},
+      {"nbGuildMemberCount", "",
+       [](const Seen& seen) { return MembersOf(GuildNamedBeside(seen, "nbGuildName"), seen); }},
       // The reward of the prediction, beside the final places.
       {"rfRewardCount", "", &PredictionsReward},
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
