@@ -4,10 +4,12 @@
 #include <ranges>
 
 #include "base/text.h"
+#include "engine/controls/toggle.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "framework/ks_log_manager.h"
 #include "guildbattle/effect/battle_effect_stage.h"
 #include "model/core/model_loader.h"
@@ -78,6 +80,8 @@ class SuccessWatch {
       }
     }
     std::erase_if(figures, [&](const Shown& shown) { return IsMoving(shown); });
+    faces = FacesShown();
+    std::erase_if(faces, [&](const Face& face) { return IsMoving(face.path, face.object->Name()); });
     textsAtNote = player.VisibleTexts();
     // As the player's last touch came in, before the game took it: a text that says it was done and shows after it,
     // before any answer could, is no earlier success's, though the request may leave a frame or two later.
@@ -99,6 +103,7 @@ class SuccessWatch {
   void Begin(const Player& player) {
     watched = absent;
     shownFigures = figures;
+    shownFaces = faces;
     textsAtBegin = inputsAtNote == player.Inputs() ? textsAtTouch : textsAtNote;
     inputsAtNote = -1;
     inputsAtBegin = player.Inputs();
@@ -127,7 +132,7 @@ class SuccessWatch {
   }
 
   // After a frame in which the game sent no other request.
-  void Look(Player& player, const std::string& path, Mishap mishap) {
+  void Look(Player& player, const std::string& path, Mishap mishap, bool isQuiet) {
     if (!isWatching) return;
     for (const std::string& table : std::exchange(*replaced, {})) {
       ADD_FAILURE() << path << " " << EnumName(mishap) << " replaced the table " << table
@@ -142,6 +147,7 @@ class SuccessWatch {
     });
     if (player.Inputs() != inputsAtBegin) {
       shownFigures.clear();
+      shownFaces.clear();
       textsAtBegin.clear();
       stagedAtBegin.reset();
       standing.clear();
@@ -154,6 +160,9 @@ class SuccessWatch {
       std::erase_if(shownFigures, [](const Shown& shown) { return shown.isOnPage; });
     }
     std::erase_if(shownFigures, [&](const Shown& shown) { return shown.isOnPage && shown.root != current->Object(); });
+    if (PageManager::IsLoading() || !current) std::erase_if(shownFaces, [](const Face& face) { return face.isOnPage; });
+    std::erase_if(shownFaces, [&](const Face& face) { return face.isOnPage && face.root != current->Object(); });
+    if (isQuiet) ExpectTheFacesStand(path, mishap);
     for (Shown& shown : shownFigures) {
       // A label that its page or popup still holds, hidden or gone, has vanished; one whose page or popup has gone
       // went with the screen that the game left.
@@ -223,6 +232,71 @@ class SuccessWatch {
     standing.clear();
     shownFigures = TextsShown();
     std::erase_if(shownFigures, [&](const Shown& shown) { return IsMoving(shown); });
+    shownFaces = FacesShown();
+    std::erase_if(shownFaces, [&](const Face& face) { return IsMoving(face.path, face.object->Name()); });
+  }
+
+  // A control as the page or a popup shows it: the picture on its face, whether it takes taps, and a switch's side.
+  struct Face {
+    Ref<Button> button;
+    Ref<SceneObject> object;
+    Ref<SceneObject> root;
+    std::string path;
+    std::string sprite;
+    bool isInteractable = true;
+    bool isOn = false;
+    bool isOnPage = false;
+    bool isTold = false;
+  };
+  static std::vector<Face> FacesShown() {
+    std::vector<Face> shown;
+    const Ref<BasePage> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    const std::vector<Ref<BasePopup>> popups = World::FindComponents<BasePopup>();
+    for (const Ref<Button>& button : World::FindComponents<Button>()) {
+      if (!button->ActiveInHierarchy()) continue;
+      const Ref<SceneObject> object = button->Object();
+      Ref<SceneObject> root = page && object->IsWithin(*page->Object()) ? page->Object() : nullptr;
+      for (const Ref<BasePopup>& popup : popups) {
+        if (popup->ActiveInHierarchy() && object->IsWithin(*popup->Object())) root = popup->Object();
+      }
+      if (!root) continue;
+      const Ref<Sprite> sprite = object->Get<Sprite>();
+      const Ref<Toggle> toggle = object->Get<Toggle>();
+      shown.push_back({button, object, root, object->Path(), sprite ? sprite->SpriteName() : std::string(),
+                       button->Interactable(), toggle && toggle->IsOn(), page && root == page->Object()});
+    }
+    return shown;
+  }
+  static Face FaceNow(const Face& was) {
+    Face now = was;
+    const Ref<Sprite> sprite = was.object->Get<Sprite>();
+    const Ref<Toggle> toggle = was.object->Get<Toggle>();
+    now.sprite = sprite ? sprite->SpriteName() : std::string();
+    now.isInteractable = was.button->Interactable();
+    now.isOn = toggle && toggle->IsOn();
+    return now;
+  }
+
+  // Once the game has settled on the failure, each control that showed as the request left shows as it did then: a
+  // switch turned, a star put out or a button left dead before the player touches the screen again says that the
+  // request was done. A control may rightly change while its request is on its way (greyed, so that it is not sent
+  // twice); only what the failure leaves counts.
+  void ExpectTheFacesStand(const std::string& path, Mishap mishap) {
+    for (Face& was : shownFaces) {
+      if (was.isTold || !was.button || !was.object || !was.root || !was.root->ActiveInHierarchy() ||
+          !was.object->ActiveInHierarchy()) {
+        continue;
+      }
+      const Face now = FaceNow(was);
+      std::string change;
+      if (now.sprite != was.sprite) change = "turned its face from \"" + was.sprite + "\" to \"" + now.sprite + "\"";
+      if (now.isOn != was.isOn) change = now.isOn ? "switched it on" : "switched it off";
+      if (was.isInteractable && !now.isInteractable) change = "left it taking no taps";
+      if (change.empty()) continue;
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " " << change << " (" << was.path
+                    << "), as only a success would";
+      was.isTold = true;
+    }
   }
 
   // A label that the page or a popup shows, and that page or popup.
@@ -269,10 +343,10 @@ class SuccessWatch {
 
   // A label that the row names as moving, by its name or the name of an object that holds it, or one of a list that
   // the other players fill as they act.
-  bool IsMoving(const Shown& shown) const {
+  bool IsMoving(const Shown& shown) const { return IsMoving(shown.path, shown.label->Object()->Name()); }
+  bool IsMoving(const std::string& path, std::string_view objectName) const {
     const auto isOn = [&](std::string_view name) {
-      return shown.label->Object()->Name() == name ||
-             shown.path.find("/" + std::string(name) + "/") != std::string::npos;
+      return objectName == name || path.find("/" + std::string(name) + "/") != std::string::npos;
     };
     return std::ranges::any_of(movingNames, isOn) || std::ranges::any_of(LIVE_LISTS, isOn);
   }
@@ -384,6 +458,8 @@ class SuccessWatch {
   std::vector<std::string> seen;
   std::vector<Shown> figures;
   std::vector<Shown> shownFigures;
+  std::vector<Face> faces;
+  std::vector<Face> shownFaces;
   std::vector<std::string> textsAtNote;
   std::vector<std::string> textsAtTouch;
   int inputsAtNote = -1;
@@ -620,7 +696,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     if (hasSentAnother || (IsPage(path) && PagesAsked() > pagesWatched)) {
       // What the frame that sends it shows is still the failure's doing: no answer to the other request has come. A
       // failure that says it was done as it opens another screen says so here.
-      success.Look(player, path, mishap);
+      success.Look(player, path, mishap, FigureWatch::IsQuiet(server));
       return StopWatching();
     }
     // The channel is asked again once it has brought a push. The other players stand still: it is the server's own,
@@ -631,7 +707,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       pushTakenAt = Clock::Time();
     }
     if (pushTakenAt && Clock::Time() - *pushTakenAt < FOLLOWS_A_PUSH_WITHIN) success.HearTheServersWord();
-    success.Look(player, path, mishap);
+    success.Look(player, path, mishap, FigureWatch::IsQuiet(server));
   }
 
   // The errors that the mishap's handling may log, and no other: the request road's line for a transfer that

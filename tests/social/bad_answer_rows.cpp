@@ -85,18 +85,21 @@ BAD_ANSWER_ROWS {
        .success = {{"users/my_blocks", {"ブロックリスト"}}},
        .closes = {{"AddBlockPopup",
                    "the block's question closes whatever the answer, as the list is left to the next"}}},
-      {.paths = {"home/get_latest_messages", "users/fav_user_message", "users/destroy_messages",
-                 "users/user_messages_from_guild_member"},
+      // A star put on a message, once the messages show: the star's face is the only thing its success changes.
+      {.paths = {"users/fav_user_message"},
        .steps =
            [](Player& p) {
-             p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("favButtonSprite").Wait(1);
-             p.Tap("deleteButtonSprite").Tap("決定");
+             p.Tap("homeTalkButton").Tap("メッセージ").Wait(1);
+             p.Tap("favButtonSprite").Wait(1);
            },
+       .unseen = {{"users/fav_user_message", "its success only turns the star of the line, a control's face"}}},
+      {.paths = {"home/get_latest_messages", "users/destroy_messages", "users/user_messages_from_guild_member"},
+       .steps =
+           [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("deleteButtonSprite").Tap("決定"); },
        .writtenByOthers = "home/get_latest_messages",
        .success = {{"home/get_latest_messages", {"今夜のバトルもがんばろうね。"}},
                    {"users/user_messages_from_guild_member", {"あいさつ履歴はありません。"}}},
-       .unseen = {{"users/fav_user_message", "its success only turns the star of the line, which nothing names"},
-                  {"users/destroy_messages",
+       .unseen = {{"users/destroy_messages",
                    "its success takes the line away, as leaving the page after a failure does too"}},
        // The tap on the messages' tab asks for them, and in the same frame puts the talk away for the tab's own.
        .moving = {{"talkUI", "the talk goes as the messages' tab, whose tap asks for the messages, opens"},

@@ -171,6 +171,9 @@ class FigureWatch {
   static std::vector<Disagreement> Disagreements(TestServer& server, bool onlyUnderBlocker = false);
   // Whether the game has settled, as far as the screen and the requests tell.
   static bool IsSettled(TestServer& server);
+  // No request on its way, no page changing, no effect holding the screen, whether the game knows the world or not
+  // (as after an answer that a fault spoiled).
+  static bool IsQuiet(TestServer& server);
   // Whether an effect that plays holds a figure on the screen, which the watch then does not compare.
   static bool IsAnyHeld();
   void Pause(bool isPaused = true) { paused = isPaused; }
@@ -191,8 +194,6 @@ class FigureWatch {
     bool agrees = false;
   };
   static std::vector<Compared> Compare(TestServer& server, bool onlyUnderBlocker = false);
-  // No request on its way, no page changing, no effect holding the screen.
-  static bool IsQuiet(TestServer& server);
   void LookStill(TestServer& server);
   // While only a blocker or a loading mark keeps the game from settling: the figures of the effects that play under it.
   void LookUnderTheBlocker(TestServer& server, double now);

@@ -428,8 +428,10 @@ void GuildBattleJoinNotificationPopup::OnClickNotifyBattleJoin() {
         KsDialogManager::ShowDialog("\n\n通知を送りました\n\n");
         if (callback) callback(true);
       },
-      [callback](const Data&) {
-        if (callback) callback(true);
+      // The server refuses a second notice, as a guild sends one only: the button then says it was sent. A request
+      // lost on its way sent nothing, and the button stays for another try.
+      [callback](const Data& answer) {
+        if (callback && !ApiCommon::IsLost(answer)) callback(true);
       });
   Close();
 }
