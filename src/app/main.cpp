@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -10,6 +8,7 @@
 #include "base/log.h"
 #include "engine/audio/mixer.h"
 #include "engine/input/app_events.h"
+#include "net/local_setting.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 
@@ -34,11 +33,14 @@ Options ParseOptions(std::span<char*> words) {
   return options;
 }
 
+// Through the same checked reader as the data folder's files: a pipe, a device or a file of any length is refused.
 std::string ReadSettings(const std::string& path) {
   if (path.empty()) return "";
-  std::ifstream file(path);
-  if (!file) throw std::runtime_error("cannot read the settings file " + path);
-  return {std::istreambuf_iterator<char>(file), {}};
+  try {
+    return LocalSetting::ReadSettingsFile(path);
+  } catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("cannot read the settings file {}: {}", path, error.what()));
+  }
 }
 
 void Play(const Options& options) {

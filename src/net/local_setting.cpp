@@ -53,6 +53,10 @@ std::string KeyPrefix(UrlType type) {
 
 }  // namespace
 
+std::string LocalSetting::ReadSettingsFile(const std::filesystem::path& file) {
+  return ReadAllBytes(file, MOST_SETTINGS_BYTES);
+}
+
 void LocalSetting::Override(std::string_view text) {
   for (auto& [key, value] : Parse(text)) settings->key2value[key] = std::move(value);
 }

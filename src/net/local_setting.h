@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,11 @@ class LocalSetting {
  public:
   // Lays the "key,value" lines of `text` over the built-in ones, for this run. A repeated key throws.
   static void Override(std::string_view text);
+  // The most that a settings file given to the game may hold: far more than every key of the build's own settings.
+  static constexpr std::size_t MOST_SETTINGS_BYTES = std::size_t{1} << 20;
+  // A settings file given to the game, to lay over the built-in ones. One that is not a regular file, or that holds
+  // more than `MOST_SETTINGS_BYTES`, throws.
+  static std::string ReadSettingsFile(const std::filesystem::path& file);
   static std::string Get(std::string_view key, std::string_view defaultValue = "");
 
   static KsConst::UrlType GetUrlType();

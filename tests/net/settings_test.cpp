@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <system_error>
 
 #include "framework/debug.h"
 #include "net/local_setting.h"
@@ -30,6 +33,28 @@ TEST(LocalSetting, OnlyTwoServerTypesHaveTheirOwnEventChannel) {
   EXPECT_EQ(LocalSetting::GetEventPubSubUrl(KsConst::UrlType::Share), "shared/");
   EXPECT_EQ(LocalSetting::GetEventPubSubUrl(KsConst::UrlType::InputURL), "typed/");
   EXPECT_EQ(LocalSetting::GetUrl(KsConst::UrlType::Stg3), "third/");
+}
+
+// A settings file given to the game is read whole up to its bound, and refused a byte past it; a pipe, which would
+// never end, is refused at once.
+TEST(LocalSetting, ASettingsFileIsReadUpToItsBoundAndRefusedPastIt) {
+  const fs::path file = fs::path(testing::TempDir()) / "olvane_settings.txt";
+  const auto write = [&](std::size_t bytes) {
+    // One line of "Long,xxx…" that fills the file to `bytes`.
+    AtomicFile out(file);
+    out.Append("Long," + std::string(bytes - 6, 'x') + "\n");
+    out.Commit();
+  };
+  write(LocalSetting::MOST_SETTINGS_BYTES);
+  LocalSetting::Override(LocalSetting::ReadSettingsFile(file));
+  EXPECT_EQ(LocalSetting::Get("Long").size(), LocalSetting::MOST_SETTINGS_BYTES - 6);
+  write(LocalSetting::MOST_SETTINGS_BYTES + 1);
+  EXPECT_THROW(LocalSetting::ReadSettingsFile(file), std::system_error);
+  fs::remove(file);
+
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_THROW(LocalSetting::ReadSettingsFile(file), std::system_error);
+  fs::remove(file);
 }
 
 TEST(UserKey, MovesFromTheSaveFileIntoAPrivateFile) {
