@@ -524,6 +524,34 @@ TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
   Settle().Sees("オーブを追加");
 }
 
+// A boost moved to another orb takes along the dragons still owned, and the dragon picker lists no gone one.
+TEST_F(DeckJourney, ABoostMovedWithAGoneDragonTakesTheOthersAlong) {
+  server["user_deck_card_beasts"].Insert(
+      {{"user_id", 1}, {"user_deck_card_id", 1}, {"frame_number", 2}, {"user_beast_id", 9}});
+  server["user_beasts"].Erase(5);
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("変更");
+  WaitForPage<GridDeckBoostCardPage>().Tap("longDecideBtn");
+  WaitForPage<GridDeckBoostBeastPage>();
+  const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+  const auto ids = [](const RecList<IUserUnit>& units) {
+    return Seq::Select(units, [](const Rec<IUserUnit>& unit) { return unit ? unit->Id : 0; });
+  };
+  EXPECT_THAT(ids(grid->SelectableUserUnitList()), testing::Not(testing::Contains(0))) << "a gone dragon offered";
+  EXPECT_THAT(ids(grid->SelectedUserUnitList()), testing::ElementsAre(9));
+  EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "1");
+}
+
+// With no dragon left to boost with but those of the lines already boosting, the orb picker says so and stays.
+TEST_F(DeckJourney, TheBoostsOrbPickerSaysWhenNoDragonIsLeft) {
+  for (int id = 1; id <= 17; ++id) {
+    if (id != 5) server["user_beasts"].Erase(id);
+  }
+  OpenDeck().Tap("ブースト").Tap("ブーストを追加");
+  Pick(2).Tap("longDecideBtn");
+  Alerts("選択できるユニットがありません。");
+  EXPECT_TRUE(PageManager::IsCurrentPage<GridDeckBoostCardPage>());
+}
+
 TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
   server.Next("decks/init").Errors("混み合っています。");
   SignIn();

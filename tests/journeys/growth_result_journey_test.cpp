@@ -78,14 +78,15 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました").Sees("stateArea");
   player.Shot("growth_result/summary_orb");
 
-  // A single skill that rises has its report too.
+  // A single skill that rises has its report too, and so has a single medal.
   outcome = {};
   PowerupEffectParam::SkillUps one = SkillsOf(orb);
   one.resize(1);
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, one, 0);
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, one, 1);
   Play();
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "one_skill");
+  Phase("レアメダルを 1 枚獲得しました。", "one_medal");
   WaitForPage<PowerupTopPage>();
 
   // Skills that did not rise have no report: the levels' is the last.
