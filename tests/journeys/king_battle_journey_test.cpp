@@ -352,6 +352,19 @@ TEST_F(KingBattleJourney, ARefusedEntryOnComingBackFromTheBackgroundGoesToTheTit
   WaitForPage<TitlePage>();
 }
 
+// A battle that ends while the preparation it leads to is refused leaves the player in the game with the refusal, free
+// to go home: only the way back from the background goes to the title.
+TEST_F(KingBattleJourney, ABattleThatEndsWhileItsPreparationIsRefusedStaysOffTheTitle) {
+  server.PauseActors();
+  EnterBattle();
+  server.Next("guild_battles/match").Errors("ただいま混み合っています。");
+  SkipTime(TimeSpan::FromMinutes(15));
+  player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
+  EXPECT_FALSE(PageManager::IsCurrentPage<TitlePage>());
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>();
+}
+
 // A new message of the guild runs along the header, where the king's line gives way to it and comes back after it.
 TEST_F(KingBattleJourney, ANewMessageRunsAlongTheHeader) {
   server.PauseActors();

@@ -16,6 +16,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/times.h"
 #include "guildbattle/effect/combo_ctrl.h"
+#include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -252,6 +253,11 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
   OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("バリアブレイク中");
   player.WaitFor([&] { return server["guild_battle_kings"].At(1)["barrier_hp"].Int() > 0; }, 10);
   player.WaitFor([] { return !Found("バリアブレイク中！ 大ダメージのチャンス"); }, 5).Shot("king/vuvevu_barrier_back");
+  // The barrier's gauge stands again where the count to its return stood, which has gone.
+  const Ref<SceneObject> display = ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>()->Object();
+  EXPECT_TRUE(display->FindById("kingBarrierAsyncChanger")->ActiveInHierarchy());
+  EXPECT_FALSE(display->FindById("kingBarrierRegainSlider")->ActiveInHierarchy());
+  EXPECT_FALSE(display->FindById("kingBarrierRegainTimeLabel")->ActiveInHierarchy());
 }
 
 TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
@@ -594,6 +600,10 @@ TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
   const std::string hero = player.Find("TimeToEnable")->Get<Label>()->PlainText();
   EXPECT_LE(seconds(hero), battleLeft + 1) << hero;
   EXPECT_GT(seconds(hero), battleLeft - 3) << hero;
+  // Till then the hero's window offers no call.
+  player.Tap("英雄").Sees("準備中");
+  const Ref<SceneObject> popup = ::olvane::World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
+  EXPECT_FALSE(popup->FindById("callButton")->ActiveInHierarchy());
 }
 
 // The finisher clears the screen: a refusal that the skill window had shown goes with the window.

@@ -310,6 +310,18 @@ TEST_F(KingDisplayTest, ABrokenBarrierCountsDownToItsReturnAndMarksALongerWait) 
   EXPECT_EQ(root->FindById("_2DEffectRoot")->GetAllInChildren<SpriteLabel>(Inactive::Include).size(), 1u)
       << "the same restore time marks nothing more";
   player.Shot("king/vuvevu_barrier_regain");
+
+  // Once the barrier is back, the next break waits as long as it says: nothing lengthened it.
+  SetKing(R"({"id": 3, "king_id": 1, "level": 1, "hp": 60000, "max_hp": 60000, "barrier_hp": 12000,
+              "max_barrier_hp": 12000, "barrier_restore_at": )" +
+          Unix(TimeSpan::FromSeconds(-1)) + "}");
+  display->UpdateHpAndBarrier();
+  SetKing(R"({"id": 4, "king_id": 1, "level": 1, "hp": 60000, "max_hp": 60000, "barrier_hp": 0,
+              "max_barrier_hp": 12000, "barrier_broke_at": )" +
+          Unix(TimeSpan::FromSeconds(-1)) + R"(, "barrier_restore_at": )" + Unix(TimeSpan::FromSeconds(60)) + "}");
+  display->UpdateHpAndBarrier();
+  EXPECT_EQ(root->FindById("_2DEffectRoot")->GetAllInChildren<SpriteLabel>(Inactive::Include).size(), 1u)
+      << "a new break was marked as a longer wait";
 }
 
 }  // namespace
