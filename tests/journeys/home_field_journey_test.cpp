@@ -282,6 +282,30 @@ TEST_F(HomeFieldJourney, PowderFillsThePartitionUntilItsButtonDims) {
   player.Shot("field/powder", 1.2f).Wait(4);
   EXPECT_EQ(std::ssize(Slimes()), 6 + HomeSetting::instance()->SlimeCountByPowder);
   player.Tap("powderButton").Shot("field/full").Sees("スライムがいっぱいだよ！");
+
+  // The dimmed button keeps its taps: a slime standing behind it is not hunted, and the balloon says what brings the
+  // button back.
+  player.Wait(2.5f).DoesNotSee("スライムがいっぱいだよ！");
+  const Ref<HomeMonsterCtrl> behind = Slimes().front();
+  const Vec2 button = Placement(*player.Find("powderButton")).Bounds().Center();
+  Vec3 best = behind->Object()->LocalPosition();
+  float nearest = glm::distance(PointOf(behind), button);
+  for (float x = -4; x <= 4; x += 0.1f) {
+    for (float z = -5; z <= 3; z += 0.1f) {
+      behind->Object()->SetLocalPosition({x, best.y, z});
+      if (const float distance = glm::distance(PointOf(behind), button); distance < nearest) {
+        nearest = distance;
+        best = {x, best.y, z};
+      }
+    }
+  }
+  behind->Object()->SetLocalPosition(best);
+  ASSERT_LT(glm::distance(PointOf(behind), button), 30.f);
+  const int hunts = Home::SavedSlimeHuntCount();
+  player.TapAt(PointOf(behind)).Sees("倒して減らすとまた使えるよ").Wait(2);
+  EXPECT_FALSE(behind->IsDamaged());
+  EXPECT_EQ(Home::SavedSlimeHuntCount(), hunts);
+  EXPECT_EQ(std::ssize(Slimes()), 6 + HomeSetting::instance()->SlimeCountByPowder);
 }
 
 TEST_F(HomeFieldJourney, TheHeroStrikesATreasureBoxAndNoSlime) {

@@ -2,6 +2,7 @@
 
 #include "base/format.h"
 #include "common/story/story_manager.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -9,6 +10,7 @@
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "home/field/event_components.h"
+#include "home/field/field_change_swipe_trigger.h"
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
@@ -66,6 +68,9 @@ void HomeQuestCtrl::OnTouchStart(Vec2) {
 
 void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
   if (IsBlock3D()) return;
+  // A finger on a button of the page is the button's, dimmed or not: no slime behind it is hunted.
+  const Ref<TouchArea> under = TouchArea::At(position);
+  if (under && !under->Object()->Get<FieldChangeSwipeTrigger>()) return;
   const std::optional<RayHit> hit = Collider::Raycast(questCamera->ScreenRay(position), RAY_LENGTH);
   const Ref<HomeMonsterCtrl> monster = hit ? searchCtrlInParent(hit->collider->Object()) : nullptr;
   if (!monster || !monster->IsSpawned()) return;
