@@ -221,6 +221,23 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   EXPECT_EQ(player.Find("lvPercentLabel")->Get<Label>()->Text(), "100%");
 }
 
+// A dragon's step that raises a value shows the values, and the step that brings a break names the break it became.
+TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
+  const Rec<UserBeast> dragon = UserBeast::Find(1)->With([](UserBeast& after) { after.LimitbreakStep = 3; });
+  ASSERT_TRUE(dragon->UserBeastHeart() && dragon->UserBeastHeart()->Heart());
+  const std::string evolved = dragon->UserBeastHeart()->Heart()->Label + "に進化した！";
+  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
+  gain.levelupCount = 0;
+  gain.beforeExpSliderValue = 1;
+  outcome.InitLimitBreakBeast(dragon, {}, 1, gain, std::nullopt, 0, 1);
+  Play();
+  Hurry().Sees("(+200)").DoesNotSee(evolved).TapAt(CENTRE);
+  Hurry().Sees("ブースト効果").TapAt(CENTRE);
+  Phase(evolved, "dragon_step_break");
+  Hurry().Sees("ブースト効果").TapAt(CENTRE);
+  WaitForPage<PowerupTopPage>();
+}
+
 TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
   const Rec<UserBeast> dragon = UserBeast::Find(5)->With([](UserBeast& after) { after.LimitbreakStep = 6; });
   outcome.InitLimitBreakBeast(dragon, {}, 5, {0, 1}, std::nullopt, 0, 1);
