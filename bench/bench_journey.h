@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -78,6 +79,22 @@ inline std::vector<double>& LeastWaits(const std::string& benchmark) {
   return least[benchmark];
 }
 
+// What each frame of a benchmark worked, its thread's CPU time, in each of its repetitions so far, by the frame's place
+// in the run.
+inline std::vector<std::vector<double>>& FramesWork(const std::string& benchmark) {
+  static std::map<std::string, std::vector<std::vector<double>>> work;
+  return work[benchmark];
+}
+
+// The middle of the readings, the higher of the two middle ones of an even count: neither a slow spell that lifts one
+// reading nor a reading that the scheduler shortened moves it.
+inline double Median(std::vector<double> readings) {
+  if (readings.empty()) return 0;
+  const auto middle = readings.begin() + static_cast<std::ptrdiff_t>(readings.size() / 2);
+  std::nth_element(readings.begin(), middle, readings.end());
+  return *middle;
+}
+
 // What the frames cost the client while they are counted, by the thread's CPU time and by the wall clock.
 struct FrameCosts {
   static constexpr double BUDGET_MS = 1000.0 / 60;
@@ -100,16 +117,20 @@ struct FrameCosts {
   void Warm() { warm = true; }
 
   // The worst frame of all and the worst once warm by both clocks and by the time it waited, the mean, and how many
-  // frames missed the budget by the wall clock. Each frame counts at the least that it has cost in this and the earlier
-  // repetitions of the benchmark: a frame that waits or works does so in every repetition, while a slow spell of the
-  // host falls on a frame of one of them only.
+  // frames missed the budget by the wall clock. Each frame counts at the least that it has cost by the wall clock and
+  // waited in this and the earlier repetitions of the benchmark: a frame that waits or works does so in every
+  // repetition, while a slow spell of the host falls on a frame of one of them only. Its work counts at its median over
+  // them: a busy machine hardly lifts a thread's CPU time, while a frame that spins through a wait loses its core to
+  // other work in some repetitions, and works less in them than the player waits.
   void Report(benchmark::State& state, const std::string& benchmark) const {
     std::vector<FrameClock>& least = LeastFrames(benchmark);
     std::vector<double>& leastWaits = LeastWaits(benchmark);
+    std::vector<std::vector<double>>& work = FramesWork(benchmark);
     if (least.size() != each.size()) {
       least = each;
       leastWaits.clear();
       for (const FrameClock& frame : each) leastWaits.push_back(frame.Waited());
+      work.assign(each.size(), {});
     }
     FrameClock worst, worstWarm;
     double worstWait = 0, worstWarmWait = 0;
@@ -117,10 +138,12 @@ struct FrameCosts {
     for (std::size_t frame = 0; frame < each.size(); ++frame) {
       least[frame] = {std::min(least[frame].cpu, each[frame].cpu), std::min(least[frame].wall, each[frame].wall)};
       leastWaits[frame] = std::min(leastWaits[frame], each[frame].Waited());
-      worst = {std::max(worst.cpu, least[frame].cpu), std::max(worst.wall, least[frame].wall)};
+      work[frame].push_back(each[frame].cpu);
+      const double worked = Median(work[frame]);
+      worst = {std::max(worst.cpu, worked), std::max(worst.wall, least[frame].wall)};
       worstWait = std::max(worstWait, leastWaits[frame]);
       if (frame >= warmFrom) {
-        worstWarm = {std::max(worstWarm.cpu, least[frame].cpu), std::max(worstWarm.wall, least[frame].wall)};
+        worstWarm = {std::max(worstWarm.cpu, worked), std::max(worstWarm.wall, least[frame].wall)};
         worstWarmWait = std::max(worstWarmWait, leastWaits[frame]);
       }
       slow += least[frame].wall > BUDGET_MS;

@@ -75,7 +75,8 @@ std::string ArgumentsOf(const Run& run) { return run.run_name.args.empty() ? "" 
 
 // What the repetitions of one instance read, as the limit sees it: the best of its times, as a slow spell only ever
 // adds to a time, the least of its peaks, and the worst of its counts, which a fault makes in every repetition alike.
-// A drift, which other work moves either way, reads as its median.
+// A drift, which other work moves either way, reads as its median, and so does work: a busy machine hardly lifts it,
+// while a wait spun through loses its core to other work in some repetitions and reads shorter there.
 std::optional<double> Reading(const std::vector<Run>& repetitions, const Limit& limit) {
   std::optional<double> reading;
   std::vector<double> values;
@@ -86,7 +87,7 @@ std::optional<double> Reading(const std::vector<Run>& repetitions, const Limit& 
     if (!reading) reading = value;
     reading = limit.kind == Limit::Kind::COUNT ? std::max(*reading, *value) : std::min(*reading, *value);
   }
-  if (limit.kind == Limit::Kind::DRIFT && !values.empty()) {
+  if ((limit.kind == Limit::Kind::DRIFT || limit.kind == Limit::Kind::WORK) && !values.empty()) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
   }
@@ -232,6 +233,7 @@ benchmark::internal::Benchmark* Declare(const char* name, std::function<void(ben
   // screen, which the least of the repetitions and the warm frames would leave out), is the player's to wait through.
   // A screen opened again and again is judged by all its frames, as a visit is shorter than a stay that is judged.
   FrameWaits::JudgeEachScreenAsOne();
+  FrameWaits::JudgeWorkToo();
   FrameWaits::ReportTo([](const std::string& fault) {
     std::fprintf(stderr, "%s\n", fault.c_str());
     ++FaultyFrames();

@@ -16,10 +16,11 @@ struct Limit {
   // ready while other work held the cores, is what a busy machine cannot add to: it too is compared as it stands, so
   // that the room a time gets never hides a wait of the time's own size. So is work, the thread's CPU time, which the
   // scheduler does not lengthen either: a frame that spins through a wait works through it, and a room of a multiple
-  // of the budget would hide a spin of the budget's size in a frame that costs little else. A peak depends on how the
-  // threads that make it fall, and no fault makes it smaller, so its least over the repetitions is compared, as it
-  // stands. A drift, such as how far memory grows over a long run, is moved either way by how other work falls, while
-  // a leak moves it in every run: its median is compared.
+  // of the budget would hide a spin of the budget's size in a frame that costs little else. As such a spin loses its
+  // core to other work in some repetitions, and works less there than the player waits, work reads as the median of
+  // the repetitions. A peak depends on how the threads that make it fall, and no fault makes it smaller, so its least
+  // over the repetitions is compared, as it stands. A drift, such as how far memory grows over a long run, is moved
+  // either way by how other work falls, while a leak moves it in every run: its median is compared.
   enum class Kind { TIME, WAIT, WORK, COUNT, PEAK, DRIFT };
 
   std::string figure;

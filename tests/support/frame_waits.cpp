@@ -39,11 +39,18 @@ bool& IsEachScreenOne() {
   return isOne;
 }
 
+bool& IsWorkJudged() {
+  static bool isJudged = false;
+  return isJudged;
+}
+
 }  // namespace
 
 FrameWaits::Report FrameWaits::ReportTo(Report report) { return std::exchange(Reported(), report); }
 
 void FrameWaits::JudgeEachScreenAsOne(bool isOne) { IsEachScreenOne() = isOne; }
+
+void FrameWaits::JudgeWorkToo(bool isJudged) { IsWorkJudged() = isJudged; }
 
 void FrameWaits::Waits::Add(double waited) {
   ++frames[std::min(STEPS, static_cast<std::size_t>(waited / STEP_MS))];
@@ -53,6 +60,12 @@ void FrameWaits::Waits::Add(double waited) {
 FrameWaits::Waits& FrameWaits::Waits::operator+=(const Waits& more) {
   for (std::size_t step = 0; step <= STEPS; ++step) frames[step] += more.frames[step];
   count += more.count;
+  return *this;
+}
+
+FrameWaits::Stay& FrameWaits::Stay::operator+=(const Stay& more) {
+  waits += more.waits;
+  work += more.work;
   return *this;
 }
 
@@ -90,7 +103,8 @@ void FrameWaits::End(const std::string& now, const FrameClock& spent) {
     screen = now;
   }
   const double waited = spent.Waited();
-  stay.Add(waited);
+  stay.waits.Add(waited);
+  stay.work.Add(spent.cpu);
   const double slept = asleep * std::chrono::duration<double, std::milli>(LOOK_EVERY).count();
   if (waited >= LONGEST_MS && slept >= waited / 2) {
     Reported()(fmt::format(
@@ -101,17 +115,27 @@ void FrameWaits::End(const std::string& now, const FrameClock& spent) {
 }
 
 void FrameWaits::EndStay() {
-  if (stay.count == 0) return;
+  if (stay.waits.count == 0) return;
   IsEachScreenOne() ? void(screens[screen] += stay) : Judge(screen, stay);
   stay = {};
 }
 
-void FrameWaits::Judge(const std::string& judged, const Waits& waits) const {
-  if (waits.count < STAY_FRAMES || waits.Median() < MEDIAN_MS) return;
-  Reported()(fmt::format(
-      "the frames of {} waited {:.1f} ms each (the median of {}): a sleep, a lock or a read in every frame, which the "
-      "player waits through",
-      judged, waits.Median(), waits.count));
+void FrameWaits::Judge(const std::string& judged, const Stay& judgedStay) const {
+  const Waits& waits = judgedStay.waits;
+  if (waits.count < STAY_FRAMES) return;
+  if (waits.Median() >= MEDIAN_MS) {
+    Reported()(fmt::format(
+        "the frames of {} waited {:.1f} ms each (the median of {}): a sleep, a lock or a read in every frame, which "
+        "the player waits through",
+        judged, waits.Median(), waits.count));
+  }
+  const Waits& work = judgedStay.work;
+  if (IsWorkJudged() && work.Median() >= MEDIAN_MS) {
+    Reported()(fmt::format(
+        "the frames of {} worked {:.1f} ms each (the median of {}): a wait spun through or work made again in every "
+        "frame, which the player waits through",
+        judged, work.Median(), work.count));
+  }
 }
 
 void FrameWaits::Watch() {

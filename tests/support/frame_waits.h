@@ -25,6 +25,11 @@ class FrameWaits {
   // From now on the stays on one screen are judged as one, once the watch ends: a benchmark opens a screen again and
   // again, each time for fewer frames than a stay needs, and the player waits through each of them alike.
   static void JudgeEachScreenAsOne(bool isOne = true);
+  // From now on a stay is judged by what its frames work as well: a screen whose median frame works `MEDIAN_MS` or
+  // more (a wait spun through instead of slept, a search made again every frame) is the player's to wait through as
+  // one that sleeps. A frame's work is the thread's CPU time, which a busy machine does not lengthen, and its median
+  // is lifted by no slow spell; a build that checks its memory works several times as long, and is not judged so.
+  static void JudgeWorkToo(bool isJudged = true);
 
   // The median frame of a stay of at least `STAY_FRAMES`.
   static constexpr double MEDIAN_MS = 4;
@@ -68,12 +73,18 @@ class FrameWaits {
   // Looks at what the frame's thread is waiting in, while a frame runs long.
   void Watch();
 
-  void Judge(const std::string& judged, const Waits& waits) const;
+  // What the frames of a stay waited, and what they worked.
+  struct Stay {
+    Waits waits;
+    Waits work;
+    Stay& operator+=(const Stay& more);
+  };
+  void Judge(const std::string& judged, const Stay& stay) const;
 
   std::string screen;
-  Waits stay;
+  Stay stay;
   // The screens' stays so far, where each screen is judged as one.
-  std::map<std::string, Waits> screens;
+  std::map<std::string, Stay> screens;
   int frameThread = 0;
   // When the running frame began, by the wall clock; 0 between frames.
   std::atomic<double> frameBegan = 0;

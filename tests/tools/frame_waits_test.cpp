@@ -63,6 +63,37 @@ TEST(FrameWaitsTest, ASleepInEveryFrameOfAStayOrALongOneInASingleFrameIsToldAndW
   FrameWaits::ReportTo(before);
 }
 
+// A benchmark's frames are judged by their work as well: a wait spun through in every frame of a stay is told as a
+// sleep is, while work that stays under the median's bound, or a single long frame of it, is not.
+TEST(FrameWaitsTest, WorkInEveryFrameOfAStayIsToldWhereWorkIsJudged) {
+  struct Case {
+    const char* what;
+    bool isJudged;
+    int milliseconds;
+    bool isTold;
+  };
+  const Case cases[] = {
+      {"6 ms of work in each of 40 frames", true, 6, true},
+      {"2 ms of work in each of 40 frames", true, 2, false},
+      {"6 ms of work in each of 40 frames of a test, whose work is not judged", false, 6, false},
+  };
+  const FrameWaits::Report before = FrameWaits::ReportTo([](const std::string& fault) { Told().push_back(fault); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Told().clear();
+    FrameWaits::JudgeWorkToo(c.isJudged);
+    {
+      FrameWaits waits;
+      for (int frame = 0; frame < 40; ++frame) waits.Frame("Screen", [&] { Work(c.milliseconds); });
+      waits.Frame("Screen", [] { Work(150); });
+    }
+    ASSERT_EQ(Told().size(), c.isTold ? 1 : 0) << (Told().empty() ? "" : Told().front());
+    if (c.isTold) EXPECT_NE(Told().front().find("worked"), std::string::npos) << Told().front();
+  }
+  FrameWaits::JudgeWorkToo(false);
+  FrameWaits::ReportTo(before);
+}
+
 // A benchmark opens a screen again and again for fewer frames each time than a stay needs: it judges each screen by
 // all of its frames.
 TEST(FrameWaitsTest, ShortStaysOnAScreenThatWaitEachFrameAreToldWhenEachScreenIsJudgedAsOne) {
