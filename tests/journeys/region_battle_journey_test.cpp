@@ -1,3 +1,5 @@
+#include <string>
+
 #include "engine/widgets/sprite.h"
 #include "events/region/screens.h"
 #include "guild/screens.h"
@@ -17,7 +19,7 @@ using namespace RegionBattle;
 struct RegionBattleJourney : JourneyTest {
   RegionBattleJourney() : JourneyTest("region_battle_after_battle") {}
 
-  Player& OpenFeaturedGuilds() {
+  Player& OpenFeaturedGuilds(std::int64_t joinedUnionId = 1) {
     // The guild's last battle, won, with both its MVPs.
     server["guild_battle_histories"].At(3).Set(
         {{"judge", 1}, {"battle_p", 1377500}, {"enemy_battle_p", 903100}, {"back_mvp_user_id", 5}, {"mvp_yell", 9536}});
@@ -25,7 +27,16 @@ struct RegionBattleJourney : JourneyTest {
     const Request request = GuildRegionBattleApi::FeaturedGuilds();
     player.WaitFor([&] { return !request.IsRunning(); });
     return OpenPopup<RegionBattle::GuildRegionBattleFeatureGuildPopup>(
-        {.joinedUnionId = 1, .featured = std::make_shared<GuildRegionBattleFeaturedGuild>(request.Value())});
+        {.joinedUnionId = joinedUnionId,
+         .featured = std::make_shared<GuildRegionBattleFeaturedGuild>(request.Value())});
+  }
+
+  // The name of the player who led the front of the guild's last battle, as the world holds it.
+  std::string FrontMvpOf(std::int64_t guildId) {
+    const server::Rows battles =
+        server.Peek()["guild_battle_histories"].Where({{"guild_id", guildId}}).SortByDescending("id");
+    if (battles.empty()) return "";
+    return server.Peek()["users"].At(battles.front().get()["front_mvp_user_id"].Int())["label"].Text();
   }
 
   float FrameHeight() { return player.Find("bgFrameSprite")->Size().y; }
@@ -36,6 +47,10 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   server["user_guild_battle_histories"].At(37)["given_yell"] = 0;
   OpenFeaturedGuilds().Sees("第3試合 22:00").Sees("勝利ギルドがいないニャ！").Shot("region/featured_none");
   player.Tap("S").Sees(server["guilds"].At(4)["label"].Text()).Sees("前衛MVP").Sees("238,900").DoesNotSee("後衛MVP");
+  // The card says which guilds it names, and who led their front.
+  const std::string frontMvp = FrontMvpOf(4);
+  ASSERT_FALSE(frontMvp.empty());
+  player.Sees("所属ユニオン内で活躍した勝利ギルドが表示されます").Sees(frontMvp);
   player.Shot("region/featured_single");
   EXPECT_EQ(FrameHeight(), 870);
 
@@ -46,6 +61,12 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   player.Tap("B").Sees("勝利ギルドがいないニャ！").Tap("A").Tap("ギルド情報");
   WaitForPage<GuildPage>().Sees(server["guilds"].At(1)["label"].Text());
   EXPECT_FALSE(PopupManager::IsPopupShowing());
+}
+
+// The popup's head names the player's own union.
+TEST_F(RegionBattleJourney, TheFeaturedGuildsHeadNamesThePlayersUnion) {
+  OpenFeaturedGuilds(2).Wait(0.5f);
+  EXPECT_EQ(player.Find("joinedUnionHeader")->Get<Sprite>()->SpriteName(), "RegionBattle_Activity_Title2");
 }
 
 TEST_F(RegionBattleJourney, TheHistoryOffersTheFoughtBattlesOfEveryDayAndHandsOneOver) {
