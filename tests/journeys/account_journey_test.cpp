@@ -28,8 +28,12 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   server["scenario"].First()["tos_version"] = 2;
   player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
+  // The policy's page that fails to come is loaded again on request.
+  server.Next("web/agreements/privacy").Drop();
   player.Tap("プライバシーポリシー");
-  WaitForPage<AgreementsPage>().Shot("account/agreements").Tap("もどる");
+  WaitForPage<AgreementsPage>().Sees("通信エラーが発生しました。").Tap("閉じる").Tap("再読み込み");
+  player.WaitFor([&] { return server.Count("web/agreements/privacy") == 2; }).Wait(1).DoesNotSee("再読み込み");
+  player.Shot("account/agreements").Tap("もどる");
   // The box opens unticked, and a tap ticks it.
   WaitForPage<TitlePage>().Tap("startButton").Sees("上記の内容を確認しました").DoesNotSee("checkBoxMark");
   player.Tap("上記の内容を確認しました").Sees("checkBoxMark").Shot("account/terms");

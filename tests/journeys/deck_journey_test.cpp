@@ -469,10 +469,12 @@ TEST_F(DeckJourney, AFullSetOfBoostsTakesNoMore) {
   OpenDeck().Tap("ブースト").Sees("3/3").Tap("ブーストを追加");
   Alerts("ドラゴンブースト編成枠の\n上限に達しています。\nこれ以上ドラゴンブーストを編成に追加できません。");
   EXPECT_TRUE(PageManager::IsCurrentPage<DeckPage>());
-  // The help beside the frames tells what a boost is, on the boost's page.
+  // The help beside the frames tells what a boost is, on the boost's page; a page that fails to come is loaded again
+  // on request.
+  server.Next("web/dragon_boost/index").Drop();
   player.Tap("boostHelpButton");
-  WaitForPage<WebViewPage>();
-  EXPECT_EQ(server.Count("web/dragon_boost/index"), 1);
+  WaitForPage<WebViewPage>().Sees("通信エラーが発生しました。").Tap("閉じる").Tap("再読み込み");
+  player.WaitFor([&] { return server.Count("web/dragon_boost/index") == 2; }).Wait(1).DoesNotSee("再読み込み");
 }
 
 TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {

@@ -55,6 +55,37 @@ struct CancelledBattleJourney : JourneyTest {
   CancelledBattleJourney() : JourneyTest("guild_battle_cancelled") {}
 };
 
+// The preparation's ways out: the guild's rating, its rewards and ranking and the medals' exchange open their pages,
+// the guild's talk opens on the guild page's talk, and ホームへ leads home.
+TEST_F(GuildBattlePrepareJourney, ItsWaysOutLeadWhereTheySay) {
+  const auto prepare = [&]() -> Player& {
+    isMoving = true;
+    OpenPage<GuildBattlePreparePage>().Wait(1);
+    isMoving = false;
+    return player;
+  };
+  StartGame().Tap("battleButton");
+  WaitForPage<GuildBattlePreparePage>().Sees("次のバトル");
+  const struct {
+    Target button;
+    const char* path;
+  } pages[] = {{Target("Rtとは").In("guildGradeBorderRoot"), "web/guilds/rating_info"},
+               {Target("報酬").In("guildGradeBorderRoot"), "web/guilds/rating_rewards"},
+               {Target("ランキング").In("guildGradeBorderRoot"), "web/guilds/rating_rankings"},
+               {Target("メダル交換"), "web/news/exchange"}};
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.path);
+    player.ScrollTo(page.button).Tap(page.button);
+    WaitForPage<WebViewPage>();
+    player.WaitFor([&] { return server.Count(page.path) == 1; });
+    prepare();
+  }
+  player.ScrollTo("ギルドトーク").Tap("ギルドトーク");
+  WaitForPage<GuildPage>().Wait(1).Sees("stampButton");
+  prepare().ScrollTo("ホームへ").Tap("ホームへ");
+  WaitForPage<HomeQuestPage>();
+}
+
 TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {
   StartGame().Tap("battleButton").Sees("次のバトル").Sees("第1試合  12:00").Shot("guildbattle/prepare_normal");
   EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>());

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -387,6 +388,27 @@ TEST_F(StoreJourney, TheListShowsEachPackAndLeavesForItsTermsAndInformation) {
   WaitForPage<GemInformationPage>().WaitFor([] { return World::FindComponents<PurchasePopupCtrl>().empty(); }, 3);
   player.Tap("backButton").Sees("ジェム21個");
   EXPECT_EQ(World::FindComponents<PurchasePopupCtrl>().size(), 1u);
+}
+
+// The shop, the jewels' terms and their information, each a page of its own that may fail to come: the failure is
+// told, and the page offers to load it again, which brings it.
+TEST_F(StoreJourney, AStorePageThatFailsToComeIsLoadedAgainOnRequest) {
+  SetAdult(true);
+  SignIn();
+  const auto failsThenComes = [&](const char* path, const std::function<void()>& open) {
+    SCOPED_TRACE(path);
+    const int asked = server.Count(path);
+    server.Next(path).Drop();
+    open();
+    player.Sees("通信エラーが発生しました。").Tap("閉じる").Tap("再読み込み");
+    player.WaitFor([&] { return server.Count(path) == asked + 2; }).Wait(1).DoesNotSee("再読み込み");
+  };
+  failsThenComes("web/shops/index", [&] { OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}); });
+  player.Tap("ジェムを購入").WaitFor("ジェム21個", 3);
+  failsThenComes("web/agreements/gem", [&] { player.Tap("ジェム利用規約"); });
+  player.Tap("backButton").Sees("ジェム21個");
+  failsThenComes("web/my/jewels", [&] { player.Tap("ジェム情報"); });
+  player.Tap("backButton").Sees("ジェム21個");
 }
 
 // Over a page the list is a popup of its own, which a close or a purchase takes away, and which opens again after.
