@@ -12,6 +12,8 @@
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/schedule_items.h"
+#include "model/guild/guild.h"
+#include "model/guildbattle/guild_battle_history.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
@@ -339,32 +341,46 @@ FIGURES_BESIDE {
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that
 // battle's detail; a skill of either battle's skill window, which the player fires at a tap.
 RECORD_ROWS {
-  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
-             const Ref<BattleSkillSelectPopup> popup = touched.GetInParent<BattleSkillSelectPopup>();
-             const Rec<Skill> skill = popup ? popup->SkillOfItemHolding(touched) : nullptr;
-             return skill ? std::optional(skill->Id) : std::nullopt;
-           },
-           "skill_id"},
-          // A slot of the prepare page's grid, whose member rank names it.
-          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
-             const Ref<ListItemBattleScheduleCtrl> row = touched.GetInParent<ListItemBattleScheduleCtrl>();
-             return row && row->Schedule() ? std::optional(row->Schedule()->Id) : std::nullopt;
-           },
-           "guild_battle_schedule_id"},
-          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
-             const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
-             return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
-           },
-           "user_id"},
-          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
-             const Ref<BattleResultItemCtrl> row = touched.GetInParent<BattleResultItemCtrl>();
-             return row && row->History() ? std::optional(row->History()->Id) : std::nullopt;
-           },
-           "",
-           [] {
-             const Ref<BattleResultDetailCountPopup> detail = World::FindComponent<BattleResultDetailCountPopup>();
-             return detail && detail->History() ? std::optional(detail->History()->Id) : std::nullopt;
-           }}};
+  return {
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<BattleSkillSelectPopup> popup = touched.GetInParent<BattleSkillSelectPopup>();
+         const Rec<Skill> skill = popup ? popup->SkillOfItemHolding(touched) : nullptr;
+         return skill ? std::optional(skill->Id) : std::nullopt;
+       },
+       "skill_id"},
+      // A slot of the prepare page's grid, whose member rank names it.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<ListItemBattleScheduleCtrl> row = touched.GetInParent<ListItemBattleScheduleCtrl>();
+         return row && row->Schedule() ? std::optional(row->Schedule()->Id) : std::nullopt;
+       },
+       "guild_battle_schedule_id"},
+      // A past battle's row of the schedule: its 戦況履歴 opens that battle's log, its 相手ギルド the enemy's guild.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<ListItemBattleScheduleCtrl> row = touched.GetInParent<ListItemBattleScheduleCtrl>();
+         const bool isLog = row && row->History() && touched.IsWithin(*row->Object()->FindById("resultButtons"));
+         return isLog ? std::optional(row->History()->GuildBattleId) : std::nullopt;
+       },
+       "guild_battle_id"},
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<ListItemBattleScheduleCtrl> row = touched.GetInParent<ListItemBattleScheduleCtrl>();
+         const bool isEnemy = row && row->EnemyGuild() && touched.IsWithin(*row->Object()->FindById("enemyButtons"));
+         return isEnemy ? std::optional(row->EnemyGuild()->Id) : std::nullopt;
+       },
+       "guild_id"},
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
+         return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
+       },
+       "user_id"},
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<BattleResultItemCtrl> row = touched.GetInParent<BattleResultItemCtrl>();
+         return row && row->History() ? std::optional(row->History()->Id) : std::nullopt;
+       },
+       "",
+       [] {
+         const Ref<BattleResultDetailCountPopup> detail = World::FindComponent<BattleResultDetailCountPopup>();
+         return detail && detail->History() ? std::optional(detail->History()->Id) : std::nullopt;
+       }}};
 }
 
 }  // namespace

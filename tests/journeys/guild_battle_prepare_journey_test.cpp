@@ -28,6 +28,7 @@
 #include "shell/web/web_view_page.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
 #include "tests/support/target.h"
 
 namespace olvane {
@@ -64,6 +65,7 @@ TEST_F(GuildBattlePrepareJourney, ItsWaysOutLeadWhereTheySay) {
     isMoving = false;
     return player;
   };
+  SkipMiniTutorials();
   StartGame().Tap("battleButton");
   WaitForPage<GuildBattlePreparePage>().Sees("次のバトル");
   const struct {
@@ -82,6 +84,12 @@ TEST_F(GuildBattlePrepareJourney, ItsWaysOutLeadWhereTheySay) {
   }
   player.ScrollTo("ギルドトーク").Tap("ギルドトーク");
   WaitForPage<GuildPage>().Wait(1).Sees("stampButton");
+  // A banner of the belt leads where it tells of.
+  prepare().ScrollTo(Target("bannerTexture").Nth(0)).Tap(Target("bannerTexture").Nth(0));
+  player.WaitFor([] {
+    return (!PageManager::IsCurrentPage<GuildBattlePreparePage>() && !PageManager::IsLoading()) ||
+           PopupManager::IsPopupShowing();
+  });
   prepare().ScrollTo("ホームへ").Tap("ホームへ");
   WaitForPage<HomeQuestPage>();
 }
@@ -429,6 +437,44 @@ TEST_F(SoonBattleJourney, ACheerFromThePreparationsListGoesBeforeTheBattle) {
   player.Tap("エール").WaitFor([this] { return server.Count("guild_battles/cheer") == 1; }, 3).Sees("済み");
   player.DoesNotSee("召喚バトルは開催されていません。").Shot("guildbattle/prepare_cheer");
   EXPECT_EQ(server.Me()["ap"].Int(), std::min(ap + 5, server.Me()["max_ap"].Int()));
+}
+
+// Once the enemy is decided, its card leads to its guild's page.
+TEST_F(SoonBattleJourney, TheEnemysCardLeadsToItsGuild) {
+  StartGame().Tap("battleButton");
+  WaitForPage<GuildBattlePreparePage>().ScrollTo("ギルド情報").Tap("ギルド情報");
+  WaitForPage<GuildPage>();
+  EXPECT_NE(server.Last("guilds/show").Field("guild_id"), "1");
+  EXPECT_NE(server.Last("guilds/show").Field("guild_id"), "");
+}
+
+// The result leads to the enemy's guild; shown once, the page then lists the battle among today's, whose row leads
+// to its log and to the enemy's guild too.
+TEST_F(EndedBattleJourney, TheResultAndItsRowLeadToTheLogAndTheEnemysGuild) {
+  const std::int64_t enemy = server["guild_battle_histories"].At(12)["guild_id"].Int();
+  const auto onTheEnemysGuild = [&] {
+    WaitForPage<GuildPage>();
+    EXPECT_EQ(server.Last("guilds/show").Field("guild_id"), std::to_string(enemy));
+  };
+  // The page is brought in again, as the result is shown once a battle: the way back keeps it as it was left.
+  const auto backToThePreparation = [&]() -> Player& {
+    isMoving = true;
+    OpenPage<GuildBattlePreparePage>().Wait(1);
+    isMoving = false;
+    return player;
+  };
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  player.Tap("battleButton").Sees("result_win").Tap(Target("相手ギルド").In("afterLayout"));
+  onTheEnemysGuild();
+  backToThePreparation().DoesNotSee("result_win");
+  player.ScrollTo(Target("戦況履歴").In("scheduleTodayTable")).Tap(Target("戦況履歴").In("scheduleTodayTable"));
+  WaitForPage<GuildBattleLogPage>();
+  backToThePreparation().ScrollTo(Target("相手ギルド").In("scheduleTodayTable"));
+  player.Tap(Target("相手ギルド").In("scheduleTodayTable"));
+  onTheEnemysGuild();
 }
 
 TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {

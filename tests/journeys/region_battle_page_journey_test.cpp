@@ -929,6 +929,11 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_01/Btn_Select_Enable"));
   player.Tap("決定").WaitFor([&] { return Shows("historyRoot"); }).Sees("6/10 第1試合").Wait(0.5f);
   EXPECT_FALSE(player.CanTap("enablePrevButton"));
+  // Its grey button takes a tap and moves nothing back.
+  const int asked = server.Count("guild_region_battle/region_history");
+  player.TapAt(Placement(*player.Find("disablePrevButton")).Bounds().Center()).Wait(0.5f);
+  player.Sees("6/10 第1試合");
+  EXPECT_EQ(server.Count("guild_region_battle/region_history"), asked);
 }
 
 }  // namespace

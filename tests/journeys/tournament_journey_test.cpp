@@ -28,6 +28,8 @@
 #include "model/tournament/tournament_data.h"
 #include "platform/preferences.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/screens.h"
 
@@ -400,6 +402,11 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("決勝期間").Wait(1);
   EXPECT_FALSE(player.CanSee("bracketMain") || player.CanSee("bracket5th"));
+  // Past the prediction's term its grey button says so, and the page comes again.
+  const int loads = server.Count("tournament/index");
+  player.ScrollTo("forecastHideButton").Tap("forecastHideButton").Sees("予想期間ではありません").Tap("閉じる");
+  player.WaitFor([&] { return server.Count("tournament/index") == loads + 1; });
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("決勝期間");
 }
 
 // The final was played last night, and the player had predicted the places.
@@ -549,9 +556,19 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
   EXPECT_EQ(placesShown(), allEight);
   EXPECT_NEAR(firstOddsWidth(), eightWide, 0.01f);
+  // The lit tab takes a tap and changes nothing.
+  player.Tap("oddsButtonTop8On").Wait(0.5f);
+  EXPECT_EQ(oddsTabs(), (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(placesShown(), allEight);
   player.Tap("トーナメント").Wait(0.5f);
   EXPECT_FALSE(player.CanSee("TOP4") || player.CanSee("TOP8"));
+  // The rewards open their page.
+  player.ScrollTo("報酬").Tap("報酬");
+  WaitForPage<WebViewPage>();
+  player.WaitFor([&] { return server.Count("web/tournament/rewards") == 1; }).Back();
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
 
+  const int loadsBeforeTheResult = server.Count("tournament/index");
   player.Tap("最終結果");
   // The seventh place stands above the eighth by its match, though its rating is lower: the page says so.
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
@@ -559,7 +576,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
       .Sees("はじまりの丘")
       .Shot("tournament/final_places");
   player.Sees("順位は決勝トーナメントの勝敗で決まります");
-  EXPECT_EQ(server.Count("tournament/index"), 2);
+  EXPECT_EQ(server.Count("tournament/index"), loadsBeforeTheResult + 1);
   EXPECT_EQ(player.Find("rankGuildLabel")->Get<Label>()->Text(), "蒼穹騎士団");
   player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_final");
   // The tabs stand in the order of the places they decide.
@@ -570,6 +587,26 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap(Target("5位")).Wait(0.5f).Shot("tournament/bracket_final_5th");
   player.Tap(Target("7位")).Wait(0.5f).Shot("tournament/bracket_final_7th");
   player.Tap(Target("3位")).Wait(0.5f).Shot("tournament/bracket_final_3rd");
+  player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+
+  // The player's own guild, which played no part in the bracket, leads to the event's top, which says so; each place
+  // leads to that guild's own view of the event; the way of playing opens its page.
+  const auto shownGuild = [&] { return player.Find("rbGuildName")->Get<Label>()->Text(); };
+  player.Tap("自分のギルド");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees(
+      "あなたのギルドはトーナメントに出場していません");
+  player.DoesNotSee("順位は決勝トーナメントの勝敗で決まります");
+  player.ScrollTo("最終結果").Tap("最終結果");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Tap(Target("rankOpenButton").Nth(0));
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
+  EXPECT_EQ(shownGuild(), "蒼穹騎士団");
+  // Its members open in a window over the view, which the back key takes away.
+  player.Tap("メンバー").WaitFor([] { return PopupManager::IsPopupShowing(); });
+  player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  player.ScrollTo("最終結果").Tap("最終結果");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Tap("遊び方");
+  WaitForPage<WebViewPage>();
+  player.WaitFor([&] { return server.Count("web/tournament/about") == 1; });
 
   // The reward that the forecast counted up to waits in the present box.
   OpenPage<PresentPage>().Sees("トーナメント予想の報酬です。").Sees("英雄の証").Sees("9個");

@@ -35,6 +35,9 @@ class ListItemBattleScheduleCtrl : public Component {
   bool IsHopeBack() const;
   // The slot that the row shows, where it shows one to come.
   const Rec<GuildBattleSchedule>& Schedule() const { return guildBattleSchedule; }
+  // The past battle that the row shows, and the guild it was fought against.
+  const Rec<GuildBattleHistory>& History() const { return guildBattleHistory; }
+  const Rec<Guild>& EnemyGuild() const { return enemyGuild; }
 
   Routine OnClickHomeBack();
   Routine OnClickMemberRank();
