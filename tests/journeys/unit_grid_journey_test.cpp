@@ -226,9 +226,16 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
   EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(units, &UserCard::Cost)));
   EXPECT_GT(Seq::Min(units, &UserCard::Rarity), 1);
 
+  // The picker's marks promise what the power-up page then promises for the same feeds.
+  const auto marks = [&] {
+    return std::tuple(player.CanSee("medalOn"), player.CanSee("skillupOn"), player.CanSee("levelMaxOn"));
+  };
+  const auto promised = marks();
+  EXPECT_NE(promised, std::tuple(false, false, false));
   const RecList<IUserUnit> feeds = Grid()->SelectedUserUnitList();
   player.Tap("決定");
   WaitForPage<PowerupPage>().Shot("units/feeds_picked");
+  EXPECT_EQ(marks(), promised);
   const auto thumbs = PageManager::GetCurrentPageObject()->GetAllInChildren<ThumbCtrl>();
   EXPECT_THAT(Seq::Select(thumbs, &ThumbCtrl::UserUnit), testing::IsSupersetOf(feeds));
   EXPECT_EQ(server.Paths().size(), requests);
