@@ -1,6 +1,7 @@
 #include "tests/support/world_figures.h"
 
 #include "common/chat/guild_chat_ctrl.h"
+#include "engine/scene/world.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/position_rows.h"
@@ -236,6 +237,24 @@ std::optional<std::int64_t> MemberOfTheRow(const SceneObject& touched) {
 RECORD_ROWS {
   return {{MemberOfTheRow, "target_user_id"},
           {MemberOfTheRow, "user_id"},
+          // A member of the hand-over's list, whose question names the member that it hands the guild to.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<ListItemMemberCtrl> row = touched.GetInParent<ListItemMemberCtrl>();
+             if (!row || row->Type() != ListItemMemberCtrl::DISPLAY_TYPE::MasterChangeList || !row->Member()) {
+               return std::nullopt;
+             }
+             return row->Member()->UserId;
+           },
+           "",
+           []() -> std::optional<std::int64_t> {
+             for (const Ref<ListItemMemberCtrl>& asked : World::FindComponents<ListItemMemberCtrl>()) {
+               if (asked->ActiveInHierarchy() && asked->Type() == ListItemMemberCtrl::DISPLAY_TYPE::MasterChangePopup &&
+                   asked->Member()) {
+                 return asked->Member()->UserId;
+               }
+             }
+             return std::nullopt;
+           }},
           // A member's card on the guild page's strip, and a rookie found, whose profiles name them.
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<MemberLoopCtrl> card = touched.GetInParent<MemberLoopCtrl>();

@@ -25,6 +25,7 @@ class ListItemMemberCtrl : public Component {
 
   void Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE type, OnChanged onChanged = {});
   const Rec<GuildUser>& Member() const { return member; }
+  DISPLAY_TYPE Type() const { return type; }
   // Shows the member's position as it now stands, after a seat was given or taken while the row waited.
   void ShowPosition();
 
