@@ -424,6 +424,42 @@ TEST_F(GuildBattleLiveJourney, TheOthersBalloonsStandWholeAndClearOfWhatTheyRise
   EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+// A mate's skill rises in a balloon over his own face, an enemy's over the enemy's: never on the other side.
+TEST_F(GuildBattleLiveJourney, EachBalloonRisesOnTheSideOfTheMemberWhoActed) {
+  EnterBattle().Wait(1);
+  // What each front member did, by the anchor over his face: the names of his skills.
+  std::set<std::pair<std::string, std::string>> acted, wrong;
+  std::set<std::string> sides;
+  // Of the entries of one second only the first raises a balloon, and here the enemy acts in the guild's seconds: the
+  // first balloon that rises, on either side, tells.
+  player.WaitFor(
+      [&] {
+        for (const auto& log : State()->BattleLogs) {
+          if (!log->Skill() || log->IsSelf() || !log->GuildUser()) continue;
+          const int no = State()->DisplayNo(log->GuildUser());
+          if (no >= 0 && no < 5) {
+            acted.emplace(Format("{0}Balloon{1}", log->IsEnemy() ? "Enemy" : "Player", no), log->Skill()->Label);
+          }
+        }
+        for (const char* side : {"Player", "Enemy"}) {
+          for (int no = 0; no < 5; ++no) {
+            const std::string anchor = Format("{0}Balloon{1}", side, no);
+            for (const Ref<SceneObject>& balloon : player.Find(anchor)->Children()) {
+              const std::pair<std::string, std::string> seen{anchor, balloon->Find("Label")->Get<Label>()->Text()};
+              if (acted.contains(seen)) {
+                sides.insert(side);
+              } else {
+                wrong.insert(seen);
+              }
+            }
+          }
+        }
+        return !sides.empty() || !wrong.empty();
+      },
+      60);
+  EXPECT_THAT(wrong, testing::IsEmpty()) << "a balloon rose over one who did not act";
+}
+
 // What the others do shows in balloons over their faces, under any window that the player has open.
 TEST_F(GuildBattleLiveJourney, TheOthersBalloonsDrawUnderAnOpenWindow) {
   server.PauseActors();
