@@ -8,4 +8,7 @@ namespace olvane::server {
 // amount of each. The home's entry sends it too, for the hunt's button.
 Row Guerrilla(World& world, const Row& pattern = {});
 
+// The player's MP now: what was stored at its last update, and one more for every interval since, up to the ceiling.
+std::int64_t CurrentMp(World& world, const Row& me);
+
 }  // namespace olvane::server

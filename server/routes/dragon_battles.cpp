@@ -139,17 +139,16 @@ const Row& ParameterFor(World& world, const Row& dragon, std::int64_t level) {
   return levels.back();
 }
 
-// MP grows by one every interval up to the ceiling, counted from the last update, as the client counts it.
-std::int64_t CurrentMp(Request& request, Time* counted = nullptr) {
-  const Row& rules = request.world["home_settings"].First();
-  Row& me = request.Me();
+// MP grows by one every interval up to the ceiling, counted from the last update, as the client counts it; `counted`
+// is the start of the period that runs.
+std::int64_t MpOf(World& world, const Row& me, Time* counted) {
+  const Row& rules = world["home_settings"].First();
   const std::int64_t full = rules["max_stamina"].Int();
   const std::int64_t interval = rules["recover_interval"].Int();
   const std::int64_t stored = me["stamina"].Int();
-  if (counted != nullptr) *counted = request.world.Now();
+  if (counted != nullptr) *counted = world.Now();
   if (me["last_update_stamina"].IsNull() || interval <= 0 || stored >= full) return stored;
-  const std::int64_t gained =
-      std::max<std::int64_t>(0, (request.world.Now() - me["last_update_stamina"].Int()) / interval);
+  const std::int64_t gained = std::max<std::int64_t>(0, (world.Now() - me["last_update_stamina"].Int()) / interval);
   if (stored + gained >= full) return full;
   // The running period keeps its start.
   if (counted != nullptr) *counted = me["last_update_stamina"].Int() + gained * interval;
@@ -158,7 +157,7 @@ std::int64_t CurrentMp(Request& request, Time* counted = nullptr) {
 
 void SpendMp(Request& request, std::int64_t cost) {
   Time counted = 0;
-  const std::int64_t mp = CurrentMp(request, &counted);
+  const std::int64_t mp = MpOf(request.world, request.Me(), &counted);
   Require(mp >= cost, "MPが足りません。");
   request.Me().Set({{"stamina", mp - cost}, {"last_update_stamina", counted}});
 }
@@ -451,6 +450,8 @@ ROUTE("dragon_battles/activate_auto_raise_drop_rate") {
 }
 
 }  // namespace
+
+std::int64_t CurrentMp(World& world, const Row& me) { return MpOf(world, me, nullptr); }
 
 Row Guerrilla(World& world, const Row& pattern) {
   List events = GuerrillaEvents(world, pattern);

@@ -339,8 +339,8 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Tap("白波の湖畔");
-  // The estimate says what it estimates: one attack in which every orb hits.
-  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全員命中の目安");
+  // The estimate says what it estimates: one round in which every one of the player's orbs hits.
+  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("全オーブ命中時").Shot("boss/estimate");
   // The note and the figure read apart: a space of a character's width between them.
   const float noteEnd = Placement(*player.Find("damageNote")).Bounds().max.x;
   const float figure = Placement(*player.Find("DamageLabel")).Bounds().min.x;

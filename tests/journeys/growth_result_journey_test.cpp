@@ -24,7 +24,11 @@ namespace {
 
 constexpr char PROMPT[] = "画面をタップ";
 constexpr Vec2 CENTRE{360, 640};
-const PowerupEffectParam::LevelGain THREE_LEVELS{3, 0.2f, {1200, 900, 1000, 800}, {1290, 960, 1075, 845}};
+// Three levels risen, to the stats that the unit's records hold: the result shows what the server keeps of it.
+PowerupEffectParam::LevelGain ThreeLevelsOf(const IUserUnit& unit) {
+  const PowerupStatus after = PowerupStatus::Of(unit);
+  return {3, 0.2f, {after.AT - 90, after.DF - 60, after.MA - 75, after.MD - 45}, after};
+}
 
 // Plays made-up outcomes, so that every phase is reached without the growth that leads to it.
 class GrowthResultJourney : public JourneyTest {
@@ -67,7 +71,7 @@ class GrowthResultJourney : public JourneyTest {
 TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   const Rec<UserCard> orb = UserCard::Find(4);
   const RecList<Card> cards = Card::All();
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 8}, true, THREE_LEVELS, SkillsOf(orb), 3);
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 8}, true, ThreeLevelsOf(*orb), SkillsOf(orb), 3);
   Play().Shot("growth_result/feeds", 0.7f).Sees("result_big_success").Shot("growth_result/big_success", 0.3f);
   player.Sees("(+3)").Sees("(+90)").Sees("result_max").Shot("growth_result/gauges", 0.3f);
   Hurry().TapAt(CENTRE);
@@ -82,7 +86,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   outcome = {};
   PowerupEffectParam::SkillUps one = SkillsOf(orb);
   one.resize(1);
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, one, 1);
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, ThreeLevelsOf(*orb), one, 1);
   Play();
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "one_skill");
@@ -93,7 +97,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   outcome = {};
   PowerupEffectParam::SkillUps none = SkillsOf(orb);
   for (SkillUp& skill : none) skill.LevelUp = 0;
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, THREE_LEVELS, none, 0);
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, ThreeLevelsOf(*orb), none, 0);
   Play();
   Hurry().TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
@@ -128,7 +132,7 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   const Rec<UserBeast> dragon = UserBeast::Find(2);
   const HeartUp heartUp{dragon->UserBeastHeart(), nullptr, 1};
   outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast()->Origin(), dragon->Beast(), 1, 0.5f},
-                           THREE_LEVELS, heartUp);
+                           ThreeLevelsOf(*dragon), heartUp);
   Play();
   Phase("result_dragon_evol", "dragon_gauges");
   Phase("icon_heart", "dragon_break");
@@ -171,7 +175,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
     after.CardId = tenSteps->Id;
     after.LimitbreakStep = 7;
   });
-  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*orb);
   gain.levelupCount = 0;
   gain.beforeExpSliderValue = 1;
   outcome.InitLimitBreakCard(orb, {}, 4, gain, SkillsOf(orb), SkillsOf(orb), 0);
@@ -184,7 +188,8 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Hurry().Sees(Target("+120").In("LimitDetail"));
   Phase("(+120)", "step_all");
   // A step that raises one value leaves the others as they stood.
-  Hurry().Sees("1320");
+  const std::string allRaised = std::to_string(gain.stBefore.AT + 120);
+  Hurry().Sees(allRaised);
   EXPECT_FALSE(player.CanSee("(+1)")) << "a value that the step does not raise rose by one";
   const auto rises = [] {
     return std::ranges::count_if(PageManager::GetCurrentPageObject()->GetAllInChildren<Label>(), [](const auto& label) {
@@ -192,7 +197,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
     });
   };
   EXPECT_EQ(rises(), 1) << "only the value that the step raises rises";
-  Phase("1320", "step_one_value");  // from where the step before has left it
+  Phase(allRaised, "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
   // The caps' report names each skill and gives it its new cap, not its level.
   std::multiset<std::string> shown, caps, levels, named, names;
@@ -226,7 +231,7 @@ TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
   const Rec<UserBeast> dragon = UserBeast::Find(1)->With([](UserBeast& after) { after.LimitbreakStep = 3; });
   ASSERT_TRUE(dragon->UserBeastHeart() && dragon->UserBeastHeart()->Heart());
   const std::string evolved = dragon->UserBeastHeart()->Heart()->Label + "に進化した！";
-  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*dragon);
   gain.levelupCount = 0;
   gain.beforeExpSliderValue = 1;
   outcome.InitLimitBreakBeast(dragon, {}, 1, gain, std::nullopt, 0, 1);

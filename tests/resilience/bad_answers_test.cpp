@@ -606,6 +606,11 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   // A transfer that has been started leaves the client only in the next frame.
   void RunFrame() override {
     const auto& [errand, path, mishap] = GetParam();
+    // The requests of the path that go as the server gives them have been answered: the mishap waits for the next.
+    if (armsAfter > 0 && server.Count(path) >= armsAfter && !IsBeingSent(path)) {
+      armsAfter = 0;
+      Arm();
+    }
     // A success plays the errand whole, each of its answers as the server gives it.
     if (mishap == Mishap::Succeeds) return ResilienceTest::RunFrame();
     if (mishap == Mishap::LatePushes || mishap == Mishap::LateAnswer) {
@@ -811,6 +816,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   std::size_t linesAtArming = 0;
   std::size_t linesAtStrike = 0;
   bool wasHomeAtStrike = false;
+  // How many requests of the path are still to go as the server gives them before the mishap is armed.
+  int armsAfter = 0;
 };
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
@@ -826,7 +833,12 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   // A page that fails says so, and logs nothing as an error.
   const bool isPage = IsPage(GetParam().path);
   if (!isPage) AllowTheMishapsErrors();
-  Arm();
+  if (GetParam().errand->passes > 0) {
+    server.ClearLog();
+    armsAfter = GetParam().errand->passes;
+  } else {
+    Arm();
+  }
   try {
     GetParam().errand->steps(player);
     // Its steps done, a success goes on as a mishap that struck would, once its request has come: a tap's leaves in a

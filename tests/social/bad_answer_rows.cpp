@@ -93,17 +93,33 @@ BAD_ANSWER_ROWS {
              p.Tap("favButtonSprite").Wait(1);
            },
        .unseen = {{"users/fav_user_message", "its success only turns the star of the line, a control's face"}}},
-      {.paths = {"home/get_latest_messages", "users/destroy_messages", "users/user_messages_from_guild_member"},
-       .steps =
-           [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("deleteButtonSprite").Tap("決定"); },
+      {.paths = {"home/get_latest_messages"},
+       .steps = [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ"); },
        .writtenByOthers = "home/get_latest_messages",
-       .success = {{"home/get_latest_messages", {"今夜のバトルもがんばろうね。"}},
-                   {"users/user_messages_from_guild_member", {"あいさつ履歴はありません。"}}},
-       .unseen = {{"users/destroy_messages",
-                   "its success takes the line away, as leaving the page after a failure does too"}},
+       .success = {{"home/get_latest_messages", {"今夜のバトルもがんばろうね。"}}},
        // The tap on the messages' tab asks for them, and in the same frame puts the talk away for the tab's own.
        .moving = {{"talkUI", "the talk goes as the messages' tab, whose tap asks for the messages, opens"},
                   {"messageUI", "the messages' tabs show as their tab, whose tap asks for the messages, opens"}}},
+      // A line deleted from the inbox, once the messages show: its row stands until the answer takes it away.
+      {.paths = {"users/destroy_messages", "users/user_messages_from_guild_member"},
+       .steps =
+           [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("deleteButtonSprite").Tap("決定"); },
+       .success = {{"users/user_messages_from_guild_member", {"あいさつ履歴はありません。"}}},
+       .unseen = {{"users/destroy_messages",
+                   "its success takes the line away, as leaving the page after a failure does too"}}},
+      // A line deleted from the profile's own box.
+      {.paths = {"users/destroy_messages"},
+       .steps =
+           [](Player& p) { p.Tap("menuButton").Tap("プロフィール").Wait(1).Tap("deleteButtonSprite").Tap("決定"); },
+       .label = "profile",
+       .unseen = {{"users/destroy_messages",
+                   "its success takes the line away, as leaving the page after a failure does too"}}},
+      // The talk asked for again as its tab comes back from the inbox.
+      {.paths = {"my_guilds/guild_messages"},
+       .steps = [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("ギルドトーク"); },
+       .label = "home_talk",
+       .passes = 1,
+       .success = {{"my_guilds/guild_messages", {"messageInput"}}}},
       {{"my/change_leader_card", "my/revert_leader_card"},
        [](Player& p) {
          OnPage(p.Tap("menuButton").Tap("プロフィール"), ScreenOf<ProfilePage>::PATH)

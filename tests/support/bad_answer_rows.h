@@ -68,6 +68,9 @@ struct Errand {
   const char* writtenByOthers = "";
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
+  // How many requests of the struck path the steps make, answered as the server gives them, before the one that the
+  // mishap strikes: a screen that asks again for what its opening asked.
+  int passes = 0;
   // What a page that has not loaded says, if anything.
   const char* pageFailure = "通信エラーが発生しました。";
   // The errors that the errand's screens log after a mishap, beyond the request road's own line for it.

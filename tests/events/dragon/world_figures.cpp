@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/widgets/label.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
@@ -9,6 +10,8 @@
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
+#include "model/dragon/user_dragon_battle.h"
+#include "server/dragon_battles.h"
 #include "server/rewards.h"
 
 namespace olvane {
@@ -98,8 +101,50 @@ std::optional<std::int64_t> PointMissionFill(const Seen& seen) {
   return std::lround(100 * fill);
 }
 
+// The player's MP, and its ceiling, as the areas' map and the preparation show them beside its gauge.
+std::optional<std::int64_t> Mp(const Seen& seen) { return server::CurrentMp(seen.world, seen.Me()); }
+std::optional<std::int64_t> MostMp(const Seen& seen) {
+  return seen.world["home_settings"].First()["max_stamina"].Int();
+}
+// MP grows by one a period, which the pages count on their one-second tick.
+constexpr double MP_LAG = 1.6;
+
+// The dragon points of the term that the map shows.
+std::optional<std::int64_t> TermPoints(const Seen& seen) {
+  const Rec<UserDragonBattle> term = UserDragonBattle::CurrentUserDragonBattle();
+  if (!term) return std::nullopt;
+  const server::Row* mine = seen.world["user_dragon_battles"].FindBy(
+      {{"user_id", seen.me}, {"dragon_battle_term_id", term->DragonBattleTermId}});
+  return mine && !(*mine)["dragon_mission_p"].IsNull() ? (*mine)["dragon_mission_p"].Int() : 0;
+}
+
+// The dragon that the preparation chases, as the server's record of it stands: its level, and its HP left of its most.
+template <const char* COLUMN>
+std::optional<std::int64_t> Chased(const Seen& seen) {
+  const Rec<UserDragon> chased = UserDragon::ChasedDragon();
+  const server::Row* mine = chased ? seen.world["user_dragons"].Find(chased->Id) : nullptr;
+  if (!mine) return std::nullopt;
+  if (std::string_view(COLUMN) == "hp") {
+    return std::clamp<std::int64_t>((*mine)["hp"].Int(), 0, std::max<std::int64_t>((*mine)["max_hp"].Int(), 0));
+  }
+  return (*mine)[COLUMN].Int();
+}
+constexpr char LEVEL[] = "level";
+constexpr char HP[] = "hp";
+constexpr char MAX_HP[] = "max_hp";
+
 WORLD_FIGURES {
   return {
+      // The MP left and its ceiling on the areas' map and on the preparation; the map's dragon points of the term.
+      {"MPLabel", "DragonMapPage", &Mp, 0, MP_LAG},
+      {"MPLabel", "DragonMapPage", &MostMp, 1},
+      {"MPLabel", "DragonBattlePreparePage", &Mp, 0, MP_LAG},
+      {"MPLabel", "DragonBattlePreparePage", &MostMp, 1},
+      {"DragonPointLabel", "DragonMapPage", &TermPoints},
+      // The dragon chased, on the preparation.
+      {"DragonLevelLabel", "DragonBattlePreparePage", &Chased<LEVEL>},
+      {"DragonHPLabel", "DragonBattlePreparePage", &Chased<HP>},
+      {"DragonHPLabel", "DragonBattlePreparePage", &Chased<MAX_HP>, 1},
       // The MP potions held, that the window which restores MP uses; the fangs and gil held, beside the drop rates.
       {"itemCountLabel", "ConfirmRegainStaminaPopup", &Held<server::item::kMpElixir>},
       {"haveFangLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kHomePoint>},

@@ -33,6 +33,15 @@ bool IsResultUp() {
   return front && front->Get<PowerupSkipPopup>();
 }
 
+// A stat of the unit that a skipped growth raised, as the server's records of it hold it after the growth.
+std::optional<std::int64_t> RaisedStat(const Seen& seen, const char* stat) {
+  const Ref<PowerupSkipPopup> popup = seen.Row<PowerupSkipPopup>();
+  const Rec<IUserUnit> unit = popup ? popup->Unit() : nullptr;
+  const server::Row* raised =
+      unit ? seen.world[unit.As<UserCard>() ? "user_cards" : "user_beasts"].Find(unit->Id) : nullptr;
+  return raised && !(*raised)[stat].IsNull() ? std::optional((*raised)[stat].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   const auto gil = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); };
   // A unit's panel shows the gil of an evolution or a limit break only in a row of those tabs, which fills it.
@@ -46,6 +55,11 @@ WORLD_FIGURES {
       {.label = "evolMyPennyLabel", .within = "", .reads = gilOfARow, .isHeld = IsResultUp},
       {.label = "limitBreakMyPennyLabel", .within = "", .reads = gilOfARow, .isHeld = IsResultUp},
       {.label = "usePennyLabel", .within = "", .reads = PowerupPrice, .isHeld = IsResultUp},
+      // The stats of the raised unit on the result of a growth whose effect is skipped.
+      {"assaultAtkLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "assault_atk"); }},
+      {"assaultDfnLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "assault_dfn"); }},
+      {"magicAtkLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "magic_atk"); }},
+      {"magicDfnLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "magic_dfn"); }},
   };
 }
 

@@ -21,6 +21,8 @@ class PowerupSkipPopup : public BasePopup {
 
  public:
   void Init(Params param) override;
+  // The unit that the growth raised, as its records stand after it.
+  const Rec<IUserUnit>& Unit() const { return powerupUnit; }
 
  private:
   void ShowTitle();
