@@ -44,6 +44,12 @@ bool& IsWorkJudged() {
   return isJudged;
 }
 
+// Where the frame that runs began, by the time its thread had stood ready while other work held the cores.
+double& QueuedAtBegin() {
+  thread_local double queued = 0;
+  return queued;
+}
+
 }  // namespace
 
 FrameWaits::Report FrameWaits::ReportTo(Report report) { return std::exchange(Reported(), report); }
@@ -91,6 +97,7 @@ FrameClock FrameWaits::Begin() {
     watcher = std::thread([this] { Watch(); });
   }
   asleep = 0;
+  if (IsWorkJudged()) QueuedAtBegin() = QueuedMilliseconds();
   const FrameClock start = FrameClock::Now();
   frameBegan = WallMilliseconds();
   return start;
@@ -104,7 +111,11 @@ void FrameWaits::End(const std::string& now, const FrameClock& spent) {
   }
   const double waited = spent.Waited();
   stay.waits.Add(waited);
-  stay.work.Add(spent.cpu);
+  // A frame that spins through a wait on a busy machine loses its core to other work for part of it, and works less
+  // than the player waits: its work counts with the time it stood ready meanwhile. A frame that only works is seldom
+  // put aside by the scheduler, which lets a thread run for milliseconds at a time, so the median frame of a screen
+  // stands as long however busy the machine.
+  stay.work.Add(IsWorkJudged() ? spent.cpu + (QueuedMilliseconds() - QueuedAtBegin()) : spent.cpu);
   const double slept = asleep * std::chrono::duration<double, std::milli>(LOOK_EVERY).count();
   if (waited >= LONGEST_MS && slept >= waited / 2) {
     Reported()(fmt::format(

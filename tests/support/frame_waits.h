@@ -27,8 +27,10 @@ class FrameWaits {
   static void JudgeEachScreenAsOne(bool isOne = true);
   // From now on a stay is judged by what its frames work as well: a screen whose median frame works `MEDIAN_MS` or
   // more (a wait spun through instead of slept, a search made again every frame) is the player's to wait through as
-  // one that sleeps. A frame's work is the thread's CPU time, which a busy machine does not lengthen, and its median
-  // is lifted by no slow spell; a build that checks its memory works several times as long, and is not judged so.
+  // one that sleeps. A frame's work is the thread's CPU time and the time it stood ready meanwhile, which a spin loses
+  // to other work on a busy machine; the scheduler seldom puts aside a frame that only works, so the median is lifted
+  // neither by a busy machine nor by a slow spell. A build that checks its memory works several times as long, and is
+  // not judged so.
   static void JudgeWorkToo(bool isJudged = true);
 
   // The median frame of a stay of at least `STAY_FRAMES`.
