@@ -13,6 +13,8 @@
 #include "engine/text/font.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/world3d/material.h"
+#include "engine/world3d/surface.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/screens.h"
 #include "guild/screens.h"
@@ -818,6 +820,17 @@ TEST_F(RegionBattleAttackJourney, WithoutAnOpenEventThePageShowsTheTopViewWithou
 
 namespace olvane {
 namespace {
+
+// In the evening the map wears the evening's sky and ground, and its loop plays the evening's motes.
+TEST_F(RegionBattlePageJourney, InTheEveningTheMapWearsTheEveningsSkyAndMotes) {
+  SkipTime(TimeSpan::FromHours(7));
+  Enter().Wait(1);
+  for (const char* quad : {"bgSky", "bgField", "bgMap"}) {
+    EXPECT_TRUE(World::Find(quad)->Get<Surface>()->GetMaterial()->name.ends_with("_Evening")) << quad;
+  }
+  EXPECT_TRUE(Shows("motesEvening"));
+  EXPECT_FALSE(Shows("motesNoon"));
+}
 
 // Announced but not begun: the home screen's button explains the event instead of opening the map.
 TEST_F(RegionBattlePageJourney, BeforeItsStartTheHomeButtonExplainsTheEvent) {
