@@ -254,6 +254,8 @@ TEST_F(KingBattleJourney, APlayerOnOneHpIsToldOfNoFaint) {
   EnterBattle().Wait(1);
   ASSERT_EQ(State()->HitPoint, 1);
   player.DoesNotSee("StunBalloon");
+  // Nor does the skill window say that the skills are grey for a faint.
+  player.Tap("攻撃").Sees("攻撃スキル").DoesNotSee("気絶中はスキルを使えません");
 }
 
 // A skill of the deck that kings are not fought with stays off the king's windows.
