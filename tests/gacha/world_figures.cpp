@@ -52,8 +52,41 @@ std::optional<std::int64_t> OfTheScratchCard(const Seen& seen, const char* colum
   return card ? std::optional((*card)[column].Int()) : std::nullopt;
 }
 
+// The row of a gacha's table (`table`) that the player's last draw went to.
+const server::Row* OfTheLastDraw(const Seen& seen, const char* table) {
+  const server::Rows draws = seen.world["gacha_draws"].Where({{"user_id", seen.me}});
+  return draws.empty() ? nullptr
+                       : seen.world[table].FindBy({{"user_id", seen.me}, {"gacha_id", draws.back().get()["gacha_id"]}});
+}
+
+// The roulette's points once its spin has been drawn, and the rate of the panel that the spin won, the last received.
+std::optional<std::int64_t> RoulettePoints(const Seen& seen) {
+  const server::Row* roulette = OfTheLastDraw(seen, "user_roulettes");
+  return roulette ? std::optional((*roulette)["current_rate"].Int()) : std::nullopt;
+}
+std::optional<std::int64_t> RouletteWon(const Seen& seen) {
+  const server::Row* roulette = OfTheLastDraw(seen, "user_roulettes");
+  if (!roulette || (*roulette)["received"].IsNull() || (*roulette)["received"].Items().empty()) return std::nullopt;
+  const server::Row* panel = seen.world["roulette_panels"].Find((*roulette)["received"].Items().back().Int());
+  return panel ? std::optional((*panel)["rate"].Int()) : std::nullopt;
+}
+
+// The reward of the stamp card's step that the last draw stamped.
+std::optional<std::int64_t> StampReward(const Seen& seen) {
+  const server::Row* card = OfTheLastDraw(seen, "user_stamp_cards");
+  if (!card) return std::nullopt;
+  const server::Row* reward =
+      seen.world["stamp_rewards"].FindBy({{"gacha_id", (*card)["gacha_id"]}, {"step", (*card)["step"]}});
+  return reward && !(*reward)["amount"].IsNull() ? std::optional((*reward)["amount"].Int()) : std::nullopt;
+}
+
 WORLD_FIGURES {
   return {
+      // The roulette's points after the spin, and what the spin won; the stamp card's reward of the step stamped,
+      // after the item's name.
+      {"AfterTotalPointLabel", "", &RoulettePoints},
+      {"ResultPointLabel", "", &RouletteWon},
+      {"StampRewardLabel", "", &StampReward, -1},
       // The scratch card's points held, and its total, which only grows.
       {"CurrentPointLabel", "", [](const Seen& seen) { return OfTheScratchCard(seen, "has_point"); }, 0,
        SCRATCH_COUNTERS_LAG, "", &IsScratching},
