@@ -243,6 +243,38 @@ TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
   WaitForPage<PowerupTopPage>();
 }
 
+// A limit break from the fifth step on stands on the rainbow bar from the start; one of an orb that has only five
+// steps keeps the yellow bar past its fifth.
+TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThem) {
+  const auto bar = [] { return World::FindComponent<LimitBreakEffectCtrl>()->Object(); };
+  const auto shows = [&](const char* id) { return bar()->FindById(id)->ActiveInHierarchy(); };
+  const auto fives = [&] { return bar()->FindById("limitBreakEveryFiveStepLabel")->Get<Label>()->PlainText(); };
+  const auto orbOf = [](int maxSteps, int step) {
+    const Rec<Card> card = Card::First([&](const Card& each) { return each.MaxLimitbreakStep == maxSteps; });
+    return UserCard::Find(1)->With([&](UserCard& after) {
+      after.CardId = card->Id;
+      after.LimitbreakStep = step;
+    });
+  };
+  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
+  gain.levelupCount = 0;
+  gain.beforeExpSliderValue = 1;
+  outcome.InitLimitBreakCard(orbOf(10, 6), {}, 5, gain, {}, {}, 0);
+  Play();
+  player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
+  EXPECT_TRUE(shows("rainbowBar"));
+  EXPECT_FALSE(shows("yellowBar"));
+  EXPECT_EQ(fives(), "5");
+  OpenPage<PowerupTopPage>();
+
+  outcome = {};
+  outcome.InitLimitBreakCard(orbOf(5, 5), {}, 4, gain, {}, {}, 0);
+  Play();
+  Hurry();
+  EXPECT_TRUE(shows("yellowBar"));
+  EXPECT_EQ(fives(), "");
+}
+
 TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
   const Rec<UserBeast> dragon = UserBeast::Find(5)->With([](UserBeast& after) { after.LimitbreakStep = 6; });
   outcome.InitLimitBreakBeast(dragon, {}, 5, {0, 1}, std::nullopt, 0, 1);
