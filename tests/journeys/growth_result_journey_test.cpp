@@ -256,10 +256,14 @@ TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThe
       after.LimitbreakStep = step;
     });
   };
-  PowerupEffectParam::LevelGain gain = THREE_LEVELS;
-  gain.levelupCount = 0;
-  gain.beforeExpSliderValue = 1;
-  outcome.InitLimitBreakCard(orbOf(10, 6), {}, 5, gain, {}, {}, 0);
+  const auto gainOf = [](const IUserUnit& orb) {
+    PowerupEffectParam::LevelGain gain = ThreeLevelsOf(orb);
+    gain.levelupCount = 0;
+    gain.beforeExpSliderValue = 1;
+    return gain;
+  };
+  const Rec<UserCard> tenSteps = orbOf(10, 6);
+  outcome.InitLimitBreakCard(tenSteps, {}, 5, gainOf(*tenSteps), {}, {}, 0);
   Play();
   player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
   EXPECT_TRUE(shows("rainbowBar"));
@@ -268,7 +272,8 @@ TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThe
   OpenPage<PowerupTopPage>();
 
   outcome = {};
-  outcome.InitLimitBreakCard(orbOf(5, 5), {}, 4, gain, {}, {}, 0);
+  const Rec<UserCard> fiveSteps = orbOf(5, 5);
+  outcome.InitLimitBreakCard(fiveSteps, {}, 4, gainOf(*fiveSteps), {}, {}, 0);
   Play();
   Hurry();
   EXPECT_TRUE(shows("yellowBar"));
