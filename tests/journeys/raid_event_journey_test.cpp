@@ -717,7 +717,16 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   const auto text = [](const char* id) { return World::Find(id)->Get<Label>()->Text(); };
   EXPECT_EQ(text("damageResult"), Extentions::ToCommaString(mine["given_damage"].Int()));
   EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
-  EXPECT_EQ(server["user_raids"].At(1)["point"].Int(), pointBefore + mine["point"].Int() + mine["rescue_point"].Int());
+  const std::int64_t total = server["user_raids"].At(1)["point"].Int();
+  EXPECT_EQ(total, pointBefore + mine["point"].Int() + mine["rescue_point"].Int());
+  // The page shows all that its total moved by: the contribution points and, beside them, the rescue points; and the
+  // felled boss counts on the ladder of bosses felled.
+  EXPECT_EQ(text("rescueResult"), "救援P +" + Extentions::ToCommaString(mine["rescue_point"].Int()));
+  EXPECT_THAT(World::Find("eventPointReward")->Find("totalPoint")->Get<Label>()->Text(),
+              testing::HasSubstr(Extentions::ToCommaString(total)));
+  EXPECT_TRUE(World::Find("killCountRewardRoot")->ActiveInHierarchy());
+  EXPECT_THAT(World::Find("killCountReward")->Find("totalPoint")->Get<Label>()->Text(),
+              testing::HasSubstr(std::to_string(server["user_raids"].At(1)["defeated_count"].Int())));
   const server::Row& penny =
       server["raid_battle_rewards"].AtBy({{"member_id", mine.Id()}, {"item_id", server::item::kPenny}});
   EXPECT_EQ(server::AmountOf(server.World(), 1, server::item::kPenny), pennyBefore + penny["amount"].Int());

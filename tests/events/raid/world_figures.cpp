@@ -107,7 +107,8 @@ bool IsPaid(const Seen& seen, const server::Row& reward, const server::Row& batt
   return false;
 }
 
-// The contribution points' ladder, or the count of bosses felled (for the player's own boss, a gain of one).
+// The contribution points' ladder, which a rescuer's rescue points join, or the count of bosses felled (a gain of one
+// for each boss the player struck).
 std::optional<Rung> RungOfTheResult(const Seen& seen) {
   const Ref<RaidEventBattleCtrl> page = World::FindComponent<RaidEventBattleCtrl>();
   const server::Row* event = server::RunningRaidEvent(seen.world);
@@ -120,7 +121,7 @@ std::optional<Rung> RungOfTheResult(const Seen& seen) {
       {{"user_raid_boss_battle_id", page->Battle()->Id}, {"user_id", seen.me}});
   if (!raid || !member) return std::nullopt;
   const std::int64_t total = (*raid)[isPoints ? "point" : "defeated_count"].Int();
-  const std::int64_t before = total - (isPoints ? (*member)["point"].Int() : 1);
+  const std::int64_t before = total - (isPoints ? (*member)["point"].Int() + (*member)["rescue_point"].Int() : 1);
   const server::Row* battle = seen.world["user_raid_boss_battles"].Find(page->Battle()->Id);
   if (!battle) return std::nullopt;
   std::int64_t last = 0, step = 0;
@@ -220,6 +221,8 @@ WORLD_FIGURES {
       {"damageResult", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", false); }, 0, COUNT_UP_LAG},
       {"pointResult", "", [](const Seen& seen) { return OfTheResult(seen, "point", false); }, 0, COUNT_UP_LAG},
       {"rescuePoint", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
+      {"rescueResult", "RaidEventBattleResult",
+       [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
       {"rescuePointLabel", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", true); }},
       {"mvpUserDamage", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", true); }},
       // The result's reward ladders: the rung that the battle reached, stamped, or the next one and what it misses.
