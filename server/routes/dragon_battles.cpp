@@ -272,6 +272,26 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
   }
 }
 
+// The players whose recent battles add to the player's next one: a few of the player's friends, each a while ago and
+// all within the window, so that the preparation and the battle count the same players.
+List UnitedMembers(Request& request) {
+  World& world = request.world;
+  const std::int64_t window = Setting(world)["active_united_minutes"].Int() * 60;
+  List members;
+  for (const Row& friendship : world["user_favs"].Where({{"user_id", request.userId}})) {
+    if (members.size() >= 3) break;
+    Row member = DescribePlayer(world, friendship["fav_user_id"]);
+    member["dragon_battled_at"] = world.Now() - window / 4 * static_cast<std::int64_t>(members.size() + 1);
+    members.push_back(std::move(member));
+  }
+  return members;
+}
+
+// The damage factor of a count of united players, three or more sharing the last.
+double UnitedBonus(World& world, std::size_t count) {
+  return Setting(world)["friend_bonus_" + std::to_string(std::min<std::size_t>(count, 3)) + "_damage_factor"].Real();
+}
+
 // An ultra-rare dragon's rate moves by a tenth, every other one's by a whole point.
 double StepOf(World& world, const Row& dragon) { return RarityOf(world, dragon) == kUltraRare ? 0.1 : 1.0; }
 
@@ -309,16 +329,7 @@ ROUTE("dragon_battles/active_dragons") {
 ROUTE("dragon_battles/prepare_chase") {
   // Asked before a search too, so a chase is not required.
   LetEscapedDragonsGo(request);
-  // The players whose recent battles add to this one: a few of the player's friends, each a while ago.
-  const std::int64_t window = Setting(world)["active_united_minutes"].Int() * 60;
-  List members;
-  for (const Row& friendship : world["user_favs"].Where({{"user_id", request.userId}})) {
-    if (members.size() >= 3) break;
-    Row member = DescribePlayer(world, friendship["fav_user_id"]);
-    member["dragon_battled_at"] = world.Now() - window / 4 * static_cast<std::int64_t>(members.size() + 1);
-    members.push_back(std::move(member));
-  }
-  answer["co_members"] = std::move(members);
+  answer["co_members"] = UnitedMembers(request);
 }
 
 ROUTE("dragon_battles/seek_dragon") {
@@ -329,7 +340,6 @@ ROUTE("dragon_battles/seek_dragon") {
   if (chased != nullptr) {
     // Back to the chased dragon, wherever it was met.
     SpendMp(request, (*chased)["cost_mp"].Int());
-    (*chased)["_united_count"] += 1;
   } else {
     const auto [dragon, cost] = Encounter(request, mapId);
     SpendMp(request, cost);
@@ -341,15 +351,14 @@ ROUTE("dragon_battles/seek_dragon") {
               {"chased", true},
               {"last_battle_map_id", mapId},
               {"cost_mp", cost},
-              {"encountered_at", world.Now()},
-              {"_united_count", 0}});
+              {"encountered_at", world.Now()}});
     chased = &mine;
   }
   (*chased)["token"] = world.RandomToken();
-  const std::int64_t united = (*chased)["_united_count"].Int();
+  const std::size_t united = UnitedMembers(request).size();
   answer["token"] = (*chased)["token"];
-  answer["united_count"] = united;
-  answer["united_bonus"] = std::min(0.5, 0.1 * static_cast<double>(united));
+  answer["united_count"] = static_cast<std::int64_t>(united);
+  answer["united_bonus"] = UnitedBonus(world, united);
 }
 
 ROUTE("dragon_battles/attack_dragon") {

@@ -618,6 +618,21 @@ TEST_F(BossBattleJourney, PlayersWhoJoinedTheChaseShowTheirBonusBeforeThePrompt)
   WaitForPrompt();
 }
 
+// The players that the preparation counts as united are those whose bonus the battle then shows, with its factor.
+TEST_F(BossBattleJourney, TheBattleShowsTheUnitedPlayersThatThePreparationCounted) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Wait(1);
+  const std::string members = player.Find("MemberCountLabel")->Get<Label>()->Text();
+  const std::string factor = player.Find("DamageSpriteLabel")->Get<SpriteLabel>()->Text();
+  ASSERT_NE(members, "0人");
+  player.Tap("探索する");
+  WaitForPage<HomeBossPage>();
+  player.WaitFor([] { return World::Find("ContinueCount") != nullptr; }, 30).Shot("boss/united_bonus", 0.5f);
+  EXPECT_EQ(World::Find("ContinueCount")->Find("Number")->Get<SpriteLabel>()->Text() + "人", members);
+  EXPECT_EQ(World::Find("DamageBonus")->Find("Number")->Get<SpriteLabel>()->Text(), "#" + factor);
+}
+
 TEST_F(BossBattleJourney, ALostBattleIsChasedFromThePreparationUntilTheChaseIsGivenUp) {
   SetDragonHp(1000000);
   StartGame().Tap("bossButton");

@@ -67,7 +67,13 @@ TEST_F(DragonBattleRoutesTest, ABattleWonWithTheClientsCipherIsCountedOnceAndRep
   Row& fought = Chased();
   EXPECT_EQ(fought["token"], seek["token"]);
   EXPECT_EQ(fought["hp"], 30000);
-  EXPECT_EQ(seek["united_count"], 0);
+  // The battle counts the same united players as its preparation, with the factor of their count.
+  const std::size_t united = client->Post("dragon_battles/prepare_chase")["co_members"].Items().size();
+  EXPECT_GT(united, 0u);
+  EXPECT_EQ(seek["united_count"], static_cast<std::int64_t>(united));
+  EXPECT_EQ(seek["united_bonus"],
+            (*server)["dragon_battle_settings"]
+                .First()["friend_bonus_" + std::to_string(std::min<std::size_t>(united, 3)) + "_damage_factor"]);
 
   const std::string result = Encrypted(30000, "111,110,", 5, seek["token"].Text());
   const Value won = Attack(result);
@@ -196,7 +202,7 @@ TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCan
   ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
   EXPECT_EQ(Mp(), mpBefore - 10);  // the chase's cost, not the hill's search
   EXPECT_EQ(Chased()["dragon_id"], 4);
-  EXPECT_EQ(seek["united_count"], 2);
+  EXPECT_EQ(seek["united_count"], static_cast<std::int64_t>(prepare["co_members"].Items().size()));
 
   const Value lost = Attack(Encrypted(0, "00000,", 0, seek["token"].Text()));
   ASSERT_TRUE(lost["_errors"].IsNull()) << lost;
