@@ -40,6 +40,8 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
       .Shot("bingo/line", 0.3f);
   // The completed left column keeps its mark once its effect is over, and no other line has one.
   player.Wait(3).Sees("デイリー").Sees("bingo_line_v").DoesNotSee("bingo_line_h").Shot("bingo/board");
+  // Beside its mark, the line is said in words.
+  player.Sees("1ライン ビンゴ達成！").DoesNotSee("パネルのミッションをクリアしてビンゴをねらおう！");
   // An open panel says what its mission still needs (one of three powders used), as the world counts it.
   player.Tap("BingoPanel6").Sees("達成まであと").Shot("bingo/panel_detail");
   const Rect window = Placement(*player.Find("detailWindow")).Bounds();
@@ -66,7 +68,7 @@ TEST_F(BingoJourney, ALineCompletedBeforeKeepsItsMarkBesideTheOneAnnounced) {
     if (mark->Id() == "LineMarks") marked.push_back(player.CanSee(mark));
   }
   EXPECT_EQ(marked, (std::vector<bool>{false, false, true, true, false, false, false, false}));
-  player.Shot("bingo/two_lines");
+  player.Sees("2ライン ビンゴ達成！").Shot("bingo/two_lines");
 }
 
 TEST_F(BingoJourney, AQuizIsAnsweredToItsEndAndClearsItsPanelAtTheNextOpening) {

@@ -196,6 +196,15 @@ void HomeBingoMissionPopup::ShowCompletedLines() {
     const bool isAnnounced = std::ranges::find(announced, static_cast<std::int64_t>(i + 1)) != announced.end();
     LineMarks[i]->SetActive(complete[i] && !isAnnounced);
   }
+  SayCompletedLines();
+}
+
+void HomeBingoMissionPopup::SayCompletedLines() {
+  int lines = 0;
+  for (std::size_t i = 0; i < LineMarks.size(); ++i) lines += LineMarks[i]->ActiveSelf() ? 1 : 0;
+  boardCaption->SetActive(lines == 0);
+  linesDoneLabel->SetActive(lines > 0);
+  linesDoneLabel->SetText(Format("{0}ライン ビンゴ達成！ のこりのパネルもクリアしよう", lines));
 }
 
 Routine HomeBingoMissionPopup::InitPanel(Rec<Mission> mission, int index, PanelStatus status) {

@@ -62,6 +62,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   PanelStatus getPanelStatus(const Mission& mission, bool isListed);
   void initBingoPanels();
   void ShowCompletedLines();
+  // The board's caption says how many lines are complete, as their marks show, once there is one.
+  void SayCompletedLines();
   Routine InitPanel(Rec<Mission> mission, int index, PanelStatus status);
   Routine UpdateBattleMissionPanelLoop();
   void updateBattleMissionPanel();
@@ -85,6 +87,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   WiredList<SceneObject> PanelRoots{this, "PanelRoots"};
   // One for each line, in the order of `LineEffects`.
   WiredList<SceneObject> LineMarks{this, "LineMarks"};
+  Wired<SceneObject> boardCaption{this, "boardCaption"};
+  Wired<Label> linesDoneLabel{this, "linesDoneLabel"};
   Wired<SceneObject> DetailPopup{this, "DetailPopup"};
   Wired<SceneObject> DetailPopupQuiz{this, "DetailPopupQuiz"};
   Wired<SceneObject> HorizontalTop{this, "HorizontalTop"};

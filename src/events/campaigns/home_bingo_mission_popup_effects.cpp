@@ -118,6 +118,7 @@ Routine HomeBingoMissionPopup::showBingoClearEffect() {
     LineEffects[index]->SetActive(false);
     if (index < std::ssize(LineMarks)) LineMarks[index]->SetActive(true);
   }
+  SayCompletedLines();
 
   const Ref<SceneObject> effect = MakeEffect(ItemGetBingoClearTemplate);
   const Rec<BingoMissionBoardReward> reward = RewardOf(currentBoardId(), false);

@@ -151,6 +151,18 @@ WORLD_FIGURES {
        .within = "eventBadgeCtrls",
        .reads = &WaitingRewardsOfTheSeason,
        .hidesAtZero = "eventBadgeCtrls"},
+      // The board's words on its complete lines: as many as the world holds complete on the board shown.
+      {"linesDoneLabel", "HomeBingoRoot",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<HomeBingoMissionPopup> board = seen.Row<HomeBingoMissionPopup>();
+         const server::Row* mine = board ? seen.world["user_bingo_mission_boards"].FindBy(
+                                               {{"user_id", seen.me}, {"bingo_mission_board_id", board->BoardShown()}})
+                                         : nullptr;
+         if (!mine) return std::nullopt;
+         std::int64_t lines = 0;
+         for (int n = 1; n <= 8; ++n) lines += (*mine)["bingo" + std::to_string(n)].Bool() ? 1 : 0;
+         return lines;
+       }},
       // The lines' effect, which plays under the board's blocker: what their reward brought, in two digits, and how
       // many lines the board's update made.
       {"ItemThumb", "HomeBingoRoot",
