@@ -435,6 +435,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // MISS, as one tapped too soon did.
     const bool newUser = TutorialManager::Kind() == TutorialKind::NewUser;
     bool tappedEarly = false;
+    // The lesson's blows land whatever the taps, and the fairy says so, and that later battles follow the taps; the
+    // dragon battle's own lesson follows them already and says nothing of the kind.
+    bool toldEveryBlowLands = false;
     std::string missed;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage<HomeBossPage>(); waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
@@ -453,6 +456,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
         }
         if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
         toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
+        if (!toldEveryBlowLands && player.CanSee("かならず命中")) player.Shot("tutorial/dragon_every_blow_lands", 0.5f);
+        toldEveryBlowLands = toldEveryBlowLands || player.CanSee("かならず命中");
         if (player.CanSee("ドラゴンの卵")) {
           const Ref<ShieldCtrl> guard = World::FindComponent<ShieldCtrl>();
           EXPECT_FALSE(guard && guard->Object()->FindById("Shield")->ActiveInHierarchy())
@@ -502,6 +507,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(practised);
     EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
     EXPECT_EQ(newUser, tappedEarly);
+    EXPECT_EQ(newUser, toldEveryBlowLands) << "the lesson says whether its blows follow the taps";
     EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";
     if (wonShot) EXPECT_TRUE(cutinsSeen.contains("CutinAttackChance")) << "the fairy speaks over the chance's cut-in";
     return wonShot;
@@ -653,6 +659,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("gaugeLight"); }, "the gauge's light");
     player.Shot("tutorial/cutin_gauge", 0.6f);
     ExpectLitOn("gaugeLight", {"PlayerBPGauge", "EnemyBPGauge"});
+    // The battle opens in its loss time, and the guide says why the header says so.
+    ReadUntil([this] { return player.CanSee("今はバトル最後の"); }, "the loss time's line");
+    player.Shot("tutorial/loss_time_line", 0.5f);
     ReadUntil([] { return World::Find("AssaultButton") && !StoryManager::IsShowRoot(); }, "the attack button");
     player.Shot("tutorial/attack_pointed", 0.3f);
     ExpectTheArrowOnlyOn("AssaultButton", {"PlayerButtonRoot", "PlayerDragonActive", "MagicButton"});
@@ -661,10 +670,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(player.CanTap("ドラブレ")) << "only the pointed control takes a tap";
     std::int64_t score = ShownScore();
     EXPECT_EQ(score, TutorialManager::FIRST_PLAYER_BP_VALUE);
-    // The loss time counts down with the clock from when the battle opened.
+    // The loss time counts down while the player acts: the guide's words from when the battle opened took none of it.
     const int clockAtFirst = ClockLeft();
-    EXPECT_LT(clockAtFirst, 300);
-    EXPECT_GT(clockAtFirst, 0);
+    EXPECT_GE(clockAtFirst, 299) << "the loss time ran while the guide spoke";
+    EXPECT_LE(clockAtFirst, 300);
     player.Tap("AssaultButton");
     const Rec<Skill> skill = User::TutorialSKill();
     ASSERT_TRUE(skill);

@@ -26,7 +26,8 @@ namespace {
 constexpr char JOIN_EVENT[] = "join_guild_battle";
 constexpr int TUTORIAL_LOSS_SECONDS = 5 * 60;
 
-std::optional<DateTime> tutorialLossTimeStart;
+// The seconds of the lesson's loss time that have run: it stands still while the guide talks.
+std::optional<double> tutorialLossTimeRun;
 bool tutorialLossTimeOver = false;
 
 }  // namespace
@@ -43,16 +44,20 @@ std::optional<LossTimeShown> LossTime() {
 }
 
 void StartTutorialLossTime() {
-  tutorialLossTimeStart = Times::Now();
+  tutorialLossTimeRun = 0;
   tutorialLossTimeOver = false;
+}
+
+void RunTutorialLossTime(double seconds) {
+  if (tutorialLossTimeRun) *tutorialLossTimeRun += seconds;
 }
 
 void EndTutorialLossTime() { tutorialLossTimeOver = true; }
 
 int TutorialSecondsLeft() {
   if (tutorialLossTimeOver) return 0;
-  if (!tutorialLossTimeStart) return TUTORIAL_LOSS_SECONDS;
-  const double left = TUTORIAL_LOSS_SECONDS - (Times::Now() - *tutorialLossTimeStart).TotalSeconds();
+  if (!tutorialLossTimeRun) return TUTORIAL_LOSS_SECONDS;
+  const double left = TUTORIAL_LOSS_SECONDS - *tutorialLossTimeRun;
   return std::clamp(static_cast<int>(std::ceil(left)), 0, TUTORIAL_LOSS_SECONDS);
 }
 

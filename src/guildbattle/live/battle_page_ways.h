@@ -40,10 +40,11 @@ struct LossTimeShown {
 };
 std::optional<LossTimeShown> LossTime();
 std::string LossTimeText(LossTimeShown shown);
-// The battle lesson's loss time, which its combo's window shares: five minutes that count down with the clock from
-// when its screen opens, over once its last blow has landed (the guide then says that the time is up). Whole seconds
-// left, counted up as the battle's are.
+// The battle lesson's loss time, which its combo's window shares: five minutes from when its screen opens that count
+// down only while the player acts (the page runs it while the guide is silent), over once its last blow has landed
+// (the guide then says that the time is up). Whole seconds left, counted up as the battle's are.
 void StartTutorialLossTime();
+void RunTutorialLossTime(double seconds);
 void EndTutorialLossTime();
 int TutorialSecondsLeft();
 // How far the clock steps left to make room for it beside the time left.

@@ -1,6 +1,7 @@
 #include "guildbattle/live/guild_battle_page.h"
 
 #include "base/format.h"
+#include "common/story/story_manager.h"
 #include "framework/debug.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -98,6 +99,8 @@ Routine GuildBattlePage::TellTutorialTime() {
   const Ref<ActionButtonsCtrl> buttons = Object()->Get<ActionButtonsCtrl>();
   const Ref<PopupCtrl> popups = Object()->Get<PopupCtrl>();
   for (int shown = -1;; co_await Seconds(TUTORIAL_CLOCK_TICK)) {
+    // The guide's words take none of the player's time.
+    if (shown >= 0 && !StoryManager::IsShowRoot()) BattlePageWays::RunTutorialLossTime(TUTORIAL_CLOCK_TICK);
     const int left = BattlePageWays::TutorialSecondsLeft();
     if (left == shown) continue;
     shown = left;

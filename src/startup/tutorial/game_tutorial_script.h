@@ -38,8 +38,10 @@ class GameTutorialScript final : public TutorialScript {
   void TrackTutorialStatus(KsConst::UsageStats::TutorialStatus status) override;
 
  private:
+  // Whether the battle's blows land whatever the taps, as in the first battle of all, or follow the taps.
+  enum class Rounds { FollowTheTaps, EveryBlowLands };
   // After the practice's first lock-on: the practice closes, and the battle's first two rounds are told.
-  void FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge);
+  void FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge, Rounds rounds = Rounds::FollowTheTaps);
 
   // The tap practice of a dragon battle, while it is open.
   Ref<DragonBattleTutorialPracticePopup> practicePopup;

@@ -96,20 +96,26 @@ void SeekOnMap(TutorialSteps& steps, TutorialScript* script) {
 
 }  // namespace
 
-void GameTutorialScript::FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge) {
+void GameTutorialScript::FirstRounds(TutorialSteps& steps, std::string lockOn, std::string urge, Rounds rounds) {
   steps.emplace_back(MakeLineUnseen({FAIRY, Face::Smiling, std::move(lockOn)}, false, OVER_THE_BOSS_BATTLE));
   steps.push_back(Act(Type::NoWaitAction, [this](TM&) {
     PopupManager::DestroyAllPopup();
     practicePopup = nullptr;
   }));
-  steps.emplace_back(
-      MakeLineUnseen({FAIRY, Face::Normal, "次は本番！\nドラゴンをやっつけちゃおう！"}, true, OVER_THE_BOSS_BATTLE));
+  // The first battle of all lands every blow, tapped or not; the guide says so, and that taps count later.
+  const bool sure = rounds == Rounds::EveryBlowLands;
+  steps.emplace_back(MakeLineUnseen({FAIRY, Face::Normal,
+                                     sure ? "次は本番！\nこの戦いでは、オーブの攻撃は\n[ef273a]かならず命中[-]するよ。"
+                                          : "次は本番！\nドラゴンをやっつけちゃおう！"},
+                                    true, OVER_THE_BOSS_BATTLE));
   steps.emplace_back(Type::Pause);
   TalkUnseen(steps,
              {
                  {FAIRY, Face::Serious, "あぶなかった……！\nドラゴンの攻撃、すごい威力だね。"},
                  {FAIRY, Face::Normal, "でも、まだ[ef273a]チャンス[-]はあるよ。"},
-                 {FAIRY, Face::Normal, "もう一度、タイミングよく\nタップしてね！"},
+                 {FAIRY, Face::Normal,
+                  sure ? "本当の討伐では、タイミングよく\nタップするほど強い攻撃になるよ！"
+                       : "もう一度、タイミングよく\nタップしてね！"},
              },
              Hides::Last, OVER_THE_BOSS_BATTLE);
   steps.emplace_back(Type::Pause);
@@ -200,7 +206,8 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData3() {
 
 TutorialSteps GameTutorialScript::tutorialData4() {
   TutorialSteps steps;
-  FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nいい感じだよ！", "あと一押し！\nがんばって！");
+  FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nいい感じだよ！", "あと一押し！\nがんばって！",
+              Rounds::EveryBlowLands);
   TalkUnseen(steps,
              {
                  {FAIRY, Face::Smiling, "やったー！\nドラゴンをやっつけたよ！"},

@@ -352,7 +352,8 @@ TutorialSteps GameTutorialScript::tutorialData5() {
   Talk(steps,
        {
            {GUIDE, Face::Normal, "上のゲージは、それぞれの\nギルドの[ef273a]BPの合計[-]です。"},
-           {GUIDE, Face::Normal, "バトル終了のときに\nBPが多いギルドの[ef273a]勝ち[-]です！"},
+           {GUIDE, Face::Normal,
+            "今はバトル最後の[ef273a]ロスタイム[-]。\n終わったときにBPが多いギルドの\n[ef273a]勝ち[-]です！"},
        },
        Sheet::Hidden, Hides::None);
   steps.push_back(Act(Type::NoWaitAction, [](TM& manager) {
