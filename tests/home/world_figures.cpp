@@ -226,9 +226,21 @@ std::optional<float> LevelShare(const Seen& seen) {
       1.0f);
 }
 
+// A tutorial's field reaches its level before the world has heard of it: the header shows it at once.
+bool IsLevelReachedAhead(const Seen& seen) {
+  const server::Row& me = seen.Me();
+  return me["tutorial_finished_at"].IsNull() &&
+         me["exp"].Int() + Setting::Home::SavedExp() >= me["next_level_exp"].Int();
+}
+
 std::optional<std::int64_t> BarOfTheLevel(const Seen& seen) {
   const std::optional<float> share = LevelShare(seen);
   return share ? std::optional(std::lround(*share * 100.0f)) : std::nullopt;
+}
+
+// The header's bar: a level reached ahead has just begun, and the world holds nothing of its span.
+std::optional<std::int64_t> HeaderBarOfTheLevel(const Seen& seen) {
+  return IsLevelReachedAhead(seen) ? std::optional<std::int64_t>(0) : BarOfTheLevel(seen);
 }
 
 // The field's words, "EXP 45%", floored, as every writing of them is, the answer of a level-up's too. "EXP MAX" holds
@@ -244,11 +256,7 @@ std::optional<std::int64_t> WordsOfTheLevel(const Seen& seen) {
 }
 
 std::optional<std::int64_t> LevelShown(const Seen& seen) {
-  const server::Row& me = seen.Me();
-  const std::int64_t level = me["level"].Int();
-  const bool reachedAhead =
-      me["tutorial_finished_at"].IsNull() && me["exp"].Int() + Setting::Home::SavedExp() >= me["next_level_exp"].Int();
-  return level + (reachedAhead ? 1 : 0);
+  return seen.Me()["level"].Int() + (IsLevelReachedAhead(seen) ? 1 : 0);
 }
 
 WORLD_FIGURES {
@@ -370,7 +378,7 @@ WORLD_FIGURES {
       // reached shows at once; of the levels after it, the record says nothing.
       {"levelLabel", "CommonHeader", &LevelShown, 0, HEADER_LAG},
       // The header's EXP bar, and the field's: its bar, and its words, "EXP 45%", or "EXP MAX" once the level is full.
-      {"levelProgressBar", "CommonHeader", &BarOfTheLevel, 0, HEADER_LAG, "", nullptr, Shows::Fill},
+      {"levelProgressBar", "CommonHeader", &HeaderBarOfTheLevel, 0, HEADER_LAG, "", nullptr, Shows::Fill},
       {"expBar", "HomeQuestPage", &BarOfTheLevel, 0, HOME_COUNTER_LAG, "", nullptr, Shows::Fill},
       {"expLabel", "HomeQuestPage", &WordsOfTheLevel, 0, HOME_COUNTER_LAG},
       // Its AP runs to a new value in half a second.

@@ -150,7 +150,9 @@ void CommonHeaderCtrl::ShowPlayer(const User& me) {
 // With what the field has gained and not yet sent, as the field's own gauge counts it.
 void CommonHeaderCtrl::ShowLevel(const User& me) {
   levelLabel->SetText(std::to_string(me.ShownLevel()));
-  levelProgressBar->SetValue(me.ExpProgressValue());
+  // A level reached on the field and not yet sent has just begun: the record knows nothing of its span, and the
+  // gauge of the level before, full, would count towards no level.
+  levelProgressBar->SetValue(me.ShownLevel() > me.Level ? 0 : me.ExpProgressValue());
 }
 
 void CommonHeaderCtrl::ShowAp(int ap) {
