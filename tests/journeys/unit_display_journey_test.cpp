@@ -387,6 +387,24 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
     player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする").Tap("閉じる");
   }
 
+  // The skill tab lists what the unit has: an owned orb's usable skills, a master orb's skills, an owned sub dragon's
+  // own sub break.
+  UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
+  player.Tap("スキル");
+  for (const auto& owned : UserCard::Find(EVOLVABLE)->UserCardSkills()) {
+    if (owned->Skill() && owned->IsUseable()) EXPECT_TRUE(player.CanSee(owned->Skill()->Label)) << owned->SkillId;
+  }
+  player.Tap("閉じる").DoesNotSee("ステータス");
+  const Rec<Card> master = Card::Find(10008);
+  const auto links = master->SkillsInCurrentEvol();
+  const auto firstSkill =
+      std::ranges::find_if(links, [](const auto& link) { return link->Skill() && !link->Skill()->IsInherit(); });
+  ASSERT_NE(firstSkill, links.end());
+  UnitDetailPopup::Open(Rec<IUnit>(master));
+  player.Tap("スキル").Sees((*firstSkill)->Skill()->Label).Tap("閉じる").DoesNotSee("ステータス");
+  UnitDetailPopup::Open(UserBeast::Find(SUB_DRAGON));
+  player.Tap("スキル").Sees(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak()->Subbreak()->Label).Tap("閉じる");
+
   bool closeActionRan = false;
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON), [&] { closeActionRan = true; });
   player.Tap("スキル").Sees("ブースト").Sees("紅蓮の竜陣").DoesNotSee("【ドラブレ進化】").Shot("units/detail_dragon");
