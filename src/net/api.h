@@ -23,6 +23,9 @@ struct RequestOptions {
   // Runs on the answer as soon as its records are taken in, before any frame shows them: for what the caller keeps
   // beside those records, which must change in the same frame.
   std::function<void(const Data&)> onTaken;
+  // Whether the answer has lost its point by the time it comes, as an action that the end of its battle overtook: a
+  // refusal or a failure then tells the player nothing, for the end has taken the screen, and `fail` runs alone.
+  std::function<bool()> moot;
 };
 
 // Posts the signed form to the game server.

@@ -209,7 +209,7 @@ Request ApiRequest::HandleAnswer(Host, Data answer) {
     answer = ErrorAnswer("");
     order.onError(answer);
   } else if (answer[KsConst::ERRORS].HasValue()) {
-    co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
+    if (!IsMoot()) co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
     co_await Ended(order.onError(answer));
   } else {
     co_await Ended(order.onSuccess(answer));
@@ -251,7 +251,7 @@ Request ApiRequest::HandleFailure(Host) {
   LogFailure();
   if (manager->IgnoreConnectError) co_return answer;
 
-  if (!order.options.ignoreAlert) co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
+  if (!order.options.ignoreAlert && !IsMoot()) co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
   Routine handling;
   try {
     handling = order.onError(answer);
@@ -262,6 +262,8 @@ Request ApiRequest::HandleFailure(Host) {
   HideDisplayBlock();
   co_return answer;
 }
+
+bool ApiRequest::IsMoot() const { return order.options.moot && order.options.moot(); }
 
 // The blocker would keep the player from closing the alert.
 Routine ApiRequest::Alert(std::string message, std::function<void()> onClose) {

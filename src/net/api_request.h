@@ -45,6 +45,7 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   void LogException(const std::exception& error) const;
   Routine Alert(std::string message, std::function<void()> onClose = {});
 
+  bool IsMoot() const;
   void ShowDisplayBlock();
   void HideDisplayBlock();
   void ShowLoading();

@@ -480,6 +480,23 @@ TEST_F(GuildBattleLastMinutesJourney, NoCountdownOfTheBattleRunsPastItsEnd) {
   EXPECT_GE(counted.size(), 3u) << testing::PrintToString(counted);
 }
 
+// An action tapped a beat before the end, which the server refuses as the battle is over by the time it comes (the
+// skill's pictures are fetched first), tells nothing over the result: the end takes the screen. It opened
+// 「召喚バトルは開催されていません。」 over the WIN card.
+TEST_F(GuildBattleLastMinutesJourney, AnActionThatTheEndOvertakesSaysNothingOverTheResult) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  player.Tap("攻撃").Sees("紅蓮斬");
+  const Vec2 skill = player.Reach("紅蓮斬");
+  server.Next("guild_battles/action").Errors("召喚バトルは開催されていません。").Delay(1);
+  SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.2));
+  player.TapAt(skill);
+  WaitForPage<GuildBattlePreparePage>().Sees("第1試合");
+  player.Wait(2).Shot("guildbattle/overtaken_by_the_end");
+  EXPECT_EQ(server.Count("guild_battles/action"), 1);
+  EXPECT_FALSE(player.CanSee("召喚バトルは開催されていません。"));
+}
+
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {
  protected:
   GuildBattleCancelledJourney() : GuildBattlePushesJourney("guild_battle_cancelled") {}

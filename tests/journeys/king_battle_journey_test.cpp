@@ -657,6 +657,21 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   player.Shot("king/battle_log");
 }
 
+// An action tapped a beat before the end, which the server refuses as the battle is over by the time it comes, tells
+// nothing over the result, as in a guild battle.
+TEST_F(KingBattleJourney, AnActionThatTheEndOvertakesSaysNothingOverTheResult) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬");
+  const Vec2 skill = player.Reach("紅蓮斬");
+  server.Next("guild_battles/action_king").Errors("召喚バトルは開催されていません。").Delay(1);
+  SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.2));
+  player.TapAt(skill);
+  WaitForPage<GuildBattlePreparePage>().Sees("戦の結果");
+  player.Wait(2).Shot("king/overtaken_by_the_end");
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 1);
+  EXPECT_FALSE(player.CanSee("召喚バトルは開催されていません。"));
+}
+
 // Each kind of row of the live log names who speaks it: the guild for its automatic AP recovery, under its leader's
 // orb; the king, by its name and level, for each of its deeds; the member for a member's own action, a dragon break
 // and a faint got up from; the player for the player's own.

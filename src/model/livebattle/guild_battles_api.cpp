@@ -6,6 +6,7 @@
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battle_status.h"
+#include "model/livebattle/guild_data_manager.h"
 #include "model/region/region_scores.h"
 #include "net/ks_network_api_manager.h"
 
@@ -13,6 +14,19 @@ namespace olvane {
 namespace {
 
 const RequestOptions SMALL_INDICATOR{.loading = LoadingType::LoadingSmall};
+
+// A request of the live battle: should the battle have ended by the time its answer comes (its loss time included, by
+// the clock that the answer sets), the end takes the screen, and a refusal of the ended battle says nothing over the
+// result. An action belongs to the battle page alone, so one sent after the end, by a tap in the moment before the page
+// goes to the result, is overtaken too; the lists and cheers, which the preparation page asks for after the battle as
+// well, only when the battle still ran as they left.
+RequestOptions InTheBattle(bool onlyIfRunning = false) {
+  RequestOptions options = SMALL_INDICATOR;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
+  if (battle && !(onlyIfRunning && battle->IsBattleEnd())) options.moot = [battle] { return battle->IsBattleEnd(); };
+  return options;
+}
 
 }  // namespace
 
@@ -43,23 +57,23 @@ Request GuildBattlesApi::Match(OnSuccess ok, OnError fail) {
 }
 
 Request GuildBattlesApi::Action(Skill::KIND kind, std::int64_t skillId, OnSuccess ok, OnError fail) {
-  return Post("guild_battles/action", {{"kind", kind}, {"skill_id", skillId}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/action", {{"kind", kind}, {"skill_id", skillId}}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::ActionHeart(std::int64_t heartId, OnSuccess ok, OnError fail) {
-  return Post("guild_battles/action", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/action", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::ActionSubbreak(std::int64_t subbreakId, OnSuccess ok, OnError fail) {
-  return Post("guild_battles/action", {{"kind", "subbreak"}, {"subbreak_id", subbreakId}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/action", {{"kind", "subbreak"}, {"subbreak_id", subbreakId}}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::RecoverApDaily(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/recover_ap_daily", {}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/recover_ap_daily", {}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::RecoverApBattle(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/recover_ap_battle", {}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/recover_ap_battle", {}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::ActionForGuildBattleEventKing(Skill::KIND kind, std::int64_t skillId,
@@ -67,32 +81,32 @@ Request GuildBattlesApi::ActionForGuildBattleEventKing(Skill::KIND kind, std::in
                                                        OnError fail) {
   return Post("guild_battles/action_king",
               {{"kind", kind}, {"skill_id", skillId}, {"phase", battlePhase}, {"dummy_param_token", Random::Value()}},
-              ok, fail, SMALL_INDICATOR);
+              ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::ActionHeartForGuildBattleEventKing(std::int64_t heartId, OnSuccess ok, OnError fail) {
-  return Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", heartId}}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::ActionSubbreakForGuildBattleEventKing(std::int64_t subbreakId, OnSuccess ok, OnError fail) {
   return Post("guild_battles/action_king", {{"kind", "subbreak"}, {"subbreak_id", subbreakId}}, ok, fail,
-              SMALL_INDICATOR);
+              InTheBattle());
 }
 
 Request GuildBattlesApi::ActionSpecialForGuildBattleEventKing(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/action_king", {{"kind", "special"}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/action_king", {{"kind", "special"}}, ok, fail, InTheBattle());
 }
 
 Request GuildBattlesApi::Users(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/users", {}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/users", {}, ok, fail, InTheBattle(true));
 }
 
 Request GuildBattlesApi::Ally(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/ally", {}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/ally", {}, ok, fail, InTheBattle(true));
 }
 
 Request GuildBattlesApi::Cheer(std::int64_t userId, OnSuccess ok, OnError fail) {
-  return Post("guild_battles/cheer", {{"user_id", userId}}, ok, fail, SMALL_INDICATOR);
+  return Post("guild_battles/cheer", {{"user_id", userId}}, ok, fail, InTheBattle(true));
 }
 
 Request GuildBattlesApi::NotifyBattleJoin(OnSuccess ok, OnError fail) {
