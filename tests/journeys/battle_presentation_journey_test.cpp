@@ -185,29 +185,39 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   player.Shot("battle_effect/live_after_skips");
 }
 
-// The band that says a tap skips lies over the chat's input. A tap on it skips and does nothing else: not while the
-// action plays, when a kept tap would be pressed on the input once the cover goes, nor just after the action ended by
-// itself and the band went from under the finger. A moment later the input is the player's again.
-TEST_F(BattlePresentationJourney, ATapOnTheSkipBandOnlySkipsAndNeverReachesTheChatUnderIt) {
+// The chat stays the player's while an action plays: the band that says a tap skips lies over the log, clear of the
+// chat's row, and the action's cover leaves the row open. A tap on the input takes the keyboard and leaves the action
+// playing, and the line typed goes out. A tap on the band skips and does nothing else: not while the action plays, nor
+// just after the action ended by itself and the band went from under the finger, when the log's row under it would
+// have it. A moment later the log is the player's again.
+TEST_F(BattlePresentationJourney, TheChatStaysOpenUnderAnActionAndATapOnTheSkipBandOnlySkips) {
   EnterBattle().Tap("チャット").Wait(0.5f);
   player.Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([] { return Has("CutinCombo") && Stage()->PresentationInSight(); }, 15);
-  EXPECT_EQ(WhatShowsOfTheChatRowBesideTheSkipBand(), "");
-  const Vec2 band = Placement(*player.Find(SKIP_HINT)).Bounds().Center();
-  player.TapAt(band);
+  EXPECT_EQ(WhatOfTheChatRowTheActionCovers(), "");
+  player.Shot("battle_effect/chat_open_under_the_action", 0);
+  const int said = server.Count("my_guilds/message");
+  player.TapAt(Placement(*player.Find("chatInput")).Bounds().Center()).Wait(0.2f);
+  EXPECT_TRUE(Keyboard::Focused()) << "a tap on the chat's input during the action did not take the keyboard";
+  EXPECT_TRUE(Stage()->IsActionPlaying()) << "a tap on the chat's input skipped the action";
+  player.Type("がんばろう").PressKey(Key::Enter);
+  player.WaitFor([&] { return server.Count("my_guilds/message") == said + 1; }, 5);
+  WaitUntilFree();
+  player.Tap("戦況").Wait(0.5f);
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("CutinCombo") && Stage()->PresentationInSight(); }, 15);
+  player.TapAt(Placement(*player.Find(SKIP_HINT)).Bounds().Center());
   player.WaitFor([] { return !Stage()->IsActionPlaying(); }, 0.5f);
   EXPECT_FALSE(Has("CutinCombo")) << "the tap on the band did not skip";
-  WaitUntilFree();
-  player.Wait(1);
-  EXPECT_FALSE(Keyboard::Focused()) << "the tap that skipped opened the chat's input";
   player.Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([this] { return player.CanSee(SKIP_HINT); }, 15);
+  const Vec2 band = Placement(*player.Find(SKIP_HINT)).Bounds().Center();
   player.WaitFor([this] { return !player.CanSee(SKIP_HINT); }, 15);
-  player.Wait(0.15f).TapAt(band).Wait(1);
-  EXPECT_FALSE(Keyboard::Focused()) << "a tap aimed at the band as the action ended opened the chat's input";
+  player.Wait(0.15f).TapAt(band);
+  EXPECT_EQ(player.Touched(), "SkipTaps") << "a tap aimed at the band as the action ended reached what lies under it";
   WaitUntilFree();
-  player.TapAt(band).Wait(0.5f);
-  EXPECT_TRUE(Keyboard::Focused()) << "the chat's input does not lie under the band";
+  player.Wait(0.5f).TapAt(band);
+  EXPECT_NE(player.Touched(), "SkipTaps") << "the band stays over the log once the action has ended";
 }
 
 // The total damage rises away over the page after the screen is free again; a window the player opens then covers it.

@@ -138,7 +138,7 @@ struct KingDisplayJourney : JourneyTest {
     SettleWithThePanelsInSight(
         [&] {
           started = started || !State()->EnableUIUpdate();
-          if (chatShows.empty()) chatShows = WhatShowsOfTheChatRowBesideTheSkipBand();
+          if (chatShows.empty()) chatShows = WhatOfTheChatRowTheActionCovers();
           // The cut-in's band leaves the AP's countdown under it clear.
           for (const Ref<CutinComboCtrl>& cutin : ::olvane::World::FindComponents<CutinComboCtrl>()) {
             const Ref<SceneObject> band = cutin->Object()->Find("Band");

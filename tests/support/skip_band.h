@@ -4,33 +4,33 @@
 
 #include <string>
 
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 
 namespace olvane {
 
-// While the band that says a tap skips an action shows, it hides the chat's row whole: no part of the input or of its
-// buttons shows beside it or through it, as if they could be used. Says what shows, or "" when nothing does.
-inline std::string WhatShowsOfTheChatRowBesideTheSkipBand() {
-  const Ref<SceneObject> band = World::Find("SkipBand");
-  if (!band || !band->ActiveInHierarchy()) return "";
-  Rect cover;
-  bool opaque = false;
-  for (const Ref<Sprite>& part : band->GetAllInChildren<Sprite>()) {
-    const Placement drawn(*part->Object());
-    if (drawn.Bounds().Size().y < 20) continue;
-    cover = drawn.Bounds();
-    opaque = drawn.Alpha() > 0.99f;
-  }
+// While an action plays, the chat's row stays open: the band that says a tap skips lies clear of its input and
+// buttons, and a touch on each of them reaches it, not the cover that skips. Says what is covered, or "" when nothing.
+inline std::string WhatOfTheChatRowTheActionCovers() {
   const Ref<SceneObject> row = World::Find("chatBar");
   if (!row || !row->ActiveInHierarchy()) return "";
+  const Ref<SceneObject> band = World::Find("SkipBand");
+  Rect cover;
+  if (band && band->ActiveInHierarchy()) {
+    for (const Ref<Sprite>& part : band->GetAllInChildren<Sprite>()) {
+      if (const Rect drawn = Placement(*part->Object()).Bounds(); drawn.Size().y >= 20) cover = drawn;
+    }
+  }
   for (const Ref<SceneObject>& control : row->Children()) {
     if (!control->ActiveInHierarchy()) continue;
     const Rect box = Placement(*control).Bounds();
-    if (box.Intersect(cover).Empty()) continue;
-    if (!opaque) return control->Name() + " shows through the band";
-    if (!cover.Contains(box.min) || !cover.Contains(box.max)) return control->Name() + " shows beside the band";
+    if (!box.Intersect(cover).Empty()) return control->Name() + " lies under the band";
+    const Ref<TouchArea> taker = TouchArea::At(box.Center());
+    if (!taker || !taker->Object()->IsWithin(*control)) {
+      return control->Name() + " takes no touch" + (taker ? ": " + taker->Object()->Name() + " has it" : "");
+    }
   }
   return "";
 }
