@@ -1152,6 +1152,85 @@ TEST_F(GuildBattleLiveJourney, EveryWayThePlayerGetsUpFromAFaintPutsARowThatSays
   }
 }
 
+// The other guild's fainted front gets up with a row in sight that names each one raised and says by whom: a member's
+// heal of one or of the whole front, a call to rise, a dragon break that makes the front whole, and the faints
+// running out. All five fainted came back in the loss time with nothing on the screen that said why.
+TEST_F(GuildBattleLiveJourney, EveryWayTheOtherGuildGetsUpFromAFaintPutsARowThatSaysSoInSight) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server::Row& theirs = server["guild_battle_matches"].At(12);
+  const auto front = [&] {
+    std::vector<std::reference_wrapper<server::Row>> seats;
+    for (server::Row& one : battle::SeatsOf(server.World(), theirs)) {
+      if (one["index"].Int() < battle::kFrontCount) seats.emplace_back(one);
+    }
+    return seats;
+  };
+  // A back member acts, so that no fainted one raises the front.
+  server::Row& back = battle::SeatsOf(server.World(), theirs).back();
+  const auto publish = [&](const server::Row& log) {
+    battle::PublishLogs(server.World(), theirs, server::List{battle::DescribeLog(log)});
+  };
+  const auto skill = [&](server::Id id) {
+    return [&, id] { publish(battle::FireSkill(server.World(), theirs, back, server["skills"].At(id))); };
+  };
+  struct Way {
+    const char* how;
+    std::function<void()> raise;
+    std::string says;
+  };
+  const std::vector<Way> ways{
+      {"a heal", skill(301), "が立ち上がった！"},
+      {"a heal of the whole front", skill(302), "が立ち上がった！"},
+      {"a call to rise", skill(402), "が立ち上がった！"},
+      {"a dragon break that makes the front whole",
+       [&] {
+         publish(battle::InvokeHeart(server.World(), theirs, back, 2));
+         theirs["heart_latency_secs"] = 2;
+         SkipTime(TimeSpan::FromSeconds(3));
+         battle::Advance(server.World(), theirs, server.World().Now());
+       },
+       "が立ち上がった！"},
+      {"the faints running out",
+       [&] {
+         SkipTime(TimeSpan::FromSeconds(battle::ReviveSeconds(server.Peek()) + 1));
+         battle::Advance(server.World(), theirs, server.World().Now());
+       },
+       "が気絶から立ち上がった！"},
+  };
+  const auto name = [&](const server::Row& seat) { return server["users"].At(seat["user_id"])["label"].Text(); };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.how);
+    for (server::Row& seat : front()) {
+      seat["hp"] = 0;
+      seat["stun_at"] = server.World().Now();
+    }
+    theirs.Set(
+        {{"heart_id", nullptr}, {"heart_start_at", nullptr}, {"_heart_fired", false}, {"_heart_finished", false}});
+    battle::PublishLogs(server.World(), theirs, server::List{});
+    player.WaitFor([] { return State()->EnemyAllStun(); });
+    const std::int64_t lastLog = State()->BattleLogs.empty() ? 0 : State()->BattleLogs.back()->Id;
+    way.raise();
+    std::vector<std::string> raised;
+    for (const server::Row& seat : front()) {
+      if (seat["hp"].Int() > 0) raised.push_back(name(seat));
+    }
+    ASSERT_FALSE(raised.empty()) << "nothing raised the other guild";
+    // The log paces its rows in: each raised one is in sight at some frame.
+    std::set<std::string> seen;
+    player.WaitFor(
+        [&] {
+          for (const std::string& one : raised) {
+            if (RowInSightSays(one + way.says, lastLog)) seen.insert(one);
+          }
+          return seen.size() == raised.size();
+        },
+        15);
+  }
+  player.Shot("guildbattle/enemy_raised_by_their_faint_running_out", 0);
+}
+
 // Each kind of row of the live log names who speaks it, with the frame of the side that acted and the picture of what
 // acted: a member's skill under the orb of the card that fired it, framed as the player's own, a mate's or the other
 // guild's; a dragon break called, summoned to and gone off under its dragon; a faint got up from under no picture.

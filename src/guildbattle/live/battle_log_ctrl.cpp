@@ -176,11 +176,13 @@ void BattleLogItemCtrl::Init(const Rec<GuildBattleLog>& log, const Ref<Table>& p
     return;
   }
   const Rec<GuildUser> me = User::Me()->GuildUser();
-  // A row opens that the player acted in, that knocked the player out or raised him from a faint, or that set a best.
-  const bool raisedMe = me && log->Revival.value_or(false) && log->Recovers.contains(me);
+  // A row opens that the player acted in, that knocked the player out, that set a best, or that raised anyone from a
+  // faint, of either guild: the faces that come back say nothing of why, and the folded line of a heal of the whole
+  // front names none of those it raised.
+  const bool raised = log->Revival.value_or(false);
   const bool mine = log->UserId == User::Me()->Id ||
                     (me && std::find(log->Defeated.begin(), log->Defeated.end(), me->Id) != log->Defeated.end()) ||
-                    raisedMe || log->MaxDamage || log->MaxYell;
+                    raised || log->MaxDamage || log->MaxYell;
   SetFolding(type == TYPE::CurrentLogs && mine);
 }
 
