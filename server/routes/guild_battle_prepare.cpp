@@ -475,9 +475,20 @@ std::optional<std::pair<Time, Time>> NextSlotAfter(World& world, Time after, con
   return next;
 }
 
+// The union that a guild fights for in a region battle running at `at`, or null outside one.
+Value UnionAt(World& world, Time at, const Value& guildId) {
+  for (const Row& event : world["guild_region_battles"].All()) {
+    if (at < event["start_at"].Int() || at >= event["end_at"].Int()) continue;
+    const Row* score = world["guild_region_battle_guild_scores"].FindBy({{"guild_id", guildId}});
+    return score ? (*score)["union_id"] : Value();
+  }
+  return {};
+}
+
 // A guild in which someone plays gets an enemy for every daily slot, decided as joining closes before it, so that
-// the battle its header counts to is fought. Its enemy is the free guild nearest to it in rating. Through a term of
-// the kings or the tournament those events make the battles.
+// the battle its header counts to is fought. Its enemy is the free guild nearest to it in rating; through a region
+// battle, the nearest of another union, as the unions contest the regions by these battles. Through a term of the
+// kings or the tournament those events make the battles.
 void MatchTheNextSlot(World& world) {
   if (king::InKingTerm(world) || world.Current("guild_tournament_battles", "open_at", "close_at")) return;
   const Time pre = world["global_settings"].First()["guild_battle_pre_seconds"].Int();
@@ -497,8 +508,10 @@ void MatchTheNextSlot(World& world) {
     });
     if (!played) continue;
     const Row* enemy = nullptr;
+    const Value fightsFor = UnionAt(world, next->first, guild.Id());
     for (const Row& other : world["guilds"].All()) {
       if (other.Id() == guild.Id() || !freeGuild(other)) continue;
+      if (!fightsFor.IsNull() && UnionAt(world, next->first, other.Id()) == fightsFor) continue;
       const auto gap = [&](const Row& g) { return std::abs(g["rating"].Int() - guild["rating"].Int()); };
       if (!enemy || gap(other) < gap(*enemy)) enemy = &other;
     }

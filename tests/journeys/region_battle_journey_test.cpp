@@ -20,8 +20,8 @@ struct RegionBattleJourney : JourneyTest {
   RegionBattleJourney() : JourneyTest("region_battle_after_battle") {}
 
   Player& OpenFeaturedGuilds(std::int64_t joinedUnionId = 1) {
-    // The guild's last battle, won, with both its MVPs.
-    server["guild_battle_histories"].At(3).Set(
+    // The guild's last battle, yesterday's last of the region battle, won, with both its MVPs.
+    server["guild_battle_histories"].At(21).Set(
         {{"judge", 1}, {"battle_p", 1377500}, {"enemy_battle_p", 903100}, {"back_mvp_user_id", 5}, {"mvp_yell", 9536}});
     SignIn();
     const Request request = GuildRegionBattleApi::FeaturedGuilds();
@@ -44,7 +44,7 @@ struct RegionBattleJourney : JourneyTest {
 
 TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   // The back row of the guild featured at S gave no cheer in its last battle: its card shows the front MVP alone.
-  server["user_guild_battle_histories"].At(37)["given_yell"] = 0;
+  server["user_guild_battle_histories"].At(2303)["given_yell"] = 0;
   OpenFeaturedGuilds().Sees("第3試合 22:00").Sees("勝利ギルドがいないニャ！").Shot("region/featured_none");
   player.Tap("S").Sees(server["guilds"].At(4)["label"].Text()).Sees("前衛MVP").Sees("238,900").DoesNotSee("後衛MVP");
   // The card says which guilds it names, and who led their front.

@@ -139,7 +139,7 @@ TEST_F(RegionRoutesTest, EachGuildRankHasTheBestWinningGuildOfTheUnionThatHoldsI
   };
   EXPECT_THAT(featured().second, ElementsAre(0, 4, 0, 0))
       << "Z and B have none; guild 1 lost its last battle and guild 7 fought none";
-  server["guild_battle_histories"].At(3)["judge"] = 1;
+  server["guild_battle_histories"].At(21)["judge"] = 1;
   const auto [answer, guilds] = featured();
   EXPECT_THAT(guilds, ElementsAre(0, 4, 1, 0)) << "guild 1 outranks guild 7 at A";
   const Value& third = answer["features"].Items().at(2);

@@ -258,6 +258,51 @@ TEST(WorldTest, TheRecordsSinceTheFoundingFollowEachBattleThatEnds) {
   EXPECT_GT(ended, 0) << "no world ended a battle to count";
 }
 
+// Through a region battle the unions contest the regions by their guild battles: no guild meets one of its own union,
+// neither in the battles and histories that a world holds nor in the battles that it makes for a guild that plays as a
+// day and a half goes by (紅蓮の牙's last battle named the player's guild, of its own union).
+TEST(WorldTest, InARegionBattleNoGuildMeetsOneOfItsOwnUnion) {
+  int looked = 0;
+  for (const std::string& name : EveryWorldName()) {
+    World world(WorldsFolder(), name, NOW, 1);
+    const auto unionAt = [&](Time at, const Value& guildId) -> Value {
+      for (const Row& event : world["guild_region_battles"].All()) {
+        if (at < event["start_at"].Int() || at >= event["end_at"].Int()) continue;
+        const Row* score = world["guild_region_battle_guild_scores"].FindBy({{"guild_id", guildId}});
+        return score ? (*score)["union_id"] : Value();
+      }
+      return {};
+    };
+    const auto look = [&](const char* when) {
+      const auto meet = [&](const std::string& what, Time at, const Value& one, const Value& other) {
+        const Value side = unionAt(at, one);
+        if (side.IsNull()) return;
+        ++looked;
+        EXPECT_NE(side, unionAt(at, other)) << name << " " << when << ": " << what << " between guilds " << one.Int()
+                                            << " and " << other.Int() << " of one union";
+      };
+      for (const Row& battle : world["guild_battles"].All()) {
+        const Rows sides = world["guild_battle_matches"].Where({{"guild_battle_id", battle.Id()}});
+        if (sides.size() != 2) continue;
+        meet(fmt::format("battle {}", battle.Id()), battle["start_at"].Int(), sides[0].get()["guild_id"],
+             sides[1].get()["guild_id"]);
+      }
+      for (const Row& history : world["guild_battle_histories"].All()) {
+        meet(fmt::format("battle history {}", history.Id()), history["start_at"].Int(), history["guild_id"],
+             history["enemy_guild_id"]);
+      }
+    };
+    look("as it starts");
+    for (Row& user : world["users"].All()) user["_plays"] = true;
+    for (int hour = 1; hour <= 36; ++hour) {
+      world.SetNow(NOW + hour * kHour);
+      for (const auto tick : Hooks::Registered().onTick) tick(world);
+    }
+    look("a day and a half on");
+  }
+  EXPECT_GT(looked, 0) << "no world holds a region battle's guild battle to look at";
+}
+
 // A battle that was fought keeps the figures of each member of both sides, as the server's totalling writes them:
 // its front MVP dealt the most damage and its back MVP gave the most cheer, each beside the figure the battle names.
 TEST(WorldTest, EveryFoughtBattleKeepsItsMembersAndItsMvpsAreTheirBest) {
