@@ -10,6 +10,7 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/web/layout_thread.h"
@@ -63,6 +64,8 @@ class WebJourney : public JourneyTest {
 TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   OpenWeb("helps/index").Sees("もくじ");
   OpenLink("web_shop").Sees("エリクサー×1").Shot("web/shop");
+  const auto rowAt = [&] { return Placement(*player.Find("エリクサー×1")).Bounds().Center(); };
+  const Vec2 before = rowAt();
   EXPECT_EQ(server.Last("web/shops/index").Field("@"), server.Me()["_key"].Text());
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_w"), "720");
 
@@ -76,6 +79,9 @@ TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   EXPECT_EQ(server.Last("web/shops/index").Field("__wb_noback"), "true");
 
   player.Tap("購入").Tap("購入する").Sees("スライムパウダー×1を購入しました。").Shot("web/shop_bought");
+  // The line of what was sold stands in a place of its own: the rows stay where the player saw them, and a tap aimed
+  // at one before the purchase still reaches it.
+  EXPECT_EQ(rowAt(), before) << "the rows moved under the line of what was sold";
   player.Minimize().Restore().Wait(1).Sees("購入しました。").Back().Sees("購入の確認");
   EXPECT_EQ(server.Count("web/shops/buy"), 1);
   player.Back().Sees("エリクサー×1").Back().Sees("もくじ");
