@@ -8,6 +8,7 @@
 
 #include "engine/content/theme.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/text_operations.h"
@@ -495,6 +496,23 @@ TEST_F(GuildBattleLastMinutesJourney, AnActionThatTheEndOvertakesSaysNothingOver
   player.Wait(2).Shot("guildbattle/overtaken_by_the_end");
   EXPECT_EQ(server.Count("guild_battles/action"), 1);
   EXPECT_FALSE(player.CanSee("召喚バトルは開催されていません。"));
+}
+
+// A player who taps on as the battle ends sees its result: the taps aimed at the battle reach nothing on the page that
+// its end brings for a moment, not the footer's ユニット under the finger, which took the player off the result unseen.
+// A moment later the page is the player's again.
+TEST_F(GuildBattleLastMinutesJourney, TapsAimedAtTheBattleAsItEndsLeaveItsResultInSight) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.1));
+  WaitForPage<GuildBattlePreparePage>();
+  const auto onTheResult = [] { return PageManager::CurrentPageName().ends_with("GuildBattlePreparePage"); };
+  const Vec2 footer = Placement(*player.Find("ユニット")).Bounds().Center();
+  for (int tap = 0; tap < 3; ++tap) player.TapAt(footer).Wait(0.25f);
+  player.Wait(0.5f);
+  EXPECT_TRUE(onTheResult()) << "a tap aimed at the battle took the player off its result";
+  player.Sees("第1試合").Shot("guildbattle/result_after_the_last_taps", 0);
+  player.Wait(0.5f).Tap("ユニット").WaitFor([&] { return !onTheResult(); });
 }
 
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {

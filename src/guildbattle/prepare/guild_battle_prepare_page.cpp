@@ -127,7 +127,7 @@ Coroutine<bool> GuildBattlePreparePage::BeforeInit(ChangeParams param) {
   const Rec<Guild> guild = me->JoinedGuild();
   const Data histories = co_await MyGuildsApi::Histories(1, guild ? guild->Id : 0, HISTORY_COUNT);
   if (!HistoryBattleDataContainer::HasHistories(histories)) co_return false;
-  Prepare(*param, Loaded{match, histories});
+  Prepare(*param, Loaded{match, histories, noBattleRunning});
   co_return true;
 }
 
@@ -135,6 +135,7 @@ Routine GuildBattlePreparePage::Init(Params param) {
   reorderTableCount = 0;
   goHopeBackPage = false;
   const Loaded loaded = Prepared<Loaded>(param);
+  fromTheBattle = loaded.fromTheBattle;
   const auto answer = AnswerOf<GuildBattlesApi::MatchAnswer>(loaded.match);
   if (GuildBattleEventKing::InTerm()) {
     lastKingResult = answer->KingBattleResult;
@@ -178,7 +179,16 @@ Routine GuildBattlePreparePage::Init(Params param) {
 
 Routine GuildBattlePreparePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
+  if (std::exchange(fromTheBattle, false)) TakeTheBattlesLastTaps();
   if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH, ScreenParams<GuildBattlePreparePage>({}));
+}
+
+// A player who fights to the last second taps on as the battle ends: those taps, aimed at the battle, reach nothing
+// for a moment after the page that its end brings comes up, neither the result's card nor the footer under it, which
+// took the player off the result before it was seen.
+Routine GuildBattlePreparePage::TakeTheBattlesLastTaps() {
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
+  co_await Seconds(TAPS_OF_THE_BATTLE_SECONDS);
 }
 
 bool GuildBattlePreparePage::IsAlreadyShowResult(const GuildBattleHistory& history) {

@@ -57,6 +57,8 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
   // Not a way into a screen: the preference that keeps the start of the battle last told of.
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
+  // How long the page that a battle's end brings takes the taps still aimed at the battle.
+  static constexpr float TAPS_OF_THE_BATTLE_SECONDS = 1.0f;
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
   Routine Init(Params param) override;
@@ -92,11 +94,14 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   struct Loaded {
     Data match;
     Data histories;
+    // Opened by the battle's end, or in its place.
+    bool fromTheBattle = false;
   };
   void UpdateViews(BATTLE_STATE s, const GuildBattlesApi::MatchAnswer& answer);
   void UpdateNormalView();
   void UpdateBeforeView(const GuildBattlesApi::MatchAnswer& answer);
   Routine EnterTheBattleAsItBegins();
+  Routine TakeTheBattlesLastTaps();
   void UpdateCountView();
   void UpdateAfterView();
   void ReorderTable(const Ref<SceneObject>& section);
@@ -209,6 +214,7 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   Template guildGradeBorderCtrlTemplate;
 
   BATTLE_STATE state = BATTLE_STATE::Normal;
+  bool fromTheBattle = false;
   Rec<GuildBattle> guildBattle;
   std::int64_t guildBattleScheduleId = 0;
   RecList<GuildBattleSchedule> guildBattleSchedules;
