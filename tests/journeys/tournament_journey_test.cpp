@@ -510,12 +510,17 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Shot("tournament/forecast_counted").Tap("touchBlock");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
-  // The word that the player's guild plays no part stands clear of the bracket's word on its stage.
+  // The word that the player's guild plays no part stands clear of the bracket's word of every stage, the longest
+  // (「まもなく開幕！」 before the first match) too, which ran into it.
   const Rect notIn = Placement(*player.Find("notInBracketLabel")).Bounds();
-  for (const Ref<Label>& phase : player.Find("tournamentEffecrUI")->GetAllInChildren<Label>()) {
-    if (!phase->Object()->ActiveInHierarchy()) continue;
-    EXPECT_TRUE(notIn.Intersect(Placement(*phase->Object()).Bounds()).Empty()) << phase->Text();
+  int phases = 0;
+  for (const Ref<Label>& phase : player.Find("tournamentEffecrUI")->GetAllInChildren<Label>(Inactive::Include)) {
+    const Rect word = Placement(*phase->Object()).Bounds();
+    EXPECT_FALSE(word.Empty()) << phase->Text();
+    EXPECT_TRUE(notIn.Intersect(word).Empty()) << phase->Text();
+    ++phases;
   }
+  EXPECT_EQ(phases, 4);
   EXPECT_EQ(server.Count("tournament/index"), 1);
   EXPECT_EQ(player.Find("rfRewardName")->Get<Label>()->Text(), reward);
   // The odds' two tabs stand with the odds: over the bracket a tap on one lit it and changed nothing in sight.
