@@ -391,9 +391,21 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   // own sub break.
   UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
   player.Tap("スキル");
+  int unusable = 0;
   for (const auto& owned : UserCard::Find(EVOLVABLE)->UserCardSkills()) {
-    if (owned->Skill() && owned->IsUseable()) EXPECT_TRUE(player.CanSee(owned->Skill()->Label)) << owned->SkillId;
+    if (!owned->Skill()) continue;
+    if (owned->IsUseable()) {
+      EXPECT_TRUE(player.CanSee(owned->Skill()->Label)) << owned->SkillId;
+      continue;
+    }
+    // A skill the orb has but cannot use yet stands only as a row still to be learned, never as one of its own.
+    ++unusable;
+    for (const Ref<ListItemSkillCtrl>& row : World::FindComponents<ListItemSkillCtrl>()) {
+      if (row->Skill() != owned->Skill() || !row->Object()->ActiveInHierarchy()) continue;
+      EXPECT_TRUE(row->Object()->FindById("notLearnLabel")->ActiveInHierarchy()) << row->Object()->Name();
+    }
   }
+  EXPECT_GT(unusable, 0) << "the orb has a skill it cannot use yet";
   player.Tap("閉じる").DoesNotSee("ステータス");
   const Rec<Card> master = Card::Find(10008);
   const auto links = master->SkillsInCurrentEvol();
