@@ -17,6 +17,7 @@
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
@@ -177,6 +178,10 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "subbreak");
+  // The window it was picked from has gone, leaving the summoning in sight.
+  for (const Ref<GuildBattleHeartPopup>& window : World::FindComponents<GuildBattleHeartPopup>()) {
+    EXPECT_FALSE(window->Object()->ActiveInHierarchy()) << window->Object()->Name();
+  }
 }
 
 // A mate's spell asks the player to carry it on, and the balloon that says so leaves the panel's AP readable.
