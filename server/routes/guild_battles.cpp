@@ -16,6 +16,8 @@ using namespace battle;
 
 constexpr int kDailyRecovery = 50;
 constexpr int kBattleRecovery = 80;
+// The "_error_code" of a call to join that the guild has sent already, by this member or another.
+constexpr int kJoinNoticeAlreadySent = 1;
 
 Row& MyGuildMember(Request& request) {
   Row* member = MembershipOf(request.world, request.userId);
@@ -212,7 +214,7 @@ ROUTE("guild_battles/cheer") {
 
 ROUTE("guild_battles/notify") {
   Row& match = MyMatch(request);
-  Require(!match["_notified"].Bool(), "通知はすでに送られています。");
+  Require(!match["_notified"].Bool(), "通知はすでに送られています。", kJoinNoticeAlreadySent);
   match["_notified"] = true;
 }
 

@@ -98,6 +98,13 @@ BAD_ANSWER_ROWS {
            },
        .scenario = "guild_battle_running",
        .success = {{"guild_battles/users", {"エール"}}, {"guild_battles/notify", {"通知を送りました"}}}},
+      // A call to join that the server turns down for another reason than one sent already leaves its button to try
+      // again.
+      {.paths = {"guild_battles/notify"},
+       .steps = [](Player& p) { EnterBattle(p), p.Tap("味方").Tap("battleJoinNotificationButtonSprite").Tap("送る"); },
+       .scenario = "guild_battle_running",
+       .label = "refusal",
+       .success = {{"guild_battles/notify", {"通知を送りました"}}}},
       {.paths = {"guild_battles/match", "my_guilds/histories", "my_guilds/register_daily_want_back"},
        .steps =
            [](Player& p) {

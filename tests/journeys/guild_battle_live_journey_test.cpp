@@ -726,6 +726,17 @@ TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
   EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
 }
 
+// A mate sent the guild's one call while the list stood open: the server turns the second down, and the button then
+// says it was sent, as it would have once the list came again.
+TEST_F(GuildBattleLiveJourney, ACallAMateSentFirstLeavesTheButtonSent) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  for (server::Row& match : server["guild_battle_matches"].All()) match["_notified"] = true;
+  player.Tap("battleJoinNotificationButtonSprite").Tap("送る").Sees("通知はすでに送られています。").Tap("閉じる");
+  player.WaitFor([this] { return !player.CanTap("battleJoinNotificationButtonSprite"); }, 3);
+  EXPECT_EQ(server.Count("guild_battles/notify"), 1);
+}
+
 TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   server.PauseActors();
   server["hearts"].At(6).Set({{"flavor_text_popup",

@@ -42,6 +42,8 @@ namespace {
 
 // Without the notification and the enemy's list the preparation's list has more room.
 constexpr float PREPARE_LIST_GROWTH = 60;
+// The "_error_code" of a call to join that the guild has sent already.
+constexpr int JOIN_NOTICE_ALREADY_SENT = 1;
 
 void Activate(const Ref<SceneObject>& row, std::string_view path, bool shown) {
   if (const auto found = row->Find(path)) found->SetActive(shown);
@@ -428,10 +430,11 @@ void GuildBattleJoinNotificationPopup::OnClickNotifyBattleJoin() {
         KsDialogManager::ShowDialog("\n\n通知を送りました\n\n");
         if (callback) callback(true);
       },
-      // The server refuses a second notice, as a guild sends one only: the button then says it was sent. A request
-      // lost on its way sent nothing, and the button stays for another try.
+      // The server refuses a second notice, as a guild sends one only, with a code that says so: the button then says
+      // it was sent. Any other refusal, or a request lost on its way, sent nothing, and the button stays for another
+      // try.
       [callback](const Data& answer) {
-        if (callback && !ApiCommon::IsLost(answer)) callback(true);
+        if (callback && ApiCommon::ErrorCode(answer) == JOIN_NOTICE_ALREADY_SENT) callback(true);
       });
   Close();
 }
