@@ -28,7 +28,8 @@ std::vector<std::pair<std::string, std::string>> KsCommon::AuthParam() {
   if (const auto settings = SettingManager::Instance(); settings->UseUserId()) {
     pairs.emplace_back("uid", std::to_string(settings->UserId()));
   } else if (UserKeyUtil::ExistsUserKey()) {
-    pairs.emplace_back(USER_KEY_PARAM, UserKeyUtil::UserKey());
+    // A key file that holds no key goes nowhere: the server then says it does not know the player.
+    if (const auto key = UserKeyUtil::ReadableUserKey()) pairs.emplace_back(USER_KEY_PARAM, *key);
   }
   pairs.emplace_back("_v", ApplicationUtil::GetAppVersion());
   pairs.emplace_back("_p", OperatingSystem());

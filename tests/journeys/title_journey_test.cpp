@@ -9,6 +9,7 @@
 #include "home/screens.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "net/local_setting.h"
 #include "net/pub_sub_manager.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
@@ -315,6 +316,27 @@ TEST_F(TitleJourney, ComingBackToTheTitleShowsAMaintenanceBegunMeanwhile) {
   EXPECT_EQ(server.Count("init/resume"), 1);
 }
 
+// A key file that holds no key, longer than any key or no file at all, puts nothing of itself into the start's
+// request: the player learns that the server does not know him, and the title still takes taps.
+TEST_F(TitleJourney, AKeyFileThatHoldsNoKeyStartsNobodyAndSaysSo) {
+  Launch();
+  const std::filesystem::path file = PrivateDataFolder() / LocalSetting::GetUserKeyFileName();
+  for (const bool isFolder : {false, true}) {
+    SCOPED_TRACE(isFolder ? "a folder" : "too long");
+    UserKeyUtil::DeleteUserKey();
+    if (isFolder) {
+      std::filesystem::create_directories(file);
+    } else {
+      WriteAllBytes(file, std::string(UserKeyUtil::MOST_KEY_BYTES + 4, 'k'));
+    }
+    player.Restart().Tap("startButton").Sees("プレイヤー情報が見つかりませんでした。").Tap("閉じる");
+    EXPECT_FALSE(server.Last("init/reload").Has("@"));
+    EXPECT_EQ(server.Count("init/tutorial_start2"), 0) << "no new player is registered over it";
+    player.Sees("TAP TO START");
+    std::filesystem::remove_all(file);
+  }
+}
+
 class NewPlayerJourney : public JourneyTest {
  protected:
   NewPlayerJourney() : JourneyTest("new_player") {}
@@ -323,6 +345,12 @@ class NewPlayerJourney : public JourneyTest {
 TEST_F(NewPlayerJourney, ComingBackBeforeRegisteringAsksTheServerNothing) {
   player.Sees("TAP TO START").Minimize().Restore().Wait(1);
   EXPECT_EQ(server.Count("init/resume"), 0);
+}
+
+TEST_F(NewPlayerJourney, ARegistrationWhoseKeyIsLongerThanAnyKeyStoresNone) {
+  server.Next("init/tutorial_start2").Add({{"key", std::string(UserKeyUtil::MOST_KEY_BYTES + 1, 'k')}});
+  player.Tap("startButton").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");
+  EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
 }
 
 TEST_F(NewPlayerJourney, AFailedRegistrationStoresNoKeyAndTheNextStartRegistersAgain) {

@@ -91,6 +91,22 @@ TEST_F(RequestRoad, OnlyTheGameServersOwnAddressesCarryThePlayer) {
   EXPECT_EQ(KsCommon::CreateUrl("https://attacker.example/page"), "https://attacker.example/page");
 }
 
+// A key file longer than any key (damaged, or written by something else) puts nothing of itself in an address, as a
+// file of megabytes made every request too long for the server: the server then says it does not know the player.
+TEST_F(RequestRoad, AKeyFileIsSentUpToTheLongestAKeyCanBeAndNoLonger) {
+  const std::filesystem::path file = PrivateDataFolder() / LocalSetting::GetUserKeyFileName();
+  for (const std::size_t bytes : {UserKeyUtil::MOST_KEY_BYTES, UserKeyUtil::MOST_KEY_BYTES + 1}) {
+    SCOPED_TRACE(bytes);
+    WriteAllBytes(file, "\xEF\xBB\xBF" + std::string(bytes, 'k'));
+    Restart();
+    EXPECT_TRUE(ApiCommon::HasError(Await(InitApi::Reload())));
+    const bool isKey = bytes == UserKeyUtil::MOST_KEY_BYTES;
+    EXPECT_EQ(server.Last("init/reload").Has("@"), isKey);
+    if (isKey) EXPECT_EQ(server.Last("init/reload").Field("@").size(), bytes);
+    EXPECT_THAT(screens.events, Contains(HasSubstr("プレイヤー情報が見つかりませんでした。")));
+  }
+}
+
 TEST_F(RequestRoad, TheDevelopmentLoginTakesThePlaceOfTheKey) {
   SettingManager::Instance()->SetUseUserId(true);
   SettingManager::Instance()->SetUserId(2);

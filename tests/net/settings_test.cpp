@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "framework/debug.h"
+#include "net/data.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
@@ -74,6 +75,42 @@ TEST(UserKey, MovesFromTheSaveFileIntoAPrivateFile) {
   UserKeyUtil::DeleteUserKey();
   EXPECT_FALSE(UserKeyUtil::ExistsUserKey());
   EXPECT_ANY_THROW(UserKeyUtil::UserKey());
+}
+
+// A key rides in every request's address, so no text longer than a key is kept as one: not from its file, not from
+// the save file of an older version, and not from an answer, which leaves the key kept as it was.
+TEST(UserKey, IsTakenUpToTheLongestAKeyCanBeAndNoLonger) {
+  const fs::path file = PrivateDataFolder() / LocalSetting::GetUserKeyFileName();
+  const std::string longest(UserKeyUtil::MOST_KEY_BYTES, 'k');
+  const std::string tooLong = longest + "k";
+
+  UserKeyUtil::SetUserKey(longest);
+  EXPECT_EQ(UserKeyUtil::UserKey(), longest);
+  EXPECT_THROW(UserKeyUtil::SetUserKey(tooLong), DataError);
+  EXPECT_EQ(UserKeyUtil::UserKey(), longest);
+  EXPECT_EQ(fs::file_size(file), longest.size() + 3);
+
+  for (const bool isPast : {false, true}) {
+    SCOPED_TRACE(isPast ? "past the bound" : "at the bound");
+    const std::string text = isPast ? tooLong : longest;
+    UserKeyUtil::DeleteUserKey();
+    WriteAllBytes(file, "\xEF\xBB\xBF" + text);
+    if (isPast) {
+      EXPECT_THROW(UserKeyUtil::UserKey(), std::system_error);
+      EXPECT_EQ(UserKeyUtil::ReadableUserKey(), std::nullopt);
+    } else {
+      EXPECT_EQ(UserKeyUtil::ReadableUserKey(), longest);
+    }
+
+    UserKeyUtil::DeleteUserKey();
+    UserKeyUtil::OldSetting::SetUserKey(text);
+    UserKeyUtil::SaveUserKeyInPrivatePathIfNeeded();
+    EXPECT_EQ(UserKeyUtil::OldSetting::ExistsUserKey(), isPast) << "an entry that is no key stays where it lies";
+    EXPECT_EQ(UserKeyUtil::ExistsUserKey(), !isPast);
+    if (!isPast) EXPECT_EQ(UserKeyUtil::UserKey(), longest);
+  }
+  UserKeyUtil::OldSetting::DeleteUserKey();
+  UserKeyUtil::DeleteUserKey();
 }
 
 }  // namespace

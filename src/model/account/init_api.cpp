@@ -81,7 +81,9 @@ Request InitApi::RestoredAndroid(const std::string& googleAccount, OnSuccess ok)
 
 std::string InitApi::HandedOverKey(const Data& answer) {
   const Data key = answer["key"];
-  if (key.Kind() != DataKind::String || key.ToString().empty()) throw DataError("The answer holds no user key");
+  if (key.Kind() != DataKind::String || key.ToString().empty() || !UserKeyUtil::IsKey(key.ToString())) {
+    throw DataError("The answer holds no user key");
+  }
   return key.ToString();
 }
 

@@ -56,7 +56,7 @@ Coroutine<bool> TitlePage::userRegister() {
   const Data answer = co_await UsersApi::TutorialStart2(UsersApi::OSType::And);
   const std::optional<std::string> key =
       ApiCommon::HasError(answer) ? std::nullopt : AnswerOf<UsersApi::TutorialStartAnswer>(answer)->Key;
-  if (!key) {
+  if (!key || !UserKeyUtil::IsKey(*key)) {
     KsDialogManager::ShowAlertDialog(KsStrings::TITLE_CONNECTION_ERROR_MESSAGE);
     co_return false;
   }
