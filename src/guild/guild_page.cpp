@@ -121,8 +121,12 @@ Routine GuildPage::AfterInit(Params param) {
   for (const Ref<ListItemMemberCtrl>& row : MemberGrid->Object()->GetAllInChildren<ListItemMemberCtrl>()) {
     row->ShowPosition();
   }
-  Reposition();
-  if (const std::optional<float> scrolled = ArgsOf<GuildPage>(param).scrollY) ScrollPanel->SetPosition({0, *scrolled});
+  KeepRoomForTalk();
+  if (const std::optional<float> scrolled = ArgsOf<GuildPage>(param).scrollY) {
+    ScrollPanel->SetPosition({0, *scrolled});
+  } else if (tabState == TAB_STATE::Talk) {
+    BringTalkIntoView();
+  }
 }
 
 float GuildPage::ScrolledY() const { return ScrollPanel->Position().y; }
@@ -261,6 +265,7 @@ void GuildPage::ChangeTab(TAB_STATE state) {
 
 void GuildPage::ChangeTabTalk() {
   ChangeTab(TAB_STATE::Talk);
+  BringTalkIntoView();
   DispTalk();
 }
 
@@ -289,16 +294,25 @@ void GuildPage::ShowTalk(RecList<GuildMessage> messages, std::vector<int> stampI
   chat->Init(std::move(messages), chatBadgeLabel, chatBadgeObj, std::move(stampIds));
   // The messages on the open tab are being read.
   if (tabState == TAB_STATE::Talk) chatBadgeObj->SetActive(false);
+  // The page stays where the tap on the tab put it: the rows that come fill the room kept for them.
   Reposition();
-  if (tabState == TAB_STATE::Talk) BringTalkIntoView();
 }
 
-// The talk needs the room of the page: the page rises until its tabs stand at the top of the view, as far as it goes.
+void GuildPage::KeepRoomForTalk() {
+  const float viewHeight = ScrollPanel->Object()->Box().Size().y;
+  talkTab->SetHeight(std::max(0.0f, viewHeight - tab3->Parent()->Box().Size().y));
+  Reposition();
+}
+
+// The talk needs the room of the page: at the tap on its tab the page stands with its tabs at the top of the view. The
+// talk keeps a view's room below them, so that the page stands there from the first frame, before its rows are made
+// or its answer comes, and nothing moves under the player's next tap.
 void GuildPage::BringTalkIntoView() {
   const Ref<SceneObject> tabs = tab3->Parent();
-  const Vec2 centred = ScrollPanel->PositionThatCenters(*tabs);
   const float viewHeight = ScrollPanel->Object()->Box().Size().y;
-  ScrollPanel->GlideTo({0, centred.y + (viewHeight - tabs->Box().Size().y) / 2});
+  KeepRoomForTalk();
+  const Vec2 centred = ScrollPanel->PositionThatCenters(*tabs);
+  ScrollPanel->SetPosition({0, centred.y + (viewHeight - tabs->Box().Size().y) / 2});
 }
 
 void GuildPage::DispMember() {

@@ -94,6 +94,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void DispTalk();
   void ShowTalk(RecList<struct GuildMessage> messages, std::vector<int> stampIds);
   void BringTalkIntoView();
+  void KeepRoomForTalk();
   void DispMember();
   void DispPersonalInfo(const Rec<GuildUser>& member);
   void Reposition();

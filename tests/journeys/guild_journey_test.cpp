@@ -912,3 +912,28 @@ TEST_F(GuildJourney, TheHandOversListFollowsItsOrderAndLeadsToItsMembers) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// The page stands where the tap on the talk's tab puts it, before the talk's answer comes and after: a tap on the field
+// to write in, the moment the answer lets touches through, reaches it where it stood at the tap.
+TEST_F(GuildJourney, TheTalkStandsStillFromTheTapOnItsTab) {
+  StartGame().Tap("buttonGuild").Sees("ギルドランク");
+  // The talk is asked for as its tab opens; its answer comes late.
+  server.Next("my_guilds/guild_messages").Delay(1.5);
+  const auto boundsOf = [&](const Target& target) { return Placement(*player.Find(target)).Bounds(); };
+  player.Tap("トーク").Wait(0.05f);
+  const Rect input = boundsOf("messageInput"), tab = boundsOf(Target("トーク").In("tab3"));
+  EXPECT_GT(input.min.y, 640) << "the talk takes the page's room at the tap";
+  player.WaitFor([&] { return player.CanTap("messageInput"); });
+  player.TapAt(input.Center()).Wait(0.2f);
+  EXPECT_TRUE(player.Find("messageInput")->Get<Input>()->IsFocused()) << "the field moved from under the tap";
+  player.Sees("レイヴン").Wait(1).Shot("guild/talk_after_its_answer");
+  EXPECT_EQ(server.Count("my_guilds/guild_messages"), 1);
+  EXPECT_EQ(boundsOf("messageInput").min.y, input.min.y) << "the field moved as the talk's answer came";
+  EXPECT_EQ(boundsOf(Target("トーク").In("tab3")).min.y, tab.min.y) << "the tabs moved as the talk's answer came";
+}
+
+}  // namespace
+}  // namespace olvane
