@@ -4,6 +4,8 @@
 // The bracket plays itself: a match is decided once its stage's battle slot of its day has ended, and its winner is
 // the side that its row in "tournament_matches" names.
 
+#include "server/tournament.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,7 +20,7 @@ namespace {
 
 constexpr int kGuildCount = 8;
 constexpr int kMatchCount = 12;
-constexpr std::int64_t kMaxReward = 1000;
+constexpr std::int64_t kMaxReward = kMostPredictionReward;
 // What a right prediction earns: the proof of heroes, traded for orbs at the exchange.
 constexpr Id kRewardItem = 30102;
 constexpr char kNotPredictTerm[] = "予想期間ではありません";
@@ -157,15 +159,6 @@ std::vector<Id> FinalPlaces(const std::vector<Match>& matches) {
   return places;
 }
 
-// The server's odds that the guild of a qualifying place ends in a final place: short near its qualifying place,
-// long far from it. They are quoted to a tenth, and never as a whole number, which the client writes without its
-// tenth, so that every odds of the table reads alike.
-double OddsOf(int qualifyingPlace, int place) {
-  const double odds = 1.2 * std::pow(1.9, std::abs(place - qualifyingPlace)) + 0.1 * qualifyingPlace;
-  const double tenths = std::round(odds * 10);
-  return (std::fmod(tenths, 10) == 0 ? tenths + 1 : tenths) / 10;
-}
-
 Row DescribeMember(const Row& member) {
   return {{"guild_user_id", member.Id()},
           {"label", member["label"]},
@@ -234,7 +227,8 @@ ROUTE("tournament/index") {
   for (int q = 1; q <= kGuildCount; ++q) {
     if (entrants[q - 1] == 0) continue;
     for (int place = 1; place <= kGuildCount; ++place) {
-      odds.push_back(Row{{"tournament_rank", place}, {"guild_id", entrants[q - 1]}, {"odds", OddsOf(q, place)}});
+      odds.push_back(
+          Row{{"tournament_rank", place}, {"guild_id", entrants[q - 1]}, {"odds", TournamentOdds(q, place)}});
     }
   }
   List bracket;
@@ -259,7 +253,7 @@ ROUTE("tournament/index") {
       const Id guess = betIds[place - 1];
       const auto qualifying = std::ranges::find(entrants, guess);
       const double guessOdds =
-          qualifying == entrants.end() ? 0 : OddsOf(static_cast<int>(qualifying - entrants.begin()) + 1, place);
+          qualifying == entrants.end() ? 0 : TournamentOdds(static_cast<int>(qualifying - entrants.begin()) + 1, place);
       if (guess == places[place - 1]) earned += guessOdds;
       results.push_back(
           Row{{"rank", place}, {"bet_guild_id", guess}, {"result_guild_id", places[place - 1]}, {"odds", guessOdds}});
@@ -297,6 +291,14 @@ ROUTE("tournament/bet") {
       world["tournament_bets"].FindOrInsert({{"user_id", request.userId}, {"guild_tournament_battle_id", event.Id()}});
   bet["guild_ids"] = ids;
   bet["bet_at"] = world.Now();
+}
+
+// Short near the guild's qualifying place, long far from it. They are quoted to a tenth, and never as a whole number,
+// which the client writes without its tenth, so that every odds of the table reads alike.
+double TournamentOdds(int qualifyingPlace, int place) {
+  const double odds = 1.2 * std::pow(1.9, std::abs(place - qualifyingPlace)) + 0.1 * qualifyingPlace;
+  const double tenths = std::round(odds * 10);
+  return (std::fmod(tenths, 10) == 0 ? tenths + 1 : tenths) / 10;
 }
 
 }  // namespace olvane::server

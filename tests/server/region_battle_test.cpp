@@ -182,6 +182,24 @@ TEST_F(RegionRoutesTest, TheStandingPaysEachMemberOnceTheBattlesAreTallied) {
   EXPECT_EQ(paid(51).at(0).get()["amount"], 200);
 }
 
+// A guild's battle points of the term add up its battles of the term, so that none stands above the total beside it.
+TEST(RegionWorldsTest, AGuildsTotalBattlePointsHoldEveryBattleOfItsTerm) {
+  for (const char* scenario :
+       {"region_battle", "region_battle,region_battle_after_battle", "region_battle,region_battle_final"}) {
+    TestServer server({.scenario = scenario});
+    const Row& event = server["guild_region_battles"].At(1);
+    for (const Row& score : server["guild_region_battle_guild_scores"].All()) {
+      std::int64_t fought = 0;
+      for (const Row& battle : server["guild_battle_histories"].Where({{"guild_id", score["guild_id"]}})) {
+        if (battle["start_at"] >= event["start_at"] && battle["start_at"] <= event["end_at"]) {
+          fought += battle["battle_p"].Int();
+        }
+      }
+      EXPECT_GE(score["total_battle_p"].Int(), fought) << scenario << ": guild " << score["guild_id"].Int();
+    }
+  }
+}
+
 // The ranking page lists the union battle's own standings: the player's guild at the rank that the top panel shows
 // and that its reward pays, beside the battle points of its score.
 TEST_F(RegionRoutesTest, TheRankingListsTheStandingsThatTheRewardsPay) {
@@ -194,7 +212,7 @@ TEST_F(RegionRoutesTest, TheRankingListsTheStandingsThatTheRewardsPay) {
   ASSERT_TRUE(std::regex_search(page.body, row, mine)) << page.body;
   EXPECT_EQ(row[1].str(), std::to_string(top["guild_score"]["rank"].Int()));
   EXPECT_EQ(row[1].str(), "3");
-  EXPECT_EQ(row[2].str(), "18,250");
+  EXPECT_EQ(row[2].str(), "3,249,700");
   EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("4,045,000")));
 }
 

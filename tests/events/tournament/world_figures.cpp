@@ -6,10 +6,14 @@
 #include <string_view>
 
 #include "base/text.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/tournament/guild_tournament_battle_final_result.h"
+#include "events/tournament/guild_tournament_battle_rank_select.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
+#include "server/tournament.h"
 
 namespace olvane {
 namespace {
@@ -97,6 +101,53 @@ std::optional<std::int64_t> PredictionsReward(const Seen& seen) {
   return sent;
 }
 
+// The server's odds for the guild that a row of the prediction names at the row's place, read from the place's sprite
+// ("TournamentTop_Rank_03") and the guild's name: none for a row that names no guild of the tournament.
+std::optional<double> OddsOfPredictionRow(const Seen& seen, const SceneObject& row) {
+  int place = 0;
+  const server::Row* guild = nullptr;
+  for (const Ref<SceneObject>& child : row.Children()) {
+    if (const Ref<Sprite> sprite = child->Get<Sprite>()) {
+      constexpr std::string_view stem = "TournamentTop_Rank_";
+      if (sprite->SpriteName().starts_with(stem)) place = ParseInt(sprite->SpriteName().substr(stem.size()));
+    }
+    if (child->Id() == "rowGuildName") {
+      if (const Ref<Label> name = child->Get<Label>())
+        guild = seen.world["guilds"].FindBy({{"label", name->PlainText()}});
+    }
+  }
+  const server::Row* entry = guild ? seen.world["tournament_entries"].FindBy({{"guild_id", guild->Id()}}) : nullptr;
+  if (place < 1 || !entry) return std::nullopt;
+  return server::TournamentOdds(static_cast<int>((*entry)["qualifying_rank"].Int()), place);
+}
+
+// A row's odds as the prediction writes them: whole from 100 on, and never above 999.
+std::optional<std::int64_t> PredictionRowOdds(const Seen& seen) {
+  const SceneObject* row = seen.label.ParentPointer();
+  const std::optional<double> odds = row ? OddsOfPredictionRow(seen, *row) : std::nullopt;
+  if (!odds) return std::nullopt;
+  return std::min<std::int64_t>(static_cast<std::int64_t>(*odds), 999);
+}
+
+// The most that the prediction as it stands earns: the odds of every row added up, as a float adds them, rounded up
+// and held to the server's most.
+std::optional<std::int64_t> PredictionMostReward(const Seen& seen) {
+  const Ref<TournamentBattle::GuildTournamentBattleRankSelect> page =
+      seen.label.GetInParent<TournamentBattle::GuildTournamentBattleRankSelect>();
+  if (!page) return std::nullopt;
+  float sum = 0;
+  int rows = 0;
+  for (const Ref<Animator>& row : page->Object()->GetAllInChildren<Animator>(Inactive::Include)) {
+    if (row->Object()->Id() != "rowAnimator") continue;
+    const std::optional<double> odds = OddsOfPredictionRow(seen, *row->Object());
+    if (!odds) return std::nullopt;
+    sum += static_cast<float>(*odds);
+    ++rows;
+  }
+  if (rows == 0) return std::nullopt;
+  return std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(sum)), server::kMostPredictionReward);
+}
+
 WORLD_FIGURES {
   return {
       // A guild's detail: its qualifying place and its members; and the members of the two guilds of the next match.
@@ -111,6 +162,9 @@ WORLD_FIGURES {
        [](const Seen& seen) { return MembersOf(GuildNamedBeside(seen, "guildNameLabel"), seen); }},
       {"nbGuildMemberCount", "",
        [](const Seen& seen) { return MembersOf(GuildNamedBeside(seen, "nbGuildName"), seen); }},
+      // The prediction's odds of each row, and the most it earns, from the server's odds of each guild for its place.
+      {"rowOdds", "RankSelect", &PredictionRowOdds},
+      {"oddsRewardLabel", "RankSelect", &PredictionMostReward},
       // The reward of the prediction, beside the final places.
       {"rfRewardCount", "", &PredictionsReward},
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
