@@ -102,6 +102,29 @@ TEST(DataFolder, APipeUnderANameTheGameReadsIsRefusedWithoutWaiting) {
   }
 }
 
+// A sound or a film of the data folder came by its transfer: one longer than that, grown or put there, is no file of
+// the game's and is not read, nor enciphered into a second copy as long.
+TEST(DataFolder, ASoundOrAFilmIsReadUpToItsBoundAndRefusedPastIt) {
+  const fs::path sound = Paths::Data() / "sound/bgm/a.mp3";
+  fs::create_directories(sound.parent_path());
+  fs::copy_file(Paths::Baked() / "served/asset_bundle/sounds/bgm/bgm_10.mp3", sound,
+                fs::copy_options::overwrite_existing);
+  const std::size_t soundBytes = fs::file_size(sound);
+  EXPECT_TRUE(AudioClip::Load(sound, soundBytes));
+  EXPECT_FALSE(AudioClip::Load(sound, soundBytes - 1));
+
+  const fs::path plain = Paths::Data() / "movie/a.mp4", enciphered = Paths::Data() / "movie/e/a.mp4";
+  fs::create_directories(enciphered.parent_path());
+  WriteAllBytes(plain, std::string(3 << 20, 'f'));  // over three pieces of the cipher's reading
+  const std::uintmax_t filmBytes = fs::file_size(plain);
+  EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(plain, enciphered, filmBytes - 1));
+  EXPECT_FALSE(fs::exists(enciphered)) << "nothing is made of a file past the bound";
+  EncryptionUtil::EncryptAESFile(plain, enciphered, filmBytes);
+  EXPECT_ANY_THROW(EncryptionUtil::DecryptAESFile(enciphered, plain, filmBytes - 1));
+  EncryptionUtil::DecryptAESFile(enciphered, plain, filmBytes);
+  EXPECT_EQ(fs::file_size(plain), filmBytes);
+}
+
 // A pipe under the name of a file that the game adds to would hold it until somebody read it; a link would have it
 // write wherever the link leads.
 TEST(DataFolder, APipeOrALinkUnderANameTheGameWritesIsRefusedWithoutWaiting) {

@@ -8,6 +8,7 @@
 #include "model/account/bot_util.h"
 #include "model/account/init_api.h"
 #include "platform/files.h"
+#include "platform/http.h"
 #include "platform/paths.h"
 #include "shell/movies/movie_util.h"
 #include "shell/movies/screens.h"
@@ -117,6 +118,23 @@ TEST_F(SmallScreensJourney, AMovieIsStoredEncipheredAndPlaysOnce) {
   ReachesHome();
   EXPECT_FALSE(MovieUtil::NeedPlayMovie());
   EXPECT_EQ(MovieUtil::GetTotalDownloadCount(), 0);
+}
+
+// The film kept enciphered holds what its transfer brought: one that has grown past what a film's transfer may bring
+// is not deciphered into a second copy as long, and is not played.
+TEST_F(SmallScreensJourney, AMovieLongerThanItsTransferMayBringIsNotDeciphered) {
+  SignIn();
+  const std::string path = "asset_bundle/movie/movie_0001_01/movie_0001.mp4";
+  const std::uintmax_t served = std::filesystem::file_size(Paths::Baked() / "served" / path);
+  HttpLimits limits = HttpClient::Limits(HttpKind::Movie);
+  limits.maxBytes = served;
+  HttpClient::SetLimits(HttpKind::Movie, limits);
+  EXPECT_EQ(Await(MovieUtil::DownloadAllMovies([] {})), DOWNLOAD_ERROR::None) << "the film at its bound";
+
+  const std::filesystem::path enciphered = Paths::Data() / "asset_bundle/movie/e/movie_0001.mp4";
+  AppendToFile(enciphered, std::string(32, '\0'));
+  EXPECT_FALSE(Await(MovieUtil::DecryptMovieApart(AsyncManager::Instance(), MovieUtil::NeedDecreptMovies().at(0))));
+  EXPECT_FALSE(std::filesystem::exists(Paths::Data() / "asset_bundle/movie/d/movie_0001.mp4"));
 }
 
 TEST_F(SmallScreensJourney, SkippingAMovieThatLeadsNowhereGoesHome) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string_view>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/sound_decoder.h"
 
 namespace olvane {
@@ -17,9 +19,9 @@ class AudioClip {
  public:
   explicit AudioClip(Pcm pcm) : pcm(std::move(pcm)) {}
 
-  // WAV or MP3, whatever the file is called. Null when it is missing or cannot be decoded.
+  // WAV or MP3, whatever the file is called. Null when it is missing, holds more than `maxBytes` or cannot be decoded.
   static AudioClipPtr Decode(std::string_view bytes);
-  static AudioClipPtr Load(const std::filesystem::path& file);
+  static AudioClipPtr Load(const std::filesystem::path& file, std::size_t maxBytes = MOST_READ_BYTES);
 
   int Samples() const { return static_cast<int>(pcm.values.size()) / pcm.channels; }
   int Frequency() const { return pcm.rate; }

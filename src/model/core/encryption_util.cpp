@@ -13,7 +13,7 @@ namespace {
 
 // A whole number of cipher blocks.
 constexpr std::size_t FILE_PIECE_BYTES = std::size_t{1} << 20;
-constexpr std::size_t BLOCK_BYTES = 16;
+constexpr std::size_t BLOCK_BYTES = EncryptionUtil::CIPHER_BLOCK_BYTES;
 
 // Fills the piece unless the file ends first; gives how much it holds.
 std::size_t ReadPiece(const DataFile& input, std::string& piece, const std::filesystem::path& from) {
@@ -32,12 +32,19 @@ AesCbc OwnCipher() { return {LocalSetting::GetAesKey(), LocalSetting::GetAesIV()
 
 // Each piece goes on from the last block of the one before, as one pass over the whole would: the last enciphered
 // block, whichever way the piece goes.
-void CipherFile(AesCbc cipher, bool encrypts, const std::filesystem::path& from, const std::filesystem::path& to) {
+// A file longer than `maxBytes`, or one that grows past it as it is read, leaves nothing made.
+void CipherFile(AesCbc cipher, bool encrypts, const std::filesystem::path& from, const std::filesystem::path& to,
+                std::uintmax_t maxBytes) {
   DataFile input(from);
+  const auto tooLong = [&] { return std::runtime_error("Longer than any such file: " + from.string()); };
+  if (input.Size() > maxBytes) throw tooLong();
   AtomicFile output(to);
   std::string piece(FILE_PIECE_BYTES, '\0');
+  std::uintmax_t total = 0;
   for (;;) {
     const std::size_t count = ReadPiece(input, piece, from);
+    total += count;
+    if (total > maxBytes) throw tooLong();
     const std::string_view given = std::string_view(piece).substr(0, count);
     const std::string made = encrypts ? cipher.Encrypt(given) : cipher.Decrypt(given);
     output.Append(made);
@@ -56,20 +63,28 @@ std::string EncryptionUtil::EncryptAES(std::string_view bytes) { return OwnCiphe
 
 std::string EncryptionUtil::DecryptAES(std::string_view bytes) { return OwnCipher().Decrypt(bytes); }
 
-void EncryptionUtil::EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  CipherFile(OwnCipher(), true, from, to);
+void EncryptionUtil::EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                                    std::uintmax_t maxBytes) {
+  CipherFile(OwnCipher(), true, from, to, maxBytes);
 }
 
-void EncryptionUtil::DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to) {
-  CipherFile(OwnCipher(), false, from, to);
+void EncryptionUtil::DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                                    std::uintmax_t maxBytes) {
+  CipherFile(OwnCipher(), false, from, to, maxBytes);
 }
 
-std::function<void()> EncryptionUtil::EncryptingAESFile(std::filesystem::path from, std::filesystem::path to) {
-  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to)] { CipherFile(cipher, true, from, to); };
+std::function<void()> EncryptionUtil::EncryptingAESFile(std::filesystem::path from, std::filesystem::path to,
+                                                        std::uintmax_t maxBytes) {
+  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to), maxBytes] {
+    CipherFile(cipher, true, from, to, maxBytes);
+  };
 }
 
-std::function<void()> EncryptionUtil::DecryptingAESFile(std::filesystem::path from, std::filesystem::path to) {
-  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to)] { CipherFile(cipher, false, from, to); };
+std::function<void()> EncryptionUtil::DecryptingAESFile(std::filesystem::path from, std::filesystem::path to,
+                                                        std::uintmax_t maxBytes) {
+  return [cipher = OwnCipher(), from = std::move(from), to = std::move(to), maxBytes] {
+    CipherFile(cipher, false, from, to, maxBytes);
+  };
 }
 
 std::optional<std::string> EncryptionUtil::EncryptAES(std::string_view bytes, const DragonEncryptParam& param) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -25,12 +26,19 @@ struct EncryptionUtil {
   static std::string EncryptAES(std::string_view bytes);
   static std::string DecryptAES(std::string_view bytes);
   // The same as `EncryptAES` and `DecryptAES` of the whole file, a piece at a time, so that no more than a piece is
-  // held. `to` appears only once it is whole; failures throw `std::runtime_error`.
-  static void EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to);
-  static void DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to);
+  // held. `to` appears only once it is whole; failures throw `std::runtime_error`, as does a file that holds more than
+  // `maxBytes`, which is the whole of what a file of the data folder may hold unless the caller knows a smaller bound.
+  static void EncryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::uintmax_t maxBytes = MOST_CIPHERED_BYTES);
+  static void DecryptAESFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                             std::uintmax_t maxBytes = MOST_CIPHERED_BYTES);
   // The same, with the key taken now, for a thread of its own: a file takes time in proportion to its size.
-  static std::function<void()> EncryptingAESFile(std::filesystem::path from, std::filesystem::path to);
-  static std::function<void()> DecryptingAESFile(std::filesystem::path from, std::filesystem::path to);
+  static std::function<void()> EncryptingAESFile(std::filesystem::path from, std::filesystem::path to,
+                                                 std::uintmax_t maxBytes);
+  static std::function<void()> DecryptingAESFile(std::filesystem::path from, std::filesystem::path to,
+                                                 std::uintmax_t maxBytes);
+  static constexpr std::uintmax_t MOST_CIPHERED_BYTES = std::uintmax_t{64} << 20;
+  static constexpr std::uintmax_t CIPHER_BLOCK_BYTES = 16;
 
   // For the server, with PKCS#7 padding. Empty when the key or the vector has a length that AES does not take: the
   // vector comes with the settings that the server sends.

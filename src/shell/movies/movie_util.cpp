@@ -30,6 +30,12 @@ std::filesystem::path ArrivingFile(const Movie& movie) { return EncryptedFile(mo
 std::filesystem::path DecryptedFolder() { return Paths::Data() / FILE_PATH / "d"; }
 std::string VersionKey(const Movie& movie) { return fmt::format("saved_movie_{}", movie.Id); }
 
+// A film's file holds no more than its transfer brought, and its cipher's last block filled: one that has grown past
+// that in the data folder is no film of ours, and is neither enciphered nor deciphered, which would take the disk.
+std::uintmax_t MostMovieBytes() {
+  return HttpClient::Limits(HttpKind::Movie).maxBytes + EncryptionUtil::CIPHER_BLOCK_BYTES;
+}
+
 bool HasEncryptedFile(const Movie& movie) {
   std::error_code ignored;
   return std::filesystem::exists(EncryptedFile(movie), ignored);
@@ -82,8 +88,9 @@ Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgre
       Debug::Log("path: " + requests[i].url + "\n" + transfer->error);
       co_return DOWNLOAD_ERROR::ConnectinonError;
     }
-    if (!co_await CipherApart(host, EncryptionUtil::EncryptingAESFile(ArrivingFile(movie), EncryptedFile(movie)),
-                              ArrivingFile(movie))) {
+    if (!co_await CipherApart(
+            host, EncryptionUtil::EncryptingAESFile(ArrivingFile(movie), EncryptedFile(movie), MostMovieBytes()),
+            ArrivingFile(movie))) {
       co_return DOWNLOAD_ERROR::IOError;
     }
     Preferences::SetInt(VersionKey(movie), movie.VersionNumber);
@@ -124,7 +131,8 @@ RecList<Movie> NeedDecreptMovies() {
 Coroutine<bool> DecryptMovieApart(Host host, Rec<Movie> movie) {
   if (!HasEncryptedFile(*movie)) co_return true;
   co_return co_await CipherApart(
-      host, EncryptionUtil::DecryptingAESFile(EncryptedFile(*movie), DecryptedFolder() / FileName(*movie)),
+      host,
+      EncryptionUtil::DecryptingAESFile(EncryptedFile(*movie), DecryptedFolder() / FileName(*movie), MostMovieBytes()),
       EncryptedFile(*movie));
 }
 

@@ -9,6 +9,7 @@
 #include "model/preferences/setting.h"
 #include "model/resources/sound.h"
 #include "net/local_setting.h"
+#include "platform/http.h"
 #include "platform/paths.h"
 
 namespace olvane {
@@ -52,8 +53,10 @@ void AudioManager::Awake() {
 Coroutine<AudioManager::ClipPointer> AudioManager::LoadClip(std::string folder, std::string name) {
   if (!IsPlainFileName(name)) co_return nullptr;
   const bool silent = Mixer::Get().IsSilent();
+  // A sound of the data folder came by a sound's transfer, and holds no more than one brings.
   std::future<ClipPointer> clip =
-      std::async(std::launch::async, &AudioClip::Load, Paths::Data() / folder / (name + ".mp3"));
+      std::async(std::launch::async, &AudioClip::Load, Paths::Data() / folder / (name + ".mp3"),
+                 HttpClient::Limits(HttpKind::Sound).maxBytes);
   do {
     co_await NextFrame();
   } while (!silent && clip.wait_for(std::chrono::seconds(0)) == std::future_status::timeout);

@@ -30,7 +30,7 @@ TEST(EncryptionUtil, AFileEncryptedOrDecryptedPieceByPieceIsTheWholeOne) {
     WriteAllBytes(plain, bytes);
     EncryptionUtil::EncryptAESFile(plain, encrypted);
     EXPECT_TRUE(ReadAllBytes(encrypted) == EncryptionUtil::EncryptAES(bytes)) << size;
-    EncryptionUtil::DecryptingAESFile(encrypted, plain)();
+    EncryptionUtil::DecryptingAESFile(encrypted, plain, EncryptionUtil::MOST_CIPHERED_BYTES)();
     EXPECT_TRUE(ReadAllBytes(plain) == EncryptionUtil::DecryptAES(EncryptionUtil::EncryptAES(bytes))) << size;
   }
   EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(Paths::Data() / "missing", encrypted));
