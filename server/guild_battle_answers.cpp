@@ -71,7 +71,8 @@ Row DescribeMatch(World& world, Row& match) {
     if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
   }
   const Row& battle = BattleOf(world, match);
-  for (const char* column : {"label", "start_at", "end_at", "loss_time", "front_count"}) shown[column] = battle[column];
+  for (const char* column : {"label", "start_at", "end_at", "loss_time"}) shown[column] = battle[column];
+  shown["front_count"] = FrontCountOf(world, match);
   const Rows seats = SeatsOf(world, match);
   shown["users_count"] = static_cast<std::int64_t>(seats.size());
   shown["guild_battle_members"] = seats.Map([](const Row& seat) { return DescribeLog(seat); });

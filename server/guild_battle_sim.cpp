@@ -43,7 +43,30 @@ std::string NameOf(World& world, const Row& seat) { return MarkupSafe(MemberOf(w
 
 std::int64_t PowerOf(World& world, const Row& seat) { return MemberOf(world, seat)["atk_dfn_sum"].Int(); }
 
-bool IsFront(const Row& seat) { return seat["index"].Int() < kFrontCount; }
+// The first special rule of `kind` that the battle's day and slot carry, with a factor when `withFactor`; null when
+// they carry none.
+const Row* RuleOf(World& world, const Row& match, int kind, bool withFactor) {
+  const Row& battle = BattleOf(world, match);
+  for (const Row& schedule : world["guild_battle_special_rule_schedules"].Where(
+           {{"guild_battle_schedule_id", battle["guild_battle_schedule_id"]}})) {
+    if (StartOfDay(schedule["date"].Int()) != StartOfDay(battle["start_at"].Int())) continue;
+    for (int slot = 1; slot <= 10; ++slot) {
+      const Value ruleId = schedule[fmt::format("guild_battle_special_rule{}_id", slot)];
+      const Row* rule = ruleId.IsNull() ? nullptr : world["guild_battle_special_rules"].Find(ruleId);
+      if (rule && (*rule)["kind"].Int() == kind && (!withFactor || !(*rule)["factor"].IsNull())) return rule;
+    }
+  }
+  return nullptr;
+}
+
+// The factor of the special rule of `kind` that the battle's day and slot carry; null when they carry none.
+Value RuleFactor(World& world, const Row& match, int kind) {
+  const Row* rule = RuleOf(world, match, kind, true);
+  return rule ? (*rule)["factor"] : Value{};
+}
+
+// A skill for the whole row reaches every member of it, however many stand in front.
+constexpr int kWholeRow = kSeats;
 
 bool IsStunned(const Row& seat) { return seat["hp"].Int() <= 0; }
 
@@ -53,13 +76,14 @@ double Spread(World& world) { return 0.85 + 0.3 * static_cast<double>(world.Rand
 // How many the skill reaches: its tag says one, some or the whole row; some is the count its text names.
 int ReachOf(const Row& skill) {
   const std::string tag = skill["tag"].Text();
-  if (tag == "全体") return kFrontCount;
+  if (tag == "全体") return kWholeRow;
   if (tag == "複数") return skill["text"].Text().find("3体") != std::string::npos ? 3 : 2;
   return 1;
 }
 
-Rows Standing(const Rows& seats, bool front) {
-  return seats.Filter([front](const Row& seat) { return IsFront(seat) == front && !IsStunned(seat); });
+Rows Standing(World& world, const Rows& seats, bool front) {
+  return seats.Filter(
+      [&world, front](const Row& seat) { return IsFrontSeat(world, seat) == front && !IsStunned(seat); });
 }
 
 Row& Keep(World& world, Row log) { return world["guild_battle_logs"].Insert(std::move(log)); }
@@ -152,7 +176,7 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
   Require(enemy != nullptr, "相手がいません。");
   const Rows enemySeats = SeatsOf(world, *enemy);
   // Only the front line can be struck: with all of it stunned, the attack is a pursuit that strikes no one.
-  const Rows targets = Pick(world, Standing(enemySeats, true), ReachOf(skill));
+  const Rows targets = Pick(world, Standing(world, enemySeats, true), ReachOf(skill));
   const double comboRate = (1.0 + 0.1 * std::max(0, combos - 1)) * BreakRate(world, match, skill);
   // A member at full HP stands twelve to eighteen blows of an equal enemy, so that among a whole guild's blows
   // healers and revivals keep up.
@@ -175,11 +199,11 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
 }
 
 void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
-  Rows front = SeatsOf(world, match).Filter([](const Row& one) { return IsFront(one); });
+  Rows front = SeatsOf(world, match).Filter([&world](const Row& one) { return IsFrontSeat(world, one); });
   std::sort(front.begin(), front.end(), [](const Row& a, const Row& b) {
     return a["hp"].Int() * b["max_hp"].Int() < b["hp"].Int() * a["max_hp"].Int();
   });
-  if (ReachOf(skill) < kFrontCount && front.size() > 1) front.erase(front.begin() + 1, front.end());
+  if (ReachOf(skill) < kWholeRow && front.size() > 1) front.erase(front.begin() + 1, front.end());
   const std::int64_t amount = skill["ap"].Int() * 360 + 1600 + PowerOf(world, seat) / 50;
   Row recovers;
   std::string text;
@@ -210,7 +234,7 @@ void Heal(World& world, Row& match, Row& seat, const Row& skill, Row& log) {
 
 void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, int kind) {
   const bool revives = skill["tag"].Text() == "復活";
-  Rows front = SeatsOf(world, match).Filter([](const Row& one) { return IsFront(one); });
+  Rows front = SeatsOf(world, match).Filter([&world](const Row& one) { return IsFrontSeat(world, one); });
   if (revives) {
     Rows stunned = front.Filter([](const Row& one) { return IsStunned(one); });
     if (!stunned.empty()) {
@@ -252,21 +276,6 @@ void Support(World& world, Row& match, Row& seat, const Row& skill, Row& log, in
 constexpr int kShorterBreakWaitRule = 8;
 // The tag of a sub break that brings its dragon break on sooner.
 constexpr std::string_view kShortensTheWaitTag = "短縮";
-
-// The factor of the special rule of `kind` that the battle's day and slot carry; null when they carry none.
-Value RuleFactor(World& world, const Row& match, int kind) {
-  const Row& battle = BattleOf(world, match);
-  for (const Row& schedule : world["guild_battle_special_rule_schedules"].Where(
-           {{"guild_battle_schedule_id", battle["guild_battle_schedule_id"]}})) {
-    if (StartOfDay(schedule["date"].Int()) != StartOfDay(battle["start_at"].Int())) continue;
-    for (int slot = 1; slot <= 10; ++slot) {
-      const Value ruleId = schedule[fmt::format("guild_battle_special_rule{}_id", slot)];
-      const Row* rule = ruleId.IsNull() ? nullptr : world["guild_battle_special_rules"].Find(ruleId);
-      if (rule && (*rule)["kind"].Int() == kind && !(*rule)["factor"].IsNull()) return (*rule)["factor"];
-    }
-  }
-  return {};
-}
 
 // A special rule of the battle's day and slot may shorten the waiting of dragon breaks.
 double LatencyRate(World& world, const Row& match) {
@@ -317,7 +326,8 @@ void FireHeart(World& world, Row& match, List& logs) {
   if (heart["attack_kind"].Int() > 0) {
     Row* enemy = EnemyMatchOf(world, match);
     const std::int64_t amount = (5000 + match["heart_level"].Int() * 600) * (sub ? 13 : 10) / 10;
-    const std::int64_t total = enemy ? Strike(world, log, Standing(SeatsOf(world, *enemy), true), amount, text) : 0;
+    const std::int64_t total =
+        enemy ? Strike(world, log, Standing(world, SeatsOf(world, *enemy), true), amount, text) : 0;
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
   } else {
@@ -325,7 +335,7 @@ void FireHeart(World& world, Row& match, List& logs) {
     Row recovers;
     std::string raised;
     for (Row& ally : SeatsOf(world, match)) {
-      if (!IsFront(ally)) continue;
+      if (!IsFrontSeat(world, ally)) continue;
       if (IsStunned(ally)) {
         ally["revived_at"] = world.Now();
         raised += fmt::format("{}が立ち上がった！\n", NameOf(world, ally));
@@ -419,6 +429,15 @@ void KeepLeaver(World& world, const Row& member) {
 }
 
 Row& BattleOf(World& world, const Row& match) { return world["guild_battles"].At(match["guild_battle_id"]); }
+
+std::int64_t FrontCountOf(World& world, const Row& match) {
+  return RuleOf(world, match, kAllFrontRule, false) ? kSeats : BattleOf(world, match)["front_count"].Int();
+}
+
+bool IsFrontSeat(World& world, const Row& seat) {
+  const Row& match = world["guild_battle_matches"].At(seat["guild_battle_match_id"]);
+  return seat["index"].Int() < FrontCountOf(world, match);
+}
 
 bool IsRunning(World& world, const Row& match) {
   const Row* battle = world["guild_battles"].Find(match["guild_battle_id"]);
@@ -664,7 +683,7 @@ bool IsUnlimited(const Row& skill) {
 Row& UsableDeckSkill(World& world, const Value& userId, const Row& skill, const Row& seat) {
   const Row* deck = UsedDeckOf(world, userId);
   Require(deck != nullptr, "デッキがありません。");
-  const int line = seat["index"].Int() < kFrontCount ? 1 : 2;
+  const int line = IsFrontSeat(world, seat) ? 1 : 2;
   Row* slot =
       world["user_deck_skills"].FindBy({{"user_deck_id", deck->Id()}, {"skill_id", skill.Id()}, {"line", line}});
   Require(slot != nullptr, "このスキルは使えません。");

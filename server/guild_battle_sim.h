@@ -42,6 +42,8 @@ inline constexpr int kTimingFinish = 3;
 inline constexpr int kApRule = 1;
 inline constexpr int kMagicApRule = 12;
 inline constexpr int kShootApRule = 18;
+// The special rule that puts every member of both sides in front.
+inline constexpr int kAllFrontRule = 4;
 
 // The kind that an action names; refuses any other name.
 int KindNamed(const std::string& name);
@@ -56,6 +58,11 @@ void ApplyApRules(World& world, Row& match);
 Row* CurrentMatch(World& world, const Value& guildId);
 // The other guild's side of the same battle.
 Row* EnemyMatchOf(World& world, const Row& match);
+// How many of the side's first seats stand in front: all of them under the rule that puts everyone in front, else the
+// battle's own count. The answers tell the game the same count.
+std::int64_t FrontCountOf(World& world, const Row& match);
+// Whether the seat stands in its side's front row.
+bool IsFrontSeat(World& world, const Row& seat);
 // Seats of a match by position; made at the first call.
 Rows SeatsOf(World& world, Row& match);
 // The member in the seat. One who has left the guild keeps the seats of its battles, shown as they were when they left.

@@ -68,7 +68,7 @@ Row DescribeMatch(World& world, const Row& battle, const Row& match) {
                               {"start_at", battle["start_at"]},
                               {"end_at", battle["end_at"]},
                               {"loss_time", battle["loss_time"]},
-                              {"front_count", battle["front_count"]},
+                              {"front_count", server::battle::FrontCountOf(world, match)},
                               {"users_count", static_cast<std::int64_t>(LineUp(world, match).size())},
                               {"guild", DescribeGuild(world, match["guild_id"])}});
   described["guild_battle_members"] = LineUp(world, match);

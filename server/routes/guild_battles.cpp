@@ -74,10 +74,10 @@ void Act(Request& request) {
   const std::string kind = request.Field("kind");
   Row* log = nullptr;
   if (kind == "heart") {
-    Require(!(seat["index"].Int() < kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+    Require(!(IsFrontSeat(world, seat) && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
     log = &InvokeHeart(world, match, seat, request.Int("heart_id"));
   } else if (kind == "subbreak") {
-    Require(!(seat["index"].Int() < kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+    Require(!(IsFrontSeat(world, seat) && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
     log = &InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
   } else {
     KindNamed(kind);
@@ -269,7 +269,7 @@ constexpr int kBackKinds[] = {4, 5, 5, 6, 6, 6};
 
 // A member of the simulated crowd picks a kind that suits the line, then one of its skills.
 const Row* ChooseSkill(World& world, const Row& seat) {
-  const bool front = seat["index"].Int() < kFrontCount;
+  const bool front = IsFrontSeat(world, seat);
   const std::int64_t pick = Draw(world, "guild battle skills", 0, 5);
   const int kind = front ? kFrontKinds[pick] : kBackKinds[pick];
   // The hero's own strike is the hero's: no member has it.

@@ -189,7 +189,6 @@ TEST_F(GuildBattleLiveJourney, AKnockedOutMemberOfEitherFrontIsMarkedOnItsPanel)
 TEST_F(GuildBattleLiveJourney, UnderTheAllFrontRuleThePanelCountsEachSidesStandingMembersOutOfAll) {
   server.PauseActors();
   server["guild_battle_special_rule_schedules"].At(1)["guild_battle_special_rule1_id"] = 1;
-  server["guild_battles"].At(11)["front_count"] = 10;
   const server::Id me = server.Me().Id();
   for (server::Row& seat : server["guild_battle_members"].Where({{"index", 7}})) {
     if (seat["user_id"].Int() != me) seat["hp"] = 0;

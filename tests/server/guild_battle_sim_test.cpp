@@ -79,6 +79,17 @@ TEST_F(GuildBattleSim, AnAttackOnAStunnedFrontLineStrikesNoOneBehindIt) {
   EXPECT_GT(Match(11)["battle_p"].Int(), before);
 }
 
+// Under the rule that puts everyone in front, each side's whole line-up stands in front, as the answers tell the game:
+// a blow for the whole row strikes the member in the last seat as well.
+TEST_F(GuildBattleSim, UnderTheAllFrontRuleEveryMemberStandsInFront) {
+  EXPECT_EQ(battle::FrontCountOf(world(), Match(11)), battle::kFrontCount);
+  world()["guild_battle_special_rule_schedules"].At(1)["guild_battle_special_rule1_id"] = 1;
+  EXPECT_EQ(battle::FrontCountOf(world(), Match(11)), 10);
+  EXPECT_TRUE(battle::IsFrontSeat(world(), Seat(12, 9)));
+  battle::FireSkill(world(), Match(11), Seat(11, 0), Skill(106));
+  for (int seat = 0; seat < 10; ++seat) EXPECT_LT(Seat(12, seat)["hp"].Int(), Seat(12, seat)["max_hp"].Int()) << seat;
+}
+
 TEST_F(GuildBattleSim, ADragonBreakWaitsTakesASubBreakFiresOnceAndIsNotInvokedTwice) {
   const Row& boot = battle::InvokeHeart(world(), Match(11), Seat(11, 0), 1);
   EXPECT_EQ(boot["heart_timing"].Int(), 1);
