@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/enum.h"
+#include "base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -179,6 +180,8 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   gain.levelupCount = 0;
   gain.beforeExpSliderValue = 1;
   outcome.InitLimitBreakCard(orb, {}, 4, gain, SkillsOf(orb), SkillsOf(orb), 0);
+  // The made-up steps raise the stats past what the orb's record holds, which no limit break raised.
+  figures.Pause();
   Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
   // The bar comes with a star for each step taken before.
   player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
@@ -188,7 +191,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Hurry().Sees(Target("+120").In("LimitDetail"));
   Phase("(+120)", "step_all");
   // A step that raises one value leaves the others as they stood.
-  const std::string allRaised = std::to_string(gain.stBefore.AT + 120);
+  const std::string allRaised = ToText(gain.stBefore.AT + 120, "#,0");
   Hurry().Sees(allRaised);
   EXPECT_FALSE(player.CanSee("(+1)")) << "a value that the step does not raise rose by one";
   const auto rises = [] {
@@ -264,6 +267,8 @@ TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThe
   };
   const Rec<UserCard> tenSteps = orbOf(10, 6);
   outcome.InitLimitBreakCard(tenSteps, {}, 5, gainOf(*tenSteps), {}, {}, 0);
+  // The made-up steps raise the stats past what the orb's record holds, which no limit break raised.
+  figures.Pause();
   Play();
   player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
   EXPECT_TRUE(shows("rainbowBar"));

@@ -1,6 +1,7 @@
 #include "tests/support/world_figures.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/scene/world.h"
@@ -61,6 +62,32 @@ std::optional<std::int64_t> DragonsInTheBook(const Seen& seen) {
   return std::ssize(held);
 }
 
+// The orbs that the orb book counts as the player's, of its pages (`user_card_dictionaries`): each last form of a line
+// held, and of a line's other forms held the furthest, as the book shows one page for a line not yet at its end.
+std::optional<std::int64_t> OrbsInTheBook(const Seen& seen) {
+  const Ref<UnitBookPage> book = seen.label.GetInParent<UnitBookPage>();
+  if (!book || book->IsBeastBook()) return std::nullopt;
+  // Orbs from this id on stand outside the collection.
+  constexpr std::int64_t kExtraOrbsFrom = 900000;
+  std::vector<const server::Row*> held;
+  for (const server::Row& page : seen.world["user_card_dictionaries"].Where({{"user_id", seen.me}})) {
+    const server::Row* orb = seen.world["cards"].Find(page["card_id"]);
+    if (!orb || orb->Id() >= kExtraOrbsFrom) continue;
+    if (!(*orb)["publish_at"].IsNull() && (*orb)["publish_at"] > seen.world.Now()) continue;
+    if (std::ranges::find(held, orb) == held.end()) held.push_back(orb);
+  }
+  const auto isLast = [](const server::Row* orb) { return (*orb)["evol_step"] == (*orb)["max_evol_step"]; };
+  std::map<std::int64_t, std::int64_t> furthest;
+  for (const server::Row* orb : held) {
+    if (isLast(orb)) continue;
+    std::int64_t& step = furthest[(*orb)["evol_origin"].Int()];
+    step = std::max(step, (*orb)["evol_step"].Int());
+  }
+  return std::ranges::count_if(held, [&](const server::Row* orb) {
+    return isLast(orb) || (*orb)["evol_step"].Int() == furthest.at((*orb)["evol_origin"].Int());
+  });
+}
+
 }  // namespace
 
 WORLD_FIGURES {
@@ -79,6 +106,7 @@ WORLD_FIGURES {
          return *std::ranges::min_element(*leads);
        }},
       {"currentCountLabel", "DictionaryCardPage", &DragonsInTheBook},
+      {"currentCountLabel", "DictionaryCardPage", &OrbsInTheBook},
   };
 }
 

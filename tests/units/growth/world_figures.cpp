@@ -1,5 +1,6 @@
 #include "tests/support/world_figures.h"
 
+#include "engine/scene/world.h"
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
 #include "server/rewards.h"
@@ -9,6 +10,8 @@
 #include "units/growth/inherit_popups.h"
 #include "units/growth/line_feed_ctrl.h"
 #include "units/growth/powerup_tab_ctrl.h"
+#include "units/growth/result/limit_break_effect_ctrl.h"
+#include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
 #include "units/items/use_item_ctrl.h"
 
@@ -42,6 +45,23 @@ std::optional<std::int64_t> RaisedStat(const Seen& seen, const char* stat) {
   return raised && !(*raised)[stat].IsNull() ? std::optional((*raised)[stat].Int()) : std::nullopt;
 }
 
+// A stat of the unit on the result of a growth that plays, as the server's record of it holds it after the growth.
+std::optional<std::int64_t> GrownStat(const Seen& seen, const char* stat) {
+  const Ref<PowerupEffectPage> page = seen.Row<PowerupEffectPage>();
+  const Rec<IUserUnit> unit = page ? page->GrownUnit() : nullptr;
+  const server::Row* grown =
+      unit ? seen.world[unit.As<UserCard>() ? "user_cards" : "user_beasts"].Find(unit->Id) : nullptr;
+  return grown && !(*grown)[stat].IsNull() ? std::optional((*grown)[stat].Int()) : std::nullopt;
+}
+
+// A limit break of several steps shows the stats after each step in turn: only the last step's are the record's.
+bool IsShortOfTheLastStep() {
+  for (const Ref<LimitBreakEffectCtrl>& bar : World::FindComponents<LimitBreakEffectCtrl>()) {
+    if (bar->ActiveInHierarchy() && !bar->isEnd()) return true;
+  }
+  return false;
+}
+
 WORLD_FIGURES {
   const auto gil = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); };
   // A unit's panel shows the gil of an evolution or a limit break only in a row of those tabs, which fills it.
@@ -60,6 +80,23 @@ WORLD_FIGURES {
       {"assaultDfnLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "assault_dfn"); }},
       {"magicAtkLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "magic_atk"); }},
       {"magicDfnLabel", "PowerupSkipPopup", [](const Seen& seen) { return RaisedStat(seen, "magic_dfn"); }},
+      // The same stats after the growth on the result that plays it.
+      {.label = "Tx_After",
+       .within = "RootAT",
+       .reads = [](const Seen& seen) { return GrownStat(seen, "assault_atk"); },
+       .isHeld = IsShortOfTheLastStep},
+      {.label = "Tx_After",
+       .within = "RootDF",
+       .reads = [](const Seen& seen) { return GrownStat(seen, "assault_dfn"); },
+       .isHeld = IsShortOfTheLastStep},
+      {.label = "Tx_After",
+       .within = "RootMA",
+       .reads = [](const Seen& seen) { return GrownStat(seen, "magic_atk"); },
+       .isHeld = IsShortOfTheLastStep},
+      {.label = "Tx_After",
+       .within = "RootMD",
+       .reads = [](const Seen& seen) { return GrownStat(seen, "magic_dfn"); },
+       .isHeld = IsShortOfTheLastStep},
   };
 }
 

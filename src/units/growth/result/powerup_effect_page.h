@@ -28,6 +28,8 @@ class PowerupEffectPage : public BasePage {
   Routine Init(Params param) override;
   BG_KIND GetBgKind() const override { return BG_KIND::None; }
   bool IsWaitingForTap() const { return waitTap; }
+  // The unit that the growth raised, as its records hold it after the growth.
+  Rec<IUserUnit> GrownUnit() const;
 
   float SKIP_TIME_SCALE = 10;
   float DRAGON_BABY_SCALE = 0.75f;
@@ -95,7 +97,6 @@ class PowerupEffectPage : public BasePage {
   // An item that acts on skills alone.
   bool IsSkillItem() const;
   bool HasGainedExperience() const;
-  Rec<IUserUnit> GrownUnit() const;
 
   // What the phases share.
   Ref<SceneObject> AddFrame(std::string_view path);

@@ -142,9 +142,9 @@ void PowerupEffectPage::setLabelStatus(const Ref<SceneObject>& frame, const Powe
                                        const PowerupStatus& after) {
   for (const auto& [name, value] : STATUS_ROWS) {
     const Ref<SceneObject> row = frame->FindDeep(name);
-    SetLabel(row, "Tx_Before", ToText(before.*value));
-    SetLabel(row, "Tx_After", ToText(after.*value));
-    SetLabel(row, "Tx_Diff", Concat("(+", after.*value - before.*value, ")"));
+    SetLabel(row, "Tx_Before", ToText(before.*value, "#,0"));
+    SetLabel(row, "Tx_After", ToText(after.*value, "#,0"));
+    SetLabel(row, "Tx_Diff", Concat("(+", ToText(after.*value - before.*value, "#,0"), ")"));
   }
 }
 
