@@ -352,6 +352,11 @@ TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   TakeThePickersControls(growth);
   pick("tabBeastPowerup", "ドラゴン選択", ScreenOf<GridPowerupBeastBasePage>::PATH);
   TakeThePickersControls(growth);
+  pick(nullptr, "ドラゴン選択", ScreenOf<GridPowerupBeastBasePage>::PATH);
+  pickBase();
+  player.Tap("emptyBeast");
+  WaitForPage<GridPowerupBeastFeedPage>();
+  TakeThePickersControls(growth);
 }
 
 // So do the deck's pickers, the sale's and that of the automatic power-up's orb, each leading back to where it was

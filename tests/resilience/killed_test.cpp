@@ -488,10 +488,25 @@ class KilledJourney : public testing::Test {
     const auto sale = [](Player& player) -> Player& {
       return player.Tap("ユニット").Tap("オーブ売却").Tap("一括選択");
     };
+    // A picker of units in front, its change ended: a tap that came sooner would land on the page it came from, and
+    // what the picker shows would be seen or not as the machine's speed has it.
+    const auto onPicker = [](Player& player) -> Player& {
+      return player
+          .WaitFor([] {
+            const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+            return page && page->Get<BaseGridPage>() && !PageManager::IsLoading();
+          })
+          .Wait(0.5f);
+    };
+    // The base of a growth tab, picked on its picker, and the tab back in front.
+    const auto firstBase = [&](Player& player, const char* choice) -> Player& {
+      onPicker(player.Tap(choice)).Tap("00000_Unit").Tap("longDecideBtn");
+      return OnPage(player, ScreenOf<PowerupPage>::PATH);
+    };
     // The automatic choice of what feeds a base, whose page asks for the base first, and keeps it once chosen.
-    const auto feeds = [](Player& player, const char* tab, const char* choice) -> Player& {
+    const auto feeds = [&](Player& player, const char* tab, const char* choice) -> Player& {
       player.Tap("ユニット").Tap(tab).Wait(1);
-      if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
+      if (player.CanTap(choice)) firstBase(player, choice);
       return player.Tap("おまかせ");
     };
     const auto guildSearch = [](Player& player) -> Player& {
@@ -505,9 +520,9 @@ class KilledJourney : public testing::Test {
           .Tap("条件を変更");
     };
     // The growth page of the feeds' tab, with a base.
-    const auto growth = [](Player& player, const char* tab, const char* choice) -> Player& {
+    const auto growth = [&](Player& player, const char* tab, const char* choice) -> Player& {
       player.Tap("ユニット").Tap(tab).Wait(1);
-      if (player.CanTap(choice)) player.Tap(choice).Tap("00000_Unit").Tap("longDecideBtn").Wait(1);
+      if (player.CanTap(choice)) firstBase(player, choice);
       return player;
     };
     // A picker ordered by rarity.
@@ -539,12 +554,12 @@ class KilledJourney : public testing::Test {
                                       const std::vector<std::int64_t>& inDecks) {
       player.Tap("ユニット").Tap(tab).Wait(1);
       const std::int64_t kept = PrefsX::GetLong(baseKey);
-      player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : baseButton);
+      onPicker(player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : baseButton));
       tapCellWhere(player, [&](const IUserUnit& unit) { return unit.Id != kept; }).Tap("longDecideBtn");
       OnPage(player, ScreenOf<PowerupPage>::PATH);
       const std::int64_t base = PrefsX::GetLong(baseKey);
       const std::vector<std::int64_t> feeds = PrefsX::GetLongArray(feedsKey);
-      player.Tap(feedButton);
+      onPicker(player.Tap(feedButton));
       tapCellWhere(player, [&](const IUserUnit& unit) {
         return unit.Id != base && !unit.IsLocked() && std::ranges::count(feeds, unit.Id) == 0 &&
                std::ranges::count(inDecks, unit.Id) == 0;
@@ -587,13 +602,13 @@ class KilledJourney : public testing::Test {
          }},
         {"the evolution's effect skipped", "Powerup.SkipEffectEvol",
          [&](Player& player) {
-           player.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択");
+           onPicker(player.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択"));
            Pick(player, 3).Tap("longDecideBtn");
            OnPage(player, ScreenOf<PowerupPage>::PATH).Tap("進化する").Tap("演出をスキップする").Tap("決定").Wait(2);
          }},
         {"the limit break's effect skipped", "Powerup.SkipEffectLimitBreak",
          [&](Player& player) {
-           player.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択");
+           onPicker(player.Tap("ユニット").Tap("ドラゴン育成").Tap("tabBeastLimitBreak").Tap("ドラゴン選択"));
            Pick(player, 1).Tap("longDecideBtn");
            OnPage(player, ScreenOf<PowerupPage>::PATH).Tap(Target("限界突破する").Nth(0)).Tap("演出をスキップする");
            player.Tap("決定").Wait(2);
@@ -639,7 +654,10 @@ class KilledJourney : public testing::Test {
          [&](Player& player) { settings(player).Tap("dragonGuerrillaSprite"); }},
         {"the feed picker's sort", "save.db sort_PowerupCardFeed",
          [&](Player& player) {
-           growth(player, "オーブ強化", "オーブ選択").Tap("emptyCard").Tap("sortButton").Tap("コスト").Tap("昇順");
+           onPicker(growth(player, "オーブ強化", "オーブ選択").Tap("emptyCard"))
+               .Tap("sortButton")
+               .Tap("コスト")
+               .Tap("昇順");
            player.Tap("決定");
          }},
         {"the battle's order of a deck's skills", "GuildBattle.SkillSort0",
@@ -789,15 +807,13 @@ class KilledJourney : public testing::Test {
            };
            const auto sortThere = [&](const char* tab, bool feeds) {
              if (tab) player.Tap(tab).Wait(0.5f);
-             player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "オーブ選択");
+             onPicker(
+                 player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "オーブ選択"));
              sortByRarity(player).Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
              OnPage(player, ScreenOf<PowerupPage>::PATH);
              if (!feeds) return;
-             if (!player.CanTap("footerChangeButtonSprite")) {
-               player.Tap("オーブ選択").Tap("00000_Unit").Tap("longDecideBtn");
-               OnPage(player, ScreenOf<PowerupPage>::PATH);
-             }
-             player.Tap("オーブ選択");
+             if (!player.CanTap("footerChangeButtonSprite")) firstBase(player, "オーブ選択");
+             onPicker(player.Tap("オーブ選択"));
              // A locked orb is no feed: its tap opens its details.
              sortByRarity(player).WaitFor([&] { return unlockedCell() != nullptr; }).Tap(unlockedCell());
              player.Tap(player.CanTap("longDecideBtn") ? "longDecideBtn" : "決定");
@@ -819,7 +835,8 @@ class KilledJourney : public testing::Test {
          "save.db sort_PowerupBeastBase",
          [&](Player& player) {
            const auto base = [&]() -> Player& {
-             return player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "ドラゴン選択");
+             return onPicker(
+                 player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "ドラゴン選択"));
            };
            player.Tap("ユニット").Tap("ドラゴン育成").Wait(1);
            sortByRarity(base()).Tap("キャンセル");
@@ -830,13 +847,13 @@ class KilledJourney : public testing::Test {
                .Wait(0.5f)
                .Tap("リセット")
                .Tap("emptyBeast");
-           sortByRarity(player).Tap("キャンセル");
+           sortByRarity(onPicker(player)).Tap("キャンセル");
          },
          {"save.db sort_LimitBreakBeastBase", "save.db sort_PowerupBeastFeed"}},
         {"the automatic power-up's orb picker's sort", "save.db sort_AutoPowerupCardBase",
          [&](Player& player) {
            player.Tap("ガチャ").ScrollTo("N・Rオーブの自動強化・売却の設定").Tap("N・Rオーブの自動強化・売却の設定");
-           sortByRarity(OnPage(player, ScreenOf<AutoPowerupPage>::PATH).Tap("オーブ選択")).Tap("キャンセル");
+           sortByRarity(onPicker(OnPage(player, ScreenOf<AutoPowerupPage>::PATH).Tap("オーブ選択"))).Tap("キャンセル");
          }},
         {"the deck pickers' sorts",
          "save.db sort_DeckCard",
@@ -858,8 +875,8 @@ class KilledJourney : public testing::Test {
         {"the sales' sorts",
          "save.db sort_SellCard",
          [&](Player& player) {
-           sortByRarity(player.Tap("ユニット").Tap("オーブ売却")).Tap("戻る");
-           sortByRarity(player.Tap("ドラゴン売却")).Tap("戻る");
+           sortByRarity(onPicker(player.Tap("ユニット").Tap("オーブ売却"))).Tap("戻る");
+           sortByRarity(onPicker(player.Tap("ドラゴン売却"))).Tap("戻る");
          },
          {"save.db sort_SellBeast"}},
         {"the books' filters and order",
