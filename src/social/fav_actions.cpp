@@ -11,6 +11,7 @@
 #include "model/core/answer.h"
 #include "model/guild/guild_user.h"
 #include "model/masters/global_setting.h"
+#include "model/preferences/setting_social.h"
 #include "model/social/proxy_user.h"
 #include "model/social/user_block.h"
 #include "model/social/user_fav.h"
@@ -39,11 +40,30 @@ constexpr auto CONFIRM_UNFOLLOW = "[FFA290]{0}[-]をフォローからはずし�
 
 bool IsMe(const Rec<User>& user) { return user->Id == User::Me()->Id; }
 
-// Whom the player greeted, and when.
-PerRun<std::map<std::int64_t, DateTime>> greeted;
+bool IsToday(DateTime at) { return !Extentions::IsForwardDay(Times::Now(), at, GlobalSetting::AppChangeDayHour()); }
+
+// Whom the player greeted, and when: kept on the device, so that a greeting of the game day still counts after a
+// restart, as the server counts it.
+PerRun<std::optional<std::map<std::int64_t, DateTime>>> greeted;
+
+std::map<std::int64_t, DateTime>& Greeted() {
+  if (!*greeted) {
+    std::map<std::int64_t, DateTime>& read = greeted->emplace();
+    const std::vector<std::int64_t> kept = Setting::Fav::GreetedToday();
+    for (std::size_t at = 0; at + 1 < kept.size(); at += 2) read[kept[at]] = DateTime(kept[at + 1]);
+  }
+  return **greeted;
+}
 
 void Remember(const Rec<UserHello>& hello) {
-  if (hello) (*greeted)[hello->UserId] = Times::Now();
+  if (!hello) return;
+  std::map<std::int64_t, DateTime>& all = Greeted();
+  all[hello->UserId] = Times::Now();
+  // The greetings of a day gone by count no more, and leave the device.
+  std::erase_if(all, [](const auto& each) { return !IsToday(each.second); });
+  std::vector<std::int64_t> kept;
+  for (const auto& [userId, at] : all) kept.insert(kept.end(), {userId, at.Ticks()});
+  Setting::Fav::SetGreetedToday(kept);
 }
 
 void Say(const std::string& message) { KsDialogManager::ShowDialog(message); }
@@ -87,8 +107,9 @@ void FavActions::Hellos(const RecList<User>& users, AnswerCallback callback, Act
 }
 
 bool FavActions::GreetedToday(std::int64_t userId) {
-  const auto at = greeted->find(userId);
-  return at != greeted->end() && !Extentions::IsForwardDay(Times::Now(), at->second, GlobalSetting::AppChangeDayHour());
+  const std::map<std::int64_t, DateTime>& all = Greeted();
+  const auto at = all.find(userId);
+  return at != all.end() && IsToday(at->second);
 }
 
 void FavActions::ShowHelloPopup(const RecList<User>& users, const RecList<UserHello>& hellos, int commentGachap,

@@ -324,6 +324,12 @@ TEST_F(ProfileJourney, AGreetedPlayersProfileSaysSoOnItsButton) {
   OpenPage<ProfilePage>({.userId = std::int64_t{2}});
   player.ScrollTo("HelloButton").Sees(FavActions::GREETED);
   EXPECT_FALSE(player.CanTap("HelloButton"));
+  // The game started again the same day still knows of the greeting.
+  player.Restart();
+  StartGame();
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.ScrollTo("HelloButton").Sees(FavActions::GREETED);
+  EXPECT_FALSE(player.CanTap("HelloButton"));
 }
 
 TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {

@@ -27,6 +27,8 @@ struct Fav {
   PREFERENCE(LongList, HelloSelectIds, "HelloSelectIds");
   PREFERENCE(LongList, HelloSelectGuildIds, "HelloSelectGuildIds");
   PREFERENCE(Int, HelloSelectSortKind, "HelloSelectSortKind");
+  // Whom the player greeted in the game day of the last greeting: each player's id, then the greeting's ticks.
+  PREFERENCE(LongList, GreetedToday, "Fav.GreetedToday");
 };
 
 struct Stamp {
