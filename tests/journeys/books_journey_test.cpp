@@ -14,7 +14,9 @@
 #include "tests/support/story_steps.h"
 #include "units/books/screens.h"
 #include "units/books/skill_catalog.h"
+#include "units/books/unit_collection.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/thumb_ctrl.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -30,7 +32,17 @@ class BooksJourney : public JourneyTest {
 };
 
 TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
+  const auto text = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+  // The count is of the entries the player has owned, out of all the book's entries.
+  const auto expectCounts = [&](const UnitCollection& units, const RecList<IUnit>& entries) {
+    const std::size_t owned = units.OwnedOf(entries).size();
+    EXPECT_GT(owned, 0u);
+    EXPECT_LT(owned, entries.size());
+    EXPECT_EQ(std::pair(text("currentCountLabel"), text("maxCountLabel")),
+              std::pair(ToText(owned), ToText(entries.size())));
+  };
   OpenGrowthTop().Tap("growth_book_orb").Sees("grid_orb_last_evol").Shot("books/orbs");
+  expectCounts(UnitCollection::Orbs(), UnitCollection::Orbs().BookEntries());
   player.Tap("00000_Unit").Sees("unitNameLabel").DoesNotSee("ロックする").Tap("閉じる");
 
   player.Tap("絞り込み").Type("searchWordInput", "どこにもいない").Tap("決定");
@@ -41,9 +53,16 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   player.Tap("絞り込み").Tap("決定").Wait(1).Sees("00000_Unit").DoesNotSee("00001_Unit");
 
   player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast").Shot("books/dragons");
+  expectCounts(UnitCollection::Dragons(), UnitCollection::Dragons().All());
   player.Back().Tap("growth_book_orb").Sees("grid_orb_last_evol");
-  const auto page = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
+  const auto page = [&] { return text("currentPageLabel"); };
   player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
+  // Pages further on are brought in and filled as they are reached.
+  player.Tap("rightArrow").WaitFor([&] { return page() == "3"; }).Wait(0.5f).Sees("00032_Unit");
+  EXPECT_TRUE(player.Find("00032_Unit")->FindById("notGetSprite")->ActiveSelf() ||
+              player.Find("00032_Unit")->GetInChildren<ThumbCtrl>())
+      << "the page's first cell is neither covered nor filled";
+  player.Tap("leftArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
   player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
 }
 

@@ -80,6 +80,18 @@ class DeckJourney : public JourneyTest {
   }
 
   Ref<Label> LabelOf(const char* id) { return player.Find(id)->Get<Label>(); }
+
+  // The boost's dragon picker opens with only the dragon given picked, and no gone one offered.
+  void ExpectTheDragonPickerHoldsOnly(std::int64_t dragon) {
+    WaitForPage<GridDeckBoostBeastPage>();
+    const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+    const auto ids = [](const RecList<IUserUnit>& units) {
+      return Seq::Select(units, [](const Rec<IUserUnit>& unit) { return unit ? unit->Id : 0; });
+    };
+    EXPECT_THAT(ids(grid->SelectableUserUnitList()), testing::Not(testing::Contains(0))) << "a gone dragon offered";
+    EXPECT_THAT(ids(grid->SelectedUserUnitList()), testing::ElementsAre(dragon));
+    EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "1");
+  }
 };
 
 TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
@@ -533,14 +545,16 @@ TEST_F(DeckJourney, ABoostMovedWithAGoneDragonTakesTheOthersAlong) {
   server["user_beasts"].Erase(5);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("変更");
   WaitForPage<GridDeckBoostCardPage>().Tap("longDecideBtn");
-  WaitForPage<GridDeckBoostBeastPage>();
-  const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
-  const auto ids = [](const RecList<IUserUnit>& units) {
-    return Seq::Select(units, [](const Rec<IUserUnit>& unit) { return unit ? unit->Id : 0; });
-  };
-  EXPECT_THAT(ids(grid->SelectableUserUnitList()), testing::Not(testing::Contains(0))) << "a gone dragon offered";
-  EXPECT_THAT(ids(grid->SelectedUserUnitList()), testing::ElementsAre(9));
-  EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "1");
+  ExpectTheDragonPickerHoldsOnly(9);
+}
+
+// Changing the dragons of that boost in place leaves the gone one out as well.
+TEST_F(DeckJourney, ABoostsDragonsChangedWithAGoneOneOfferTheOthersOnly) {
+  server["user_deck_card_beasts"].Insert(
+      {{"user_id", 1}, {"user_deck_card_id", 1}, {"frame_number", 2}, {"user_beast_id", 9}});
+  server["user_beasts"].Erase(5);
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ドラゴン変更");
+  ExpectTheDragonPickerHoldsOnly(9);
 }
 
 // With no dragon left to boost with but those of the lines already boosting, the orb picker says so and stays.
