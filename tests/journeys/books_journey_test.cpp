@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "base/format.h"
 #include "base/sequences.h"
@@ -17,6 +18,7 @@
 #include "units/books/unit_collection.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/display/thumb_ctrl.h"
+#include "units/grid/grid_unit_item_ctrl.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -59,9 +61,15 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
   // Pages further on are brought in and filled as they are reached.
   player.Tap("rightArrow").WaitFor([&] { return page() == "3"; }).Wait(0.5f).Sees("00032_Unit");
-  EXPECT_TRUE(player.Find("00032_Unit")->FindById("notGetSprite")->ActiveSelf() ||
-              player.Find("00032_Unit")->GetInChildren<ThumbCtrl>())
-      << "the page's first cell is neither covered nor filled";
+  // Each cell of the pages seen shows either its unit's picture or the cover, never both.
+  std::set<bool> covers;
+  for (const Ref<GridUnitItemCtrl>& cell : PageManager::GetCurrentPageObject()->GetAllInChildren<GridUnitItemCtrl>()) {
+    const bool covered = cell->Object()->FindById("notGetSprite")->ActiveSelf();
+    EXPECT_NE(covered, cell->Object()->GetInChildren<ThumbCtrl>() != nullptr) << cell->Object()->Name();
+    covers.insert(covered);
+  }
+  EXPECT_EQ(covers.size(), 2u) << "both owned and covered cells";
+  EXPECT_TRUE(player.Find("00032_Unit")->ActiveInHierarchy());
   player.Tap("leftArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
   player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
 }
