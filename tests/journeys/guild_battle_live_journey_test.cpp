@@ -459,6 +459,30 @@ TEST_F(GuildBattleLiveJourney, EachBalloonRisesOnTheSideOfTheMemberWhoActed) {
   EXPECT_THAT(wrong, testing::IsEmpty()) << "a balloon rose over one who did not act";
 }
 
+// An enemy's skill, alone in its second, rises in a balloon over his own face, and over none of the player's side.
+TEST_F(GuildBattleLiveJourney, AnEnemysBalloonRisesOverHisOwnFace) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Wait(2);
+  server::Row& theirs = server["guild_battle_matches"].At(12);
+  const server::Row& skill = server["skills"].At(101);
+  const server::Row& log = battle::FireSkill(server.World(), theirs, battle::SeatsOf(server.World(), theirs)[2], skill);
+  battle::PublishLogs(server.World(), theirs, server::List{battle::DescribeLog(log)});
+  const std::int64_t id = log.Id();
+  player.WaitFor([&] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->Id == id; });
+  const int no = State()->DisplayNo(State()->BattleLogs.back()->GuildUser());
+  ASSERT_TRUE(no >= 0 && no < 5) << no;
+  const auto risen = [&](const std::string& anchor) {
+    int count = 0;
+    for (const Ref<SceneObject>& balloon : player.Find(anchor)->Children()) {
+      count += balloon->Find("Label")->Get<Label>()->Text() == skill["label"].Text();
+    }
+    return count;
+  };
+  player.WaitFor([&] { return risen(Format("EnemyBalloon{0}", no)) > 0; }, 5);
+  for (int other = 0; other < 5; ++other) EXPECT_EQ(risen(Format("PlayerBalloon{0}", other)), 0) << other;
+}
+
 // What the others do shows in balloons over their faces, under any window that the player has open.
 TEST_F(GuildBattleLiveJourney, TheOthersBalloonsDrawUnderAnOpenWindow) {
   server.PauseActors();
