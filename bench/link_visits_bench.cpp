@@ -49,10 +49,15 @@ constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 // A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
-// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in four parts,
-// so that what fills or lets go once between two of them is not counted. Each back key
-// waits for the popup in front to go, and a visit leaves what is still open after as many.
-constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 4, POPUP_VISITS_A_PART = 8, SHORT_POPUP_VISITS_A_PART = 4,
+// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in eight parts,
+// so that what fills or lets go once between two of them is not counted, even at three moments. The page under a
+// popup lives on while it is weighed: a dragon break that a mate set off before the others stood still goes off by
+// the clock, and its cut-in, which waits for the windows to close, plays in whichever gap between two visits the
+// answers' pace brings it to, loading the dragon's picture; the break's end changes the page again. Of four parts,
+// those moments fell into two of the three growths on a loaded machine, and a popup read 5 to 11 KB a visit that it
+// never kept; of eight, a leak still grows in every growth. Each back key waits for the popup in front to go, and a
+// visit leaves what is still open after as many.
+constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 8, POPUP_VISITS_A_PART = 4, SHORT_POPUP_VISITS_A_PART = 2,
               MOST_BACK_KEYS = 8, QUIET_CHECKS = 6, MOST_LOOKS_IN = 400;
 // The way to a popup that the title asks, before the game begins.
 constexpr std::string_view TITLE = "title";
