@@ -26,10 +26,12 @@
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
+#include "guildbattle/live/player_enemies_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
+#include "model/guild/guild_user.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/items/item_amount.h"
 #include "model/livebattle/guild_battle_enemy.h"
@@ -37,6 +39,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/heart.h"
+#include "model/units/skill.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
 #include "shell/labels/gui_setting.h"
@@ -1735,6 +1738,62 @@ TEST_F(GuildBattleLiveJourney, TheMatesDealMostOfTheGuildsDamageBesideAPlayerWho
   }
   EXPECT_GE(kinds.size(), 4u) << "the mates' skills of every kind are in the log";
   EXPECT_GE(heals, 5) << "the mates' heals are in the log";
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Three back members use the skill with the longest name at once: their balloons stand side by side in the row between
+// the two front lines, clear of each other and of the mark on the player's own face, through the whole rise.
+TEST_F(GuildBattleLiveJourney, TheBackRowsBalloonsStandBesideEachOtherAndClearOfTheOwnMark) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server.StepActors();
+  player.WaitFor([] {
+    return std::ranges::any_of(State()->BattleLogs,
+                               [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  });
+  const Rec<GuildBattleLog> mate = *std::ranges::find_if(
+      State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  const RecList<Skill> skills = Skill::Models().ToList();
+  const Rec<Skill> longest =
+      *std::ranges::max_element(skills, [](const auto& a, const auto& b) { return a->Label.size() < b->Label.size(); });
+  const Ref<SceneObject> you = player.Find("YouMark");
+  ASSERT_TRUE(you->ActiveInHierarchy()) << "the player stands in the front line";
+  const Ref<PlayerEnemiesCtrl> row = World::FindComponent<PlayerEnemiesCtrl>();
+  int raised = 0;
+  for (const Rec<GuildUser>& member : GuildUser::Models().ToList()) {
+    const int no = State()->DisplayNo(member);
+    if (member->GuildId != mate->GuildId || member->UserId == User::Me()->Id || (no >= 0 && no < 5)) continue;
+    if (raised++ == 3) break;
+    row->ShowActionBalloon(mate->With([&](GuildBattleLog& log) {
+      log.UserId = member->UserId;
+      log.SkillId = longest->Id;
+    }));
+  }
+  ASSERT_GE(raised, 3) << "too few back members";
+  std::set<std::string> faults;
+  for (float waited = 0; waited < 2.4f; waited += 0.02f) {
+    std::vector<Rect> bodies;
+    for (int at = 0; at < 3; ++at) {
+      for (const Ref<SceneObject>& balloon : player.Find(fmt::format("PlayerBalloonBack{}", at))->Children()) {
+        bodies.push_back(Placement(*balloon->Find("Sprite")).Bounds());
+      }
+    }
+    if (waited > 0.3f && waited < 0.4f) EXPECT_EQ(bodies.size(), 3u);
+    for (std::size_t i = 0; i < bodies.size(); ++i) {
+      if (!bodies[i].Intersect(Placement(*you).Bounds()).Empty()) faults.insert(fmt::format("{} over YOU", i));
+      for (std::size_t j = 0; j < i; ++j) {
+        if (!bodies[i].Intersect(bodies[j]).Empty()) faults.insert(fmt::format("{} over {}", i, j));
+      }
+    }
+    if (waited > 0.5f && waited < 0.52f) player.Shot("guildbattle/back_row_balloons", 0);
+    player.Wait(0.02f);
+  }
+  EXPECT_THAT(faults, testing::IsEmpty()) << longest->Label;
 }
 
 }  // namespace

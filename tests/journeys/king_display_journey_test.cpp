@@ -338,6 +338,15 @@ TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelA
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
   EXPECT_TRUE(Found("通常攻撃でメテオを破壊！")) << "the new meteors are to be broken again";
   player.Shot("king/atlas_page_level_two");
+  // The levels felled stand in the head, beside the time left, where no blow's damage card reaches: over the king
+  // the cards lay on them.
+  Rect head;
+  for (const Ref<Sprite>& plate : ::olvane::World::FindComponents<Sprite>()) {
+    if (plate->SpriteName() == "king_header") head = Placement(*plate->Object()).Bounds();
+  }
+  const Rect time = Placement(*player.Find("TimeSeconds")).Bounds();
+  EXPECT_EQ(felled.Intersect(head), felled) << "the levels felled stand outside the head";
+  EXPECT_GT(felled.min.x, time.max.x) << "the levels felled lie on the time left";
 }
 
 // The king stands on the stage behind the panels: a drag over it, or a tap that slips, leaves the panels on the king

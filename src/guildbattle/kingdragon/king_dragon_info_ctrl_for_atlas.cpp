@@ -39,6 +39,8 @@ constexpr float FINISHER_AFTER_SECONDS = 1.54f;
 constexpr float BARRIER_BREAK_SECONDS = 2.2f;
 constexpr float BARRIER_HIDE_SECONDS = 2.0f;
 constexpr float KING_DEAD_SECONDS = 2.0f;
+// Where the levels felled stand in the head: right of the time left, level with it.
+constexpr Vec3 CRUSHING_COUNT_IN_HEAD{258, 42, 0};
 constexpr float DRAGON_BREAK_EFFECT_Y = 450;
 constexpr std::int64_t FINISHER_DAMAGE = 99999999;
 constexpr int FINISHER_SOUND = 21;
@@ -97,6 +99,12 @@ void KingDragonInfoCtrlForAtlas::InitResource(std::shared_ptr<IAssets> assets) {
 
 void KingDragonInfoCtrlForAtlas::Init() {
   TakeStage(CameraControlRootTemplate, DATA_ROOT_PATH, UIStartEffectRootTransform);
+  // The levels felled stand in the head's corner, beside the time left: over the king, the damage of every blow lay
+  // over them.
+  if (const Ref<SceneObject> head = Object()->FindById("HeaderRoot")) {
+    kingCrushingCountRoot->SetParent(head);
+    kingCrushingCountRoot->SetLocalPosition(CRUSHING_COUNT_IN_HEAD);
+  }
 
   if (meteoRoot) {
     for (int i = 0; i < METEORS; ++i) {
