@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Fails on a label of src/ that shows what the player holds of an item and that no world figure holds to the server.
 
-A label is taken to show a holding where its text is set from `Amount(` of an item, or from a function of the same file
+A label is taken to show a holding where its text is set from `Amount(` of an item, from the `Amount` of a record of
+what the player holds of an item (a `UserItem` named so in the same file or its header), or from a function of the same file
 that returns one: in the same statement, or from a value (a local one, or a member) read so a few lines before it,
 written as a figure (`to_string`, `ToCommaString`, or an argument of a
 format). Such a label must be declared in a `WORLD_FIGURES` of tests/ by its name, with a `within` that is empty or
@@ -19,6 +20,8 @@ KEPT = ROOT / "tools" / "held_figures_kept.txt"
 # A holding: the amount of an item, by its type or its id (a value, or what a call gives).
 HOLDING = re.compile(r"(?:->|\.)Amount\(\s*(?:Item::Types::\w+|[\w:]+(?:\(\))?)\s*\)")
 SET_TEXT = re.compile(r"(\w+)->SetText\(")
+# A record of an item that the player holds, by its type or by the finder that gives one, whose `Amount` is a holding.
+USER_ITEM = re.compile(r"(?:\bUserItem\s*[&*]|\bRec<UserItem>\s*&?)\s*(\w+)|\b(\w+)\s*=\s*UserItem::\w+\(")
 # A function whose body gives a holding, as `int ItemsHeld() const { return User::Me()->Amount(…); }`.
 HOLDING_FUNCTION = re.compile(r"(\w+)\(\)\s*(?:const\s*)?\{\s*return\s+[^;]*" + HOLDING.pattern)
 # A value read from a holding: declared there, or a member assigned.
@@ -36,12 +39,14 @@ def shown_as_figure(value, argument):
     return re.search(rf"(?:to_string|ToCommaString)\(\s*{name}\b|,\s*{name}\s*[,)]", argument) is not None
 
 
-def holdings_in(text):
-    """(line, label) of each label that the text of a source file sets from a holding."""
+def holdings_in(text, header=""):
+    """(line, label) of each label that the text of a source file sets from a holding; its header names members."""
     lines = text.splitlines()
     found = []
     functions = HOLDING_FUNCTION.findall(text)
-    holding = HOLDING.pattern + "".join(rf"|\b{re.escape(name)}\(\)" for name in functions)
+    records = {name for pair in USER_ITEM.findall(text + header) for name in pair if name}
+    holding = (HOLDING.pattern + "".join(rf"|\b{re.escape(name)}\(\)" for name in functions) +
+               "".join(rf"|\b{re.escape(name)}(?:->|\.)Amount\b" for name in records))
     holds, read_from = re.compile(holding), re.compile(READ_INTO + f"(?:{holding})")
     for number, line in enumerate(lines, 1):
         shown = SET_TEXT.search(line)
@@ -83,7 +88,8 @@ def main():
         text = file.read_text(encoding="utf-8")
         where = file.relative_to(ROOT).as_posix()
         components = set(COMPONENT.findall(text))
-        for number, label in sorted(set(holdings_in(text))):
+        header = file.with_suffix(".h")
+        for number, label in sorted(set(holdings_in(text, header.read_text(encoding="utf-8") if header.is_file() else ""))):
             within, name = kept.get((where, label), (None, label))
             places = components if within is None else {within}
             if figures.get(name, set()) & (places | {""}):

@@ -9,6 +9,7 @@
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/user/user.h"
+#include "server/rewards.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 
@@ -37,6 +38,17 @@ Ref<ListItemHeartCtrl> BreakRow(const SceneObject& touched, bool isOnTheDeck) {
 std::optional<std::int64_t> DeckOfTheHeader(const SceneObject& touched) {
   const Ref<DeckHeaderCtrl> header = touched.GetInParent<DeckHeaderCtrl>();
   return header && header->Deck() ? std::optional<std::int64_t>(header->Deck()->No) : std::nullopt;
+}
+
+WORLD_FIGURES {
+  const auto sandglasses = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset)); };
+  return {
+      // The sandglasses that a reset of the points takes one of: on the page, and on its question, before and after.
+      {"ResetItemCount", "StatusAllocatePage", sandglasses},
+      {"ResetItemCountBefore", "StatusResetConfirmPopup", sandglasses},
+      {"ResetItemCountAfter", "StatusResetConfirmPopup",
+       [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset) - 1); }, -1},
+  };
 }
 
 RECORD_ROWS {

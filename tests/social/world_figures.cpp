@@ -5,7 +5,9 @@
 #include "model/account/user_summary.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/user_message.h"
+#include "server/players.h"
 #include "social/decoration/select_decoration_page.h"
+#include "social/fav/fav_list_page.h"
 #include "social/fav_action_popup.h"
 #include "social/lists/base_user_list.h"
 #include "social/messages/message_list_item_ctrl.h"
@@ -97,6 +99,19 @@ WORLD_FIGURES {
       {"silentCountLabel", "FavActionPopup", [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
       {"silentFrameCountLabel", "FavActionPopup",
        [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
+      // The followers, as the follower list asked for them: those who follow the player openly, less those whom he
+      // follows where the list leaves them out.
+      {"countLabel", "FavListPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<FavListPage> page = seen.Row<FavListPage>();
+         if (!page || page->CurrentTab() != FavListPage::TabType::FollowerList) return std::nullopt;
+         std::int64_t count = 0;
+         for (const server::Row& follow :
+              seen.world["user_favs"].Where({{"fav_user_id", seen.me}, {"silent", false}})) {
+           if (!page->IsIgnoreFollowed() || !server::Follows(seen.world, seen.me, follow["user_id"])) ++count;
+         }
+         return count;
+       }},
       // The medals that the player holds, which the page of his own medals counts.
       {"countLabel", "SelectDecorationPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {

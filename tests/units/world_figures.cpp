@@ -10,7 +10,9 @@
 #include "units/books/unit_book_page.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/grid/base_grid_page.h"
 #include "units/grid/grid_unit_item_ctrl.h"
+#include "units/items/use_item_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -92,6 +94,17 @@ std::optional<std::int64_t> OrbsInTheBook(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
+      // What the player holds of an item: the one that a grid's choice uses, and the one of a row of items to use.
+      {"itemAmountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<BaseGridPage> page = seen.Row<BaseGridPage>();
+         return page && page->ConsumedItem() ? std::optional(seen.Holding(page->ConsumedItem()->ItemId)) : std::nullopt;
+       }},
+      {"AmountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<UseItemCtrl> row = seen.Row<UseItemCtrl>();
+         return row && row->userItem ? std::optional(seen.Holding(row->userItem->ItemId)) : std::nullopt;
+       }},
       // The growth page's panel: the player's power, place in the guild, and the power that the next place needs.
       {"sumLabel", "PowerupTopPage", [](const Seen& seen) { return std::optional(seen.Me()["atk_dfn_sum"].Int()); }},
       {"rankLabel", "PowerupTopPage",

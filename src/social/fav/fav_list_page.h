@@ -35,6 +35,8 @@ class FavListPage : public BasePage {
   FavListItemCtrl::UserType userType() const;
   int CurrentPage() const { return currentPage; }
   TabType CurrentTab() const { return currentViewTabType; }
+  // Whether the followers asked for leave out those whom the player follows.
+  bool IsIgnoreFollowed() const { return isIgnoreFollowed; }
 
  private:
   // What `BeforeInit` fetched for the tab it opens on.

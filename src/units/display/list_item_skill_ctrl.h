@@ -60,6 +60,7 @@ class ListItemSkillCtrl : public Component {
   // The highest level among the holders that the row lists.
   int MaxLevel() const { return maxLevel; }
   bool IsSelect() const { return isSelect; }
+  BUTTON_TYPE ButtonType() const { return buttonType; }
   float BgHeight() const;
   void SwitchSelectButtonEnabled(bool enabled);
   // Names the row so that a table puts it in that place.

@@ -33,6 +33,8 @@ class BaseGridPage : public BasePage {
   void OnSelectedUserUnitChanged();
 
   const Ref<GridSelectCtrl>& GridCtrl() const { return gridSelectCtrl; }
+  // The item that the page's choice uses, which it shows beside the grid.
+  const Rec<UserItem>& ConsumedItem() const { return userItem; }
 
  protected:
   void Awake() override;

@@ -4,6 +4,7 @@
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/battle/raid_event_support_completion_detail_popup.h"
 #include "events/raid/battle/raid_event_support_completion_list_item.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
@@ -83,6 +84,15 @@ std::optional<std::int64_t> OfTheResult(const Seen& seen, const char* column, bo
   }
   const server::Row* member =
       seen.world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", page->Battle()->Id}, {"user_id", userId}});
+  return member ? std::optional((*member)[column].Int()) : std::nullopt;
+}
+
+// The player's share of the rescued battle that a detail shows, which ended as it fell.
+std::optional<std::int64_t> OfTheRescued(const Seen& seen, const char* column) {
+  const Ref<RaidEventSupportCompletionDetailPopup> popup = seen.Row<RaidEventSupportCompletionDetailPopup>();
+  if (!popup || popup->BattleId() == 0) return std::nullopt;
+  const server::Row* member =
+      seen.world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", popup->BattleId()}, {"user_id", seen.me}});
   return member ? std::optional((*member)[column].Int()) : std::nullopt;
 }
 
@@ -249,6 +259,17 @@ WORLD_FIGURES {
        "stamp"},
       {"killCountReward", "RaidEventBattleResult", &StampsOfTheResult, 0, FIGURE_LAG, "", nullptr, Shows::Drawn,
        "stamp"},
+      // A rescued battle's detail: the player's damage and contribution points, and how many took part.
+      {"damageLabel", "RaidEventSupportCompletionDetailPopup",
+       [](const Seen& seen) { return OfTheRescued(seen, "given_damage"); }},
+      {"contributionPointLabel", "RaidEventSupportCompletionDetailPopup",
+       [](const Seen& seen) { return OfTheRescued(seen, "point"); }},
+      {"helpSupportNumLabel", "RaidEventSupportCompletionDetailPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<RaidEventSupportCompletionDetailPopup> popup = seen.Row<RaidEventSupportCompletionDetailPopup>();
+         const server::Row* battle = popup ? seen.world["user_raid_boss_battles"].Find(popup->BattleId()) : nullptr;
+         return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
+       }},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };

@@ -8,6 +8,7 @@
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/growth/auto_select_setting_popup.h"
 #include "units/growth/inherit_popups.h"
+#include "units/growth/inherit_tab_ctrl.h"
 #include "units/growth/line_feed_ctrl.h"
 #include "units/growth/powerup_tab_ctrl.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
@@ -62,6 +63,21 @@ bool IsShortOfTheLastStep() {
   return false;
 }
 
+// The rings that inheriting takes one of, and those that inheriting again does.
+constexpr server::Id INHERIT_RING = 351, REINHERIT_RING = 352;
+
+// The rings of the row of a skill to pass on, which it shows before and after the one that the skill takes, or says
+// that there are none.
+std::optional<std::int64_t> RingsOfTheRow(const Seen& seen) {
+  using enum ListItemSkillCtrl::BUTTON_TYPE;
+  const Ref<ListItemSkillCtrl> row = seen.Row<ListItemSkillCtrl>();
+  if (!row || (row->ButtonType() != SelectInheritSkill && row->ButtonType() != SelectReInheritSkill)) {
+    return std::nullopt;
+  }
+  const std::int64_t held = seen.Holding(row->ButtonType() == SelectReInheritSkill ? REINHERIT_RING : INHERIT_RING);
+  return held > 0 ? std::optional(held) : std::nullopt;
+}
+
 WORLD_FIGURES {
   const auto gil = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); };
   // A unit's panel shows the gil of an evolution or a limit break only in a row of those tabs, which fills it.
@@ -97,6 +113,14 @@ WORLD_FIGURES {
        .within = "RootMD",
        .reads = [](const Seen& seen) { return GrownStat(seen, "magic_dfn"); },
        .isHeld = IsShortOfTheLastStep},
+      // The rings held, on the tabs of inheriting and of inheriting again, and on the rows of the skills to pass on.
+      {"itemCountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         if (seen.Row<ReInheritTabCtrl>()) return seen.Holding(REINHERIT_RING);
+         if (seen.Row<InheritTabCtrl>()) return seen.Holding(INHERIT_RING);
+         return std::nullopt;
+       }},
+      {"inheritItemAmountLabel", "", &RingsOfTheRow},
   };
 }
 

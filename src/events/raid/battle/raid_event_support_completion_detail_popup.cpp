@@ -39,6 +39,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
   const Rec<RaidApi::BattleAnswer>& result = args.result;
   const RecList<Raid::DefeatReward>& rewards = result->Rewards;
   const Rec<Raid::MemberData> me = result->MyData;
+  battleId = result->Battle ? result->Battle->Id : 0;
   const auto members = result->Members.value_or(RecList<Raid::MemberData>{});
   damageLabel->SetText("ダメージ " + Extentions::ToCommaString(me ? me->GivenDamage : 0));
   contributionPointLabel->SetText("獲得貢献P " + Extentions::ToCommaString(me ? me->Point : 0));

@@ -19,6 +19,8 @@ class RaidEventSupportCompletionDetailPopup : public BasePopup {
   void Init(Params param) override;
   void OnClickFriend();
   void OnClickProfile();
+  // The rescued battle that the popup shows.
+  std::int64_t BattleId() const { return battleId; }
 
  private:
   void friendButtonDisplayChange();
@@ -51,6 +53,7 @@ class RaidEventSupportCompletionDetailPopup : public BasePopup {
   Wired<Label> friendButtonLabelSprite{this, "friendButtonLabelSprite"};
   Wired<Label> notMeRescuePoint{this, "notMeRescuePoint"};
   Rec<Raid::MemberData> mvpMember;
+  std::int64_t battleId = 0;
 };
 
 }  // namespace olvane
