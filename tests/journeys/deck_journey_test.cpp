@@ -456,11 +456,18 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   EXPECT_EQ(server.Last("deck_card_beasts/replace").Ints("user_beast_ids"), (std::vector<std::int64_t>{10, 11}));
   EXPECT_EQ(UserDeckCard::Find(3)->UserDeckCardBeasts().size(), 2);
 
-  player.Tap(Target("ユニット").In("viewTabs"))
-      .ScrollTo("2/3")
-      .Shot("deck/boosted_member")
-      .Tap("ブースト")
-      .Tap("全てはずす");
+  player.Tap(Target("ユニット").In("viewTabs")).ScrollTo("2/3");
+  // The boosted member's row shows the figures its boost raises, each of the four.
+  const Rec<UserDeckCard> boosted = UserDeckCard::Find(3);
+  ASSERT_GT(boosted->BoostAssaultDfn, 0);
+  const std::string name = boosted->UserCard()->Unit()->Label;
+  const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(name))->Get<Label>()->PlainText(); };
+  EXPECT_EQ(
+      std::tuple(figure("assaultAtkLabel"), figure("assaultDfnLabel"), figure("magicAtkLabel"),
+                 figure("magicDfnLabel")),
+      std::tuple(Extentions::ToCommaString(boosted->AssaultAtk()), Extentions::ToCommaString(boosted->AssaultDfn()),
+                 Extentions::ToCommaString(boosted->MagicAtk()), Extentions::ToCommaString(boosted->MagicDfn())));
+  player.Shot("deck/boosted_member").Tap("ブースト").Tap("全てはずす");
   Alerts("ユニットをドラゴンブースト編成からはずしました。");
   // The page shows the orb's row gone and the other's left.
   Settle();

@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "engine/controls/bar.h"
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -182,7 +183,19 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
               .showLimitBreakDetailBtn = true,
               .showLockInfo = true,
               .onCloseDetailPopup = [&] { ++closed; }});
-  CardItemLayoutCtrl::Create(At(0, -90))->Init(UserBeast::Find(MAIN_DRAGON), FOOTER_TYPE::ChangRemove);
+  // Where the lock is not asked about, as in a deck's row, a locked orb is not offered for unlocking.
+  const auto member = CardItemLayoutCtrl::Create(At(0, -90));
+  member->Init(UserCard::Find(LOCKED_LEADER), FOOTER_TYPE::ChangRemove);
+  EXPECT_FALSE(Part(member, "lockInfoRoot")->ActiveSelf());
+  member->Object()->Destroy();
+  // A dragon's panel fills its evolution gauge as far as the dragon has come, whole at its last step.
+  const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
+  const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, -90));
+  dragonPanel->Init(dragon, FOOTER_TYPE::ChangRemove);
+  const Rec<IUnit> line = dragon->Unit();
+  const float evolution = line->EvolStep == line->MaxEvolStep ? 1 : dragon->EvolStepExpSliderValue();
+  EXPECT_GT(evolution, 0);
+  EXPECT_FLOAT_EQ(Part(dragonPanel, "evolSlider")->Get<Bar>()->Value(), evolution);
   player.Shot("units/panels");
   EXPECT_TRUE(feed->IsLockUnit());
   EXPECT_FALSE(player.CanTap("限界突破する"));
