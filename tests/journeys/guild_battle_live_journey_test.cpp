@@ -1589,7 +1589,21 @@ TEST_F(GuildBattleLiveJourney, AStampGoesOutAndComesBackAsABubble) {
   player.WaitFor([this] { return server.Count("my_guilds/message") == 1; }, 3);
   EXPECT_EQ(server.Last("my_guilds/message").Int("stamp_id"), 1);
   EXPECT_EQ(server.Last("my_guilds/message").Field("text"), "");
-  player.WaitFor([] { return !State()->Messages.empty() && State()->Messages.back()->StampId > 0; }, 5);
+  // It comes back as the player's own, and stands in the player's bubble as the stamp's picture, with no empty frame of
+  // words.
+  player.WaitFor(
+      [] {
+        return !State()->Messages.empty() && State()->Messages.back()->UserId == User::Me()->Id &&
+               State()->Messages.back()->StampId == 1;
+      },
+      5);
+  const std::string rowName =
+      Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - State()->Messages.back()->Id);
+  player.WaitFor([&] { return PageManager::GetCurrentPageObject()->FindDeep(rowName) != nullptr; }, 5);
+  const Ref<SceneObject> bubble = PageManager::GetCurrentPageObject()->FindDeep(rowName)->FindById("CommentPlayer");
+  EXPECT_TRUE(bubble->ActiveSelf());
+  EXPECT_TRUE(bubble->FindById("Stamp")->ActiveSelf());
+  EXPECT_FALSE(bubble->FindById("Frame")->ActiveSelf());
 }
 
 TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
