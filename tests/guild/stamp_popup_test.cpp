@@ -32,6 +32,26 @@ TEST_F(StampPickerJourney, AHistoryLongerThanTheLargestGroupHasASlotForEachStamp
   player.Shot("guild/stamp_long_history");
 }
 
+// Each slot shows the picture of its stamp and an empty one shows none: a group smaller than the history leaves none of
+// the history's pictures behind in the slots it does not fill.
+TEST_F(StampPickerJourney, EachSlotShowsItsOwnStampsPictureAndAnEmptyOneNone) {
+  Setting::Stamp::SetStampHistoryIds({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 21, 22, 23, 24, 25, 26});
+  Open({}).Sees("履歴");
+  // How many slots show a stamp, each with its picture; -1 while one of them lacks it or an empty one has one.
+  const auto pictured = [] {
+    int stamps = 0;
+    for (const auto& slot : World::FindComponents<StampItemCtrl>()) {
+      const bool shown = slot->Object()->FindById("stampImage")->ActiveSelf();
+      if (shown != (slot->Item() != nullptr)) return -1;
+      stamps += shown;
+    }
+    return stamps;
+  };
+  player.WaitFor([&] { return pictured() == 16; });
+  player.Tap(Target("00001").In("stampGroupGrid"));
+  player.WaitFor([&] { return pictured() > 0 && pictured() < 16; });
+}
+
 TEST_F(StampPickerJourney, TheHistoryForgetsShopStampsThatTheGuildLacks) {
   Setting::Stamp::SetStampHistoryIds({1004, 21, 1003});
   Open({1003}).Sees("履歴");
