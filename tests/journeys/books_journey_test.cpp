@@ -95,6 +95,14 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   server["cards"].Insert(unreleased);
   server["card_limitbreak_skills"].Insert(
       {{"evol_origin", 90006}, {"step", 5}, {"skill_id", 102}, {"limitbreak_secret", true}});
+  // And one out today that gains it at its fifth limit break.
+  unreleased["id"] = 90007;
+  unreleased["evol_origin"] = 90007;
+  unreleased["label"] = "今日の剣士ベルン";
+  unreleased["publish_at"] = TestServer::START - 60;
+  server["cards"].Insert(unreleased);
+  server["card_limitbreak_skills"].Insert(
+      {{"evol_origin", 90007}, {"step", 5}, {"skill_id", 102}, {"limitbreak_secret", true}});
   // And an eleventh skill of the front line, which takes the list to a second page.
   server::Row eleventh = server["skills"].At(103);
   eleventh["id"] = 199;
@@ -123,6 +131,9 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(line->Label))->Get<Label>()->Text(); };
   EXPECT_EQ(figure("assaultAtkLabel"), Extentions::ToCommaString(line->BaseEvolAssaultAtk()));
   EXPECT_EQ(figure("magicDfnLabel"), Extentions::ToCommaString(line->BaseEvolMagicDfn()));
+  EXPECT_EQ(figure("costLabel"), ToText(line->Cost));
+  // A line that gains the skill by limit break says at which step.
+  EXPECT_EQ(player.Find(Target("secretLabel").Beside("今日の剣士ベルン"))->Get<Label>()->PlainText(), "究極秘技★5");
   player.Shot("books/orb_list").Tap("閉じる");
 
   // A trait of both lines is listed under the traits of each; one of a single line under its own line's only.
