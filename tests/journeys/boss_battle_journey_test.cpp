@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 #include "base/format.h"
 #include "engine/animation/animator.h"
@@ -12,6 +13,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/boss_scene_controls.h"
+#include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
 #include "events/dragon/battle/home_battle_ctrl.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/dragon_battle_rate_setting.h"
@@ -268,20 +270,59 @@ TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
 
 // A later target takes one early tap as meant for the target before it while that one is undecided, and a first early
 // tap as its own miss once the one before is decided: the player who let the first ring pass, tapped the second too
-// soon and again in time hits it, and one who tapped the third too soon has missed it, whatever the next tap.
+// soon and again in time hits it, and one who tapped the third too soon has missed it, whatever the next tap. Each miss
+// says under its mark what timing it missed: the first had no tap, the third one too soon. The damage of the blows
+// springs up clear of the targets still shown.
 TEST_F(BossBattleJourney, AnEarlyTapIsForgivenOnlyWhileTheTargetBeforeIsUndecided) {
   SetDragonHp(1000000);
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 3);
   WaitForPrompt();
   player.TapAt(SCREEN_CENTRE);
+  std::set<std::string> said, covered;
+  // The words under each miss, and the damage numbers that lay on a target still to be tapped.
+  const auto look = [&] {
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (label->Object()->Id() == "missReason" && label->Object()->ActiveInHierarchy()) said.insert(label->Text());
+    }
+    for (const Ref<SpriteLabel>& number : World::FindComponents<SpriteLabel>()) {
+      if (number->Object()->Name() != "Number" || !number->Object()->ActiveInHierarchy()) continue;
+      for (const Ref<Sprite>& digit : number->Object()->GetAllInChildren<Sprite>()) {
+        const Rect shown = Placement(*digit->Object()).Bounds();
+        for (const Ref<DragonBattleCoreTargetCtrl>& target : World::FindComponents<DragonBattleCoreTargetCtrl>()) {
+          for (const char* part : {"cursorBody", "cursorArrow"}) {
+            const Ref<SceneObject> drawn = target->Object()->FindById(part);
+            if (drawn && drawn->ActiveInHierarchy() && !shown.Intersect(Placement(*drawn).Bounds()).Empty()) {
+              covered.insert(number->Text());
+            }
+          }
+        }
+      }
+    }
+  };
   const auto early = [&](int window) {
-    player.WaitFor([&] { return Page()->TargetWindowsOpened() == window && !Page()->InHitTime(); }, 10);
+    player.WaitFor(
+        [&] {
+          look();
+          return Page()->TargetWindowsOpened() == window && !Page()->InHitTime();
+        },
+        10);
     player.TapAt(SCREEN_CENTRE);
   };
   const auto inTime = [&] {
-    player.WaitFor([] { return Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
-    player.WaitFor([] { return !Page()->InHitTime(); }, 5);
+    player.WaitFor(
+        [&] {
+          look();
+          return Page()->InHitTime();
+        },
+        10);
+    player.TapAt(SCREEN_CENTRE);
+    player.WaitFor(
+        [&] {
+          look();
+          return !Page()->InHitTime();
+        },
+        5);
   };
   // The first ring runs out untouched; the second is tapped early, then in time.
   early(2);
@@ -289,6 +330,7 @@ TEST_F(BossBattleJourney, AnEarlyTapIsForgivenOnlyWhileTheTargetBeforeIsUndecide
   // The third is tapped early; had that tap been forgiven, a tap in its hit time would hit it.
   early(3);
   for (int frame = 0; frame < 120 && Page()->TargetWindowsOpened() == 3; ++frame) {
+    look();
     if (Page()->InHitTime()) {
       player.TapAt(SCREEN_CENTRE);
       break;
@@ -299,8 +341,17 @@ TEST_F(BossBattleJourney, AnEarlyTapIsForgivenOnlyWhileTheTargetBeforeIsUndecide
     player.WaitFor([&] { return Page()->TargetWindowsOpened() == slot + 1; }, 10);
     inTime();
   }
-  player.WaitFor([] { return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK; }, 30);
+  player.WaitFor(
+      [&] {
+        look();
+        return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK;
+      },
+      30);
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), "010" + std::string(orbs - 3, '1') + ",");
+  EXPECT_THAT(covered, testing::IsEmpty()) << "damage numbers over the targets";
+  EXPECT_TRUE(said.contains("タップなし")) << "the ring that ran out untouched";
+  EXPECT_TRUE(std::ranges::any_of(said, [](const std::string& words) { return words.ends_with("秒早い！"); }))
+      << "the ring tapped too soon";
 }
 
 // The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.

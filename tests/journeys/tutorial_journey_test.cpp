@@ -44,6 +44,7 @@
 #include "platform/permissions.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_block.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -150,6 +151,37 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (pointedAt) continue;
       EXPECT_TRUE(Placement(*object).VisibleBounds().Intersect(hint).Empty())
           << "the hint covers " << object->Name() << " (" << LabelOf(object) << ")";
+    }
+  }
+  // Nor any words, figures or faces that the sheet leaves in view, dimmed or not: of the window that holds the pointed
+  // control, when it stands in one.
+  static void ExpectTheHintClearOfWordsAndFaces(const Ref<SceneObject>& pointed, Ref<SceneObject> window = nullptr) {
+    const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
+    const Ref<SceneObject> block = World::Find("TutorialBlock");
+    const auto within = [](Ref<SceneObject> object, const Ref<SceneObject>& root) {
+      for (; object; object = object->Parent()) {
+        if (object == root) return true;
+      }
+      return false;
+    };
+    const auto expectClear = [&](const Ref<SceneObject>& object, const std::string& what) {
+      if (!Sight::Shows(*object) || within(object, pointed) || within(object, block)) return;
+      if (window && !within(object, window)) return;
+      const Rect box = Placement(*object).VisibleBounds();
+      if (box.Size().x >= 720 * 0.9f) return;
+      EXPECT_TRUE(box.Intersect(hint).Empty()) << "the hint covers " << object->Path() << " (" << what << ")";
+    };
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->PlainText().empty()) expectClear(label->Object(), label->PlainText());
+    }
+    for (const Ref<SpriteLabel>& figure : World::FindComponents<SpriteLabel>()) {
+      for (const Ref<Sprite>& digit : figure->Object()->GetAllInChildren<Sprite>()) {
+        expectClear(digit->Object(), figure->Text());
+      }
+    }
+    for (const Ref<Picture>& picture : World::FindComponents<Picture>()) {
+      const Rect box = Placement(*picture->Object()).VisibleBounds();
+      if (box.Size().x < 240 && box.Size().y < 240) expectClear(picture->Object(), "a face");
     }
   }
   static std::string LabelOf(const Ref<SceneObject>& object) {
@@ -743,6 +775,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(player.CanTap("ドラブレ"));
     player.TapAt({360, 200}).Sees("矢印のところをタップしよう").Shot("tutorial/line_read_over_the_button", 0.1f);
     ExpectTheHintClearOfTheButtons(player.Find("ドラブレ"));
+    ExpectTheHintClearOfWordsAndFaces(player.Find("ドラブレ"));
     player.Tap("ドラブレ");
     // While the guide names the dragon break, she leaves its button and the fairy's warning under it in view.
     ReadUntil([this] { return player.CanSee("を使いましょう"); }, "the dragon break's line");
@@ -750,6 +783,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ExpectTheGuideClearOf({"発動する", "一つしか使えない"});
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("InvokeDragonSkill"); }, "the dragon break");
     player.Shot("tutorial/dragon_break_pointed", 0.3f);
+    // A tap off it says where the tap is wanted, over neither the break's words nor its dragon.
+    player.TapAt({360, 1200}).Sees("矢印のところをタップしよう").Shot("tutorial/tap_off_the_dragon_break", 0.1f);
+    ExpectTheHintClearOfTheButtons(player.Find("InvokeDragonSkill"));
+    ExpectTheHintClearOfWordsAndFaces(player.Find("InvokeDragonSkill"), World::FindComponent<BasePopup>()->Object());
     // The arrow points at 発動する and lies neither on the break's description above it nor on its name.
     ExpectTheArrowOnlyOn("InvokeDragonSkill", {"DragonSkillDetailSprite", "DragonSkillNameLabel"});
     player.Tap("InvokeDragonSkill");

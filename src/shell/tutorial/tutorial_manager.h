@@ -125,8 +125,9 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   void PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt = 0, float arrowScale = 1);
   void ListenTo(const Ref<SceneObject>& element, const TutorialData& step);
   Routine AnswerTapOffGuide(Vec3 at);
+  // `window`: the popup that the pointed control stands in, whose back hides what lies under it; none for a page.
   static Vec3 ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
-                                 float overTheArrow);
+                                 float overTheArrow, const Ref<SceneObject>& window);
 
   std::shared_ptr<TutorialScript> script;
   Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "backgroundDownload"};

@@ -1,16 +1,24 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/button.h"
+#include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "framework/debug.h"
 #include "model/preferences/setting.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
 #include "shell/tutorial/tutorial_block.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_script.h"
@@ -31,6 +39,8 @@ constexpr Vec2 HINT_HALF{210, 32};
 constexpr float HINT_SECONDS = 2.5f;
 // How far apart the places are that the hint tries, clear of the controls.
 constexpr float HINT_STEP = 40;
+// The largest picture that the hint keeps clear of, as of a face or an icon.
+constexpr Vec2 FACE_AT_MOST{240, 240};
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
@@ -163,6 +173,8 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
     reset = nullptr;
   };
 
+  const Ref<BasePopup> popup = element->GetInParent<BasePopup>();
+  const Ref<SceneObject> window = popup ? popup->Object() : nullptr;
   root->SetActive(true);
   element->SetParent(block->Front, Keep::WorldPose);
   element->SetLayer(block->Front->Layer());
@@ -188,7 +200,7 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   if (at.y < -screenTop) at.y = block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW;
   at.x = std::clamp(at.x, -screenSide, screenSide);
   at.y = std::clamp(at.y, -screenTop, screenTop);
-  at = ClearOfTheControls(hint, element, at, block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW);
+  at = ClearOfTheControls(hint, element, at, block->Arrow->LocalPosition().y + HINT_ABOVE_ARROW, window);
   const Ref<TouchArea> sheet = block->Block->Get<TouchArea>();
   sheet->onClick.Clear();
   sheet->onClick.Add(this, [this, at] {
@@ -196,42 +208,71 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
   });
 }
 
-// The hint hides no button that the sheet leaves in view: of its places under the control and over the arrow, and
-// on from there a band at a time down and up the screen, the nearest that lies on none, or else the first.
+// The hint hides nothing that the sheet leaves in view: of its places under the control and over the arrow, and on
+// from there a band at a time down and up the screen, the nearest that lies on no button, no words and no face (of the
+// pointed control's window, when it stands in one); or else the nearest that lies on no button; or else the first.
 Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
-                                         float overTheArrow) {
+                                         float overTheArrow, const Ref<SceneObject>& window) {
   const float screenTop = Screen::SIZE.y / 2 - HINT_HALF.y - HINT_MARGIN;
-  std::vector<Rect> controls;
+  const Ref<SceneObject> block = World::FindComponent<TutorialBlock>()->Object();
+  const auto within = [](Ref<SceneObject> object, const Ref<SceneObject>& root) {
+    for (; object; object = object->Parent()) {
+      if (object == root) return true;
+    }
+    return false;
+  };
+  std::vector<Rect> controls, shown;
   for (const Ref<Button>& area : World::FindComponents<Button>()) {
     const Ref<SceneObject> object = area->Object();
     if (!area->ActiveAndEnabled() || !object->ActiveInHierarchy()) continue;
     // The sheet and the backdrops that take a tap anywhere cover the screen; the pointed control stands clear.
     const Rect box = Placement(*object).VisibleBounds();
     if (box.Empty() || (box.Size().x >= Screen::SIZE.x * 0.9f && box.Size().y >= Screen::SIZE.y * 0.5f)) continue;
-    bool inPointed = false;
-    for (Ref<SceneObject> up = object; up && !inPointed; up = up->Parent()) inPointed = up == pointed;
-    if (!inPointed) controls.push_back(box);
+    if (!within(object, pointed)) controls.push_back(box);
   }
+  // What the player reads and whom the screen shows, dimmed under the sheet or not: the words, the figures, the fields
+  // and the faces; a picture as large as a window is its back.
+  const auto keep = [&](const Ref<SceneObject>& object, Vec2 largest) {
+    if (!object->ActiveInHierarchy() || within(object, pointed) || within(object, block)) return;
+    if (window && !within(object, window)) return;
+    const Rect box = Placement(*object).VisibleBounds();
+    if (!box.Empty() && box.Size().x < largest.x && box.Size().y < largest.y) shown.push_back(box);
+  };
+  const Vec2 anyText(Screen::SIZE.x * 0.9f, Screen::SIZE.y);
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (!label->PlainText().empty()) keep(label->Object(), anyText);
+  }
+  for (const Ref<SpriteLabel>& figure : World::FindComponents<SpriteLabel>()) {
+    for (const Ref<Sprite>& digit : figure->Object()->GetAllInChildren<Sprite>()) keep(digit->Object(), anyText);
+  }
+  for (const Ref<Input>& field : World::FindComponents<Input>()) keep(field->Object(), anyText);
+  for (const Ref<Picture>& picture : World::FindComponents<Picture>()) keep(picture->Object(), FACE_AT_MOST);
   const bool wasActive = hint->ActiveSelf();
   hint->SetActive(true);
-  const auto clear = [&](Vec3 at) {
+  const auto clear = [&](Vec3 at, const std::vector<Rect>& things) {
     hint->SetLocalPosition(at);
     const Rect box = Placement(*hint).Bounds();
-    return std::none_of(controls.begin(), controls.end(),
-                        [&](const Rect& control) { return !control.Intersect(box).Empty(); });
+    return std::none_of(things.begin(), things.end(), [&](const Rect& thing) { return !thing.Intersect(box).Empty(); });
   };
   std::vector<float> places{under.y, std::clamp(overTheArrow, -screenTop, screenTop)};
   for (float step = HINT_STEP; step < Screen::SIZE.y; step += HINT_STEP) {
     places.push_back(under.y - step);
     places.push_back(places[1] + step);
   }
-  Vec3 chosen = under;
-  for (const float y : places) {
-    if (y < -screenTop || y > screenTop) continue;
-    if (clear(Vec3(under.x, y, 0))) {
-      chosen.y = y;
-      break;
+  const auto firstClearOf = [&](const std::vector<Rect>& things) -> std::optional<float> {
+    for (const float y : places) {
+      if (y < -screenTop || y > screenTop) continue;
+      if (clear(Vec3(under.x, y, 0), things)) return y;
     }
+    return std::nullopt;
+  };
+  std::vector<Rect> everything = controls;
+  everything.insert(everything.end(), shown.begin(), shown.end());
+  Vec3 chosen = under;
+  if (const std::optional<float> y = firstClearOf(everything)) {
+    chosen.y = *y;
+  } else if (const std::optional<float> y = firstClearOf(controls)) {
+    chosen.y = *y;
   }
   hint->SetLocalPosition(chosen);
   hint->SetActive(wasActive);

@@ -1,5 +1,9 @@
 #include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/format.h"
 #include "engine/animation/tweener.h"
 
 namespace olvane {
@@ -10,6 +14,20 @@ constexpr float HIDDEN_LIFE = 3;
 constexpr float LOOP_DURATION = 1;
 
 }  // namespace
+
+std::string DragonBattleCoreTargetCtrl::Tenths(float by) {
+  return fmt::format("{:.1f}", std::max(0.1f, std::round(std::abs(by) * 10) / 10));
+}
+
+std::string DragonBattleCoreTargetCtrl::MissWords(std::optional<float> by) {
+  if (!by) return "タップなし";
+  return *by < 0 ? Format("{0}秒早い！", Tenths(*by)) : Format("{0}秒遅い！", Tenths(*by));
+}
+
+void DragonBattleCoreTargetCtrl::SayWhyMissed(std::optional<float> by) {
+  missReason->SetText(MissWords(by));
+  missReason->Object()->SetActive(true);
+}
 
 DEFINE_COMPONENT(DragonBattleCoreTargetCtrl, FIELDS(endWaitTime));
 
@@ -30,6 +48,7 @@ void DragonBattleCoreTargetCtrl::TrueTarget(bool isTap, bool isDestroyOnEnd) {
   cursor->SetActive(false);
   cursorArrow->SetActive(false);
   missCursor->SetActive(!isTap);
+  missReason->Object()->SetActive(false);
   lockOnCursor->SetActive(isTap);
   if (isDestroyOnEnd) EndLater();
 }
@@ -48,6 +67,7 @@ void DragonBattleCoreTargetCtrl::resetObjects() {
   ringTap->SetActive(false);
   lockOnCursor->SetActive(false);
   missCursor->SetActive(false);
+  missReason->Object()->SetActive(false);
 }
 
 void DragonBattleCoreTargetCtrl::showTargetingLoopAnimation() {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/wired.h"
+#include "engine/widgets/label.h"
 
 namespace olvane {
 
@@ -18,6 +23,12 @@ class DragonBattleCoreTargetCtrl : public Component {
   void resetAnimationForPractice();
   void StartTargetingLoopForTutorial();
   void EndTargetingLoopForTutorial();
+  // Under a miss, how far the tap was from the moment the ring met the cursor, so that the player sees which way to
+  // change it: negative for a tap too soon, none for no tap.
+  void SayWhyMissed(std::optional<float> by);
+  static std::string MissWords(std::optional<float> by);
+  // A distance from the moment in tenths of a second, never less than one tenth: a tap just out of it was still out.
+  static std::string Tenths(float by);
 
  private:
   Routine EndLater();
@@ -28,6 +39,7 @@ class DragonBattleCoreTargetCtrl : public Component {
   Wired<SceneObject> ringTap{this, "ringTap"};
   Wired<SceneObject> lockOnCursor{this, "lockOnCursor"};
   Wired<SceneObject> missCursor{this, "missCursor"};
+  Wired<Label> missReason{this, "missReason"};
   float endWaitTime = 0.5f;
 };
 

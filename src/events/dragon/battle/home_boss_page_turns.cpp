@@ -197,6 +197,8 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   float timer = window;
   int tapCount = 0;
   bool inHitTime = false;
+  // How much sooner than the moment the deciding tap came.
+  float soonerBy = 0;
   bool decided = false;
   targetTapTrigger = false;
   openWindows += 1;
@@ -218,6 +220,7 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
         earlierDecided = isTrueTargets.at(slot - 1) != TargetStateKind::Null;
       }
       if (inHitTime || !moreTaps || earlierDecided) {
+        soonerBy = timer - hitTime;
         co_await NextFrame();
         isTrueTargets.at(slot) = inHitTime ? TargetStateKind::True : TargetStateKind::False;
         decided = true;
@@ -238,6 +241,8 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
+  // Every miss says what timing it missed, as the first one's hint line does at more length.
+  if (!hit) marker->SayWhyMissed(decided ? std::optional(-soonerBy) : std::nullopt);
   missHint.NoteTarget(hit);
   const int effect = hit ? slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel) : slot + MISS_ATTCK_EFFECT;
   if (effect < static_cast<int>(ef2DAttackHits.size()))

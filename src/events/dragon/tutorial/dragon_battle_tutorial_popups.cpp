@@ -27,8 +27,7 @@ namespace {
 
 constexpr char TOTAL_POWER[] = "414";
 
-// A distance from the window in tenths of a second, never less than one tenth: a tap just out of it was still out.
-std::string Tenths(float by) { return fmt::format("{:.1f}", std::max(0.1f, std::round(std::abs(by) * 10) / 10)); }
+using Marker = DragonBattleCoreTargetCtrl;
 
 }  // namespace
 
@@ -80,9 +79,7 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   targetCtrl->TrueTarget(success, false);
   if (!success) {
     // Under the miss, how far the tap was from the moment: the player sees which way to change it.
-    missLabel->SetText(!missedBy       ? "タップなし"
-                       : *missedBy < 0 ? Format("{0}秒早い！", Tenths(*missedBy))
-                                       : Format("{0}秒遅い！", Tenths(*missedBy)));
+    missLabel->SetText(DragonBattleCoreTargetCtrl::MissWords(missedBy));
     missLabel->Object()->SetActive(true);
   }
   onResult(success);
@@ -93,11 +90,11 @@ std::string DragonBattleTutorialPracticePopup::MissAdvice() const {
   if (*missedBy < 0) {
     return Format(
         "あれれ、タップが[ef273a]{0}秒早かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なるまで待ってね！",
-        Tenths(*missedBy));
+        Marker::Tenths(*missedBy));
   }
   return Format(
       "あれれ、タップが[ef273a]{0}秒遅かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なったらすぐタップしてね！",
-      Tenths(*missedBy));
+      Marker::Tenths(*missedBy));
 }
 
 void TutorialBossSelectPopup::Init(Params param) {

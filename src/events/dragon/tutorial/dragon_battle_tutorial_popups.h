@@ -29,8 +29,10 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   static constexpr float WINDOW_TO = 1.2f;
   static constexpr float GIVE_UP_TIME = 1.5f;
   // Between the line that starts the practice leaving and the ring setting off, so that the ring closes while the
-  // player watches it: the tap that read the line away lands at the bottom, and the ring stands in the middle.
-  static constexpr float LEAD_IN_TIME = 0.8f;
+  // player watches it: the tap that read the line away lands at the bottom, and the ring stands in the middle. It is
+  // longer than the pause between the taps of a player reading lines away, so that one who taps on a beat after the
+  // last line holds the ring back rather than tapping it too soon.
+  static constexpr float LEAD_IN_TIME = 1.2f;
 
   void Init(Params param) override;
   void ShowGuide();
