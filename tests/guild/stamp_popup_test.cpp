@@ -65,6 +65,14 @@ TEST_F(StampPickerJourney, EmptyTabsSayWhy) {
   player.Tap(Target("00000").In("stampGroupGrid")).Sees("スタンプの使用履歴がありません");
 }
 
+// A group of two pages turns to its second by a swipe, also after a tab with nothing to show had stopped the swipes.
+TEST_F(StampPickerJourney, AGroupTurnsToItsSecondPageAfterAnEmptyTab) {
+  Open({}).Sees("スタンプの使用履歴がありません");
+  player.Tap(Target("00001").In("stampGroupGrid")).Wait(0.3f);
+  player.Swipe(Target("stampScrollView"), Toward::Left).Wait(0.5f);
+  player.Tap(Target("00008").In("stampGrid")).Sees("previewView");
+}
+
 TEST_F(StampPickerJourney, PostingPutsTheStampFirstInTheHistory) {
   Setting::Stamp::SetStampHistoryIds({5, 2, 9});
   std::vector<std::int64_t> posted;
