@@ -44,6 +44,11 @@ bool& IsWorkJudged() {
   return isJudged;
 }
 
+FrameWaits::Queue& QueueRead() {
+  static FrameWaits::Queue read = &QueuedMilliseconds;
+  return read;
+}
+
 // Where the frame that runs began, by the time its thread had stood ready while other work held the cores.
 double& QueuedAtBegin() {
   thread_local double queued = 0;
@@ -55,6 +60,8 @@ double& QueuedAtBegin() {
 FrameWaits::Report FrameWaits::ReportTo(Report report) { return std::exchange(Reported(), report); }
 
 void FrameWaits::JudgeEachScreenAsOne(bool isOne) { IsEachScreenOne() = isOne; }
+
+FrameWaits::Queue FrameWaits::ReadQueuedBy(Queue read) { return std::exchange(QueueRead(), read); }
 
 void FrameWaits::JudgeWorkToo(bool isJudged) { IsWorkJudged() = isJudged; }
 
@@ -72,13 +79,15 @@ FrameWaits::Waits& FrameWaits::Waits::operator+=(const Waits& more) {
 FrameWaits::Stay& FrameWaits::Stay::operator+=(const Stay& more) {
   waits += more.waits;
   work += more.work;
+  held += more.held;
   return *this;
 }
 
-// The one that half of the others wait less than.
-double FrameWaits::Waits::Median() const {
+// The one that `share` of the others wait less than.
+double FrameWaits::Waits::At(double share) const {
+  const auto fewer = static_cast<std::size_t>(share * static_cast<double>(count));
   std::size_t below = 0, step = 0;
-  while (step < STEPS && below + static_cast<std::size_t>(frames[step]) <= count / 2) below += frames[step++];
+  while (step < STEPS && below + static_cast<std::size_t>(frames[step]) <= fewer) below += frames[step++];
   return static_cast<double>(step) * STEP_MS;
 }
 
@@ -97,7 +106,7 @@ FrameClock FrameWaits::Begin() {
     watcher = std::thread([this] { Watch(); });
   }
   asleep = 0;
-  if (IsWorkJudged()) QueuedAtBegin() = QueuedMilliseconds();
+  if (IsWorkJudged()) QueuedAtBegin() = QueueRead()();
   const FrameClock start = FrameClock::Now();
   frameBegan = WallMilliseconds();
   return start;
@@ -111,11 +120,8 @@ void FrameWaits::End(const std::string& now, const FrameClock& spent) {
   }
   const double waited = spent.Waited();
   stay.waits.Add(waited);
-  // A frame that spins through a wait on a busy machine loses its core to other work for part of it, and works less
-  // than the player waits: its work counts with the time it stood ready meanwhile. A frame that only works is seldom
-  // put aside by the scheduler, which lets a thread run for milliseconds at a time, so the median frame of a screen
-  // stands as long however busy the machine.
-  stay.work.Add(IsWorkJudged() ? spent.cpu + (QueuedMilliseconds() - QueuedAtBegin()) : spent.cpu);
+  stay.work.Add(spent.cpu);
+  if (IsWorkJudged()) stay.held.Add(spent.cpu + (QueueRead()() - QueuedAtBegin()));
   const double slept = asleep * std::chrono::duration<double, std::milli>(LOOK_EVERY).count();
   if (waited >= LONGEST_MS && slept >= waited / 2) {
     Reported()(fmt::format(
@@ -140,12 +146,19 @@ void FrameWaits::Judge(const std::string& judged, const Stay& judgedStay) const 
         "the player waits through",
         judged, waits.Median(), waits.count));
   }
-  const Waits& work = judgedStay.work;
-  if (IsWorkJudged() && work.Median() >= MEDIAN_MS) {
+  // A frame that spins through a wait on a busy machine loses its core to other work for part of it, and works less
+  // than the player waits; but it holds the player, working or standing ready, at least as long as it spins, whatever
+  // the machine. A frame that only works stands ready as long as the machine makes it, which past its cores is longer
+  // than the work in most frames, yet some frames run without being put aside: few of a stay's frames hold the player
+  // longer than they work. So a stay has worked what its median frame works, or what all but the fewest of its frames
+  // held the player, if that is more.
+  const double worked = std::max(judgedStay.work.Median(), judgedStay.held.At(FEWEST_HELD_SHARE));
+  if (IsWorkJudged() && worked >= MEDIAN_MS) {
     Reported()(fmt::format(
-        "the frames of {} worked {:.1f} ms each (the median of {}): a wait spun through or work made again in every "
-        "frame, which the player waits through",
-        judged, work.Median(), work.count));
+        "the frames of {} worked {:.1f} ms each (the median of {}, or what all but a tenth of them held the player, "
+        "working or standing ready for a core): a wait spun through or work made again in every frame, which the "
+        "player waits through",
+        judged, worked, judgedStay.work.count));
   }
 }
 

@@ -27,15 +27,21 @@ class FrameWaits {
   static void JudgeEachScreenAsOne(bool isOne = true);
   // From now on a stay is judged by what its frames work as well: a screen whose median frame works `MEDIAN_MS` or
   // more (a wait spun through instead of slept, a search made again every frame) is the player's to wait through as
-  // one that sleeps. A frame's work is the thread's CPU time and the time it stood ready meanwhile, which a spin loses
-  // to other work on a busy machine; the scheduler seldom puts aside a frame that only works, so the median is lifted
-  // neither by a busy machine nor by a slow spell. A build that checks its memory works several times as long, and is
-  // not judged so.
+  // one that sleeps. A frame's work is the thread's CPU time, which a busy machine does not lengthen; a wait spun
+  // through loses its core to other work there and works less than it holds the player, so a stay whose frames all
+  // but the fewest hold the player that long, working or standing ready for a core, has worked it too. A build that
+  // checks its memory works several times as long, and is not judged so.
   static void JudgeWorkToo(bool isJudged = true);
+  // Where the time that the frames' thread has stood ready for a core is read; gives the one it replaces.
+  using Queue = double (*)();
+  static Queue ReadQueuedBy(Queue read);
 
   // The median frame of a stay of at least `STAY_FRAMES`.
   static constexpr double MEDIAN_MS = 4;
   static constexpr std::size_t STAY_FRAMES = 30;
+  // The share of a stay's frames that may hold the player longer than they work, as some run without being put aside
+  // however busy the machine: a wait spun through in every frame holds the player in all of them.
+  static constexpr double FEWEST_HELD_SHARE = 0.1;
   // Any frame, asleep for at least half of it: three frames' time, so that a hitch that comes back now and then, too
   // seldom to move the median, fails as well.
   static constexpr double LONGEST_MS = 50;
@@ -62,8 +68,9 @@ class FrameWaits {
     static constexpr double STEP_MS = 0.1;
     void Add(double waited);
     Waits& operator+=(const Waits& more);
-    // The median frame's wait, to a step.
-    double Median() const;
+    // The wait that `share` of the frames wait less than, to a step; the median's share is a half.
+    double At(double share) const;
+    double Median() const { return At(0.5); }
 
     std::array<int, STEPS + 1> frames{};
     std::size_t count = 0;
@@ -75,10 +82,12 @@ class FrameWaits {
   // Looks at what the frame's thread is waiting in, while a frame runs long.
   void Watch();
 
-  // What the frames of a stay waited, and what they worked.
+  // What the frames of a stay waited, what they worked, and how long they held the player, working or standing ready
+  // for a core, where work is judged.
   struct Stay {
     Waits waits;
     Waits work;
+    Waits held;
     Stay& operator+=(const Stay& more);
   };
   void Judge(const std::string& judged, const Stay& stay) const;

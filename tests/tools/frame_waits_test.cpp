@@ -17,12 +17,37 @@ std::vector<std::string>& Told() {
   return told;
 }
 
-// A frame that sleeps waits; one that works does not, however long it works.
+// A frame that sleeps waits; one that works does not, however long it works; one that spins works until the wall
+// clock has gone on as long, however much of it the thread stood ready for its core.
 void Sleep(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 void Work(int milliseconds) {
   const double end = ThreadMilliseconds() + milliseconds;
   while (ThreadMilliseconds() < end) {
   }
+}
+void Spin(int milliseconds) {
+  const double end = WallMilliseconds() + milliseconds;
+  while (WallMilliseconds() < end) {
+  }
+}
+
+// A machine loaded past its cores, as the frames' thread reads the time it stood ready: of every ten frames, `inTen`
+// stand ready `ms` beside what they do.
+struct Load {
+  double ms = 0;
+  int inTen = 0;
+};
+Load& TheLoad() {
+  static Load load;
+  return load;
+}
+double LoadedQueue() {
+  static double queued = 0;
+  static long reads = 0;
+  const long read = reads++;
+  // Each frame reads it as it begins and as it ends: a frame that the load puts aside stood ready in between.
+  if (read % 2 == 1 && (read / 2) % 10 < TheLoad().inTen) queued += TheLoad().ms;
+  return queued;
 }
 
 TEST(FrameWaitsTest, ASleepInEveryFrameOfAStayOrALongOneInASingleFrameIsToldAndWorkIsNot) {
@@ -64,33 +89,55 @@ TEST(FrameWaitsTest, ASleepInEveryFrameOfAStayOrALongOneInASingleFrameIsToldAndW
 }
 
 // A benchmark's frames are judged by their work as well: a wait spun through in every frame of a stay is told as a
-// sleep is, while work that stays under the median's bound, or a single long frame of it, is not.
+// sleep is, on a machine loaded past its cores too, where it loses its core for part of each frame, while work that
+// stays under the median's bound is not, however long the machine keeps most of its frames standing ready, nor is a
+// single long frame of it.
 TEST(FrameWaitsTest, WorkInEveryFrameOfAStayIsToldWhereWorkIsJudged) {
   struct Case {
     const char* what;
     bool isJudged;
+    void (*frame)(int);
     int milliseconds;
+    Load load;
     bool isTold;
   };
   const Case cases[] = {
-      {"6 ms of work in each of 40 frames", true, 6, true},
-      {"2 ms of work in each of 40 frames", true, 2, false},
-      {"6 ms of work in each of 40 frames of a test, whose work is not judged", false, 6, false},
+      {"6 ms of work in each of 40 frames", true, &Work, 6, {}, true},
+      {"2 ms of work in each of 40 frames", true, &Work, 2, {}, false},
+      {"a wait of 6 ms spun through in each of 40 frames", true, &Spin, 6, {}, true},
+      {"2 ms of work in each of 40 frames, eight in ten of them put aside for 12 ms by a machine past its cores",
+       true,
+       &Work,
+       2,
+       {12, 8},
+       false},
+      {"a wait of 6 ms spun through in each of 40 frames, which lost its core for 4 ms of each",
+       true,
+       &Work,
+       2,
+       {4, 10},
+       true},
+      {"6 ms of work in each of 40 frames of a test, whose work is not judged", false, &Work, 6, {}, false},
   };
   const FrameWaits::Report before = FrameWaits::ReportTo([](const std::string& fault) { Told().push_back(fault); });
+  // The cases without a load of their own are timed as the machine stands.
+  const FrameWaits::Queue machine = FrameWaits::ReadQueuedBy(nullptr);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Told().clear();
+    TheLoad() = c.load;
+    FrameWaits::ReadQueuedBy(c.load.inTen > 0 ? &LoadedQueue : machine);
     FrameWaits::JudgeWorkToo(c.isJudged);
     {
       FrameWaits waits;
-      for (int frame = 0; frame < 40; ++frame) waits.Frame("Screen", [&] { Work(c.milliseconds); });
+      for (int frame = 0; frame < 40; ++frame) waits.Frame("Screen", [&] { c.frame(c.milliseconds); });
       waits.Frame("Screen", [] { Work(150); });
     }
     ASSERT_EQ(Told().size(), c.isTold ? 1 : 0) << (Told().empty() ? "" : Told().front());
     if (c.isTold) EXPECT_NE(Told().front().find("worked"), std::string::npos) << Told().front();
   }
   FrameWaits::JudgeWorkToo(false);
+  FrameWaits::ReadQueuedBy(machine);
   FrameWaits::ReportTo(before);
 }
 
