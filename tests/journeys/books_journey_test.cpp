@@ -71,7 +71,11 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   EXPECT_EQ(covers.size(), 2u) << "both owned and covered cells";
   EXPECT_TRUE(player.Find("00032_Unit")->ActiveInHierarchy());
   player.Tap("leftArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
-  player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
+  player.Tap("leftArrow").WaitFor([&] { return page() == "1"; }).Wait(0.5f);
+  // Filtered from a later page, the book comes back to the first page of what it keeps.
+  player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
+  player.Tap("絞り込み").Type("searchWordInput", Card::Find(21)->Label).Tap("決定").Wait(1);
+  player.WaitFor([&] { return page() == "1"; }).Sees("00000_Unit");
 }
 
 TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
