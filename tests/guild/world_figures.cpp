@@ -1,5 +1,8 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/scene/world.h"
 #include "guild/guild_page.h"
@@ -68,6 +71,30 @@ std::optional<std::int64_t> OfTheListedGuild(const Seen& seen, const char* colum
   const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
   const server::Row* guild = row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
   return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
+}
+
+// A count of the record of battles of the guild that a row of a search lists.
+constexpr char WINS[] = "current_wins_count", LOSES[] = "current_loses_count", DRAWS[] = "current_draws_count";
+template <const char* COLUMN>
+std::optional<std::int64_t> ListedSummary(const Seen& seen) {
+  const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+  if (!row || !row->Shown()) return std::nullopt;
+  const server::Row* summary = seen.world["guild_summaries"].FindBy({{"guild_id", row->Shown()->Id}});
+  return std::optional<std::int64_t>(summary ? (*summary)[COLUMN].Int() : 0);
+}
+
+// A member's share of the guild's last battles that he joined, in whole hundredths, as his row in the list shows it.
+std::optional<std::int64_t> AttendRateOfTheRow(const Seen& seen) {
+  const Ref<ListItemMemberCtrl> row = seen.Row<ListItemMemberCtrl>();
+  const server::Row* member =
+      row && row->Member() ? seen.world["guild_users"].FindBy({{"user_id", row->Member()->UserId}}) : nullptr;
+  if (!member) return std::nullopt;
+  constexpr std::int64_t FLAGS = 10;
+  const std::int64_t battles = std::min((*member)["current_battles_count"].Int(), FLAGS);
+  if (battles < 1) return 0;
+  std::int64_t attended = 0;
+  for (std::int64_t i = 0; i < battles; ++i) attended += (*member)["attend" + std::to_string(i)].Bool() ? 1 : 0;
+  return attended * 100 / battles;
 }
 
 // The places of the shown guild.
@@ -142,6 +169,10 @@ WORLD_FIGURES {
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "level"); }},
       {"ServicePLabel", "GuildPage",
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "serve_p"); }},
+      // How often each member joined the guild's last battles.
+      {"BattleRateLabel", "GuildPage", &AttendRateOfTheRow},
+      // Its trophies.
+      {"medalCountLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_trophies_count"); }},
       // Its funds, which the members' rewards of them fill.
       {"guildMoneyLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_penny"); }},
       // Its place among the ratings.
@@ -213,6 +244,10 @@ WORLD_FIGURES {
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "users_count"); }});
   figures.push_back(
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "capacity"); }, 1});
+  // And its results of the term, as a listed guild's row writes them: won, lost and drawn.
+  figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<WINS>, 0});
+  figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<LOSES>, 1});
+  figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<DRAWS>, 2});
   // And their average level, whole levels rounded down, of a guild that is registered in the search ("-" otherwise).
   figures.push_back({"AverageLevel", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
                        const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();

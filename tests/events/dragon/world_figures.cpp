@@ -6,7 +6,9 @@
 
 #include "engine/widgets/label.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
+#include "events/dragon/lists/encount_dragon_pattern_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
+#include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
@@ -131,10 +133,21 @@ std::optional<std::int64_t> Chased(const Seen& seen) {
 }
 constexpr char LEVEL[] = "level";
 constexpr char HP[] = "hp";
+
+// The level of a dragon to meet, as the player's own record of it stands once he has fought it.
+std::optional<std::int64_t> LevelOfTheEncounter(const Seen& seen) {
+  const Ref<DragonBattle::EncountDragonListCtrl> row = seen.Row<DragonBattle::EncountDragonListCtrl>();
+  if (!row || !row->ShownDragon()) return std::nullopt;
+  const server::Row* mine =
+      seen.world["user_dragons"].FindBy({{"user_id", seen.me}, {"dragon_id", row->ShownDragon()->Id}});
+  return mine && (*mine)["battle_count"].Int() >= 1 ? std::optional((*mine)["level"].Int()) : std::nullopt;
+}
 constexpr char MAX_HP[] = "max_hp";
 
 WORLD_FIGURES {
   return {
+      // The level of each dragon to meet that the player has fought, on the list of an area's encounters.
+      {"lvLabel", "", &LevelOfTheEncounter},
       // The MP left and its ceiling on the areas' map and on the preparation; the map's dragon points of the term.
       {"MPLabel", "DragonMapPage", &Mp, 0, MP_LAG},
       {"MPLabel", "DragonMapPage", &MostMp, 1},

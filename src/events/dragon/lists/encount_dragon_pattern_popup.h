@@ -32,6 +32,7 @@ class EncountDragonListCtrl : public Component {
   void Init(DateTime currentTime, const Rec<DragonBattleEncountPattern>& pattern, int guerrillaRateSum);
   void Init(const DragonBattleGuerrillaInfo& info);
   int Rate() const { return rate; }
+  const Rec<Dragon>& ShownDragon() const { return dragon; }
 
  private:
   void ShowDragon();
