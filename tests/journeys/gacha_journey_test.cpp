@@ -590,7 +590,8 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
   EXPECT_EQ(counted(), std::to_string(before - 5));
   // The prizes won, by their class and each counted once.
-  EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->wonLabel->Text(), "5等 スライムパウダー×3　6等 ガチャP×2");
+  EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->wonLabel->Text(),
+            "5等 スライムパウダー 玉×3\n6等 ガチャP 玉×2");
   EXPECT_EQ(boxHolds(), before - 5);
   // "おめでとう!" says what the five balls won, by prize class.
   const std::string won = World::FindComponent<CollaboGachaWoReference>()->wonLabel->PlainText();
@@ -599,6 +600,54 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   const std::int64_t left = server["wonder_boxes"].Count();
   EXPECT_EQ(left, 6);
   player.TapAt(CENTRE).Sees("ごほうび").Sees("5体の仲間が加わりました");
+}
+
+// Draw after draw, the frame's counters end where the box stands: a ball takes one from its own class only, though the
+// same gems are a prize of two classes, and a presentation skipped early counts its balls down all the same.
+TEST_F(GachaJourney, TheWonderBoxsCountersFollowTheBallsDrawFromIt) {
+  // Gems are the special prize and the second one; the special and first prizes stay in the box whatever comes out.
+  for (server::Row& entry : server["wonder_boxes"].All()) entry["remain_count"] = 0;
+  server["wonder_boxes"].At(1).Set({{"remain_count", 2}});
+  server["wonder_boxes"].At(2).Set({{"remain_count", 3}});
+  server["wonder_boxes"].At(3).Set({{"remain_count", 20}});
+  const auto left = [&](std::int64_t id) {
+    return std::to_string(server["wonder_boxes"].At(id)["remain_count"].Int());
+  };
+  const auto all = [&] {
+    std::int64_t balls = 0;
+    for (const server::Row& entry : server["wonder_boxes"].All()) balls += entry["remain_count"].Int();
+    return std::to_string(balls);
+  };
+  const auto reference = [] { return World::FindComponent<CollaboGachaWoReference>(); };
+  OpenLineup();
+  for (int draw = 0; draw < 2; ++draw) {
+    SCOPED_TRACE(draw);
+    player.ScrollTo("ワンダーガチャ");
+    DrawWith(Target("5回引く").Nth(1));
+    PullSword();
+    // Skipped as soon as the cards offer it, before the drum has had its time to fill.
+    player.WaitFor("スキップ", 30).Tap("スキップ");
+    // The drum opens clear of the skipped cards: no empty frame of theirs and no hint to tap on to the next.
+    player.WaitFor([] { return World::FindComponent<CollaboGachaWoMain>()->Object()->Get<Animator>()->Enabled(); }, 30);
+    EXPECT_FALSE(player.CanSee("タップで次へ"));
+    for (const Ref<SceneObject>& frame : World::FindComponent<NormalGachaReference>()->GachaUIFrame) {
+      EXPECT_FALSE(Sight::Shows(*frame)) << frame->Name();
+    }
+    player.WaitFor("タップで結果へ", 30).Wait(1);
+    EXPECT_EQ(reference()->m_LabelRemainSpecial->Text(), left(1));
+    EXPECT_EQ(reference()->m_LabelRemainFirst->Text(), left(2));
+    EXPECT_EQ(reference()->m_LabelRemainAll->Text(), all());
+    // The prizes of every class that came out stay inside their panel.
+    const Ref<Label> won = reference()->wonLabel;
+    EXPECT_FALSE(won->IsCut()) << won->Text();
+    const Rect panel = Placement(*player.Find("WonderWonPanel")).Bounds();
+    const Vec2 half = won->PrintedSize() * 0.5f;
+    const Rect text = Placement(*won->Object()).Bounds({-half, half});
+    EXPECT_TRUE(panel.Contains(text.min) && panel.Contains(text.max)) << won->Text();
+    player.TapAt(CENTRE).WaitFor("ごほうび", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ");
+    player.WaitFor("ワンダーガチャ", 30);
+  }
+  EXPECT_EQ(all(), "15");
 }
 
 // A special prize may come out dressed as an ordinary ball and turn special in the reverse effect, which never plays
@@ -886,6 +935,14 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
     EXPECT_EQ(visited[i], order[(at + 1) % order.size()]) << "after panel " << visited[i - 1];
   }
   player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
+  // The hint to go on stands clear of the board and of the prize the panel gave.
+  const Rect hint = Placement(*player.Find("SuggestTouchLabel")).Bounds();
+  for (const Ref<SceneObject>& panel : treasure()->Reference()->Panels) {
+    const Rect icon = Placement(*panel->FindById("PanelIcon")).Bounds();
+    ASSERT_FALSE(icon.Empty());
+    EXPECT_TRUE(hint.Intersect(icon).Empty()) << "over a panel";
+  }
+  EXPECT_TRUE(hint.Intersect(Placement(*player.Find("PrizeTexture")).Bounds()).Empty()) << "over the prize";
   const server::Row& board = *server["user_treasure_boards"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(treasure()->HitNumber(), board["openeds"].Items().back().Int());
   const Ref<SceneObject> won = treasure()->Reference()->Panels.at(treasure()->HitNumber());

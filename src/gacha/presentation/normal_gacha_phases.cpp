@@ -348,16 +348,22 @@ void NormalGachaMain::setEaseOutCubic(float count, int index) {
 }
 
 Routine NormalGachaMain::slideLastCharactor() {
-  if (isSkip || unitList.empty()) co_return;
-  const Ref<SceneObject> model = CurrentModel();
-  if (model && model->ActiveSelf()) {
-    const Ref<Animator> animator = CurrentModelAnimator();
-    animator->SetEnabled(false);
-    co_await NextFrame();
-    animator->SetEnabled(true);
-    animator->Play("GachaCharaSlide", 0);
+  if (!isSkip && !unitList.empty()) {
+    const Ref<SceneObject> model = CurrentModel();
+    if (model && model->ActiveSelf()) {
+      const Ref<Animator> animator = CurrentModelAnimator();
+      animator->SetEnabled(false);
+      co_await NextFrame();
+      animator->SetEnabled(true);
+      animator->Play("GachaCharaSlide", 0);
+    }
+    co_await Seconds(0.5f);
   }
-  co_await Seconds(0.5f);
+  // The last unit's frame and its "next" hint go with it: the presentation that follows plays where they stood, and a
+  // skip leaves no unit in them.
+  NormalGachaReference& reference = *normalGachaReference;
+  reference.GachaUISuggestTouch->SetActive(false);
+  for (const Ref<SceneObject>& frame : reference.GachaUIFrame) frame->SetActive(false);
 }
 
 }  // namespace olvane

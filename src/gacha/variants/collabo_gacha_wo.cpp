@@ -112,6 +112,18 @@ bool CollaboGachaWoMain::SamePrize(const Hit& a, const Hit& b) {
   return false;
 }
 
+// The same prize may be in the box in two classes (gems as the special prize and as the second): a ball is the entry
+// of its own class, and of the first entry of its prize only when no entry has that class.
+Rec<BoxItem> CollaboGachaWoMain::EntryOf(const Hit& hit, bool framedOnly) const {
+  Rec<BoxItem> anyClass;
+  for (const Rec<BoxItem>& entry : m_GachaParam.Box) {
+    if ((framedOnly && entry->sort_order <= 0) || !SamePrize(hit, *entry)) continue;
+    if (entry->Rarity == hit.Rarity) return entry;
+    if (!anyClass) anyClass = entry;
+  }
+  return anyClass;
+}
+
 Routine CollaboGachaWoMain::Init() {
   m_Manager->IsGachaEffectUse = true;
   m_GachaParam.setParseData(m_Data);
@@ -164,14 +176,11 @@ Routine CollaboGachaWoMain::mainSequence() {
   const float fill = boxMax > 0 ? static_cast<float>(boxRemain) / static_cast<float>(boxMax) : 0;
   m_LotteryMachineData.other = OrdinaryBalls(fill);
 
-  for (const Rec<BoxItem>& entry : box) {
-    if (entry->cutin_effect_rate <= 0) continue;
-    const bool drawn = std::ranges::any_of(hits, [&](const Rec<Hit>& hit) {
-      return (Has(entry->BeastId) && entry->BeastId == hit->BeastId) ||
-             (Has(entry->CardId) && entry->CardId == hit->CardId) ||
-             (Has(entry->ItemId) && entry->ItemId == hit->ItemId);
-    });
-    if (drawn) m_CutInParcent = std::max(m_CutInParcent, static_cast<float>(entry->cutin_effect_rate));
+  for (const Rec<Hit>& hit : hits) {
+    const Rec<BoxItem> entry = EntryOf(*hit, false);
+    if (entry && entry->cutin_effect_rate > 0) {
+      m_CutInParcent = std::max(m_CutInParcent, static_cast<float>(entry->cutin_effect_rate));
+    }
   }
   if (CutInPasses(m_CutInParcent, Random::Range(0, 100))) {
     const auto special = std::ranges::find_if(hits, [](const Rec<Hit>& hit) { return hit->Rarity == RARITY_SPECIAL; });
@@ -354,11 +363,10 @@ Routine CollaboGachaWoMain::WatchDischarge() {
 void CollaboGachaWoMain::EjectBall() {
   if (!m_GachaParam.HasData) return;
   for (const Rec<Hit>& hit : m_GachaParam.Hit_Items) {
-    const auto entry = std::ranges::find_if(
-        m_GachaParam.Box, [&](const Rec<BoxItem>& each) { return each->sort_order > 0 && SamePrize(*hit, *each); });
-    if (entry == m_GachaParam.Box.end()) continue;
-    if ((*entry)->sort_order == SLOT_SPECIAL) primaryTotalBallRemainList.push_back(*entry);
-    if ((*entry)->sort_order == SLOT_FIRST) secondaryTotalBallReaminList.push_back(*entry);
+    const Rec<BoxItem> entry = EntryOf(*hit, true);
+    if (!entry) continue;
+    if (entry->sort_order == SLOT_SPECIAL) primaryTotalBallRemainList.push_back(entry);
+    if (entry->sort_order == SLOT_FIRST) secondaryTotalBallReaminList.push_back(entry);
   }
   if (!primaryTotalBallRemainList.empty()) {
     StartAnimationSpecialLabel(m_specialRemainCount - static_cast<int>(primaryTotalBallRemainList.size()));
@@ -404,15 +412,26 @@ void CollaboGachaWoMain::ShowWon() {
     }
   }
   std::ranges::stable_sort(won, {}, [](const auto& prize) { return std::get<0>(prize); });
+  // Each prize whole on its line, as many on a line as its width holds; the label shrinks when the lines are too many.
+  const Ref<Label> shown = m_Reference->wonLabel;
+  const float oneLine = shown->Measure("特賞").y;
   std::string text;
-  for (std::size_t i = 0; i < won.size(); ++i) {
-    const auto& [rarity, label, count] = won[i];
-    if (i > 0) text += i % 3 == 0 ? "\n" : "　";
+  std::string line;
+  for (const auto& [rarity, label, count] : won) {
     constexpr int SPECIAL = static_cast<int>(CollaboGachaWonderParam::WonderGacha_Rarity::Special);
-    text += rarity == SPECIAL ? std::string("特賞") : fmt::format("{}等", rarity - SPECIAL);
-    text += " " + label + (count > 1 ? fmt::format("×{}", count) : "");
+    std::string prize = rarity == SPECIAL ? std::string("特賞") : fmt::format("{}等", rarity - SPECIAL);
+    // Counted in balls, apart from the prize's own amount: "ガチャP×4" would read as four points.
+    prize += " " + label + (count > 1 ? fmt::format(" 玉×{}", count) : "");
+    if (line.empty()) {
+      line = prize;
+    } else if (shown->Measure(line + "　" + prize).y <= oneLine) {
+      line += "　" + prize;
+    } else {
+      text += line + "\n";
+      line = prize;
+    }
   }
-  m_Reference->wonLabel->SetText(text);
+  shown->SetText(text + line);
 }
 
 void CollaboGachaWoMain::CheckReverseEffectOrGetEffect() {

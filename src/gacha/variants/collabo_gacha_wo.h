@@ -153,6 +153,9 @@ class CollaboGachaWoMain : public BaseGachaMain {
   void LoadIcon(const Rec<CollaboGachaWonderParam::ParamCollaboWoGachaBoxItems>& entry, Ref<Picture> widget);
   static bool SamePrize(const CollaboGachaWonderParam::ParamCollaboWoGacha& a,
                         const CollaboGachaWonderParam::ParamCollaboWoGacha& b);
+  // The box's entry that a drawn ball came from; among the framed prizes (those with a slot) alone when asked.
+  Rec<CollaboGachaWonderParam::ParamCollaboWoGachaBoxItems> EntryOf(
+      const CollaboGachaWonderParam::ParamCollaboWoGacha& hit, bool framedOnly) const;
 
   Ref<CollaboGachaWoReference> m_Reference;
   CollaboGachaWonderParam m_GachaParam;
