@@ -437,6 +437,36 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
   EXPECT_EQ(server.Me()["stamina"].Int(), 0);
 }
 
+// A chased dragon felled with its egg: the egg falls on the battle, stands first on the rewards, and the drop rate's
+// start over that it brings is told only with it.
+TEST_F(DragonBattleChaseJourney, AChaseThatFellsTheDragonShowsTheEggThatItsRateStartsOverFor) {
+  SkipMiniTutorials();
+  server["user_dragons"].First().Set({{"hp", 300}, {"drop_rate", 100}, {"max_drop_rate", 100}});
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattlePreparePage>().Tap("追撃する");
+  WaitForPage<HomeBossPage>();
+  const auto page = [] { return World::FindComponent<HomeBossPage>(); };
+  player.WaitFor([&] { return page() && page()->CanStartAttackTap(); }, 30).TapAt({360, 640});
+  bool eggFell = false;
+  for (int tap = 0; tap < 400 && !player.CanSee("獲得報酬"); ++tap) {
+    if (page() && page()->InHitTime()) player.TapAt({360, 640});
+    eggFell |= player.CanSee("egg4");
+    player.Wait(0.1f);
+  }
+  EXPECT_TRUE(eggFell) << "no egg fell on the battle";
+  player.WaitFor("獲得報酬", 40).Wait(2.5f).Shot("dragon/chase_egg");
+  const server::Row& fought = server["user_dragons"].First();
+  ASSERT_EQ(fought["drop_count"].Int(), 1);
+  const std::int64_t hatched = server["dragons"].At(fought["dragon_id"])["origin_beast_id"].Int();
+  EXPECT_EQ(server["user_beasts"].Count({{"user_id", 1}, {"beast_id", hatched}}), 1) << "the egg is the player's";
+  const Ref<SceneObject> tile = player.Find("10000");
+  ASSERT_TRUE(tile);
+  EXPECT_TRUE(tile->FindDeep("EggUR") && tile->FindDeep("EggUR")->ActiveInHierarchy());
+  EXPECT_EQ(tile->FindDeep("nameLabel")->Get<Label>()->Text(), server["beasts"].At(hatched)["name"].Text() + "の卵");
+  player.TapAt({360, 640}).WaitFor("獲得ドラゴンP", 10).Wait(1).TapAt({360, 640});
+  player.WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 10);
+}
+
 // The ultra-rare dragon under chase reads 10.0 % on the preparation, on its list of rates and in the battle alike.
 TEST_F(DragonBattleChaseJourney, AnUltraRareRateReadsTheSameOnEveryScreen) {
   SkipMiniTutorials();
