@@ -612,13 +612,22 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
 // With no combo running, each kind's banner says what that kind is for.
 TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
   server.PauseActors();
+  // Nor does any banner promise a combo or a chain that is not there.
+  const auto promisesNothing = [&] {
+    for (const char* balloon : {"comboChanceBalloon", "chainChanceBalloon", "chainChanceBalloonWait"}) {
+      EXPECT_FALSE(player.CanSee(balloon)) << balloon;
+    }
+  };
   EnterBattle().Tap("攻撃").Sees("たたかう").Sees("攻撃を繋いでコンボを極めよう！");
   EXPECT_TRUE(player.CanSee("assaultDefaultItem"));
+  promisesNothing();
   player.Tap("閉じる").Tap("魔法").Sees("アイスランス").Shot("guildbattle/magic_select");
   player.Sees("仲間と協力して連携魔法のチャンス！");
   EXPECT_FALSE(player.CanSee("magicDefaultItem"));
+  promisesNothing();
   player.Tap("閉じる").Tap("回復").Sees("ヒール").Sees("HPを回復しよう");
   EXPECT_FALSE(player.CanSee("healDefaultItem"));
+  promisesNothing();
 }
 
 // The gauges that a popup borrows come back to their own place, under the action buttons' combo balloons.
