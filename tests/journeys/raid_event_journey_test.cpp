@@ -431,6 +431,27 @@ TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
   EXPECT_GE(rewardsFor, 1.4f) << "the rewards were tapped away with the cut-ins";
 }
 
+// A frame that stands long as the rewards come (a loaded machine, the page building its icons) is not time in which
+// the player saw them: a tap made through it finds the rewards still standing.
+TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) {
+  server.PauseActors();
+  EnterWith({RED_SLIME, GREEN_SLIME});
+  HuntAll();
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  player.WaitFor("raid_appear", 10);
+  WaitForIdle();
+  player.Tap("raid_attack");
+  WaitForIdle();
+  player.Tap("raid_attack_full").WaitFor("raid_defeated", 10);
+  player.WaitFor("獲得報酬", 20);
+  World::Step(2.5f);
+  player.TapAt({360, 200}).Wait(0.3f);
+  EXPECT_TRUE(player.CanSee("獲得報酬")) << "the tap went on past rewards that had stood one frame";
+  EXPECT_FALSE(player.CanSee("あなたの順位"));
+  // Once they have stood in sight, a tap goes on.
+  player.Wait(1.5f).TapAt({360, 200}).WaitFor("あなたの順位", 5);
+}
+
 // The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
 TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPutsIt) {
   server.PauseActors();

@@ -9,6 +9,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/transform_util.h"
 #include "home/screens.h"
@@ -275,6 +276,17 @@ TEST_F(ShellJourney, APopupTakesNoTapOnItsControlsUntilItStands) {
   EXPECT_EQ(answered, 1) << "a tap just after the blocker went";
   player.Wait(0.4f);
   EXPECT_TRUE(player.CanTap("sendButton"));
+  // A frame that stood long as it opened, as on a loaded machine, is not a moment in which it stood in sight: the tap
+  // made through it presses nothing.
+  PopupManager::DestroyPopup(again);
+  player.Wait(0.1f);
+  const Ref<SceneObject> slow = PopupManager::CreatePopup(menu);
+  slow->FindById("sendButton")->Get<Button>()->onClick.Add([&] { answered++; });
+  World::Step(2);
+  player.TapAt(at).Wait(0.1f);
+  EXPECT_EQ(answered, 1) << "a tap made through a frame that stood long";
+  player.Wait(0.5f).TapAt(at).Wait(0.1f);
+  EXPECT_EQ(answered, 2);
   PopupManager::DestroyAllPopup();
 }
 

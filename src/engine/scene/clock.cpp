@@ -10,6 +10,8 @@ namespace {
 
 // After a stall the game goes on from where it was, and does not leap.
 constexpr float LONGEST_FRAME = 1.0f / 3;
+// The most of a frame that counts as seen.
+constexpr float LONGEST_FRAME_SEEN = 1.0f / 10;
 
 double ThreadCpuSeconds() {
   timespec used{};
@@ -20,6 +22,7 @@ double ThreadCpuSeconds() {
 struct State {
   double time = 0;
   double realTime = 0;
+  double seenTime = 0;
   float deltaTime = 0;
   float realDeltaTime = 0;
   float timeScale = 1;
@@ -34,6 +37,7 @@ double Time() { return state->time; }
 float DeltaTime() { return state->deltaTime; }
 double RealTime() { return state->realTime; }
 float RealDeltaTime() { return state->realDeltaTime; }
+double SeenTime() { return state->seenTime; }
 std::int64_t FrameCount() { return state->frameCount; }
 double FrameWorkSeconds() { return ThreadCpuSeconds() - state->frameCpuStart; }
 float TimeScale() { return state->timeScale; }
@@ -45,6 +49,7 @@ void BeginFrame(float realSeconds) {
   state->realDeltaTime = realSeconds;
   state->deltaTime = std::min(realSeconds, LONGEST_FRAME) * state->timeScale;
   state->realTime += realSeconds;
+  state->seenTime += std::min(realSeconds, LONGEST_FRAME_SEEN);
   state->time += state->deltaTime;
 }
 

@@ -11,6 +11,9 @@ float DeltaTime();
 
 double RealTime();
 float RealDeltaTime();
+// Real time in which the screen was in sight: a frame that stood long (a page building, a loaded machine) counts as
+// one short frame, so that what must stand for a while before a tap goes on is not taken past by a tap made through it.
+double SeenTime();
 
 std::int64_t FrameCount();
 // The CPU time that this thread has spent since the frame began, whatever else the machine does.

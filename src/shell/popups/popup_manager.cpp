@@ -84,7 +84,7 @@ Ref<SceneObject> PopupManager::Open(const Template& source, const std::string& n
 bool PopupManager::IsBackdrop(const SceneObject& object) { return object.Name() == "PopupBlock(Clone)"; }
 
 void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop) {
-  popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block, Clock::RealTime()});
+  popups.push_back({popup, std::move(onClose), backdrop == Backdrop::Block, Clock::SeenTime()});
   // A tap kept while an effect played was aimed at the screen as it stood, not at a choice in this window.
   if (backdrop == Backdrop::Block) BlockManager::ForgetKeptTap();
   WebViewManager::HideCurrentPageWebView();
@@ -92,7 +92,7 @@ void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop
 
 void PopupManager::Update() {
   if (!BlockManager::IsBlock()) return;
-  const double now = Clock::RealTime();
+  const double now = Clock::SeenTime();
   for (Entry& entry : popups) {
     if (now - entry.openedAt < STANDING_SECONDS) entry.openedAt = now;
   }
@@ -185,7 +185,7 @@ bool PopupManager::IsStillOpening(const SceneObject& object) {
   const auto owner = std::find_if(all.rbegin(), all.rend(), [&](const Entry& entry) {
     return entry.popup && (entry.popup.Get() == &object || object.IsWithin(*entry.popup));
   });
-  return owner != all.rend() && owner->blocks && Clock::RealTime() - owner->openedAt < STANDING_SECONDS;
+  return owner != all.rend() && owner->blocks && Clock::SeenTime() - owner->openedAt < STANDING_SECONDS;
 }
 
 bool PopupManager::LetsTouchesThrough(const SceneObject& popup) {

@@ -73,7 +73,7 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
     Ref<SceneObject> popup;
     OnClose onClose;
     bool blocks = true;
-    // When it was opened, or a blocker over it last went while it had not yet stood.
+    // When it was opened, or a blocker over it last went while it had not yet stood, in seen time.
     double openedAt = 0;
   };
 

@@ -241,11 +241,13 @@ void RaidEventBattleResultCtrl::showRewards() {
     killCountRewardRoot->SetActive(false);
   }
   if (battle && battle->MvpUserId && *battle->MvpUserId == MyId()) PlayTweens(pointResultTween);
-  AfterRealSeconds(PhaseName::REWAED, REWARDS_STAND_SECONDS);
+  AfterSecondsInSight(PhaseName::REWAED, REWARDS_STAND_SECONDS);
 }
 
-Routine RaidEventBattleResultCtrl::AfterRealSeconds(PhaseName next, double seconds) {
-  co_await RealSeconds(static_cast<float>(seconds));
+Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds) {
+  // Seconds in sight, whatever the time scale and however long a frame stood.
+  const double until = Clock::SeenTime() + seconds;
+  while (Clock::SeenTime() < until) co_await NextFrame();
   Clock::SetTimeScale(1);
   currentPhase = next;
 }
@@ -293,7 +295,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
   rescuePointNote->SetActive(rescued);
   if (rescued) rescuePointNote->SetText(Format("救援したボスで得た貢献Pの{0}倍", *battle->RescuePointFactor));
   battleMemberResultTable->SetActive(true);
-  AfterRealSeconds(PhaseName::SUPPORT, PHASE_SETTLE_SECONDS);
+  AfterSecondsInSight(PhaseName::SUPPORT, PHASE_SETTLE_SECONDS);
 }
 
 void RaidEventBattleResultCtrl::resultEndPhase() {

@@ -122,7 +122,7 @@ class RaidEventBattleResultCtrl : public Component {
   void showRewards();
   void showSupporters();
   void resultEndPhase();
-  Routine AfterRealSeconds(PhaseName next, double seconds);
+  Routine AfterSecondsInSight(PhaseName next, double seconds);
   Routine rareChanceCutInImpl();
   Routine goHomeImpl();
   Routine showCountUpAnimation(Ref<Label> label, std::int64_t startCount, std::int64_t endCount, float animSeconds);
