@@ -243,7 +243,7 @@ TEST_F(EvolutionJourney, ASkillReplacesAnInheritedOneAndMovesOn) {
   player.Tap("オーブ選択");
   PickInGrid(ScreenOf<GridReInheritFeedPage>::PATH, {2});
   player.Shot("growth/re_inherit").Tap("selectButtonEnable").Shot("growth/re_inherit_confirm").Tap("再継承する");
-  TapThroughResult();
+  TapThroughResultSeeing("result_re_inherit", "growth/re_inherit_result");
   EXPECT_EQ(SkillInSlot(3), 101);
   EXPECT_TRUE(UserCardSkill::Find(8)->IsNotLearnInherits());
   player.Tap("footerChangeButtonSprite").Sees("再継承の指輪がありません。").Tap("閉じる").Tap("スキル図鑑");

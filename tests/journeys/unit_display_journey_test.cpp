@@ -110,6 +110,15 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   fed->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 100);
   fed->SetSelectedLeaderIcon();
   EXPECT_EQ(TextOf(fed, "evolFeedCountText"), "×99+");
+  // A single feed is counted too.
+  const auto fedOnce = ThumbCardCtrl::Create(board);
+  fedOnce->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 1);
+  EXPECT_EQ(TextOf(fedOnce, "evolFeedCountText"), "×1");
+  fedOnce->Object()->Destroy();
+  // An orb's skill marks light the lines of the skills it shows: front, back and reactive.
+  EXPECT_EQ(Seq::Select(std::vector(orbs.begin(), orbs.begin() + 4),
+                        [&](const Ref<ThumbCardCtrl>& orb) { return SpriteOf(orb, "skillSprite"); }),
+            (std::vector<std::string>{"skill_101_r4_r5", "skill_101_r4_r5", "skill_101_r4_r5", "skill_011_r4_r5"}));
   EXPECT_EQ(SpriteOf(fed, "skillSprite"), "skill_000_r1_r3");
   orbs.at(7)->SetSelected(true, 3);
   orbs.at(8)->SetSelected(true, 0);
