@@ -805,6 +805,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("AssaultButton"); }, "the second attack");
     player.Shot("tutorial/second_attack_pointed", 0.3f);
     EXPECT_TRUE(player.CanSee("のファイアブレスLv.1が発動！")) << "the log holds nothing of the dragon break";
+    // The running break's name keeps a gap before the gauges' HP: it ran into it.
+    EXPECT_LT(Placement(*World::Find("PlayerDragonName")).Bounds().max.x + 8,
+              Placement(*player.Find(Target("HP").In("Gauges"))).Bounds().min.x);
     // The breath that the break's window promised has burnt the enemy front.
     ExpectTheLastBlowToMoveTheScore(score);
     EXPECT_LT(ClockLeft(), clockAtFirst) << "the loss time stands still";
