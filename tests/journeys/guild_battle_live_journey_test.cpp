@@ -591,6 +591,12 @@ TEST_F(GuildBattleLiveJourney, ALongListOfSkillsShowsOnePageAtATimeAndItsNumber)
   EXPECT_EQ(shown(), std::pair(std::string("1/2"), 1));
   player.Tap("pageRightButton").Wait(0.3f);
   EXPECT_EQ(shown(), std::pair(std::string("2/2"), 1));
+  // Both arrows stand beside a kind of two pages, and neither beside a kind of one.
+  EXPECT_TRUE(player.CanSee("pageLeftButton"));
+  EXPECT_TRUE(player.CanSee("pageRightButton"));
+  player.Tap("閉じる").Tap("魔法").Sees("アイスランス").Wait(0.3f);
+  EXPECT_FALSE(player.CanSee("pageLeftButton"));
+  EXPECT_FALSE(player.CanSee("pageRightButton"));
 }
 
 // A player on the back line finds the back line's skills in the detail, each under the tab of its kind.
