@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "common/chat/guild_chat_ctrl.h"
+#include "engine/controls/button.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "model/guild/guild_message.h"
@@ -62,6 +63,21 @@ TEST_F(GuildChatTest, ShowsFiveNewestAndTheRestOnMore) {
   RunFrame();
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
   EXPECT_FALSE(FooterShown());
+}
+
+// The tab counts every unread line fetched: the footer says how many of them wait below the five shown, and no more
+// than a plain word once none does.
+TEST_F(GuildChatTest, TheFooterSaysHowManyUnreadLinesWaitBelow) {
+  const auto footer = [this] {
+    return root->FindById("moreButton")->GetInChildren<Button>(Inactive::Include)->Caption()->Text();
+  };
+  chat->Object()->SetActive(false);
+  Init(Messages(9, 9, {2}));
+  EXPECT_EQ(Get<Label>("badgeLabel")->Text(), "8");
+  EXPECT_EQ(footer(), "もっと見る（未読あと3件）") << "lines 4, 3 and 1: the player's own line 2 is no unread line";
+  chat->Object()->SetActive(true);
+  Init(Messages(9, 9, {4, 3, 2, 1}));
+  EXPECT_EQ(footer(), "もっと見る");
 }
 
 TEST_F(GuildChatTest, FiveMessagesHaveNoFooter) {

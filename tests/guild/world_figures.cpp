@@ -86,15 +86,8 @@ std::optional<std::int64_t> ListedSummary(const Seen& seen) {
 // A member's share of the guild's last battles that he joined, in whole hundredths, as his row in the list shows it.
 std::optional<std::int64_t> AttendRateOfTheRow(const Seen& seen) {
   const Ref<ListItemMemberCtrl> row = seen.Row<ListItemMemberCtrl>();
-  const server::Row* member =
-      row && row->Member() ? seen.world["guild_users"].FindBy({{"user_id", row->Member()->UserId}}) : nullptr;
-  if (!member) return std::nullopt;
-  constexpr std::int64_t FLAGS = 10;
-  const std::int64_t battles = std::min((*member)["current_battles_count"].Int(), FLAGS);
-  if (battles < 1) return 0;
-  std::int64_t attended = 0;
-  for (std::int64_t i = 0; i < battles; ++i) attended += (*member)["attend" + std::to_string(i)].Bool() ? 1 : 0;
-  return attended * 100 / battles;
+  return row && row->Member() ? AttendRateOf(seen.world["guild_users"].FindBy({{"user_id", row->Member()->UserId}}))
+                              : std::nullopt;
 }
 
 // The places of the shown guild.
@@ -122,6 +115,13 @@ std::optional<std::int64_t> PlaceByPower(const Seen& seen, const Rec<GuildUser>&
     if (power(other) > own) ++above;
   }
   return 1 + above;
+}
+
+// The shown guild's rating and its last change, where it shows its own.
+std::optional<std::int64_t> RatingOf(const Seen& seen, const char* column) {
+  const server::Row* guild = ShownGuild(seen);
+  if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+  return (*guild)[column].Int();
 }
 
 // A member's column as the world keeps the member that a row of the position pages shows.
@@ -173,6 +173,12 @@ WORLD_FIGURES {
       {"BattleRateLabel", "GuildPage", &AttendRateOfTheRow},
       // Its trophies.
       {"medalCountLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_trophies_count"); }},
+      // Each member's power in the member list.
+      {"AtkDfnSumLabel", "GuildPage",
+       [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "power"); }},
+      // Its rating, and how far the last battle moved it.
+      {"ratingLabel", "GuildPage", [](const Seen& seen) { return RatingOf(seen, "rating"); }},
+      {"ratingDiffLabel", "GuildPage", [](const Seen& seen) { return RatingOf(seen, "diff_rating"); }},
       // Its funds, which the members' rewards of them fill.
       {"guildMoneyLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_penny"); }},
       // Its place among the ratings.

@@ -1,10 +1,18 @@
 #include "tests/support/world_figures.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/text.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
@@ -14,6 +22,8 @@
 #include "guildbattle/prepare/schedule_items.h"
 #include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_history.h"
+#include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
@@ -25,6 +35,8 @@ namespace {
 
 // The battle points count up to a new value in 0.8 s.
 constexpr double POINTS_LAG = 1.2;
+// A time left reads anew each second: a wrong one is told before it moves on.
+constexpr double COMBO_TIME_LAG = 0.5;
 // A mate's heal and a strike of the enemy's that the server makes in the same moment come in pushes of their own, a
 // poll apart, and the player's HP counts to each in turn: up to what the heal left and down to what the strike did.
 constexpr char HEAL_AND_STRIKE[] = "a heal and a strike of one moment come a push apart, and the HP counts to each";
@@ -210,6 +222,56 @@ std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
   return last.Columns().empty() ? std::nullopt : std::optional(last[COLUMNS[at]].Int());
 }
 
+// The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
+// ("assault"): from its last action for five minutes, and no longer than the battle with its loss time; none once the
+// window has closed.
+std::optional<std::int64_t> ComboSecondsLeft(const Seen& seen, std::string_view kind) {
+  if (TutorialManager::NowTutorial()) return std::nullopt;
+  server::Row* match = MyMatch(seen);
+  if (!match) return std::nullopt;
+  const server::Value& at = (*match)[fmt::format("{}_combo_at", kind)];
+  if (at.IsNull() || (*match)[fmt::format("{}_combos", kind)].Int() == 0) return std::nullopt;
+  // A window that the game has not heard of yet (an action whose answer or push is on its way) is none to hold it to:
+  // the time is held to the window that the game knows, as the world keeps it.
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleStatus> own = state && state->GuildBattle ? state->GuildBattle->Status : nullptr;
+  if (!own) return std::nullopt;
+  const std::optional<DateTime> known = kind == "assault" ? own->AssaultComboAt
+                                        : kind == "magic" ? own->MagicComboAt
+                                        : kind == "shoot" ? own->ShootComboAt
+                                                          : own->YellComboAt;
+  if (!known || DateTimeUtil::UnixTime(*known) != at.Int()) return std::nullopt;
+  const server::Row& battle = server::battle::BattleOf(seen.world, *match);
+  const std::int64_t end =
+      std::min(at.Int() + server::battle::kComboSeconds, battle["end_at"].Int() + battle["loss_time"].Int());
+  const std::int64_t left = end * 1000 - DateTimeUtil::UnixTimeMilliseconds(Times::Now());
+  return left > 0 ? std::optional(left / 1000) : std::nullopt;
+}
+
+// The kind of combo that an action button's time stands on, by the button's name.
+std::string_view ComboOfTheButton(const Seen& seen) {
+  const std::string path = seen.label.Path();
+  for (const auto& [button, kind] : {std::pair{"AssaultButton", "assault"}, std::pair{"MagicButton", "magic"},
+                                     std::pair{"ShootButton", "shoot"}, std::pair{"YellButton", "yell"}}) {
+    if (path.find(button) != std::string::npos) return kind;
+  }
+  return "";
+}
+
+// Minutes (0) or seconds (1) of a time left, as "4:38" and "4分38秒" write it. The button and the line follow the
+// clock once a second, and may stand a second behind it.
+template <std::string_view (*kindOf)(const Seen&), int part>
+std::optional<std::int64_t> ComboTimePart(const Seen& seen) {
+  const std::string_view kind = kindOf(seen);
+  const std::optional<std::int64_t> left = kind.empty() ? std::nullopt : ComboSecondsLeft(seen, kind);
+  if (!left) return std::nullopt;
+  const Ref<Label> label = seen.label.Get<Label>();
+  const std::vector<std::int64_t> shown = label ? FiguresOf(label->PlainText()) : std::vector<std::int64_t>{};
+  std::int64_t told = *left;
+  if (shown.size() >= 2 && std::abs(shown[0] * 60 + shown[1] - *left) <= 1) told = shown[0] * 60 + shown[1];
+  return part == 0 ? told / 60 : told % 60;
+}
+
 WORLD_FIGURES {
   return {
       {"AsyncPlayerBP", "GuildBattlePage", [](const Seen& seen) { return PointsOf(MyMatch(seen)); }, 0, POINTS_LAG, "",
@@ -254,6 +316,9 @@ WORLD_FIGURES {
       // The player's AP in the guild battle, which counts to a new value as the header's does, and the cheers he has
       // left in the window that recovers it.
       {"PlayerApValue", "GuildBattlePage", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
+      // The time left of each combo's window on its action button.
+      {"Time", "ComboInfo", &ComboTimePart<&ComboOfTheButton, 0>, 0, COMBO_TIME_LAG, "", &IsHeldByAPresentation},
+      {"Time", "ComboInfo", &ComboTimePart<&ComboOfTheButton, 1>, 1, COMBO_TIME_LAG, "", &IsHeldByAPresentation},
       {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
       // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
       {"ApValue", "GuildBattle", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},

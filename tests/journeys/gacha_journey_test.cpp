@@ -697,6 +697,22 @@ TEST_F(GachaJourney, TheSpecialPrizeMayComeOutDressedAsAnOrdinaryBallAndTurn) {
   player.TapAt(CENTRE).Sees("ごほうび");
 }
 
+// A box of a thousand balls and more writes its count grouped, as every amount is.
+TEST_F(GachaJourney, TheWonderBoxWritesAThousandBallsGrouped) {
+  for (server::Row& entry : server["wonder_boxes"].All()) entry["remain_count"] = 0;
+  server["wonder_boxes"].At(3).Set({{"remain_count", 1001}, {"limit_count", 1001}});
+  OpenLineup().ScrollTo("ワンダーガチャ");
+  DrawWith(Target("5回引く").Nth(1));
+  const auto reference = [] { return World::FindComponent<CollaboGachaWoReference>(); };
+  player.WaitFor([&] { return reference() != nullptr; }, 30);
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+  player.WaitFor([&] { return reference()->m_LabelRemainAll->Text() == "1,001"; }, 30);
+  player.WaitFor("タップで結果へ", 40).Wait(1).Shot("gacha/wonder_thousand");
+  EXPECT_EQ(reference()->m_LabelRemainAll->Text(), "996");
+  player.TapAt(CENTRE).Sees("ごほうび");
+}
+
 TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   server["user_roulettes"].Insert(
       {{"user_id", PLAYER}, {"gacha_id", 9}, {"current_rate", 12}, {"received", server::List{2, 4}}});

@@ -739,6 +739,8 @@ TEST_F(GuildBattleLiveJourney, TheAttackButtonCountsTheSidesRunningCombo) {
     for (const Ref<Label>& digit : group->ComboLabels()) shown += digit->PlainText();
   }
   EXPECT_EQ(shown, "3");
+  // The skill list's line tells of the same window as the button's time.
+  player.Tap("攻撃").Sees("以内に攻撃でコンボ発生！").Shot("guildbattle/combo_window").Wait(2);
 }
 
 // The enemy's button opens the member list on the enemy guild: its name and its members, with no cheer to give.

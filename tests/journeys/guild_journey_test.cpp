@@ -46,6 +46,18 @@ using GuildJourney = JourneyTest;
 
 void OpenLink(const std::string& key) { PageLinkUtil::Open(AcceptedPageLink(key)); }
 
+// The tab counts every unread line that the talk fetched: the five newest show, and the footer says how many of the
+// unread wait below them.
+TEST_F(GuildJourney, TheTalksFooterSaysHowManyOfTheTabsUnreadLinesWaitBelow) {
+  StartGame().Tap("buttonGuild").Sees("ギルドランク");
+  const int unread = std::stoi(player.Find("chatBadgeLabel")->Get<Label>()->PlainText());
+  ASSERT_GT(unread, 5) << "no unread line waits below the five shown";
+  player.Tap("トーク").Sees("レイヴン");
+  const std::string footer = Format("もっと見る（未読あと{0}件）", unread - 5);
+  player.ScrollTo(footer).Shot("guild/talk_unread_below").Tap(footer).Wait(0.5f);
+  EXPECT_FALSE(player.CanSee(footer));
+}
+
 TEST_F(GuildJourney, TalkingWithTextAndStamps) {
   StartGame().Tap("buttonGuild").Sees("ギルドランク").Shot("guild/info");
   player.Tap("トーク").Sees("レイヴン").Shot("guild/talk");

@@ -37,6 +37,20 @@ std::optional<std::int64_t> OfTheRecord(const Seen& seen) {
   return summary ? (*summary)[COLUMN].Int() : 0;
 }
 
+// The membership of the player whom the profile shows, and his guild, as the world holds them.
+const server::Row* ProfiledMember(const Seen& seen) {
+  const Ref<ProfilePage> profile = seen.Row<ProfilePage>();
+  return profile && profile->ShowUser() ? seen.world["guild_users"].FindBy({{"user_id", profile->ShowUser()->Id}})
+                                        : nullptr;
+}
+
+// The share of his guild's latest battles that the profiled player fought: none for one of no guild.
+std::optional<std::int64_t> ProfiledAttendRate(const Seen& seen) {
+  const Ref<ProfilePage> profile = seen.Row<ProfilePage>();
+  if (!profile || !profile->ShowUser()) return std::nullopt;
+  return AttendRateOf(ProfiledMember(seen)).value_or(0);
+}
+
 // How many players the player follows, silently or openly.
 std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
   return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
@@ -76,6 +90,16 @@ WORLD_FIGURES {
        },
        .shows = Shows::Words,
        .words = "ブロック|ブロック中"},
+      // His guild's rating, and the share of his guild's latest battles that he fought.
+      {"rtLabel", "ProfilePage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* member = ProfiledMember(seen);
+         const server::Row* guild = member ? seen.world["guilds"].Find((*member)["guild_id"]) : nullptr;
+         if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+         return (*guild)["rating"].Int();
+       }},
+      {"BattlesRateLabel", "ProfilePage", &ProfiledAttendRate},
+      {"RookieBattlesRateLabel", "ProfilePage", &ProfiledAttendRate},
       {"UserStatusLabel", "ProfilePage", OfTheProfile<POWER>},
       {"RookieStatusLabel", "ProfilePage", OfTheProfile<POWER>},
       {"BattleCountLabel", "UserBattleRecordPopup", OfTheRecord<ATTENDED>},

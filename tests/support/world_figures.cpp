@@ -490,8 +490,8 @@ bool IsBadgeHiddenAtZero(const SceneObject& label, std::string_view hides) {
 }  // namespace
 
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
-  // A rating is a score, not an amount, and is written as its digits alone wherever it shows.
-  if (name.find("ating") != std::string_view::npos) return false;
+  // A rating is a score, not an amount, and is written as its digits alone wherever it shows, "Rt" too.
+  if (name.find("ating") != std::string_view::npos || name.starts_with("rt")) return false;
   static const std::set<std::string, std::less<>> WORDS = {
       "hp",     "bp",   "damage", "damege", "penny", "jewel", "gem",  "atk",  "dfn",   "point",  "power", "sum",
       "amount", "yell", "gachap", "rp",     "p",     "gold",  "gill", "fang", "stock", "status", "total", "contest"};
@@ -920,6 +920,16 @@ void FigureWatch::Look(TestServer& server, double now) {
   lastLook = now;
   LookForBareFigures();
   Tell(Disagreements(server), open, now);
+}
+
+std::optional<std::int64_t> AttendRateOf(const server::Row* member) {
+  if (!member) return std::nullopt;
+  constexpr std::int64_t kMarked = 10;
+  const std::int64_t battles = std::min((*member)["current_battles_count"].Int(), kMarked);
+  if (battles < 1) return 0;
+  std::int64_t fought = 0;
+  for (std::int64_t at = 0; at < battles; ++at) fought += (*member)[fmt::format("attend{}", at)].Bool() ? 1 : 0;
+  return fought * 100 / battles;
 }
 
 std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Value& guildId,

@@ -95,6 +95,9 @@ struct WorldFigure {
 std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Value& guildId,
                                             std::initializer_list<const char*> fetchedBy);
 
+// The share of a member's latest battles of the term that he fought, in hundredths, from the world's marks of them.
+std::optional<std::int64_t> AttendRateOf(const server::Row* member);
+
 // The figures of every feature.
 const std::vector<WorldFigure>& AllWorldFigures();
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)());

@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "base/text.h"
+#include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
@@ -40,6 +41,8 @@ namespace olvane {
 namespace {
 
 constexpr std::int64_t LARGEST_ID = 9223372036854775807;
+constexpr char SHOW_MORE[] = "もっと見る";
+constexpr char UNREAD_BELOW[] = "もっと見る（未読あと{0}件）";
 
 bool IsMine(const GuildMessage& message) {
   const Rec<User> me = User::Me();
@@ -135,16 +138,28 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
     listGuildChatCtrls.clear();
     chatBGSprite->SetHeight(chatBGSpriteHeight);
   }
+  const int first = std::max(startIndex, 0);
+  const int end = std::min(lastIndex + 1, static_cast<int>(std::ssize(guildMessages)));
   const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
   std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
   int unread = 0;
-  for (const Rec<GuildMessage>& message : guildMessages) {
-    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !IsMine(*message)) ++unread;
+  // Of those, the lines below the rows shown, which the footer's button brings.
+  int unreadBelow = 0;
+  for (int at = 0; at < std::ssize(guildMessages); ++at) {
+    const Rec<GuildMessage>& message = guildMessages[at];
+    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !IsMine(*message)) {
+      ++unread;
+      if (at >= end) ++unreadBelow;
+    }
     lastId = std::max(lastId, message->Id);
   }
   Setting::Home::SetLastCheckedUserTalkId(lastId);
-  const int first = std::max(startIndex, 0);
-  const int end = std::min(lastIndex + 1, static_cast<int>(std::ssize(guildMessages)));
+  // The tab's count takes in every line fetched, shown or not: the footer says how many of them wait below.
+  if (first == 0) {
+    if (const Ref<Button> more = moreButton->GetInChildren<Button>(Inactive::Include)) {
+      more->SetText(unreadBelow > 0 ? Format(UNREAD_BELOW, unreadBelow) : SHOW_MORE);
+    }
+  }
   const RecList<GuildMessage> shown(guildMessages.begin() + std::min(first, end), guildMessages.begin() + end);
   const auto makeRow = [this, shown](std::size_t index) {
     const Rec<GuildMessage>& message = shown[index];

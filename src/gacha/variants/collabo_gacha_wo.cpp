@@ -9,6 +9,7 @@
 
 #include "assets/image_download_manager.h"
 #include "assets/simple_assets.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touches.h"
@@ -222,9 +223,9 @@ Routine CollaboGachaWoMain::mainSequence() {
         Ref<Particles>(reference.m_DischargeBallEmitterGo1)}) {
     emitter->Object()->SetActive(emitter == m_DischageBallEmitter);
   }
-  reference.m_LabelRemainAll->SetText(std::to_string(m_RemainCount));
-  reference.m_LabelRemainSpecial->SetText(std::to_string(m_specialRemainCount));
-  reference.m_LabelRemainFirst->SetText(std::to_string(m_firstRemainCount));
+  reference.m_LabelRemainAll->SetText(ToText(m_RemainCount, "#,0"));
+  reference.m_LabelRemainSpecial->SetText(ToText(m_specialRemainCount, "#,0"));
+  reference.m_LabelRemainFirst->SetText(ToText(m_firstRemainCount, "#,0"));
 
   reference.m_BallBlinkAction = Bind(this, &CollaboGachaWoMain::BlinkSpecialBalls);
   reference.m_BallEjectAction = Bind(this, &CollaboGachaWoMain::EjectBall);
@@ -392,7 +393,7 @@ Routine CollaboGachaWoMain::CountTo(Ref<Animator> animator, Ref<Label> label, in
   animator->SetEnabled(true);
   animator->Play("CollaboGachaWoUINumSwell", 0);
   co_await Seconds(COUNT_STEP);
-  label->SetText(std::to_string(std::max(0, number)));
+  label->SetText(ToText(std::max(0, number), "#,0"));
   animator->Play("CollaboGachaWoUINumShrivel", 0);
   co_await Seconds(COUNT_STEP);
 }
