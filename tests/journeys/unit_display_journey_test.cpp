@@ -104,6 +104,22 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
     dragons.push_back(ThumbBeastCtrl::Create(next()));
     dragons.back()->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, DECK_ICON::None);
   }
+  // A boost dragon's thumbnail shows the mark of each kind of orb it boosts.
+  std::size_t marked = 0;
+  for (std::size_t i = 0; i < DRAGONS.size(); ++i) {
+    std::vector<std::string> shown, marks;
+    for (const Ref<Sprite>& sprite : Part(dragons[i], "boostRoot")->GetAllInChildren<Sprite>()) {
+      if (sprite->ActiveInHierarchy() && sprite->SpriteName().starts_with("boost_symbol_0")) {
+        shown.push_back(sprite->SpriteName());
+      }
+    }
+    for (const int mark : UserBeast::Find(DRAGONS[i])->Beast()->BoostMarks()) {
+      marks.push_back(Concat("boost_symbol_0", mark));
+    }
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(marks)) << "dragon " << DRAGONS[i];
+    marked += marks.size();
+  }
+  EXPECT_GT(marked, 1u);
   const auto orphan = ThumbCardCtrl::Create(next());
   orphan->Init(UserCard::Make([](UserCard& orb) { orb.CardId = -1; }));
   const auto fed = ThumbCardCtrl::Create(next());
@@ -408,6 +424,17 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
     UnitDetailPopup::Open(master);
     player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする").Tap("閉じる");
   }
+  // A last form's status names the skills that its limit breaks free, and at which step.
+  const Rec<Card> finalForm = Card::First([](const Card& card) {
+    return !card.CanEvolution() && Seq::Any(card.CardLimitbreakSkills(), [](const auto& coming) {
+      return coming->Skill() && !coming->Skill()->IsInherit();
+    });
+  });
+  ASSERT_TRUE(finalForm);
+  const auto freed = Seq::First(finalForm->CardLimitbreakSkills(),
+                                [](const auto& coming) { return coming->Skill() && !coming->Skill()->IsInherit(); });
+  UnitDetailPopup::Open(Rec<IUnit>(finalForm));
+  player.Tap("ステータス").Sees(Format("限界突破★{0}で解放", freed->Step)).Tap("閉じる");
 
   // The skill tab lists what the unit has: an owned orb's usable skills, a master orb's skills, an owned sub dragon's
   // own sub break.
