@@ -34,10 +34,6 @@ std::optional<std::int64_t> StockDrawnFrom(const Seen& seen, std::optional<std::
   return left;
 }
 
-// The wonder box's counters swell and shrink to each new count, and a special prize that comes out dressed as an
-// ordinary ball is counted six seconds after the balls came out, when its turn may already have been told.
-constexpr double WONDER_COUNTERS_LAG = 7;
-
 // The scratch card's counters show what the card held before the draw until its last area has been scratched, and
 // count up to what it won a second and a half after.
 constexpr double SCRATCH_COUNTERS_LAG = 2.5;
@@ -85,22 +81,23 @@ std::optional<std::int64_t> StampReward(const Seen& seen) {
   return reward && !(*reward)["amount"].IsNull() ? std::optional((*reward)["amount"].Int()) : std::nullopt;
 }
 
-// The wonder box of the gacha that the player drew last, as the world keeps it: what its prize of a slot of the frame
-// still holds (1 the special prize, 2 the first), or, with none, every prize.
-// The box's counters show what it held before the draw until its balls have come out, and count down to what it holds
-// once their prizes are told.
+// The wonder box of the gacha that the player drew last: the balls of a frame's slot (`slot`, 1 the special prize, 2
+// the first), or of the whole box.
 std::optional<std::int64_t> WonderBoxHolds(const Seen& seen, std::optional<std::int64_t> slot) {
-  const Ref<CollaboGachaWoReference> presentation = seen.Row<CollaboGachaWoReference>();
-  if (!presentation || !presentation->m_GetUI->Object()->ActiveSelf()) return std::nullopt;
   const server::Rows draws = seen.world["gacha_draws"].Where({{"user_id", seen.me}});
   if (draws.empty()) return std::nullopt;
   const server::Rows box = seen.world["wonder_boxes"].Where({{"gacha_id", draws.back().get()["gacha_id"]}});
   if (box.empty()) return std::nullopt;
-  std::int64_t holds = 0;
-  for (const server::Row& prize : box) {
-    if (!slot || prize["sort_order"].Int() == *slot) holds += prize["remain_count"].Int();
+  std::int64_t balls = 0;
+  for (const server::Row& entry : box) {
+    if (!slot || entry["sort_order"].Int() == *slot) balls += entry["remain_count"].Int();
   }
-  return holds;
+  return balls;
+}
+// Until its balls come out and its counters have turned, the frame shows the box as the draw found it.
+bool IsDrawingFromTheWonderBox() {
+  const Ref<CollaboGachaWoMain> wonder = World::FindComponent<CollaboGachaWoMain>();
+  return wonder && wonder->CountsTheBoxBefore();
 }
 
 WORLD_FIGURES {
@@ -119,11 +116,13 @@ WORLD_FIGURES {
       {"remainBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, std::nullopt); }},
       {"primaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 0); }},
       {"secondaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 1); }},
-      // The wonder box's special prize, its first prize and every ball that it holds.
-      {"LabelRemainSpecial", "", [](const Seen& seen) { return WonderBoxHolds(seen, 1); }, 0, WONDER_COUNTERS_LAG},
-      {"LabelRemainFirst", "", [](const Seen& seen) { return WonderBoxHolds(seen, 2); }, 0, WONDER_COUNTERS_LAG},
-      {"LabelRemainAll", "", [](const Seen& seen) { return WonderBoxHolds(seen, std::nullopt); }, 0,
-       WONDER_COUNTERS_LAG},
+      // The wonder box's counters: its special prizes, its first prizes and all its balls.
+      {"LabelRemainSpecial", "", [](const Seen& seen) { return WonderBoxHolds(seen, 1); }, 0, FIGURE_LAG, "",
+       &IsDrawingFromTheWonderBox},
+      {"LabelRemainFirst", "", [](const Seen& seen) { return WonderBoxHolds(seen, 2); }, 0, FIGURE_LAG, "",
+       &IsDrawingFromTheWonderBox},
+      {"LabelRemainAll", "", [](const Seen& seen) { return WonderBoxHolds(seen, std::nullopt); }, 0, FIGURE_LAG, "",
+       &IsDrawingFromTheWonderBox},
   };
 }
 

@@ -627,10 +627,15 @@ TEST_F(GachaJourney, TheWonderBoxsCountersFollowTheBallsDrawFromIt) {
     PullSword();
     // Skipped as soon as the cards offer it, before the drum has had its time to fill.
     player.WaitFor("スキップ", 30).Tap("スキップ");
+    const Ref<NormalGachaReference> cards = World::FindComponent<NormalGachaReference>();
     // The drum opens clear of the skipped cards: no empty frame of theirs and no hint to tap on to the next.
-    player.WaitFor([] { return World::FindComponent<CollaboGachaWoMain>()->Object()->Get<Animator>()->Enabled(); }, 30);
+    const auto drum = [] { return World::FindComponent<CollaboGachaWoMain>(); };
+    player.WaitFor([&] { return drum()->Object()->Get<Animator>()->Enabled(); }, 30);
+    // The timeline, whose events let the balls out and count them, starts on a full drum.
+    const auto& balls = drum()->LotteryData();
+    EXPECT_EQ(drum()->BallCount(), balls.special + balls.first + balls.second + balls.other);
     EXPECT_FALSE(player.CanSee("タップで次へ"));
-    for (const Ref<SceneObject>& frame : World::FindComponent<NormalGachaReference>()->GachaUIFrame) {
+    for (const Ref<SceneObject>& frame : cards->GachaUIFrame) {
       EXPECT_FALSE(Sight::Shows(*frame)) << frame->Name();
     }
     player.WaitFor("タップで結果へ", 30).Wait(1);

@@ -323,6 +323,9 @@ Routine CollaboGachaWoMain::EnterSequence() {
   const Ref<NormalGachaMain> normal = m_Manager->NormalGacha;
   if (normal) co_await normal->slideLastCharactor();
   co_await Seconds(0.2f);
+  // The drum fills a ball a frame and only then takes the timeline's events: on a slow machine a skipped draw comes
+  // here first, and its balls would come out with no counter told of them.
+  co_await While([this] { return !isReady; });
   if (normal) normal->SetCameraDisabled();
   m_Reference->m_CameraControlObj->SetActive(true);
   if (const Ref<Animator> timeline = Object()->Get<Animator>()) timeline->SetEnabled(true);
@@ -363,6 +366,7 @@ Routine CollaboGachaWoMain::WatchDischarge() {
 
 void CollaboGachaWoMain::EjectBall() {
   if (!m_GachaParam.HasData) return;
+  isEjected = true;
   for (const Rec<Hit>& hit : m_GachaParam.Hit_Items) {
     const Rec<BoxItem> entry = EntryOf(*hit, true);
     if (!entry) continue;
@@ -389,11 +393,13 @@ void CollaboGachaWoMain::StartAnimationRemainAllLabel(int number) {
 }
 
 Routine CollaboGachaWoMain::CountTo(Ref<Animator> animator, Ref<Label> label, int number, bool waitsForReverse) {
+  ++countersRunning;
   if (waitsForReverse && m_IsAdditionalEffect) co_await Seconds(m_AdditionalEffectWaitTime);
   animator->SetEnabled(true);
   animator->Play("CollaboGachaWoUINumSwell", 0);
   co_await Seconds(COUNT_STEP);
   label->SetText(ToText(std::max(0, number), "#,0"));
+  --countersRunning;
   animator->Play("CollaboGachaWoUINumShrivel", 0);
   co_await Seconds(COUNT_STEP);
 }

@@ -130,6 +130,9 @@ class CollaboGachaWoMain : public BaseGachaMain {
 
   const WonderGacha_LotteryData& LotteryData() const { return m_LotteryMachineData; }
   int BallCount() const { return static_cast<int>(m_Balls.size()); }
+  // The frame's counters still show the box as it was before the draw: the balls have not come out, or a counter has
+  // yet to show its new number.
+  bool CountsTheBoxBefore() const { return !isEjected || countersRunning > 0; }
   std::size_t HitCount() const { return m_GachaParam.Hit_Items.size(); }
   bool IsCutin() const { return isCutin; }
   bool IsAdditionalEffect() const { return m_IsAdditionalEffect; }
@@ -171,6 +174,8 @@ class CollaboGachaWoMain : public BaseGachaMain {
   WonderGacha_LotteryData m_LotteryMachineData;
   std::vector<Ref<CollaboGachaWoBall>> m_Balls, m_BlinkBalls;
   float m_CutInParcent = 0;
+  bool isEjected = false;
+  int countersRunning = 0;
   Ref<Particles> m_DischageBallEmitter;
   Rec<CollaboGachaWonderParam::ParamCollaboWoGachaBoxItems> specialEntry, firstEntry, extraEntry;
   bool isCutin = false;
