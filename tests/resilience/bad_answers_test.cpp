@@ -88,6 +88,13 @@ class SuccessWatch {
     if (player.Inputs() != inputsAtNote) {
       inputsAtNote = player.Inputs();
       textsAtTouch = textsAtNote;
+      told->clear();
+    }
+    // A window's message that the failure's own replaces in the same frame was still put before the player, even in
+    // the frame that makes the request.
+    if (!isListening) {
+      isListening = true;
+      Alert::Shown().Add([told = told](const std::string& message) { told->push_back(message); });
     }
     absent.clear();
     for (const auto& [shown, targets] : errand.success) {
@@ -151,6 +158,7 @@ class SuccessWatch {
       textsAtBegin.clear();
       stagedAtBegin.reset();
       standing.clear();
+      told->clear();
     }
     ExpectTheWindowsStand(path, mishap);
     ExpectNothingIsStaged(path, mishap);
@@ -181,7 +189,8 @@ class SuccessWatch {
       }
     }
     ExpectNoRowAppears(path, mishap);
-    const std::vector<std::string> saying = TextsSaid(player);
+    std::vector<std::string> saying = TextsSaid(player);
+    saying.insert(saying.end(), told->begin(), told->end());
     ExpectNothingSaysItWasDone(saying, path, mishap);
     for (const std::vector<std::string>* texts : {&said, &watched}) {
       for (const std::string& text : *texts) {
@@ -451,6 +460,9 @@ class SuccessWatch {
   bool isWatching = false;
   bool hasLearned = false;
   std::shared_ptr<std::vector<std::string>> replaced = std::make_shared<std::vector<std::string>>();
+  // Every message a window was given since the player's touch that sent the request, until the next touch.
+  std::shared_ptr<std::vector<std::string>> told = std::make_shared<std::vector<std::string>>();
+  bool isListening = false;
   std::vector<std::string> said;
   std::vector<std::string> reloaded;
   std::vector<std::string> absent;

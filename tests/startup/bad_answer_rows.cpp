@@ -168,7 +168,10 @@ BAD_ANSWER_ROWS {
        // A transfer that succeeds starts again from the title as the player taken over, whatever ids it names.
        .toTitle = {{"init/transferred", ANSWER_MISHAPS},
                    {"init/transfer", {Mishap::Succeeds, Mishap::FarNumbers, Mishap::StrangeTexts}}},
-       .success = {{"init/transfer", {"引き継ぎが成功しました。"}}}},
+       .success = {{"init/transfer", {"引き継ぎが成功しました。"}}},
+       .sentAsDoneIsTold = {{"init/transferred",
+                             "the transfer is done once its key is stored: its report goes out without waiting, as "
+                             "the alert tells the transfer's success"}}},
       {.paths = {"init/test_users"},
        .steps = [](Player& p) { p.Tap("ユーザー選択").Tap("ミナモ"); },
        .fromTitle = true,

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/per_run.h"
+
 namespace olvane {
 namespace {
 
@@ -23,13 +25,18 @@ std::string_view WithoutBlankLinesAround(std::string_view message) {
   return message.substr(first, message.find_last_not_of("\r\n") - first + 1);
 }
 
+PerRun<Event<const std::string&>> shown;
+
 }  // namespace
 
 DEFINE_COMPONENT(Alert);
 
+Event<const std::string&>& Alert::Shown() { return *shown; }
+
 void Alert::Show(const std::string& message, Layout layout) {
   SetActive(true);
   contentLabel->SetText(std::string(WithoutBlankLinesAround(message)));
+  Shown()(contentLabel->PlainText());
   closeRoot->SetActive(layout == Layout::Close);
   decideCancelRoot->SetActive(layout == Layout::DecideCancel);
   customRoot->SetActive(layout == Layout::Custom);

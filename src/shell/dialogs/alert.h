@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/controls/button.h"
+#include "engine/scene/callback.h"
 #include "engine/widgets/label.h"
 
 namespace olvane {
@@ -14,6 +17,9 @@ class Alert : public Component {
 
   // Shows the message, sizes the frame to it and shows the layout's row of buttons.
   void Show(const std::string& message, Layout layout);
+  // Each message as a window shows it, even one that the next message replaces before a frame is drawn: what the
+  // player was told, for whoever keeps account of it.
+  static Event<const std::string&>& Shown();
 
   Wired<Button> close_closeBtn{this, "close_closeBtn"};
   Wired<Button> close_decideBtn{this, "close_decideBtn"};
