@@ -85,6 +85,7 @@ TEST_F(BossSceneControlsTest, ATargetTimesItsRingAndLeavesAfterItsVerdict) {
                  <Sprite id="ringTap" sprite="white" hidden="true"><Add component="TweenAlpha" enabled="false"/>
                    <Add component="TweenScale" enabled="false"/></Sprite>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
+                 <Label id="missReason" hidden="true"/>
                </Object>
              </Object>)");
   const Ref<DragonBattleCoreTargetCtrl> target = Get<DragonBattleCoreTargetCtrl>("hit");
@@ -108,6 +109,7 @@ TEST_F(BossSceneControlsTest, APracticeTargetShowsAMissAndStays) {
                <Object id="root"><Sprite id="cursor" sprite="white"/><Sprite id="cursorArrow" sprite="white"/>
                  <Sprite id="ringTap" sprite="white" hidden="true"/>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
+                 <Label id="missReason" hidden="true"/>
                </Object>
              </Object>)");
   Get<DragonBattleCoreTargetCtrl>("hit")->TrueTarget(false, false);
