@@ -50,6 +50,18 @@ class RaidEventJourney : public FieldJourneyTest {
   void WaitForIdle() {
     player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 10);
   }
+  // With the other players still: the hunt summons the player's own boss, and two attacks fell it.
+  void SummonAndFellTheBoss() {
+    server.PauseActors();
+    EnterWith({RED_SLIME, GREEN_SLIME});
+    HuntAll();
+    player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+    player.WaitFor("raid_appear", 10);
+    WaitForIdle();
+    player.Tap("raid_attack");
+    WaitForIdle();
+    player.Tap("raid_attack_full").WaitFor("raid_defeated", 10);
+  }
 };
 
 TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
@@ -412,15 +424,7 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
 // A player who taps through the fall's cut-ins at a steady beat still sees what the boss gave: the rewards stand a beat
 // longer before a tap moves on to those who took part.
 TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
-  server.PauseActors();
-  EnterWith({RED_SLIME, GREEN_SLIME});
-  HuntAll();
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  player.WaitFor("raid_appear", 10);
-  WaitForIdle();
-  player.Tap("raid_attack");
-  WaitForIdle();
-  player.Tap("raid_attack_full").WaitFor("raid_defeated", 10);
+  SummonAndFellTheBoss();
   constexpr float BEAT = 0.4f;
   float rewardsFor = 0;
   for (int tap = 0; tap < 100 && !player.CanSee("あなたの順位"); ++tap) {
@@ -434,15 +438,7 @@ TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
 // A frame that stands long as the rewards come (a loaded machine, the page building its icons) is not time in which
 // the player saw them: a tap made through it finds the rewards still standing.
 TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) {
-  server.PauseActors();
-  EnterWith({RED_SLIME, GREEN_SLIME});
-  HuntAll();
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  player.WaitFor("raid_appear", 10);
-  WaitForIdle();
-  player.Tap("raid_attack");
-  WaitForIdle();
-  player.Tap("raid_attack_full").WaitFor("raid_defeated", 10);
+  SummonAndFellTheBoss();
   player.WaitFor("獲得報酬", 20);
   World::Step(2.5f);
   player.TapAt({360, 200}).Wait(0.3f);
