@@ -39,6 +39,9 @@ constexpr double POINTS_LAG = 1.2;
 constexpr double COMBO_TIME_LAG = 0.5;
 // A mate's heal and a strike of the enemy's that the server makes in the same moment come in pushes of their own, a
 // poll apart, and the player's HP counts to each in turn: up to what the heal left and down to what the strike did.
+// A window's time left is a clock: it steps down once a second, and an action that renews the window sets it back up
+// to its whole length, so on a slow machine its seconds step down from the renewed value within a frame or two of it.
+constexpr char WINDOW_RENEWED[] = "an action renews the window, and its clock steps down from there at once";
 constexpr char HEAL_AND_STRIKE[] = "a heal and a strike of one moment come a push apart, and the HP counts to each";
 // The points wait while a presentation plays, and count up to the battle's as it ends. None plays longer than this,
 // so that a presentation that never ends, seen or not, cannot hold the figures for good.
@@ -317,8 +320,20 @@ WORLD_FIGURES {
       // left in the window that recovers it.
       {"PlayerApValue", "GuildBattlePage", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
       // The time left of each combo's window on its action button.
-      {"Time", "ComboInfo", &ComboTimePart<&ComboOfTheButton, 0>, 0, COMBO_TIME_LAG, "", &IsHeldByAPresentation},
-      {"Time", "ComboInfo", &ComboTimePart<&ComboOfTheButton, 1>, 1, COMBO_TIME_LAG, "", &IsHeldByAPresentation},
+      {.label = "Time",
+       .within = "ComboInfo",
+       .reads = &ComboTimePart<&ComboOfTheButton, 0>,
+       .nth = 0,
+       .lagsBy = COMBO_TIME_LAG,
+       .isHeld = &IsHeldByAPresentation,
+       .passesThrough = WINDOW_RENEWED},
+      {.label = "Time",
+       .within = "ComboInfo",
+       .reads = &ComboTimePart<&ComboOfTheButton, 1>,
+       .nth = 1,
+       .lagsBy = COMBO_TIME_LAG,
+       .isHeld = &IsHeldByAPresentation,
+       .passesThrough = WINDOW_RENEWED},
       {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
       // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
       {"ApValue", "GuildBattle", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},
