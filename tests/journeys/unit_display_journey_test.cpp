@@ -26,6 +26,7 @@
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
 #include "units/display/limit_break_info_ctrl.h"
+#include "units/display/list_item_boost_ctrl.h"
 #include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
@@ -469,6 +470,22 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   bool closeActionRan = false;
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON), [&] { closeActionRan = true; });
   player.Tap("スキル").Sees("ブースト").Sees("紅蓮の竜陣").DoesNotSee("【ドラブレ進化】").Shot("units/detail_dragon");
+  // The boost's row names each of its effects with its power, and fills its gauge as far as the boost has come.
+  const Rec<UserBeast> booster = UserBeast::Find(MAIN_DRAGON);
+  const Ref<ListItemBoostCtrl> boostRow = World::FindComponent<ListItemBoostCtrl>();
+  ASSERT_TRUE(boostRow);
+  std::size_t effects = 0;
+  for (const auto& link : booster->Beast()->Origin()->BeastBoosts()) {
+    if (!link->Boost()) continue;
+    ++effects;
+    EXPECT_THAT(Part(boostRow, "boostEffectLabel")->Get<Label>()->PlainText(),
+                testing::HasSubstr(link->Boost()->Label));
+  }
+  ASSERT_GT(effects, 0u);
+  const std::string powers = Part(boostRow, "boostEffectUpLabel")->Get<Label>()->PlainText();
+  EXPECT_FALSE(powers.empty());
+  EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(powers, '\n')) + 1, effects) << powers;
+  EXPECT_FLOAT_EQ(Part(boostRow, "boostSlider")->Get<Bar>()->Value(), booster->BoostExpSliderValue());
   player.Tap("ロック中").Sees("ロックを解除しました。");
   player.Back().Tap("ドラゴン強化");
   WaitForPage<PowerupPage>();
