@@ -8,6 +8,7 @@
 #include <random>
 
 #include "base/per_run.h"
+#include "engine/scene/clock.h"
 #include "platform/paths.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/server_process.h"
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   if (const std::optional<int> served = olvane::ServeApartIfAsked(argc, argv)) return *served;
   setenv("TZ", "Asia/Tokyo", 1);
   tzset();
+  // A frame takes up as many pieces of a long piece of work as a quiet machine would, however busy this one is, so
+  // that the same taps play the same frames again.
+  olvane::Clock::CountWorkInPieces(0.001);
   testing::InitGoogleMock(&argc, argv);
   testing::UnitTest::GetInstance()->listeners().Append(new FreshRun);
   return RUN_ALL_TESTS();

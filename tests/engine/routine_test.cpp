@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <ctime>
+
 #include "engine/scene/clock.h"
 #include "framework/component_ext.h"
 #include "tests/support/frames.h"
@@ -40,6 +43,16 @@ class Worker : public Component {
     co_return number / 2;
   }
   Coroutine<int> Quarter(int number) { co_return co_await Half(co_await Half(number)); }
+  // Pieces of work that each keep the thread busy for `each` of its CPU time, noting the frame each was taken up in.
+  Routine TakeUp(std::shared_ptr<std::vector<std::int64_t>> frames, int pieces, std::chrono::microseconds each) {
+    for (int piece = 0; piece < pieces; ++piece) {
+      const auto start = std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC);
+      while (std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC) - start < each) {
+      }
+      frames->push_back(Clock::FrameCount());
+      co_await FrameRoom();
+    }
+  }
 
   std::string ownText = "still readable after the destruction";
 };
@@ -68,6 +81,22 @@ TEST_F(Routines, AChainOfWaitersResumesInTheFrameInWhichItsChildEnds) {
   EXPECT_THAT(*steps, ElementsAre("at once"));
   StepFrames();
   EXPECT_THAT(*steps, ElementsAre("at once", "inner", "outer"));
+}
+
+// The tests count a frame's work by the pieces taken up, so that a busy machine, which stretches each, plays the same
+// frames as a quiet one.
+TEST_F(Routines, AFrameTakesUpAsManyPiecesOfWorkHoweverLongEachTakes) {
+  std::vector<std::vector<std::int64_t>> played;
+  for (const std::chrono::microseconds each : {std::chrono::microseconds(0), std::chrono::microseconds(3000)}) {
+    StepFrames();
+    const auto frames = std::make_shared<std::vector<std::int64_t>>();
+    const Routine work = worker->TakeUp(frames, 12, each);
+    for (int frame = 0; frame < 10 && work.IsRunning(); ++frame) StepFrames();
+    for (std::int64_t& frame : *frames) frame -= frames->front();
+    played.push_back(*frames);
+  }
+  EXPECT_THAT(played[0], ElementsAre(0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2));
+  EXPECT_EQ(played[1], played[0]);
 }
 
 TEST_F(Routines, TheTimeScaleGovernsOnlyGameTime) {

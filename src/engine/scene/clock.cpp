@@ -28,8 +28,12 @@ struct State {
   float timeScale = 1;
   std::int64_t frameCount = 0;
   double frameCpuStart = 0;
+  int piecesThisFrame = 0;
 };
 PerRun<State> state;
+
+// Not a PerRun: the driver's choice holds across the restarts of its game. Zero measures by CPU time.
+double secondsEachPiece = 0;
 
 }  // namespace
 
@@ -39,13 +43,19 @@ double RealTime() { return state->realTime; }
 float RealDeltaTime() { return state->realDeltaTime; }
 double SeenTime() { return state->seenTime; }
 std::int64_t FrameCount() { return state->frameCount; }
-double FrameWorkSeconds() { return ThreadCpuSeconds() - state->frameCpuStart; }
+double FrameWorkSeconds() {
+  if (secondsEachPiece > 0) return state->piecesThisFrame * secondsEachPiece;
+  return ThreadCpuSeconds() - state->frameCpuStart;
+}
+void CountWorkInPieces(double secondsEach) { secondsEachPiece = secondsEach; }
+void NotePiece() { ++state->piecesThisFrame; }
 float TimeScale() { return state->timeScale; }
 void SetTimeScale(float scale) { state->timeScale = std::max(scale, 0.0f); }
 
 void BeginFrame(float realSeconds) {
   ++state->frameCount;
   state->frameCpuStart = ThreadCpuSeconds();
+  state->piecesThisFrame = 0;
   state->realDeltaTime = realSeconds;
   state->deltaTime = std::min(realSeconds, LONGEST_FRAME) * state->timeScale;
   state->realTime += realSeconds;

@@ -16,8 +16,15 @@ float RealDeltaTime();
 double SeenTime();
 
 std::int64_t FrameCount();
-// The CPU time that this thread has spent since the frame began, whatever else the machine does.
+// The CPU time that this thread has spent since the frame began, whatever else the machine does; or, once
+// `CountWorkInPieces` has been called, the pieces of work that the frame has taken up so far.
 double FrameWorkSeconds();
+// For a driver that must play the same frames again however busy the machine is: a frame's work is then counted as
+// `secondsEach` for each piece that a routine has taken up (`NotePiece`), not by the CPU time it took, which a busy
+// machine stretches. Holds for every run after it.
+void CountWorkInPieces(double secondsEach);
+// A routine has taken up one more piece of its work in this frame.
+void NotePiece();
 
 float TimeScale();
 void SetTimeScale(float scale);

@@ -104,6 +104,7 @@ Wait RealSeconds(float seconds) { return {.kind = Kind::RealTime, .seconds = sec
 Wait Until(std::function<bool()> condition) { return {.kind = Kind::Condition, .condition = std::move(condition)}; }
 Wait While(std::function<bool()> condition) { return Until(std::not_fn(std::move(condition))); }
 Wait FrameRoom(float seconds) {
+  Clock::NotePiece();
   return Clock::FrameWorkSeconds() < seconds ? Until([] { return true; }) : NextFrame();
 }
 Wait Ended(const Routine& routine) { return {.kind = Kind::End, .awaited = routine.task}; }
