@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <ctime>
 
 #include "engine/scene/clock.h"
@@ -43,16 +42,7 @@ class Worker : public Component {
     co_return number / 2;
   }
   Coroutine<int> Quarter(int number) { co_return co_await Half(co_await Half(number)); }
-  // Pieces of work that each keep the thread busy for `each` of its CPU time, noting the frame each was taken up in.
-  Routine TakeUp(std::shared_ptr<std::vector<std::int64_t>> frames, int pieces, std::chrono::microseconds each) {
-    for (int piece = 0; piece < pieces; ++piece) {
-      const auto start = std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC);
-      while (std::chrono::microseconds(std::clock() * 1'000'000 / CLOCKS_PER_SEC) - start < each) {
-      }
-      frames->push_back(Clock::FrameCount());
-      co_await FrameRoom();
-    }
-  }
+  Routine TakeUpAPiece() { co_await FrameRoom(); }
 
   std::string ownText = "still readable after the destruction";
 };
@@ -83,20 +73,18 @@ TEST_F(Routines, AChainOfWaitersResumesInTheFrameInWhichItsChildEnds) {
   EXPECT_THAT(*steps, ElementsAre("at once", "inner", "outer"));
 }
 
-// The tests count a frame's work by the pieces taken up, so that a busy machine, which stretches each, plays the same
-// frames as a quiet one.
-TEST_F(Routines, AFrameTakesUpAsManyPiecesOfWorkHoweverLongEachTakes) {
-  std::vector<std::vector<std::int64_t>> played;
-  for (const std::chrono::microseconds each : {std::chrono::microseconds(0), std::chrono::microseconds(3000)}) {
-    StepFrames();
-    const auto frames = std::make_shared<std::vector<std::int64_t>>();
-    const Routine work = worker->TakeUp(frames, 12, each);
-    for (int frame = 0; frame < 10 && work.IsRunning(); ++frame) StepFrames();
-    for (std::int64_t& frame : *frames) frame -= frames->front();
-    played.push_back(*frames);
+// The tests count a frame's work by the pieces that routines take up, not by its CPU time, so that a busy machine,
+// which stretches each piece, plays the same frames as a quiet one.
+TEST_F(Routines, AFramesWorkIsCountedByItsPiecesHoweverLongEachTakes) {
+  StepFrames();
+  const double start = std::clock();
+  while ((std::clock() - start) / CLOCKS_PER_SEC < 0.01) {
   }
-  EXPECT_THAT(played[0], ElementsAre(0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2));
-  EXPECT_EQ(played[1], played[0]);
+  EXPECT_EQ(Clock::FrameWorkSeconds(), 0) << "the CPU time counted";
+  for (int piece = 0; piece < 3; ++piece) worker->TakeUpAPiece();
+  EXPECT_DOUBLE_EQ(Clock::FrameWorkSeconds(), 0.003);
+  StepFrames();
+  EXPECT_EQ(Clock::FrameWorkSeconds(), 0);
 }
 
 TEST_F(Routines, TheTimeScaleGovernsOnlyGameTime) {
