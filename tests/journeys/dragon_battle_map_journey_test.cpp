@@ -18,6 +18,7 @@
 #include "events/dragon/map/screens.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "gacha/screens.h"
 #include "home/popups/home_info_popup.h"
 #include "home/screens.h"
 #include "model/dragon/dragon_battle_map.h"
@@ -115,6 +116,18 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
   // Back on the map, the same area is centred.
   player.Back();
   WaitForPage<DragonBattleMapPage>().Sees("消費MP : 15");
+}
+
+// A player with fewer orbs than the party has places sees the rest empty, and an empty place leads to the draws.
+TEST_F(DragonBattleMapJourney, AnEmptyPlaceOfThePartyLeadsToTheDraws) {
+  for (int id = 3; id <= 38; ++id) {
+    server["user_deck_cards"].EraseWhere({{"user_card_id", id}});
+    server["user_cards"].Erase(id);
+  }
+  EnterMap().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Sees("探索する");
+  player.Tap(Target("NullThumbs").Nth(2));
+  WaitForPage<GachaPage>();
 }
 
 TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
