@@ -258,6 +258,44 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EXPECT_EQ(grid->Child(3)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "14");
 }
 
+// A dragon that the player has fought shows its level and HP on the list of encounters; one that he has not fought
+// yet keeps them hidden.
+TEST_F(DragonBattleMapJourney, TheEncountersShowWhatIsKnownOfEachDragon) {
+  server["user_dragons"].Insert({{"user_id", 1},
+                                 {"dragon_id", 4},
+                                 {"level", 7},
+                                 {"hp", 2500},
+                                 {"max_hp", 6000},
+                                 {"drop_rate", 12},
+                                 {"max_drop_rate", 30},
+                                 {"battle_count", 3},
+                                 {"win_count", 2},
+                                 {"max_win_level", 6},
+                                 {"drop_count", 0},
+                                 {"chased", false},
+                                 {"not_drop_count", 2}});
+  EnterMap().Tap("RightButtonCollider").Wait(0.5f).Tap("出現ドラゴン");
+  player.WaitFor([&] { return server.Count("dragon_battles/active_dragons") == 1; }).Sees("出現率");
+  player.Shot("dragon/encounters_fought");
+  const Ref<SceneObject> grid = player.Find("gridRoot");
+  ASSERT_EQ(grid->ChildCount(), 4);
+  const auto text = [&](std::size_t row, const char* id) {
+    return grid->Child(row)->FindById(id)->Get<Label>()->PlainText();
+  };
+  struct Case {
+    std::size_t row;
+    const char *level, *hp, *drop;
+  };
+  // The rows after the guerrilla follow the weights: the ultra-rare dragon (fought, its rate in tenths), then the
+  // common one (met only).
+  for (const Case& each : {Case{2, "7", "2,500 / 6,000", "12.0%"}, Case{3, "??", "??? / ???", "30%"}}) {
+    EXPECT_EQ(text(each.row, "lvLabel"), each.level) << each.row;
+    EXPECT_EQ(text(each.row, "hpLabel"), each.hp) << each.row;
+    EXPECT_EQ(text(each.row, "dropLabel"), each.drop) << each.row;
+  }
+  EXPECT_FLOAT_EQ(grid->Child(2)->FindById("hpBar")->Get<Bar>()->Value(), 2500.0f / 6000.0f);
+}
+
 // The map's badge and the list's marks name only missions newer than the newest the list has shown, and a term that
 // the list has not shown yet.
 TEST_F(DragonBattleMapJourney, TheBadgeAndTheMarksNameOnlyMissionsNewerThanTheLastSeen) {
