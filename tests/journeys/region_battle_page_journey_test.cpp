@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "common/story/story_viewer.h"
+#include "engine/controls/bar.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
@@ -649,6 +650,67 @@ TEST_F(RegionBattleTalkJourney, EachUnionsPanelShowsItsOwnStandingWhateverOrderT
   // The unions do not stand level here, so an order taken from the answer would show on the wrong panels.
   EXPECT_NE(held.front(), held.back());
   EXPECT_EQ(shown, held);
+}
+
+// Each base of the map shows who holds it: a home region its union's castle and no flag, a contested one its owner's
+// flag. The contest-point view trades a contested region's flag for the unions' shares of its points, in the unions'
+// order, and leaves a home region as it stood.
+TEST_F(RegionBattleTalkJourney, EachRegionShowsItsOwnersFlagAndTheUnionsSharesOfItsPoints) {
+  Enter().Wait(1);
+  player.Tap("エリア詳細").Wait(1);
+  const auto& bases = Ctrl()->Map()->Bases();
+  ASSERT_EQ(bases.size(), 12u);
+  // Regions 5, 10, 11 and 12 were fought yesterday; the others stay with their first union.
+  const std::vector<std::int64_t> owners{1, 2, 3, 1, 3, 2, 2, 3, 3, 1, 3, 2};
+  const auto flags = [&](std::size_t at) {
+    std::vector<std::string> shown;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Name().starts_with("Symbol_") && object->ActiveInHierarchy()) shown.push_back(object->Name());
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    visit(bases[at]->Object());
+    return shown;
+  };
+  const auto button = [](std::size_t at) {
+    return PageManager::GetCurrentPageObject()->FindById("baseRoot2D")->Find(Format("Base_{0:00}", at + 1));
+  };
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const bool home = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1)->HomeUnionId.has_value();
+    EXPECT_EQ(bases[i]->OwningUnionId(), owners[i]) << "region " << i + 1;
+    EXPECT_EQ(flags(i), home ? std::vector<std::string>{} : std::vector<std::string>{Format("Symbol_{0}", owners[i])})
+        << "region " << i + 1;
+  }
+
+  player.Tap("争奪P").Wait(0.5f).Shot("region/contest_bars_fought");
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const bool home = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1)->HomeUnionId.has_value();
+    const Ref<SceneObject> bars = button(i)->FindById("contestBarRoot");
+    ASSERT_TRUE(bars);
+    EXPECT_EQ(bars->ActiveInHierarchy(), !home) << "region " << i + 1;
+    EXPECT_TRUE(flags(i).empty()) << "region " << i + 1;
+  }
+  // Region 11: 400, 350 and 900 points; region 4, never fought, has none.
+  const auto shares = [&](std::size_t at) {
+    std::vector<float> values;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Id() == "contestPBars") values.push_back(object->Get<Bar>()->Value());
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    visit(button(at));
+    return values;
+  };
+  const std::vector<float> fought = shares(10);
+  ASSERT_EQ(fought.size(), 3u);
+  EXPECT_NEAR(fought[0], 400.0f / 1650.0f, 0.001f);
+  EXPECT_NEAR(fought[1], 350.0f / 1650.0f, 0.001f);
+  EXPECT_NEAR(fought[2], 900.0f / 1650.0f, 0.001f);
+  EXPECT_EQ(shares(3), (std::vector<float>{0, 0, 0}));
+
+  // Back from the view, each contested region's owner's flag stands again.
+  player.Tap("争奪P").Wait(0.5f);
+  for (std::size_t i = 3; i < bases.size(); ++i) {
+    EXPECT_EQ(flags(i), std::vector<std::string>{Format("Symbol_{0}", owners[i])}) << "region " << i + 1;
+  }
 }
 
 // While the battle is fought or counted, the region chosen for it keeps its cursor; one chosen for an earlier battle
