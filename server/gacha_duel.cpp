@@ -85,6 +85,7 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
                                            {"prev_gauge", 0},
                                            {"gauge", AddGauge(0, gauge)},
                                            {"turn", 1},
+                                           {"started_turn", 1},
                                            {"defeat", 0},
                                            {"over", false}});
   return DescribeDuel(world, duel);
@@ -92,6 +93,15 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
 
 Row* OpenDuel(Request& request) {
   return request.world["gacha_duels"].FindBy({{"user_id", request.userId}, {"over", false}});
+}
+
+void StartRound(Row& duel) {
+  if (duel["started_turn"].Int() == duel["turn"].Int()) return;
+  std::int64_t points = 0;
+  for (const Value& unit : duel["player_units"].Items()) points += unit["duel_break_gauge"].Int();
+  duel.Set({{"prev_gauge", duel["gauge"]},
+            {"gauge", AddGauge(duel["gauge"].Int(), points)},
+            {"started_turn", duel["turn"]}});
 }
 
 Row DescribeDuel(World& world, const Row& duel) {

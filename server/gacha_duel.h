@@ -10,6 +10,8 @@ namespace olvane::server {
 Row StartDuel(Request& request, const Row& gacha, const Rows& drawn);
 // The player's duel that goes on, or null.
 Row* OpenDuel(Request& request);
+// Starts the duel's next round: the drawn units add their points to the gauge once for each round.
+void StartRound(Row& duel);
 // Its state as the duel page opens it.
 Row DescribeDuel(World& world, const Row& duel);
 // Plays one turn: an attack hits the first enemies still standing, magic all of them. Gives the turn's "duel_gacha".

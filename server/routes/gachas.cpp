@@ -356,6 +356,7 @@ ROUTE("gachas/duel_magic") { AnswerTurn(request, true); }
 GET_ROUTE("gachas/duel_restart") {
   Row* duel = OpenDuel(request);
   Require(duel != nullptr, "決闘はすでに終わっています。");
+  StartRound(*duel);
   answer["duel_gacha"] = DescribeDuel(world, *duel);
   const Row* last = world["gacha_draws"].FindBy({{"user_id", request.userId}, {"duel_id", duel->Id()}});
   answer["url"] = last ? ResultUrl(request, last->Id()) : PageUrl(request, "gachas/index", "tab=rare");

@@ -1120,6 +1120,62 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
+// The gauge's balloon promises the factor that a break would have now, and the choice offers the break from the
+// gauge's first level only. A break spends the gauge; the drawn units fill it again as the next round begins; a round
+// that begins with an empty gauge promises nothing and says ゲージ不足 where the break was.
+TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel) {
+  const auto balloonShown = [] {
+    const Ref<SceneObject> balloon = World::Find("BalloonLabel");
+    return balloon && balloon->Parent()->ActiveSelf();
+  };
+  const auto toughen = [&] {
+    server::List enemies;
+    for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+      enemies.push_back(enemy.Fields().With({{"hp", 100000}, {"max_hp", 100000}}));
+    }
+    Duel()["enemy_units"] = enemies;
+  };
+  const auto nextRound = [&]() -> Player& {
+    player.WaitFor("タップで結果へ", 40).Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+    return WaitForChoice();
+  };
+  DrawTheDuel();
+  ASSERT_GE(Duel()["gauge"].Int(), 20);
+  ASSERT_LT(Duel()["gauge"].Int(), 50) << "the break's first level";
+  player.Sees("ダメージ1.2倍!");
+  player.Tap("攻撃").Sees("通常攻撃");
+  EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
+  EXPECT_FALSE(player.CanSee("ゲージ不足"));
+
+  // No enemy falls to the break, so that nothing fills the spent gauge again in this round.
+  toughen();
+  player.Tap("ブレイク攻撃");
+  player.WaitFor([&] { return DuelIsIn(DuelState::SkillEffect_State); }, 20);
+  EXPECT_EQ(Duel()["gauge"].Int(), 0);
+  EXPECT_FALSE(balloonShown()) << "the spent gauge promises nothing";
+
+  nextRound();
+  EXPECT_GE(Duel()["gauge"].Int(), 20) << "the drawn units' points of the new round";
+  player.Sees("ダメージ1.2倍!").Tap("攻撃").Sees("通常攻撃");
+  EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
+  EXPECT_FALSE(player.CanSee("ゲージ不足"));
+  player.Tap("攻撃する");
+
+  // A round whose units bring no points, after the gauge was spent.
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 2; });
+  server::List units;
+  for (const server::Value& unit : Duel()["player_units"].Items()) {
+    units.push_back(unit.Fields().With({{"duel_break_gauge", 0}}));
+  }
+  Duel()["player_units"] = units;
+  Duel()["gauge"] = 0;
+  nextRound().Wait(1);
+  EXPECT_FALSE(balloonShown());
+  EXPECT_FALSE(player.CanSee("今発動で"));
+  player.Tap("攻撃").Sees("通常攻撃").Sees("ゲージ不足").Shot("gacha/duel_no_break");
+  EXPECT_FALSE(player.CanTap("ブレイク攻撃"));
+}
+
 // The skip button leaves the attack's presentation for the duel's result at once, without the tap that ends it.
 TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
   DrawTheDuel().Tap("攻撃").Tap("攻撃する");
