@@ -420,6 +420,8 @@ TEST_F(UnitDisplayJourney, ALinkOpensTheDetailOfTheOwnedUnitOrTheMasterItNames) 
 }
 
 TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
+  // Halfway into its first boost level, so that its gauge stands neither empty nor full.
+  server["user_beasts"].At(MAIN_DRAGON)["boost_exp"] = 50;
   StartGame();
   for (const Rec<IUnit>& master : RecList<IUnit>{Card::Find(10008), Beast::Find(30005)}) {
     UnitDetailPopup::Open(master);
@@ -485,6 +487,8 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   const std::string powers = Part(boostRow, "boostEffectUpLabel")->Get<Label>()->PlainText();
   EXPECT_FALSE(powers.empty());
   EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(powers, '\n')) + 1, effects) << powers;
+  ASSERT_GT(booster->BoostExpSliderValue(), 0);
+  ASSERT_LT(booster->BoostExpSliderValue(), 1);
   EXPECT_FLOAT_EQ(Part(boostRow, "boostSlider")->Get<Bar>()->Value(), booster->BoostExpSliderValue());
   player.Tap("ロック中").Sees("ロックを解除しました。");
   player.Back().Tap("ドラゴン強化");
