@@ -798,6 +798,50 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
 }
 
+// The skill window's corner tells each side's dragon break as the page does: the player's side waits, the enemy's
+// acts, each with its own word and its time left.
+TEST_F(GuildBattleLiveJourney, TheSkillWindowsCornerTellsEachSidesDragonBreak) {
+  const std::int64_t now = server.World().Now();
+  const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
+  const server::Row running{{"heart_id", 1},
+                            {"heart_boot_beast_id", 20001},
+                            {"heart_level", 1},
+                            {"_heart_finished", false},
+                            {"subbreak_limit_at", now - 1},
+                            {"subbreak_boot_guild_user_id", 0}};
+  server["guild_battle_matches"].At(11).Set(running).Set({{"heart_start_at", now - 5},
+                                                          {"heart_latency_secs", 60},
+                                                          {"heart_reaction_secs", 120},
+                                                          {"heart_boot_guild_user_id", server.Member(7).Id()},
+                                                          {"_heart_fired", false}});
+  server["guild_battle_matches"].At(12).Set(running).Set({{"heart_start_at", now - 10},
+                                                          {"heart_latency_secs", 2},
+                                                          {"heart_reaction_secs", 120},
+                                                          {"heart_boot_guild_user_id", enemy},
+                                                          {"_heart_fired", true}});
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  ASSERT_TRUE(State()->AllyHeartForLatency());
+  ASSERT_TRUE(State()->EnemyHeartForReactive());
+  player.Tap("攻撃").Sees("攻撃スキル").Wait(1.2f).Shot("guildbattle/skill_window_breaks");
+  const Ref<SceneObject> window = World::FindComponent<GuildBattleSkillSelectPopup>()->Object();
+  const auto on = [&](const std::string& id) { return window->FindById(id)->ActiveInHierarchy(); };
+  // Of the three words, only the side's own: 待機中 while it waits, 発動中 while it acts, 準備 for a wait that a sub
+  // break makes count, which neither has.
+  const std::pair<const char*, std::array<bool, 3>> sides[] = {{"ally", {false, true, false}},
+                                                               {"enemy", {true, false, false}}};
+  for (const auto& [side, words] : sides) {
+    const std::string prefix = side;
+    EXPECT_TRUE(on(prefix + "HeartTextRoot")) << side;
+    EXPECT_EQ(
+        (std::array<bool, 3>{on(prefix + "HeartActive"), on(prefix + "HeartPrepare"), on(prefix + "HeartEffective")}),
+        words)
+        << side;
+    const std::string time = window->FindById(prefix + "HeartTime")->Get<Label>()->PlainText();
+    EXPECT_THAT(time, testing::MatchesRegex("[0-9]+:[0-9][0-9]")) << side;
+  }
+}
+
 // Coming back to a running battle: from its first frame the page shows the AP and the dragon break as they stand
 // now, not as the last visit left them.
 TEST_F(GuildBattleLiveJourney, ComingBackShowsTheFreshApAndDragonBreakFromTheFirstFrame) {
