@@ -344,6 +344,19 @@ TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALo
   EXPECT_FLOAT_EQ(close->Parent()->LocalPosition().y + close->LocalPosition().y, 40 - row->Size().y);
 }
 
+// While the player's skill plays, the battle's buttons take no tap: a tap anywhere cuts the presentation short instead.
+TEST_F(GuildBattleLiveJourney, ASkillsPresentationKeepsTheBattlesButtonsFromTapsAndATapCutsItShort) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬").Tap("紅蓮斬");
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  player.WaitFor("タップでスキップ ▶▶", 3).Wait(0.5f);
+  ASSERT_FALSE(State()->EnableUIUpdate()) << "the presentation plays for seconds yet";
+  for (const char* button : {"攻撃", "魔法", "回復", "ドラブレ", "ギルド"}) {
+    EXPECT_FALSE(player.CanTap(button)) << button;
+  }
+  player.TapAt({360, 640}).WaitFor([&] { return State()->EnableUIUpdate() && player.CanTap("魔法"); }, 0.5f);
+}
+
 // A balloon at any anchor, risen as far as it rises, covers neither the header's running line nor the far side's names
 // and bars.
 TEST_F(GuildBattleLiveJourney, BalloonsStandClearOfTheRunningLineAndTheFarSidesNames) {
