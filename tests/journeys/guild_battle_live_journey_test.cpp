@@ -649,6 +649,33 @@ TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {
   promisesNothing();
 }
 
+// The player's own magic chain and assault combo run: only the magic's banner shows the wait for a mate's chain; the
+// assault's, whose combo is the player's own too, and the heal's, which has none, promise nothing.
+TEST_F(GuildBattleLiveJourney, OnlyTheMagicBannerWaitsForAMatesChainOnThePlayersOwn) {
+  const std::int64_t now = server.World().Now();
+  const std::int64_t me = server.Member(1).Id();
+  server["guild_battle_matches"].At(11).Set({{"magic_combos", 1},
+                                             {"magic_combo_at", now - 5},
+                                             {"magic_combo_guild_user_id", me},
+                                             {"assault_combos", 2},
+                                             {"assault_combo_at", now - 5},
+                                             {"assault_combo_guild_user_id", me}});
+  server.PauseActors();
+  const auto balloons = [&] {
+    std::vector<bool> shown;
+    for (const char* balloon : {"comboChanceBalloon", "chainChanceBalloon", "chainChanceBalloonWait"}) {
+      shown.push_back(player.CanSee(balloon));
+    }
+    return shown;
+  };
+  EnterBattle().Tap("魔法").Sees("アイスランス").Sees("仲間の魔法を待とう！").Wait(0.3f);
+  EXPECT_EQ(balloons(), (std::vector<bool>{false, false, true}));
+  player.Tap("閉じる").Tap("回復").Sees("ヒール").Sees("HPを回復しよう").Wait(0.3f);
+  EXPECT_EQ(balloons(), (std::vector<bool>{false, false, false}));
+  player.Tap("閉じる").Tap("攻撃").Sees("紅蓮斬").Sees("仲間の攻撃を待とう！").Wait(0.3f);
+  EXPECT_EQ(balloons(), (std::vector<bool>{false, false, false}));
+}
+
 // The gauges that a popup borrows come back to their own place, under the action buttons' combo balloons.
 TEST_F(GuildBattleLiveJourney, TheBorrowedGaugesComeBackUnderTheActionButtons) {
   server.PauseActors();
