@@ -11,12 +11,14 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
+#include "model/units/boost.h"
 #include "model/units/skill.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
+#include "units/growth/result/ui_fr_boost_status_ctrl.h"
 #include "units/growth/result/ui_fr_skill.h"
 #include "units/growth/screens.h"
 
@@ -240,7 +242,24 @@ TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
   outcome.InitLimitBreakBeast(dragon, {}, 1, gain, std::nullopt, 0, 1);
   Play();
   Hurry().Sees("(+200)").DoesNotSee(evolved).TapAt(CENTRE);
-  Hurry().Sees("ブースト効果").TapAt(CENTRE);
+  Hurry().Sees("ブースト効果");
+  // Each boost stands with its own power, as no mark raises it, and with what a step of limit break adds to it.
+  std::multiset<std::string> shown, boosts;
+  const Ref<UIFrBoostStatusCtrl> block = World::FindComponent<UIFrBoostStatusCtrl>();
+  ASSERT_TRUE(block);
+  for (const Ref<SceneObject>& row : block->Object()->FindById("table")->Children()) {
+    if (!row->ActiveInHierarchy()) continue;
+    const auto text = [&](const char* id) { return row->FindById(id)->Get<Label>()->PlainText(); };
+    shown.insert(text("textLabel") + " " + text("powerLabel") + " " + text("powerUpLabel"));
+  }
+  for (const Rec<Boost>& boost : dragon->Boosts()) {
+    ASSERT_NE(dragon->BoostPowerFloor(boost, false), dragon->BoostPowerFloor(boost, true));
+    boosts.insert(Format(" {0} {1:0.#}% (+{2:0.#}%)", boost->Label, dragon->BoostPowerFloor(boost, false),
+                         boost->LimitbreakFactor));
+  }
+  ASSERT_FALSE(boosts.empty());
+  EXPECT_EQ(shown, boosts);
+  player.TapAt(CENTRE);
   Phase(evolved, "dragon_step_break");
   Hurry().Sees("ブースト効果").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
