@@ -37,8 +37,8 @@ std::int64_t Wound(Row& seat, Time at, int percent) {
 }
 
 Row& StrikeBack(World& world, Row& match, Row& king, bool breath, Time at) {
-  Rows front = battle::SeatsOf(world, match).Filter([](const Row& seat) {
-    return seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
+  Rows front = battle::SeatsOf(world, match).Filter([&world](const Row& seat) {
+    return battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0;
   });
   if (!breath && !front.empty()) {
     const std::int64_t pick = Draw(world, kActor, 0, static_cast<std::int64_t>(front.size()) - 1);

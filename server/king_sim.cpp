@@ -368,7 +368,8 @@ Row DescribeKingBattle(World& world, Row& match) {
     if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
   }
   const Row& battle = battle::BattleOf(world, match);
-  for (const char* column : {"label", "start_at", "end_at", "loss_time", "front_count"}) shown[column] = battle[column];
+  for (const char* column : {"label", "start_at", "end_at", "loss_time"}) shown[column] = battle[column];
+  shown["front_count"] = battle::FrontCountOf(world, match);
   const Rows seats = battle::SeatsOf(world, match);
   shown["users_count"] = static_cast<std::int64_t>(seats.size());
   shown["guild_battle_members"] = seats.Map(battle::DescribeLog);
@@ -499,7 +500,7 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   const bool isCurrent = !IsAtlas(king) || phase == king["battle_phase"].Int();
   if (kind == kKindHeal) {
     for (Row& ally : battle::SeatsOf(world, match)) {
-      if (ally["index"].Int() < battle::kFrontCount && ally["hp"].Int() > 0) ally["hp"] = ally["max_hp"];
+      if (battle::IsFrontSeat(world, ally) && ally["hp"].Int() > 0) ally["hp"] = ally["max_hp"];
     }
     text = "味方前衛のHPが回復した！\n";
   } else if (isCurrent && (kind == kKindAssault || kind == kKindMagic || kind == kKindShoot || kind == kKindLimit)) {
@@ -579,7 +580,7 @@ void Advance(World& world, Row& match, Time at) {
     List defeated;
     std::string fainted;
     for (Row& real : seats) {
-      if (real["index"].Int() >= battle::kFrontCount || real["hp"].Int() <= 0) continue;
+      if (!battle::IsFrontSeat(world, real) || real["hp"].Int() <= 0) continue;
       // The finisher fells the whole front line, whatever HP it has left.
       damages[real["guild_user_id"].Text()] = real["hp"].Int();
       real["hp"] = 0;
@@ -669,7 +670,7 @@ ACTOR("king battle mates", 20) {
       if (battle::IsPlayedByWorld(world, seat)) RecoverMateAp(world, match, seat);
     }
     const Rows mates = battle::SeatsOf(world, match).Filter([&](const Row& seat) {
-      return battle::IsPlayedByWorld(world, seat) && seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() > 0;
+      return battle::IsPlayedByWorld(world, seat) && battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0;
     });
     if (mates.empty()) continue;
     const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);

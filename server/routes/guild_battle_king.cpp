@@ -29,8 +29,8 @@ Row& MySeat(Request& request, Row& match) {
   return *seat;
 }
 
-void RequireStanding(const Row& seat) {
-  Require(!(seat["index"].Int() < battle::kFrontCount && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
+void RequireStanding(World& world, const Row& seat) {
+  Require(!(battle::IsFrontSeat(world, seat) && seat["hp"].Int() <= 0), "気絶中のため使用できません。");
 }
 
 }  // namespace
@@ -43,10 +43,10 @@ ROUTE("guild_battles/action_king") {
   const std::string kind = request.Field("kind");
   Row* log = nullptr;
   if (kind == "heart") {
-    RequireStanding(seat);
+    RequireStanding(world, seat);
     log = &battle::InvokeHeart(world, match, seat, request.Int("heart_id"));
   } else if (kind == "subbreak") {
-    RequireStanding(seat);
+    RequireStanding(world, seat);
     log = &battle::InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
   } else if (kind == "special") {
     log = &king::CallHero(world, match, seat);
@@ -56,7 +56,7 @@ ROUTE("guild_battles/action_king") {
     Require(phase >= 0, "フェーズが正しくありません。");
     const Row* skill = world["skills"].Find(request.Int("skill_id"));
     Require(skill != nullptr, "このスキルは使えません。");
-    Require((*skill)["fire_status"].Int() != 1 || seat["hp"].Int() > 0 || seat["index"].Int() >= battle::kFrontCount,
+    Require((*skill)["fire_status"].Int() != 1 || seat["hp"].Int() > 0 || !battle::IsFrontSeat(world, seat),
             "気絶中のため使用できません。");
     Row& slot = battle::UsableDeckSkill(request.world, request.userId, *skill, seat);
     Row& me = request.Me();

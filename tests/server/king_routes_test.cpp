@@ -433,6 +433,39 @@ TEST_F(KingRoutesTest, EachKindOfSkillDoesWhatItSays) {
   EXPECT_EQ(seat(5)["hp"], 1) << "the back line is out of reach";
 }
 
+// Under the rule that puts everyone in front, the king's battle tells the game a front of the whole line-up, and fights
+// by it: a heal reaches the last seats, and a member of those seats who has fainted is refused as a front member is.
+TEST_F(KingRoutesTest, UnderTheAllFrontRuleTheWholeLineUpStandsInFront) {
+  Open("king_vuvevu");
+  EXPECT_EQ(entry["guild_battle"]["front_count"], 5);
+  const Value matchId = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["guild_battle_match_id"];
+  const Row& battle = (*server)["guild_battles"].At((*server)["guild_battle_matches"].At(matchId)["guild_battle_id"]);
+  (*server)["guild_battle_special_rule_schedules"].Insert(
+      {{"date", battle["start_at"]},
+       {"guild_battle_schedule_id", battle["guild_battle_schedule_id"]},
+       {"guild_battle_special_rule1_id", 1}});
+  EXPECT_EQ(client->Post("guild_battles/init")["guild_battle"]["front_count"], 10);
+
+  const auto seat = [&](int index) -> Row& {
+    return (*server)["guild_battle_members"].AtBy({{"guild_battle_match_id", matchId}, {"index", index}});
+  };
+  const int last = static_cast<int>((*server)["guild_battle_members"].Count({{"guild_battle_match_id", matchId}})) - 1;
+  ASSERT_GT(last, 5);
+  seat(5)["hp"] = 1;
+  seat(last)["hp"] = 1;
+  server->Me()["ap"] = 100;
+  ASSERT_TRUE(Act("301", "Default", "Heal")["_errors"].IsNull());
+  EXPECT_EQ(seat(5)["hp"], seat(5)["max_hp"]);
+  EXPECT_EQ(seat(last)["hp"], seat(last)["max_hp"]);
+
+  // The player, moved to the last seat, faints there.
+  Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
+  seat(last)["index"] = 0;
+  mine.Set({{"index", last}, {"hp", 0}});
+  const Value heart = client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}});
+  EXPECT_EQ(heart["_errors"], List{"気絶中のため使用できません。"});
+}
+
 TEST_F(KingRoutesTest, MagicCostsTenAPLessAgainstAKing) {
   Open("king_vuvevu");
   server->Me()["ap"] = 50;
