@@ -3,6 +3,7 @@
 
 #include <array>
 #include <set>
+#include <tuple>
 
 #include "base/format.h"
 #include "base/sequences.h"
@@ -137,8 +138,26 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
                         [&](const Ref<ThumbCardCtrl>& orb) { return SpriteOf(orb, "skillSprite"); }),
             (std::vector<std::string>{"skill_101_r4_r5", "skill_101_r4_r5", "skill_101_r4_r5", "skill_011_r4_r5"}));
   EXPECT_EQ(SpriteOf(fed, "skillSprite"), "skill_000_r1_r3");
+  // Each orb wears the badge of the deck it is in, or none.
+  for (std::size_t at = 0; at < orbs.size(); ++at) {
+    const auto icon = static_cast<DECK_ICON>((at + 1) % 3);
+    const Ref<SceneObject> badge = Part(orbs[at], "deckSprite");
+    EXPECT_EQ(badge->ActiveSelf(), icon != DECK_ICON::None) << at;
+    if (icon == DECK_ICON::None) continue;
+    EXPECT_EQ(badge->Get<Sprite>()->SpriteName(), icon == DECK_ICON::Main ? "label_deck_main" : "label_deck_sub") << at;
+  }
+  // One of several picks shows its place among them; the only pick shows a tick; a pick taken back shows nothing.
   orbs.at(7)->SetSelected(true, 3);
   orbs.at(8)->SetSelected(true, 0);
+  orbs.at(9)->SetSelected(true, 1);
+  orbs.at(9)->SetSelected(false, 1);
+  const auto pick = [&](std::size_t at) {
+    return std::tuple{Part(orbs[at], "selectedRoot")->ActiveSelf(), Part(orbs[at], "selectedImage")->ActiveSelf(),
+                      TextOf(orbs[at], "selectedNumLabel")};
+  };
+  EXPECT_EQ(pick(7), std::tuple(true, false, "3"));
+  EXPECT_EQ(pick(8), std::tuple(true, true, ""));
+  EXPECT_FALSE(std::get<0>(pick(9)));
 
   const auto status = Add<CardStatusCtrl>(At(40, -190));
   status->InitSynch(UserCard::Find(EVOLVABLE));
@@ -195,8 +214,13 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   spare->SetIsMaskedWhenLocked(true);
   UnitDetailPopup::Open(UserCard::Find(SPARE_ORB));
   player.Tap("ロックする").Sees("ロックしました。").Wait(1);
+  EXPECT_TRUE(Part(spare, "lockSprite")->ActiveSelf());
   EXPECT_TRUE(Part(spare, "blackMaskSprite")->ActiveSelf());
   EXPECT_FALSE(player.CanSee("noPictureFigure"));
+  // Unlocked again, it loses the lock and the mask within a second.
+  player.Back().Tap("ロック中").Sees("ロックを解除しました。").Wait(1);
+  EXPECT_FALSE(Part(spare, "lockSprite")->ActiveSelf());
+  EXPECT_FALSE(Part(spare, "blackMaskSprite")->ActiveSelf());
 }
 
 TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
