@@ -138,6 +138,8 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
                            ThreeLevelsOf(*dragon), heartUp);
   Play();
   Phase("result_dragon_evol", "dragon_gauges");
+  // The dragon break's report is titled as a rise in level, not as a rise of the cap.
+  Hurry().Sees("result_skill_up").DoesNotSee("result_skill_limit");
   Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
   Phase("成体に進化", "dragon_evolved");
