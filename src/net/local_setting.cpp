@@ -1,8 +1,11 @@
 #include "net/local_setting.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <stdexcept>
+#include <type_traits>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -39,11 +42,19 @@ PerRun<Settings> settings;
 
 constexpr double PAGE_LAYOUT_SECONDS = 5;
 
-// A number that cannot be read, or is not above 0, leaves the default.
+// A number that cannot be read, is not above 0, or lies past what the setting holds (an endless one among them: a
+// count past its type, a time past `MOST_SETTING_SECONDS`) leaves the default.
 template <class Number>
 Number PositiveOr(std::string_view key, Number defaultValue) {
   const std::optional<double> value = TryParseDouble(LocalSetting::Get(key));
-  return value && *value > 0 ? static_cast<Number>(*value) : defaultValue;
+  if (!value || !(*value > 0) || !std::isfinite(*value)) return defaultValue;
+  if constexpr (std::is_integral_v<Number>) {
+    // The first whole number past the type, which a double holds exactly.
+    if (*value >= std::ldexp(1.0, std::numeric_limits<Number>::digits)) return defaultValue;
+  } else if (*value > LocalSetting::MOST_SETTING_SECONDS) {
+    return defaultValue;
+  }
+  return static_cast<Number>(*value);
 }
 
 std::string KeyPrefix(UrlType type) {

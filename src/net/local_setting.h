@@ -53,6 +53,10 @@ class LocalSetting {
   static std::string GetAesIV() { return Get("AesIV"); }
   static std::string GetUserKeyFileName() { return Get("UserKeyFileName"); }
 
+  // The longest time a number of the settings may give; a longer one, as one that cannot be read, leaves the
+  // default. Past a day a wait is as good as endless, and a clock's deadline soon lies past what its count of
+  // nanoseconds holds.
+  static constexpr double MOST_SETTING_SECONDS = 24 * 60 * 60;
   // What a transfer of the kind may bring and take: "<Kind>MaxBytes", "<Kind>DeadlineSeconds" and
   // "<Kind>StallSeconds", such as "MovieDeadlineSeconds", each over the transfer's own default.
   static HttpLimits GetTransferLimits(HttpKind kind);

@@ -386,6 +386,14 @@ WORLD_FIGURES {
        },
        1, 1, "", &IsHeldByAPresentation},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
+      // The level of the barrier that the second king holds up: one past the barriers broken before it.
+      {"barrierLevelLabel", "KingInfoForAtlas",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* king = TheKing(seen);
+         if (!king || (*king)["battle_phase"].Int() != server::king::kPhaseDefend) return std::nullopt;
+         return (*king)["block_count"].Int() + 1;
+       },
+       0, 1, "", &IsHeldByTheKing},
       // The blessing's uses left, beside the player's HP against the first king and in each phase's aim against the
       // second.
       {"HeroBonusInfoLabel", "GuildBattleEventKingPage", &HeroBonusLeft, 0, 1, "", &IsHeldByAPresentation},

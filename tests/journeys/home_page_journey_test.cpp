@@ -1,4 +1,5 @@
 #include "base/format.h"
+#include "deck/cost/screens.h"
 #include "deck/screens.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "gacha/screens.h"
+#include "guild/screens.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/anniversary/base_anniversary_popup.h"
@@ -14,6 +16,7 @@
 #include "home/home_quest_page.h"
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
+#include "home/presents/screens.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/login/login_reward.h"
@@ -104,6 +107,23 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
 
   player.Tap("newsButton").Sees("icon_mail").Shot("home/news").Back();
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+// Each letter of the news opens the page that it tells of, and no other letter's.
+TEST_F(HomePageJourney, EachLetterOfTheNewsOpensThePageItTellsOf) {
+  StartGame();
+  const struct {
+    const char* label;
+    const char* page;
+  } letters[] = {{"プレゼントが届いています。", ScreenOf<PresentPage>::PATH},
+                 {"ふりわけPが残っています。", ScreenOf<StatusAllocatePage>::PATH},
+                 {"トウマがギルドに加入しました。", ScreenOf<GuildPage>::PATH}};
+  for (const auto& letter : letters) {
+    WaitUntilFree().Tap("newsButton").Tap(letter.label);
+    WaitForPage(letter.page);
+    player.Back();
+    WaitForPage<HomeQuestPage>();
+  }
 }
 
 // 「タップして閉じる」 holds wherever the tap lands, over the footer too.

@@ -929,6 +929,8 @@ TEST_F(RaidEventJourney, ASummonedBossThatOthersFelledIsNewsUntilItsResultIsSeen
                                           {"created_at", now - 1200}});
   }
   EnterWith({});
+  // The news button counts the felled boss beside the letters, held to the world while the home stands.
+  player.Wait(2);
   player.Tap("newsButton").Sees("召喚した英霊が討伐されました").Shot("raid/news_of_a_felled_boss");
   player.Tap("召喚した英霊が討伐されました");
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);

@@ -14,6 +14,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "engine/world3d/particles.h"
+#include "events/tournament/guild_tournament_battle_guild_detail_popup.h"
 #include "events/tournament/guild_tournament_battle_main_ctrls.h"
 #include "events/tournament/guild_tournament_battle_productions.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
@@ -251,6 +252,16 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
       .Sees("予選1位 / 前回大会 優勝")
       .Sees("ヴェルデ")
       .Shot("tournament/guild_detail");
+  player.Back().Wait(0.5f);
+  // A row further down opens its own guild, not the first row's.
+  const auto detailsName = [] {
+    const auto detail = World::FindComponent<TournamentBattle::GuildTournamentBattleGuildDetailPopup>();
+    const Ref<SceneObject> name =
+        detail && detail->ActiveInHierarchy() ? detail->Object()->FindById("guildNameLabel") : nullptr;
+    return name ? name->Get<Label>()->PlainText() : std::string();
+  };
+  player.LongPress(Row("紅蓮の牙"), 0.8f).WaitFor([&] { return !detailsName().empty(); }, 5);
+  EXPECT_EQ(detailsName(), "紅蓮の牙");
   player.Back().Wait(0.5f);
   player.Tap(Row("紅蓮の牙")).Tap(Row("はじまりの丘")).Wait(0.5f);
   player.Shot("tournament/rank_select_swapped");

@@ -1,13 +1,16 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <system_error>
 
+#include "engine/content/asset_bundle.h"
 #include "framework/debug.h"
 #include "net/data.h"
 #include "net/local_setting.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
+#include "platform/http.h"
 
 namespace olvane {
 namespace {
@@ -34,6 +37,40 @@ TEST(LocalSetting, OnlyTwoServerTypesHaveTheirOwnEventChannel) {
   EXPECT_EQ(LocalSetting::GetEventPubSubUrl(KsConst::UrlType::Share), "shared/");
   EXPECT_EQ(LocalSetting::GetEventPubSubUrl(KsConst::UrlType::InputURL), "typed/");
   EXPECT_EQ(LocalSetting::GetUrl(KsConst::UrlType::Stg3), "third/");
+}
+
+// A number of the settings is taken up to the most its setting holds: a count up to the last whole number its type
+// holds, a time up to a day. Past it, as when it cannot be read or is not above 0, the default stands, so that no
+// endless or wrapped count or deadline comes out of a settings file.
+TEST(LocalSetting, ANumberIsTakenUpToTheMostItsSettingHoldsAndLeavesTheDefaultPastIt) {
+  const std::size_t entries = BundleLimits{}.entries;
+  const double deadline = HttpClient::Limits(HttpKind::Answer).deadlineSeconds;
+  const double layout = LocalSetting::GetPageLayoutSeconds();
+  struct Case {
+    const char* given;
+    std::size_t entries;
+    double seconds;
+  };
+  // The largest double below 2^64, and 2^64 itself.
+  const Case cases[] = {
+      {"18446744073709549568", 18446744073709549568u, 0},
+      {"18446744073709551616", entries, 0},
+      {"86400", 86400, 86400},
+      {"86400.5", 86400, 0},
+      {"1e300", entries, 0},
+      {"inf", entries, 0},
+      {"nan", entries, 0},
+      {"-1", entries, 0},
+      {"12 days", entries, 0},
+  };
+  for (const Case& one : cases) {
+    LocalSetting::Override(
+        fmt::format("BundleMaxEntries,{0}\nAnswerDeadlineSeconds,{0}\nPageLayoutSeconds,{0}", one.given));
+    EXPECT_EQ(LocalSetting::GetBundleLimits().entries, one.entries) << one.given;
+    EXPECT_EQ(LocalSetting::GetTransferLimits(HttpKind::Answer).deadlineSeconds, one.seconds ? one.seconds : deadline)
+        << one.given;
+    EXPECT_EQ(LocalSetting::GetPageLayoutSeconds(), one.seconds ? one.seconds : layout) << one.given;
+  }
 }
 
 // A settings file given to the game is read whole up to its bound, and refused a byte past it; a pipe, which would

@@ -48,6 +48,7 @@ void GuildTournamentBattleGuildDetailPopup::Init(Params param) {
   const ScreenArgs<GuildTournamentBattleGuildDetailPopup> args = ArgsOf<GuildTournamentBattleGuildDetailPopup>(param);
   const Rec<GuildInfo>& guild = args.guild;
   if (!guild) return Close();
+  guildId = guild->GuildId;
   guildNameLabel->SetText(guild->Label);
   guildQualifyingRankLabel->SetText(std::to_string(guild->QualifyingRank));
   guildRtLabel->SetText(guild->DecimalRatingForDisplay);

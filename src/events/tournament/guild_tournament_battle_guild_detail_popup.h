@@ -28,8 +28,11 @@ class GuildTournamentBattleGuildDetailPopup : public BasePopup {
  public:
   static constexpr float MY_GUILD_MEMBER_ADD_Y = 470.0f;
   void Init(Params param) override;
+  // The guild shown.
+  std::int64_t GuildId() const { return guildId; }
 
  private:
+  std::int64_t guildId = 0;
   Wired<Label> guildNameLabel{this, "guildNameLabel"};
   Wired<Label> guildQualifyingRankLabel{this, "guildQualifyingRankLabel"};
   Wired<Label> guildRtLabel{this, "guildRtLabel"};

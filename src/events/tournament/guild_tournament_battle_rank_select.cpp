@@ -98,6 +98,16 @@ void GuildTournamentBattleRankSelect::updateReward() {
 
 int GuildTournamentBattleRankSelect::RowOf(std::int64_t guildId) const { return IndexIn(RowGuildIds(), guildId); }
 
+std::optional<std::int64_t> GuildTournamentBattleRankSelect::GuildOfRowAt(const SceneObject& object) const {
+  for (const Row& row : rows) {
+    if (!row.touch || row.guildId == 0) continue;
+    for (const SceneObject* at = &object; at; at = at->ParentPointer()) {
+      if (at == row.touch->Object().Get()) return row.guildId;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<std::int64_t> GuildTournamentBattleRankSelect::RowGuildIds() const {
   std::vector<std::int64_t> ids;
   for (const Row& row : rows) ids.push_back(row.guildId);

@@ -42,6 +42,8 @@ class GuildTournamentBattleRankSelect : public Component {
   void OnSelectEnd();
   void OnClose();
   void OnCloseChange();
+  // The guild of the row that holds the object, which a long press there opens; none outside the rows.
+  std::optional<std::int64_t> GuildOfRowAt(const SceneObject& object) const;
 
  private:
   void Update() override;

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/guild_tournament_battle_final_result.h"
+#include "events/tournament/guild_tournament_battle_guild_detail_popup.h"
 #include "events/tournament/guild_tournament_battle_rank_select.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "server/tournament.h"
@@ -197,19 +198,33 @@ WORLD_FIGURES {
 
 // A guild's slot of the qualifying's arena, "Slot_02" the second, whose tap opens that guild.
 RECORD_ROWS {
-  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
-             const Ref<GuildTournamentBattleTopQualifyingCtrl> arena =
-                 touched.GetInParent<GuildTournamentBattleTopQualifyingCtrl>();
-             if (!arena) return std::nullopt;
-             for (const SceneObject* at = &touched; at && at != arena->Object(); at = at->ParentPointer()) {
-               if (!at->Name().starts_with("Slot_")) continue;
-               const long n = std::strtol(at->Name().c_str() + std::string_view("Slot_").size(), nullptr, 10);
-               const std::int64_t guild = n >= 1 ? arena->GuildOfSlot(static_cast<std::size_t>(n - 1)) : 0;
-               return guild != 0 ? std::optional(guild) : std::nullopt;
-             }
-             return std::nullopt;
-           },
-           "guild_id"}};
+  return {
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<GuildTournamentBattleTopQualifyingCtrl> arena =
+             touched.GetInParent<GuildTournamentBattleTopQualifyingCtrl>();
+         if (!arena) return std::nullopt;
+         for (const SceneObject* at = &touched; at && at != arena->Object(); at = at->ParentPointer()) {
+           if (!at->Name().starts_with("Slot_")) continue;
+           const long n = std::strtol(at->Name().c_str() + std::string_view("Slot_").size(), nullptr, 10);
+           const std::int64_t guild = n >= 1 ? arena->GuildOfSlot(static_cast<std::size_t>(n - 1)) : 0;
+           return guild != 0 ? std::optional(guild) : std::nullopt;
+         }
+         return std::nullopt;
+       },
+       "guild_id"},
+      // A row of the prediction, whose long press opens the detail of that row's guild.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<TournamentBattle::GuildTournamentBattleRankSelect> page =
+             touched.GetInParent<TournamentBattle::GuildTournamentBattleRankSelect>();
+         return page ? page->GuildOfRowAt(touched) : std::nullopt;
+       },
+       "",
+       []() -> std::optional<std::int64_t> {
+         for (const auto& detail : World::FindComponents<TournamentBattle::GuildTournamentBattleGuildDetailPopup>()) {
+           if (detail->ActiveInHierarchy() && detail->GuildId() != 0) return detail->GuildId();
+         }
+         return std::nullopt;
+       }}};
 }
 
 }  // namespace
