@@ -1224,6 +1224,28 @@ TEST_F(DuelGachaJourney, AUnitThatTheMastersLackLeavesTheDuelPlayable) {
   player.WaitFor([&] { return player.CanSee("タップで結果へ") || player.CanSee("すべての敵を倒しました！"); }, 40);
 }
 
+// Each enemy's stand for the attack is its own: a dragon's as a dragon's, an orb's as an orb's, and one that this
+// client's masters lack stands without one, the duel's choice still open.
+TEST_F(DuelGachaJourney, EachEnemyKeepsItsOwnStandAndOneTheMastersLackHasNone) {
+  DrawTheDuel();
+  server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");
+  player.Tap("攻撃").Tap("攻撃する").Sees("ただいま混み合っています。").Tap("閉じる");
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    const std::int64_t position = enemy["position"].Int();
+    enemies.push_back(position == 2   ? enemy.Fields().With({{"card_id", 999}, {"beast_id", 0}, {"kind", "card"}})
+                      : position == 3 ? enemy.Fields().With({{"card_id", 0}, {"beast_id", 20001}, {"kind", "beast"}})
+                      : position == 4 ? enemy.Fields().With({{"card_id", 1}, {"beast_id", 0}, {"kind", "card"}})
+                                      : enemy.Fields());
+  }
+  Duel()["enemy_units"] = enemies;
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice();
+  const auto& stands = World::FindComponent<DuelGachaPage>()->EnemyStandPictures();
+  ASSERT_EQ(stands.size(), 6u);
+  for (std::size_t at = 0; at < stands.size(); ++at) EXPECT_EQ(stands[at] != nullptr, at != 1) << "position " << at + 1;
+}
+
 // The music drops during the UR cut-ins, but the player's own volume is never stored lowered.
 TEST_F(DuelGachaJourney, TheMusicLoweredForTheCutInsIsNotKeptAfterAKill) {
   OnlyRarity(3, 4);
