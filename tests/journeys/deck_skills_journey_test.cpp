@@ -197,6 +197,10 @@ TEST_F(DeckSkillsJourney, ADeckWithEverySubBreakItMayHoldIsToldSo) {
   OpenDeck().Tap("スキル").Tap("サブドラブレ").Sees("設定数").Tap("ブレイクを追加");
   Alerts("これ以上サブドラブレを追加できません。");
   EXPECT_FALSE(PageManager::IsCurrentPage<SelectHeartPage>());
+  // The help beside the tab tells what a sub break is, on its lesson's page.
+  player.Tap("subbreakHelpButton");
+  WaitForPage<WebViewPage>().Sees("もうひとつの竜の力");
+  EXPECT_EQ(server.Count("web/lessons/subbreak"), 1);
 }
 
 TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {

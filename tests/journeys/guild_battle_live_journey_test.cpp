@@ -616,7 +616,13 @@ TEST_F(GuildBattleLiveJourney, ALongListOfSkillsShowsOnePageAtATimeAndItsNumber)
 TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKind) {
   server.PauseActors();
   server["guild_battles"].At(11)["front_count"] = 4;  // the player stands fifth
-  EnterBattle().Tap("援護").Tap("詳細").Sees("スキル詳細");
+  // The back line shoots from afar too, with the skills of that kind that its deck holds.
+  server["user_card_skills"].Insert(
+      {{"id", 900}, {"user_id", 1}, {"user_card_id", 1}, {"skill_id", 501}, {"inherited", true}});
+  server["user_deck_skills"].Insert({{"id", 900}, {"user_id", 1}, {"user_deck_id", 1}, {"skill_id", 501}, {"line", 2}});
+  EnterBattle().Tap("ShootButton").Sees("遠距離スキル").Sees("ねらい撃ち").Shot("guildbattle/shoot_select");
+  player.Tap("閉じる");
+  player.Tap("援護").Tap("詳細").Sees("スキル詳細");
   for (const auto& [tab, grid, skill, text] :
        std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
            {"援護", "backupGridObj", "守りの陣", "味方1体の物防と魔防を上げる。"},

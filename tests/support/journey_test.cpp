@@ -149,11 +149,12 @@ void JourneyTest::RunFrame() {
   if (std::exchange(tapsSeen, player.Taps()) != player.Taps() && !isMoving && !shownPage.empty()) {
     buttonsTapped.insert(shownPage + " " + player.Tapped());
   }
+  // And what it showed as the touch went down or the key was pressed, before the frame that takes it in.
+  if (std::exchange(pressesSeen, player.Presses()) != player.Presses()) NoteTheButtons();
   StepClient();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
   NoteTheWay();
-  if (testing::UnitTest::GetInstance()->current_test_info()) NoteTheButtons();
 }
 
 void JourneyTest::NoteTheWay() {
@@ -172,13 +173,16 @@ void JourneyTest::NoteTheWay() {
   shownPage = now;
   movedTo.clear();
   player.TouchLedOn();
+  NoteTheButtons();
 }
 
-// Every few frames, the controls of the page in front that a tap would reach, when no popup is over it.
+// The controls of the page in front that a tap would reach, when no popup is over it: as its change ends, and as the
+// player touches or presses a key there. What is noted hangs on the player's steps alone, not on how many frames a page
+// stood, so that a page that the game leaves by itself a moment after it came is noted the same way on every machine.
 void JourneyTest::NoteTheButtons() {
-  constexpr int EVERY = 15;
-  if (framesEnded % EVERY != 0 || shownPage.empty() || isMoving || PageManager::IsLoading() ||
-      PopupManager::IsPopupShowing()) {
+  // A benchmark, which plays outside any test, notes none.
+  if (!testing::UnitTest::GetInstance()->current_test_info() || shownPage.empty() || isMoving ||
+      PageManager::IsLoading() || PopupManager::IsPopupShowing()) {
     return;
   }
   const Ref<SceneObject> page = PageManager::GetCurrentPageObject();

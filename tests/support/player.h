@@ -110,6 +110,9 @@ class Player {
   // How many touches have come up on the control that they went down on, and the last of them (`TakerOf`).
   int Taps() const { return taps; }
   const std::string& Tapped() const { return tapped; }
+  // How many touches have gone down and keys been pressed: the moments at which the player acts on what the screen
+  // shows.
+  int Presses() const { return presses; }
 
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
@@ -126,6 +129,7 @@ class Player {
   Ref<TouchArea> pressed;
   int taps = 0;
   std::string tapped;
+  int presses = 0;
 };
 
 }  // namespace olvane
