@@ -47,6 +47,11 @@ std::int64_t AddGauge(std::int64_t gauge, std::int64_t points) {
   return std::min<std::int64_t>(kFullGauge, gauge + points);
 }
 
+// A player who has never fought a duel is shown how, until the first turn of it is played.
+bool IsFirstDuel(World& world, const Row& duel) {
+  return duel["turn"].Int() == 1 && world["duel_newcomers"].FindBy({{"user_id", duel["user_id"]}}) != nullptr;
+}
+
 }  // namespace
 
 Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
@@ -114,7 +119,7 @@ Row DescribeDuel(World& world, const Row& duel) {
                 {"is_higher_power", duel["attack_damage"].Int() >= 400},
                 {"duel_log", Row{{"count", duel["turn"]}, {"turn", duel["turn"]}, {"defeat", duel["defeat"]}}},
                 {"tutorial_version", 1},
-                {"is_tutorial", false}};
+                {"is_tutorial", IsFirstDuel(world, duel)}};
   for (int page = 1; page <= 2; ++page) {
     described["tutorials"].Add(Row{
         {"page", page}, {"folderpath", "duel_help_"}, {"filename", fmt::format("help_{}.png", page)}, {"version", 1}});
@@ -127,6 +132,7 @@ Row PlayTurn(Request& request, Row& duel, bool isMagic, bool withBreak) {
   const Row level = LevelOf(world, duel["gauge"].Int());
   const bool breaks = withBreak && level["level"].Int() > 0;
   Require(!withBreak || breaks, "ブレイクゲージが足りません。");
+  world["duel_newcomers"].EraseWhere({{"user_id", request.userId}});
   const double gain = breaks ? level["value"].Real() : 1.0;
   const std::int64_t damage =
       static_cast<std::int64_t>((isMagic ? duel["magic_damage"] : duel["attack_damage"]).Int() * gain);

@@ -52,6 +52,8 @@ const Vec2 CENTRE{360, 560};
 
 class GachaJourney : public JourneyTest {
  protected:
+  explicit GachaJourney(const std::string& scenario = "") : JourneyTest(scenario) {}
+
   Ref<NormalGachaMain> Presentation() { return World::FindComponent<NormalGachaMain>(); }
 
   bool IsIn(Phase phase) {
@@ -1010,6 +1012,8 @@ class DuelGachaJourney : public GachaJourney {
  protected:
   using DuelState = DuelGachaPage::State;
 
+  explicit DuelGachaJourney(const std::string& scenario = "") : GachaJourney(scenario) {}
+
   bool DuelIsIn(DuelState state) {
     const Ref<DuelGachaPage> page = World::FindComponent<DuelGachaPage>();
     return page && page->CurrentState() == state;
@@ -1259,6 +1263,37 @@ TEST_F(DuelGachaJourney, TheMusicLoweredForTheCutInsIsNotKeptAfterAKill) {
   StartGame();
   EXPECT_FLOAT_EQ(Setting::Audio::BGMVolume(), stored);
   EXPECT_FLOAT_EQ(AudioManager::getBGMVolume(), stored);
+}
+
+// A player who has never fought a duel.
+class DuelNewcomerJourney : public DuelGachaJourney {
+ protected:
+  DuelNewcomerJourney() : DuelGachaJourney("duel_newcomer") {}
+};
+
+// The first duel shows how it is fought as its buttons come, and keeps them from a tap until the player has read it;
+// the next turn goes straight to the choice.
+TEST_F(DuelNewcomerJourney, TheFirstDuelShowsHowItIsFoughtBeforeItsButtonsTakeATap) {
+  OpenLineup().ScrollTo("5回引く");
+  DrawWith("5回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+  player.WaitFor([&] { return DuelIsIn(DuelState::Wait_State); }, 40).Sees("HelpClose").Wait(0.5f);
+  player.Shot("gacha/duel_tutorial");
+  for (const char* button : {"攻撃", "HelpBtn"}) EXPECT_FALSE(player.CanTap(button)) << button;
+  // Its pages turn as the help's do, both ways.
+  player.Tap("HelpRight").Wait(0.5f).Shot("gacha/duel_tutorial_second_page");
+  EXPECT_FALSE(player.CanTap("HelpRight")) << "two pages";
+  player.Tap("HelpLeft").Wait(0.5f);
+  player.Tap("HelpClose").DoesNotSee("HelpClose");
+  WaitForChoice().Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return DuelIsIn(DuelState::End_State); }, 30).Wait(1).TapAt(CENTRE);
+  player.Sees("5体の仲間が加わりました");
+  EXPECT_EQ(server["duel_newcomers"].Count({{"user_id", PLAYER}}), 0) << "the player has now fought one";
+
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice();
+  EXPECT_FALSE(player.CanSee("HelpClose"));
 }
 
 // Seeded taps from the line-up: they draw, and tap and swipe through the presentations and the duel.
