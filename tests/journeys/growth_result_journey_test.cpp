@@ -76,7 +76,15 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   const RecList<Card> cards = Card::All();
   outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 8}, true, ThreeLevelsOf(*orb), SkillsOf(orb), 3);
   Play().Shot("growth_result/feeds", 0.7f).Sees("result_big_success").Shot("growth_result/big_success", 0.3f);
-  player.Sees("(+3)").Sees("(+90)").Sees("result_max").Shot("growth_result/gauges", 0.3f);
+  // A big success's gauge wears the bonus mark; an ordinary one's, below, does not.
+  player.Sees("(+3)").Sees("(+90)").Sees("result_max").Sees("result_bonus").Shot("growth_result/gauges", 0.3f);
+  // The level's band ends on the level reached and the levels gained, and shows no gain when none was.
+  const auto levelBand = [] {
+    const Ref<SceneObject> band = PageManager::GetCurrentPageObject()->FindDeep("Fr_Level");
+    return band->Find("Level")->Get<Label>()->Text() + " " + band->Find("Diff")->Get<Label>()->Text();
+  };
+  const std::string reached = ToText(orb->Level);
+  EXPECT_EQ(levelBand(), reached + " (+3)");
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "skills");
   Phase("レアメダルを 3 枚獲得しました。", "medals");
@@ -89,9 +97,13 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   outcome = {};
   PowerupEffectParam::SkillUps one = SkillsOf(orb);
   one.resize(1);
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, ThreeLevelsOf(*orb), one, 1);
+  PowerupEffectParam::LevelGain oneLevel = ThreeLevelsOf(*orb);
+  oneLevel.levelupCount = 1;
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, oneLevel, one, 1);
   Play();
-  Hurry().TapAt(CENTRE);
+  Hurry();
+  EXPECT_EQ(levelBand(), reached + " (+1)");
+  player.DoesNotSee("result_bonus").TapAt(CENTRE);
   Phase("(+1)", "one_skill");
   Phase("レアメダルを 1 枚獲得しました。", "one_medal");
   WaitForPage<PowerupTopPage>();
@@ -100,9 +112,13 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   outcome = {};
   PowerupEffectParam::SkillUps none = SkillsOf(orb);
   for (SkillUp& skill : none) skill.LevelUp = 0;
-  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, ThreeLevelsOf(*orb), none, 0);
+  PowerupEffectParam::LevelGain noLevel = ThreeLevelsOf(*orb);
+  noLevel.levelupCount = 0;
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, noLevel, none, 0);
   Play();
-  Hurry().TapAt(CENTRE);
+  Hurry();
+  EXPECT_EQ(levelBand(), reached + " ");
+  player.TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
 }
 
