@@ -140,9 +140,12 @@ TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumes
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 1000); })), 1);
   EXPECT_TRUE(state->EnableUIUpdate());
   EXPECT_EQ(shownDamage, "1,000");
+  EXPECT_FALSE(World::Find("SkillName(Clone)")) << "the skill's name stayed on after its skill";
 
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.BarrierDamages.Set(GuildUser::Make(), 1234); })), 1);
   EXPECT_EQ(shownDamage, "1,234") << "barrier damage alone takes the damage branch";
+  EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.BarrierDamages.Set(GuildUser::Make(), 1); })), 1);
+  EXPECT_EQ(shownDamage, "1") << "a single point off the barrier is a hit too";
 
   EXPECT_EQ(Present(Log(ASSAULT_3D), false, true), 1) << "a skipped action that hit nothing";
   EXPECT_EQ(shownDamage, "") << "no damage, no number";
