@@ -104,7 +104,7 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   std::vector<Ref<ThumbBeastCtrl>> dragons;
   for (const int id : DRAGONS) {
     dragons.push_back(ThumbBeastCtrl::Create(next()));
-    dragons.back()->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, DECK_ICON::None);
+    dragons.back()->Init(UserBeast::Find(id), ThumbBeastCtrl::DISPLAY_TYPE::Boost, static_cast<DECK_ICON>(count % 3));
   }
   // A boost dragon's thumbnail shows the mark of each kind of orb it boosts.
   std::size_t marked = 0;
@@ -138,10 +138,12 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
                         [&](const Ref<ThumbCardCtrl>& orb) { return SpriteOf(orb, "skillSprite"); }),
             (std::vector<std::string>{"skill_101_r4_r5", "skill_101_r4_r5", "skill_101_r4_r5", "skill_011_r4_r5"}));
   EXPECT_EQ(SpriteOf(fed, "skillSprite"), "skill_000_r1_r3");
-  // Each orb wears the badge of the deck it is in, or none.
-  for (std::size_t at = 0; at < orbs.size(); ++at) {
+  // Each unit wears the badge of the deck it is in, or none.
+  const std::vector<Ref<ThumbCtrl>> badged = Seq::Concat(std::vector<Ref<ThumbCtrl>>(orbs.begin(), orbs.end()),
+                                                         std::vector<Ref<ThumbCtrl>>(dragons.begin(), dragons.end()));
+  for (std::size_t at = 0; at < badged.size(); ++at) {
     const auto icon = static_cast<DECK_ICON>((at + 1) % 3);
-    const Ref<SceneObject> badge = Part(orbs[at], "deckSprite");
+    const Ref<SceneObject> badge = Part(badged[at], "deckSprite");
     EXPECT_EQ(badge->ActiveSelf(), icon != DECK_ICON::None) << at;
     if (icon == DECK_ICON::None) continue;
     EXPECT_EQ(badge->Get<Sprite>()->SpriteName(), icon == DECK_ICON::Main ? "label_deck_main" : "label_deck_sub") << at;
