@@ -81,6 +81,15 @@ class DeckJourney : public JourneyTest {
 
   Ref<Label> LabelOf(const char* id) { return player.Find(id)->Get<Label>(); }
 
+  // How many cells of the picker shown wear their unit's boost marks.
+  static std::size_t CellsWithBoostMarks() {
+    const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+    return std::ranges::count_if(grid->UnitItemCtrlList(), [](const Ref<GridUnitItemCtrl>& cell) {
+      const Ref<SceneObject> thumb = cell->ThumbObject();
+      return thumb && thumb->FindById("boostRoot")->ActiveSelf();
+    });
+  }
+
   // The boost's dragon picker opens with only the dragon given picked, and no gone one offered.
   void ExpectTheDragonPickerHoldsOnly(std::int64_t dragon) {
     WaitForPage<GridDeckBoostBeastPage>();
@@ -404,6 +413,8 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加").Tap("longDecideBtn");
   Alerts("何も選択していません。");
+  // Both of the boost's pickers show on each unit the kinds of orb it boosts.
+  EXPECT_GT(CellsWithBoostMarks(), 1u);
   Pick(2).Shot("deck/boost_orb_picker");
   // The orb picked shows each skill's level with the cap it may rise to.
   int levelled = 0;
@@ -417,6 +428,7 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   EXPECT_GT(levelled, 0);
   player.Tap("longDecideBtn");
   WaitForPage<GridDeckBoostBeastPage>().Tap("決定").Sees("何も選択していません。").Tap("閉じる");
+  EXPECT_GT(CellsWithBoostMarks(), 1u);
   for (const int id : {9, 10, 11}) Pick(id);
   // The picker counts the dragons picked against the most that the orb takes.
   const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();

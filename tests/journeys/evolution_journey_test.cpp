@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "base/sequences.h"
@@ -67,6 +68,20 @@ class EvolutionJourney : public GrowthJourneyTest {
     TapThroughResult();
   }
 
+  // The orbs of the picker shown whose cells count the feeds they could evolve with, and the count each shows. No cell
+  // of these pickers wears boost marks.
+  static std::map<std::int64_t, std::string> FeedCountsShown() {
+    std::map<std::int64_t, std::string> shown;
+    for (const auto& cell : PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl()->UnitItemCtrlList()) {
+      const Ref<SceneObject> thumb = cell->ThumbObject();
+      if (!thumb) continue;
+      EXPECT_FALSE(thumb->FindById("boostRoot")->ActiveSelf()) << cell->UserUnit()->Id;
+      const Ref<SceneObject> count = thumb->FindById("evolFeedCountRoot");
+      if (count && count->ActiveSelf()) shown[cell->UserUnit()->Id] = count->GetInChildren<Label>()->Text();
+    }
+    return shown;
+  }
+
   std::int64_t GiveOrb(std::int64_t cardId) { return server::GrantCard(server.World(), 1, cardId).Id(); }
   static std::int64_t SkillInSlot(std::int64_t slotId) { return UserCardSkill::Find(slotId)->SkillId; }
 };
@@ -76,6 +91,10 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   const Ids more{GiveOrb(SAGE), GiveOrb(SAGE), GiveOrb(SAGE)};
   server["user_cards"].At(15)["locked"] = 1;
   WalkToTab("evolGroupTab").Sees("進化するオーブを選択してください。").Shot("growth/evol_empty").Tap("オーブ選択");
+  // The evolution's picker counts on an orb the feeds it could evolve with; the limit break's picker counts none.
+  WaitForPage(ScreenOf<GridEvolCardPage>::PATH);
+  EXPECT_THAT(FeedCountsShown(),
+              testing::Contains(testing::Pair(3, fmt::format("×{}", UserCard::Find(3)->EvolFeedCount()))));
   PickInGrid(ScreenOf<GridEvolCardPage>::PATH, {3});
   const int goldAfter = Gold() - 3 * UserCard::Find(3)->EvolPenny;
   player.Shot("growth/evol").Tap("まとめて進化").Sees("6000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
@@ -87,6 +106,8 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   EXPECT_THAT(UserCard::FindByIds(more), IsEmpty());
 
   player.Sees("最終進化に到達しました。").Tap("tabLimitBreak").Tap("オーブ選択");
+  WaitForPage(ScreenOf<GridLimitBreakCardPage>::PATH);
+  EXPECT_THAT(FeedCountsShown(), IsEmpty());
   PickInGrid(ScreenOf<GridLimitBreakCardPage>::PATH, {3});
   player.Tap("まとめて限界突破").Sees("選択素材オーブ数 1").Tap("やめる");
   player.Tap("ロック解除").Tap("閉じる").DoesNotSee("ロック解除").Shot("growth/limit_break");
