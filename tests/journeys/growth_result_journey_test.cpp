@@ -133,6 +133,23 @@ TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
   Hurry().Sees("スキルアップしませんでした。").Sees(PROMPT);
 }
 
+// A fast-forward from the start still leaves the EXP gauge where the orb's experience stands, though that is below
+// where it began.
+TEST_F(GrowthResultJourney, AFastForwardEndsTheGaugeWhereTheExperienceStands) {
+  const Rec<UserCard> orb = UserCard::First(
+      [](const UserCard& each) { return each.Level < each.MaxLevel() && each.ExpSliderValue() < 0.5f; });
+  ASSERT_TRUE(orb);
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*orb);
+  gain.levelupCount = 1;
+  gain.beforeExpSliderValue = 0.9f;
+  const RecList<Card> cards = Card::All();
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, gain, {}, 0);
+  Play();
+  Hurry().Sees("(+1)");
+  EXPECT_NEAR(PageManager::GetCurrentPageObject()->FindDeep("Gauge")->Get<Sprite>()->FillAmount(),
+              orb->ExpSliderValue(), 0.01f);
+}
+
 TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
   const Rec<UserCard> orb = UserCard::Find(3);
   outcome.InitEvol(orb, orb->Card(), orb->Card()->NextCard(), {orb->Card(), orb->Card()}, {0, 1}, {}, 0);
