@@ -106,6 +106,8 @@ class BossBattleJourney : public JourneyTest {
 TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecryptedResult) {
   SetDragonHp(300);
   for (server::Row& row : server["dragons"].All()) row["drop_rate"] = 1;
+  // Fangs enough to raise the rate to its limit on the result.
+  (*server["user_items"].FindBy({{"user_id", 1}, {"item_id", server::item::kHomePoint}}))["amount"] = 1000;
   const std::int64_t mpBefore = server.Me()["stamina"].Int();
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 2);
@@ -181,6 +183,12 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   player.Tap("EnableButton").Sees("卵ドロップ率UP").Shot("boss/result_raise");
   EXPECT_TRUE(player.CanSee("卵ドロップ率の上限がUPしました")) << "the tap on UP went on from the result";
   player.Back().WaitFor([] { return !World::FindComponent<DragonDropRatePopup>(); }, 5);
+  // Raised to its limit from here, the plate under the pane says so in place of the promise.
+  player.Tap("EnableButton").Sees("卵ドロップ率UP");
+  player.LongPress("EnabledPlusButton", 4).Sees("MaxAlertBalloon").Tap("決定");
+  player.WaitFor("確率は上限です", 5).DoesNotSee("まだ確率UPできます").Sees("MaxBalloon");
+  player.Shot("boss/result_raised_to_limit");
+  EXPECT_EQ(server["user_dragons"].At(dragonRow)["drop_rate"].Real(), ceiling);
   player.TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>();
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/widgets/label.h"
+#include "events/dragon/droprate/dragon_drop_rate_pane.h"
+#include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
@@ -13,6 +15,7 @@
 #include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
+#include "model/units/beast.h"
 #include "server/dragon_battles.h"
 #include "server/rewards.h"
 
@@ -144,6 +147,49 @@ std::optional<std::int64_t> LevelOfTheEncounter(const Seen& seen) {
 }
 constexpr char MAX_HP[] = "max_hp";
 
+// An egg drop rate as every screen writes it: its whole part, and for an ultra-rare dragon, whose rate moves by tenths,
+// its tenth; taken to hundredths first, as a stored tenth may lie a hair below its step.
+std::optional<std::int64_t> RatePart(double rate, bool tenth) {
+  const auto tenths = static_cast<std::int64_t>(std::floor(std::round(rate * 100) / 10));
+  return tenth ? tenths % 10 : tenths / 10;
+}
+
+bool IsUltraRare(const Rec<Dragon>& dragon) { return dragon && dragon->Beast() && dragon->Beast()->IsUltraRare(); }
+
+// The rate, or its limit, of the player's record of a dragon, where the screen writes that part of it.
+std::optional<std::int64_t> RateOf(const server::Row* mine, const Rec<Dragon>& dragon, bool limit, bool tenth) {
+  if (!mine || (tenth && !IsUltraRare(dragon))) return std::nullopt;
+  return RatePart((*mine)[limit ? "max_drop_rate" : "drop_rate"].Real(), tenth);
+}
+
+// A pane of the drop rates' window: the dragon it shows, as the player's record of it stands.
+template <bool LIMIT, bool TENTH>
+std::optional<std::int64_t> PaneRate(const Seen& seen) {
+  const Ref<DragonDropRatePane> pane = seen.Row<DragonDropRatePane>();
+  const Rec<UserDragon> row = pane ? pane->Row() : nullptr;
+  return RateOf(row ? seen.world["user_dragons"].Find(row->Id) : nullptr, pane ? pane->DragonOf() : nullptr, LIMIT,
+                TENTH);
+}
+
+// The raise popup's rate now, before the steps chosen, and the limit, of the dragon that it raises.
+template <bool LIMIT>
+std::optional<std::int64_t> RaisedRate(const Seen& seen, bool tenth) {
+  const Ref<DragonDropRatePopup> popup = seen.Row<DragonDropRatePopup>();
+  const Rec<Dragon> dragon = popup ? popup->Raised() : nullptr;
+  if (!dragon) return std::nullopt;
+  return RateOf(seen.world["user_dragons"].FindBy({{"user_id", seen.me}, {"dragon_id", dragon->Id}}), dragon, LIMIT,
+                tenth);
+}
+
+// A dragon to meet writes the player's rate once he has a record of it, and the dragon's own before.
+std::optional<std::int64_t> EncounterRate(const Seen& seen, bool tenth) {
+  const Ref<DragonBattle::EncountDragonListCtrl> row = seen.Row<DragonBattle::EncountDragonListCtrl>();
+  const Rec<Dragon> dragon = row ? row->ShownDragon() : nullptr;
+  if (!dragon) return std::nullopt;
+  const server::Row* mine = seen.world["user_dragons"].FindBy({{"user_id", seen.me}, {"dragon_id", dragon->Id}});
+  return RateOf(mine ? mine : seen.world["dragons"].Find(dragon->Id), dragon, false, tenth);
+}
+
 WORLD_FIGURES {
   return {
       // The level of each dragon to meet that the player has fought, on the list of an area's encounters.
@@ -164,6 +210,20 @@ WORLD_FIGURES {
       // The fangs held on a dragon's drop rate, beside what the steps chosen leave.
       {"CurrentFangLabel", "DragonDropRatePopup", &Held<server::item::kHomePoint>},
       {"havePennyLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kPenny>},
+      // Each dragon's egg drop rate and its limit, in whole points and, for an ultra-rare dragon, its tenth in a label
+      // of its own: on the drop rates' window, on the raise popup before the steps chosen, and on the list of a map's
+      // dragons to meet.
+      {"CurrentDropRateLabel", "DragonDropRateListPopup", &PaneRate<false, false>},
+      {"CurrentDropRatePercentLabel", "DragonDropRateListPopup", &PaneRate<false, true>},
+      {"MaxDropRateLabel", "DragonDropRateListPopup", &PaneRate<true, false>},
+      {"MaxDropRatePercentLabel", "DragonDropRateListPopup", &PaneRate<true, true>},
+      {"CurrentDropRateLabel", "DragonDropRatePopup", [](const Seen& seen) { return RaisedRate<false>(seen, false); }},
+      {"CurrentDropRateLabel", "DragonDropRatePopup", [](const Seen& seen) { return RaisedRate<false>(seen, true); },
+       1},
+      {"MaxDropRateLabel", "DragonDropRatePopup", [](const Seen& seen) { return RaisedRate<true>(seen, false); }},
+      {"MaxPercentLabel", "DragonDropRatePopup", [](const Seen& seen) { return RaisedRate<true>(seen, true); }},
+      {"dropLabel", "", [](const Seen& seen) { return EncounterRate(seen, false); }},
+      {"dropLabel", "", [](const Seen& seen) { return EncounterRate(seen, true); }, 1},
       // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
       // list, and as it runs up on a battle's result.
       {"achievementBar", "DragonBattleMissionListPopup", DayMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},

@@ -29,6 +29,8 @@ class DragonDropRatePopup : public BasePopup {
 
   float ExpectedRate() const;
   int Steps() const { return incrementalAmount; }
+  // The dragon whose rate the popup raises.
+  const Rec<Dragon>& Raised() const { return dragon; }
 
  private:
   void press(bool plus);

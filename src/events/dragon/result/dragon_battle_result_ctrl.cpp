@@ -162,6 +162,12 @@ void DragonBattleResultCtrl::ShowLimit(const Rec<UserDragon>& dragon, bool ultra
   if (ultraRare) maxDropRatePercentLabel->SetText(DecimalText(dragon->MaxDropRate));
 }
 
+void DragonBattleResultCtrl::ShowCanRaise(const Rec<UserDragon>& dragon) {
+  const bool canRaise = Tenths(dragon->DropRate) != Tenths(dragon->MaxDropRate);
+  rateUpButton->SetActive(canRaise);
+  rateupButtonDisabled->SetActive(!canRaise);
+}
+
 void DragonBattleResultCtrl::ShowMessage(int slot, const char* text, Color color) {
   dropRateTweenerObjects.at(slot)->SetActive(true);
   dropRateMessageLabels.at(slot)->SetText(text);
@@ -171,10 +177,15 @@ void DragonBattleResultCtrl::ShowMessage(int slot, const char* text, Color color
 Routine DragonBattleResultCtrl::ShowDropRate(Rec<UserDragon> after, Rec<UserDragon> before, bool isReset,
                                              float autoRaiseSteps) {
   if (!after || !before) co_return;
-  dropRatePane->Init(before, nullptr);
-  const bool canRaise = Tenths(after->DropRate) != Tenths(after->MaxDropRate);
-  rateUpButton->SetActive(canRaise);
-  rateupButtonDisabled->SetActive(!canRaise);
+  // A raise from the pane moves the rate after the battle's answer: the plate under it says again what is left.
+  const std::int64_t dragonId = after->DragonId;
+  dropRatePane->Init(before, Bind(this, [this, dragonId] {
+                       if (const Rec<UserDragon> now = UserDragon::First(
+                               [dragonId](const UserDragon& row) { return row.DragonId == dragonId; })) {
+                         ShowCanRaise(now);
+                       }
+                     }));
+  ShowCanRaise(after);
 
   const Rec<UserSetting> setting = User::Me() ? User::Me()->UserSetting() : nullptr;
   const bool isAuto = setting && setting->AutoRaiseDragonDropRate;

@@ -60,6 +60,8 @@ class DragonBattleResultCtrl : public Component {
 
  private:
   void ShowLimit(const Rec<UserDragon>& dragon, bool ultraRare);
+  // Whether the rate stands below its limit, in the steps it moves by, on the plate under the pane.
+  void ShowCanRaise(const Rec<UserDragon>& dragon);
   void ShowMessage(int slot, const char* text, Color color);
 
   Wired<SceneObject> resultReward{this, "resultReward"};
