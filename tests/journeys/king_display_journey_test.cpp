@@ -89,6 +89,31 @@ struct KingDisplayJourney : JourneyTest {
       }
       shown.emplace_back(box, band->Object());
     }
+    // Nor may a banner lie on a figure or a word of the interface under the king (the HP/AP strip, the AP's
+    // countdown, the buttons, the log), over it or under it.
+    const Ref<SceneObject> panel = ::olvane::World::Find("PlayerPanel");
+    const Ref<SceneObject> footer = ::olvane::World::Find("FooterRoot");
+    const auto underTheKing = [&](const SceneObject& object) {
+      return object.ActiveInHierarchy() && Placement(object).Alpha() >= 0.05f &&
+             ((panel && object.IsWithin(*panel)) || (footer && object.IsWithin(*footer)));
+    };
+    std::vector<std::pair<Rect, std::string>> words;
+    for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+      if (underTheKing(*label->Object()) && !label->PlainText().empty())
+        words.emplace_back(Placement(*label->Object()).Bounds(), label->PlainText());
+    }
+    for (const Ref<SpriteLabel>& digits : ::olvane::World::FindComponents<SpriteLabel>()) {
+      if (underTheKing(*digits->Object()) && !digits->Text().empty())
+        words.emplace_back(Placement(*digits->Object()).Bounds(), digits->Text());
+    }
+    // A banner that slams in from large is taken where it lands.
+    constexpr float LANDED = 1.1f;
+    for (const auto& [box, banner] : shown) {
+      if (banner->LocalScale().x > LANDED || (banner->Parent() && banner->Parent()->LocalScale().x > LANDED)) continue;
+      for (const auto& [at, text] : words) {
+        if (!box.Intersect(at).Empty()) return banner->Get<Sprite>()->SpriteName() + " / " + text;
+      }
+    }
     return {};
   }
 
@@ -650,11 +675,13 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
   const auto hp = [] { return ::olvane::World::Find("kingHpMainColorProgressBar")->Get<Bar>()->Value(); };
   std::set<std::string> levelsDuringTheFall;
   std::set<float> hpDuringTheFall;
+  std::string stacked;
   std::optional<double> bannerGoneAt;
   std::optional<double> nextNamedAt;
   player.WaitFor(
       [&] {
         if (::olvane::World::Find("DragonDefeatEffect(Clone)")) {
+          if (stacked.empty()) stacked = BannersOnEachOther();
           levelsDuringTheFall.insert(level());
           hpDuringTheFall.insert(hp());
         } else if (!levelsDuringTheFall.empty() && !bannerGoneAt) {
@@ -665,6 +692,7 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
       },
       15);
   EXPECT_EQ(levelsDuringTheFall, std::set<std::string>{"Lv. 1"});
+  EXPECT_EQ(stacked, "") << "the fall's banner lay on another, or on the panel under the king";
   EXPECT_EQ(hpDuringTheFall, std::set<float>{0});
   ASSERT_TRUE(bannerGoneAt && nextNamedAt);
   EXPECT_LE(*nextNamedAt - *bannerGoneAt, 0.2) << "the next king is named once the fall's banner has gone";
@@ -702,6 +730,7 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
   std::string whole;
   // The hero's bonus gives way to the fall's banner, which comes where it stands.
   bool bannersTogether = false;
+  std::string stacked;
   const auto shown = [](const char* name, const char* part) {
     const Ref<SceneObject> found = World::Find(name);
     return found && Placement(*found->Find(part)).Alpha() > 0.5f;
@@ -709,6 +738,7 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
   player.WaitFor(
       [&] {
         bannersTogether |= shown("HeroBonusForAtlas(Clone)", "Plate") && shown("DragonDefeatEffect(Clone)", "Banner");
+        if (stacked.empty()) stacked = BannersOnEachOther();
         for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
           if (label->Object()->Name() != "kingHpValueLabel" || !label->Object()->ActiveInHierarchy()) continue;
           const std::vector<std::int64_t> read = FiguresOf(label->PlainText());
@@ -721,6 +751,7 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
       30);
   EXPECT_EQ(whole, "") << "the felled king's panel read the next level's HP";
   EXPECT_FALSE(bannersTogether) << "the hero's bonus lay under the felled king's banner";
+  EXPECT_EQ(stacked, "") << "a banner lay on another, or on the panel under the king";
   player.Shot(byTheHero ? "king/atlas_felled_by_hero" : "king/atlas_felled_by_mate");
 }
 

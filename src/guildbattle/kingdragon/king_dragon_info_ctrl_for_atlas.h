@@ -99,7 +99,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // The phase that the bands tell of is over: its word is about to burst over them.
   void HideBands();
   // Plays a word over the screen, which the bands wait for.
-  void Announce(const Template& effect, Vec3 at = Vec3(0));
+  void Announce(const Template& effect);
   bool AnnouncementPlays() const;
   void PhaseSyncUpdate(BATTLE_PHASE p);
   void BarrierPhaseTimeUpdate();

@@ -30,10 +30,12 @@ using BARRIER_KIND = KingDragonInfoCtrlForAtlas::BARRIER_KIND;
 constexpr float COUNT_STEP_MILLISECONDS = 50;
 constexpr float BLINK_BELOW_SECONDS = 10;
 constexpr Vec3 NEW_DIGIT_POSITIONS[] = {{26.2f, -46.5f, 0}, {-8.2f, -46.5f, 0}, {-42.4f, -46.5f, 0}};
-constexpr Vec3 FULL_SCREEN_EFFECT_POSITION{0, 60, 0};
 // A band waits no longer than this for the word or the banner before it.
 constexpr double BAND_WAIT_LIMIT_SECONDS = 3;
 constexpr char BLANK_DIGIT[] = "~";
+// The words and the banner that end a phase stand on the stage, over the king, clear of the player's panel and its AP
+// countdown under it.
+constexpr Vec3 ANNOUNCEMENT_POSITION{0, 150, 0};
 
 int HeroBonusCount() {
   const Ref<GuildDataManager> live = LiveBattle();
@@ -85,10 +87,10 @@ void KingDragonInfoCtrlForAtlas::HideBands() {
   }
 }
 
-void KingDragonInfoCtrlForAtlas::Announce(const Template& effect, Vec3 at) {
+void KingDragonInfoCtrlForAtlas::Announce(const Template& effect) {
   if (!effect) return;
   HideBands();
-  const Ref<SceneObject> word = KsCommon::AddChild(UIStartEffectRootTransform, effect, at);
+  const Ref<SceneObject> word = KsCommon::AddChild(UIStartEffectRootTransform, effect, ANNOUNCEMENT_POSITION);
   std::erase_if(announcements, [](const Ref<SceneObject>& one) { return !one; });
   announcements.push_back(word);
 }
@@ -407,13 +409,9 @@ Ref<SceneObject> KingDragonInfoCtrlForAtlas::PlayDamageSeatEffect() {
   return seat;
 }
 
-void KingDragonInfoCtrlForAtlas::Play2DMeteoBreakEffect() {
-  Announce(MeteoBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
-}
+void KingDragonInfoCtrlForAtlas::Play2DMeteoBreakEffect() { Announce(MeteoBreakUIEffectTemplate); }
 
-void KingDragonInfoCtrlForAtlas::Play2DBarrierBreakEffect() {
-  Announce(BarrierBreakUIEffectTemplate, FULL_SCREEN_EFFECT_POSITION);
-}
+void KingDragonInfoCtrlForAtlas::Play2DBarrierBreakEffect() { Announce(BarrierBreakUIEffectTemplate); }
 
 void KingDragonInfoCtrlForAtlas::Play2DDefeatEffect() {
   if (!DragonDefeatEffectTemplate) return;
