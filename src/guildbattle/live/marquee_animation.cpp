@@ -182,7 +182,13 @@ bool MarqueeAnimation::SlideOn() {
   if (slideDuration > 0 && slideElapsed <= slideDuration) {
     moved->SetLocalPosition(slideFrom + (slideGoal - slideFrom) * (slideElapsed / slideDuration));
     if (phase == Phase::MovingOut && FitsTheBox()) {
-      SetFade(1 - std::abs(moved->LocalPosition().x - slideFrom.x) / FADE_OUT_PIXELS);
+      const float fade = 1 - std::abs(moved->LocalPosition().x - slideFrom.x) / FADE_OUT_PIXELS;
+      SetFade(fade);
+      // Once it has faded the line is gone: the box does not stand empty for the rest of its way out.
+      if (fade <= 0) {
+        moved->SetLocalPosition(slideGoal);
+        return true;
+      }
     }
     slideElapsed += Clock::DeltaTime();
     return false;

@@ -42,6 +42,10 @@ class MarqueeAnimationTest : public testing::Test {
 };
 
 TEST_F(MarqueeAnimationTest, ALineSlidesInWaitsAndSlidesOut) {
+  // A line longer than its box runs out whole.
+  const Ref<SceneObject> box = SceneObject::Create("Box", stage.root);
+  box->SetSize({40, 40});
+  label->Object()->SetParent(box);
   marquee->StartAnimation(std::string("速攻\\nルール"));
   EXPECT_EQ(label->Text(), "「速攻ルール」ルール中");
   EXPECT_TRUE(marquee->isMoving);
@@ -60,6 +64,20 @@ TEST_F(MarqueeAnimationTest, ALineSlidesInWaitsAndSlidesOut) {
   // Out at 24 pixels for every half second.
   const float out = label->Width() / 24 * 0.5f;
   EXPECT_NEAR(RunOut(), out, 0.3f);
+  EXPECT_EQ(X(), START);
+}
+
+// A line that its box holds whole fades as it leaves, and its run ends with the fade: the box does not stand empty
+// while the faded line goes on to the left.
+TEST_F(MarqueeAnimationTest, ALineThatFitsItsBoxEndsItsRunOnceItHasFaded) {
+  const Ref<SceneObject> box = SceneObject::Create("Box", stage.root);
+  box->SetSize({680, 40});
+  label->Object()->SetParent(box);
+  marquee->StartAnimation(std::string("速攻"));
+  Frames(0.5f + 1.0f);
+  ASSERT_LT(label->Width(), 680);
+  // 40 pixels at 24 pixels for every half second.
+  EXPECT_NEAR(RunOut(), 40.f / 48, 0.3f);
   EXPECT_EQ(X(), START);
 }
 
