@@ -31,6 +31,7 @@
 #include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/list_item_skill_tag_ctrl.h"
 #include "units/display/screens.h"
 #include "units/display/sphere_skill_item_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
@@ -337,6 +338,7 @@ TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   const Rec<Skill> skill = owned->Skill()->With([](Skill& changed) {
     changed.AvailableNum = 2;
     changed.MaxAvailableNum = 5;
+    changed.Tag = "複数:弱体:炎";
   });
   int decided = 0;
   const auto select = Add<ListItemSkillCtrl>(At(0, 636));
@@ -351,6 +353,19 @@ TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   EXPECT_EQ(TextOf(select, "sumAvailableNumLabel"), "5");
   EXPECT_EQ(TextOf(scrolling, "sumAvailableNumLabel"), "-");
   EXPECT_TRUE(Part(scrolling, "skillDetailLabelScrollView")->ActiveSelf());
+  // Each tag is a chip of its own that holds its whole text in the middle, in a row that no two chips share.
+  std::vector<std::string> tags;
+  float end = -1;
+  for (const Ref<SceneObject>& chip : Part(select, "tagRoot")->Children()) {
+    const Ref<Label> label = chip->FindById("tagLabel")->Get<Label>();
+    tags.push_back(label->Text());
+    const float width = chip->Get<ListItemSkillTagCtrl>()->GetWidth();
+    EXPECT_GT(width, label->PrintedSize().x) << label->Text();
+    EXPECT_FLOAT_EQ(label->Object()->LocalPosition().x, width / 2) << label->Text();
+    EXPECT_GT(chip->LocalPosition().x, end) << label->Text();
+    end = chip->LocalPosition().x + width;
+  }
+  EXPECT_EQ(tags, (std::vector<std::string>{"複数", "弱体", "炎"}));
 }
 
 TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
