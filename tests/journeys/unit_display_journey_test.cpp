@@ -12,11 +12,13 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/ks_strings.h"
 #include "model/items/user_item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
 #include "model/owned/user_card.h"
+#include "model/owned/user_card_skill.h"
 #include "model/units/beast_heart.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
@@ -554,6 +556,34 @@ TEST_F(UnitDisplayJourney, ABreakGainedByLimitBreakStandsUnderItsBand) {
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON));
   player.Tap("スキル").Sees("【ドラブレ進化】").Sees("真・紅蓮の竜陣").Shot("units/detail_dragon_limit_break");
   player.Tap("限界突破").Sees("全能力").Sees("ドラゴンブレイク進化");
+}
+
+// Another player's deck lists each orb's skills as short rows: the band tells the lines the skill works in and its
+// kind; a slot still to be filled or a skill still locked says so in place of a name and a level.
+TEST_F(UnitDisplayJourney, ShortSkillRowsShowTheirLineAndKindOrWhatTheyWaitFor) {
+  OpenBoard();
+  const auto rowOf = [&](const Rec<UserCardSkill>& slot) {
+    const auto row = Add<SphereSkillItemCtrl>(At(0, 0));
+    row->Init(slot);
+    return std::tuple(SpriteOf(row, "BGSprite"), TextOf(row, "SkillNameLabel"), TextOf(row, "SkillLevelLabel"));
+  };
+  const auto learnt = [](std::int64_t skill) {
+    return UserCardSkill::Make([&](UserCardSkill& slot) {
+      slot.SkillId = skill;
+      slot.Level = 3;
+    });
+  };
+  for (const auto& [skill, band] : std::vector<std::pair<std::int64_t, std::string>>{{101, "skill_front_assault"},
+                                                                                     {2, "skill_back_yell"},
+                                                                                     {704, "skill_common_reactive"},
+                                                                                     {701, "skill_front_reactive"},
+                                                                                     {703, "skill_back_reactive"}}) {
+    EXPECT_EQ(rowOf(learnt(skill)), std::tuple(band, Skill::Find(skill)->Label, "Lv. 3")) << skill;
+  }
+  const Rec<UserCardSkill> secret = UserCardSkill::First(&UserCardSkill::IsSecret);
+  ASSERT_TRUE(secret);
+  EXPECT_THAT(rowOf(secret), testing::FieldsAre(testing::_, KsStrings::CARD_SKILL_SECRET, ""));
+  EXPECT_THAT(rowOf(learnt(13)), testing::FieldsAre(testing::_, KsStrings::CARD_SKILL_INHERT, ""));
 }
 
 }  // namespace
