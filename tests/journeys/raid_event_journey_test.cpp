@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <limits>
+#include <map>
 
 #include "base/format.h"
 #include "engine/content/template.h"
@@ -11,6 +13,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
@@ -982,6 +985,70 @@ TEST_F(RaidEventJourney, AnOlderListOfFightersTakesNoOneAwayAndLowersNoDamage) {
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   player.WaitFor([&] { return server.Count(channel) > polls; }, 10).Wait(3);
   player.Sees("300,000").Sees("200,000").Sees(second);
+}
+
+// The others' new attacks that a push brings stand as balloons around the boss, at most three of a push: three attacks
+// show three balloons, and a fourth shows no more.
+TEST_F(RaidEventJourney, APushShowsTheOthersNewAttacksAsBalloonsUpToThree) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  std::map<int, server::Id> members;
+  for (const int user : {3, 4, 5, 6}) {
+    members[user] = server["raid_battle_members"]
+                        .Insert({{"user_raid_boss_battle_id", 1},
+                                 {"user_id", user},
+                                 {"use_rp", 20},
+                                 {"point", 200},
+                                 {"rescue_point", 0},
+                                 {"given_damage", 1000},
+                                 {"max_damage", 1000},
+                                 {"combo_count", 1},
+                                 {"default_attack_count", 1},
+                                 {"created_at", server.World().Now() - 600}})
+                        .Id();
+  }
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  // Past the moment the battle was entered, before which no attack makes a balloon.
+  player.Wait(1.5f);
+  const std::string channel = "sub/" + battle["_secret"].Text();
+  // The most balloons that stand at once after a push of as many new attacks: all but the last written straight into
+  // the battle's log, the last dealt, whose push brings them all.
+  const auto mostBalloonsOf = [&](int attacks) {
+    for (int user = 3; user < 3 + attacks - 1; ++user) {
+      server["raid_battle_logs"].Insert({{"user_raid_boss_battle_id", 1},
+                                         {"user_id", user},
+                                         {"raid_battle_skill_id", 1},
+                                         {"use_rp", 20},
+                                         {"damage", 500},
+                                         {"gain_point", 10},
+                                         {"combo", 0},
+                                         {"combo_chained", false},
+                                         {"critical", false},
+                                         {"defeated", false},
+                                         {"created_at", server.World().Now()}});
+    }
+    const int polls = server.Count(channel);
+    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(members.at(6)),
+                           server::RaidAttack::Normal, 0);
+    player.WaitFor([&] { return server.Count(channel) > polls; }, 10);
+    std::size_t most = 0;
+    for (int look = 0; look < 40; ++look) {
+      player.Wait(0.1f);
+      const auto balloons = World::FindComponents<RaidEventBattleBalloonCtrl>();
+      most = std::max<std::size_t>(
+          most, std::ranges::count_if(balloons, [](const auto& balloon) { return balloon->ActiveInHierarchy(); }));
+    }
+    // Until the last has gone.
+    player.Wait(static_cast<float>(RaidEventBattleBalloonCtrl::SHOWN_SECONDS) + 0.5f);
+    return most;
+  };
+  EXPECT_EQ(mostBalloonsOf(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH),
+            static_cast<std::size_t>(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH));
+  EXPECT_EQ(mostBalloonsOf(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH + 1),
+            static_cast<std::size_t>(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH));
 }
 
 // One who joins after a mate's attack is pushed without an attack of his own: that push counts him among those who

@@ -20,6 +20,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "tests/resilience/device_values.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/field_journey_test.h"
@@ -59,6 +60,13 @@ bool Fails(std::string_view path, Mishap mishap) {
 // request, and its own pushes tell so.
 bool IsDoneByTheServer(Mishap mishap) { return mishap == Mishap::TimeOut || mishap == Mishap::CutBody; }
 
+// The choices of the player that the device keeps for the next time.
+DeviceValues ChosenOnTheDevice() {
+  DeviceValues chosen = KeptOnTheDevice();
+  std::erase_if(chosen, [](const auto& each) { return !IsChosenOnAScreen(each.first); });
+  return chosen;
+}
+
 // What a success of the struck request would have produced, from the moment it leaves until the game sends another
 // request, which may bring it rightly: a record table replaced, a text that the server's answer would have said, and
 // what the row names as shown only by a success. A failure must produce none of it.
@@ -72,6 +80,8 @@ class SuccessWatch {
     for (const auto& [name, why] : errand.moving) movingNames.emplace_back(name);
     closingNames.clear();
     for (const auto& [name, why] : errand.closes) closingNames.emplace_back(name);
+    keptChoices.clear();
+    for (const auto& [name, why] : errand.keepsChoices) keptChoices.emplace_back(name);
     toldAsDone.clear();
     for (const auto& [sent, why] : errand.sentAsDoneIsTold) {
       if (sent != path) continue;
@@ -88,6 +98,7 @@ class SuccessWatch {
     if (player.Inputs() != inputsAtNote) {
       inputsAtNote = player.Inputs();
       textsAtTouch = textsAtNote;
+      chosenAtTouch = ChosenOnTheDevice();
       told->clear();
     }
     // A window's message that the failure's own replaces in the same frame was still put before the player, even in
@@ -112,6 +123,8 @@ class SuccessWatch {
     shownFigures = figures;
     shownFaces = faces;
     textsAtBegin = inputsAtNote == player.Inputs() ? textsAtTouch : textsAtNote;
+    chosenAtBegin = inputsAtNote == player.Inputs() ? chosenAtTouch : ChosenOnTheDevice();
+    looksAtChoices = 0;
     inputsAtNote = -1;
     inputsAtBegin = player.Inputs();
     dialogsAtBegin = World::FindComponents<Alert>();
@@ -159,7 +172,9 @@ class SuccessWatch {
       stagedAtBegin.reset();
       standing.clear();
       told->clear();
+      chosenAtBegin.reset();
     }
+    ExpectTheChoicesStand(path, mishap, isQuiet);
     ExpectTheWindowsStand(path, mishap);
     ExpectNothingIsStaged(path, mishap);
     // A page that the game leaves, as a failure may send the player elsewhere by rule, takes its labels with it.
@@ -203,6 +218,35 @@ class SuccessWatch {
   }
 
   void Stop() { isWatching = false; }
+
+  // A choice that the device keeps, as it stood at the player's touch that sent the request, stands until the next
+  // touch: a failure that moves it (the skill order of a deck copied onto another) keeps what only a success would. The
+  // device is read on one quiet look of every few.
+  void ExpectTheChoicesStand(const std::string& path, Mishap mishap, bool isQuiet) {
+    if (!chosenAtBegin || !isQuiet || looksAtChoices++ % LOOKS_BETWEEN_CHOICES != 0) return;
+    DeviceValues now = ChosenOnTheDevice();
+    // A choice that the touch keeps whatever the answer counts as it stands now.
+    for (const auto& [key, value] : now) {
+      const std::string_view name = std::string_view(key).substr(key.find(' ') + 1);
+      if (std::ranges::any_of(keptChoices, [&](const std::string& kept) { return name.starts_with(kept); })) {
+        (*chosenAtBegin)[key] = value;
+      }
+    }
+    for (const auto& [key, was] : *chosenAtBegin) {
+      if (!now.contains(key)) {
+        ADD_FAILURE() << path << " " << EnumName(mishap) << " took the choice " << key
+                      << " off the device, as only a success would";
+      }
+    }
+    for (const auto& [key, value] : now) {
+      const auto was = chosenAtBegin->find(key);
+      if (was != chosenAtBegin->end() && was->second == value) continue;
+      ADD_FAILURE() << path << " " << EnumName(mishap)
+                    << (was == chosenAtBegin->end() ? " put the choice " : " moved the choice ") << key
+                    << " on the device, as only a success would";
+    }
+    chosenAtBegin = std::move(now);
+  }
 
   // A window that showed its texts as the request left and still stood as the dialog that tells of the failure came
   // up stays once that dialog is answered: a failure that takes it away then closes it as only a success would. A
@@ -477,6 +521,7 @@ class SuccessWatch {
   int inputsAtNote = -1;
   std::vector<std::string> movingNames;
   std::vector<std::string> closingNames;
+  std::vector<std::string> keptChoices;
   // What the success of an earlier request of the errand tells, which shows as this one leaves.
   std::vector<std::string> toldAsDone;
   std::vector<std::string> appeared;
@@ -492,6 +537,11 @@ class SuccessWatch {
   bool hasToldTheFailure = false;
   std::optional<Stage> stagedAtBegin;
   bool hasToldOfTheStage = false;
+  // The player's choices that the device kept at the last touch, and as the request left.
+  DeviceValues chosenAtTouch;
+  std::optional<DeviceValues> chosenAtBegin;
+  int looksAtChoices = 0;
+  static constexpr int LOOKS_BETWEEN_CHOICES = 10;
 };
 
 // The requests of answers as the game hands them to its transfers, the newest few, so that one refused before it

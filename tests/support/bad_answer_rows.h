@@ -94,6 +94,10 @@ struct Errand {
   // success (the texts that the row names in `success` of that request), and why: a failure of the later one may
   // still show those texts, which are true of the earlier one.
   std::vector<std::pair<const char*, const char*>> sentAsDoneIsTold = {};
+  // The player's choices that the device keeps (by their key, or the start of their keys, without the file's name)
+  // which the touch that sends a request of the errand keeps whatever its answer, and why. Any other choice stands
+  // after a failure as it was at that touch.
+  std::vector<std::pair<const char*, const char*>> keepsChoices = {};
 
   bool SaysItsSuccessIsUnseen(std::string_view path) const {
     return std::ranges::any_of(unseen, [&](const auto& each) { return path == each.first; });

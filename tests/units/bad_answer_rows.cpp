@@ -39,6 +39,11 @@ Player& OpenGrowth(Player& p, std::int64_t baseId) {
   return p.Wait(1);
 }
 
+// The growth's own choice whether to skip its effect, which its confirmation keeps as the player decides, whatever
+// the answer.
+constexpr std::pair<const char*, const char*> SKIPS_THE_EFFECT{
+    "Powerup.SkipEffect", "whether the growth's effect is skipped, kept as the player decides"};
+
 BAD_ANSWER_ROWS {
   return {
       {.paths = {"cards/feed_select2", "cards/powerup"},
@@ -48,7 +53,9 @@ BAD_ANSWER_ROWS {
              p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
              p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
            },
-       .success = {{"cards/feed_select2", {"2550"}}}},
+       .success = {{"cards/feed_select2", {"2550"}}},
+       .keepsChoices = {{"PowerupFeedAuto.", "the conditions of the choice of feeds, kept as the player asks for it"},
+                        SKIPS_THE_EFFECT}},
       {{"cards/powerup_by_item"},
        [](Player& p) {
          SkipMiniTutorials();
@@ -61,22 +68,31 @@ BAD_ANSWER_ROWS {
          p.Tap("ユニット").Tap("オーブ強化").Tap("覚醒").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
          p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("使用する").Tap("決定");
        }},
-      {{"cards/evol_by_feeds"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
-         p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("まとめて進化").Tap("決定").Wait(1);
-       }},
+      {.paths = {"cards/evol_by_feeds"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("オーブ選択").Tap("00000_Unit").Wait(1);
+             p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("まとめて進化").Tap("決定").Wait(1);
+           },
+       .keepsChoices = {SKIPS_THE_EFFECT}},
       {{"cards/toggle_lock"},
        [](Player& p) {
          p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("detailButton").Tap("LockOffButton");
        }},
-      {{"cards/limitbreak"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("オーブ強化").Tap("進化・突破").Tap("tabLimitBreak").Tap("オーブ選択").Tap("00000_Unit");
-         p.Wait(1).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("限界突破する").Tap("決定");
-       }},
+      {.paths = {"cards/limitbreak"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット")
+                 .Tap("オーブ強化")
+                 .Tap("進化・突破")
+                 .Tap("tabLimitBreak")
+                 .Tap("オーブ選択")
+                 .Tap("00000_Unit");
+             p.Wait(1).Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("限界突破する").Tap("決定");
+           },
+       .keepsChoices = {SKIPS_THE_EFFECT}},
       {{"cards/sell"},
        [](Player& p) { p.Tap("ユニット").Tap("オーブ売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
       {.paths = {"beasts/feed_select2", "beasts/powerup"},
@@ -87,7 +103,10 @@ BAD_ANSWER_ROWS {
              p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("おまかせ").Tap("決定").Wait(1);
              p.Tap("育成する").Tap("urConfirmButton").Tap("決定");
            },
-       .success = {{"beasts/feed_select2", {"600"}}}},
+       .success = {{"beasts/feed_select2", {"600"}}},
+       .keepsChoices = {{"PowerupFeedAutoBeast.",
+                         "the conditions of the choice of feeds, kept as the player asks for it"},
+                        SKIPS_THE_EFFECT}},
       {{"beasts/sell"},
        [](Player& p) { p.Tap("ユニット").Tap("ドラゴン売却").Tap("00001_Unit").Tap("売却する").Tap("決定"); }},
       {{"my/change_auto_settings"},
@@ -122,15 +141,17 @@ BAD_ANSWER_ROWS {
          OpenGrowth<UserCard>(p, 2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の秘伝書"));
          p.Tap("決定").Tap("決定");
        }},
-      {{"cards/evol"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         PageManager::GoScene<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Evol,
-                                            .selectType = SELECT_TYPE::Evol,
-                                            .selected = {UserCard::Find(3)}},
-                                           {.refreshType = REFRESH_TYPE::ForcePage});
-         p.Wait(1).Tap("進化する").Tap("演出をスキップする").Tap("決定");
-       }},
+      {.paths = {"cards/evol"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             PageManager::GoScene<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::Evol,
+                                                .selectType = SELECT_TYPE::Evol,
+                                                .selected = {UserCard::Find(3)}},
+                                               {.refreshType = REFRESH_TYPE::ForcePage});
+             p.Wait(1).Tap("進化する").Tap("演出をスキップする").Tap("決定");
+           },
+       .keepsChoices = {SKIPS_THE_EFFECT}},
       {{"beasts/toggle_lock"},
        [](Player& p) {
          UnitDetailPopup::Open(UserBeast::Find(1));
@@ -147,7 +168,8 @@ BAD_ANSWER_ROWS {
            [](TestServer& server) {
              server["user_beasts"].At(7)["limitbreak_step"] = 2;
              server["user_beasts"].Erase(8);
-           }},
+           },
+       .keepsChoices = {SKIPS_THE_EFFECT}},
       {{"cards/inherit", "cards/re_inherit"},
        [](Player& p) {
          SkipMiniTutorials();
