@@ -16,6 +16,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
+#include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
@@ -35,7 +36,8 @@ namespace {
 
 // The battle points count up to a new value in 0.8 s.
 constexpr double POINTS_LAG = 1.2;
-// A time left reads anew each second: a wrong one is told before it moves on.
+// A time left reads anew each second: a figure that stands off for longer than this is wrong, whatever it has counted
+// down through meanwhile, as one drawn on a clock of its own stands a second behind.
 constexpr double COMBO_TIME_LAG = 0.5;
 // A mate's heal and a strike of the enemy's that the server makes in the same moment come in pushes of their own, a
 // poll apart, and the player's HP counts to each in turn: up to what the heal left and down to what the strike did.
@@ -261,9 +263,10 @@ std::string_view ComboOfTheButton(const Seen& seen) {
   return "";
 }
 
-// Minutes (0) or seconds (1) of a time left, as "4:38" and "4分38秒" write it. The button and the line follow the
-// clock once a second, and may stand a second behind it.
-template <std::string_view (*kindOf)(const Seen&), int part>
+// Minutes (0) or seconds (1) of a time left, as "4:38" and "4分38秒" write it. The button follows the clock on the
+// battle's tick, and may stand a second behind it as its second turns; the skill window's hint is drawn in every frame,
+// and reads the second of the frame.
+template <std::string_view (*kindOf)(const Seen&), int part, bool onTheTick = true>
 std::optional<std::int64_t> ComboTimePart(const Seen& seen) {
   const std::string_view kind = kindOf(seen);
   const std::optional<std::int64_t> left = kind.empty() ? std::nullopt : ComboSecondsLeft(seen, kind);
@@ -271,8 +274,28 @@ std::optional<std::int64_t> ComboTimePart(const Seen& seen) {
   const Ref<Label> label = seen.label.Get<Label>();
   const std::vector<std::int64_t> shown = label ? FiguresOf(label->PlainText()) : std::vector<std::int64_t>{};
   std::int64_t told = *left;
-  if (shown.size() >= 2 && std::abs(shown[0] * 60 + shown[1] - *left) <= 1) told = shown[0] * 60 + shown[1];
+  if (onTheTick && shown.size() >= 2 && std::abs(shown[0] * 60 + shown[1] - *left) <= 1) {
+    told = shown[0] * 60 + shown[1];
+  }
   return part == 0 ? told / 60 : told % 60;
+}
+
+// The kind of combo that the skill window's hint counts down, by the kind of skills it shows: none where the hint
+// names no time, as while the window is the player's own to wait out for a mate.
+std::string_view ComboOfTheHint(const Seen& seen) {
+  const Ref<GuildBattleSkillSelectPopup> popup = seen.Row<GuildBattleSkillSelectPopup>();
+  const std::optional<Skill::KIND> shown = popup ? popup->KindShown() : std::nullopt;
+  if (!shown) return "";
+  using KIND = Skill::KIND;
+  const std::string_view kind = *shown == KIND::Assault || *shown == KIND::Backup ? "assault"
+                                : *shown == KIND::Magic                           ? "magic"
+                                : *shown == KIND::Shoot                           ? "shoot"
+                                : *shown == KIND::Yell                            ? "yell"
+                                                                                  : "";
+  const server::Row* match = MyMatch(seen);
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  if (kind.empty() || !match || !member) return "";
+  return (*match)[fmt::format("{}_combo_guild_user_id", kind)] == (*member)["id"] ? "" : kind;
 }
 
 WORLD_FIGURES {
@@ -333,6 +356,19 @@ WORLD_FIGURES {
        .nth = 1,
        .lagsBy = COMBO_TIME_LAG,
        .isHeld = &IsHeldByAPresentation,
+       .passesThrough = WINDOW_RENEWED},
+      // And the skill window's hint of the combo that is the player's chance: 「4分38秒以内に攻撃でコンボ発生！」.
+      {.label = "comboInfoLabel",
+       .within = "",
+       .reads = &ComboTimePart<&ComboOfTheHint, 0, false>,
+       .nth = 0,
+       .lagsBy = COMBO_TIME_LAG,
+       .passesThrough = WINDOW_RENEWED},
+      {.label = "comboInfoLabel",
+       .within = "",
+       .reads = &ComboTimePart<&ComboOfTheHint, 1, false>,
+       .nth = 1,
+       .lagsBy = COMBO_TIME_LAG,
        .passesThrough = WINDOW_RENEWED},
       {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
       // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
@@ -423,7 +459,10 @@ FIGURES_BESIDE {
   return {{{"KingLineLabel", "Lv.", 0}, {"kingLevelLabel", "", 0}},
           {{"KingLineLabel", "Lv.", 0}, {"kingInfoResurrectionLevelLabel", "", 0}},
           {{"KingLineLabel", "HP ", 0}, {"kingHpValueLabel", "", 0}, true},
-          {{"KingLineLabel", "HP ", 1}, {"kingHpValueLabel", "", 1}, true}};
+          {{"KingLineLabel", "HP ", 1}, {"kingHpValueLabel", "", 1}, true},
+          // The lesson's guide names the readied dragon break's wait as its panel shows it, minutes and seconds.
+          {{"TextLabel", "待機時間の", 0}, {"PlayerDragonTimeLabel", "", 0}, true},
+          {{"TextLabel", "待機時間の", 1}, {"PlayerDragonTimeLabel", "", 1}, true}};
 }
 
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that

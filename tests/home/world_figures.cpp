@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
 #include "home/anniversary/base_anniversary_popup.h"
 #include "home/anniversary/login_bonus_anniversary_item_ctrl.h"
+#include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
 #include "home/login/login_bonus_sheet.h"
 #include "home/popups/news_popup.h"
@@ -255,6 +257,13 @@ std::optional<std::int64_t> WordsOfTheLevel(const Seen& seen) {
   return floored;
 }
 
+// While a level-up is presented, the field's bar and words stand at the old level's end; they run to the new level's
+// share once it is over.
+bool IsHeldByALevelUp() {
+  const Ref<HomeQuestCtrl> field = World::FindComponent<HomeQuestCtrl>();
+  return field && field->IsLevelupAnimating();
+}
+
 std::optional<std::int64_t> LevelShown(const Seen& seen) {
   return seen.Me()["level"].Int() + (IsLevelReachedAhead(seen) ? 1 : 0);
 }
@@ -379,8 +388,8 @@ WORLD_FIGURES {
       {"levelLabel", "CommonHeader", &LevelShown, 0, HEADER_LAG},
       // The header's EXP bar, and the field's: its bar, and its words, "EXP 45%", or "EXP MAX" once the level is full.
       {"levelProgressBar", "CommonHeader", &HeaderBarOfTheLevel, 0, HEADER_LAG, "", nullptr, Shows::Fill},
-      {"expBar", "HomeQuestPage", &BarOfTheLevel, 0, HOME_COUNTER_LAG, "", nullptr, Shows::Fill},
-      {"expLabel", "HomeQuestPage", &WordsOfTheLevel, 0, HOME_COUNTER_LAG},
+      {"expBar", "HomeQuestPage", &BarOfTheLevel, 0, HOME_COUNTER_LAG, "", &IsHeldByALevelUp, Shows::Fill},
+      {"expLabel", "HomeQuestPage", &WordsOfTheLevel, 0, HOME_COUNTER_LAG, "", &IsHeldByALevelUp},
       // Its AP runs to a new value in half a second.
       {"apLabel", "CommonHeader", [](const Seen& seen) { return std::optional(seen.Me()["ap"].Int()); }, 0,
        HEADER_LAG + 0.5},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/animation/animation.h"
 #include "engine/controls/bar.h"
@@ -535,10 +536,23 @@ bool FigureWatch::IsSettled(TestServer& server) { return IsQuiet(server) && serv
 std::vector<FigureWatch::Disagreement> FigureWatch::Disagreements(TestServer& server, bool onlyUnderBlocker) {
   std::vector<Disagreement> found;
   for (Compared& compared : Compare(server, onlyUnderBlocker)) {
-    if (!compared.agrees) found.push_back(std::move(compared.disagreement));
+    if (compared.agrees) continue;
+    compared.disagreement.figure = std::move(compared.figure);
+    found.push_back(std::move(compared.disagreement));
   }
   return found;
 }
+
+namespace {
+
+// A figure on the screen: its label's path, the object itself (the rows of a list share their paths), which of its
+// figures, and what it measures, as two declarations may read one label.
+std::string FigureKey(const std::string& path, const WorldFigure& figure, const SceneObject& label) {
+  return fmt::format("{}#{}@{}/{}", path, figure.nth, static_cast<const void*>(&label),
+                     static_cast<const void*>(&figure));
+}
+
+}  // namespace
 
 std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool onlyUnderBlocker) {
   std::vector<Compared> found;
@@ -620,9 +634,9 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label, &server});
       if (!held) continue;
       if (isHidden) {
-        found.push_back({fmt::format("{}#{}@{}", path, figure.nth, static_cast<const void*>(label.Get())),
+        found.push_back({FigureKey(path, figure, *label),
                          {fmt::format("{} is hidden, as a count of 0, where the server's world holds {}", path, *held),
-                          figure.lagsBy},
+                          figure.lagsBy, std::abs(*held)},
                          *held == 0});
         continue;
       }
@@ -631,11 +645,13 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
       const std::vector<std::int64_t> shown =
           figure.shows == Shows::Words ? PlaceAmong(figure.words, text) : FiguresOf(text);
       const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
-      // The rows of a list share their paths: each label is a figure of its own.
+      const bool isShown = at >= 0 && at < std::ssize(shown);
+      const std::optional<std::int64_t> off =
+          isShown ? std::optional(std::abs(shown[static_cast<std::size_t>(at)] - *held)) : std::nullopt;
       found.push_back(
-          {fmt::format("{}#{}@{}", path, figure.nth, static_cast<const void*>(label.Get())),
-           {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy},
-           at >= 0 && at < std::ssize(shown) && shown[static_cast<std::size_t>(at)] == *held});
+          {FigureKey(path, figure, *label),
+           {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy, off},
+           off == 0});
     }
   }
   return found;
@@ -878,16 +894,20 @@ void FigureWatch::LookAlike(double now) {
   }
 }
 
-void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, double>& opened, double now) {
-  std::map<std::string, double> still;
-  for (auto& [disagreement, lagsBy] : found) {
-    const auto seen = opened.find(disagreement);
-    const double since = seen == opened.end() ? now : seen->second;
-    if (now - since >= lagsBy && std::ranges::find(told, disagreement) == told.end()) {
-      ADD_FAILURE() << "The screen disagrees with the server: " << disagreement;
-      told.push_back(disagreement);
+void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, Open>& opened, double now) {
+  std::map<std::string, Open> still;
+  for (Disagreement& disagreement : found) {
+    const auto seen = opened.find(disagreement.figure);
+    double since = seen == opened.end() ? now : seen->second.since;
+    // A figure that has come nearer to the world since the last look follows it, as a count that runs to it does.
+    if (seen != opened.end() && disagreement.off && (!seen->second.off || *disagreement.off < *seen->second.off)) {
+      since = now;
     }
-    still.emplace(std::move(disagreement), since);
+    if (now - since >= disagreement.lagsBy && told.insert(disagreement.figure).second) {
+      ADD_FAILURE() << "The screen disagrees with the server: " << disagreement.says
+                    << fmt::format(" (for {:.1f} s, where it may lag by {:.1f} s)", now - since, disagreement.lagsBy);
+    }
+    still.emplace(std::move(disagreement.figure), Open{since, disagreement.off});
   }
   opened = std::move(still);
 }
@@ -898,6 +918,7 @@ void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
   if (!isAnswered) return openUnderBlocker.clear();
   if (now - lastLookUnderBlocker < EVERY) return;
   if (!server.IsKnownToTheGame()) return openUnderBlocker.clear();
+  if (now - lastLookUnderBlocker > LONGEST_LOOK_GAP) openUnderBlocker.clear();
   lastLookUnderBlocker = now;
   Tell(Disagreements(server, true), openUnderBlocker, now);
 }
@@ -917,6 +938,9 @@ void FigureWatch::Look(TestServer& server, double now) {
   // A test that has only looked into the world since leaves the screen to be held to it: that is found once a look,
   // as it takes the world's fingerprint.
   if (!server.IsKnownToTheGame()) return open.clear();
+  // Time that the clock skipped (a test that moves the world on by minutes) is none that the screen was seen in: a
+  // disagreement is timed again from the first look after it.
+  if (now - lastLook > LONGEST_LOOK_GAP) open.clear();
   lastLook = now;
   LookForBareFigures();
   Tell(Disagreements(server), open, now);

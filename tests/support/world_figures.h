@@ -162,6 +162,8 @@ bool IsQuantityLabel(std::string_view name, std::string_view path = {});
 class FigureWatch {
  public:
   static constexpr double EVERY = 0.1;
+  // Looks further apart than this, in a settled stretch, saw none of the time between: the clock skipped it.
+  static constexpr double LONGEST_LOOK_GAP = 1;
 
   // After each frame of a journey, at `now` of the game's clock.
   void Look(TestServer& server, double now);
@@ -169,6 +171,13 @@ class FigureWatch {
     // The label's path, what it reads and what the world holds.
     std::string says;
     double lagsBy = 0;
+    // How far the figure stands from what the world holds; none where the label shows no figure there.
+    std::optional<std::int64_t> off;
+    // The figure that disagrees: its label, and which of its figures. A disagreement lasts as long as the figure
+    // disagrees, whatever it reads meanwhile, so that a countdown whose text changes every second is held to its lag
+    // as a still figure is; only a figure that comes nearer to the world, as a count that runs to it, is timed again
+    // from where it has come.
+    std::string figure;
   };
   // The disagreements on the screen now, whether settled or not.
   static std::vector<Disagreement> Disagreements(TestServer& server, bool onlyUnderBlocker = false);
@@ -201,7 +210,11 @@ class FigureWatch {
   // While only a blocker or a loading mark keeps the game from settling: the figures of the effects that play under it.
   void LookUnderTheBlocker(TestServer& server, double now);
   // Fails a disagreement that has lasted its lag since `open` first held it.
-  void Tell(std::vector<Disagreement> found, std::map<std::string, double>& open, double now);
+  struct Open {
+    double since = 0;
+    std::optional<std::int64_t> off;
+  };
+  void Tell(std::vector<Disagreement> found, std::map<std::string, Open>& open, double now);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
   void LookForBareFigures();
   // A declared figure that changes from frame to frame, as a count that runs up, passes through no value outside the
@@ -217,11 +230,12 @@ class FigureWatch {
   // The figures that have read the world while it stood still.
   std::set<std::string> reached;
   double lastLook = -1e9;
-  // A disagreement, by what it says, and when it was first seen in the settled stretch.
-  std::map<std::string, double> open;
-  std::map<std::string, double> openUnderBlocker;
+  // A disagreement, by its figure, and when it was first seen in the settled stretch.
+  std::map<std::string, Open> open;
+  std::map<std::string, Open> openUnderBlocker;
   double lastLookUnderBlocker = -1e9;
-  std::vector<std::string> told;
+  // The figures whose disagreement has been told, each once.
+  std::set<std::string> told;
   std::set<std::string> toldBare;
   // The frames looked at, and each declared figure on the screen, by its label and which of its figures, as it runs.
   std::int64_t frame = 0;

@@ -152,11 +152,22 @@ void BattleSkillSelectPopup::updateSkillPopup(bool force) {
   if (TutorialManager::NowTutorial()) return;
   if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
-  if (currentSkillPopupKind && *currentSkillPopupKind != KIND::Heal) {
-    SkillItemView::DrawComboBanner(Banner(),
-                                   *currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);
-  }
+  DrawComboHint();
   RefreshHead();
+}
+
+// The hint counts the window down to the second, and an action of anyone's renews or closes it: drawn in every frame,
+// it reads what the battle's status holds in the frame the status changes.
+void BattleSkillSelectPopup::DrawComboHint() {
+  if (TutorialManager::NowTutorial() || !currentSkillPopupKind || *currentSkillPopupKind == KIND::Heal) return;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (!state || !state->GuildBattle || !state->GuildBattle->Status) return;
+  SkillItemView::DrawComboBanner(Banner(),
+                                 *currentSkillPopupKind == KIND::Backup ? KIND::Assault : *currentSkillPopupKind);
+}
+
+void BattleSkillSelectPopup::Update() {
+  if (Object()->ActiveInHierarchy()) DrawComboHint();
 }
 
 void BattleSkillSelectPopup::RefreshItem(const Ref<SceneObject>& item, std::int64_t deckSkillId) {

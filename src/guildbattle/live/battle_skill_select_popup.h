@@ -55,6 +55,8 @@ class BattleSkillSelectPopup : public BasePopup {
   Routine startEffect(Rec<Skill> skill, bool isLimitBreak);
   // The skill of the item that holds an object; none outside the items.
   Rec<Skill> SkillOfItemHolding(const SceneObject& object) const;
+  // The kind of skills shown; none while the popup shows none.
+  std::optional<Skill::KIND> KindShown() const { return currentSkillPopupKind; }
 
   Template skillItemTemplate;
   Template skillItemPageTemplate;
@@ -94,6 +96,9 @@ class BattleSkillSelectPopup : public BasePopup {
   int IndexOf(const KindView& view) const { return static_cast<int>(&view - views.data()); }
   // Redraws the items and the head at most once a second while the popup shows, unless forced.
   void updateSkillPopup(bool force);
+  // The combo hint of the kind shown, from the battle's status now.
+  void DrawComboHint();
+  void Update() override;
 
   // The variant's paging: finds the kind's pages and page number, lays them out once its items are made, shows or
   // hides them, and turns them.

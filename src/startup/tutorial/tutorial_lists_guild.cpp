@@ -396,9 +396,20 @@ TutorialSteps GameTutorialScript::tutorialData5() {
        {
            {GUIDE, Face::Normal, "[03a4e5]ドラゴンブレイク[-]は、ギルド全体を\n強くしたり、相手を弱くしたりします。"},
            {GUIDE, Face::Normal, "発動まで時間がかかりますが、\n戦況を[ef273a]一気にひっくり返す[-]力があります。"},
-           {GUIDE, Face::Smiling, "ほら、もうすぐ発動しますよ！"},
        },
-       Sheet::Hidden, Hides::Last);
+       Sheet::Hidden, Hides::None);
+  // The panel shows the break's wait as a battle counts it, and the lesson fires the break within seconds: the guide
+  // says which is which, so that the 待機中 beside it is not read as a countdown that the lesson ran short.
+  steps.emplace_back([] {
+    const Rec<UserBeastHeart> heart = FirstDragonBreak();
+    const int wait = heart && heart->ActualLatencySecs ? *heart->ActualLatencySecs : 0;
+    return MakeLine(
+        {GUIDE, Face::Smiling,
+         Format("本番のバトルでは、待機時間の\n[ef273a]{0}:{1:00}[-]が過ぎてから発動します。\n今回は練習なので、"
+                "もうすぐですよ！",
+                wait / 60, wait % 60)},
+        Sheet::Hidden, true);
+  });
   steps.push_back(Trigger("D1ToD2"));
   steps.push_back(Act(Type::WaitAction, InvokeDragonBreak));
   Say1(steps, GUIDE, Face::Smiling, "[03a4e5]ドラゴンブレイク[-]が発動しました！\n増えたコンボで、もう一度攻撃です！",

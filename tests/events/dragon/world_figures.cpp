@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/widgets/label.h"
@@ -10,6 +11,8 @@
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
+#include "framework/date_time_util.h"
+#include "framework/times.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
@@ -190,6 +193,24 @@ std::optional<std::int64_t> EncounterRate(const Seen& seen, bool tenth) {
   return RateOf(mine ? mine : seen.world["dragons"].Find(dragon->Id), dragon, false, tenth);
 }
 
+// The whole minutes (0) or seconds (1) of the chase that the preparation counts down, as "05:37" writes them: from the
+// player's meeting with the dragon for the chase's minutes, and no longer than the dragon's term, as the server ends
+// the chase; 0 once it is over.
+template <int part>
+std::optional<std::int64_t> ChaseLeft(const Seen& seen) {
+  const Rec<UserDragon> chased = UserDragon::ChasedDragon();
+  const server::Row* mine = chased ? seen.world["user_dragons"].Find(chased->Id) : nullptr;
+  if (!mine || (*mine)["encountered_at"].IsNull()) return std::nullopt;
+  std::int64_t end =
+      (*mine)["encountered_at"].Int() + seen.world["dragon_battle_settings"].First()["chase_limit_minutes"].Int() * 60;
+  if (const server::Row* dragon = seen.world["dragons"].Find((*mine)["dragon_id"]);
+      dragon && !(*dragon)["end_at"].IsNull()) {
+    end = std::min(end, (*dragon)["end_at"].Int());
+  }
+  const std::int64_t left = std::max<std::int64_t>(end * 1000 - DateTimeUtil::UnixTimeMilliseconds(Times::Now()), 0);
+  return part == 0 ? left / 60000 : left / 1000 % 60;
+}
+
 WORLD_FIGURES {
   return {
       // The level of each dragon to meet that the player has fought, on the list of an area's encounters.
@@ -204,6 +225,9 @@ WORLD_FIGURES {
       {"DragonLevelLabel", "DragonBattlePreparePage", &Chased<LEVEL>},
       {"DragonHPLabel", "DragonBattlePreparePage", &Chased<HP>},
       {"DragonHPLabel", "DragonBattlePreparePage", &Chased<MAX_HP>, 1},
+      // And the time left before it escapes, which turns with the clock's second.
+      {"ChaseRemainTimeLabel", "DragonBattlePreparePage", &ChaseLeft<0>, 0},
+      {"ChaseRemainTimeLabel", "DragonBattlePreparePage", &ChaseLeft<1>, 1},
       // The MP potions held, that the window which restores MP uses; the fangs and gil held, beside the drop rates.
       {"itemCountLabel", "ConfirmRegainStaminaPopup", &Held<server::item::kMpElixir>},
       {"haveFangLabel", "DragonDropRateListPopup", &HeldOnceWritten<server::item::kHomePoint>},

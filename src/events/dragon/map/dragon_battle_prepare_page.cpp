@@ -241,7 +241,8 @@ Routine DragonBattlePreparePage::CheckChaseRemainTime() {
     // Whole minutes, so that an hour or more reads 90:00 and not 30:00.
     ChaseRemainTimeLabel->SetText(Format("{0:D2}:{1:D2}", static_cast<int>(left.TotalMinutes()), left.Seconds()));
     if (left.TotalSeconds() < 1) break;
-    co_await Seconds(1);
+    // Looked at every frame, so that the seconds turn with the clock's and not up to a second after it.
+    co_await NextFrame();
   }
   const std::string name = dragon->Beast()->Label;
   KsDialogManager::ShowDialog(Format(message, name), [] { GoToMap(); });
