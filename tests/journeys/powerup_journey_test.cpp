@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/sequences.h"
+#include "engine/controls/bar.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -313,6 +314,18 @@ TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
 
   player.Tap("育成アイテム").Tap(Target("Button").Beside("竜技の書")).Tap("決定");
   TapThroughResultSeeing("icon_subdrabure", "growth/sub_break_result");
+}
+
+// Before a dragon is chosen, the tab's evolution gauge promises no gain.
+TEST_F(PowerupJourney, WithoutABaseDragonTheEvolutionGaugeStandsEmpty) {
+  SignIn();
+  SkipMiniTutorials();
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {});
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerupFeed, {});
+  OpenPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup}).Sees("ドラゴン選択");
+  const Ref<SceneObject> tab = PageManager::GetCurrentPageObject();
+  EXPECT_EQ(tab->FindById("currentExpSlider")->Get<Bar>()->Value(), 0);
+  EXPECT_EQ(tab->FindById("getExpSlider")->Get<Bar>()->Value(), 0);
 }
 
 TEST_F(PowerupJourney, WithoutADragonTheCostPickerOffersNoCosts) {
