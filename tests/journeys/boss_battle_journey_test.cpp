@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <ranges>
 #include <set>
+#include <tuple>
 
 #include "base/format.h"
 #include "engine/animation/animator.h"
@@ -37,6 +38,7 @@
 #include "shell/pages/page_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 
 namespace olvane {
 namespace {
@@ -144,7 +146,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   EXPECT_EQ(row["win_count"].Int(), 1);
 
   // The result, a tap for each of its sections, and the map with the points won.
-  player.WaitFor("獲得報酬", 30).Wait(2.5f).Shot("boss/result_rewards");
+  player.WaitFor("獲得報酬", 30).Wait(ResultCard::READ_SECONDS).Shot("boss/result_rewards");
   ExpectTheHeroWhole("in the result");
   // Under what it brought, how this battle went (a chase's earlier battles are not in it): the damage that the dragon
   // took, which is no more than the HP it had.
@@ -170,8 +172,11 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   // Gacha points wear the home header's icon, not the jewels'.
   EXPECT_EQ(player.Find("gachaPLabel")->Parent()->Child(0)->Get<Sprite>()->SpriteName(), "hud_gacha_point");
   EXPECT_EQ(Clock::TimeScale(), 1);
-  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_missions");
-  player.TapAt(SCREEN_CENTRE).WaitFor("卵ドロップ率の上限", 5).Wait(1.2f).Shot("boss/result_drop_rate");
+  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(ResultCard::READ_SECONDS).Shot("boss/result_missions");
+  player.TapAt(SCREEN_CENTRE)
+      .WaitFor("卵ドロップ率の上限", 5)
+      .Wait(ResultCard::READ_SECONDS)
+      .Shot("boss/result_drop_rate");
   // A win without an egg lifted the ceiling by a point, and the result says so.
   const std::int64_t ceiling = server["user_dragons"].At(dragonRow)["max_drop_rate"].Int();
   EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);
@@ -189,7 +194,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   player.WaitFor("確率は上限です", 5).DoesNotSee("まだ確率UPできます").Sees("MaxBalloon");
   player.Shot("boss/result_raised_to_limit");
   EXPECT_EQ(server["user_dragons"].At(dragonRow)["drop_rate"].Real(), ceiling);
-  player.TapAt(SCREEN_CENTRE);
+  player.Wait(ResultCard::READ_SECONDS).TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>();
   EXPECT_EQ(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP,
             server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int());
@@ -527,15 +532,47 @@ TEST_F(BossBattleJourney, AWinFromHomeLeadsThroughTheMapPreparationAndResultBack
   WaitForPrompt();
   player.TapAt(SCREEN_CENTRE);
   HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
-  player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
-  player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
-  player.WaitFor("卵ドロップ率の上限は上がりませんでした", 5).Wait(1);
+  player.WaitFor("獲得報酬", 40).Wait(ResultCard::READ_SECONDS).TapAt(SCREEN_CENTRE);
+  player.WaitFor("獲得ドラゴンP", 5).Wait(ResultCard::READ_SECONDS).TapAt(SCREEN_CENTRE);
+  player.WaitFor("卵ドロップ率の上限は上がりませんでした", 5).Wait(ResultCard::READ_SECONDS);
   EXPECT_FALSE(World::Find("maxDropRateAnimator")->Get<Animator>()->Enabled()) << "the ceiling did not move";
   player.Shot("boss/result_ceiling_at_top").TapAt(SCREEN_CENTRE);
   WaitForPage<DragonBattleMapPage>().Shot("boss/map_after_win");
   EXPECT_GT(UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP, points);
   EXPECT_EQ(User::Me()->Stamina, server.Me()["stamina"].Int());
   EXPECT_EQ(Clock::TimeScale(), 1);
+}
+
+// A player who goes on tapping at a fast beat from the last blow reads each part of the result: what the battle
+// brought, the missions and the egg's rate each stand to be read before a tap moves on, and the next tap does.
+TEST_F(BossBattleJourney, EachPartOfTheResultStandsToBeReadUnderFastTaps) {
+  SetDragonHp(300);
+  const int orbs = OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(orbs);
+  const auto only = [&](const char* shown, const char* next) {
+    return [&, shown, next] { return player.CanSee(shown) && !player.CanSee(next); };
+  };
+  for (const auto& [part, shown, next] : {std::tuple{"rewards", "獲得報酬", "獲得ドラゴンP"},
+                                          std::tuple{"missions", "獲得ドラゴンP", "卵ドロップ率の上限"}}) {
+    SCOPED_TRACE(part);
+    ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, SCREEN_CENTRE, only(shown, next)));
+  }
+  ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, SCREEN_CENTRE, [&] {
+    return player.CanSee("卵ドロップ率の上限") && !PageManager::CurrentPageName().ends_with("DragonBattleMapPage");
+  }));
+  WaitForPage<DragonBattleMapPage>();
+}
+
+// The defeat's card says where the dragon went, and stands to be read under the same taps before the preparation.
+TEST_F(BossBattleJourney, TheDefeatsCardStandsToBeReadUnderFastTaps) {
+  OpenBattle();
+  WaitForPrompt();
+  const CardUnderTaps card = TapEveryTenthThroughTheCard(
+      player, SCREEN_CENTRE, [&] { return player.CanSee("ドラゴンの反撃に倒れてしまった"); }, 60);
+  EXPECT_GE(card.stood, ResultCard::READ_SECONDS - 0.15) << "the defeat's card went unread";
+  WaitForPage<DragonBattlePreparePage>();
 }
 
 // With the rate raised after each battle, the result says what the fangs did: none held left the rate where it was
@@ -554,11 +591,11 @@ TEST_F(BossBattleJourney, TheRaiseAfterEachWinSaysWhatTheFangsDid) {
     WaitForPrompt();
     player.TapAt(SCREEN_CENTRE);
     HitTargets(orbs);
-    player.WaitFor("獲得報酬", 40).Wait(2.5f).TapAt(SCREEN_CENTRE);
-    player.WaitFor("獲得ドラゴンP", 5).Wait(1).TapAt(SCREEN_CENTRE);
+    player.WaitFor("獲得報酬", 40).Wait(ResultCard::READ_SECONDS).TapAt(SCREEN_CENTRE);
+    player.WaitFor("獲得ドラゴンP", 5).Wait(ResultCard::READ_SECONDS).TapAt(SCREEN_CENTRE);
     player.WaitFor(
         hasFangs ? "ドラゴンの牙を消費して確率UPさせました" : "ドラゴンの牙が足りないため確率UPできませんでした", 5);
-    player.Sees("卵ドロップ率の上限がUPしました").Wait(1);
+    player.Sees("卵ドロップ率の上限がUPしました").Wait(ResultCard::READ_SECONDS);
     player.Shot(hasFangs ? "boss/result_auto_raised" : "boss/result_auto_no_fangs");
     EXPECT_EQ(World::Find("currentDropRateAnimator")->Get<Animator>()->Enabled(), hasFangs);
     if (hasFangs) {
@@ -642,7 +679,10 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   EXPECT_TRUE(boxOf(eggName).Intersect(eggBox).Empty());
   EXPECT_TRUE(boxOf(eggName).Intersect(boxOf(tile->FindDeep("beastTexture"))).Empty());
   EXPECT_TRUE(tile->FindDeep("beastTexture")->Get<Picture>()->GetTexture()) << "the egg's dragon is shown";
-  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5).Wait(1.2f).Shot("boss/result_egg_missions");
+  player.TapAt(SCREEN_CENTRE)
+      .WaitFor("獲得ドラゴンP", 5)
+      .Wait(ResultCard::READ_SECONDS)
+      .Shot("boss/result_egg_missions");
   const std::int64_t missionPoints = server["user_dragon_battles"].AtBy({{"user_id", 1}})["dragon_mission_p"].Int();
   EXPECT_EQ(player.Find("missionPointLabel")->Get<Label>()->Text(), std::to_string(missionPoints - pointsBefore));
   // A mission done wears its CLEAR stamp over no text of its entry: it stood over 「あと0体」.
@@ -659,7 +699,9 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
     }
   }
   EXPECT_GT(stamped, 0) << "no mission done on this result";
-  player.TapAt(SCREEN_CENTRE).WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5).Wait(1.2f);
+  player.TapAt(SCREEN_CENTRE)
+      .WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 5)
+      .Wait(ResultCard::READ_SECONDS);
   // The start over stands out in pink from the white of the other messages.
   EXPECT_EQ(player.Find("卵がドロップし、卵ドロップ率・上限がリセットされました")->Get<Label>()->GetColor(),
             Color::Rgb(0xFFA4B5));

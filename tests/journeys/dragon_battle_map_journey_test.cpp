@@ -38,6 +38,7 @@
 #include "startup/title/screens.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
 #include "units/growth/no_feed_popup.h"
 #include "units/growth/screens.h"
@@ -514,7 +515,7 @@ TEST_F(DragonBattleChaseJourney, AChaseThatFellsTheDragonShowsTheEggThatItsRateS
   ASSERT_TRUE(tile);
   EXPECT_TRUE(tile->FindDeep("EggUR") && tile->FindDeep("EggUR")->ActiveInHierarchy());
   EXPECT_EQ(tile->FindDeep("nameLabel")->Get<Label>()->Text(), server["beasts"].At(hatched)["name"].Text() + "の卵");
-  player.TapAt({360, 640}).WaitFor("獲得ドラゴンP", 10).Wait(1).TapAt({360, 640});
+  player.TapAt({360, 640}).WaitFor("獲得ドラゴンP", 10).Wait(ResultCard::READ_SECONDS).TapAt({360, 640});
   player.WaitFor("卵がドロップし、卵ドロップ率・上限がリセットされました", 10);
 }
 

@@ -37,6 +37,7 @@
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/stage.h"
 #include "tests/support/target.h"
 #include "units/growth/screens.h"
@@ -1186,6 +1187,25 @@ TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   player.WaitFor("SkipBtn", 10).Tap("SkipBtn");
   player.WaitFor("5体の仲間が加わりました", 5);
+}
+
+// A player who goes on tapping at a fast beat from the attack reads how the turn ended: its word stands to be read,
+// with its prompt to tap only once a tap is taken, and the next tap leads to the draw's result.
+TEST_F(DuelGachaJourney, TheTurnsEndStandsToBeReadUnderFastTaps) {
+  DrawTheDuel();
+  player.Tap("攻撃").Tap("攻撃する");
+  bool promptedUnread = false;
+  double came = -1;
+  const CardUnderTaps card = TapEveryTenthThroughTheCard(player, CENTRE, [&] {
+    const Ref<SceneObject> word = World::Find("EndText");
+    const bool shows = word && word->ActiveInHierarchy();
+    if (shows && came < 0) came = Clock::SeenTime();
+    if (shows && player.CanSee("タップで結果へ") && !ResultCard::HasBeenRead(came)) promptedUnread = true;
+    return shows;
+  });
+  ExpectTheCardReadThenDismissed(card);
+  EXPECT_FALSE(promptedUnread) << "the prompt asked for a tap that was not taken";
+  player.Sees("5体の仲間が加わりました");
 }
 
 TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {

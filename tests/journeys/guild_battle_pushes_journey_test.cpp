@@ -30,6 +30,7 @@
 #include "shell/web/web_view_page.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/target.h"
 
 namespace olvane {
@@ -498,21 +499,26 @@ TEST_F(GuildBattleLastMinutesJourney, AnActionThatTheEndOvertakesSaysNothingOver
   EXPECT_FALSE(player.CanSee("召喚バトルは開催されていません。"));
 }
 
-// A player who taps on as the battle ends sees its result: the taps aimed at the battle reach nothing on the page that
-// its end brings for a moment, not the footer's ユニット under the finger, which took the player off the result unseen.
-// A moment later the page is the player's again.
+// A player who taps on as the battle ends sees its result: the taps aimed at the battle, at a fast beat from its last
+// blow, reach nothing on the page that its end brings (not the footer's ユニット under the finger, which took the
+// player off the result unseen) until the card has stood to be read. The next tap is the player's again.
 TEST_F(GuildBattleLastMinutesJourney, TapsAimedAtTheBattleAsItEndsLeaveItsResultInSight) {
   server.PauseActors();
   EnterBattle().Wait(1);
+  // Where the footer's ユニット comes with the page that the end brings.
+  constexpr Vec2 footer{360, 100};
   SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.1));
-  WaitForPage<GuildBattlePreparePage>();
   const auto onTheResult = [] { return PageManager::CurrentPageName().ends_with("GuildBattlePreparePage"); };
-  const Vec2 footer = Placement(*player.Find("ユニット")).Bounds().Center();
-  for (int tap = 0; tap < 3; ++tap) player.TapAt(footer).Wait(0.25f);
-  player.Wait(0.5f);
-  EXPECT_TRUE(onTheResult()) << "a tap aimed at the battle took the player off its result";
-  player.Sees("第1試合").Shot("guildbattle/result_after_the_last_taps", 0);
-  player.Wait(0.5f).Tap("ユニット").WaitFor([&] { return !onTheResult(); });
+  bool shot = false;
+  const CardUnderTaps card = TapEveryTenthThroughTheCard(player, footer, [&] {
+    const bool shows = onTheResult() && player.CanSee("afterTitleLabel") && player.CanSee("result_win");
+    if (shows && !std::exchange(shot, true)) player.Shot("guildbattle/result_after_the_last_taps", 0);
+    return shows;
+  });
+  ExpectTheCardReadThenDismissed(card);
+  player.WaitFor([&] { return !onTheResult(); });
+  EXPECT_THAT(PageManager::CurrentPageName(), testing::HasSubstr("PowerupTopPage"))
+      << "the tap that dismissed it was not the footer's";
 }
 
 class GuildBattleCancelledJourney : public GuildBattlePushesJourney {

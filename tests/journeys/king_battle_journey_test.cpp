@@ -41,6 +41,7 @@
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
+#include "tests/support/result_card_steps.h"
 
 namespace olvane {
 namespace {
@@ -675,6 +676,21 @@ TEST_F(KingBattleJourney, AnActionThatTheEndOvertakesSaysNothingOverTheResult) {
   player.Wait(2).Shot("king/overtaken_by_the_end");
   EXPECT_EQ(server.Count("guild_battles/action_king"), 1);
   EXPECT_FALSE(player.CanSee("召喚バトルは開催されていません。"));
+}
+
+// A player who taps on at a fast beat as the king's battle ends reads what it came to: the taps, aimed at the battle,
+// reach nothing on the page that its end brings (not the footer's ユニット under the finger) until the tally has stood
+// to be read; the next one is the player's again.
+TEST_F(KingBattleJourney, TapsAimedAtTheBattleAsItEndsLeaveItsTallyInSight) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  constexpr Vec2 footer{360, 100};
+  SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.1));
+  const auto onTheTally = [&] {
+    return PageManager::CurrentPageName().ends_with("GuildBattlePreparePage") && player.CanSee("戦の結果");
+  };
+  ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, footer, onTheTally));
+  player.WaitFor([] { return PageManager::CurrentPageName().ends_with("PowerupTopPage"); });
 }
 
 // Each kind of row of the live log names who speaks it: the guild for its automatic AP recovery, under its leader's

@@ -35,6 +35,7 @@
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/result_card_steps.h"
 
 namespace olvane {
 namespace {
@@ -417,25 +418,28 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
     player.WaitFor([&] { return picture->GetTexture() != nullptr; }, 5);
   }
   EXPECT_EQ(player.Find("eventPointReward")->FindDeep("itemName")->Get<Label>()->Text(), "暁の勇者アルテア");
-  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/result_supporters");
+  player.Wait(ResultCard::READ_SECONDS)
+      .TapAt({360, 200})
+      .WaitFor("あなたの順位", 5)
+      .Wait(1)
+      .Shot("raid/result_supporters");
   // Each of the result's steps plays at its own pace, untapped as tapped.
   EXPECT_EQ(Clock::TimeScale(), 1);
-  player.TapAt({360, 200});
+  player.Wait(ResultCard::READ_SECONDS).TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Shot("raid/home_after");
 }
 
-// A player who taps through the fall's cut-ins at a steady beat still sees what the boss gave: the rewards stand a beat
-// longer before a tap moves on to those who took part.
+// A player who taps through the fall's cut-ins at a fast beat still sees what the boss gave: the rewards stand to be
+// read before a tap moves on to those who took part, and those stand to be read in turn before a tap goes home.
 TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
   SummonAndFellTheBoss();
-  constexpr float BEAT = 0.4f;
-  float rewardsFor = 0;
-  for (int tap = 0; tap < 100 && !player.CanSee("あなたの順位"); ++tap) {
-    if (player.CanSee("獲得報酬")) rewardsFor += BEAT;
-    player.TapAt({360, 200}).Wait(BEAT);
-  }
+  const CardUnderTaps rewards = TapEveryTenthThroughTheCard(
+      player, {360, 200}, [&] { return player.CanSee("獲得報酬") && !player.CanSee("あなたの順位"); });
+  ExpectTheCardReadThenDismissed(rewards);
   EXPECT_TRUE(player.CanSee("あなたの順位"));
-  EXPECT_GE(rewardsFor, 1.4f) << "the rewards were tapped away with the cut-ins";
+  const CardUnderTaps ranks =
+      TapEveryTenthThroughTheCard(player, {360, 200}, [&] { return player.CanSee("あなたの順位"); });
+  ExpectTheCardReadThenDismissed(ranks);
 }
 
 // A frame that stands long as the rewards come (a loaded machine, the page building its icons) is not time in which
@@ -448,7 +452,7 @@ TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) 
   EXPECT_TRUE(player.CanSee("獲得報酬")) << "the tap went on past rewards that had stood one frame";
   EXPECT_FALSE(player.CanSee("あなたの順位"));
   // Once they have stood in sight, a tap goes on.
-  player.Wait(1.5f).TapAt({360, 200}).WaitFor("あなたの順位", 5);
+  player.Wait(ResultCard::READ_SECONDS).TapAt({360, 200}).WaitFor("あなたの順位", 5);
 }
 
 // The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
@@ -569,7 +573,7 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   for (const char* part : {"sendSupportLabelBalloon", "supportDisableTimeButton"}) {
     EXPECT_FALSE(Battle()->Object()->FindById(part)->ActiveInHierarchy()) << part;
   }
-  player.WaitFor("獲得報酬", 10).Wait(2).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.WaitFor("獲得報酬", 10).Wait(ResultCard::READ_SECONDS).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Sees("参加したメンバー").Shot("raid/result_supporters_crowd");
   // A rookie's badge stands clear of the row's figures: 「新人」 covered the power 19,755.
   int badges = 0;
@@ -750,12 +754,16 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   const server::Row& penny =
       server["raid_battle_rewards"].AtBy({{"member_id", mine.Id()}, {"item_id", server::item::kPenny}});
   EXPECT_EQ(server::AmountOf(server.World(), 1, server::item::kPenny), pennyBefore + penny["amount"].Int());
-  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).Shot("raid/joined_call_ranks");
+  player.Wait(ResultCard::READ_SECONDS)
+      .TapAt({360, 200})
+      .WaitFor("あなたの順位", 5)
+      .Wait(1)
+      .Shot("raid/joined_call_ranks");
   EXPECT_EQ(text("rescuePointLabel"), std::to_string(mine["rescue_point"].Int()));
   EXPECT_GT(mine["rescue_point"].Int(), 0);
   // The rescue points say where they come from: the contribution points earned on the mate's boss, halved.
   player.Sees("救援したボスで得た貢献Pの0.5倍");
-  player.TapAt({360, 200});
+  player.Wait(ResultCard::READ_SECONDS).TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(1).Shot("raid/home_after_joined_call");
 }
 
@@ -939,7 +947,11 @@ TEST_F(RaidEventJourney, ASummonedBossThatOthersFelledIsNewsUntilItsResultIsSeen
   player.WaitFor([&] { return server.Count("raid_event/result") == 1; }, 10);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/news_felled_result");
   EXPECT_EQ(Setting::RaidEvent::ShowResultUserRaidBossBattleId(), felled);
-  player.TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1).TapAt({360, 200});
+  player.Wait(ResultCard::READ_SECONDS)
+      .TapAt({360, 200})
+      .WaitFor("あなたの順位", 5)
+      .Wait(ResultCard::READ_SECONDS)
+      .TapAt({360, 200});
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(2);
   player.Tap("newsButton").Wait(0.5f).DoesNotSee("召喚した英霊が討伐されました");
 }
@@ -1108,7 +1120,7 @@ TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
   // The count of those who take part is the battle's members: the owner, the five and the player.
   EXPECT_EQ(player.Find("memberCountLabel")->Get<Label>()->Text(), "7");
   player.Tap("raid_attack_guild");
-  player.WaitFor("獲得報酬", 15).Wait(2).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
+  player.WaitFor("獲得報酬", 15).Wait(ResultCard::READ_SECONDS).TapAt({360, 200}).WaitFor("あなたの順位", 5).Wait(1);
   player.Shot("raid/result_ranks");
   const Ref<SceneObject> table =
       World::FindComponent<RaidEventBattleResultCtrl>()->Object()->FindById("battleMemberResultTable");

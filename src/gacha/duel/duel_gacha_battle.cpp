@@ -23,6 +23,7 @@
 #include "model/gacha/gacha_duel_break_gain.h"
 #include "model/units/iunit.h"
 #include "net/api_common.h"
+#include "shell/overlays/result_card.h"
 #include "shell/sound/audio_manager.h"
 
 namespace olvane {
@@ -106,6 +107,9 @@ Routine DuelGachaPage::RunState() {
     }
     case S::Continue_State:
       m_UIReferenceLayer13->EndText->SetActive(true);
+      // The end's word stands to be read before the touch that takes the player to the draw's result.
+      co_await ResultCard::StandToBeRead();
+      if (const Ref<SceneObject> prompt = m_UIReferenceLayer13->EndText->FindById("EndPrompt")) prompt->SetActive(true);
       m_State = S::End_State;
       break;
     case S::AllUp_State:

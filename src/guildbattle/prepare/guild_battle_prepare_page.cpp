@@ -52,6 +52,7 @@
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/overlays/result_card.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -179,7 +180,7 @@ Routine GuildBattlePreparePage::Init(Params param) {
 
 Routine GuildBattlePreparePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  if (std::exchange(fromTheBattle, false)) TakeTheBattlesLastTaps();
+  if (std::exchange(fromTheBattle, false)) resultInSight ? ResultCard::StandToBeRead() : TakeTheBattlesLastTaps();
   if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH, ScreenParams<GuildBattlePreparePage>({}));
 }
 
@@ -209,6 +210,7 @@ Rec<GuildBattleHistory> GuildBattlePreparePage::currentGuildBattleHistory() cons
 void GuildBattlePreparePage::UpdateViews(BATTLE_STATE s, const GuildBattlesApi::MatchAnswer& answer) {
   const Rec<GuildBattleHistory> current = currentGuildBattleHistory();
   const bool won = s == BATTLE_STATE::After && current && current->IsWin();
+  resultInSight = s == BATTLE_STATE::After && current != nullptr;
   winEffect->SetActive(won);
   winEffectObj->SetActive(won);
   normalLayout->SetActive(s == BATTLE_STATE::Normal);
@@ -341,6 +343,7 @@ void GuildBattlePreparePage::UpdateCountView() {
     section->SetActive(false);
   kingResult->SetActive(true);
   const bool hasResult = lastKingResult != nullptr;
+  resultInSight = hasResult;
   kingResultTitleLabel->SetActive(hasResult);
   kingResultTable->SetActive(hasResult);
   countMessageLabel->SetActive(!hasResult);

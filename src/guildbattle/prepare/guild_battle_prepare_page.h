@@ -57,7 +57,8 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   static constexpr auto TABLE_ORDER_LOWER_STRING = "A";
   // Not a way into a screen: the preference that keeps the start of the battle last told of.
   static constexpr auto BATTLE_HISTORY_START_AT_KEY = "battle_history_start_at_key";
-  // How long the page that a battle's end brings takes the taps still aimed at the battle.
+  // How long the page that a battle's end brings takes the taps still aimed at the battle, when it shows no result (a
+  // result's card stands to be read instead).
   static constexpr float TAPS_OF_THE_BATTLE_SECONDS = 1.0f;
 
   Coroutine<bool> BeforeInit(ChangeParams param) override;
@@ -214,6 +215,8 @@ class GuildBattlePreparePage : public GuildBattlePrepareBasePage {
   Template guildGradeBorderCtrlTemplate;
 
   BATTLE_STATE state = BATTLE_STATE::Normal;
+  // Whether the page shows how the last battle went (its WIN, LOSE or DRAW card, or the kings' tally).
+  bool resultInSight = false;
   bool fromTheBattle = false;
   Rec<GuildBattle> guildBattle;
   std::int64_t guildBattleScheduleId = 0;

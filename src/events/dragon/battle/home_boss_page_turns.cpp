@@ -22,6 +22,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/beast.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/overlays/result_card.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "units/display/thumb_card_ctrl.h"
@@ -384,9 +385,12 @@ Routine HomeBossPage::DefeatImpl() {
     goMapPage(false);
     co_return;
   }
+  const double shownAt = Clock::SeenTime();
   const bool counted = co_await battleEndApiImpl();
   if (!counted) co_return;
+  // The defeat's card says where the dragon went: it stands to be read before the map takes its place.
   co_await Seconds(Tuning().DeleyGoHomeFromCutinLose);
+  co_await Until([shownAt] { return ResultCard::HasBeenRead(shownAt); });
   goMapPage(true);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/clock.h"
 #include "events/dragon/result/dragon_battle_result_ctrl.h"
 #include "framework/ks_strings.h"
 #include "model/dragon/dragon_battle_mission.h"
@@ -11,6 +12,7 @@
 #include "model/dragon/dragon_battle_reward.h"
 #include "model/dragon/user_dragon.h"
 #include "shell/application/application_util.h"
+#include "shell/overlays/result_card.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane::DragonBattle {
@@ -81,6 +83,7 @@ Routine DragonBattleResultFlowPopup::flow() {
   effectEnd = false;
   co_await Until([this] { return effectEnd; });
   resultCtrl->ShowRewardRoot();
+  double shownAt = Clock::SeenTime();
   // How the battle went stands with the section from its first frame, not as a 0 until the counts begin.
   resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(SECTION_PAUSE);
@@ -88,22 +91,31 @@ Routine DragonBattleResultFlowPopup::flow() {
   co_await Seconds(COUNT_PAUSE);
   resultCtrl->ShowRewardItems(rewards, drops);
   co_await Seconds(drops.empty() ? TILES_PAUSE : TILES_PAUSE_WITH_EGG);
-  co_await WaitForTap();
+  co_await WaitForTap(shownAt);
 
   resultCtrl->ShowMissionsRoot();
+  shownAt = Clock::SeenTime();
   resultCtrl->ShowMissions(answer.MissionPoint, reward, mission, param.OldDragonBattle);
   co_await Seconds(SECTION_PAUSE);
-  co_await WaitForTap();
+  co_await WaitForTap(shownAt);
 
   resultCtrl->ShowDropRateRoot();
+  shownAt = Clock::SeenTime();
   co_await resultCtrl->ShowDropRate(userDragonAfter, userDragonBefore, !drops.empty(), autoUpCount);
-  co_await WaitForTap();
+  co_await WaitForTap(shownAt);
   PopupManager::DestroyPopup(Object());
 }
 
-Routine DragonBattleResultFlowPopup::WaitForTap() {
+// Each section is the player's to read: the taps that come before it has stood long enough reach nothing, and the next
+// one moves on.
+Routine DragonBattleResultFlowPopup::WaitForTap(double shownAt) {
+  const Ref<SceneObject> prompt = Object()->FindById("tapNextPrompt");
+  if (prompt) prompt->SetActive(false);
+  co_await Until([shownAt] { return ResultCard::HasBeenRead(shownAt); });
   skipTrigger = false;
+  if (prompt) prompt->SetActive(true);
   co_await Until([this] { return skipTrigger; });
+  if (prompt) prompt->SetActive(false);
   co_await Seconds(AFTER_TAP);
 }
 

@@ -39,7 +39,7 @@ class DragonBattleResultFlowPopup : public BasePopup {
 
  private:
   Routine flow();
-  Routine WaitForTap();
+  Routine WaitForTap(double shownAt);
 
   Param param;
   Wired<DragonBattleResultCtrl> resultCtrl{this, "DragonBattleResultCtrl"};

@@ -4,7 +4,6 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
-#include "common/story/story_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
@@ -26,6 +25,7 @@
 #include "model/user/user.h"
 #include "shell/lists/row_feed.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/overlays/result_card.h"
 #include "shell/pages/page_manager.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
@@ -34,10 +34,10 @@ namespace olvane {
 namespace {
 
 constexpr float COUNT_UP_SECONDS = 0.5f;
-constexpr double PHASE_SETTLE_SECONDS = 0.5;
-// The rewards come straight after the fall's cut-ins, which a player taps through at a steady beat: their page stands
-// that beat longer before a tap moves on, so that what the player was given is seen, not tapped away with the cut-ins.
-constexpr double REWARDS_STAND_SECONDS = PHASE_SETTLE_SECONDS + StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS;
+// The rewards come straight after the fall's cut-ins, which a player taps through at a steady beat, and the helpers
+// after them: each card stands to be read before a tap moves on, so that what the player was given is seen, not tapped
+// away with the cut-ins.
+constexpr double CARD_STANDS_SECONDS = ResultCard::READ_SECONDS;
 constexpr double RARE_CHANCE_WAIT = 0.5;
 constexpr double RARE_CHANCE_CUTIN = 2.5;
 constexpr std::size_t MOST_SUPPORTER_ROWS = 4;
@@ -241,15 +241,16 @@ void RaidEventBattleResultCtrl::showRewards() {
     killCountRewardRoot->SetActive(false);
   }
   if (battle && battle->MvpUserId && *battle->MvpUserId == MyId()) PlayTweens(pointResultTween);
-  AfterSecondsInSight(PhaseName::REWAED, REWARDS_STAND_SECONDS);
+  AfterSecondsInSight(PhaseName::REWAED, CARD_STANDS_SECONDS, rewardsTapPrompt);
 }
 
-Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds) {
+Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds, Ref<SceneObject> prompt) {
   // Seconds in sight, whatever the time scale and however long a frame stood.
   const double until = Clock::SeenTime() + seconds;
   while (Clock::SeenTime() < until) co_await NextFrame();
   Clock::SetTimeScale(1);
   currentPhase = next;
+  if (prompt) prompt->SetActive(true);
 }
 
 void RaidEventBattleResultCtrl::OnTapRewardsUI() {
@@ -295,7 +296,7 @@ void RaidEventBattleResultCtrl::showSupporters() {
   rescuePointNote->SetActive(rescued);
   if (rescued) rescuePointNote->SetText(Format("救援したボスで得た貢献Pの{0}倍", *battle->RescuePointFactor));
   battleMemberResultTable->SetActive(true);
-  AfterSecondsInSight(PhaseName::SUPPORT, PHASE_SETTLE_SECONDS);
+  AfterSecondsInSight(PhaseName::SUPPORT, CARD_STANDS_SECONDS, supportTapPrompt);
 }
 
 void RaidEventBattleResultCtrl::resultEndPhase() {

@@ -122,13 +122,15 @@ class RaidEventBattleResultCtrl : public Component {
   void showRewards();
   void showSupporters();
   void resultEndPhase();
-  Routine AfterSecondsInSight(PhaseName next, double seconds);
+  Routine AfterSecondsInSight(PhaseName next, double seconds, Ref<SceneObject> prompt);
   Routine rareChanceCutInImpl();
   Routine goHomeImpl();
   Routine showCountUpAnimation(Ref<Label> label, std::int64_t startCount, std::int64_t endCount, float animSeconds);
 
   Wired<SceneObject> rewardUI{this, "rewardUI"};
   Wired<SceneObject> supportUI{this, "supportUI"};
+  Wired<SceneObject> rewardsTapPrompt{this, "rewardsTapPrompt"};
+  Wired<SceneObject> supportTapPrompt{this, "supportTapPrompt"};
   Wired<TweenPosition> rewardUITween{this, "rewardUI"};
   Wired<TweenPosition> supportUITween{this, "supportUI"};
   Wired<Label> ranking{this, "ranking"};
