@@ -4,6 +4,7 @@
 
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
@@ -37,8 +38,9 @@ constexpr float HINT_ABOVE_ARROW = 120;
 constexpr float HINT_MARGIN = 16;
 constexpr Vec2 HINT_HALF{210, 32};
 constexpr float HINT_SECONDS = 2.5f;
-// How far apart the places are that the hint tries, clear of the controls.
-constexpr float HINT_STEP = 40;
+// How far apart the places are that the hint tries, clear of the controls: fine enough to find the gap between two
+// rows of faces and their gauges.
+constexpr float HINT_STEP = 8;
 // The largest picture that the hint keeps clear of, as of a face or an icon.
 constexpr Vec2 FACE_AT_MOST{240, 240};
 // How long a line's control may take to come to rest before it is pointed at where it stands.
@@ -209,8 +211,9 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
 }
 
 // The hint hides nothing that the sheet leaves in view: of its places under the control and over the arrow, and on
-// from there a band at a time down and up the screen, the nearest that lies on no button, no words and no face (of the
-// pointed control's window, when it stands in one); or else the nearest that lies on no button; or else the first.
+// from there a band at a time down and up the screen, the nearest that lies on no button, no words, no gauge and no
+// face (of the pointed control's window, when it stands in one); or else the nearest that lies on no button and no
+// gauge; or else the nearest that lies on no button; or else the first.
 Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
                                          float overTheArrow, const Ref<SceneObject>& window) {
   const float screenTop = Screen::SIZE.y / 2 - HINT_HALF.y - HINT_MARGIN;
@@ -221,7 +224,7 @@ Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref
     }
     return false;
   };
-  std::vector<Rect> controls, shown;
+  std::vector<Rect> controls, gauges, shown;
   for (const Ref<Button>& area : World::FindComponents<Button>()) {
     const Ref<SceneObject> object = area->Object();
     if (!area->ActiveAndEnabled() || !object->ActiveInHierarchy()) continue;
@@ -246,6 +249,12 @@ Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref
     for (const Ref<Sprite>& digit : figure->Object()->GetAllInChildren<Sprite>()) keep(digit->Object(), anyText);
   }
   for (const Ref<Input>& field : World::FindComponents<Input>()) keep(field->Object(), anyText);
+  // The gauges, such as the HP under each member's face, which the player reads as the battle goes.
+  for (const Ref<Bar>& gauge : World::FindComponents<Bar>()) {
+    const std::size_t before = shown.size();
+    keep(gauge->Object(), anyText);
+    if (shown.size() > before) gauges.push_back(shown.back());
+  }
   for (const Ref<Picture>& picture : World::FindComponents<Picture>()) keep(picture->Object(), FACE_AT_MOST);
   const bool wasActive = hint->ActiveSelf();
   hint->SetActive(true);
@@ -268,8 +277,12 @@ Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref
   };
   std::vector<Rect> everything = controls;
   everything.insert(everything.end(), shown.begin(), shown.end());
+  std::vector<Rect> controlsAndGauges = controls;
+  controlsAndGauges.insert(controlsAndGauges.end(), gauges.begin(), gauges.end());
   Vec3 chosen = under;
   if (const std::optional<float> y = firstClearOf(everything)) {
+    chosen.y = *y;
+  } else if (const std::optional<float> y = firstClearOf(controlsAndGauges)) {
     chosen.y = *y;
   } else if (const std::optional<float> y = firstClearOf(controls)) {
     chosen.y = *y;
