@@ -5,6 +5,7 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "common/story/story_manager.h"
+#include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
@@ -184,6 +185,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (box.Size().x < 240 && box.Size().y < 240) expectClear(picture->Object(), "a face");
     }
   }
+  // Whenever the hint that says where the tap is wanted shows, wherever the tutorial raised it, it lies on no gauge
+  // that the player reads, such as the HP under the members' faces: it stood over the enemy's front HP.
+  void ExpectTheHintClearOfTheGauges() {
+    const Ref<SceneObject> hint = World::Find("tutorialHint");
+    if (!hint || !Sight::Shows(*hint) || hintOverAGauge) return;
+    const Ref<SceneObject> block = World::Find("TutorialBlock");
+    const Rect band = Placement(*hint).Bounds();
+    for (const Ref<Bar>& gauge : World::FindComponents<Bar>()) {
+      const Ref<SceneObject> object = gauge->Object();
+      if (!Sight::Shows(*object) || (block && object->IsWithin(*block))) continue;
+      if (Placement(*object).VisibleBounds().Intersect(band).Empty()) continue;
+      hintOverAGauge = true;
+      player.Shot("failed/tutorial_hint_over_a_gauge", 0);
+      ADD_FAILURE() << "the hint covers the gauge " << object->Path();
+      return;
+    }
+  }
+  bool hintOverAGauge = false;
   static std::string LabelOf(const Ref<SceneObject>& object) {
     const Ref<Label> label = object->GetInChildren<Label>();
     return label ? label->PlainText() : std::string();
@@ -196,6 +215,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   std::vector<std::string> pages;
   void RunFrame() override {
     FieldJourneyTest::RunFrame();
+    ExpectTheHintClearOfTheGauges();
     if (!PageManager::InstanceOrNull() || PageManager::IsLoading()) return;
     const std::string& page = PageManager::CurrentPageName();
     if (!page.empty() && (pages.empty() || pages.back() != page)) pages.push_back(page);
@@ -416,6 +436,21 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ExpectTheLitStageWhole(true);
     player.Tap("そよ風の丘");
     ReadUntilPage(ScreenOf<DragonBattlePreparePage>::PATH).Shot("tutorial/dragon_prepare", 0.5f);
+    // The party's empty places lead to the draws, and its buttons to battles and lists of the player's own: a new
+    // player who taps them while the fairy talks here, line or no line, stays in the tutorial, which goes on to its
+    // battle (the pages that the journey saw say so).
+    std::vector<Vec2> places;
+    for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>()) {
+      if (button->Object()->ActiveInHierarchy()) places.push_back(Placement(*button->Object()).Bounds().Center());
+    }
+    ASSERT_GE(places.size(), 4u) << "the empty places and the buttons";
+    for (int tap = 0; !PageManager::IsCurrentPage(ScreenOf<HomeBossPage>::PATH) && tap < 400; ++tap) {
+      if (PageManager::IsLoading()) {
+        player.Wait(0.1f);
+        continue;
+      }
+      player.TapAt(places[tap % places.size()]).Wait(0.1f);
+    }
     ReadUntilPage(ScreenOf<HomeBossPage>::PATH);
     const bool wonShot = PlayTheBossBattle("tutorial/dragon_won");
     EXPECT_TRUE(wonShot) << "the fairy cheers the win";

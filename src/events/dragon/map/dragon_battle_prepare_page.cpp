@@ -266,8 +266,13 @@ void DragonBattlePreparePage::goBattleScene() {
       {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
 }
 
-void DragonBattlePreparePage::OnClickSearch() { goBattleScene(); }
-void DragonBattlePreparePage::OnClickChase() { goBattleScene(); }
+// In the tutorial its script takes the player on from here: none of the page's own ways leads elsewhere meanwhile.
+void DragonBattlePreparePage::OnClickSearch() {
+  if (!TutorialManager::NowTutorial()) goBattleScene();
+}
+void DragonBattlePreparePage::OnClickChase() {
+  if (!TutorialManager::NowTutorial()) goBattleScene();
+}
 
 void DragonBattlePreparePage::onRegainStamina() {
   const Rec<User> me = User::Me();
@@ -276,7 +281,9 @@ void DragonBattlePreparePage::onRegainStamina() {
   MpProgressBar->SetValue(maxMp > 0 ? static_cast<float>(currentMp) / static_cast<float>(maxMp) : 0);
 }
 
-void DragonBattlePreparePage::OnClickResign() { resign(); }
+void DragonBattlePreparePage::OnClickResign() {
+  if (!TutorialManager::NowTutorial()) resign();
+}
 
 Routine DragonBattlePreparePage::resign() {
   bool decided = false;
@@ -333,6 +340,7 @@ void DragonBattlePreparePage::OnClickClose() {
 }
 
 void DragonBattlePreparePage::OnClickNullThumb() {
+  if (TutorialManager::NowTutorial()) return;
   PageManager::GoScene<GachaPage>({}, {.refreshType = REFRESH_TYPE::Force});
 }
 
