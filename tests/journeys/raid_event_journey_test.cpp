@@ -442,6 +442,16 @@ TEST_F(RaidEventJourney, TheRewardsStandThroughAPlayersTappingBeat) {
   ExpectTheCardReadThenDismissed(ranks);
 }
 
+// One tap on the fall's banner, while the result is on its way, is the battle's: the rewards that come after it stand
+// until the player taps them on, however long the wait for the result kept that tap.
+TEST_F(RaidEventJourney, OneTapOnTheFallsBannerLeavesTheRewardsStanding) {
+  SummonAndFellTheBoss();
+  player.WaitFor([] { return Placement(*World::Find("deadCutins")).Alpha() > 0.9f; }, 10).TapAt({360, 700});
+  player.WaitFor("獲得報酬", 20).Wait(ResultCard::READ_SECONDS + 3);
+  EXPECT_TRUE(player.CanSee("獲得報酬"));
+  EXPECT_FALSE(player.CanSee("あなたの順位")) << "the tap on the banner went on past the rewards";
+}
+
 // A frame that stands long as the rewards come (a loaded machine, the page building its icons) is not time in which
 // the player saw them: a tap made through it finds the rewards still standing.
 TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) {

@@ -5,9 +5,14 @@
 
 namespace olvane::ResultCard {
 
+double ComesUp() {
+  BlockManager::ForgetKeptTap();
+  return Clock::SeenTime();
+}
+
 Routine StandToBeRead() {
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  const double since = Clock::SeenTime();
+  const double since = ComesUp();
   while (!HasBeenRead(since)) co_await NextFrame();
 }
 

@@ -10,6 +10,10 @@ namespace olvane::ResultCard {
 // Seconds in sight, whatever the time scale and however long a frame stood.
 inline constexpr double READ_SECONDS = 3.0;
 
+// Says that a card has just come up, and returns the `Clock::SeenTime` to read it from. A tap that the screen kept
+// from the battle for when its effects end was meant for the battle, not for the card: it is dropped.
+double ComesUp();
+
 // Takes every tap off the screen from now until the card that has just come up has stood `READ_SECONDS` in sight.
 Routine StandToBeRead();
 

@@ -83,7 +83,7 @@ Routine DragonBattleResultFlowPopup::flow() {
   effectEnd = false;
   co_await Until([this] { return effectEnd; });
   resultCtrl->ShowRewardRoot();
-  double shownAt = Clock::SeenTime();
+  double shownAt = ResultCard::ComesUp();
   // How the battle went stands with the section from its first frame, not as a 0 until the counts begin.
   resultCtrl->ShowBattleSummary(param.TotalDamage, param.MaxChain);
   co_await Seconds(SECTION_PAUSE);
@@ -94,13 +94,13 @@ Routine DragonBattleResultFlowPopup::flow() {
   co_await WaitForTap(shownAt);
 
   resultCtrl->ShowMissionsRoot();
-  shownAt = Clock::SeenTime();
+  shownAt = ResultCard::ComesUp();
   resultCtrl->ShowMissions(answer.MissionPoint, reward, mission, param.OldDragonBattle);
   co_await Seconds(SECTION_PAUSE);
   co_await WaitForTap(shownAt);
 
   resultCtrl->ShowDropRateRoot();
-  shownAt = Clock::SeenTime();
+  shownAt = ResultCard::ComesUp();
   co_await resultCtrl->ShowDropRate(userDragonAfter, userDragonBefore, !drops.empty(), autoUpCount);
   co_await WaitForTap(shownAt);
   PopupManager::DestroyPopup(Object());

@@ -246,7 +246,7 @@ void RaidEventBattleResultCtrl::showRewards() {
 
 Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds, Ref<SceneObject> prompt) {
   // Seconds in sight, whatever the time scale and however long a frame stood.
-  const double until = Clock::SeenTime() + seconds;
+  const double until = ResultCard::ComesUp() + seconds;
   while (Clock::SeenTime() < until) co_await NextFrame();
   Clock::SetTimeScale(1);
   currentPhase = next;
