@@ -173,7 +173,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
       EXPECT_TRUE(box.Intersect(hint).Empty()) << "the hint covers " << object->Path() << " (" << what << ")";
     };
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
-      if (!label->PlainText().empty()) expectClear(label->Object(), label->PlainText());
+      if (label->PlainText().empty()) continue;
+      expectClear(label->Object(), label->PlainText());
+      // And the box that the words are read in: the hint stood in the empty part of the break's description.
+      const Rect words = Placement(*label->Object()).VisibleBounds();
+      for (Ref<SceneObject> above = label->Object()->Parent(); above; above = above->Parent()) {
+        if (!above->Get<Sprite>()) continue;
+        const Rect box = Placement(*above).VisibleBounds();
+        if (box.Size().x >= 720 * 0.9f || box.Size().y >= 640) break;
+        if (box.Intersect(words).Empty()) continue;
+        expectClear(above, "the box of " + label->PlainText());
+        break;
+      }
     }
     for (const Ref<SpriteLabel>& figure : World::FindComponents<SpriteLabel>()) {
       for (const Ref<Sprite>& digit : figure->Object()->GetAllInChildren<Sprite>()) {

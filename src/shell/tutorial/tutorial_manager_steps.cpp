@@ -46,6 +46,18 @@ constexpr Vec2 FACE_AT_MOST{240, 240};
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
+// The nearest plate that holds `words` and no more than `largest`: the box they are read in.
+Ref<SceneObject> PlateOf(const Ref<SceneObject>& words, Vec2 largest) {
+  const Rect inside = Placement(*words).VisibleBounds();
+  for (Ref<SceneObject> above = words->Parent(); above; above = above->Parent()) {
+    if (!above->Get<Sprite>()) continue;
+    const Rect box = Placement(*above).VisibleBounds();
+    if (box.Size().x >= largest.x || box.Size().y >= largest.y) return nullptr;
+    if (!box.Intersect(inside).Empty()) return above;
+  }
+  return nullptr;
+}
+
 Ref<SceneObject> FindMarked(const TutorialData& step) {
   for (const Ref<TutorialSetting>& mark : World::FindComponents<TutorialSetting>()) {
     if (step.CheckTutorialActionType(mark->ActionType)) return mark->Object();
@@ -242,8 +254,12 @@ Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref
     if (!box.Empty() && box.Size().x < largest.x && box.Size().y < largest.y) shown.push_back(box);
   };
   const Vec2 anyText(Screen::SIZE.x * 0.9f, Screen::SIZE.y);
+  // A box that words stand in is read with them: the hint lies beside it, not in its empty part.
+  const Vec2 anyBox(Screen::SIZE.x * 0.9f, Screen::SIZE.y * 0.5f);
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
-    if (!label->PlainText().empty()) keep(label->Object(), anyText);
+    if (label->PlainText().empty()) continue;
+    keep(label->Object(), anyText);
+    if (const Ref<SceneObject> box = PlateOf(label->Object(), anyBox)) keep(box, anyBox);
   }
   for (const Ref<SpriteLabel>& figure : World::FindComponents<SpriteLabel>()) {
     for (const Ref<Sprite>& digit : figure->Object()->GetAllInChildren<Sprite>()) keep(digit->Object(), anyText);
