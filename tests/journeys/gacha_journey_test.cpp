@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "base/random.h"
@@ -154,6 +155,27 @@ TEST_F(GachaJourney, ASingleDrawIsSwipedOpenedAndOwned) {
   player.Sees(fmt::format("いまの所持ジェム：{}", jewels - 5))
       .ScrollTo("もう一度引く")
       .Shot("gacha/single_result_balance");
+}
+
+// The prompt under the sword names both ways that pull it, and each of them does: a plain tap drew it under words that
+// asked for a swipe.
+TEST_F(GachaJourney, TheSwordComesOutAsItsPromptSays) {
+  OpenLineup();
+  const std::vector<std::pair<const char*, std::function<void()>>> ways{
+      {"a swipe", [&] { player.Swipe(Toward::Up); }},
+      {"a plain tap", [&] { player.TapAt(CENTRE); }},
+  };
+  for (const auto& [way, pull] : ways) {
+    DrawWith("1回引く");
+    WaitFor(Phase::START_WAIT_SWORD).Sees("タップかスワイプで剣を引き抜け!");
+    if (std::string_view(way) == "a plain tap") player.Shot("gacha/sword_prompt");
+    pull();
+    player.WaitFor([&] { return !IsIn(Phase::START_WAIT_SWORD); }, 5);
+    EXPECT_FALSE(IsIn(Phase::START_WAIT_SWORD)) << way << " left the sword standing";
+    WaitFor(Phase::WAITING_TAP);
+    player.TapAt(CENTRE).Sees("1体の仲間が加わりました").ScrollTo("ラインナップへ").Tap("ラインナップへ");
+    player.Sees("レアガチャ10連");
+  }
 }
 
 // Taps that go on through the end of a presentation, the last unit's or its skip, press nothing under the result

@@ -135,7 +135,7 @@ TutorialSteps GameTutorialScript::tutorialData1() {
   });
   Talk(steps,
        {
-           {GUIDE, Face::Smiling, "さあ、剣を[ef273a]上に引き抜いて[-]\nください！"},
+           {GUIDE, Face::Smiling, "さあ、[ef273a]タップかスワイプ[-]で\n剣を引き抜いてください！"},
            {FAIRY, Face::Normal, "がんばって、勇者さま！\n思いっきりいっちゃえ！"},
        },
        Sheet::Hidden, Hides::Last);
