@@ -129,7 +129,8 @@ Row OpenPanel(Request& request, const Row& gacha) {
   const Rows all = world["treasure_panels"].Where({{"gacha_id", gacha.Id()}});
   List sheets[2];
   for (const Row& panel : all) {
-    nlohmann::json cell{{"item_id", panel["item_id"].Int()}, {"rare", panel["rare"].Int()}};
+    nlohmann::json cell{
+        {"item_id", panel["item_id"].Int()}, {"rare", panel["rare"].Int()}, {"amount", panel["amount"].Int()}};
     sheets[panel["sheet"].Int() == 1 ? 0 : 1].push_back(cell.dump());
   }
   const Rows closed = all.Filter(

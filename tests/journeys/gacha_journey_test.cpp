@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
@@ -112,6 +113,23 @@ class GachaJourney : public JourneyTest {
              });
     });
     player.Shot("gacha/back_on_the_lineup");
+  }
+
+  // Every text on the screen, the host's faces and words among them, stands whole inside it, clear of its edges: a
+  // phone's rounded corners and frame take the last few points.
+  void ExpectTextsInsideTheScreen(const std::string& moment) {
+    constexpr float MARGIN = 12;
+    const Rect screen{{MARGIN, MARGIN}, {720 - MARGIN, 1280 - MARGIN}};
+    int seen = 0;
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->Enabled() || label->PlainText().empty() || !Sight::Shows(*label->Object())) continue;
+      const Rect box = Placement(*label->Object()).Bounds();
+      ++seen;
+      EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max))
+          << moment << ": " << label->PlainText() << " runs from " << box.min.x << "," << box.min.y << " to "
+          << box.max.x << "," << box.max.y;
+    }
+    EXPECT_GT(seen, 0) << moment;
   }
 
   // Only units of that rarity come out of the gacha.
@@ -516,6 +534,7 @@ TEST_F(GachaJourney, AMagicalDrawPlaysItsMachineThenTheUnitsUnderTheBonusBoard) 
   const auto won = machine->Param()->GetMagicalBonuses;
   EXPECT_EQ(machine->ShownFilling(), 0);
   player.Sees("のこりボーナス").Shot("gacha/magical_machine");
+  ExpectTextsInsideTheScreen("the magical machine");
   // The machine's backdrop reaches every edge of the screen: no band of black beside, above or below it.
   const Bitmap frame = Stage::Render({180, 320});
   for (const auto [x, y] : {std::pair{1, 160}, std::pair{178, 160}, std::pair{1, 40}, std::pair{178, 280},
@@ -566,6 +585,7 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
   }
   player.TapAt({300, 700});
   player.WaitFor([&] { return darts()->State() == DartsGachaMain::StateType::Darts_End; }, 30).Shot("gacha/darts_hit");
+  ExpectTextsInsideTheScreen("the darts' hit");
 
   const std::int64_t hit =
       server["gacha_dart_cards"].FindBy({{"user_id", PLAYER}})->operator[]("stock").Items().back().Int();
@@ -613,6 +633,7 @@ TEST_F(GachaJourney, TheWonderDrumTurnsAndABallComesOutForEachPrize) {
   ASSERT_TRUE(extra);
   player.WaitFor([&] { return extra->GetInChildren<Picture>()->GetTexture() != nullptr; }, 5);
   player.WaitFor("タップで結果へ", 30).Shot("gacha/wonder_get");
+  ExpectTextsInsideTheScreen("the wonder box's prize");
   EXPECT_EQ(counted(), std::to_string(before - 5));
   // The prizes won, by their class and each counted once.
   EXPECT_EQ(World::FindComponent<CollaboGachaWoReference>()->wonLabel->Text(),
@@ -795,6 +816,7 @@ TEST_F(GachaJourney, TheRouletteStopsOnThePanelTheServerChose) {
   EXPECT_EQ(machine->CurrentIndex(), machine->HitIndexInActive());
   const int rate = board->panels[board->receive_panel_index]->rate;
   player.Wait(1.6f).Sees("12").Sees(std::to_string(12 + rate)).Shot("gacha/roulette_stopped");
+  ExpectTextsInsideTheScreen("the roulette stopped");
   // The panel of the figures names the bonus as the draw's board and its result do.
   player.Sees(Target("UR確率ボーナス").In("NumberPanel"));
   player.WaitFor("ごほうび", 30).Sees(fmt::format("UR確率ボーナス+{}%", rate));
@@ -836,6 +858,7 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   using S = ScratchGachaMain::StateType;
   player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30);
   player.Wait(0.6f).Sees("フィーバー中! あと2か所けずれます").Shot("gacha/scratch_card");
+  ExpectTextsInsideTheScreen("the scratch card");
   const auto areaOnScreen = [&](const Ref<SceneObject>& mask, float right = 0) {
     const Vec3 point = scratch()->Reference()->Camera3->WorldToScreen(mask->Position() + Vec3(right, 0, 0));
     return Vec2(point.x, point.y);
@@ -963,6 +986,7 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   using S = TreasureGachaMain::StateType;
   player.WaitFor([&] { return treasure() && treasure()->State() == S::Accelerate; }, 30).Wait(1.2f);
   player.Shot("gacha/treasure_cursor");
+  ExpectTextsInsideTheScreen("the treasure board's run");
   // The cursor runs over the six panels still closed only, each in its turn.
   EXPECT_EQ(treasure()->NotOpened(), (std::vector<int>{1, 3, 4, 6, 7, 8}));
   std::vector<int> visited;
@@ -981,6 +1005,13 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
     EXPECT_EQ(visited[i], order[(at + 1) % order.size()]) << "after panel " << visited[i - 1];
   }
   player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
+  ExpectTextsInsideTheScreen("the treasure's prize");
+  // The card that says GET! names the prize as the result page does, with how many.
+  const server::Row* prize = server["treasure_panels"].FindBy({{"sheet", 1}, {"cell", treasure()->HitNumber()}});
+  ASSERT_TRUE(prize);
+  const std::string named =
+      Format("{0}×{1:#,0}", server["items"].At((*prize)["item_id"])["label"].Text(), (*prize)["amount"].Int());
+  EXPECT_EQ(player.Find("PrizeName")->Get<Label>()->PlainText(), named);
   // The hint to go on stands clear of the board and of the prize the panel gave.
   const Rect hint = Placement(*player.Find("SuggestTouchLabel")).Bounds();
   for (const Ref<SceneObject>& panel : treasure()->Reference()->Panels) {
@@ -995,8 +1026,7 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   EXPECT_EQ(Vec2(treasure()->Cursor()->LocalPosition()), Vec2(won->Parent()->Parent()->LocalPosition()));
   player.TapAt(CENTRE).WaitFor([&] { return treasure()->State() == S::PanelRevers; }, 10).Wait(0.7f);
   player.Shot("gacha/treasure_turned");
-  const server::Row* prize = server["treasure_panels"].FindBy({{"sheet", 1}, {"cell", treasure()->HitNumber()}});
-  player.WaitFor("ごほうび", 30).Sees(server["items"].At((*prize)["item_id"])["label"].Text());
+  player.WaitFor("ごほうび", 30).Sees(named);
 }
 
 // The board's last closed panel is won without a run of the cursor, and the board renews after it.

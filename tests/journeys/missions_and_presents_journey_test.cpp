@@ -184,10 +184,16 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   const int powder = User::Me()->Amount(Item::Types::Potion);
   player.Tap("受け取る").Sees("btn_go_home");
   EXPECT_EQ(User::Me()->Amount(Item::Types::Potion), powder + 2);
+  // The panel of what was received closes by its own button and leaves the list where it was.
+  const int listed = server.Count("my/presents");
+  player.Tap("acceptedPresentsCloseButton").DoesNotSee("present_received").Sees("氷の魔術師ノーラ");
+  EXPECT_EQ(server.Count("my/presents"), listed);
 
   player.Tap("並び替え").Tap("古い順").Shot("presents/sort").Tap("決定");
   player.WaitFor([&] { return server.Last("my/presents").Field("sort_order") == "Asc"; });
   player.Tap("一括受け取り").Sees("btn_go_unit").DoesNotSee("normalPresentBadgeView").Shot("presents/received");
+  player.Tap("acceptedPresentsCloseButton").DoesNotSee("btn_go_unit").Sees("プレゼントはありません。");
+  player.Shot("presents/received_closed");
   // With nothing left to receive, the grey button takes a tap and sends nothing.
   const int receipts = server.Count("my/accept_presents");
   player.TapAt(Placement(*player.Find("allAcceptedButtonOff")).Bounds().Center()).Wait(0.5f);

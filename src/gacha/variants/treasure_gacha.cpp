@@ -4,11 +4,13 @@
 #include <cmath>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/input/touches.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/world3d/material.h"
 #include "engine/world3d/quad.h"
@@ -112,7 +114,9 @@ Routine TreasureGachaMain::Init() {
   m_HitExpectedValue = m_GachaParam.Hit_Rare;
   const Ref<GachaUIPanelGetCtrl> prize = m_Reference->PanelGetPfbCtrl->Get<GachaUIPanelGetCtrl>();
   if (m_HitNumber >= 0 && m_HitNumber < std::ssize(m_panelItemIDs) && m_panelItemIDs[m_HitNumber].item_id) {
-    if (const Rec<Item> item = Item::Find(*m_panelItemIDs[m_HitNumber].item_id)) {
+    const GachaTreasureSheetParam& won = m_panelItemIDs[m_HitNumber];
+    if (const Rec<Item> item = Item::Find(*won.item_id)) {
+      prize->prizeName->SetText(won.amount ? Format("{0}×{1:#,0}", item->Label, *won.amount) : item->Label);
       co_await ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, prize->m_Texture);
     }
   }

@@ -10,6 +10,7 @@
 namespace olvane {
 
 class Animator;
+class Label;
 class Picture;
 class TreasureGachaReference;
 
@@ -33,12 +34,13 @@ class GachaUIPanelPfbCtrl : public Component {
   Wired<SceneObject> m_BalloonRoot{this, "BoardBalloon", Need::Optional};
 };
 
-// Where the prize of a board is shown.
+// Where the prize of a board is shown: its picture and its name.
 class GachaUIPanelGetCtrl : public Component {
   COMPONENT(GachaUIPanelGetCtrl, Component);
 
  public:
   Wired<Picture> m_Texture{this, "PrizeTexture"};
+  Wired<Label> prizeName{this, "PrizeName"};
 };
 
 // The new year's decoration: one of its hanging scrolls shows each time it starts.

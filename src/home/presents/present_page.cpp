@@ -47,7 +47,7 @@ void RemoveRows(const Ref<SceneObject>& list) {
 DEFINE_COMPONENT(PresentPage, FIELDS(presentItemCtrl, acceptedPresentCtrl),
                  ACTIONS(OnClickChangeTabNormal, OnClickChangeTabHistory, ChangeTabNormalAll, ChangeTabNormalSphere,
                          ChangeTabNormalEtc, ChangeTabHistoryAll, ChangeTabHistorySphere, ChangeTabHistoryEtc,
-                         OnClickAcceptAllPresentButton, OnClickSortPopup));
+                         OnClickAcceptAllPresentButton, OnClickSortPopup, OnClickCloseAcceptedPresents));
 
 Coroutine<bool> PresentPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await MyApi::Presents(1, std::nullopt, StoredSortOrder());
@@ -124,6 +124,13 @@ void PresentPage::ChangePage(int page) {
 void PresentPage::OnClickSortPopup() {
   const PresentSortPopup::UpdateDelegate update = Bind(this, &PresentPage::updateSortPresent);
   PopupManager::CreatePopup<PresentSortPopup>({.sortOrder = sortOrder, .onSorted = update});
+}
+
+void PresentPage::OnClickCloseAcceptedPresents() {
+  isDispAcceptedPresent = false;
+  acceptedPresentsView->SetActive(false);
+  presentItemCtrlBotttomSpace->SetActive(false);
+  presentTable->Reposition();
 }
 
 void PresentPage::updateSortPresent(SORT_ORDER order) {

@@ -45,6 +45,8 @@ class PresentPage : public BasePage {
   void OnClickAcceptButton(const Rec<Present>& present);
   void OnClickAcceptAllPresentButton();
   void OnClickSortPopup();
+  // Puts the panel of what was just received away; the next receipt shows it again.
+  void OnClickCloseAcceptedPresents();
   // The history's tab is shown, where the badges of what waits are not.
   bool IsHistory() const { return tabState == TAB_STATE::History; }
 

@@ -22,7 +22,9 @@ GachaTreasureSheetParam ReadCell(const std::string& text) {
     if (found == cell.end() || !found->is_number_integer()) return std::nullopt;
     return found->get<std::int64_t>();
   };
-  return {.item_id = integer("item_id"), .rare = static_cast<int>(integer("rare").value_or(0))};
+  return {.item_id = integer("item_id"),
+          .rare = static_cast<int>(integer("rare").value_or(0)),
+          .amount = integer("amount")};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ namespace olvane {
 struct GachaTreasureSheetParam {
   std::optional<std::int64_t> item_id;
   int rare = 0;
+  std::optional<std::int64_t> amount;  // how many of the item; a cell without it names the item alone
 };
 
 // The treasure variant of a draw: a board of panels, of which the draw opens one.
