@@ -141,6 +141,8 @@ TEST_F(KingStageJourney, EveryActionLiftsTheBlockOnceAndOnlyAnOrdinaryOneResumes
   EXPECT_TRUE(state->EnableUIUpdate());
   EXPECT_EQ(shownDamage, "1,000");
   EXPECT_FALSE(World::Find("SkillName(Clone)")) << "the skill's name stayed on after its skill";
+  EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.Damages.Set(GuildUser::Make(), 1); })), 1);
+  EXPECT_EQ(shownDamage, "1") << "a single point off the king is a hit";
 
   EXPECT_EQ(Present(Log(ASSAULT_3D, [](GuildBattleLog& log) { log.BarrierDamages.Set(GuildUser::Make(), 1234); })), 1);
   EXPECT_EQ(shownDamage, "1,234") << "barrier damage alone takes the damage branch";

@@ -14,7 +14,10 @@
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
+#include "model/units/beast.h"
+#include "model/units/beast_boost.h"
 #include "model/units/beast_skill.h"
+#include "model/units/boost.h"
 #include "model/units/card.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
@@ -606,6 +609,17 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
                                      .showInDeck = true});
   player.Tap("コスト高い順").Tap("新着順").Shot("units/card_select_setting").Tap("決定");
   EXPECT_EQ(order, ORDER::NEW);
+}
+
+// The details under a picker show what the unit picked brings: a boosted dragon names each boost of its line.
+TEST_F(UnitGridJourney, APickedDragonsDetailsNameItsBoosts) {
+  SignIn();
+  const Rec<UserBeast> dragon = UserBeast::Find(13);
+  OpenPage<GridPowerupBeastBasePage>({.selectable = ListOf<IUserUnit>(RecList<UserBeast>{dragon})}).Tap(Cell(0));
+  const RecList<BeastBoost> boosts = dragon->BoostOriginBeast()->BeastBoosts();
+  ASSERT_FALSE(boosts.empty());
+  for (const Rec<BeastBoost>& link : boosts) player.Sees(Target(link->Boost()->Label).In("cardDetailCtrl"));
+  player.Shot("units/picked_dragon_boosts");
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+#include "guildbattle/kingeffect/king_stage_screen.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "platform/paths.h"
 #include "shell/labels/sprite_label.h"
@@ -18,6 +20,17 @@
 #include "tests/support/screen_test.h"
 
 namespace olvane {
+
+// What a presentation moves around itself, held by an object of its own as the stage holds it.
+class StageScreenHolder : public Component {
+  COMPONENT(StageScreenHolder, Component);
+
+ public:
+  KingStageScreen screen{this};
+};
+
+DEFINE_COMPONENT(StageScreenHolder);
+
 namespace {
 
 // A king display on its panels, over a live state that the test fills by hand.
@@ -243,6 +256,36 @@ TEST_F(KingDisplayTest, TheSecondKingsMeteorsBreakByTheCountOfTheBlow) {
     display->PlayDamageMotion(c.count);
     EXPECT_EQ(standing(), c.left) << c.count;
     EXPECT_EQ(display->PrevMeteoriteCount(), c.counted) << c.count;
+  }
+}
+
+// While the king holds more shields than the stage has meteors, those that a blow bursts stand again once the action
+// is over.
+TEST_F(KingDisplayTest, AfterAnActionTheSecondKingsMeteorsStandForTheShieldsLeft) {
+  SetKing(R"({"id": 1, "king_id": 2, "level": 1, "hp": 50000, "max_hp": 50000, "battle_phase": 1,
+              "shield_count": 17})");
+  const auto display = ShowDisplay<KingDragonInfoCtrlForAtlas>("KingDragonInfoCtrlForAtlas", "KingInfoForAtlas");
+  display->InitResource(KingBundle("event_king_for_atlas_1"));
+  display->Init();
+  player.Wait(4);
+  KingStageScreen& screen =
+      ShowXml(
+          R"(<Object component="StageScreenHolder"><Object id="StageScrollView"/><Camera id="SkillCamera"/></Object>)")
+          ->Get<StageScreenHolder>()
+          ->screen;
+  ASSERT_TRUE(screen.IsAtlasMeteorPhase());
+  struct Case {
+    int blow;
+    int left;
+  };
+  for (const Case& c : {Case{2, 15}, Case{5, 10}, Case{1, 9}}) {
+    screen.PlayKingReaction(
+        GuildBattleLog::Make([&](GuildBattleLog& log) { log.Meteors.Set(GuildUser::Make(), c.blow); }));
+    EXPECT_EQ(display->StandingMeteors(), 5 - c.blow) << "the blow's burst";
+    live->GuildBattleKing = live->GuildBattleKing->With([&](GuildBattleKing& king) { king.ShieldCount = c.left; });
+    screen.BringMeteorsBack();
+    EXPECT_EQ(display->StandingMeteors(), 5) << c.left << " left";
+    EXPECT_EQ(display->PrevMeteoriteCount(), c.left);
   }
 }
 
