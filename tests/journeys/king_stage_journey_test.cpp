@@ -19,6 +19,7 @@
 #include "model/units/skill.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -106,27 +107,38 @@ class KingStageJourney : public JourneyTest {
 
 TEST_F(KingStageJourney, TheBenchPlaysEachKingPresentationAndGivesTheScreenBack) {
   const auto check = World::FindComponent<Check_BattleEffectForGuildBattleEventKing>();
+  const Ref<SceneObject> displayBlock = PageManager::GetCurrentPageObject()->FindById("DisplayBlock");
   const auto freeAgain = [&] {
     player.WaitFor([&] { return !check->Playing().IsRunning(); }).Wait(0.5f);
     EXPECT_FALSE(BlockManager::IsBlock());
     EXPECT_TRUE(state->EnableUIUpdate());
+    EXPECT_FALSE(displayBlock->ActiveSelf());
     player.Sees("竜王スキル");
   };
 
-  player.Tap("竜王スキル").Wait(0.6f).Shot("king_stage/skill_cutin", 0);
+  // The skill's taps go to the block until the sequence lets them through.
+  player.Tap("竜王スキル");
+  EXPECT_TRUE(displayBlock->ActiveSelf());
+  player.Wait(0.6f).Shot("king_stage/skill_cutin", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.9f).Shot("king_stage/skill_effect", 0);
   player.WaitFor([] { return !Stage::SkillEffectWaiting(); }).Wait(1.2f).Shot("king_stage/skill_damage", 0);
   freeAgain();
 
   player.Tap("竜王ドラブレ準備").Wait(1.5f).Shot("king_stage/heart_ready", 0);
+  EXPECT_TRUE(World::Find("DragonPrepare(Clone)")) << "the bench summons a main dragon, not a sub";
   freeAgain();
 
   player.Tap("竜王1ドラブレ").Wait(1.2f).Shot("king_stage/heart_first_king", 0);
+  player.Sees("Lv.1");
   player.WaitFor([] { return !DamageShown().empty(); }).Wait(0.3f).Shot("king_stage/heart_first_king_damage", 0);
   EXPECT_EQ(DamageShown(), "12,345");
   freeAgain();
 
+  player.WaitFor([] { return DamageShown().empty(); });
   player.Tap("竜王2ドラブレ").Wait(1.2f).Shot("king_stage/heart_second_king", 0);
+  player.Sees("Lv.1");
+  player.WaitFor([] { return !DamageShown().empty(); });
+  EXPECT_EQ(DamageShown(), "12,345") << "the second king takes the bench's damage too";
   freeAgain();
 
   player.Tap("英雄").Wait(0.8f).Shot("king_stage/hero_invoke", 0);
