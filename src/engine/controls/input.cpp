@@ -150,8 +150,13 @@ void Input::KeepInView(Vec2 place) {
   const Rect view = text.Parent()->Box(), box = text.Box();
   const float halfLine = static_cast<float>(label->FontSize()) / 2 + CARET_MARGIN;
   if (multiline) {
+    // The text slides by whole lines, as many as bring the caret's line into view, so that the line at the top of
+    // the field shows whole as the first one does, not cut through its letters.
     const float atStart = view.max.y - box.max.y;
-    text.SetLocalY(std::max(atStart, view.min.y + halfLine - place.y));
+    const float line = static_cast<float>(label->FontSize() + label->LineSpacing());
+    const float shortBy = view.min.y + halfLine - place.y - atStart;
+    const float lines = shortBy > 0 ? std::ceil(shortBy / line - 0.01f) : 0;
+    text.SetLocalY(atStart + lines * line);
   } else {
     const float atStart = view.min.x + CARET_MARGIN - box.min.x;
     text.SetLocalX(std::min(atStart, view.max.x - CARET_MARGIN - place.x));

@@ -1,6 +1,7 @@
 #include "engine/controls/input.h"
 
 #include "engine/input/app_events.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "tests/support/screen_test.h"
 
@@ -57,6 +58,27 @@ TEST_F(InputTest, TheCaretStaysInViewAndEscapeOnlyEndsTheTyping) {
     field->DestroyNow();
   }
   EXPECT_EQ(backs, 0);
+}
+
+// A field of more lines than it shows slides them by whole lines: the line at its top stands whole, never cut through
+// its letters, and the caret's line is in view.
+TEST_F(InputTest, AFieldOfManyLinesShowsItsTopLineWhole) {
+  const Ref<SceneObject> field = ShowXml(R"(<Input multiline="true" size="520 110"/>)");
+  const Ref<Label> text = field->FindById("text")->Get<Label>();
+  const Ref<SceneObject> caret = field->FindById("caret");
+  const Rect view = Placement(*text->Object()->Parent()).Bounds();
+  const float line = static_cast<float>(text->FontSize() + text->LineSpacing());
+  const float atStart = text->Object()->LocalPosition().y;
+  std::string typed = "一行目";
+  player.Type(typed);
+  for (const char* next : {"二行目", "三行目", "四行目", "五行目", "六行目"}) {
+    player.Type(typed += std::string("\n") + next);
+    const float slid = text->Object()->LocalPosition().y - atStart;
+    EXPECT_NEAR(slid / line, std::round(slid / line), 0.01) << next << ": slid " << slid << " for lines of " << line;
+    const Rect at = Placement(*caret).Bounds();
+    EXPECT_TRUE(view.Contains(at.min) && view.Contains(at.max)) << next << ": the caret is out of view";
+  }
+  EXPECT_GT(text->Object()->LocalPosition().y - atStart, line) << "never slid";
 }
 
 }  // namespace
