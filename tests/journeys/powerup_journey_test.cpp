@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "model/home/hint.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_growth.h"
@@ -403,6 +404,41 @@ TEST_F(PowerupJourney, TheAutomaticSettingsSlotPicksAnOrbAndThenShowsIt) {
 
 namespace olvane {
 namespace {
+
+// The guide under each growth tab speaks of the tab shown, and of the sub-tab within it.
+TEST_F(PowerupJourney, TheGuideSpeaksOfTheTabInSight) {
+  using enum Hint::PAGE;
+  const auto spoken = [&] {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (label->Object()->Id() == "hintLabel" && label->Object()->ActiveInHierarchy()) texts.push_back(label->Text());
+    }
+    return texts;
+  };
+  struct Case {
+    const char* tap;
+    Hint::PAGE page;
+  };
+  // The last ones go round to the dragons' tabs.
+  const std::vector<Case> cases{{"強化アイテム", CardPowerupItem},      {"スキル強化", CardPowerupSkill},
+                                {"素材オーブ", CardPowerupFeed},        {"evolGroupTab", CardEvol},
+                                {"tabLimitBreak", LimitbreakCard},      {"tabBurst", CardBurst},
+                                {"inheritGroupTab", CardInherit},       {"tabReInherit", CardReInherit},
+                                {"tabPowerup", CardPowerupFeed},        {"footer_icon_unit", DragonPowerupFeed},
+                                {"育成アイテム", DragonPowerupItem},    {"素材ドラゴン", DragonPowerupFeed},
+                                {"tabBeastLimitBreak", LimitbreakBeast}};
+  OpenTab<UserCard>(3);
+  for (const Case& c : cases) {
+    if (std::string_view(c.tap) == "footer_icon_unit") {
+      player.Tap(c.tap).Tap("ドラゴン育成");
+      WaitForPage<PowerupPage>();
+    } else {
+      player.Tap(c.tap);
+    }
+    player.Wait(0.3f);
+    EXPECT_THAT(spoken(), ElementsAre(Hint::Sample(c.page)->Text)) << c.tap;
+  }
+}
 
 // The lessons of both tabs leave in view the controls that their lines explain: the choice of the material and the
 // guide's tip under it.
