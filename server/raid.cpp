@@ -342,9 +342,8 @@ std::int64_t RaidAttackRp(World& world, const Row& event, const Row& battle, con
   const std::int64_t normal = isSupport ? Discounted(event["assault_rp"].Int(), event["rp_bonus_attack_rp_rate"].Real())
                                         : event["assault_rp"].Int();
   std::int64_t rp = isFull ? event["full_assault_rp"].Int() : normal;
+  // Only the hour's fever makes an attack cheaper; the horn's strikes harder and more often, at the price shown.
   if (const Row* fever = TimeFever(world)) rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
-  if (const Row* fever = ItemFever(world, event, member["user_id"]))
-    rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
   return rp;
 }
 

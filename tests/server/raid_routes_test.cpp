@@ -226,6 +226,26 @@ TEST_F(RaidRoutesTest, TheHornStartsOneFeverForTheGuild) {
   EXPECT_TRUE(IsRefused(client.Post("raid_event/use_fever_item"))) << "one fever at a time";
 }
 
+// The horn strikes harder at the price that the buttons show; only the hour's fever halves it.
+TEST_F(RaidRoutesTest, OnlyTheHoursFeverMakesAnAttackCheaper) {
+  FillOrbs();
+  const Value battle = Summon()["raid_battle"];
+  server["user_raid_boss_battles"].At(battle["id"].Int()).Set({{"hp", 1'000'000'000}, {"max_hp", 1'000'000'000}});
+  const struct {
+    bool horn;
+    double hour;
+    std::int64_t rp;
+  } cases[] = {{false, 0, 10}, {true, 0, 10}, {false, 2.5, 5}, {true, 2.5, 5}};
+  for (const auto& [horn, hour, rp] : cases) {
+    server.SetNow(TestServer::START + hour * 3600);
+    server["guild_raids"].At(1)["fever_used_at"] = horn ? Value(server.World().Now()) : Value();
+    MyRaid().Set({{"rp", 50}, {"rp_updated_at", server.World().Now()}});
+    const Value attacked = Attack(battle["id"]);
+    ASSERT_FALSE(IsRefused(attacked)) << attacked;
+    EXPECT_EQ(MyRaid()["rp"].Int(), 50 - rp) << "horn " << horn << ", hour's fever " << (hour > 0);
+  }
+}
+
 TEST_F(RaidRoutesTest, TheEndOfTheEventSendsThePlayerHome) {
   server["raid_events"].At(1)["term_to"] = server.World().Now() - 1;
   const Value answer = Summon();
