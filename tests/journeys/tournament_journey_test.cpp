@@ -210,6 +210,22 @@ struct TournamentJourney : JourneyTest {
     player.WaitFor([&] { return player.Find("textEndArrowObj")->ActiveInHierarchy(); });
     return player.Tap("touchBlock");
   }
+  // A legend says what the badges beside it stand for, with each badge drawn as it is, and stands clear of every
+  // other text on the screen.
+  void ExpectLegend(const std::string& legend, std::initializer_list<const char*> words, const std::string& screen) {
+    const Ref<SceneObject> root = player.Find(legend);
+    const Ref<SceneObject> within = player.Find(screen);
+    for (const char* word : words) player.Sees(Target(word).In(legend));
+    const Rect area = Placement(*root).Bounds();
+    ASSERT_FALSE(area.Empty()) << legend;
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->Object()->IsWithin(*within) || label->Object()->IsWithin(*root) || label->PlainText().empty() ||
+          !Sight::Shows(*label->Object()))
+        continue;
+      EXPECT_TRUE(area.Intersect(Placement(*label->Object()).Bounds()).Empty())
+          << legend << " runs into " << label->PlainText();
+    }
+  }
   // The touch area of the prediction's row that shows the guild.
   Ref<SceneObject> Row(const std::string& guild) { return player.Find(guild)->Parent()->Find("rowTouch"); }
 };
@@ -243,9 +259,12 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_FALSE(player.CanSee("順位予想") || player.CanSee("予想期間ではありません"));
   player.Sees("予想期間").Sees("予想に参加して報酬ゲットしちゃお！");
   player.Shot("tournament/main_top_prediction");
+  ExpectLegend("bracketLegend", {"予選の順位"}, "objUIRoot");
+  EXPECT_FALSE(player.CanSee("bracketForecastLegend")) << "a legend of balloons that no prediction shows";
   EXPECT_TRUE(player.CanSee("forecastYetText")) << "no prediction yet";
 
   player.Tap("forecastButton").Sees("順位予想").Sees("オッズ:1.3").Shot("tournament/rank_select");
+  ExpectLegend("placesLegend", {"予想する順位", "予選の順位"}, "rankSelectRoot");
   // The odds of each row begin where the others do, however many digits they have.
   EXPECT_EQ(Placement(*player.Find("オッズ:2")).Bounds().min.x, Placement(*player.Find("オッズ:1.3")).Bounds().min.x);
   player.LongPress(Row("蒼穹騎士団"), 0.8f)
@@ -273,8 +292,10 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   EXPECT_EQ(sprite("forecastButtonText"), "Label_Change");
   // The balloon of each qualifying place names the place that the player gave its guild.
   std::vector<std::string> balloons;
-  for (const auto& balloon : player.Find("forecastResultUI")->Children())
-    balloons.push_back(balloon->Get<Sprite>()->SpriteName());
+  for (const auto& balloon : player.Find("forecastResultUI")->Children()) {
+    if (balloon->Id() == "forecastResultNumSprite") balloons.push_back(balloon->Get<Sprite>()->SpriteName());
+  }
+  ExpectLegend("bracketForecastLegend", {"予想した順位"}, "objUIRoot");
   EXPECT_EQ(balloons.at(1), "RankSelect_Icon_Balloon_08");
   EXPECT_EQ(balloons.at(7), "RankSelect_Icon_Balloon_02");
   EXPECT_EQ(balloons.at(0), "RankSelect_Icon_Balloon_01");
@@ -521,6 +542,9 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Shot("tournament/forecast_counted").Tap("touchBlock");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
+  ExpectLegend("bracketLegend", {"予選の順位"}, "objUIRoot");
+  ExpectLegend("bracketForecastLegend", {"予想した順位"}, "objUIRoot");
+  ExpectLegend("forecastLegend", {"予選の順位", "予想した順位"}, "objUIRoot");
   // The word that the player's guild plays no part stands clear of the bracket's word of every stage, the longest
   // (「まもなく開幕！」 before the first match) too, which ran into it.
   const Rect notIn = Placement(*player.Find("notInBracketLabel")).Bounds();
