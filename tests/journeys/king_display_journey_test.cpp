@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "base/format.h"
 #include "engine/animation/animator.h"
+#include "engine/animation/rest_pose.h"
 #include "engine/controls/bar.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -21,10 +23,12 @@
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
+#include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
+#include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
@@ -66,55 +70,134 @@ struct KingDisplayJourney : JourneyTest {
     return std::nullopt;
   }
 
-  // The banners that can be seen now (the bands under the king's face, the words and the plate that burst over the
-  // screen as a phase ends), by what they say or show, when two of them lie on each other.
+  // Whether a plate stands where it lands: neither it nor what holds it slams in from large, grows in from a sliver
+  // or turns on the way.
+  static bool Landed(const SceneObject& plate) {
+    constexpr float LANDED = 1.1f;
+    for (const SceneObject* at = &plate; at; at = at->Parent().Get()) {
+      const Vec3& scale = at->LocalScale();
+      if (scale.x > LANDED || scale.y > LANDED || scale.x < 1 / LANDED || scale.y < 1 / LANDED) return false;
+      if (const Ref<RestPose> pose = at->Get<RestPose>(); pose && std::abs(pose->Turn().z) > 1) return false;
+    }
+    return true;
+  }
+
+  // The plates of the king's stage that can be seen now: the bands under the king's face, the words and the plate that
+  // burst over the screen as a phase ends, and, once they have landed, an action's total, the skill's name, the
+  // hero's bonus and the king's blow on the player. Named by what they say or show when two of them lie on each
+  // other, or one on a figure or a word of the interface under the king (the HP/AP strip, the AP's countdown, the
+  // buttons, the log).
   static std::string BannersOnEachOther() {
-    std::vector<std::pair<Rect, Ref<SceneObject>>> shown;
+    struct Shown {
+      Rect box;
+      Ref<SceneObject> plate;
+      // Of the king's own banners, any that shows is taken against another; what comes with an action only once
+      // it has landed, as it slams in over the whole stage.
+      bool king;
+      bool landed;
+    };
+    const auto isKings = [](const std::string& art) {
+      return art == "kd_banner" || art == "kd_defeat_plate" || art.starts_with("kd_purpose_band") ||
+             art.starts_with("kd_logo_");
+    };
+    const auto isAnAction = [](const std::string& art) {
+      return art == "bfx_sum_damage_plate" || art == "bfx_barrier_damage_plate" || art == "bfx_skill_name_plate";
+    };
+    const auto visible = [](const SceneObject& object) {
+      return object.ActiveInHierarchy() && Placement(object).Alpha() >= 0.05f;
+    };
+    std::vector<Shown> shown;
     for (const Ref<Sprite>& band : ::olvane::World::FindComponents<Sprite>()) {
       const std::string& art = band->SpriteName();
-      if (art != "kd_banner" && art != "kd_defeat_plate" && !art.starts_with("kd_purpose_band") &&
-          !art.starts_with("kd_logo_")) {
-        continue;
-      }
-      if (!band->Object()->ActiveInHierarchy() || Placement(*band->Object()).Alpha() < 0.05f) continue;
-      const Rect box = Placement(*band->Object()).Bounds();
-      for (const auto& [other, object] : shown) {
-        if (box.Intersect(other).Empty()) continue;
-        const auto words = [](const Ref<SceneObject>& on) {
-          std::string text = on->Get<Sprite>()->SpriteName() + ":";
-          for (const Ref<Label>& label : on->Parent()->GetAllInChildren<Label>()) text += label->PlainText();
-          return text;
-        };
-        return words(object) + " / " + words(band->Object());
-      }
-      shown.emplace_back(box, band->Object());
+      if ((!isKings(art) && !isAnAction(art)) || !visible(*band->Object())) continue;
+      shown.push_back({Placement(*band->Object()).Bounds(), band->Object(), isKings(art), Landed(*band->Object())});
     }
-    // Nor may a banner lie on a figure or a word of the interface under the king (the HP/AP strip, the AP's
-    // countdown, the buttons, the log), over it or under it.
+    // The figure of the king's blow on the player, which has no plate of its own.
+    for (const Ref<SpriteLabel>& digits : ::olvane::World::FindComponents<SpriteLabel>()) {
+      const Ref<SceneObject> number = digits->Object()->Parent();
+      if (number && number->Name() == "Number" && number->Parent() && number->Parent()->Parent() &&
+          number->Parent()->Parent()->Name() == "DamagePlayer(Clone)" && visible(*digits->Object()) &&
+          !digits->Text().empty())
+        shown.push_back({Placement(*digits->Object()).Bounds(), digits->Object(), false, Landed(*digits->Object())});
+    }
+    const auto words = [](const Ref<SceneObject>& on) {
+      const Ref<Sprite> art = on->Get<Sprite>();
+      std::string text = (art ? art->SpriteName() : on->Name()) + ":";
+      for (const Ref<Label>& label : on->Parent()->GetAllInChildren<Label>()) text += label->PlainText();
+      for (const Ref<SpriteLabel>& digits : on->Parent()->GetAllInChildren<SpriteLabel>()) text += digits->Text();
+      return text;
+    };
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      for (std::size_t j = 0; j < i; ++j) {
+        const Shown& one = shown[j];
+        const Shown& other = shown[i];
+        if ((!one.king && !one.landed) || (!other.king && !other.landed)) continue;
+        // What an action shows with its plate, such as the hero's bonus and its count, is one with it.
+        if (!one.king && !other.king &&
+            (other.plate->IsWithin(*one.plate->Parent()) || one.plate->IsWithin(*other.plate->Parent())))
+          continue;
+        if (!one.box.Intersect(other.box).Empty()) return words(one.plate) + " / " + words(other.plate);
+      }
+    }
     const Ref<SceneObject> panel = ::olvane::World::Find("PlayerPanel");
     const Ref<SceneObject> footer = ::olvane::World::Find("FooterRoot");
     const auto underTheKing = [&](const SceneObject& object) {
       return object.ActiveInHierarchy() && Placement(object).Alpha() >= 0.05f &&
              ((panel && object.IsWithin(*panel)) || (footer && object.IsWithin(*footer)));
     };
-    std::vector<std::pair<Rect, std::string>> words;
+    std::vector<std::pair<Rect, std::string>> under;
     for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
       if (underTheKing(*label->Object()) && !label->PlainText().empty())
-        words.emplace_back(Placement(*label->Object()).Bounds(), label->PlainText());
+        under.emplace_back(Placement(*label->Object()).Bounds(), label->PlainText());
     }
     for (const Ref<SpriteLabel>& digits : ::olvane::World::FindComponents<SpriteLabel>()) {
       if (underTheKing(*digits->Object()) && !digits->Text().empty())
-        words.emplace_back(Placement(*digits->Object()).Bounds(), digits->Text());
+        under.emplace_back(Placement(*digits->Object()).Bounds(), digits->Text());
     }
     // A banner that slams in from large is taken where it lands.
     constexpr float LANDED = 1.1f;
-    for (const auto& [box, banner] : shown) {
-      if (banner->LocalScale().x > LANDED || (banner->Parent() && banner->Parent()->LocalScale().x > LANDED)) continue;
-      for (const auto& [at, text] : words) {
-        if (!box.Intersect(at).Empty()) return banner->Get<Sprite>()->SpriteName() + " / " + text;
+    for (const Shown& banner : shown) {
+      const bool landed = banner.king ? banner.plate->LocalScale().x <= LANDED &&
+                                            !(banner.plate->Parent() && banner.plate->Parent()->LocalScale().x > LANDED)
+                                      : banner.landed;
+      if (!landed) continue;
+      for (const auto& [at, text] : under) {
+        if (!banner.box.Intersect(at).Empty()) return words(banner.plate) + " / " + text;
       }
     }
     return {};
+  }
+
+  // Strikes the king that has `hp` left with the default attack and cuts the blow short with a tap, at its effect or
+  // once its total stands, then plays on until the next king stands: what lay on each other meanwhile, or "".
+  std::string FellWithASkippedBlow(bool atTheTotal, const std::function<bool()>& nextKingStands,
+                                   const std::string& shot) {
+    server["guild_battle_kings"].At(1)["hp"] = 10;
+    const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+    player.Tap("攻撃").Tap("たたかう");
+    if (atTheTotal) {
+      player.WaitFor([] { return ::olvane::World::Find("DamagePlayerSkill(Clone)") != nullptr; }, 15).Wait(0.4f);
+    } else {
+      player.WaitFor([] { return BattleEffectCtrlForGuildBattleEventKing::SkillEffectWaiting(); }, 15).Wait(0.3f);
+    }
+    player.TapAt(attacks);
+    std::string stacked;
+    std::optional<double> fellAt;
+    bool shotTaken = false;
+    player.WaitFor(
+        [&] {
+          if (!fellAt && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fellAt = Clock::Time();
+          if (stacked.empty()) stacked = BannersOnEachOther();
+          // The banner as it has landed, or what lies on it.
+          if (!shotTaken && (!stacked.empty() || (fellAt && Clock::Time() - *fellAt > 0.6))) {
+            shotTaken = true;
+            player.Shot(shot, 0);
+          }
+          return fellAt && nextKingStands() && State()->EnableUIUpdate();
+        },
+        30);
+    EXPECT_TRUE(fellAt) << "the king did not fall";
+    return stacked;
   }
 
   // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
@@ -756,6 +839,85 @@ TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, AtlasFelledJourney, testing::Bool());
+
+// The blow that fells the king, cut short by a tap at its effect or at its total: the fall's banner comes only once the
+// total has gone, not over it.
+struct AtlasSkippedFellingJourney : AtlasDefendJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(AtlasSkippedFellingJourney, TheFallsBannerWaitsForTheTotalOfTheBlowThatFelled) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  EXPECT_EQ(FellWithASkippedBlow(
+                GetParam(), [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
+                GetParam() ? "king/atlas_fall_after_skipped_total" : "king/atlas_fall_after_skipped_effect"),
+            "")
+      << "a banner lay on another, or on a damage number";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, AtlasSkippedFellingJourney, testing::Bool());
+
+struct VuvevuSkippedFellingJourney : VuvevuDisplayJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(VuvevuSkippedFellingJourney, TheFallsBannerWaitsForTheTotalOfTheBlowThatFelled) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 0;
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
+  EXPECT_EQ(FellWithASkippedBlow(
+                GetParam(),
+                [&] {
+                  return !display()->IsPlayingAtomicMotion &&
+                         ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text() == "Lv. 2";
+                },
+                GetParam() ? "king/vuvevu_fall_after_skipped_total" : "king/vuvevu_fall_after_skipped_effect"),
+            "")
+      << "a banner lay on another, or on a damage number";
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, VuvevuSkippedFellingJourney, testing::Bool());
+
+// A mate's call of the hero fells the king: its strike plays here without a call, and the fall's banner comes only
+// once the strike's total has gone.
+TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFallApart) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
+  {
+    server::World& world = server.World();
+    server::Row& match = world["guild_battle_matches"].At(21);
+    server::Row* mate = nullptr;
+    for (server::Row& seat : world["guild_battle_members"].All()) {
+      if (seat["user_id"] != server.Me()["id"] && !mate) mate = &seat;
+    }
+    ASSERT_TRUE(mate);
+    const server::Row& log = server::king::CallHero(world, match, *mate);
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  }
+  ASSERT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the hero's strike did not fell the king";
+  std::string stacked;
+  bool totalShown = false;
+  player.WaitFor(
+      [&] {
+        totalShown |= World::Find("DamagePlayerSkill(Clone)") != nullptr;
+        if (stacked.empty()) stacked = BannersOnEachOther();
+        return totalShown && Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      40);
+  EXPECT_TRUE(totalShown) << "the mate's strike showed no total";
+  EXPECT_EQ(stacked, "") << "a banner lay on another, or on a damage band";
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 1) << "the mate's call was called again";
+}
 
 // Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the
 // barrier standing, red for the kind that the broken barrier named, pink for either while the hero's blessing lasts.

@@ -1,8 +1,18 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
 
+#include "engine/scene/clock.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 
 namespace olvane {
+
+namespace {
+
+// The numbers' own templates, whose copies are named after them.
+constexpr std::string_view DAMAGE_NUMBER_PREFIX = "DamagePlayer";
+// The longest that a number stands: it removes itself before.
+constexpr double DAMAGE_NUMBER_WAIT_LIMIT_SECONDS = 2.5;
+
+}  // namespace
 
 DEFINE_COMPONENT(KingDragonInfoCtrlBase);
 
@@ -13,6 +23,19 @@ void KingDragonInfoCtrlBase::TakeStage(const Template& rigTemplate, std::string_
   StgBGDayRoot = stage.BGDayRoot;
   CameraControlRoot = stage.CameraRig;
   cameraControlOriginParent = stage.CameraRigHome;
+}
+
+bool KingDragonInfoCtrlBase::DamageNumberStands() const {
+  if (!_13UIEffectRoot) return false;
+  for (const Ref<SceneObject>& shown : _13UIEffectRoot->Children()) {
+    if (shown && shown->ActiveInHierarchy() && shown->Name().starts_with(DAMAGE_NUMBER_PREFIX)) return true;
+  }
+  return false;
+}
+
+Routine KingDragonInfoCtrlBase::UntilDamageNumbersGone() {
+  const double from = Clock::Time();
+  co_await Until([&] { return !DamageNumberStands() || Clock::Time() - from > DAMAGE_NUMBER_WAIT_LIMIT_SECONDS; });
 }
 
 void KingDragonInfoCtrlBase::HoldDisplaysForMotion() {

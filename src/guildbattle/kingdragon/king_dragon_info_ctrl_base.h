@@ -8,6 +8,7 @@
 
 #include "base/rec.h"
 #include "engine/content/template.h"
+#include "engine/scene/routine.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "model/livebattle/guild_data_manager.h"
 
@@ -47,6 +48,12 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   // A motion of the king holds the battle's displays from its start to its end; a second start keeps the one hold.
   void HoldDisplaysForMotion();
   void ReleaseDisplaysAfterMotion() { std::exchange(motionHold, {}).Release(); }
+
+  // Whether a damage number stands where the stage plays them: an action's total, or the king's blow on the player.
+  // The king's banners and phase words burst over the same middle of the stage, so they wait for it to go, which it
+  // does by itself in a couple of seconds; a tap that cuts an action short leaves its total standing.
+  bool DamageNumberStands() const;
+  Routine UntilDamageNumbersGone();
 
   Ref<SceneObject> _13UIEffectRoot;
   Ref<SceneObject> StgBGDayRoot;

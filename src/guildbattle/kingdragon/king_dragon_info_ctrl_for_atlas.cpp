@@ -258,7 +258,8 @@ void KingDragonInfoCtrlForAtlas::ClearScreen() {
 void KingDragonInfoCtrlForAtlas::syncPlayerPanel() { KingDisplayParts::SyncPlayerPanel(Object()); }
 
 // A phase change holds the screen (the block keeps the taps for later) but leaves the panels in place: the buttons,
-// HP/AP and log stay in sight under the king's motions, its strike included.
+// HP/AP and log stay in sight under the king's motions, its strike included. A phase's end lets a damage number that
+// still stands go before its word or banner bursts where the number stands.
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   // The counter comes with the meteors it counts, as the king appears without them.
   meteoriteInfoRoot->SetActive(false);
@@ -325,6 +326,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseEnd() {
   ResetMeteoriteCounter();
   StartPlayingAtomicMotion();
   ClearScreen();
+  co_await UntilDamageNumbersGone();
   if (cameraControlRootAnimator && cameraControlRootAnimator->HasState("Cam_KD02_Phase1_break")) {
     cameraControlRootAnimator->Play("Cam_KD02_Phase1_break", 0);
   }
@@ -338,6 +340,7 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
   barrierMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
   ClearScreen();
+  co_await UntilDamageNumbersGone();
   if (status == STATUS::Normal) {
     // The barrier held: the king's finisher falls on the guild.
     if (DragonBreakUIEffectTemplate) {
@@ -370,6 +373,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
   kingHpMainColorProgressBar->SetValue(0);
   StartPlayingAtomicMotion();
   ClearScreen();
+  co_await UntilDamageNumbersGone();
   SetDragonCameraAnimation();
   kingDragonPhase3Death();
   Play2DDefeatEffect();

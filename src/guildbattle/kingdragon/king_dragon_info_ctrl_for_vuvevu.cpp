@@ -357,10 +357,16 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
   Debug::Log("play death motion");
   ResetScrollPosition();
   StartPausedMotion(false);
-  PlayOnKing("Death");
-  SetState(DragonState::Normal);
   kingLevelValue = LiveKing()->Level;
   isDying = true;
+  PlayDeathAfterDamageNumbers();
+}
+
+// The fall's banner bursts where a damage number stands: a number that still stands goes first.
+Routine KingDragonInfoCtrlForVuvevu::PlayDeathAfterDamageNumbers() {
+  co_await UntilDamageNumbersGone();
+  PlayOnKing("Death");
+  SetState(DragonState::Normal);
   PlayOnBarrier("Revive");
   SetBarrierState(DragonBarrierState::None);
   lastKingHpActionId = -1;

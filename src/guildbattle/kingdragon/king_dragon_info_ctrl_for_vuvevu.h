@@ -121,6 +121,7 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   void after(float seconds, std::function<void()> action);
 
   void PlayDeathMotion();
+  Routine PlayDeathAfterDamageNumbers();
   Routine ShowNextLevelAfterFall();
   void PlayAttackMotion();
   void PlayAngryMotion(DragonState state, DragonBarrierState barrierState);
