@@ -840,7 +840,10 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
   player.WaitFor("待機中", 8).Shot("guildbattle/heart_waiting");
+  EXPECT_FALSE(player.CanSee("まもなく発動")) << "a break without a sub break's help waits as long as it said";
   player.Wait(40).Sees("発動中").Shot("guildbattle/heart_acting");
+  EXPECT_FALSE(player.CanSee("待機中"));
+  EXPECT_FALSE(player.CanSee("まもなく発動"));
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/controls/bar.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "model/home/hint.h"
@@ -14,6 +15,7 @@
 #include "model/units/boost.h"
 #include "model/units/boost_setting.h"
 #include "model/user/user.h"
+#include "server/units.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/screens.h"
@@ -169,6 +171,25 @@ TEST_F(PowerupJourney, TheConfirmationNamesTheRaritiesAtStakeAndAsksTwiceForAnUl
     player.WaitFor([] { return !World::FindComponent<PowerupConfirmPopup>(); });
     EXPECT_TRUE(decided) << what;
   }
+}
+
+// The confirmation warns of a feed of the base's own line that could still evolve it; one of its last form could not.
+TEST_F(PowerupJourney, TheConfirmationWarnsOfAFeedThatCouldEvolveTheBase) {
+  constexpr char CAUTION[] = "強化素材にベースオーブの進化素材が含まれています。";
+  const std::int64_t lastForm = server::GrantCard(server.World(), 1, 10060).Id();
+  const auto caution = [&] {
+    return StripMarkup(
+        World::FindComponent<PowerupConfirmPopup>()->Object()->FindById("cautionTextTop")->Get<Label>()->Text());
+  };
+  OpenTab<UserCard>(3, {15}).Tap("強化する").WaitFor([] {
+    return World::FindComponent<PowerupConfirmPopup>() != nullptr;
+  });
+  EXPECT_THAT(caution(), testing::HasSubstr(CAUTION));
+  player.Tap("やめる");
+  OpenTab<UserCard>(3, {lastForm}).Tap("強化する").WaitFor([] {
+    return World::FindComponent<PowerupConfirmPopup>() != nullptr;
+  });
+  EXPECT_THAT(caution(), testing::Not(testing::HasSubstr(CAUTION)));
 }
 
 TEST_F(PowerupJourney, AnUltraRareFeedNeedsATickAndTheSceneCanBeSkipped) {
@@ -428,6 +449,7 @@ TEST_F(PowerupJourney, TheGuideSpeaksOfTheTabInSight) {
                                 {"育成アイテム", DragonPowerupItem},    {"素材ドラゴン", DragonPowerupFeed},
                                 {"tabBeastLimitBreak", LimitbreakBeast}};
   OpenTab<UserCard>(3);
+  EXPECT_THAT(spoken(), ElementsAre(Hint::Sample(CardPowerupFeed)->Text)) << "as the tab opens";
   for (const Case& c : cases) {
     if (std::string_view(c.tap) == "footer_icon_unit") {
       player.Tap(c.tap).Tap("ドラゴン育成");
