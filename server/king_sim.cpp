@@ -538,14 +538,15 @@ Row& CallHero(World& world, Row& match, Row& seat) {
   log["text"] = Finish(text);
   log["short_text"] = std::string("勇者の必殺技！");
   for (Row& member : battle::SeatsOf(world, match)) member["_free_skill_count"] = kHeroFreeSkills;
-  // The others see the strike as it landed, no more than the king had left.
+  // The others see the strike as it landed, no more than the king had left, and none where it only broke meteors, as
+  // its row tells.
   std::int64_t landed = 0;
   for (const char* column : {"damages", "barrier_damages"}) {
     for (const auto& [who, taken] : log[column].Fields().Columns()) landed += taken.Int();
   }
   king.Set({{"special_invoked_at", world.Now()},
             {"special_enabled_at", world.Now() + kSpecialCoolSeconds},
-            {"special_last_damage", landed > 0 ? landed : amount}});
+            {"special_last_damage", landed}});
   const Id keptId = Keep(world, std::move(log)).Id();
   KeepKingRows(world, match, king);
   return world["guild_battle_logs"].At(keptId);

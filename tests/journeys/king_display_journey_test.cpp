@@ -168,6 +168,24 @@ struct KingDisplayJourney : JourneyTest {
     return {};
   }
 
+  // The figure of the action's total while it stands, or none.
+  static std::optional<std::int64_t> TotalShown() {
+    const Ref<SceneObject> total = ::olvane::World::Find("DamagePlayerSkill(Clone)");
+    const Ref<SpriteLabel> digits = total ? total->GetInChildren<SpriteLabel>() : nullptr;
+    const std::vector<std::int64_t> read = digits ? FiguresOf(digits->Text()) : std::vector<std::int64_t>{};
+    return read.size() == 1 ? std::optional(read[0]) : std::nullopt;
+  }
+
+  // What the log's row of the blow that felled the king says it took: the first figure of the row.
+  static std::optional<std::int64_t> FellingBlowInTheLog() {
+    for (const auto& log : State()->BattleLogs) {
+      if (log->Text.find("を撃破した！") == std::string::npos) continue;
+      const std::vector<std::int64_t> read = FiguresOf(log->Text);
+      if (!read.empty()) return read.front();
+    }
+    return std::nullopt;
+  }
+
   // Strikes the king that has `hp` left with the default attack and cuts the blow short with a tap, at its effect or
   // once its total stands, then plays on until the next king stands: what lay on each other meanwhile, or "".
   std::string FellWithASkippedBlow(bool atTheTotal, const std::function<bool()>& nextKingStands,
@@ -181,11 +199,13 @@ struct KingDisplayJourney : JourneyTest {
       player.WaitFor([] { return BattleEffectCtrlForGuildBattleEventKing::SkillEffectWaiting(); }, 15).Wait(0.3f);
     }
     player.TapAt(attacks);
+    std::optional<std::int64_t> total;
     std::string stacked;
     std::optional<double> fellAt;
     bool shotTaken = false;
     player.WaitFor(
         [&] {
+          if (!total) total = TotalShown();
           if (!fellAt && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fellAt = Clock::Time();
           if (stacked.empty()) stacked = BannersOnEachOther();
           // The banner as it has landed, or what lies on it.
@@ -197,6 +217,9 @@ struct KingDisplayJourney : JourneyTest {
         },
         30);
     EXPECT_TRUE(fellAt) << "the king did not fall";
+    // The total says what the log says the blow took: the HP the king had left.
+    EXPECT_EQ(total, std::optional<std::int64_t>(10));
+    EXPECT_EQ(FellingBlowInTheLog(), total);
     return stacked;
   }
 
@@ -906,15 +929,17 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFall
   }
   ASSERT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the hero's strike did not fell the king";
   std::string stacked;
-  bool totalShown = false;
+  std::optional<std::int64_t> totalShown;
   player.WaitFor(
       [&] {
-        totalShown |= World::Find("DamagePlayerSkill(Clone)") != nullptr;
+        if (!totalShown) totalShown = TotalShown();
         if (stacked.empty()) stacked = BannersOnEachOther();
         return totalShown && Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
       },
       40);
-  EXPECT_TRUE(totalShown) << "the mate's strike showed no total";
+  // Its total is what the log's row says it took: the HP the king had left.
+  EXPECT_EQ(totalShown, std::optional<std::int64_t>(10)) << "the mate's strike showed no total of what it took";
+  EXPECT_EQ(FellingBlowInTheLog(), totalShown);
   EXPECT_EQ(stacked, "") << "a banner lay on another, or on a damage band";
   EXPECT_EQ(server.Count("guild_battles/action_king"), 1) << "the mate's call was called again";
 }

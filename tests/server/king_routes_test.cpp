@@ -399,6 +399,22 @@ TEST_F(KingRoutesTest, ABlowTakesNoMoreThanTheHpLeftAndTheOthersSeeTheHerosStrik
   EXPECT_EQ(hero["enemy_king"]["special_last_damage"], 900);
 }
 
+// Against the second king the others are told what the hero's strike took, as its row says: the barrier's share in
+// its guarding phase, and nothing among the meteors, which the strike breaks instead.
+TEST_F(KingRoutesTest, TheOthersAreToldWhatTheHerosStrikeTookFromTheSecondKing) {
+  Open("king_atlas");
+  const Value amongMeteors = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  ASSERT_TRUE(amongMeteors["_errors"].IsNull()) << amongMeteors;
+  EXPECT_GT(amongMeteors["log"]["meteors"][Mine()].Int(), 0);
+  EXPECT_EQ(amongMeteors["enemy_king"]["special_last_damage"], 0) << amongMeteors["log"]["text"];
+
+  King().Set({{"battle_phase", 2}, {"barrier_kind", 1}, {"barrier_hp", 800}, {"special_enabled_at", nullptr}});
+  const Value onTheBarrier = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  ASSERT_TRUE(onTheBarrier["_errors"].IsNull()) << onTheBarrier;
+  EXPECT_EQ(onTheBarrier["log"]["barrier_damages"][Mine()], 800);
+  EXPECT_EQ(onTheBarrier["enemy_king"]["special_last_damage"], 800);
+}
+
 // Each kind of skill does to the king what it says: every kind of blow strikes it, a backup or a song does not; a heal
 // makes the front line's standing members whole, but raises no fainted one and reaches no one behind.
 TEST_F(KingRoutesTest, EachKindOfSkillDoesWhatItSays) {
