@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <set>
 
 #include "base/enum.h"
@@ -14,6 +16,7 @@
 #include "model/units/boost.h"
 #include "model/units/skill.h"
 #include "shell/pages/page_manager.h"
+#include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
@@ -56,8 +59,22 @@ class GrowthResultJourney : public JourneyTest {
     EXPECT_EQ(Clock::TimeScale(), 1);
     return player;
   }
+  // Plays on at its own pace to the next wait for a tap, and tells whether that held at any frame on the way.
+  bool HeldOnTheWay(const std::function<bool()>& held) {
+    const Ref<PowerupEffectPage> page = World::FindComponent<PowerupEffectPage>();
+    bool seen = false;
+    player.WaitFor([&] { return (seen = seen || held(), page->IsWaitingForTap()); }, 20);
+    return seen;
+  }
   void Phase(const std::string& text, const std::string& shot) {
     Hurry().Sees(text).Shot("growth_result/" + shot, 0.3f).TapAt(CENTRE);
+  }
+
+  // Counts the chimes of the skill columns from now on.
+  static std::shared_ptr<int> Chimes() {
+    const auto heard = std::make_shared<int>(0);
+    AudioManager::Instance()->onEffect.Add([heard](const std::string& name) { *heard += name == "se_kyoka_05"; });
+    return heard;
   }
 
   static PowerupEffectParam::SkillUps SkillsOf(const Rec<UserCard>& orb) {
@@ -150,6 +167,28 @@ TEST_F(GrowthResultJourney, AFastForwardEndsTheGaugeWhereTheExperienceStands) {
               orb->ExpSliderValue(), 0.01f);
 }
 
+// Skills that rose light the stage up; caps that an item raised are only listed. Each column comes with its chime.
+TEST_F(GrowthResultJourney, RisenSkillsAreCelebratedAndRaisedCapsAreNot) {
+  const Rec<UserCard> orb = UserCard::Find(4);
+  const auto celebrated = [] { return World::Find("EfSkillLevelUp(Clone)") != nullptr; };
+  const auto chimes = Chimes();
+  outcome.InitSkillup(orb, Item::First(), SkillsOf(orb));
+  Play();
+  EXPECT_TRUE(HeldOnTheWay(celebrated));
+  player.Sees("result_skill_up").Sees("(+1)");
+  EXPECT_EQ(*chimes, 1);
+  player.TapAt(CENTRE);
+  WaitForPage<PowerupTopPage>();
+
+  outcome = {};
+  *chimes = 0;
+  outcome.InitSkillLimitup(orb, Item::First(), SkillsOf(orb));
+  Play();
+  EXPECT_FALSE(HeldOnTheWay(celebrated));
+  player.Sees("result_skill_limit");
+  EXPECT_EQ(*chimes, 1);
+}
+
 TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
   const Rec<UserCard> orb = UserCard::Find(3);
   outcome.InitEvol(orb, orb->Card(), orb->Card()->NextCard(), {orb->Card(), orb->Card()}, {0, 1}, {}, 0);
@@ -171,8 +210,10 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
                            ThreeLevelsOf(*dragon), heartUp);
   Play();
   Phase("result_dragon_evol", "dragon_gauges");
+  const auto chimes = Chimes();
   // The dragon break's report is titled as a rise in level, not as a rise of the cap.
   Hurry().Sees("result_skill_up").DoesNotSee("result_skill_limit");
+  EXPECT_EQ(*chimes, 1);
   Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
   Phase("成体に進化", "dragon_evolved");
@@ -237,8 +278,10 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
     });
   };
   EXPECT_EQ(rises(), 1) << "only the value that the step raises rises";
+  const auto chimes = Chimes();
   Phase(allRaised, "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
+  EXPECT_EQ(*chimes, 1);
   // The caps' report names each skill and gives it its new cap, not its level.
   std::multiset<std::string> shown, caps, levels, named, names;
   for (const Ref<UIFrSkill>& row : World::FindComponents<UIFrSkill>()) {
@@ -254,7 +297,11 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   EXPECT_EQ(shown, caps);
   EXPECT_EQ(named, names);
   player.TapAt(CENTRE);
-  Hurry().Sees("result_skill_up").TapAt(CENTRE);
+  // The caps' rows go with their tap, and the levels' column stands alone.
+  Hurry().Sees("result_skill_up").DoesNotSee("result_skill_limit");
+  EXPECT_EQ(World::FindComponents<UIFrSkill>().size(), SkillsOf(orb).size());
+  EXPECT_EQ(*chimes, 2);
+  player.TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
   Summarise().Sees("限界突破結果").Sees("(+3)").Sees("上限Lv.").Shot("growth_result/summary_limit_break");
   // Past the fifth step the stars come in their rainbow row, one lit for each step past the fifth.
