@@ -53,6 +53,13 @@ std::optional<std::int64_t> OfTheScratchCard(const Seen& seen, const char* colum
   return card ? std::optional((*card)[column].Int()) : std::nullopt;
 }
 
+std::optional<std::int64_t> PointsToTheNextFever(const Seen& seen) {
+  const std::optional<std::int64_t> need = OfTheScratchCard(seen, "next_fever_need");
+  const std::optional<std::int64_t> total = OfTheScratchCard(seen, "total_point");
+  if (!need || !total || *need <= *total) return std::nullopt;
+  return *need - *total;
+}
+
 // The row of a gacha's table (`table`) that the player's last draw went to.
 const server::Row* OfTheLastDraw(const Seen& seen, const char* table) {
   const server::Rows draws = seen.world["gacha_draws"].Where({{"user_id", seen.me}});
@@ -112,6 +119,8 @@ WORLD_FIGURES {
        SCRATCH_COUNTERS_LAG, "", &IsScratching},
       {"TotalPointLabel", "", [](const Seen& seen) { return OfTheScratchCard(seen, "total_point"); }, 0,
        SCRATCH_COUNTERS_LAG, "", &IsScratching},
+      // What the total still lacks for the next fever; the counter gives way to the fever's banner once it is reached.
+      {"RemainFeverPtLabel", "", &PointsToTheNextFever, 0, SCRATCH_COUNTERS_LAG, "", &IsScratching},
       // The magical machine's board: the bonuses left in the stock, and of its two most prominent kinds.
       {"remainBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, std::nullopt); }},
       {"primaryBonusCountLabel", "", [](const Seen& seen) { return StockDrawnFrom(seen, 0); }},
