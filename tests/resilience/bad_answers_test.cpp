@@ -127,6 +127,7 @@ class SuccessWatch {
     looksAtChoices = 0;
     inputsAtNote = -1;
     inputsAtBegin = player.Inputs();
+    askedUntil = -1e9;
     dialogsAtBegin = World::FindComponents<Alert>();
     pageAtBegin = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
     standing.clear();
@@ -165,6 +166,7 @@ class SuccessWatch {
     wasAskingOfTheFailure = std::ranges::any_of(World::FindComponents<Alert>(), [&](const Ref<Alert>& dialog) {
       return dialog->ActiveInHierarchy() && std::ranges::find(dialogsAtBegin, dialog) == dialogsAtBegin.end();
     });
+    if (wasAskingOfTheFailure) askedUntil = Clock::Time();
     if (player.Inputs() != inputsAtBegin) {
       shownFigures.clear();
       shownFaces.clear();
@@ -248,6 +250,12 @@ class SuccessWatch {
     chosenAtBegin = std::move(now);
   }
 
+  // Whether `window` is one that a failure of the request closes by rule, by a name that its path holds.
+  bool IsClosing(const SceneObject& window) const {
+    const std::string where = window.Path();
+    return std::ranges::any_of(closingNames, [&](const std::string& name) { return where.find(name) != where.npos; });
+  }
+
   // A window that showed its texts as the request left and still stood as the dialog that tells of the failure came
   // up stays once that dialog is answered: a failure that takes it away then closes it as only a success would. A
   // page that the game leaves takes its windows with it.
@@ -257,11 +265,7 @@ class SuccessWatch {
       hasToldTheFailure = true;
       for (const Shown& shown : shownFigures) {
         if (shown.isOnPage || !shown.root || !shown.root->ActiveInHierarchy()) continue;
-        const std::string where = shown.root->Path();
-        if (std::ranges::any_of(closingNames,
-                                [&](const std::string& name) { return where.find(name) != where.npos; })) {
-          continue;
-        }
+        if (IsClosing(*shown.root)) continue;
         if (std::ranges::find(standing, shown.root) == standing.end()) standing.push_back(shown.root);
       }
     }
@@ -333,11 +337,12 @@ class SuccessWatch {
   // Once the game has settled on the failure, each control that showed as the request left shows as it did then: a
   // switch turned, a star put out or a button left dead before the player touches the screen again says that the
   // request was done. A control may rightly change while its request is on its way (greyed, so that it is not sent
-  // twice); only what the failure leaves counts.
+  // twice); only what the failure leaves counts. A window that the failure closes by rule (`closes`) may keep its
+  // controls dead behind the failure's dialog and while it goes after it, but not once it has had time to go.
   void ExpectTheFacesStand(const std::string& path, Mishap mishap) {
     for (Face& was : shownFaces) {
       if (was.isTold || !was.button || !was.object || !was.root || !was.root->ActiveInHierarchy() ||
-          !was.object->ActiveInHierarchy()) {
+          !was.object->ActiveInHierarchy() || (IsClosing(*was.root) && Clock::Time() - askedUntil < GOING_SECONDS)) {
         continue;
       }
       const Face now = FaceNow(was);
@@ -531,6 +536,10 @@ class SuccessWatch {
   int inputsAtBegin = 0;
   std::vector<Ref<Alert>> dialogsAtBegin;
   bool wasAskingOfTheFailure = false;
+  // The last look at which the failure's dialog stood.
+  double askedUntil = -1e9;
+  // How long a window that the failure closes once its dialog is answered may take to go, its controls dead.
+  static constexpr double GOING_SECONDS = 0.5;
   Ref<BasePage> pageAtBegin;
   // The windows that stood as the failure was told, and whether it has been.
   std::vector<Ref<SceneObject>> standing;
