@@ -370,7 +370,9 @@ TEST_F(KingBattleJourney, ABattleThatEndsWhileItsPreparationIsRefusedStaysOffThe
   player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
   EXPECT_FALSE(PageManager::IsCurrentPage<TitlePage>());
   player.Tap("ホーム");
-  WaitForPage<HomeQuestPage>();
+  WaitForPage<HomeQuestPage>().Wait(0.5f);
+  // The talk holds its place in the footer: no way back stands over it.
+  player.Sees("homeTalkButton").DoesNotSee("backButton").Shot("king/home_after_the_battle");
 }
 
 // A new message of the guild runs along the header, where the king's line gives way to it and comes back after it.
@@ -633,6 +635,7 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   WaitForPage<WebViewPage>().Sees("前回の討伐結果");
   player.Tap("buttonHome");
   WaitForPage<HomeQuestPage>();
+  player.Sees("homeTalkButton").DoesNotSee("backButton");
   player.WaitFor([&] { return held() == scalesBefore + scales; }, 10);
   // The scales come named, without totals of gold and gacha points that the battle did not give.
   player.Sees("x" + std::to_string(scales)).Sees("竜王のウロコ").Sees("treasure_title_win");

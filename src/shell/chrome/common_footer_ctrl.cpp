@@ -138,10 +138,13 @@ void CommonFooterCtrl::SetBackButtonDisabledForInitAfter(std::string_view nextPa
   if (INSTANCE()) INSTANCE()->ShowBackButton(false, nextPageName);
 }
 
-// The disabled look lies under the button. At home the talk button has their place.
+// The disabled look lies under the button. At home the talk button has their place, whatever way led home: a way home
+// that keeps the history, as a battle's result does, leaves nothing to go back to from there, where the back key asks
+// to quit.
 void CommonFooterCtrl::ShowBackButton(bool canGoBack, std::string_view pageName) {
-  backButton->SetActive(canGoBack);
-  backButtonDisable->SetActive(Template::NormalizePath(pageName) != ScreenOf<HomeQuestPage>::PATH);
+  const bool home = Template::NormalizePath(pageName) == ScreenOf<HomeQuestPage>::PATH;
+  backButton->SetActive(canGoBack && !home);
+  backButtonDisable->SetActive(!home);
 }
 
 void CommonFooterCtrl::CheckStayPage(std::string_view nextPageName, const Params& param) {
