@@ -24,6 +24,7 @@
 #include "tests/support/story_steps.h"
 #include "units/grid/grid_select_ctrl.h"
 #include "units/grid/screens.h"
+#include "units/growth/beast_powerup_tab_ctrl.h"
 #include "units/growth/powerup_confirm_popup.h"
 #include "units/growth/powerup_page.h"
 #include "units/growth/result/powerup_effect_page.h"
@@ -336,6 +337,33 @@ TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
 
   player.Tap("育成アイテム").Tap(Target("Button").Beside("竜技の書")).Tap("決定");
   TapThroughResultSeeing("icon_subdrabure", "growth/sub_break_result");
+}
+
+// A dragon at its last form fills the tab's evolution gauge, which says so, and promises it nothing more.
+TEST_F(PowerupJourney, ADragonAtItsLastFormFillsTheEvolutionGauge) {
+  OpenTab<UserBeast>(1, {15}).Sees("素材ドラゴン");
+  ASSERT_TRUE(UserBeast::Find(1)->IsMaxEvol());
+  const Ref<SceneObject> tab = World::FindComponent<BeastPowerupTabCtrl>()->Object();
+  EXPECT_EQ(tab->FindById("currentExpSlider")->Get<Bar>()->Value(), 1);
+  EXPECT_EQ(tab->FindById("getExpSlider")->Get<Bar>()->Value(), 0);
+  EXPECT_TRUE(tab->FindById("maxEvolLabel")->ActiveInHierarchy());
+}
+
+// Before a dragon is chosen, the items tab lists every kind of dragon item held, and no orb's.
+TEST_F(PowerupJourney, WithoutABaseDragonTheItemsTabListsEveryDragonItemHeld) {
+  SignIn();
+  SkipMiniTutorials();
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerup, {});
+  PowerupPage::Keep(SELECT_TYPE::BeastPowerupFeed, {});
+  OpenPage<PowerupPage>({.tabState = POWERUP_CARD_TAB_STATE::BeastPowerup}).Tap("育成アイテム");
+  std::vector<std::string> listed;
+  const Ref<SceneObject> table = World::FindComponent<BeastPowerupTabCtrl>()->Object()->FindById("powerupItemTable");
+  for (const Ref<Label>& label : table->GetAllInChildren<Label>()) listed.push_back(label->Text());
+  for (const char* item :
+       {"竜の木の実", "竜のごちそう", "竜技の書", "万能の書", "成長の卵", "疾風の羽", "銀の竜魂", "金の竜魂"}) {
+    EXPECT_THAT(listed, testing::Contains(item));
+  }
+  EXPECT_THAT(listed, testing::Not(testing::Contains("星のかけら")));
 }
 
 // Before a dragon is chosen, the tab's evolution gauge promises no gain.
