@@ -367,6 +367,42 @@ TEST_F(BossBattleJourney, AnEarlyTapIsForgivenOnlyWhileTheTargetBeforeIsUndecide
       << "the ring tapped too soon";
 }
 
+// A tap while no ring's window is open counts for nothing, since the window that opens next clears it: the ring to open
+// next says at once to wait, and when it then runs out untouched its miss says how soon the tap came, not that none
+// came.
+TEST_F(BossBattleJourney, ATapBeforeAnyWindowSaysToWaitAndHowSoonItCame) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  const auto ringCloses = [] {
+    return std::ranges::any_of(World::FindComponents<DragonBattleCoreTargetCtrl>(), [](const auto& target) {
+      const Ref<SceneObject> ring = target->Object()->FindById("ringTap");
+      return ring && ring->ActiveInHierarchy();
+    });
+  };
+  player.WaitFor([&] { return ringCloses() && Page()->TargetWindowsOpened() == 0; }, 10);
+  player.TapAt(SCREEN_CENTRE).Wait(0.1f);
+  ASSERT_EQ(Page()->TargetWindowsOpened(), 0);
+  EXPECT_TRUE(player.CanSee("まだ！")) << "a tap that counts for nothing went without a word";
+  player.Shot("boss/too_soon", 0);
+  std::multiset<std::string> said;
+  std::set<const DragonBattleCoreTargetCtrl*> heard;
+  player.WaitFor(
+      [&] {
+        for (const Ref<DragonBattleCoreTargetCtrl>& target : World::FindComponents<DragonBattleCoreTargetCtrl>()) {
+          const Ref<Label> reason = target->Object()->FindById("missReason")->Get<Label>();
+          if (reason->Object()->ActiveInHierarchy() && heard.insert(&*target).second) said.insert(reason->Text());
+        }
+        return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK;
+      },
+      30);
+  EXPECT_EQ(said.count("タップなし"), static_cast<std::size_t>(orbs - 1)) << "the rings after it had no tap";
+  EXPECT_EQ(std::ranges::count_if(said, [](const std::string& words) { return words.ends_with("秒早い！"); }), 1)
+      << "the ring tapped before its window";
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), std::string(orbs, '0') + ",");
+}
+
 // The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.
 TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
   SetDragonHp(1000000);

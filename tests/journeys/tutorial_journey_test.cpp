@@ -507,8 +507,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     bool attackShot = false;
     bool wonShot = false;
     bool promptShot = false;
-    bool practisedOnce = false;
+    int tries = 0;
     bool toldHowSoon = false;
+    bool toldTooSoonToCount = false;
     // The lesson's blows each take the dragon's share that its script gives, whatever the tap: none may land under a
     // MISS, as one tapped too soon did.
     const bool newUser = TutorialManager::Kind() == TutorialKind::NewUser;
@@ -534,6 +535,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
         }
         if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
         toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
+        toldTooSoonToCount = toldTooSoonToCount || player.CanSee("動き出す前のタップ");
         if (!toldEveryBlowLands && player.CanSee("かならず命中")) player.Shot("tutorial/dragon_every_blow_lands", 0.5f);
         toldEveryBlowLands = toldEveryBlowLands || player.CanSee("かならず命中");
         if (player.CanSee("ドラゴンの卵")) {
@@ -551,14 +553,25 @@ class TutorialPlayJourney : public FieldJourneyTest {
         } else {
           player.TapAt({360, 1000}).Wait(0.05f);
         }
-      } else if (practice && !player.CanSee("hand") && !practisedOnce) {
-        // The first try taps too soon: the mark under the miss says by how much, the fairy explains again, and the
+      } else if (practice && !player.CanSee("hand") && tries == 0) {
+        // The first try taps before the ring sets off, and no more: that tap counts for nothing, and the cursor says
+        // so at once, the miss and the fairy after the ring has run out.
+        player.Sees("よーく見て…").Wait(0.6f).TapAt({360, 640}).Wait(0.1f);
+        EXPECT_TRUE(player.CanSee("まだ！")) << "a tap that counts for nothing went without a word";
+        player.Shot("tutorial/dragon_practice_too_soon", 0);
+        player.WaitFor([&] { return player.CanSee("動き出す前のタップは数えません"); }, 5);
+        EXPECT_FALSE(TutorialManager::Instance()->isSuccess);
+        EXPECT_TRUE(player.CanSee("動き出す前のタップは数えません")) << "judged a miss with no tap, without a word";
+        player.Shot("tutorial/dragon_practice_too_soon_missed", 0).Wait(0.2f);
+        tries += 1;
+      } else if (practice && !player.CanSee("hand") && tries == 1) {
+        // The next try taps too soon: the mark under the miss says by how much, the fairy explains again, and the
         // next try counts as the first did.
         player.Wait(DragonBattleTutorialPracticePopup::LEAD_IN_TIME + 0.4f).TapAt({360, 640}).Wait(0.2f);
         EXPECT_FALSE(TutorialManager::Instance()->isSuccess);
         EXPECT_TRUE(player.CanSee("秒早い！")) << "the miss says which way the tap was out";
         player.Shot("tutorial/dragon_practice_early", 0);
-        practisedOnce = true;
+        tries += 1;
       } else if (practice && !player.CanSee("hand")) {
         // The fairy's last line gone, the ring waits a moment for the player's eyes, then closes on the cursor in a
         // second: a player who taps as the two meet, 1.7 s after reading the line away, locks on.
@@ -584,6 +597,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     EXPECT_TRUE(practised);
     EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
+    EXPECT_TRUE(toldTooSoonToCount) << "the fairy says why a tap before the ring was no tap";
     EXPECT_EQ(newUser, tappedEarly);
     EXPECT_EQ(newUser, toldEveryBlowLands) << "the lesson says whether its blows follow the taps";
     EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";

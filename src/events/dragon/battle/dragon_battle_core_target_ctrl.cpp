@@ -12,6 +12,7 @@ namespace {
 constexpr float ALPHA_SHARE = 0.5f;
 constexpr float HIDDEN_LIFE = 3;
 constexpr float LOOP_DURATION = 1;
+constexpr float WAIT_WORD_TIME = 0.6f;
 
 }  // namespace
 
@@ -27,6 +28,16 @@ std::string DragonBattleCoreTargetCtrl::MissWords(std::optional<float> by) {
 void DragonBattleCoreTargetCtrl::SayWhyMissed(std::optional<float> by) {
   missReason->SetText(MissWords(by));
   missReason->Object()->SetActive(true);
+}
+
+void DragonBattleCoreTargetCtrl::SayWait() {
+  waitWord->SetActive(true);
+  HideWaitLater(++waitsShown);
+}
+
+Routine DragonBattleCoreTargetCtrl::HideWaitLater(int shownAt) {
+  co_await Seconds(WAIT_WORD_TIME);
+  if (shownAt == waitsShown) waitWord->SetActive(false);
 }
 
 DEFINE_COMPONENT(DragonBattleCoreTargetCtrl, FIELDS(endWaitTime));
@@ -49,6 +60,7 @@ void DragonBattleCoreTargetCtrl::TrueTarget(bool isTap, bool isDestroyOnEnd) {
   cursorArrow->SetActive(false);
   missCursor->SetActive(!isTap);
   missReason->Object()->SetActive(false);
+  waitWord->SetActive(false);
   lockOnCursor->SetActive(isTap);
   if (isDestroyOnEnd) EndLater();
 }
@@ -68,6 +80,7 @@ void DragonBattleCoreTargetCtrl::resetObjects() {
   lockOnCursor->SetActive(false);
   missCursor->SetActive(false);
   missReason->Object()->SetActive(false);
+  waitWord->SetActive(false);
 }
 
 void DragonBattleCoreTargetCtrl::showTargetingLoopAnimation() {

@@ -27,11 +27,15 @@ class DragonBattleCoreTargetCtrl : public Component {
   // change it: negative for a tap too soon, none for no tap.
   void SayWhyMissed(std::optional<float> by);
   static std::string MissWords(std::optional<float> by);
+  // A tap came before the ring could be tapped and counts for nothing: for a moment the marker says to wait.
+  void SayWait();
+  bool SaysWait() const { return waitWord->ActiveSelf(); }
   // A distance from the moment in tenths of a second, never less than one tenth: a tap just out of it was still out.
   static std::string Tenths(float by);
 
  private:
   Routine EndLater();
+  Routine HideWaitLater(int shownAt);
 
   Wired<SceneObject> root{this, "root"};
   Wired<SceneObject> cursor{this, "cursor"};
@@ -40,6 +44,9 @@ class DragonBattleCoreTargetCtrl : public Component {
   Wired<SceneObject> lockOnCursor{this, "lockOnCursor"};
   Wired<SceneObject> missCursor{this, "missCursor"};
   Wired<Label> missReason{this, "missReason"};
+  Wired<SceneObject> waitWord{this, "waitWord"};
+  // Each wait word shown, so that only the last one's time hides it.
+  int waitsShown = 0;
   float endWaitTime = 0.5f;
 };
 

@@ -22,6 +22,7 @@ namespace olvane {
 class Animator;
 class AsyncChanger;
 class Bar;
+class DragonBattleCoreTargetCtrl;
 class HomeBattleCtrl;
 class HomeBossCutins;
 class HomeBossResult;
@@ -238,6 +239,16 @@ class HomeBossPage : public BasePage {
   int windowsInHitTime = 0;
   int windowsOpened = 0;
   HomeBossMissHint missHint{this};
+  // A target of this attack whose window has not opened yet. A tap that comes while no window is open counts for
+  // nothing, since the next window to open clears it: the target to open next says so, and keeps how much sooner than
+  // its hit time the tap came, for the words under its miss should its window then run out untouched.
+  struct ClosingRing {
+    Ref<DragonBattleCoreTargetCtrl> marker;
+    double hitFrom = 0;
+    bool waiting = false;
+    std::optional<float> tappedSoonerBy;
+  };
+  std::array<ClosingRing, ATTACK_MAX_COUNT> closingRings;
   std::vector<Routine> targetTasks;
   std::vector<Routine> attackTasks;
   Ref<SceneObject> tapAlert;

@@ -60,7 +60,15 @@ void HomeBossPage::OnTap() {
 }
 
 void HomeBossPage::OnTapTarget() {
-  if (canTargetTap) targetTapTrigger = true;
+  if (!canTargetTap) return;
+  targetTapTrigger = true;
+  if (openWindows > 0) return;
+  for (ClosingRing& ring : closingRings) {
+    if (!ring.waiting || !ring.marker) continue;
+    ring.tappedSoonerBy = static_cast<float>(ring.hitFrom - Clock::Time());
+    ring.marker->SayWait();
+    break;
+  }
 }
 
 void HomeBossPage::canSceneCutStart() { canSceneCutTap = true; }
@@ -131,6 +139,7 @@ Routine HomeBossPage::PlayerAttackImpl() {
   const int count = std::min(static_cast<int>(param.userCards.size()), ATTACK_MAX_COUNT);
   isTrueTargets.assign(count, TargetStateKind::Null);
   windowsOpened = 0;
+  closingRings = {};
   canTargetTap = true;
   targetTasks.clear();
   for (int k = 0; k < count; ++k) {
@@ -189,7 +198,9 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   const float y = Random::Range(-Tuning().TARGET_POSITION_Y_RANGE, Tuning().TARGET_POSITION_Y_RANGE);
   const Ref<DragonBattleCoreTargetCtrl> marker =
       KsCommon::AddChild(targetRoot, targetCursor, {x, y, 0})->Get<DragonBattleCoreTargetCtrl>();
-  co_await Seconds(window * static_cast<float>(slot) + Random::Range(0.0f, Tuning().TARGET_BET_RANDOM_RANGE_TIME));
+  const float ringFrom = window * static_cast<float>(slot) + Random::Range(0.0f, Tuning().TARGET_BET_RANDOM_RANGE_TIME);
+  closingRings[slot] = {marker, Clock::Time() + ringFrom + Tuning().TARGET_EFFECT_MAX_TIME - hitTime, true, {}};
+  co_await Seconds(ringFrom);
   marker->StartTarget(Tuning().TARGET_EFFECT_MAX_TIME - RING_HIT_SHARE * hitTime);
   co_await Seconds(Tuning().TARGET_EFFECT_MAX_TIME - window);
 
@@ -202,6 +213,7 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   float soonerBy = 0;
   bool decided = false;
   targetTapTrigger = false;
+  closingRings[slot].waiting = false;
   openWindows += 1;
   windowsOpened += 1;
   bool counted = false;
@@ -242,8 +254,13 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
-  // Every miss says what timing it missed, as the first one's hint line does at more length.
-  if (!hit) marker->SayWhyMissed(decided ? std::optional(-soonerBy) : std::nullopt);
+  // Every miss says what timing it missed, as the first one's hint line does at more length: a window that ran out
+  // after a tap too soon to count was missed by that tap.
+  const std::optional<float> tappedSoonerBy = closingRings[slot].tappedSoonerBy;
+  if (!hit)
+    marker->SayWhyMissed(decided          ? std::optional(-soonerBy)
+                         : tappedSoonerBy ? std::optional(-*tappedSoonerBy)
+                                          : std::nullopt);
   missHint.NoteTarget(hit);
   const int effect = hit ? slot + ATTACK_MAX_COUNT * static_cast<int>(attackPowerLevel) : slot + MISS_ATTCK_EFFECT;
   if (effect < static_cast<int>(ef2DAttackHits.size()))

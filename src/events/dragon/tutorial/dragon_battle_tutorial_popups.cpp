@@ -58,10 +58,13 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   missLabel->Object()->SetActive(false);
   co_await While([] { return StoryManager::IsShowRoot(); });
   readyLabel->SetActive(true);
+  tappedTooSoon = false;
+  inLeadIn = true;
   do {
     isTapped = false;
     co_await Seconds(LEAD_IN_TIME);
   } while (isTapped);
+  inLeadIn = false;
   readyLabel->SetActive(false);
   float t = 0;
   bool success = false;
@@ -79,13 +82,24 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   targetCtrl->TrueTarget(success, false);
   if (!success) {
     // Under the miss, how far the tap was from the moment: the player sees which way to change it.
-    missLabel->SetText(DragonBattleCoreTargetCtrl::MissWords(missedBy));
+    missLabel->SetText(!missedBy && tappedTooSoon ? "動き出す前のタップは数えません"
+                                                  : DragonBattleCoreTargetCtrl::MissWords(missedBy));
     missLabel->Object()->SetActive(true);
   }
   onResult(success);
 }
 
+void DragonBattleTutorialPracticePopup::OnTap() {
+  isTapped = true;
+  if (!inLeadIn) return;
+  tappedTooSoon = true;
+  targetCtrl->SayWait();
+}
+
 std::string DragonBattleTutorialPracticePopup::MissAdvice() const {
+  if (!missedBy && tappedTooSoon) {
+    return "あれれ、白いカーソルが\n[ef273a]動き出す前のタップ[-]は数えないよ。\n重なるまで待ってタップしてね！";
+  }
   if (!missedBy) return "あれれ、タップしないうちに\n時間切れになっちゃった。\nもう一度説明するね！";
   if (*missedBy < 0) {
     return Format(

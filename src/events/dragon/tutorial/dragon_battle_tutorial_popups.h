@@ -38,10 +38,10 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   void ShowGuide();
   void HideGuide();
   // Calls `onResult` once, with whether the tap came in time. The ring sets off once the fairy's line has gone and a
-  // whole lead-in has passed without a tap: taps that go on after the line has gone were meant for the words, and
-  // count for nothing.
+  // whole lead-in has passed without a tap: taps that go on after the line has gone count for nothing, and the cursor
+  // says to wait.
   Routine Practice(std::function<void(bool)> onResult);
-  void OnTap() { isTapped = true; }
+  void OnTap();
   // After a missed try, what the fairy tells the player: how early or late the tap came, or that none came.
   std::string MissAdvice() const;
 
@@ -56,6 +56,9 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   Wired<Label> missLabel{this, "missLabel"};
   Ref<DragonBattleCoreTargetCtrl> targetCtrl;
   bool isTapped = false;
+  bool inLeadIn = false;
+  // A tap of this try came before the ring set off.
+  bool tappedTooSoon = false;
   std::optional<float> missedBy;
 };
 
