@@ -49,6 +49,7 @@
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "tests/support/borrowed_gauges.h"
+#include "tests/support/combo_plate.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/revive_time.h"
@@ -785,6 +786,8 @@ TEST_F(GuildBattleLiveJourney, TheAttackButtonCountsTheSidesRunningCombo) {
     for (const Ref<Label>& digit : group->ComboLabels()) shown += digit->PlainText();
   }
   EXPECT_EQ(shown, "3");
+  ExpectTheComboTimeCaptioned("AssaultButton");
+  player.Shot("guildbattle/combo_button");
   // The skill list's line tells of the same window as the button's time.
   player.Tap("攻撃").Sees("以内に攻撃でコンボ発生！").Shot("guildbattle/combo_window").Wait(2);
 }

@@ -39,6 +39,7 @@
 #include "shell/web/screens.h"
 #include "startup/title/screens.h"
 #include "tests/support/borrowed_gauges.h"
+#include "tests/support/combo_plate.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/result_card_steps.h"
@@ -194,6 +195,7 @@ TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
   EnterBattle();
   const Rect balloon = Placement(*player.Find("つなげて!")->Parent()).Bounds();
   player.Wait(1).Shot("king/magic_chain");
+  ExpectTheComboTimeCaptioned("MagicButton");
   for (const Target& part : {Target("PlayerApBar"), Target("PlayerApValue"), Target("AP").In("PlayerPanel")}) {
     EXPECT_TRUE(balloon.Intersect(Placement(*player.Find(part)).Bounds()).Empty());
   }
