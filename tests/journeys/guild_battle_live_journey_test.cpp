@@ -634,6 +634,20 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
   EXPECT_FALSE(player.CanSee("frontTabs"));
 }
 
+// A kind of which the player's line holds no skill says so and how to get one, in place of an empty frame; a kind that
+// has skills says nothing of the kind.
+TEST_F(GuildBattleLiveJourney, AKindWithNoSkillOnTheLineSaysHowToSetOne) {
+  server.PauseActors();
+  server["guild_battles"].At(11)["front_count"] = 4;  // the player stands fifth
+  EnterBattle().Tap("ShootButton").Sees("遠距離スキル").Sees("デッキに遠距離スキルがセットされていません。");
+  player.Shot("guildbattle/shoot_none");
+  for (const char* part : {"Current", "Separator", "Max"}) {
+    EXPECT_FALSE(player.CanSee(Target(part).In("shootPageLabel"))) << part << " of a kind with no page";
+  }
+  player.Tap("閉じる").Tap("BackupButton").Sees("援護スキル").Sees("守りの陣");
+  EXPECT_FALSE(player.CanSee("スキルがセットされていません")) << "beside the skills of a kind that has them";
+}
+
 // The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.
 // With no combo running, each kind's banner says what that kind is for.
 TEST_F(GuildBattleLiveJourney, OnlyAKindWithADefaultSkillShowsItsSlot) {

@@ -201,6 +201,18 @@ TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
   }
 }
 
+// Against the king as in the guild battle, a kind of which the line holds no skill says so in place of an empty frame.
+TEST_F(KingBattleJourney, AKindWithNoSkillOnTheLineSaysHowToSetOne) {
+  server.PauseActors();
+  for (const server::Row& skill : server["skills"].Where({{"kind", 3}})) {
+    server["user_deck_skills"].EraseWhere({{"user_id", 1}, {"skill_id", skill.Id()}});
+  }
+  EnterBattle().Tap("HealButton").Sees("回復スキル").Sees("デッキに回復スキルがセットされていません。");
+  player.Shot("king/heal_none");
+  player.Tap("閉じる").Tap("AssaultButton").Sees("攻撃スキル");
+  EXPECT_FALSE(player.CanSee("スキルがセットされていません")) << "beside the skills of a kind that has them";
+}
+
 TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   server.PauseActors();
   server.Me()["ap"] = 10;

@@ -1,5 +1,7 @@
 #include "guildbattle/live/battle_skill_select_popup.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
@@ -40,6 +42,18 @@ bool InKind(const Skill& skill, KIND kind) {
     case KIND::Backup: return skill.IsBackup();
     case KIND::Shoot: return skill.IsShoot();
     default: return skill.IsYell();
+  }
+}
+
+// The kind as the player's words name it.
+const char* KindWord(KIND kind) {
+  switch (kind) {
+    case KIND::Assault: return "攻撃";
+    case KIND::Magic: return "魔法";
+    case KIND::Heal: return "回復";
+    case KIND::Backup: return "援護";
+    case KIND::Shoot: return "遠距離";
+    default: return "応援";
   }
 }
 
@@ -146,6 +160,16 @@ void BattleSkillSelectPopup::setSkillKind(KIND kind) {
     ShowPaging(view, shown);
     if (view.defaultItem) view.defaultItem->SetActive(shown && view.hasDefault);
   }
+  // A kind of which the line holds no skill says so, in place of an empty frame.
+  const bool none = std::ranges::none_of(userDeckSkills, [kind](const Rec<UserDeckSkill>& deckSkill) {
+    return deckSkill->Skill() && InKind(*deckSkill->Skill(), kind);
+  });
+  if (none) {
+    emptyNote->SetText(Format(
+        "デッキに{0}スキルがセットされていません。\n{0}スキルを持つオーブを編成し、\nスキル配置でセットすると使えます。",
+        KindWord(kind)));
+  }
+  emptyNote->Object()->SetActive(none);
 }
 
 void BattleSkillSelectPopup::updateSkillPopup(bool force) {

@@ -131,6 +131,7 @@ class BattleSkillSelectPopup : public BasePopup {
   Wired<SceneObject> chainChanceBalloon{this, "chainChanceBalloon"};
   Wired<SceneObject> chainChanceBalloonWait{this, "chainChanceBalloonWait"};
   Wired<Label> comboInfoLabel{this, "comboInfoLabel"};
+  Wired<Label> emptyNote{this, "emptyNote"};
   Wired<SceneObject> battleLessonBanner{this, "battleLessonBanner"};
 
   void Awake() override;

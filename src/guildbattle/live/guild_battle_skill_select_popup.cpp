@@ -1,5 +1,7 @@
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "engine/controls/button.h"
 #include "engine/widgets/label.h"
@@ -124,8 +126,11 @@ void GuildBattleSkillSelectPopup::FindPaging(KindView& view, const std::string& 
 }
 
 void GuildBattleSkillSelectPopup::Paginate(KindView& view, const RecList<UserDeckSkill>& list) {
-  const bool single = list.size() == 1;
-  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
+  // A kind with no page to turn, as one of no skill or of its default skill alone, shows no page numbers.
+  const bool paged =
+      std::ranges::any_of(list, [](const Rec<UserDeckSkill>& deckSkill) { return !deckSkill->Skill()->IsDefault(); });
+  const bool numbered = paged && list.size() != 1;
+  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, numbered);
   pages[IndexOf(view)].ShowFirst();
 }
 
