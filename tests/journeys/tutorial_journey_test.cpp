@@ -139,12 +139,35 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     return "";
   }
+  // The frame of each window in sight: its largest picture.
+  static std::vector<Rect> WindowFrames() {
+    std::vector<Rect> frames;
+    for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
+      if (!popup->Object()->ActiveInHierarchy()) continue;
+      Rect frame;
+      for (const Ref<Sprite>& picture : popup->Object()->GetAllInChildren<Sprite>()) {
+        if (!Sight::Shows(*picture->Object())) continue;
+        const Rect box = Placement(*picture->Object()).VisibleBounds();
+        if (box.Size().x < 360 || box.Size().y < 240) continue;
+        if (frame.Empty() || box.Size().x * box.Size().y > frame.Size().x * frame.Size().y) frame = box;
+      }
+      if (!frame.Empty()) frames.push_back(frame);
+    }
+    return frames;
+  }
+  // A control of the page that a window's frame stands over is out of sight.
+  static bool UnderAWindow(const Ref<SceneObject>& object) {
+    if (object->GetInParent<BasePopup>()) return false;
+    const Rect box = Placement(*object).VisibleBounds();
+    return std::ranges::any_of(WindowFrames(),
+                               [&](const Rect& frame) { return frame.Contains(box.min) && frame.Contains(box.max); });
+  }
   // The hint that answers a tap off the pointed control hides no button that the sheet leaves in view.
   static void ExpectTheHintClearOfTheButtons(const Ref<SceneObject>& pointed) {
     const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
     for (const Ref<Button>& button : World::FindComponents<Button>()) {
       const Ref<SceneObject> object = button->Object();
-      if (!button->ActiveAndEnabled() || !Sight::Shows(*object)) continue;
+      if (!button->ActiveAndEnabled() || !Sight::Shows(*object) || UnderAWindow(object)) continue;
       // The pointed control, which a text or a part of it may name.
       bool pointedAt = false;
       for (Ref<SceneObject> up = object; up && !pointedAt; up = up->Parent()) pointedAt = up == pointed;
@@ -214,6 +237,38 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
   bool hintOverAGauge = false;
+  // Nor on a window in sight, its frame or its buttons: it stood on the dragon break window's lower frame, where the
+  // free space above 閉じる was clear.
+  void ExpectTheHintClearOfTheWindows() {
+    const Ref<SceneObject> hint = World::Find("tutorialHint");
+    if (!hint || !Sight::Shows(*hint) || hintOverAWindow) return;
+    const Ref<SceneObject> block = World::Find("TutorialBlock");
+    const Rect band = Placement(*hint).Bounds();
+    const auto fail = [&](const std::string& what) {
+      hintOverAWindow = true;
+      player.Shot("failed/tutorial_hint_over_a_window", 0);
+      ADD_FAILURE() << "the hint covers " << what;
+    };
+    for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
+      if (!popup->Object()->ActiveInHierarchy()) continue;
+      for (const Ref<Button>& button : popup->Object()->GetAllInChildren<Button>()) {
+        const Ref<SceneObject> object = button->Object();
+        if (!button->ActiveAndEnabled() || !Sight::Shows(*object) || (block && object->IsWithin(*block))) continue;
+        const Rect box = Placement(*object).VisibleBounds();
+        if (box.Size().x >= 720 * 0.9f && box.Size().y >= 640) continue;
+        if (!box.Intersect(band).Empty()) return fail("the button " + object->Path());
+      }
+    }
+    // The frames, and a band of their edge as wide as the art's border.
+    for (const Rect& frame : WindowFrames()) {
+      constexpr float EDGE = 24;
+      const Rect inside{frame.min + Vec2(EDGE), frame.max - Vec2(EDGE)};
+      const Rect onFrame = band.Intersect(frame);
+      const bool inTheFrame = inside.Contains(band.min) && inside.Contains(band.max);
+      if (!onFrame.Empty() && !inTheFrame) return fail("a window's frame");
+    }
+  }
+  bool hintOverAWindow = false;
   static std::string LabelOf(const Ref<SceneObject>& object) {
     const Ref<Label> label = object->GetInChildren<Label>();
     return label ? label->PlainText() : std::string();
@@ -227,6 +282,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void RunFrame() override {
     FieldJourneyTest::RunFrame();
     ExpectTheHintClearOfTheGauges();
+    ExpectTheHintClearOfTheWindows();
     if (!PageManager::InstanceOrNull() || PageManager::IsLoading()) return;
     const std::string& page = PageManager::CurrentPageName();
     if (!page.empty() && (pages.empty() || pages.back() != page)) pages.push_back(page);

@@ -46,6 +46,35 @@ constexpr Vec2 FACE_AT_MOST{240, 240};
 // How long a line's control may take to come to rest before it is pointed at where it stands.
 constexpr float SETTLE_LIMIT = 1.0f;
 
+// A window's frame is the largest picture of a popup, at least this large; the hint keeps off its edge, this thick.
+constexpr Vec2 FRAME_AT_LEAST{360, 240};
+constexpr float FRAME_EDGE = 24;
+
+// The frame of each popup in sight.
+std::vector<Rect> PopupFrames() {
+  std::vector<Rect> frames;
+  for (const Ref<BasePopup>& popup : World::FindComponents<BasePopup>()) {
+    if (!popup->Object()->ActiveInHierarchy()) continue;
+    Rect largest;
+    for (const Ref<Sprite>& picture : popup->Object()->GetAllInChildren<Sprite>()) {
+      if (!picture->Object()->ActiveInHierarchy()) continue;
+      const Rect box = Placement(*picture->Object()).VisibleBounds();
+      if (box.Size().x < FRAME_AT_LEAST.x || box.Size().y < FRAME_AT_LEAST.y) continue;
+      if (largest.Empty() || box.Size().x * box.Size().y > largest.Size().x * largest.Size().y) largest = box;
+    }
+    if (!largest.Empty()) frames.push_back(largest);
+  }
+  return frames;
+}
+
+// The four edges of a frame.
+std::vector<Rect> EdgesOf(const Rect& frame) {
+  const Vec2 lo = frame.min;
+  const Vec2 hi = frame.max;
+  return {Rect{lo, {hi.x, lo.y + FRAME_EDGE}}, Rect{{lo.x, hi.y - FRAME_EDGE}, hi}, Rect{lo, {lo.x + FRAME_EDGE, hi.y}},
+          Rect{{hi.x - FRAME_EDGE, lo.y}, hi}};
+}
+
 // The nearest plate that holds `words` and no more than `largest`: the box they are read in.
 Ref<SceneObject> PlateOf(const Ref<SceneObject>& words, Vec2 largest) {
   const Rect inside = Placement(*words).VisibleBounds();
@@ -223,9 +252,10 @@ void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset,
 }
 
 // The hint hides nothing that the sheet leaves in view: of its places under the control and over the arrow, and on
-// from there a band at a time down and up the screen, the nearest that lies on no button, no words, no gauge and no
-// face (of the pointed control's window, when it stands in one); or else the nearest that lies on no button and no
-// gauge; or else the nearest that lies on no button; or else the first.
+// from there a band at a time down and up the screen, the nearest that lies on no button, no window's frame, no words,
+// no gauge and no face (of the pointed control's window, when it stands in one); or else the nearest that lies on no
+// button, no frame and no gauge; or else the nearest that lies on no button and no frame; or else the first. A button
+// of the page that a window stands over is out of sight, and counts for nothing.
 Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref<SceneObject>& pointed, Vec3 under,
                                          float overTheArrow, const Ref<SceneObject>& window) {
   const float screenTop = Screen::SIZE.y / 2 - HINT_HALF.y - HINT_MARGIN;
@@ -237,13 +267,20 @@ Vec3 TutorialManager::ClearOfTheControls(const Ref<SceneObject>& hint, const Ref
     return false;
   };
   std::vector<Rect> controls, gauges, shown;
+  const std::vector<Rect> frames = PopupFrames();
   for (const Ref<Button>& area : World::FindComponents<Button>()) {
     const Ref<SceneObject> object = area->Object();
     if (!area->ActiveAndEnabled() || !object->ActiveInHierarchy()) continue;
     // The sheet and the backdrops that take a tap anywhere cover the screen; the pointed control stands clear.
     const Rect box = Placement(*object).VisibleBounds();
     if (box.Empty() || (box.Size().x >= Screen::SIZE.x * 0.9f && box.Size().y >= Screen::SIZE.y * 0.5f)) continue;
-    if (!within(object, pointed)) controls.push_back(box);
+    const bool underAWindow = !object->GetInParent<BasePopup>() && std::ranges::any_of(frames, [&](const Rect& frame) {
+      return frame.Contains(box.min) && frame.Contains(box.max);
+    });
+    if (!within(object, pointed) && !underAWindow) controls.push_back(box);
+  }
+  for (const Rect& frame : frames) {
+    for (const Rect& edge : EdgesOf(frame)) controls.push_back(edge);
   }
   // What the player reads and whom the screen shows, dimmed under the sheet or not: the words, the figures, the fields
   // and the faces; a picture as large as a window is its back.
