@@ -144,6 +144,7 @@ void JourneyTest::RunFrame() {
   AdvanceClocks();
   if (const int inputs = player.Inputs(); std::exchange(inputsSeen, inputs) != inputs) {
     records.Touched(player.Finger(), server);
+    prices.Touched(player.Finger());
   }
   // The page that the tap came on, before the frame that takes it changes it.
   if (std::exchange(tapsSeen, player.Taps()) != player.Taps() && !isMoving && !shownPage.empty()) {
@@ -154,6 +155,7 @@ void JourneyTest::RunFrame() {
   StepClient();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
+  prices.Look();
   NoteTheWay();
 }
 

@@ -17,6 +17,7 @@
 #include "tests/support/frame_waits.h"
 #include "tests/support/frame_watch.h"
 #include "tests/support/player.h"
+#include "tests/support/price_watch.h"
 #include "tests/support/server_watch.h"
 #include "tests/support/test_server.h"
 #include "tests/support/world_figures.h"
@@ -98,6 +99,8 @@ class JourneyTest : public testing::Test, protected Playable {
   FigureWatch figures;
   // And the requests that a tap on a row sends to that row's record.
   RecordWatch records;
+  // And the amount that a control's request takes to the price that the control shows.
+  PriceWatch prices{server};
   // The ways between pages that the player's own touches took, from a page by what was touched there to the next:
   // "DeckPage editButton -> SelectSkillPage". A change that the test makes (`OpenPage`, or anything while `isMoving`)
   // is none. Each test writes them to `reach/journeys/` beside the program, where the check of the ways finds them.

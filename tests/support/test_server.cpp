@@ -40,8 +40,13 @@ TestServer::TestServer(const Options& options) {
           },
       .onAnswer =
           [this](const server::Call& call, const server::Row& answer) {
-            const std::scoped_lock lock(mutex);
-            if (std::exchange(isSpoiling, false)) spoiledAnswers[call.path] = answer;
+            std::function<void(const server::Call&, server::World&, const server::Row&)> answered;
+            {
+              const std::scoped_lock lock(mutex);
+              if (std::exchange(isSpoiling, false)) spoiledAnswers[call.path] = answer;
+              if (!isAnsweredInstead) answered = serving.answered;
+            }
+            if (answered) answered(call, local->World(), answer);
           },
   });
 }
@@ -256,7 +261,23 @@ std::vector<std::string> TestServer::TakeProblems() {
   return std::exchange(problems, {});
 }
 
+void TestServer::WatchServing(Serving watch) {
+  const std::scoped_lock lock(mutex);
+  serving = std::move(watch);
+}
+
 std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
+  std::optional<server::Fault> fault = Plan(call);
+  std::function<void(const server::Call&, server::World&)> taking;
+  {
+    const std::scoped_lock lock(mutex);
+    if (!isAnsweredInstead) taking = serving.taking;
+  }
+  if (taking) taking(call, local->World());
+  return fault;
+}
+
+std::optional<server::Fault> TestServer::Plan(const server::Call& call) {
   const std::scoped_lock lock(mutex);
   log.push_back(call);
   receivedAt.insert_or_assign(call.path, lastSecond);
@@ -277,6 +298,7 @@ std::optional<server::Fault> TestServer::Receive(const server::Call& call) {
   } else if (isAnswer) {
     ++answeredSinceTouch;
   }
+  isAnsweredInstead = planned != faults.end() && planned->fault.instead.has_value();
   if (planned == faults.end()) return std::nullopt;
   server::Fault fault = planned->fault;
   if (!planned->repeats) faults.erase(planned);

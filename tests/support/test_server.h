@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -120,6 +121,14 @@ class TestServer {
   // What the last answer whose pushes were held late held.
   server::HeldPushes LastHeld();
 
+  // Told of each request that a handler does, on the server's thread with its world in hand: as the server takes it,
+  // and as the handler has answered it. A request that a fault answers in the handler's place is never done.
+  struct Serving {
+    std::function<void(const server::Call&, server::World&)> taking;
+    std::function<void(const server::Call&, server::World&, const server::Row&)> answered;
+  };
+  void WatchServing(Serving watch);
+
   // Hands over the problems so far, which then do not fail the test.
   std::vector<std::string> TakeProblems();
 
@@ -131,6 +140,7 @@ class TestServer {
   };
 
   std::optional<server::Fault> Receive(const server::Call& call);
+  std::optional<server::Fault> Plan(const server::Call& call);
   server::LocalServer& Local() const;
 
   mutable std::mutex mutex;
@@ -138,6 +148,9 @@ class TestServer {
   std::map<std::string, std::int64_t, std::less<>> receivedAt;
   std::list<PlannedFault> faults;
   bool isSpoiling = false;
+  Serving serving;
+  // Whether the call being served is answered by a fault in the handler's place.
+  bool isAnsweredInstead = false;
   bool areActorsPaused = false;
   bool areActorsHeld = false;
   // Since the world was reached behind the game's back: none yet, or the answers of the game's server that came whole.

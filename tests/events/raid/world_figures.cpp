@@ -9,6 +9,7 @@
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "server/raid.h"
 #include "server/rewards.h"
+#include "tests/support/price_watch.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -273,6 +274,47 @@ WORLD_FIGURES {
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };
+}
+
+// The RP that the player has now, as an attack spends it.
+std::optional<std::int64_t> HeldRp(server::World& world, server::Id me) {
+  const server::Row* event = server::RunningRaidEvent(world);
+  const server::Row* raid =
+      event ? world["user_raids"].FindBy({{"user_id", me}, {"raid_event_id", event->Id()}}) : nullptr;
+  if (!raid || (*raid)["max_rp"].IsNull()) return std::nullopt;
+  return server::RaidRpNow(world, *raid, *event);
+}
+
+// The powder picked refills the RP first, up to the most it comes to; a boss that fell before the attack came takes
+// none.
+std::optional<std::int64_t> RpLeft(const Paid& paid) {
+  if (paid.answer["log"].IsNull()) return std::nullopt;
+  const server::Row* event = server::RunningRaidEvent(paid.world);
+  const server::Row* raid =
+      event ? paid.world["user_raids"].FindBy({{"user_id", paid.me}, {"raid_event_id", event->Id()}}) : nullptr;
+  if (!raid) return std::nullopt;
+  const std::int64_t refilled =
+      std::min((*raid)["max_rp"].Int(),
+               paid.before + paid.call.Int("use_powder_count") * (*event)["rp_recover_by_powder"].Int());
+  return refilled - paid.price;
+}
+
+// Each attack, on the battle's page and on the powder's popup, in each of its faces: the horn's and the plain one.
+PRICED_CONTROLS {
+  constexpr const char* kRefills = "the powder picked refills the RP first, and a boss fallen meanwhile takes none";
+  std::vector<PricedControl> attacks;
+  for (const auto& [button, price] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"attackButton", "attackRPLabel"},
+           {"attackButtonBonus", "attackBonusRPLabel"},
+           {"supportAttackButton", "supportAttackRPLabel"},
+           {"supportAttackButtonBonus", "supportAttackBonusRPLabel"},
+           {"guildSupportAttackButton", ""},
+           {"guildSupportAttackButtonBonus", ""},
+           {"attackFullButton", "attackFullRPLabel"},
+           {"attackFullButtonBonus", "attackFullBonusRPLabel"}}) {
+    attacks.push_back({button, "RaidEvent", price, 0, "raid_event/attack", &HeldRp, &RpLeft, kRefills});
+  }
+  return attacks;
 }
 
 // A call for help, whose entry names its battle, and a fallen boss's row, whose result names its battle.

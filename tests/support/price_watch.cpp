@@ -1,0 +1,166 @@
+#include "tests/support/price_watch.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/input/touch_area.h"
+#include "engine/scene/scene_object.h"
+#include "engine/widgets/label.h"
+#include "model/user/user.h"
+#include "shell/dialogs/alert.h"
+#include "shell/labels/sprite_label.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
+#include "tests/support/test_server.h"
+#include "tests/support/world_figures.h"
+
+namespace olvane {
+namespace {
+
+std::map<std::string, std::vector<PricedControl> (*)()>& Files() {
+  static std::map<std::string, std::vector<PricedControl> (*)()> files;
+  return files;
+}
+
+std::optional<std::string> TextOf(const SceneObject& object) {
+  if (const Ref<Label> label = object.Get<Label>()) return label->PlainText();
+  if (const Ref<SpriteLabel> label = object.Get<SpriteLabel>()) return label->Text();
+  return std::nullopt;
+}
+
+// The active label of that name below `object`, the first from the top.
+const SceneObject* LabelBelow(const SceneObject& object, std::string_view name) {
+  if (object.Name() == name && TextOf(object)) return &object;
+  for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
+    if (!child->ActiveInHierarchy()) continue;
+    if (const SceneObject* found = LabelBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The declared control that the touched object is, or lies in, nearest it first.
+std::pair<const PricedControl*, const SceneObject*> ControlAt(const SceneObject& touched) {
+  for (const SceneObject* at = &touched; at; at = at->ParentPointer()) {
+    for (const PricedControl& control : AllPricedControls()) {
+      if (at->Name() != control.control) continue;
+      if (*control.within && at->Path().find(control.within) == std::string::npos) continue;
+      return {&control, at};
+    }
+  }
+  return {nullptr, nullptr};
+}
+
+}  // namespace
+
+bool AddPricedControls(const char* file, std::vector<PricedControl> (*controls)()) {
+  return Files().emplace(file, controls).second;
+}
+
+const std::vector<PricedControl>& AllPricedControls() {
+  static const std::vector<PricedControl> all = [] {
+    std::vector<PricedControl> controls;
+    for (const auto& [file, make] : Files()) std::ranges::move(make(), std::back_inserter(controls));
+    return controls;
+  }();
+  return all;
+}
+
+PriceWatch::PriceWatch(TestServer& server) : server(server) {
+  if (server.IsApart()) return;
+  server.WatchServing({.taking = [this](const server::Call& call, server::World& world) { Taking(call, world); },
+                       .answered = [this](const server::Call& call, server::World& world,
+                                          const server::Row& answer) { Answered(call, world, answer); }});
+}
+
+PriceWatch::~PriceWatch() {
+  if (!server.IsApart()) server.WatchServing({});
+}
+
+void PriceWatch::Touched(Vec2 point) {
+  if (!PageManager::InstanceOrNull()) return;
+  const Ref<TouchArea> area = TouchArea::At(point);
+  const std::scoped_lock lock(mutex);
+  if (!area) return;
+  const auto [control, object] = ControlAt(*area->Object());
+  if (!control) {
+    // A window that the control opens (the question that asks first) goes on with its price; a touch on the page
+    // outside it ends the watch, as the player has let the purchase go.
+    const bool isInAWindow = area->Object()->GetInParent<BasePopup>() || area->Object()->GetInParent<Alert>();
+    if (!isInAWindow) armed.reset();
+    return;
+  }
+  Armed next{.control = control, .path = object->Path(), .page = PageManager::CurrentPageName()};
+  if (*control->price) {
+    // The label that the player reads the price on: below the control, or the nearest beside it.
+    const SceneObject* label = nullptr;
+    for (const SceneObject* at = object; at && !label; at = at->ParentPointer())
+      label = LabelBelow(*at, control->price);
+    const std::optional<std::string> text = label ? TextOf(*label) : std::nullopt;
+    const std::vector<std::int64_t> figures = text ? FiguresOf(*text) : std::vector<std::int64_t>();
+    const int nth = control->nth < 0 ? static_cast<int>(figures.size()) + control->nth : control->nth;
+    if (nth < 0 || nth >= std::ssize(figures)) {
+      ADD_FAILURE() << next.path << " is declared to show its price on " << control->price << ", which "
+                    << (label ? fmt::format("reads \"{}\"", *text) : std::string("is not shown"));
+      armed.reset();
+      return;
+    }
+    next.price = figures[nth];
+    // Told from the control, where the label lies below it.
+    std::string where = label->Path();
+    if (where.starts_with(next.path + "/")) where = where.substr(next.path.size() + 1);
+    next.priceSays = fmt::format("{} \"{}\"", where, *text);
+  } else {
+    next.priceSays = "its face, as free";
+  }
+  const Rec<User> signedIn = User::Me();
+  if (!signedIn) return;
+  next.me = signedIn->Id;
+  armed = std::move(next);
+  before.reset();
+}
+
+void PriceWatch::Taking(const server::Call& call, server::World& world) {
+  const std::scoped_lock lock(mutex);
+  before.reset();
+  if (!armed || call.path != armed->control->path || armed->me == 0) return;
+  before = armed->control->held(world, armed->me);
+}
+
+void PriceWatch::Answered(const server::Call& call, server::World& world, const server::Row& answer) {
+  const std::scoped_lock lock(mutex);
+  if (!armed || call.path != armed->control->path || !before) return;
+  const Armed paid = *std::exchange(armed, std::nullopt);
+  const std::int64_t held = *std::exchange(before, std::nullopt);
+  // A request refused changes nothing, which the failures' own watch holds it to.
+  if (!answer["_errors"].IsNull()) return;
+  const PricedControl& control = *paid.control;
+  Served done{.armed = paid, .before = held, .after = control.held(world, paid.me)};
+  done.leaves = control.leaves ? control.leaves(Paid{world, paid.me, call, answer, paid.price, held})
+                               : std::optional(held - paid.price);
+  served.push_back(std::move(done));
+}
+
+void PriceWatch::Look() {
+  std::vector<Served> done;
+  {
+    const std::scoped_lock lock(mutex);
+    done = std::exchange(served, {});
+    if (armed && PageManager::InstanceOrNull() && PageManager::CurrentPageName() != armed->page) armed.reset();
+  }
+  for (const Served& paid : done) {
+    if (!paid.leaves) continue;
+    if (paid.after == paid.leaves) continue;
+    ADD_FAILURE() << paid.armed.path << " showed a price of " << paid.armed.price << " on " << paid.armed.priceSays
+                  << ", and " << paid.armed.control->path << " took "
+                  << (paid.after ? std::to_string(paid.before - *paid.after) : std::string("what is no longer held"))
+                  << " of what the player held (" << paid.before << " before, "
+                  << (paid.after ? std::to_string(*paid.after) : std::string("none")) << " after, where "
+                  << *paid.leaves << " was to be left"
+                  << (*paid.armed.control->why ? fmt::format(": {}", paid.armed.control->why) : std::string()) << ")";
+  }
+}
+
+}  // namespace olvane
