@@ -26,6 +26,7 @@
 #include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "guildbattle/live/member_hearts_popup.h"
+#include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/player_enemies_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
@@ -1791,7 +1792,28 @@ TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {
 TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
   constexpr float CARD_HALF_WIDTH = 75;  // of the dragon's card at its own scale
   server.PauseActors();
-  EnterBattle().Tap("味方").Tap("ドラゴン").Tap("詳細").Sees("待機").Shot("guildbattle/member_hearts");
+  // A mate who has called both his breaks.
+  for (server::Row& seat : server["guild_battle_members"].Where({{"guild_user_id", server.Member(8).Id()}})) {
+    seat.Set({{"_hearted", true}, {"_subbreaked", true}});
+  }
+  // Each row marks its member's breaks as used or not yet, never both or neither.
+  const auto marksAgree = [&](const char* root, const char* marks) {
+    int used = 0;
+    for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+      const Ref<SceneObject> found = row->Object()->Find(std::string("Status/") + root);
+      if (!found || !row->Object()->ActiveInHierarchy()) continue;
+      const bool yet = found->Find(std::string(marks) + "/Yet")->ActiveSelf();
+      EXPECT_NE(yet, found->Find(std::string(marks) + "/Done")->ActiveSelf())
+          << root << " of " << row->Object()->Name();
+      used += yet ? 0 : 1;
+    }
+    EXPECT_EQ(used, 1) << root;
+  };
+  EnterBattle().Tap("味方").Tap("ドラゴン");
+  marksAgree("HeartsRoot", "Hearts");
+  player.Tap("サブドラ");
+  marksAgree("SubbreaksRoot", "Subbreaks");
+  player.Tap("ドラゴン").Tap("詳細").Sees("待機").Shot("guildbattle/member_hearts");
   // Each window says what it lists.
   EXPECT_EQ(player.Find("TitleLabel")->Get<Label>()->Text(), "ドラゴンブレイク");
   // The member and each of his breaks are marked either used or not yet, never both or neither.
