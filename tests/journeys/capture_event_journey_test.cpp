@@ -1,5 +1,6 @@
 #include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
+#include "home/settings/screens.h"
 #include "model/capture/user_capture.h"
 #include "model/events/user_event_mission.h"
 #include "model/preferences/setting_events.h"
@@ -55,6 +56,21 @@ TEST_F(CaptureEventJourney, TheNextRareSlimesReminderIsPlannedAfterASending) {
   HuntAll();
   WaitForSendings(1);
   EXPECT_TRUE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
+}
+
+// The event's switch on the settings page is the server's, and the device's reminder of the next rare slime follows
+// it both ways.
+TEST_F(CaptureEventJourney, TheEventsSwitchWithdrawsAndBringsBackTheRareSlimesReminder) {
+  static constexpr int CAPTURE_REMINDER = 60001;
+  server["user_captures"].At(1)["last_rare_captured_at"] = DateTimeUtil::NowUnixTime() - 3600;
+  EnterWith({MEDAL_SLIME});
+  HuntAll();
+  WaitForSendings(1);
+  ASSERT_TRUE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
+  OpenPage<SettingsPage>().ScrollTo("メダルパニック関連").Tap("homeEventSprite");
+  player.WaitFor([] { return !Seq::Contains(PlannedIds(), CAPTURE_REMINDER); });
+  EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), "0");
+  player.Tap("homeEventSprite").WaitFor([] { return Seq::Contains(PlannedIds(), CAPTURE_REMINDER); });
 }
 
 TEST_F(CaptureEventJourney, AFeverOfTheGuildShowsItsCombosAndScale) {
