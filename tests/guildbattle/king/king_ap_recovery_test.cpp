@@ -98,6 +98,19 @@ TEST_F(KingApRecoveryTest, AFirstMomentLongAgoIsCountedWithoutSteppingThroughEac
   EXPECT_EQ(Unix(Recover(false)), DateTimeUtil::UnixTime(Times::Now()) + 1);
 }
 
+// A pause of more moments than are added one by one, short of the ceiling, adds each of them exactly once.
+TEST_F(KingApRecoveryTest, APauseOfManyMomentsAddsEachOfThemOnce) {
+  Enter(60);
+  Recover(false);
+  live->ActionPoint = 0;
+  clock.Advance(TimeSpan::FromSeconds(18 * 60 + 30));
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 18 * 5);
+  clock.Advance(TimeSpan::FromSeconds(60));
+  Recover(true);
+  EXPECT_EQ(live->ActionPoint, 19 * 5);
+}
+
 TEST_F(KingApRecoveryTest, AMomentAppliedInAnEarlierRunAddsNothingAgain) {
   Enter(60);
   live->LastApRecoverUnixTime = start + 600;
