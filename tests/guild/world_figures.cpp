@@ -369,6 +369,17 @@ std::optional<std::string> ConditionOf(const SceneObject& label, std::string_vie
   return label.GetInParent<Popup>() ? RecordLabelled<T>(text) : std::nullopt;
 }
 
+// Whether the label stands in a window of the component of that name, for a window whose class only its own file
+// knows.
+bool InWindowOf(const SceneObject& label, std::string_view component) {
+  for (Ref<SceneObject> at = label.Parent(); at; at = at->Parent()) {
+    for (const auto& owned : at->OwnedComponents()) {
+      if (owned->Class().name == component) return true;
+    }
+  }
+  return false;
+}
+
 // What a request writes for the text at a place of a list of texts, from the list of values beside it.
 template <class Texts, class Values>
 std::optional<std::string> ValueBeside(std::string_view text, const Texts& texts, const Values& values) {
@@ -420,11 +431,21 @@ CHOSEN_VALUES {
          if (label.GetInParent<RecruitPopup>()) return ValueBeside(text, std::array{"OK", "NG"}, std::array{1, 0});
          return std::nullopt;
        }},
+      // The guild search asks for the approval by the place of the choice; the master's approval window sends the
+      // guild's policy, and whether other guilds' players may ask to join from the guild page.
       {"ApprovalLabel", "auto_approval",
        [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (InWindowOf(label, "ApprovalPopup")) {
+           return ValueBeside(text, std::array{"自動承認", "手動承認"}, std::array{1, 0});
+         }
          if (!label.GetInParent<GuildSearchPopup>()) return std::nullopt;
          return ValueBeside(text, std::array{BaseSearchPopup::NO_CONDITION, "自動承認", "手動承認"},
                             std::array{0, 1, 2});
+       }},
+      {"ApprovalFromTopLabel", "accept_request_at_top",
+       [](const SceneObject& label, std::string_view text) -> std::optional<std::string> {
+         if (!InWindowOf(label, "ApprovalPopup")) return std::nullopt;
+         return ValueBeside(text, std::array{"許可する", "許可しない"}, std::array{1, 0});
        }},
       {"rookieLevelLabel", "level", &RookieAtLeast<Rules::Level>},
       {"rookieMaxDamageLabel", "max_damage", &RookieAtLeast<Rules::MaxDamage>},

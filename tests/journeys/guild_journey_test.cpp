@@ -230,6 +230,21 @@ TEST_F(GuildJourney, TheApprovalChoicesShowAsPickedAndAreSentTogether) {
   player.DoesNotSee("approvalButton");
 }
 
+// The window opened again shows the policy just decided, and a second decision that changes one line sends the other
+// as it shows.
+TEST_F(GuildJourney, TheApprovalWindowOpenedAgainSendsWhatItShows) {
+  OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認");
+  player.Tap("approvalTopButton")
+      .Tap("許可しない")
+      .Tap("決定")
+      .Sees("ギルドTOPからの加入申請： 許可しない")
+      .Tap("閉じる");
+  player.Tap("承認設定").Sees("許可しない").Tap("approvalButton").Tap("自動承認").Tap("決定");
+  player.Sees("承認の方針： 自動承認").Sees("ギルドTOPからの加入申請： 許可しない").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "1");
+  EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("accept_request_at_top"), "0");
+}
+
 TEST_F(GuildJourney, AdmittingAJoinRequest) {
   OpenPage<GuildPage>().ScrollTo("承認設定").Tap("承認設定").Sees("手動承認").Tap("決定").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/update_approval_accept").Field("auto_approval"), "0");
