@@ -819,6 +819,10 @@ TEST_F(GuildBattleLiveJourney, TheEnemysButtonOpensTheMemberListOnTheEnemyGuild)
   const float name = Placement(*player.Find("EnemyGuildNameLabel")).Bounds().min.y;
   const float top = Placement(*player.Find("EnemyListRoot")).Bounds().max.y;
   EXPECT_LT(name - top, 40) << "a band stands empty between the guild's name and its list";
+  // Back on the own side, the enemy's name and list give way to the guild's own.
+  player.Tap("味方を見る").Sees(Target("暁の旅団").In("AllyGuildNameLabelRoot"));
+  EXPECT_FALSE(player.CanSee(Target("蒼穹騎士団").In("EnemyGuildNameLabelRoot")));
+  EXPECT_FALSE(player.CanSee("EnemyListRoot"));
 }
 
 TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {

@@ -339,6 +339,13 @@ TEST_F(PowerupJourney, ItemsAwakenASubDragonAndRaiseItsBreak) {
   TapThroughResultSeeing("icon_subdrabure", "growth/sub_break_result");
 }
 
+// A feed of the dragon's own line promises evolution: the gauge's gain stands ahead of what the dragon holds.
+TEST_F(PowerupJourney, AFeedOfTheOwnLineRaisesTheEvolutionGaugesGain) {
+  OpenTab<UserBeast>(7, {8}).Sees("素材ドラゴン");
+  const Ref<SceneObject> tab = World::FindComponent<BeastPowerupTabCtrl>()->Object();
+  EXPECT_GT(tab->FindById("getExpSlider")->Get<Bar>()->Value(), tab->FindById("currentExpSlider")->Get<Bar>()->Value());
+}
+
 // A dragon at its last form fills the tab's evolution gauge, which says so, and promises it nothing more.
 TEST_F(PowerupJourney, ADragonAtItsLastFormFillsTheEvolutionGauge) {
   OpenTab<UserBeast>(1, {15}).Sees("素材ドラゴン");
