@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/world3d/quad.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_card.h"
@@ -21,6 +22,7 @@
 #include "units/growth/result/limit_break_effect_ctrl.h"
 #include "units/growth/result/powerup_effect_page.h"
 #include "units/growth/result/powerup_skip_popup.h"
+#include "units/growth/result/powerup_stage.h"
 #include "units/growth/result/ui_fr_boost_status_ctrl.h"
 #include "units/growth/result/ui_fr_skill.h"
 #include "units/growth/screens.h"
@@ -70,10 +72,10 @@ class GrowthResultJourney : public JourneyTest {
     Hurry().Sees(text).Shot("growth_result/" + shot, 0.3f).TapAt(CENTRE);
   }
 
-  // Counts the chimes of the skill columns from now on.
-  static std::shared_ptr<int> Chimes() {
+  // Counts from now on the sounds of that name: by default the chime of a skill column.
+  static std::shared_ptr<int> Chimes(std::string sound = "se_kyoka_05") {
     const auto heard = std::make_shared<int>(0);
-    AudioManager::Instance()->onEffect.Add([heard](const std::string& name) { *heard += name == "se_kyoka_05"; });
+    AudioManager::Instance()->onEffect.Add([heard, sound](const std::string& name) { *heard += name == sound; });
     return heard;
   }
 
@@ -92,7 +94,17 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   const Rec<UserCard> orb = UserCard::Find(4);
   const RecList<Card> cards = Card::All();
   outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 8}, true, ThreeLevelsOf(*orb), SkillsOf(orb), 3);
-  Play().Shot("growth_result/feeds", 0.7f).Sees("result_big_success").Shot("growth_result/big_success", 0.3f);
+  const auto fanfares = Chimes("se_kyoka_04");
+  Play();
+  // Each feed stands on the stage in its own picture, up to the most the stage has room for.
+  const auto pictured = [] {
+    const Ref<PowerupStage> stage = World::FindComponent<PowerupStage>();
+    return std::ranges::count_if(stage->Object()->GetAllInChildren<Quad>(Inactive::Include), [](const Ref<Quad>& quad) {
+      return quad->Object()->Name() == "Orb" && quad->GetMaterial()->GetTexture();
+    });
+  };
+  player.WaitFor([&] { return pictured() == PowerupStage::EFFECT_LIMIT_FEED_COUNT; }, 5);
+  player.Shot("growth_result/feeds", 0.7f).Sees("result_big_success").Shot("growth_result/big_success", 0.3f);
   // A big success's gauge wears the bonus mark; an ordinary one's, below, does not.
   player.Sees("(+3)").Sees("(+90)").Sees("result_max").Sees("result_bonus").Shot("growth_result/gauges", 0.3f);
   // The level's band ends on the level reached and the levels gained, and shows no gain when none was.
@@ -102,6 +114,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   };
   const std::string reached = ToText(orb->Level);
   EXPECT_EQ(levelBand(), reached + " (+3)");
+  EXPECT_GT(*fanfares, 0) << "a level risen at the gauge's own pace sounds its fanfare";
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "skills");
   Phase("レアメダルを 3 枚獲得しました。", "medals");
@@ -226,6 +239,8 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   outcome = {};
   outcome.InitDragonBoostUp(boosted, dragon, Item::First());
   Play();
+  // At its own pace the boost's gauge celebrates each level it rises on the stage, with the title of a boost's rise.
+  EXPECT_TRUE(HeldOnTheWay([] { return World::Find("UISkillLevelUp(Clone)") && World::Find("EfLevelUp(Clone)"); }));
   Phase("(+2)", "boost");
   WaitForPage<PowerupTopPage>();
 
