@@ -1800,20 +1800,36 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
   for (server::Row& seat : server["guild_battle_members"].Where({{"guild_user_id", server.Member(8).Id()}})) {
     seat.Set({{"_hearted", true}, {"_subbreaked", true}});
   }
-  // Each row marks its member's breaks as used or not yet, never both or neither.
+  // Each row in sight marks its member's breaks as used or not yet, never both or neither, and each of his breaks
+  // alike.
   const auto marksAgree = [&](const char* root, const char* marks) {
     int used = 0;
+    int rows = 0;
     for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
       const Ref<SceneObject> found = row->Object()->Find(std::string("Status/") + root);
-      if (!found || !row->Object()->ActiveInHierarchy()) continue;
+      if (!found || !found->ActiveInHierarchy()) continue;
+      ++rows;
       const bool yet = found->Find(std::string(marks) + "/Yet")->ActiveSelf();
       EXPECT_NE(yet, found->Find(std::string(marks) + "/Done")->ActiveSelf())
           << root << " of " << row->Object()->Name();
       used += yet ? 0 : 1;
+      // A slot without a break shows a dash alone.
+      for (const Ref<SceneObject>& slot : found->Children()) {
+        if (!slot->Name().starts_with("HeartName_")) continue;
+        EXPECT_NE(slot->Find("Value")->ActiveSelf(), slot->Find("Empty")->ActiveSelf());
+        if (!slot->Find("Value")->ActiveSelf()) {
+          EXPECT_FALSE(slot->Find("HeartYet")->ActiveSelf() || slot->Find("HeartDone")->ActiveSelf());
+          continue;
+        }
+        EXPECT_EQ(slot->Find("HeartYet")->ActiveSelf(), yet) << slot->Name() << " of " << row->Object()->Name();
+        EXPECT_NE(slot->Find("HeartYet")->ActiveSelf(), slot->Find("HeartDone")->ActiveSelf());
+      }
     }
+    EXPECT_GT(rows, 1) << root << " in sight";
     EXPECT_EQ(used, 1) << root;
   };
   EnterBattle().Tap("味方").Tap("ドラゴン");
+  player.ScrollTo(Target("HeartsRoot").In("000000000000000000000009")).Shot("guildbattle/member_list_hearts");
   marksAgree("HeartsRoot", "Hearts");
   player.Tap("サブドラ");
   marksAgree("SubbreaksRoot", "Subbreaks");
