@@ -7,6 +7,7 @@
 #include "events/raid/battle/raid_event_support_completion_detail_popup.h"
 #include "events/raid/battle/raid_event_support_completion_list_item.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
+#include "server/players.h"
 #include "server/raid.h"
 #include "server/rewards.h"
 #include "tests/support/price_watch.h"
@@ -184,6 +185,23 @@ server::Row* CalledBattleAsListed(const Seen& seen) {
   return battle;
 }
 
+// The attacks at the lower RP that a call for help still offers the player: the event's number less those made, or,
+// for a guild mate's call not yet answered, the one that the guild's call makes free.
+std::optional<std::int64_t> BonusAttacksLeft(const Seen& seen) {
+  const server::Row* battle = CalledBattleAsListed(seen);
+  const server::Row* event = server::RunningRaidEvent(seen.world);
+  if (!battle || !event) return std::nullopt;
+  const server::Row* member =
+      seen.world["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", battle->Id()}, {"user_id", seen.me}});
+  const std::int64_t made = member ? (*member)["default_attack_count"].Int() : 0;
+  const std::int64_t offered = (*event)["rp_bonus_attack_count"].Int();
+  if (made >= offered) return std::nullopt;
+  const server::Row* mine = server::MembershipOf(seen.world, seen.me);
+  const server::Row* theirs = server::MembershipOf(seen.world, (*battle)["user_id"]);
+  const bool isMate = mine && theirs && (*mine)["guild_id"] == (*theirs)["guild_id"];
+  return made == 0 && isMate ? 1 : offered - made;
+}
+
 WORLD_FIGURES {
   return {
       // The powder held, beside the attacks that use it.
@@ -202,6 +220,8 @@ WORLD_FIGURES {
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
        }},
       {"bossLevelNumLabel", "", [](const Seen& seen) { return Column(CalledBattle(seen), "level"); }},
+      // A call for help offers the attacks at the lower RP that the player has left in its battle.
+      {"bonusAttackCountLabel", "", &BonusAttacksLeft, 1},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "hp"); }, 0,
        HP_LAG},
       {"bossHPLabel", "RaidEventBattlePage", [](const Seen& seen) { return Column(ShownBattle(seen), "max_hp"); }, 1},
