@@ -856,6 +856,10 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
                                "同じドラゴンブレイクは重ねて発動できない。\n後衛の味方には半分の効果がかかる。"}});
   EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Sees("DragonSkillDetailLabelScrollBG");
   ExpectBorrowedGauges(player, ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SINGLE);
+  // Its wait and its effect, in minutes and seconds.
+  EXPECT_EQ(player.Find("TimePrepareLabel")->Get<Label>()->PlainText(), "0：45")
+      << "the day's rule halves the wait of 1：30";
+  EXPECT_EQ(player.Find("TimeEffectLabel")->Get<Label>()->PlainText(), "3：00");
   player.Shot("guildbattle/heart_popup");
   player.Drag("DragonSkillDetailLabelScrollView", {0, 80}).Wait(0.5f).Shot("guildbattle/heart_popup_scrolled");
   player.Tap("発動する");

@@ -346,6 +346,15 @@ TEST_F(PowerupJourney, AFeedOfTheOwnLineRaisesTheEvolutionGaugesGain) {
   EXPECT_GT(tab->FindById("getExpSlider")->Get<Bar>()->Value(), tab->FindById("currentExpSlider")->Get<Bar>()->Value());
 }
 
+// A sub dragon whose sub break has not reached its top level is fed without the warning that its skill is at its most.
+TEST_F(PowerupJourney, ASubDragonBelowItsBreaksTopLevelIsFedWithoutTheSkillWarning) {
+  OpenTab<UserBeast>(3, {15}).Sees("素材ドラゴン");
+  ASSERT_TRUE(UserBeast::Find(3)->Beast()->IsSubBeast());
+  ASSERT_FALSE(UserBeast::Find(3)->UserBeastSubbreak()->IsMaxLevel());
+  player.Tap("育成する").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("◆育成するドラゴンのスキルLv.が最大です。"));
+}
+
 // A dragon at its last form fills the tab's evolution gauge, which says so, and promises it nothing more.
 TEST_F(PowerupJourney, ADragonAtItsLastFormFillsTheEvolutionGauge) {
   OpenTab<UserBeast>(1, {15}).Sees("素材ドラゴン");
