@@ -860,6 +860,7 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   EXPECT_EQ(player.Find("TimePrepareLabel")->Get<Label>()->PlainText(), "0：45")
       << "the day's rule halves the wait of 1：30";
   EXPECT_EQ(player.Find("TimeEffectLabel")->Get<Label>()->PlainText(), "3：00");
+  EXPECT_FALSE(player.CanSee("activeHeartRoot")) << "the player's own break names no mate who summoned it";
   player.Shot("guildbattle/heart_popup");
   player.Drag("DragonSkillDetailLabelScrollView", {0, 80}).Wait(0.5f).Shot("guildbattle/heart_popup_scrolled");
   player.Tap("発動する");
