@@ -730,6 +730,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
 
   // While the guide names a guild's front row, the row is lit on the battle screen, and the words beside it cover no
   // face of either row.
+  // The words of a lesson's step lie on no face, no gauge and no button of the battle behind: they covered the
+  // player's AP, half the HP and the attack buttons.
   void ExpectTheRowLitAndClear(const char* light, const char* words, const char* side) {
     const Rect lit = Placement(*World::Find(light)).Bounds();
     const Rect box = Placement(*World::Find(words)).Bounds();
@@ -739,6 +741,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
         EXPECT_TRUE(box.Intersect(face).Empty()) << words << " covers " << row << i;
         if (std::string_view(row) == side) EXPECT_TRUE(lit.Contains(face.Center())) << light << " misses " << row << i;
       }
+    }
+    const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+    for (const Ref<Bar>& gauge : page->GetAllInChildren<Bar>()) {
+      if (!Sight::Shows(*gauge->Object())) continue;
+      EXPECT_TRUE(box.Intersect(Placement(*gauge->Object()).VisibleBounds()).Empty())
+          << words << " covers the gauge " << gauge->Object()->Path();
+    }
+    for (const Ref<Button>& button : page->GetAllInChildren<Button>()) {
+      if (!Sight::Shows(*button->Object())) continue;
+      const Rect shown = Placement(*button->Object()).VisibleBounds();
+      if (shown.Size().x >= 720 * 0.9f) continue;
+      EXPECT_TRUE(box.Intersect(shown).Empty()) << words << " covers the button " << button->Object()->Path();
     }
   }
 
@@ -798,9 +812,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
     player.Shot("tutorial/cutin_guilds", 0.6f);
     ExpectTheRowLitAndClear("oursLight", "oursBox", "Player");
-    ReadUntil([] { return Shows("theirsWords"); }, "the other guild's row");
+    ReadUntil([] { return InSight("theirsWords"); }, "the other guild's row");
     player.Shot("tutorial/cutin_their_guild", 0.6f);
     ExpectTheRowLitAndClear("theirsLight", "theirsBox", "Enemy");
+    ReadUntil([] { return InSight("rowsWords"); }, "both guilds' rows");
+    player.Shot("tutorial/cutin_rows", 0.6f);
+    ExpectTheRowLitAndClear("rowsLight", "rowsBox", "Enemy");
     ReadUntil([] { return Shows("TutorialCutinB"); }, "the second cut-in");
     player.Shot("tutorial/cutin_points", 1.2f);
     // While the guide speaks of the gauge, the real one at the top is lit.
