@@ -477,6 +477,37 @@ TEST_F(EndedBattleJourney, TheResultAndItsRowLeadToTheLogAndTheEnemysGuild) {
   onTheEnemysGuild();
 }
 
+// Each battle's result stands alone: the card of the next battle, a loss with no MVP, keeps nothing of the win shown
+// before it, neither its word, its MVPs nor its points.
+TEST_F(EndedBattleJourney, TheNextBattlesResultKeepsNothingOfTheLast) {
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  player.Tap("battleButton").Sees("result_win").Sees("label_best_forward").Sees("label_best_back");
+  // The second slot's battle, an hour ago, lost, with no MVP on either line.
+  server["guild_battle_histories"].Insert({{"id", 13},
+                                           {"guild_battle_id", 11},
+                                           {"guild_battle_schedule_id", 2},
+                                           {"label", "第2試合"},
+                                           {"start_at", server.World().Now() - 3600},
+                                           {"battle_p", 903100},
+                                           {"enemy_battle_p", 1264500},
+                                           {"judge", 2},
+                                           {"guild_id", 1},
+                                           {"enemy_guild_id", 2},
+                                           {"_rating", 1516},
+                                           {"_enemy_rating", 1484}});
+  server["user_guild_battle_histories"].Insert(
+      {{"id", 1301}, {"guild_battle_history_id", 13}, {"user_id", 1}, {"index", 0}, {"given_damage", 1200}});
+  player.Tap("buttonHome");
+  WaitForPage<HomeQuestPage>();
+  player.Tap("battleButton").Sees("result_lose").Sees("第2試合").Sees("903,100").Shot("guildbattle/next_result");
+  for (const char* last : {"result_win", "label_best_forward", "label_best_back", "2,184,600"}) {
+    EXPECT_FALSE(player.CanSee(Target(last).In("afterLayout"))) << last << " of the battle before";
+  }
+}
+
 TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   const auto gold = [&] {
     const server::Row* held = server["user_items"].FindBy({{"user_id", 1}, {"item_id", 41}});
