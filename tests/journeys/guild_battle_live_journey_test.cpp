@@ -640,13 +640,23 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
 TEST_F(GuildBattleLiveJourney, AKindWithNoSkillOnTheLineSaysHowToSetOne) {
   server.PauseActors();
   server["guild_battles"].At(11)["front_count"] = 4;  // the player stands fifth
-  EnterBattle().Tap("ShootButton").Sees("遠距離スキル").Sees("デッキに遠距離スキルがセットされていません。");
+  EnterBattle().Tap("BackupButton").Sees("援護スキル").Sees("守りの陣");
+  EXPECT_FALSE(player.CanSee("スキルがセットされていません")) << "beside the skills of a kind that has them";
+  player.Tap("閉じる").Tap("ShootButton").Sees("遠距離スキル").Sees("デッキに遠距離スキルがセットされていません。");
   player.Shot("guildbattle/shoot_none");
   for (const char* part : {"Current", "Separator", "Max"}) {
     EXPECT_FALSE(player.CanSee(Target(part).In("shootPageLabel"))) << part << " of a kind with no page";
   }
-  player.Tap("閉じる").Tap("BackupButton").Sees("援護スキル").Sees("守りの陣");
-  EXPECT_FALSE(player.CanSee("スキルがセットされていません")) << "beside the skills of a kind that has them";
+  // The detail says the same, and shows no other kind's skill under the tab; the tab of a kind that has skills says
+  // nothing of the kind.
+  player.Tap("詳細").Sees("スキル詳細").Sees("デッキにセットされていません。");
+  player.Shot("guildbattle/shoot_none_detail");
+  EXPECT_FALSE(player.CanSee(Target("守りの陣").In("skillDetailRoot")));
+  for (const char* part : {"Current", "Separator", "Max"}) {
+    EXPECT_FALSE(player.CanSee(Target(part).In("shootPageLabelRoot"))) << part << " of a kind with no page";
+  }
+  player.Tap(Target("援護").In("backTabs")).Sees(Target("守りの陣").In("backupGridObj"));
+  EXPECT_FALSE(player.CanSee("デッキにセットされていません。"));
 }
 
 // The deck holds a default skill for assaults but none for magic or healing: those lists show no empty slot above them.

@@ -1,5 +1,7 @@
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/controls/button.h"
@@ -87,8 +89,11 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
       [this, kind](const Ref<SceneObject>& page) { views[Index(kind)].pages.Add(page); },
       [this](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) { Fill(item, deckSkill); },
       [](const Rec<UserDeckSkill>&) {});
-  const bool single = list.size() == 1;
-  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, !single);
+  view.listed = static_cast<int>(std::ranges::count_if(
+      list, [](const Rec<UserDeckSkill>& deckSkill) { return !deckSkill->Skill()->IsDefault(); }));
+  // A kind with no page to turn shows no page numbers.
+  const bool numbered = view.listed > 0 && list.size() != 1;
+  for (const char* part : {"Current", "Separator", "Max"}) Activate(view.pageLabel, part, numbered);
 }
 
 void GuildBattleSkillDetailPopup::Fill(const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) {
@@ -144,6 +149,11 @@ void GuildBattleSkillDetailPopup::setSkillKind(KIND kind) {
   for (const auto& [item, id] : itemUserDeckSkillIds) Refresh(item, id);
   KindView& view = views[Index(kind)];
   view.pages.ShowFirst();
+  // A kind of which the line lists no skill says so, and shows no other kind's description below.
+  const bool none = view.listed == 0;
+  if (none) emptyNote->SetText("この種類のスキルは\nデッキにセットされていません。");
+  emptyNote->Object()->SetActive(none);
+  skillDetailRoot->SetActive(!none);
   SelectFirstOfKind();
 }
 

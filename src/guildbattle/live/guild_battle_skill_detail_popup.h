@@ -11,6 +11,7 @@
 
 namespace olvane {
 
+class Label;
 class ListItemSkillCtrl;
 struct UserDeckSkill;
 
@@ -44,6 +45,8 @@ class GuildBattleSkillDetailPopup : public BasePopup {
     Ref<SceneObject> pageLabel;
     Ref<SceneObject> tab;
     SkillPages pages;
+    // The skills that its pages list.
+    int listed = 0;
   };
 
   void Awake() override;
@@ -58,6 +61,7 @@ class GuildBattleSkillDetailPopup : public BasePopup {
   void TurnPage(int step);
 
   Wired<SceneObject> skillDetailRoot{this, "skillDetailRoot"};
+  Wired<Label> emptyNote{this, "emptyNote"};
   std::array<KindView, KINDS> views;
   std::optional<Skill::KIND> currentSkillPopupKind;
   Ref<ListItemSkillCtrl> listItemSkillCtrl;
