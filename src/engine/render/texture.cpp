@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -339,6 +340,11 @@ const Bitmap& Texture::DrawPixels(int level) const {
     if (levels[larger]) return *levels[larger];
   }
   return NONE;
+}
+
+bool Texture::HasPixels() const {
+  TakeMade();
+  return std::ranges::any_of(levels, [](const std::shared_ptr<const Bitmap>& level) { return level != nullptr; });
 }
 
 void Texture::StartMaking(int level) const {

@@ -57,6 +57,8 @@ class Texture : public DrawImage {
 
   // Empty until the level has been made; the revision changes once it has.
   const Bitmap& DrawPixels(int level) const override;
+  // Whether a level of its pixels has been made, so that a frame draws it; asks for none.
+  bool HasPixels() const;
   void ForgetPixels() const override { levels.clear(); }
   std::uint64_t Revision() const override;
 

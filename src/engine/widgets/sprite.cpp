@@ -10,6 +10,7 @@
 #include "base/log.h"
 #include "engine/render/atlas.h"
 #include "engine/render/canvas.h"
+#include "engine/scene/clock.h"
 
 namespace olvane {
 namespace {
@@ -173,6 +174,43 @@ Routine ReadAtlasesAhead(Ref<SceneObject> root, Inactive inactive) {
     co_await NextFrame();
     if (!atlas->HasTexture()) atlas->GetTexture();
   }
+}
+
+Routine MakeAtlasPicturesAhead(Ref<SceneObject> root, Inactive inactive, Ref<SceneObject> shownLater) {
+  // A picture that takes longer shows when it is made, as any would.
+  constexpr double WAIT_LIMIT_SECONDS = 1;
+  if (!root) co_return;
+  const auto shown = [&](const SceneObject& object) {
+    if (inactive == Inactive::Include) return true;
+    for (const SceneObject* at = &object; at && at != root.Get(); at = at->ParentPointer()) {
+      if (!at->ActiveSelf() && at != shownLater.Get()) return false;
+    }
+    return true;
+  };
+  std::vector<std::shared_ptr<Atlas>> atlases;
+  for (const Ref<Sprite>& sprite : root->GetAllInChildren<Sprite>(Inactive::Include)) {
+    const std::shared_ptr<Atlas>& atlas = sprite->GetAtlas();
+    if (atlas && shown(*sprite->Object()) && std::ranges::find(atlases, atlas) == atlases.end())
+      atlases.push_back(atlas);
+  }
+  std::vector<TexturePtr> pictures;
+  for (const std::shared_ptr<Atlas>& atlas : atlases) {
+    if (!atlas->HasTexture()) {
+      co_await NextFrame();
+      atlas->GetTexture();
+    }
+    if (!atlas->HasTexture()) continue;
+    const TexturePtr& picture = atlas->GetTexture();
+    picture->DrawPixels(0);
+    pictures.push_back(picture);
+  }
+  const double from = Clock::Time();
+  co_await Until([&] {
+    return Clock::Time() - from > WAIT_LIMIT_SECONDS || std::ranges::all_of(pictures, [](const TexturePtr& picture) {
+             // One let go of meanwhile is read again when it shows.
+             return picture->IsDestroyed() || picture->HasPixels();
+           });
+  });
 }
 
 }  // namespace olvane

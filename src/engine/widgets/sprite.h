@@ -65,5 +65,10 @@ class Sprite : public ImageWidget {
 // Reads the pictures of the atlases that the sprites under `root` show, one atlas a frame: for a scene that is not
 // shown yet, so that the frame that first shows it reads none.
 Routine ReadAtlasesAhead(Ref<SceneObject> root, Inactive inactive = Inactive::Skip);
+// And has their pixels made, waiting a while at most, so that the frame that first shows the sprites draws them all:
+// pixels are otherwise made only once a frame has shown them blank. With `Inactive::Skip`, of the sprites shown, where
+// `shownLater`, under `root`, counts as shown.
+Routine MakeAtlasPicturesAhead(Ref<SceneObject> root, Inactive inactive = Inactive::Skip,
+                               Ref<SceneObject> shownLater = {});
 
 }  // namespace olvane

@@ -157,7 +157,7 @@ Routine HomeBossPage::Init(Params table) {
   InitGauges();
   co_await userCardsInit();
   // The battle's pictures and texts, also of the parts its start brings in, before they show all at once.
-  co_await ReadAtlasesAhead(Object(), Inactive::Include);
+  co_await MakeAtlasPicturesAhead(Object(), Inactive::Include);
   co_await MakeGlyphsAhead(Object(), Renderer::Get().PixelsPerScreenUnit(), Inactive::Include);
   playBattleStartEffect();
   nextPhase(PhaseName::BATTLE_START, Tuning().DELEY_CONTINUE_BONUS_FIRST);
