@@ -29,6 +29,7 @@
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
 #include "shell/tutorial/tutorial_manager.h"
+#include "tests/support/price_watch.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -463,6 +464,47 @@ FIGURES_BESIDE {
           // The lesson's guide names the readied dragon break's wait as its panel shows it, minutes and seconds.
           {{"TextLabel", "待機時間の", 0}, {"PlayerDragonTimeLabel", "", 0}, true},
           {{"TextLabel", "待機時間の", 1}, {"PlayerDragonTimeLabel", "", 1}, true}};
+}
+
+// The player's AP as a skill spends it: against a king, with the minutes that the server counts back as it takes the
+// request.
+std::optional<std::int64_t> ApToSpend(server::World& world, server::Id me, const server::Call& /*call*/) {
+  const server::Row& user = world["users"].At(me);
+  const server::Row* member = world["guild_users"].FindBy({{"user_id", me}});
+  server::Row* match = member ? server::king::KingMatchOf(world, (*member)["guild_id"]) : nullptr;
+  const server::Row* seat = match ? server::battle::SeatOf(world, *match, me) : nullptr;
+  const server::Row* king = match ? server::king::KingOf(world, *match) : nullptr;
+  if (!seat || !king || (*king)["ap_recover_interval"].Int() <= 0) return user["ap"].Int();
+  const std::int64_t start = (*seat)["_ap_recovered_at"].IsNull()
+                                 ? server::battle::BattleOf(world, *match)["start_at"].Int()
+                                 : (*seat)["_ap_recovered_at"].Int();
+  const std::int64_t times = std::max<std::int64_t>(0, (world.Now() - start) / (*king)["ap_recover_interval"].Int());
+  return std::min(server::king::ApCeiling(world, user), user["ap"].Int() + times * (*king)["ap_recover_amount"].Int());
+}
+
+// A recovery gives what its button says, up to the ceiling of the player's AP.
+std::optional<std::int64_t> ApRecovered(const Paid& paid) {
+  return std::min(server::king::ApCeiling(paid.world, paid.world["users"].At(paid.me)), paid.before + paid.price);
+}
+
+std::optional<std::int64_t> PlainAp(server::World& world, server::Id me, const server::Call& /*call*/) {
+  return world["users"].At(me)["ap"].Int();
+}
+
+// Each skill of the skill windows, of the guild battle and of the king's, at the AP that it says; and the recoveries
+// of either battle, which give what they say.
+PRICED_CONTROLS {
+  constexpr const char* kGives = "a recovery adds to the AP, up to its ceiling";
+  std::vector<PricedControl> controls = {
+      {"", "GuildBattleSkillSelectPopupForEventKing", "LabelNumCost", 0, "guild_battles/action_king", &ApToSpend},
+      {"", "BattleSkillSelectPopup", "LabelNumCost", 0, "guild_battles/action", &ApToSpend},
+  };
+  for (const auto& [button, path] : std::initializer_list<std::pair<const char*, const char*>>{
+           {"ap50HealButton", "guild_battles/recover_ap_daily"},
+           {"ap80HealButton", "guild_battles/recover_ap_battle"}}) {
+    controls.push_back({button, "", kOwnText, 0, path, &PlainAp, &ApRecovered, kGives});
+  }
+  return controls;
 }
 
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that

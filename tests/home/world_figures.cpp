@@ -27,6 +27,7 @@
 #include "server/home_slimes.h"
 #include "server/raid.h"
 #include "server/rewards.h"
+#include "tests/support/price_watch.h"
 
 namespace olvane {
 namespace {
@@ -398,6 +399,12 @@ WORLD_FIGURES {
 
 // A present's row, whose receipt names the present; a slime's, whose power-up names the slime; the news of a felled
 // boss, whose result names the battle of the boss that the player summoned.
+// A slime's level-up, at the fangs and the gil that its card asks.
+PRICED_CONTROLS {
+  return {{"powerupButton", "", "fangCost", 0, "home/powerup_slime", &HeldItem<server::item::kHomePoint>},
+          {"powerupButton", "", "pennyCost", 0, "home/powerup_slime", &HeldItem<server::item::kPenny>}};
+}
+
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<NewsListItemCtrl> row = touched.GetInParent<NewsListItemCtrl>();

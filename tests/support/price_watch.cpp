@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/controls/button.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/label.h"
@@ -33,7 +34,7 @@ std::optional<std::string> TextOf(const SceneObject& object) {
 
 // The active label of that name below `object`, the first from the top.
 const SceneObject* LabelBelow(const SceneObject& object, std::string_view name) {
-  if (object.Name() == name && TextOf(object)) return &object;
+  if ((object.Name() == name || (name == kOwnText && object.Get<Label>())) && TextOf(object)) return &object;
   for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
     if (!child->ActiveInHierarchy()) continue;
     if (const SceneObject* found = LabelBelow(*child, name)) return found;
@@ -41,16 +42,29 @@ const SceneObject* LabelBelow(const SceneObject& object, std::string_view name) 
   return nullptr;
 }
 
-// The declared control that the touched object is, or lies in, nearest it first.
-std::pair<const PricedControl*, const SceneObject*> ControlAt(const SceneObject& touched) {
-  for (const SceneObject* at = &touched; at; at = at->ParentPointer()) {
+// A control by the name of its object, or a button by its caption.
+bool IsNamed(const SceneObject& object, std::string_view name) {
+  if (object.Name() == name || object.Name() == fmt::format("{}(Clone)", name)) return true;
+  if (!object.Get<Button>()) return false;
+  const SceneObject* caption = LabelBelow(object, kOwnText);
+  return caption && TextOf(*caption) == name;
+}
+
+// The declared controls that the touched object is, or lies in, nearest it first: each price that the control
+// shows, as fangs and gil beside one button.
+std::vector<std::pair<const PricedControl*, const SceneObject*>> ControlsAt(const SceneObject& touched) {
+  std::vector<std::pair<const PricedControl*, const SceneObject*>> found;
+  for (const SceneObject* at = &touched; at && found.empty(); at = at->ParentPointer()) {
     for (const PricedControl& control : AllPricedControls()) {
-      if (at->Name() != control.control) continue;
+      // A control of no name is any that holds its price below it, as the items of a list made from one template.
+      const bool isIt =
+          *control.control ? IsNamed(*at, control.control) : at == &touched && LabelBelow(*at, control.price);
+      if (!isIt) continue;
       if (*control.within && at->Path().find(control.within) == std::string::npos) continue;
-      return {&control, at};
+      found.emplace_back(&control, at);
     }
   }
-  return {nullptr, nullptr};
+  return found;
 }
 
 }  // namespace
@@ -84,63 +98,69 @@ void PriceWatch::Touched(Vec2 point) {
   const Ref<TouchArea> area = TouchArea::At(point);
   const std::scoped_lock lock(mutex);
   if (!area) return;
-  const auto [control, object] = ControlAt(*area->Object());
-  if (!control) {
+  const auto controls = ControlsAt(*area->Object());
+  if (controls.empty()) {
     // A window that the control opens (the question that asks first) goes on with its price; a touch on the page
     // outside it ends the watch, as the player has let the purchase go.
     const bool isInAWindow = area->Object()->GetInParent<BasePopup>() || area->Object()->GetInParent<Alert>();
-    if (!isInAWindow) armed.reset();
+    if (!isInAWindow) armed.clear();
     return;
   }
-  Armed next{.control = control, .path = object->Path(), .page = PageManager::CurrentPageName()};
-  if (*control->price) {
-    // The label that the player reads the price on: below the control, or the nearest beside it.
-    const SceneObject* label = nullptr;
-    for (const SceneObject* at = object; at && !label; at = at->ParentPointer())
-      label = LabelBelow(*at, control->price);
-    const std::optional<std::string> text = label ? TextOf(*label) : std::nullopt;
-    const std::vector<std::int64_t> figures = text ? FiguresOf(*text) : std::vector<std::int64_t>();
-    const int nth = control->nth < 0 ? static_cast<int>(figures.size()) + control->nth : control->nth;
-    if (nth < 0 || nth >= std::ssize(figures)) {
-      ADD_FAILURE() << next.path << " is declared to show its price on " << control->price << ", which "
-                    << (label ? fmt::format("reads \"{}\"", *text) : std::string("is not shown"));
-      armed.reset();
-      return;
-    }
-    next.price = figures[nth];
-    // Told from the control, where the label lies below it.
-    std::string where = label->Path();
-    if (where.starts_with(next.path + "/")) where = where.substr(next.path.size() + 1);
-    next.priceSays = fmt::format("{} \"{}\"", where, *text);
-  } else {
-    next.priceSays = "its face, as free";
-  }
+  armed.clear();
   const Rec<User> signedIn = User::Me();
   if (!signedIn) return;
-  next.me = signedIn->Id;
-  armed = std::move(next);
-  before.reset();
+  for (const auto& [control, object] : controls) {
+    Armed next{.control = control, .path = object->Path(), .page = PageManager::CurrentPageName(), .me = signedIn->Id};
+    if (*control->price) {
+      // The label that the player reads the price on: below the control, or the nearest beside it.
+      const SceneObject* label = nullptr;
+      for (const SceneObject* at = object; at && !label; at = at->ParentPointer()) {
+        label = LabelBelow(*at, control->price);
+      }
+      const std::optional<std::string> text = label ? TextOf(*label) : std::nullopt;
+      const std::vector<std::int64_t> figures = text ? FiguresOf(*text) : std::vector<std::int64_t>();
+      const int nth = control->nth < 0 ? static_cast<int>(figures.size()) + control->nth : control->nth;
+      if (nth < 0 || nth >= std::ssize(figures)) {
+        ADD_FAILURE() << next.path << " is declared to show its price on " << control->price << ", which "
+                      << (label ? fmt::format("reads \"{}\"", *text) : std::string("is not shown"));
+        continue;
+      }
+      next.price = figures[nth];
+      // Told from the control, where the label lies below it.
+      std::string where = label->Path();
+      if (where.starts_with(next.path + "/")) where = where.substr(next.path.size() + 1);
+      next.priceSays = fmt::format("{} \"{}\"", where, *text);
+    } else {
+      next.priceSays = "its face, as free";
+    }
+    armed.push_back(std::move(next));
+  }
 }
 
 void PriceWatch::Taking(const server::Call& call, server::World& world) {
   const std::scoped_lock lock(mutex);
-  before.reset();
-  if (!armed || call.path != armed->control->path || armed->me == 0) return;
-  before = armed->control->held(world, armed->me);
+  for (Armed& each : armed) {
+    each.before.reset();
+    if (call.path == each.control->path) each.before = each.control->held(world, each.me, call);
+  }
 }
 
 void PriceWatch::Answered(const server::Call& call, server::World& world, const server::Row& answer) {
   const std::scoped_lock lock(mutex);
-  if (!armed || call.path != armed->control->path || !before) return;
-  const Armed paid = *std::exchange(armed, std::nullopt);
-  const std::int64_t held = *std::exchange(before, std::nullopt);
+  const auto isTaken = [&](const Armed& each) { return call.path == each.control->path && each.before; };
+  if (std::ranges::none_of(armed, isTaken)) return;
+  const std::vector<Armed> paid = std::exchange(armed, {});
   // A request refused changes nothing, which the failures' own watch holds it to.
   if (!answer["_errors"].IsNull()) return;
-  const PricedControl& control = *paid.control;
-  Served done{.armed = paid, .before = held, .after = control.held(world, paid.me)};
-  done.leaves = control.leaves ? control.leaves(Paid{world, paid.me, call, answer, paid.price, held})
-                               : std::optional(held - paid.price);
-  served.push_back(std::move(done));
+  for (const Armed& each : paid) {
+    if (!isTaken(each)) continue;
+    const PricedControl& control = *each.control;
+    const std::int64_t held = *each.before;
+    Served done{.armed = each, .before = held, .after = control.held(world, each.me, call)};
+    done.leaves = control.leaves ? control.leaves(Paid{world, each.me, call, answer, each.price, held})
+                                 : std::optional(held - each.price);
+    served.push_back(std::move(done));
+  }
 }
 
 void PriceWatch::Look() {
@@ -148,7 +168,9 @@ void PriceWatch::Look() {
   {
     const std::scoped_lock lock(mutex);
     done = std::exchange(served, {});
-    if (armed && PageManager::InstanceOrNull() && PageManager::CurrentPageName() != armed->page) armed.reset();
+    if (!armed.empty() && PageManager::InstanceOrNull() && PageManager::CurrentPageName() != armed.front().page) {
+      armed.clear();
+    }
   }
   for (const Served& paid : done) {
     if (!paid.leaves) continue;

@@ -16,6 +16,8 @@ namespace olvane {
 class SceneObject;
 class TestServer;
 
+inline constexpr const char* kOwnText = "(its caption)";
+
 // What the server did with a request that a priced control sent: what the player held as it took the request, the
 // answer, and the price that the control showed.
 struct Paid {
@@ -31,18 +33,21 @@ struct Paid {
 // the request that a touch on it sends (through the dialogs that ask first), what the player holds of that figure has
 // moved by the price that the control showed at the touch, no more and no less.
 struct PricedControl {
-  // The control, by the name of its object or of an object that holds it.
+  // The control, by the name of its object or of an object that holds it, or a button by its caption; "" for any
+  // control that holds a label of `price` below it, as the items of a list made from one template.
   const char* control;
   // A name that the control's path holds, as its page's or its popup's ("" where the name alone tells it).
   const char* within;
   // The label that shows the price, by the name of its object: the one nearest the control, below it or beside it, and
-  // which figure of its text. "" for a control whose face says that it takes nothing (a free attack).
+  // which figure of its text. "" for a control whose face says that it takes nothing (a free attack), and `kOwnText`
+  // for one that says it in its own caption ("AP50回復").
   const char* price;
   int nth = 0;
   // The request that spends it.
   const char* path = "";
-  // What the player holds of it in the server's world; none where the world keeps none of it yet.
-  std::optional<std::int64_t> (*held)(server::World& world, server::Id me) = nullptr;
+  // What the player holds of it in the server's world, as the request asks for it (the draw whose price it pays);
+  // none where the world keeps none of it yet.
+  std::optional<std::int64_t> (*held)(server::World& world, server::Id me, const server::Call& call) = nullptr;
   // What the player holds once the request is done, where the request says more than the price (powder that refills
   // before the attack spends); none where the request took nothing, as an attack on a boss that fell meanwhile. Unset,
   // it is what he held less the price.
@@ -56,7 +61,7 @@ bool AddPricedControls(const char* file, std::vector<PricedControl> (*controls)(
 
 // What a player holds of an item, for a price paid in it.
 template <server::Id item>
-std::optional<std::int64_t> HeldItem(server::World& world, server::Id me) {
+std::optional<std::int64_t> HeldItem(server::World& world, server::Id me, const server::Call& /*call*/) {
   return server::AmountOf(world, me, item);
 }
 
@@ -84,6 +89,8 @@ class PriceWatch {
     std::int64_t price = 0;
     std::string priceSays;
     server::Id me = 0;
+    // What the player held as the server took the request.
+    std::optional<std::int64_t> before;
   };
   struct Served {
     Armed armed;
@@ -98,8 +105,7 @@ class PriceWatch {
 
   TestServer& server;
   std::mutex mutex;
-  std::optional<Armed> armed;
-  std::optional<std::int64_t> before;
+  std::vector<Armed> armed;
   std::vector<Served> served;
 };
 

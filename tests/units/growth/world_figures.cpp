@@ -5,6 +5,7 @@
 #include "model/owned/user_card_skill.h"
 #include "server/rewards.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/support/price_watch.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/growth/auto_select_setting_popup.h"
 #include "units/growth/inherit_popups.h"
@@ -126,6 +127,12 @@ WORLD_FIGURES {
 
 // A feed of the evolution's tab, which the evolution takes; a skill of the orb that a skill passed on takes the place
 // of; an item of the player's, which its row uses.
+// A power-up by feeds, of an orb or of a dragon, at the gil that the tab says it needs.
+PRICED_CONTROLS {
+  return {{"強化する", "", "usePennyLabel", 0, "cards/powerup", &HeldItem<server::item::kPenny>},
+          {"強化する", "", "usePennyLabel", 0, "beasts/powerup", &HeldItem<server::item::kPenny>}};
+}
+
 RECORD_ROWS {
   return {// The amount of an item to use, as its picker offers it.
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {
