@@ -196,7 +196,9 @@ void SettleDefeat(World& world, Row& battle, Row& last) {
     if (event && member["given_damage"].Int() > 0) {
       Row& userRaid = UserRaidOf(world, userId, *event);
       const std::int64_t points = userRaid["point"].Int(), defeated = userRaid["defeated_count"].Int();
-      userRaid["point"] = points + member["point"].Int() + member["rescue_point"].Int();
+      // The ladder climbs by the contribution points that the result shows; the rescue points are the rescuer's own
+      // tally, which the result and the completed rescues show beside them.
+      userRaid["point"] = points + member["point"].Int();
       userRaid["defeated_count"] = defeated + 1;
       PayLadder(world, userId, *event, kPointLadder, points, userRaid["point"].Int());
       PayLadder(world, userId, *event, kDefeatLadder, defeated, defeated + 1);

@@ -752,10 +752,10 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   EXPECT_EQ(text("damageResult"), Extentions::ToCommaString(mine["given_damage"].Int()));
   EXPECT_EQ(text("pointResult"), std::to_string(mine["point"].Int()));
   const std::int64_t total = server["user_raids"].At(1)["point"].Int();
-  EXPECT_EQ(total, pointBefore + mine["point"].Int() + mine["rescue_point"].Int());
-  // The page shows all that its total moved by: the contribution points and, beside them, the rescue points; and the
+  // The total moves by the contribution points that the page counts up, and by nothing that it does not show; the
   // felled boss counts on the ladder of bosses felled.
-  EXPECT_EQ(text("rescueResult"), "救援P +" + Extentions::ToCommaString(mine["rescue_point"].Int()));
+  EXPECT_GT(mine["rescue_point"].Int(), 0);
+  EXPECT_EQ(total, pointBefore + mine["point"].Int());
   EXPECT_THAT(World::Find("eventPointReward")->Find("totalPoint")->Get<Label>()->Text(),
               testing::HasSubstr(Extentions::ToCommaString(total)));
   EXPECT_TRUE(World::Find("killCountRewardRoot")->ActiveInHierarchy());

@@ -252,8 +252,6 @@ WORLD_FIGURES {
       {"damageResult", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", false); }, 0, COUNT_UP_LAG},
       {"pointResult", "", [](const Seen& seen) { return OfTheResult(seen, "point", false); }, 0, COUNT_UP_LAG},
       {"rescuePoint", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
-      {"rescueResult", "RaidEventBattleResult",
-       [](const Seen& seen) { return OfTheResult(seen, "rescue_point", false); }},
       {"rescuePointLabel", "", [](const Seen& seen) { return OfTheResult(seen, "rescue_point", true); }},
       {"mvpUserDamage", "", [](const Seen& seen) { return OfTheResult(seen, "given_damage", true); }},
       // The result's reward ladders: the rung that the battle reached, stamped, or the next one and what it misses.
@@ -297,7 +295,7 @@ WORLD_FIGURES {
 }
 
 // The RP that the player has now, as an attack spends it.
-std::optional<std::int64_t> HeldRp(server::World& world, server::Id me) {
+std::optional<std::int64_t> HeldRp(server::World& world, server::Id me, const server::Call& /*call*/) {
   const server::Row* event = server::RunningRaidEvent(world);
   const server::Row* raid =
       event ? world["user_raids"].FindBy({{"user_id", me}, {"raid_event_id", event->Id()}}) : nullptr;

@@ -226,12 +226,8 @@ void RaidEventBattleResultCtrl::showRewards() {
   });
   rewardGrid->SetActive(true);
   const std::int64_t points = myData ? myData->Point : 0;
-  // A rescuer's rescue points join the contribution points on the ladder, so the page shows them beside the points
-  // and the ladder moves by both.
-  const std::int64_t rescuePoints = myData ? myData->RescuePoint : 0;
-  rescueResult->SetActive(rescuePoints > 0);
-  rescueResult->SetText(Format("救援P +{0:#,0}", rescuePoints));
-  eventPointReward->Init(RaidEventReward::KIND::User, points + rescuePoints);
+  // The ladder climbs by the contribution points counted up beside it.
+  eventPointReward->Init(RaidEventReward::KIND::User, points);
   showCountUpAnimation(damageResult, 0, myData ? myData->GivenDamage : 0, COUNT_UP_SECONDS);
   showCountUpAnimation(pointResult, 0, points, COUNT_UP_SECONDS);
   // A boss felled counts for everyone who struck it, the player's own or one helped with.

@@ -147,7 +147,6 @@ class RaidEventBattleResultCtrl : public Component {
   Wired<SceneObject> killCountRewardRoot{this, "killCountRewardRoot"};
   Wired<Label> damageResult{this, "damageResult"};
   Wired<Label> pointResult{this, "pointResult"};
-  Wired<Label> rescueResult{this, "rescueResult"};
   Wired<SceneObject> pointResultTween{this, "pointResultTween"};
   Wired<SceneObject> battleMemberResultTable{this, "battleMemberResultTable"};
   Wired<RaidBattleResultSupportUserItemCtrl> battleMVP{this, "battleMVP"};
