@@ -382,6 +382,7 @@ ROUTE("dragon_battles/attack_dragon") {
   // The dragon loses no more than it has: what it took is the damage that counts.
   mine["_taken"] = std::min(mine["hp"].Int(), result->damage);
   mine["hp"] = mine["hp"].Int() - mine["_taken"].Int();
+  mine["_longest_chain"] = result->combo;
   // The result screen reads these lists whatever happened.
   answer.Set({{"up_count", 0},
               {"drops", List{}},

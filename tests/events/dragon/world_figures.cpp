@@ -280,6 +280,16 @@ WORLD_FIGURES {
              result && result->Fought() ? seen.world["user_dragons"].Find(result->Fought()->Id) : nullptr;
          return fought && !(*fought)["_taken"].IsNull() ? std::optional((*fought)["_taken"].Int()) : std::nullopt;
        }},
+      // And its longest chain, as the battle told the server.
+      {"maxChainLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<DragonBattle::DragonBattleResultFlowPopup> result =
+             seen.Row<DragonBattle::DragonBattleResultFlowPopup>();
+         const server::Row* fought =
+             result && result->Fought() ? seen.world["user_dragons"].Find(result->Fought()->Id) : nullptr;
+         return fought && !(*fought)["_longest_chain"].IsNull() ? std::optional((*fought)["_longest_chain"].Int())
+                                                                : std::nullopt;
+       }},
   };
 }
 
