@@ -85,7 +85,7 @@ TEST_F(BossSceneControlsTest, ATargetTimesItsRingAndLeavesAfterItsVerdict) {
                  <Sprite id="ringTap" sprite="white" hidden="true"><Add component="TweenAlpha" enabled="false"/>
                    <Add component="TweenScale" enabled="false"/></Sprite>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
-                 <Label id="missReason" hidden="true"/>
+                 <Label id="missReason" hidden="true"/><Label id="waitWord" hidden="true"/>
                </Object>
              </Object>)");
   const Ref<DragonBattleCoreTargetCtrl> target = Get<DragonBattleCoreTargetCtrl>("hit");
@@ -109,7 +109,7 @@ TEST_F(BossSceneControlsTest, APracticeTargetShowsAMissAndStays) {
                <Object id="root"><Sprite id="cursor" sprite="white"/><Sprite id="cursorArrow" sprite="white"/>
                  <Sprite id="ringTap" sprite="white" hidden="true"/>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
-                 <Label id="missReason" hidden="true"/>
+                 <Label id="missReason" hidden="true"/><Label id="waitWord" hidden="true"/>
                </Object>
              </Object>)");
   Get<DragonBattleCoreTargetCtrl>("hit")->TrueTarget(false, false);
