@@ -35,12 +35,18 @@ bool Population::Add(Actor actor) {
 }
 
 void Population::Run(World& world, const std::function<void(const std::string&)>& report) {
-  if (world.actorsPaused) return;
   auto& schedule = world.ActorSchedule();
   for (const Actor& actor : Actors()) {
     auto [due, isNew] = schedule.try_emplace(std::string(actor.name), 0);
     // The first moment falls anywhere in the first interval, so that actors of one mean do not move in step.
     if (isNew) due->second = world.BornAt() + Draw(world, actor.name, 0, std::max<Time>(actor.meanSeconds, 1));
+    // While the others stand still, the moments that come wait for them: they act once they move again, and what
+    // they do is dated then. Caught up later, it would be dated in a past that the answers given meanwhile told of
+    // without it, as a line of talk older than a fetch of the talk that did not hold it.
+    if (world.actorsPaused) {
+      due->second = std::max(due->second, world.Now() + 1);
+      continue;
+    }
     int acts = 0;
     for (; due->second <= world.Now() && acts < kMostCatchUp; ++acts) {
       Act(world, actor, due->second, report);

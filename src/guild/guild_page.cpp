@@ -29,6 +29,7 @@
 #include "model/guild/my_guilds_api.h"
 #include "model/guild/other_guild.h"
 #include "model/masters/global_setting.h"
+#include "model/preferences/setting_social.h"
 #include "model/social/rating_setting.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -246,6 +247,10 @@ void GuildPage::SetTab(TAB_STATE state, bool on) {
       talkSelected->SetActive(on);
       if (on) {
         GuildLetter::ReadTalk();
+        // The lines that the talk already holds come into view with its tab, and are read from now on, whether or not
+        // the newer ones that the tap asks for come.
+        readBeforeTalkTab = Setting::Guild::LastCheckedGuildMessageUnixTime();
+        if (const Ref<GuildChatCtrl> chat = chatRoot->GetInChildren<GuildChatCtrl>()) chat->MarkRead();
         chatBadgeObj->SetActive(false);
       }
       return;
@@ -291,7 +296,8 @@ void GuildPage::DispTalk() {
 void GuildPage::ShowTalk(RecList<GuildMessage> messages, std::vector<int> stampIds) {
   for (const auto& child : chatRoot->OwnedChildren()) child->Destroy();
   const Ref<GuildChatCtrl> chat = guildChatCtrlTemplate.Instantiate<GuildChatCtrl>(chatRoot);
-  chat->Init(std::move(messages), chatBadgeLabel, chatBadgeObj, std::move(stampIds));
+  chat->Init(std::move(messages), chatBadgeLabel, chatBadgeObj, std::move(stampIds),
+             tabState == TAB_STATE::Talk ? readBeforeTalkTab : std::nullopt);
   // The messages on the open tab are being read.
   if (tabState == TAB_STATE::Talk) chatBadgeObj->SetActive(false);
   // The page stays where the tap on the tab put it: the rows that come fill the room kept for them.

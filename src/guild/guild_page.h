@@ -107,6 +107,9 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   Rec<OtherGuild> _otherGuild;
   TAB_STATE tabState = TAB_STATE::GuildInfo;
   bool isFirstShow = true;
+  // When the talk's lines were last read before its tab opened: the talk that its tap fetches counts its unread from
+  // there, though the lines held meanwhile went as read.
+  std::optional<std::int64_t> readBeforeTalkTab;
   GuildUserSortOrder::ORDER sortOrder = GuildUserSortOrder::ORDER::AtkDfnSumDesc;
   int MemberNum = 0;
   int MemberMaxNum = 0;

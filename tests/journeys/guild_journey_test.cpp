@@ -821,6 +821,19 @@ TEST_F(GuildJourney, TheTalkTabKeepsItsCountUntilTheTalkIsRead) {
   EXPECT_FALSE(Shown("chatBadgeObj")) << "the talk was read";
 }
 
+// The lines that the talk held behind its tab are read as the tab shows them, though the newer ones that the tap asks
+// for never come.
+TEST_F(GuildJourney, TheTalkInViewIsReadThoughItsNewestLinesAreRefused) {
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ").Wait(0.5f);
+  ASSERT_TRUE(Shown("chatBadgeObj"));
+  server.Next("my_guilds/guild_messages").Errors("ただいま混み合っています。");
+  player.Tap("トーク").Sees("ただいま混み合っています。").Tap("閉じる");
+  player.Sees("レイヴン");
+  EXPECT_FALSE(Shown("chatBadgeObj"));
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ");
+  EXPECT_FALSE(Shown("chatBadgeObj")) << "the lines that stood in view were read";
+}
+
 }  // namespace
 }  // namespace olvane
 

@@ -111,6 +111,22 @@ TEST_F(PopulationTest, PausedActorsActOnlyWhenStepped) {
   EXPECT_EQ(NextPush("population", "at"), static_cast<std::int64_t>(TestServer::START) + 120);
 }
 
+// Answers given while the others stood still told of a world without their moves: what they do once they move again
+// is dated then, never at the moments that passed meanwhile.
+TEST_F(PopulationTest, ActorsLetGoActNowForTheMomentsTheyStoodStillThrough) {
+  server["population_test"].Insert({{"at", 0}, {"now", 0}});
+  server["population_test"].Clear();
+  server.PauseActors();
+  for (int second = 1; second <= 60; ++second) server.SetNow(TestServer::START + second);
+  server.PauseActors(false);
+  for (int second = 61; second <= 90; ++second) server.SetNow(TestServer::START + second);
+  ASSERT_FALSE(server["population_test"].All().empty());
+  for (const Row& row : server["population_test"].All()) {
+    EXPECT_GT(row["at"].Int(), TestServer::START + 60);
+    EXPECT_EQ(row["at"], row["now"]);
+  }
+}
+
 TEST_F(PopulationTest, FindsAGuildsMembersAndPicksAmongTheOthers) {
   World& world = server.World();
   const Rows members = MembersOf(world, 1);

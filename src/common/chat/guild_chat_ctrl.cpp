@@ -1,6 +1,7 @@
 #include "common/chat/guild_chat_ctrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
@@ -114,7 +115,8 @@ void GuildChatCtrl::Start() {
 }
 
 void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject,
-                         std::vector<int> stampIds) {
+                         std::vector<int> stampIds, std::optional<std::int64_t> unreadAfter) {
+  countUnreadAfter = unreadAfter;
   guildMessages = std::move(messages);
   // The newest come first.
   if (std::ssize(guildMessages) > Chat::MAX_LINES) guildMessages.resize(Chat::MAX_LINES);
@@ -140,7 +142,8 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   }
   const int first = std::max(startIndex, 0);
   const int end = std::min(lastIndex + 1, static_cast<int>(std::ssize(guildMessages)));
-  const std::int64_t lastRead = Setting::Guild::LastCheckedGuildMessageUnixTime();
+  const std::int64_t lastRead =
+      std::exchange(countUnreadAfter, std::nullopt).value_or(Setting::Guild::LastCheckedGuildMessageUnixTime());
   std::int64_t lastId = Setting::Home::LastCheckedUserTalkId();
   int unread = 0;
   // Of those, the lines below the rows shown, which the footer's button brings.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,7 +84,11 @@ class GuildChatCtrl : public Component {
   static constexpr int DEFAULT_COUNT = 5;
   static constexpr float FOOTER_HEIGHT = 70;
 
-  void Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject, std::vector<int> stampIds);
+  // `unreadAfter` is when the lines counted unread begin, for a host whose talk came into view before its lines: the
+  // last-read time as it stood then. The lines held meanwhile went as read, and those below the first rows are still
+  // told of in the footer.
+  void Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject, std::vector<int> stampIds,
+            std::optional<std::int64_t> unreadAfter = std::nullopt);
   void ShowList(int startIndex, int lastIndex, bool clear);
   void SetFooterActive(bool isActive);
   void OnClickShowMore();
@@ -94,11 +99,11 @@ class GuildChatCtrl : public Component {
   void scrollViewResetPosition();
 
   const RecList<GuildMessage>& Messages() const { return guildMessages; }
+  // The messages held count as read from now on, and the talk's letter too: for a host that brings the talk into view.
+  void MarkRead();
 
  private:
   void Start() override;
-  // The messages held count as read from now on, and the talk's letter too.
-  void MarkRead();
   void OnStampSent(const Data& answer);
   void OnTextSent(const Data& answer);
   void GrowBackground(float by);
@@ -119,6 +124,8 @@ class GuildChatCtrl : public Component {
   Ref<SceneObject> badgeObj;
   float chatBGSpriteHeight = 0;
   bool showMaxMessages = false;
+  // For the first showing of the lines only; see `Init`.
+  std::optional<std::int64_t> countUnreadAfter;
   std::vector<Ref<ListGuildChatCtrl>> listGuildChatCtrls;
   Routine makingRows;
 };
