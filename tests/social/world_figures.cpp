@@ -124,11 +124,16 @@ WORLD_FIGURES {
       {"silentFrameCountLabel", "FavActionPopup",
        [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
       // The followers, as the follower list asked for them: those who follow the player openly, less those whom he
-      // follows where the list leaves them out.
+      // follows where the list leaves them out. It counts them once the follower tab shows: while its list is on its
+      // way, and after a refusal, the tab before it shows with its own count.
       {"countLabel", "FavListPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const Ref<FavListPage> page = seen.Row<FavListPage>();
          if (!page || page->CurrentTab() != FavListPage::TabType::FollowerList) return std::nullopt;
+         if (const Ref<SceneObject> shown = page->Object()->FindById("followerView");
+             !shown || !shown->ActiveInHierarchy()) {
+           return std::nullopt;
+         }
          std::int64_t count = 0;
          for (const server::Row& follow :
               seen.world["user_favs"].Where({{"fav_user_id", seen.me}, {"silent", false}})) {
