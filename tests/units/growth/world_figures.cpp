@@ -129,8 +129,8 @@ WORLD_FIGURES {
 // of; an item of the player's, which its row uses.
 // A power-up by feeds, of an orb or of a dragon, at the gil that the tab says it needs.
 PRICED_CONTROLS {
-  return {{"強化する", "", "usePennyLabel", 0, "cards/powerup", &HeldItem<server::item::kPenny>},
-          {"強化する", "", "usePennyLabel", 0, "beasts/powerup", &HeldItem<server::item::kPenny>}};
+  return {{"強化する", "PowerupPage", "usePennyLabel", 0, "cards/powerup", &HeldItem<server::item::kPenny>},
+          {"強化する", "PowerupPage", "usePennyLabel", 0, "beasts/powerup", &HeldItem<server::item::kPenny>}};
 }
 
 RECORD_ROWS {
