@@ -726,6 +726,7 @@ TEST_F(KingBattleJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
     const char* frame;
     // The picture beside the name: an orb's, a dragon's (the king's own among them), or none for an entry of neither.
     enum { ORB, DRAGON, NONE } picture;
+    std::string says = "";
   };
   const Row rows[] = {
       {"an AP recovery", R"("kind": 400, "short_text": "APが5回復")", guild, "FrameFriend", Row::ORB},
@@ -754,17 +755,24 @@ TEST_F(KingBattleJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
       {"a mate's dragon break",
        R"("kind": 100, "user_id": 3, "guild_id": 1, "heart_id": 1, "heart_timing": 2, "level": 1, "card_id": 20001)",
        "ガロン", "FrameFriend", Row::DRAGON},
+      {"a mate's hero call",
+       R"("kind": 300, "user_id": 2, "guild_id": 1, "special_id": 1, "skill_id": 911, "card_id": 10092)", "ミナモ",
+       "FrameFriend", Row::ORB, "英雄召喚!!"},
       {"a mate up from a faint",
        R"("kind": 999, "user_id": 4, "guild_id": 1, "short_text": "しずくが気絶から立ち上がった！")", "しずく",
        "FrameFriend", Row::NONE},
   };
+  // Every row tells its moment, 9:05 in the battle's clock, and none of these one-line rows offers to unfold.
   for (const Row& row : rows) {
-    const std::string json = std::string(R"({"id": 1, "king_level": 2, )") + row.entry + "}";
+    const std::string json = std::string(R"({"id": 1, "king_level": 2, "created_at": 1718150700, )") + row.entry + "}";
     const Rec<GuildBattleLog> entry = JsonData(json).As<GuildBattleLog>();
     const Ref<SceneObject> made = log->BattleLogTemplate.Instantiate(log->Object());
     const Ref<BattleLogItemCtrl> item = made->Get<BattleLogItemCtrl>();
     item->InitForKing(entry, nullptr, BattleLogItemCtrl::TYPE::CurrentLogs);
     EXPECT_EQ(made->FindById("PlayerNameLabel")->Get<Label>()->PlainText(), row.speaker) << row.what;
+    EXPECT_EQ(made->FindById("timeLabel")->Get<Label>()->PlainText(), "9:05") << row.what;
+    EXPECT_FALSE(made->FindById("Open")->ActiveSelf()) << row.what;
+    if (!row.says.empty()) EXPECT_EQ(made->FindById("ActionLabel")->Get<Label>()->PlainText(), row.says) << row.what;
     EXPECT_TRUE(made->FindById(row.frame)->ActiveSelf()) << row.what << " is not in " << row.frame;
     EXPECT_EQ(static_cast<bool>(item->GetThumbCardCtrl()), row.picture == Row::ORB) << row.what;
     EXPECT_EQ(static_cast<bool>(item->GetThumbBeastCtrl()), row.picture == Row::DRAGON) << row.what;
