@@ -586,6 +586,8 @@ TEST_F(GachaJourney, ADartHitsThePrizeTheServerChose) {
   player.TapAt({300, 700});
   player.WaitFor([&] { return darts()->State() == DartsGachaMain::StateType::Darts_End; }, 30).Shot("gacha/darts_hit");
   ExpectTextsInsideTheScreen("the darts' hit");
+  // The card waits for a touch, and says so, as every draw's card does.
+  player.Sees("タップで結果へ");
 
   const std::int64_t hit =
       server["gacha_dart_cards"].FindBy({{"user_id", PLAYER}})->operator[]("stock").Items().back().Int();
@@ -876,7 +878,7 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   EXPECT_EQ(scratch()->State(), S::scratchtap_state);
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask3));
   player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot("gacha/scratch_scratched");
-  player.Sees("けずり終わり!");
+  player.Sees("けずり終わり!").Sees("タップで結果へ");
   const server::Row& card = *server["user_scratches"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(scratch()->CurrentPoint(), card["has_point"].Int());
   EXPECT_GT(scratch()->CurrentPoint(), 40);
@@ -970,7 +972,7 @@ TEST_F(GachaJourney, TheStampLandsOnTheNextStepAndItsBoxOpens) {
   EXPECT_EQ(stamp()->UIGetState(), "StampUIGetR");
   player.WaitFor([&] { return stamp()->State() == S::Box_Open; }, 30).Wait(1.6f).Shot("gacha/stamp_box_open");
   player.Sees("スライムパウダー×5");
-  player.WaitFor([&] { return stamp()->State() == S::Gacha_End; }, 30).Wait(0.2f);
+  player.WaitFor([&] { return stamp()->State() == S::Gacha_End; }, 30).Wait(0.2f).Sees("タップで結果へ");
   EXPECT_EQ(Held(POWDER), powder + 5);
   player.TapAt(CENTRE).WaitFor("ごほうび", 30).Sees("スライムパウダー×5");
 }
@@ -1006,6 +1008,7 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   }
   player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
   ExpectTextsInsideTheScreen("the treasure's prize");
+  player.Sees("タップで次へ");
   // The card that says GET! names the prize as the result page does, with how many.
   const server::Row* prize = server["treasure_panels"].FindBy({{"sheet", 1}, {"cell", treasure()->HitNumber()}});
   ASSERT_TRUE(prize);

@@ -250,6 +250,7 @@ Routine DartsGachaMain::RunState() {
     case S::Panel_DispGetRewardItem2: co_await GetRewardItem2(); break;
     case S::Darts_End:
       isLoop = false;
+      ui.dartsEndTouch->SetActive(true);
       waitTapEvent();
       break;
     default: break;

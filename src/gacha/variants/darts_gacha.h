@@ -102,6 +102,8 @@ class DartsUIRoot : public Component {
   Wired<SceneObject> dartsItemRoot{this, "DartsItemRoot"};
   Wired<Animator> dartsItemRootAnimator{this, "DartsItemRoot"};
   Wired<SceneObject> dartsTouchScreen{this, "DartsTouchScreen"};
+  // Says, once the prize is shown, that the next touch leads on to the result.
+  Wired<SceneObject> dartsEndTouch{this, "DartsEndTouch"};
   Wired<SceneObject> dartsMaoh{this, "DartsMaoh"};
   Wired<SceneObject> maohBody{this, "MaohBody"};
   Wired<SceneObject> premiumMaohBody{this, "PremiumMaohBody"};
