@@ -39,6 +39,23 @@ namespace {
 
 using namespace TournamentBattle;
 
+// A reveal's sparkles shine under its words: each word of the place where they shine is drawn in front of them, so that
+// no spark or glow lies over a guild's name, its rating or its place. Returns how many sparkles were seen.
+int ExpectSparklesUnderTheWords(const std::string& where) {
+  int seen = 0;
+  for (const Ref<Particles>& sparkles : World::FindComponents<Particles>()) {
+    if (!sparkles->Object()->ActiveInHierarchy() || !sparkles->Object()->Parent()) continue;
+    ++seen;
+    const Placement::DrawOrder under = Placement(*sparkles->Object()).Order();
+    for (const Ref<Label>& word : sparkles->Object()->Parent()->GetAllInChildren<Label>()) {
+      if (word->PlainText().empty() || !Sight::Shows(*word->Object())) continue;
+      EXPECT_GT(Placement(*word->Object()).Order(), under)
+          << where << ": " << sparkles->Object()->Id() << " over " << word->PlainText();
+    }
+  }
+  return seen;
+}
+
 struct TournamentQualifyingJourney : JourneyTest {
   TournamentQualifyingJourney() : JourneyTest("tournament_qualifying") {}
 
@@ -104,6 +121,7 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(Text("myRankLabel"), "5");
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");
   EXPECT_TRUE(player.Find("Slot_05")->Find("badgeBg/Badge_0")->ActiveInHierarchy()) << "the own guild went up";
+  EXPECT_GE(ExpectSparklesUnderTheWords("the arena"), 8);
   player.Shot("tournament/arena_after");
   player.Tap("touchBlock").Wait(3);
   EXPECT_EQ(Text("myRankLabel"), "5");
@@ -253,6 +271,7 @@ TEST_F(TournamentPredictionJourney, TheQualifyingResultLeadsToAPredictionThatThe
   }
   EXPECT_EQ(player.Find("qrRows")->Children().size(), 8u);
   EXPECT_GT(widths.size(), 2u) << "names of different lengths";
+  EXPECT_GE(ExpectSparklesUnderTheWords("the eight guilds"), 8);
   // A second tap just after the announcer's last line was still meant for her: it reaches nothing of the page that
   // she uncovers, where 順位を予想する waits. It opened the prediction, or 予想期間ではありません.
   TapThrough(4).Wait(0.15f).TapAt(Placement(*player.Find("forecastButton")).Bounds().Center()).Wait(2);
@@ -500,6 +519,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.WaitFor("最終結果発表です！", 5).Shot("tournament/final_result_start");
   TapAfter("最終結果発表です！").WaitFor("本当におめでとうございます", 5).Sees("蒼穹騎士団");
   player.Shot("tournament/final_result_winner");
+  EXPECT_GE(ExpectSparklesUnderTheWords("the podium"), 1);
   TapAfter("本当におめでとうございます");
   TapAfter("このようになりました。");
   player.Shot("tournament/final_result_places");
