@@ -41,8 +41,18 @@ bool IsSignedIn(World& world, const Value& userId) {
 
 Time TimeOfDay(Time time) { return time - StartOfDay(time); }
 
-// A daily window that is open now.
-const Row* TimeFever(World& world) {
+// Whether the player's guild fights now, by the times of his record that his screens read, loss time included: no
+// hour's fever holds while it does.
+bool IsInGuildBattle(World& world, const Value& userId) {
+  const Row* user = world["users"].Find(userId);
+  if (!user || (*user)["battle_start_at"].IsNull() || (*user)["battle_end_at"].IsNull()) return false;
+  const Time end = (*user)["battle_end_at"].Int() + (*user)["battle_loss_time"].Int();
+  return (*user)["battle_start_at"].Int() <= world.Now() && world.Now() <= end;
+}
+
+// A daily window that is open now for the player.
+const Row* TimeFever(World& world, const Value& userId) {
+  if (IsInGuildBattle(world, userId)) return nullptr;
   for (const Row& fever : world["raid_event_fever_bonuses"].Where({{"kind", 1}})) {
     if (fever["start_at_time"].IsNull() || fever["end_at_time"].IsNull()) continue;
     const Time now = TimeOfDay(world.Now());
@@ -345,7 +355,7 @@ std::int64_t RaidAttackRp(World& world, const Row& event, const Row& battle, con
                                         : event["assault_rp"].Int();
   std::int64_t rp = isFull ? event["full_assault_rp"].Int() : normal;
   // Only the hour's fever makes an attack cheaper; the horn's strikes harder and more often, at the price shown.
-  if (const Row* fever = TimeFever(world)) rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
+  if (const Row* fever = TimeFever(world, member["user_id"])) rp = Discounted(rp, (*fever)["rp_reduce_rate"].Real());
   return rp;
 }
 
@@ -355,10 +365,10 @@ Row& DealRaidAttack(World& world, Row& battle, Row& member, RaidAttack kind, std
   if (kind == RaidAttack::Full) factor *= kFullAttackFactor;
   double pointRate = 1;
   int criticalPercent = kCriticalPercent;
-  for (const Row* fever : {TimeFever(world), event ? ItemFever(world, *event, member["user_id"]) : nullptr}) {
-    if (!fever) continue;
+  // The hour's fever gives more points; the horn's strikes harder and more often.
+  if (const Row* fever = TimeFever(world, member["user_id"])) pointRate += (*fever)["point_up_rate"].Real();
+  if (const Row* fever = event ? ItemFever(world, *event, member["user_id"]) : nullptr) {
     factor *= 1 + (*fever)["damage_up_rate"].Real();
-    pointRate += (*fever)["point_up_rate"].Real();
     criticalPercent = static_cast<int>(criticalPercent * (1 + (*fever)["critical_up_rate"].Real()));
   }
   const bool critical = world.Random(1, 100) <= criticalPercent;

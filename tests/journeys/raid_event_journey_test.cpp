@@ -1303,6 +1303,28 @@ TEST_F(RaidEventJourney, AMateStartsTheGuildsRareBossFeverWhichTheHomeAnnounces)
   player.LongPress("rareFerverUI").Sees("神官遭遇率").Shot("raid/rare_fever_battle");
 }
 
+// No hour's fever holds while the player's guild fights: once its battle begins, the raid's buttons show the attack's
+// whole RP, which is what it takes.
+TEST_F(RaidEventJourney, AnAttackDuringAGuildBattleTakesTheWholeRpThatItsButtonShows) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  SkipTime(TimeSpan::FromMinutes(150));  // into the hour of the first window, from 12:00
+  const server::Time now = server.World().Now();
+  server.Me().Set({{"battle_start_at", now + 30}, {"battle_end_at", now + 3600}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  const auto rpShown = [&] { return player.Find("attackRPLabel")->Get<Label>()->Text(); };
+  EXPECT_EQ(rpShown(), "5") << "the hour's fever halves an attack";
+
+  player.WaitFor([&] { return User::Me()->InBattle() && rpShown() == "10"; }, 60);
+  player.Shot("raid/attack_in_guild_battle").Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+}
+
 TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItHasFallen) {
   server.PauseActors();
   server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});

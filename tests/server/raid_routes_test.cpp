@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "server/codec.h"
@@ -226,23 +227,34 @@ TEST_F(RaidRoutesTest, TheHornStartsOneFeverForTheGuild) {
   EXPECT_TRUE(IsRefused(client.Post("raid_event/use_fever_item"))) << "one fever at a time";
 }
 
-// The horn strikes harder at the price that the buttons show; only the hour's fever halves it.
-TEST_F(RaidRoutesTest, OnlyTheHoursFeverMakesAnAttackCheaper) {
+// The horn strikes harder at the price that the buttons show, and gives no more points for the damage; only the hour's
+// fever halves the price and raises the points, and not while the player's guild fights, when the screens show none.
+TEST_F(RaidRoutesTest, OnlyTheHoursFeverMakesAnAttackCheaperAndWorthMore) {
   FillOrbs();
   const Value battle = Summon()["raid_battle"];
   server["user_raid_boss_battles"].At(battle["id"].Int()).Set({{"hp", 1'000'000'000}, {"max_hp", 1'000'000'000}});
   const struct {
     bool horn;
     double hour;
+    bool guildFights;
     std::int64_t rp;
-  } cases[] = {{false, 0, 10}, {true, 0, 10}, {false, 2.5, 5}, {true, 2.5, 5}};
-  for (const auto& [horn, hour, rp] : cases) {
+    double pointsPerDamage;
+  } cases[] = {{false, 0, false, 10, 0.1},  {true, 0, false, 10, 0.1},   {false, 2.5, false, 5, 0.15},
+               {true, 2.5, false, 5, 0.15}, {false, 2.5, true, 10, 0.1}, {true, 2.5, true, 10, 0.1}};
+  for (const auto& [horn, hour, guildFights, rp, pointsPerDamage] : cases) {
     server.SetNow(TestServer::START + hour * 3600);
-    server["guild_raids"].At(1)["fever_used_at"] = horn ? Value(server.World().Now()) : Value();
-    MyRaid().Set({{"rp", 50}, {"rp_updated_at", server.World().Now()}});
+    const Time now = server.World().Now();
+    server["users"].At(1).Set({{"battle_start_at", guildFights ? Value(now - 60) : Value()},
+                               {"battle_end_at", guildFights ? Value(now + 600) : Value()}});
+    server["guild_raids"].At(1)["fever_used_at"] = horn ? Value(now) : Value();
+    MyRaid().Set({{"rp", 50}, {"rp_updated_at", now}});
     const Value attacked = Attack(battle["id"]);
     ASSERT_FALSE(IsRefused(attacked)) << attacked;
-    EXPECT_EQ(MyRaid()["rp"].Int(), 50 - rp) << "horn " << horn << ", hour's fever " << (hour > 0);
+    const std::string which = fmt::format("horn {}, hour's fever {}, guild battle {}", horn, hour > 0, guildFights);
+    EXPECT_EQ(MyRaid()["rp"].Int(), 50 - rp) << which;
+    const double damage = static_cast<double>(attacked["log"]["damage"].Int());
+    EXPECT_GT(damage, 100) << which;
+    EXPECT_NEAR(static_cast<double>(attacked["log"]["gain_point"].Int()), damage * pointsPerDamage, 1) << which;
   }
 }
 

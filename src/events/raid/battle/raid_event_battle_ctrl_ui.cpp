@@ -68,10 +68,8 @@ void RaidEventBattleCtrl::updateFirstUI() {
   bossHPGauge->SetValue(Share(battle->HpLeft(), battle->MaxHp));
   bossHPDelayGauge->SetValue(Share(battle->HpLeft(), battle->MaxHp));
 
-  if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
-    userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
-    userRPLabel->SetText(Format("{0:#,0}/{1:#,0}", raid->Rp, raid->MaxRp));
-  }
+  // The RP that the player has now, regained since it was stored, as the header beside it shows.
+  updateRpUI();
   userSumPowerLabel->SetText(Extentions::ToCommaString(baseDamage));
   const bool isRookie = Rookie::IsRookieRaidPowerBonus();
   if (isRookie) userSumPowerLabel->SetColor(ROOKIE_POWER);
@@ -146,10 +144,7 @@ void RaidEventBattleCtrl::updateAttackAfterData(const Raid::BattleLogData& log) 
   damageCriticalLabel->SetText(Extentions::ToCommaString(log.Damage));
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_CRITICAL, log.Critical);
   battleAnimator->SetBool(ANIMATOR_PARAMETER_IS_DEAD, battle->Defeated);
-  if (const Rec<UserRaid> raid = User::Me()->UserRaid()) {
-    userRPGauge->SetValue(Share(raid->Rp, raid->MaxRp));
-    userRPLabel->SetText(Format("{0:#,0}/{1:#,0}", raid->Rp, raid->MaxRp));
-  }
+  updateRpUI();
   isGuildMemberBonusAttack = false;
   canSupprt = !isOtherBattle;
 }
