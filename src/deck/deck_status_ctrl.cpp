@@ -9,6 +9,7 @@ namespace olvane {
 DEFINE_COMPONENT(DeckStatusCtrl);
 
 void DeckStatusCtrl::Init(const Rec<UserDeck>& deck) {
+  shown = deck;
   StatusLabel->SetText(Extentions::ToCommaString(deck->AtkDfnSum()));
   AssaultAtkLabel->SetText(Extentions::ToCommaString(deck->AssaultAtkSum()));
   AssaultDfnLabel->SetText(Extentions::ToCommaString(deck->AssaultDfnSum()));

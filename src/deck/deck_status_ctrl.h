@@ -13,6 +13,8 @@ class DeckStatusCtrl : public Component {
 
  public:
   void Init(const Rec<UserDeck>& deck);
+  // The deck whose sums the labels show.
+  const Rec<UserDeck>& Deck() const { return shown; }
 
  private:
   Wired<Label> StatusLabel{this, "StatusLabel"};
@@ -20,6 +22,7 @@ class DeckStatusCtrl : public Component {
   Wired<Label> AssaultDfnLabel{this, "AssaultDfnLabel"};
   Wired<Label> MagicAtkLabel{this, "MagicAtkLabel"};
   Wired<Label> MagicDfnLabel{this, "MagicDfnLabel"};
+  Rec<UserDeck> shown;
 };
 
 }  // namespace olvane

@@ -1,9 +1,17 @@
 #include "tests/support/world_figures.h"
 
+#include <array>
+#include <cmath>
+#include <string>
+
 #include "base/sequences.h"
 #include "deck/deck_header_ctrl.h"
+#include "deck/deck_page.h"
+#include "deck/deck_status_ctrl.h"
 #include "deck/members/deck_item_ctrl.h"
+#include "deck/select/deck_select_popup.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
+#include "engine/scene/world.h"
 #include "model/decks/user_deck.h"
 #include "model/decks/user_deck_subbreak.h"
 #include "model/owned/user_beast_heart.h"
@@ -40,6 +48,73 @@ std::optional<std::int64_t> DeckOfTheHeader(const SceneObject& touched) {
   return header && header->Deck() ? std::optional<std::int64_t>(header->Deck()->No) : std::nullopt;
 }
 
+// The four stats, in the order of the deck's stat labels.
+constexpr std::array<const char*, 4> STATS{"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"};
+constexpr int ALL_STATS = -1;
+
+// A stat of a unit in a slot of the deck, as the world's rows give it: the unit's own, and, in an orb's slot, what its
+// boost dragons add; a leader's own stat is raised by the leader's rate, in single precision and cut to a whole number.
+std::int64_t InDeck(server::World& world, const server::Row& slot, const server::Row& unit, int stat) {
+  if (stat == ALL_STATS) {
+    std::int64_t sum = 0;
+    for (int each = 0; each < std::ssize(STATS); ++each) sum += InDeck(world, slot, unit, each);
+    return sum;
+  }
+  const std::int64_t own = unit[STATS[stat]].Int();
+  // A dragon's slot has no boost.
+  const std::int64_t boost = slot[std::string("boost_") + STATS[stat]].Int();
+  if (!slot["leader"].Bool()) return own + boost;
+  const auto rate = static_cast<float>(world["global_settings"].First()["leader_increase_rate"].Real());
+  return static_cast<std::int64_t>(std::trunc(static_cast<float>(own) * rate + static_cast<float>(boost)));
+}
+
+// A stat summed over the deck's orbs and its main and sub dragons, as the world holds them.
+std::int64_t DeckSum(server::World& world, server::Id deckId, int stat) {
+  std::int64_t sum = 0;
+  for (const auto& [slots, units, column] :
+       {std::array<const char*, 3>{"user_deck_cards", "user_cards", "user_card_id"},
+        std::array<const char*, 3>{"user_deck_beasts", "user_beasts", "user_beast_id"}}) {
+    for (const server::Row& slot : world[slots].Where({{"user_deck_id", deckId}})) {
+      if (const server::Row* unit = world[units].Find(slot[column])) sum += InDeck(world, slot, *unit, stat);
+    }
+  }
+  return sum;
+}
+
+// The deck page stands behind its deck choice as it was, until the choice closes: the close rebuilds the page for a
+// deck that the choice cleared or copied over, and shows every other change of its header.
+bool IsBehindTheDeckChoice(const Seen& seen) {
+  if (!seen.label.GetInParent<DeckPage>()) return false;
+  return Seq::Any(World::FindComponents<DeckSelectPopup>(),
+                  [](const Ref<DeckSelectPopup>& popup) { return popup->IsShown(); });
+}
+
+// A sum of the deck that the status shows, wherever it stands: on the deck's page, its choice, another's deck.
+template <int STAT>
+std::optional<std::int64_t> SumOfTheDeck(const Seen& seen) {
+  const Ref<DeckStatusCtrl> status = seen.Row<DeckStatusCtrl>();
+  if (!status || !status->Deck() || !seen.world["user_decks"].Find(status->Deck()->Id) || IsBehindTheDeckChoice(seen)) {
+    return std::nullopt;
+  }
+  return DeckSum(seen.world, status->Deck()->Id, STAT);
+}
+
+// A stat of a member's card on the deck's page, as its slot in the world gives it.
+template <int STAT>
+std::optional<std::int64_t> StatOfTheMember(const Seen& seen) {
+  const Ref<DeckItemCtrl> row = seen.Row<DeckItemCtrl>();
+  if (!row || IsBehindTheDeckChoice(seen)) return std::nullopt;
+  const auto inSlot = [&](const char* slots, const char* units, const char* column,
+                          std::int64_t slotId) -> std::optional<std::int64_t> {
+    const server::Row* slot = seen.world[slots].Find(slotId);
+    const server::Row* unit = slot ? seen.world[units].Find((*slot)[column]) : nullptr;
+    return unit ? std::optional(InDeck(seen.world, *slot, *unit, STAT)) : std::nullopt;
+  };
+  if (row->CardSlot()) return inSlot("user_deck_cards", "user_cards", "user_card_id", row->CardSlot()->Id);
+  if (row->BeastSlot()) return inSlot("user_deck_beasts", "user_beasts", "user_beast_id", row->BeastSlot()->Id);
+  return std::nullopt;
+}
+
 WORLD_FIGURES {
   const auto sandglasses = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset)); };
   return {
@@ -48,6 +123,16 @@ WORLD_FIGURES {
       {"ResetItemCountBefore", "StatusResetConfirmPopup", sandglasses},
       {"ResetItemCountAfter", "StatusResetConfirmPopup",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset) - 1); }, -1},
+      // A deck's sums, and the stats of each of its members in its slot.
+      {"StatusLabel", "deckStatusCtrl", &SumOfTheDeck<ALL_STATS>},
+      {"AssaultAtkLabel", "deckStatusCtrl", &SumOfTheDeck<0>},
+      {"AssaultDfnLabel", "deckStatusCtrl", &SumOfTheDeck<1>},
+      {"MagicAtkLabel", "deckStatusCtrl", &SumOfTheDeck<2>},
+      {"MagicDfnLabel", "deckStatusCtrl", &SumOfTheDeck<3>},
+      {"assaultAtkLabel", "", &StatOfTheMember<0>},
+      {"assaultDfnLabel", "", &StatOfTheMember<1>},
+      {"magicAtkLabel", "", &StatOfTheMember<2>},
+      {"magicDfnLabel", "", &StatOfTheMember<3>},
   };
 }
 

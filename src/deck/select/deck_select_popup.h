@@ -23,9 +23,10 @@ class DeckSelectPopup : public BasePopup {
   void OnClickClose() override;
   void Show();
   void Hide() { rootPanel->SetActive(false); }
+  // Whether the popup stands over the deck page, which it is created behind and kept hidden on.
+  bool IsShown() const { return rootPanel->ActiveSelf(); }
 
  private:
-  bool IsShown() const { return rootPanel->ActiveSelf(); }
   Routine Build(Params param);
   void MakeRoomForIndex(int deckCount);
   void AddHeader(int no);
