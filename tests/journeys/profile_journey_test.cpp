@@ -346,10 +346,14 @@ TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
       {full, nullptr, nullptr},
       {"一行目\n二行目", nullptr, "一行目 二行目"},
   };
+  const auto field = [&] { return player.Find("UserCommentEditInput")->Get<Input>(); };
   int sent = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
-    player.Type("UserCommentEditInput", c.typed).Tap("コメント保存");
+    // A comment is kept on one run of text, so the field takes no break: one typed is a blank.
+    player.Type("UserCommentEditInput", c.typed);
+    EXPECT_THAT(field()->Value().Typed(), testing::Not(testing::HasSubstr("\n")));
+    player.Tap("コメント保存");
     if (c.refusal) {
       player.Sees(c.refusal).Tap("閉じる");
       EXPECT_EQ(server.Count("my/update_caption"), sent);
@@ -359,7 +363,12 @@ TEST_F(ProfileJourney, CommentsAreCheckedBeforeTheyAreSent) {
     ++sent;
     if (c.sent) EXPECT_EQ(server.Last("my/update_caption").Field("caption"), c.sent);
     player.Tap("閉じる");
+    EXPECT_EQ(field()->Value().Typed(), server.Last("my/update_caption").Field("caption"));
   }
+  // Nor does the enter key break its line: it ends the typing.
+  player.Type("UserCommentEditInput", "一行目").PressKey(Key::Enter);
+  EXPECT_EQ(field()->Value().Typed(), "一行目");
+  EXPECT_FALSE(field()->IsFocused());
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace olvane {
 
-DEFINE_COMPONENT(Input, FIELDS(value, limit, multiline, digitsOnly), ACTIONS(Focus));
+DEFINE_COMPONENT(Input, FIELDS(value, limit, multiline, breaks, digitsOnly), ACTIONS(Focus));
 
 namespace {
 
@@ -91,7 +91,7 @@ void Input::OnKey(const WindowEvent& event) {
     case Key::End: return editor.MoveCaret(editor.Length(), event.shift);
     case Key::Escape: return Unfocus();
     case Key::Enter:
-      if (multiline) return Insert("\n");
+      if (KeepsBreaks()) return Insert("\n");
       Unfocus();
       return onSubmit();
     default: return;

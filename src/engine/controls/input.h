@@ -11,8 +11,10 @@ namespace olvane {
 
 class Label;
 
-// A text field. Enter submits a one-line field and breaks the line in a multi-line one; Escape, or a touch elsewhere,
-// ends the typing. Its label holds the text and nothing else, and slides within its parent to keep the caret in view.
+// A text field. Enter submits a one-line field and breaks the line in a multi-line one, unless that one wraps a text
+// that holds no breaks, where it ends the typing as in a one-line field and a break typed or pasted is a blank; Escape,
+// or a touch elsewhere, ends the typing. Its label holds the text and nothing else, and slides within its parent to
+// keep the caret in view.
 class Input : public TouchArea, public KeyListener {
   COMPONENT(Input, TouchArea);
 
@@ -48,7 +50,8 @@ class Input : public TouchArea, public KeyListener {
   void CopyFrom(const Component& original) override;
 
  private:
-  TextEditor::Rules Rules() const { return {limit, multiline, digitsOnly}; }
+  bool KeepsBreaks() const { return multiline && breaks; }
+  TextEditor::Rules Rules() const { return {limit, KeepsBreaks(), digitsOnly}; }
   void Insert(const std::string& text) { editor.Insert(text, Rules()); }
   void OnKey(const WindowEvent& event);
   void OnShortcut(const WindowEvent& event);
@@ -68,6 +71,8 @@ class Input : public TouchArea, public KeyListener {
   std::string value;  // as the template gives it
   int limit = 0;
   bool multiline = false;
+  // Whether a multi-line field takes line breaks, or only wraps its text.
+  bool breaks = true;
   bool digitsOnly = false;
 
   TextEditor editor;

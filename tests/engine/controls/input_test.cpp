@@ -18,6 +18,7 @@ TEST_F(InputTest, TypedAndPastedTextKeepsToTheFieldsRules) {
       {R"(limit="4")", "あ𠮷𠮷い", "あ𠮷"},
       {"", "a\r\nb", "a b"},
       {R"(multiline="true")", "a\r\nb", "a\nb"},
+      {R"(multiline="true" breaks="false")", "a\r\nb", "a b"},
       {R"(digitsOnly="true")", "1a２", "12"},
       {"", "[FF0000]赤", "[FF0000]赤"},
   };
