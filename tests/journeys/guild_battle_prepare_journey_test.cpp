@@ -676,6 +676,46 @@ TEST_F(EndedBattleJourney, TheFundsThatAWinPaysGoToTheGuild) {
 }
 
 // The result waits for the player for a day from the battle's start, and then gives way to the next battle.
+// Whatever the battle's end, the result and the buttons under it stand whole above the footer at first sight, or wholly
+// under it where a scroll brings them: the footer cuts none of them in two.
+TEST_F(EndedBattleJourney, EveryResultKeepsItsButtonsWholeAboveTheFooter) {
+  struct Ending {
+    const char* word;
+    int judge;
+    bool mvps;
+  };
+  const Ending endings[] = {{"result_win", 1, true},   {"result_win", 1, false}, {"result_lose", 2, true},
+                            {"result_lose", 2, false}, {"result_draw", 0, true}, {"result_draw", 0, false}};
+  std::int64_t later = 0;
+  for (const Ending& ending : endings) {
+    const std::string where = Format("{0} {1}", ending.word, ending.mvps ? "with MVPs" : "without");
+    // Each a battle of its own, a minute after the last, which the page has not shown yet.
+    later += 60;
+    for (const int side : {11, 12}) {
+      server["guild_battle_histories"].At(side).Set(
+          {{"judge", side == 11 || ending.judge == 0 ? ending.judge : 3 - ending.judge},
+           {"start_at", server.World().Now() - 3 * 3600 + later},
+           {"front_mvp_user_id", ending.mvps ? server::Value(side == 11 ? 7 : 11) : server::Value()},
+           {"back_mvp_user_id", ending.mvps ? server::Value(side == 11 ? 5 : 12) : server::Value()}});
+    }
+    isMoving = true;
+    OpenPage<GuildBattlePreparePage>().Sees(Target(ending.word).In("afterLayout")).Wait(1);
+    isMoving = false;
+    if (later == 60 * 3) player.Shot("guildbattle/result_lose_mvps");
+    const float footerTop = Placement(*player.Find("CommonFooter")).Bounds().max.y;
+    int whole = 0;
+    for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>()) {
+      if (!button->Object()->ActiveInHierarchy()) continue;
+      const Rect bounds = Placement(*button->Object()).Bounds();
+      if (bounds.Empty()) continue;
+      EXPECT_FALSE(bounds.min.y < footerTop - 1 && bounds.max.y > footerTop + 1)
+          << where << ": the footer cuts " << button->Object()->Name();
+      if (bounds.min.y >= footerTop - 1) ++whole;
+    }
+    EXPECT_GE(whole, 3) << where << ": the result's own buttons";
+  }
+}
+
 TEST_F(EndedBattleJourney, TheResultWaitsADayFromTheBattlesStart) {
   const auto startedAgo = [&](std::int64_t seconds) {
     for (const int side : {11, 12})
