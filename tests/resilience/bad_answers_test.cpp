@@ -74,7 +74,7 @@ class SuccessWatch {
  public:
   // Before each frame until the request is made: what shows before it does not count, even where the game shows it
   // in the frame that makes the request.
-  void Note(Player& player, const Errand& errand, const std::string& path) {
+  void Note(Player& player, const Errand& errand, const std::string& path, std::size_t requestsSoFar) {
     figures = TextsShown();
     movingNames.clear();
     for (const auto& [name, why] : errand.moving) movingNames.emplace_back(name);
@@ -99,6 +99,7 @@ class SuccessWatch {
       inputsAtNote = player.Inputs();
       textsAtTouch = textsAtNote;
       chosenAtTouch = ChosenOnTheDevice();
+      requestsAtTouch = requestsSoFar;
       told->clear();
     }
     // A window's message that the failure's own replaces in the same frame was still put before the player, even in
@@ -118,12 +119,15 @@ class SuccessWatch {
 
   // As the request leaves, before the frame in which it does. Only an answer replaces tables of records by rule; a
   // table that is first read, or the stored ones read again at the title, are not a success.
-  void Begin(const Player& player) {
+  void Begin(const Player& player, std::size_t requestsSoFar) {
     watched = absent;
     shownFigures = figures;
     shownFaces = faces;
     textsAtBegin = inputsAtNote == player.Inputs() ? textsAtTouch : textsAtNote;
-    chosenAtBegin = inputsAtNote == player.Inputs() ? chosenAtTouch : ChosenOnTheDevice();
+    // Another request answered since the touch may rightly have kept a choice (the start's first look at each
+    // notification switch stores its default before home is asked for): the choices then stand as this one leaves.
+    const bool isTheTouchsOwn = inputsAtNote == player.Inputs() && requestsSoFar == requestsAtTouch;
+    chosenAtBegin = isTheTouchsOwn ? chosenAtTouch : ChosenOnTheDevice();
     looksAtChoices = 0;
     inputsAtNote = -1;
     inputsAtBegin = player.Inputs();
@@ -524,6 +528,8 @@ class SuccessWatch {
   std::vector<std::string> textsAtNote;
   std::vector<std::string> textsAtTouch;
   int inputsAtNote = -1;
+  // How many requests, polls of the push channel aside, the server had been sent at the touch.
+  std::size_t requestsAtTouch = 0;
   std::vector<std::string> movingNames;
   std::vector<std::string> closingNames;
   std::vector<std::string> keptChoices;
@@ -697,13 +703,13 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     const bool refuses = leaves && mishap == Mishap::Refused;
     const bool isWatched = Fails(path, mishap);
     if (leaves && isWatched) {
-      success.Begin(player);
+      success.Begin(player, RequestsSoFar());
       pollsAtBegin = server.Count("sub/*");
       // The game may take in the failure, and send another request, within the frame that struck.
       linesWatched = LoggedLines().size();
     }
     // Seen before the frame that makes the request.
-    if (isArmed && !leaves && isWatched) success.Note(player, *errand, path);
+    if (isArmed && !leaves && isWatched) success.Note(player, *errand, path, RequestsSoFar());
     if (refuses) {
       // The server never hears of it: it is asked what it would have answered, and forgets it.
       if (const std::optional<server::Call> call = CallOf(*started, path)) {
@@ -721,7 +727,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     // A page leaves no line in the log: it has left once the server has it, long before it could show, though the game
     // may have given up on it, and sent another request, in the frame that it came in.
     if (IsPage(path) && isWatched) {
-      success.Begin(player);
+      success.Begin(player, RequestsSoFar());
       linesWatched = linesBefore;
       pagesWatched = PagesAsked();
     }
@@ -732,6 +738,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
   // start until the watch ends, so that what the watch sees change is the game's own doing: a mate's move, even one
   // made before the request left, may show while it is out (a combo counted up once its gap has passed, a balloon
   // that goes after its time).
+  std::size_t RequestsSoFar() const { return server.Logged() - static_cast<std::size_t>(server.Count("sub/*")); }
+
   void HoldTheOthersStill() {
     if (Fails(GetParam().path, GetParam().mishap)) server.HoldActors();
   }
