@@ -147,6 +147,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
 
   // The result, a tap for each of its sections, and the map with the points won.
   player.WaitFor("獲得報酬", 30).Wait(ResultCard::READ_SECONDS).Shot("boss/result_rewards");
+  ExpectButtonsWholeAboveTheFooter("the dragon's result");
   ExpectTheHeroWhole("in the result");
   // Under what it brought, how this battle went (a chase's earlier battles are not in it): the damage that the dragon
   // took, which is no more than the HP it had.
@@ -177,6 +178,7 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
       .WaitFor("卵ドロップ率の上限", 5)
       .Wait(ResultCard::READ_SECONDS)
       .Shot("boss/result_drop_rate");
+  ExpectButtonsWholeAboveTheFooter("the dragon's drop rate");
   // A win without an egg lifted the ceiling by a point, and the result says so.
   const std::int64_t ceiling = server["user_dragons"].At(dragonRow)["max_drop_rate"].Int();
   EXPECT_EQ(ceiling, server["dragons"].At(row["dragon_id"])["max_drop_rate"].Int() + 1);

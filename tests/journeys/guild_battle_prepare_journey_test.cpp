@@ -28,6 +28,7 @@
 #include "shell/web/web_view_page.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/target.h"
 
@@ -702,17 +703,7 @@ TEST_F(EndedBattleJourney, EveryResultKeepsItsButtonsWholeAboveTheFooter) {
     OpenPage<GuildBattlePreparePage>().Sees(Target(ending.word).In("afterLayout")).Wait(1);
     isMoving = false;
     if (later == 60 * 3) player.Shot("guildbattle/result_lose_mvps");
-    const float footerTop = Placement(*player.Find("CommonFooter")).Bounds().max.y;
-    int whole = 0;
-    for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>()) {
-      if (!button->Object()->ActiveInHierarchy()) continue;
-      const Rect bounds = Placement(*button->Object()).Bounds();
-      if (bounds.Empty()) continue;
-      EXPECT_FALSE(bounds.min.y < footerTop - 1 && bounds.max.y > footerTop + 1)
-          << where << ": the footer cuts " << button->Object()->Name();
-      if (bounds.min.y >= footerTop - 1) ++whole;
-    }
-    EXPECT_GE(whole, 3) << where << ": the result's own buttons";
+    EXPECT_GE(ExpectButtonsWholeAboveTheFooter(where), 3) << where << ": the result's own buttons";
   }
 }
 

@@ -644,6 +644,7 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
   WaitForPage<GuildBattlePreparePage>().Sees("戦の結果").Sees("撃破した竜王").Sees("1体").Sees("Lv.2");
   player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").DoesNotSee("あなたが壊したメテオ");
   player.Shot("king/end_prepare_page");
+  EXPECT_GE(ExpectButtonsWholeAboveTheFooter("the king's result"), 1);
   EXPECT_FALSE(player.CanSee("label_totaling"));
   player.Tap("竜王討伐戦のページへ");
   WaitForPage<WebViewPage>().Sees("前回の討伐結果");
@@ -973,7 +974,9 @@ TEST_F(AtlasBattleJourney, AMeteorKnockedOutBeforeTheEndEarnsItsScale) {
   const Rect header = Placement(*player.Find("header_bar")).Bounds();
   EXPECT_LE(title.max.y, header.min.y - 24) << "the title's top against the header's foot";
   EXPECT_LE(title.max.y, Placement(*player.Find("countBg")).Bounds().max.y - 16) << "and inside its panel";
-  player.Shot("king/atlas_end_prepare_page").Tap("buttonHome");
+  player.Shot("king/atlas_end_prepare_page");
+  EXPECT_GE(ExpectButtonsWholeAboveTheFooter("the atlas king's result"), 1);
+  player.Tap("buttonHome");
   // Without a king felled the guild has taken part rather than won.
   WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("treasure_title_join").Shot("king/atlas_end_scale");
   EXPECT_EQ(held(), before + 1);

@@ -394,6 +394,7 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   player.Shot("raid/fallen", 0).Tap("raid_help_list").Wait(0.5f);
   EXPECT_EQ(server.Count("raid_event/rescue_list"), 0);
   player.WaitFor("獲得報酬", 10).Wait(1).Shot("raid/result_rewards");
+  ExpectButtonsWholeAboveTheFooter("the raid's result");
   EXPECT_FALSE(fallCutin->ActiveInHierarchy()) << "the fall's cut-in lies under the result";
   // The result tells what the server counted and paid.
   const server::Row& mine = server["raid_battle_members"].AtBy({{"user_id", 1}, {"_player", true}});
@@ -423,6 +424,7 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
       .WaitFor("あなたの順位", 5)
       .Wait(1)
       .Shot("raid/result_supporters");
+  ExpectButtonsWholeAboveTheFooter("the raid's supporters");
   // Each of the result's steps plays at its own pace, untapped as tapped.
   EXPECT_EQ(Clock::TimeScale(), 1);
   player.Wait(ResultCard::READ_SECONDS).TapAt({360, 200});

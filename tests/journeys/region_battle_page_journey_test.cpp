@@ -36,6 +36,7 @@
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
 
 namespace olvane {
@@ -404,6 +405,7 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("オマエ達のユニオンは3位だニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("battleResultPanel"); }).Wait(0.5f).Sees("×5").Shot("region/battle_result_panel");
+  ExpectButtonsWholeAboveTheFooter("the region battle's result");
   // The player's union, the first, is marked over the map and on its row, the third.
   EXPECT_EQ(OnesOn("joinedUnionBalloons"), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(OnesOn("battleResultJoinedUnionBalloonList"), (std::vector<bool>{false, false, true}));

@@ -32,6 +32,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -127,6 +128,7 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(Text("myRankLabel"), "5");
   EXPECT_EQ(Text("myRatingLabel"), "1584.62");
   player.Sees("予選期間").Sees("蒼穹騎士団").Sees("Rt 1872.35").Shot("tournament/qualifying_top");
+  ExpectButtonsWholeAboveTheFooter("the qualifying's standings");
   EXPECT_TRUE(player.Find("Slot_08")->Find("badgeBg/Badge_3")->ActiveSelf()) << "a guild new to the eight";
   EXPECT_TRUE(player.Find("Slot_01")->Find("badgeBg/Badge_1")->ActiveSelf());
 
@@ -523,6 +525,7 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   TapAfter("本当におめでとうございます");
   TapAfter("このようになりました。");
   player.Shot("tournament/final_result_places");
+  ExpectButtonsWholeAboveTheFooter("the tournament's final places");
   TapAfter("楽しみに待っていてくださいね");
   // The forecast: every guild judged, then the reward counted.
   player.Wait(5).Shot("tournament/forecast_judged");
@@ -559,7 +562,9 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   // The count says what it counts: the reward item's name stands beside it, here and on the page after.
   const std::string reward = server["items"].At(30102)["label"].Text();
   EXPECT_EQ(player.Find("rewardNameLabel")->Get<Label>()->Text(), reward);
-  player.Shot("tournament/forecast_counted").Tap("touchBlock");
+  player.Shot("tournament/forecast_counted");
+  ExpectButtonsWholeAboveTheFooter("the forecast's reward");
+  player.Tap("touchBlock");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
   ExpectLegend("bracketLegend", {"予選の順位"}, "objUIRoot");

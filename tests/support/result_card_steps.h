@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
+#include "engine/controls/button.h"
+#include "engine/render/placement.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/world.h"
+#include "shell/chrome/common_footer_ctrl.h"
 #include "shell/overlays/result_card.h"
 #include "tests/support/player.h"
+#include "tests/support/target.h"
 
 namespace olvane {
 
@@ -47,6 +53,25 @@ inline void ExpectTheCardReadThenDismissed(const CardUnderTaps& card) {
   EXPECT_TRUE(card.gone) << "the taps never dismissed the card";
   EXPECT_GE(card.stood, ResultCard::READ_SECONDS - 0.15) << "a tap aimed at the battle took the card away unread";
   EXPECT_LE(card.stood, ResultCard::READ_SECONDS + 1.5) << "the card held on past the taps once it had been read";
+}
+
+// A result at rest shows its buttons whole: each stands above the footer (the screen's foot where no footer shows), or
+// wholly under that edge where a scroll brings it, and none is cut in two by it. Returns the buttons seen whole above.
+inline int ExpectButtonsWholeAboveTheFooter(const std::string& where) {
+  const Ref<CommonFooterCtrl> footer = CommonFooterCtrl::INSTANCE();
+  const bool footerShows = footer && footer->Object()->ActiveInHierarchy() && Sight::Shows(*footer->Object());
+  const float edge = footerShows ? Placement(*footer->Object()).Bounds().max.y : 0;
+  int whole = 0;
+  for (const Ref<Button>& button : World::FindComponents<Button>()) {
+    const SceneObject& object = *button->Object();
+    if (!object.ActiveInHierarchy() || (footerShows && object.IsWithin(*footer->Object()))) continue;
+    const Rect bounds = Placement(object).Bounds();
+    if (bounds.Empty() || Placement(object).Clip().Intersect(bounds).Empty()) continue;
+    EXPECT_FALSE(bounds.min.y < edge - 1 && bounds.max.y > edge + 1)
+        << where << ": " << (footerShows ? "the footer" : "the screen's foot") << " cuts " << object.Name();
+    if (bounds.min.y >= edge - 1) ++whole;
+  }
+  return whole;
 }
 
 }  // namespace olvane
