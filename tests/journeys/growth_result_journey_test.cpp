@@ -454,6 +454,14 @@ TEST_F(GrowthResultJourney, TheDevelopersPanelShowsEachChoiceAsItIsMade) {
       .Shot("growth_result/test_panel_choices");
   player.Tap("ドラブレアップ").Tap("実行");
   Phase("icon_heart", "test_panel_heart_up");
+  WaitForPage<PowerupTopPage>();
+
+  // An evolution run from the panel plays the first orb's evolution to the last of its line, with its words.
+  OpenPage("Page/PowerupEffectTestPage", {}, "PowerupEffectTest").Tap("進化").Sees("Evol").Tap("実行");
+  const RecList<Card> line = Card::First()->EvolCards();
+  ASSERT_FALSE(line.empty());
+  EXPECT_TRUE(HeldOnTheWay([&] { return player.CanSee("result_evol"); }));
+  Phase(line.back()->TalkAppear, "test_panel_evol");
 }
 
 }  // namespace
