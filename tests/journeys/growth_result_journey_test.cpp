@@ -180,6 +180,31 @@ TEST_F(GrowthResultJourney, AFastForwardEndsTheGaugeWhereTheExperienceStands) {
               orb->ExpSliderValue(), 0.01f);
 }
 
+// At its own pace a gauge comes up where the experience stood before, and rises from there.
+TEST_F(GrowthResultJourney, TheGaugesComeUpWhereTheExperienceStood) {
+  const auto fillOf = [](const char* gauge) {
+    const Ref<SceneObject> found = PageManager::GetCurrentPageObject()->FindDeep(gauge);
+    return found ? std::optional(found->Get<Sprite>()->FillAmount()) : std::nullopt;
+  };
+  const Rec<UserCard> orb = UserCard::Find(4);
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*orb);
+  gain.levelupCount = 1;
+  gain.beforeExpSliderValue = 0.7f;
+  const RecList<Card> cards = Card::All();
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, gain, {}, 0);
+  Play().WaitFor([&] { return fillOf("Gauge").has_value(); });
+  EXPECT_NEAR(fillOf("Gauge").value(), 0.7f, 0.01f);
+  Hurry().TapAt(CENTRE);
+  WaitForPage<PowerupTopPage>();
+
+  const Rec<UserBeast> dragon = UserBeast::Find(2);
+  outcome = {};
+  outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast()->Origin(), dragon->Beast(), 1, 0.4f},
+                           ThreeLevelsOf(*dragon), std::nullopt);
+  Play().WaitFor([&] { return fillOf("GaugeRed").has_value(); });
+  EXPECT_NEAR(fillOf("GaugeRed").value(), 0.4f, 0.01f);
+}
+
 // Skills that rose light the stage up; caps that an item raised are only listed. Each column comes with its chime.
 TEST_F(GrowthResultJourney, RisenSkillsAreCelebratedAndRaisedCapsAreNot) {
   const Rec<UserCard> orb = UserCard::Find(4);
