@@ -24,15 +24,19 @@ void EnterBattle(Player& p) {
   p.Sees("暁の旅団").Wait(1);
 }
 
-// Gives the player's seat in the battle against the king uses of the hero's blessing, skills that cost no AP.
+// Gives the player's seat in the battle against the king uses of the hero's blessing, skills that cost no AP, and the
+// guild's channel tells it, as it tells the hero's call.
 void BlessThePlayer(TestServer& server, int uses) {
   server::World& world = server.World();
   const server::Id me = server.Me().Id();
-  server::Row* match = server::king::KingMatchOf(world, world["guild_users"].AtBy({{"user_id", me}})["guild_id"]);
+  const server::Value guildId = world["guild_users"].AtBy({{"user_id", me}})["guild_id"];
+  server::Row* match = server::king::KingMatchOf(world, guildId);
   if (!match) throw std::logic_error("the player's guild fights no king");
   for (server::Row& seat : server::battle::SeatsOf(world, *match)) {
     if (seat["user_id"] == me) seat["_free_skill_count"] = uses;
   }
+  world.Publish(world["guilds"].At(guildId)["secret"].Text(),
+                {{"status", server::king::DescribeKingStatus(world, *match)}});
 }
 
 // Into the battle against the king, by the header's shortcut.

@@ -482,16 +482,6 @@ std::optional<std::int64_t> ApToSpend(server::World& world, server::Id me, const
   return std::min(server::king::ApCeiling(world, user), user["ap"].Int() + times * (*king)["ap_recover_amount"].Int());
 }
 
-// The same against a king, or none while the hero's gift holds free uses for the player: a skill then takes one of
-// those, not the AP its button shows.
-std::optional<std::int64_t> KingApToSpend(server::World& world, server::Id me, const server::Call& call) {
-  const server::Row* member = world["guild_users"].FindBy({{"user_id", me}});
-  server::Row* match = member ? server::king::KingMatchOf(world, (*member)["guild_id"]) : nullptr;
-  const server::Row* seat = match ? server::battle::SeatOf(world, *match, me) : nullptr;
-  if (seat && (*seat)["_free_skill_count"].Int() > 0) return std::nullopt;
-  return ApToSpend(world, me, call);
-}
-
 // A recovery gives what its button says, up to the ceiling of the player's AP.
 std::optional<std::int64_t> ApRecovered(const Paid& paid) {
   return std::min(server::king::ApCeiling(paid.world, paid.world["users"].At(paid.me)), paid.before + paid.price);
@@ -501,12 +491,13 @@ std::optional<std::int64_t> PlainAp(server::World& world, server::Id me, const s
   return world["users"].At(me)["ap"].Int();
 }
 
-// Each skill of the skill windows, of the guild battle and of the king's, at the AP that it says; and the recoveries
-// of either battle, which give what they say.
+// Each skill of the skill windows, of the guild battle and of the king's, at the AP that it says (0 against a king
+// while the hero's gift holds a free use, which takes none); and the recoveries of either battle, which give what
+// they say.
 PRICED_CONTROLS {
   constexpr const char* kGives = "a recovery adds to the AP, up to its ceiling";
   std::vector<PricedControl> controls = {
-      {"", "GuildBattleSkillSelectPopupForEventKing", "LabelNumCost", 0, "guild_battles/action_king", &KingApToSpend},
+      {"", "GuildBattleSkillSelectPopupForEventKing", "LabelNumCost", 0, "guild_battles/action_king", &ApToSpend},
       {"", "BattleSkillSelectPopup", "LabelNumCost", 0, "guild_battles/action", &ApToSpend},
   };
   for (const auto& [button, path] : std::initializer_list<std::pair<const char*, const char*>>{
