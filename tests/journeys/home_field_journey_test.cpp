@@ -227,6 +227,12 @@ TEST_F(HomeFieldJourney, AnApSlimeRestoresApAtOnce) {
   EnterWith({AP_SLIME});
   const int ap = Slimes().at(0)->UserSlime()->Ap();
   Defeat(Slimes().at(0));
+  // The header's AP moves as the number that it gains floats up, not a second later.
+  const Ref<Label> header = player.Find("apLabel")->Get<Label>();
+  player.WaitFor([&] { return player.CanSee(fmt::format("#{}", ap)); });
+  const double floated = Clock::Time();
+  player.WaitFor([&] { return header->Text() != "0"; }, 2);
+  EXPECT_LE(Clock::Time() - floated, 0.1) << "the header's AP stood still under the number that it gains";
   player.Sees(fmt::format("#{}", ap)).Shot("field/ap", 0.3f);
   EXPECT_EQ(User::Me()->Ap, ap);
   EXPECT_EQ(SlimePrefs::ApSlimeCount(), 0);

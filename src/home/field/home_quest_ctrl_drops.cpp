@@ -11,6 +11,7 @@
 #include "model/home/home_api.h"
 #include "model/home/user_reward_slime_mode.h"
 #include "model/user/user.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/pages/base_page.h"
 
 namespace olvane {
@@ -97,6 +98,8 @@ Routine HomeQuestCtrl::effectAPImpl(int ap, Vec3 position) {
   ShotSE(HOME_SE::Item_005);
   numbers.ShowNumber("HomeQuest/Effect/EfAP/AP_2D",
                      SlimePosToUIPos(position) + Vec3(0, HomeFieldNumbers::AP_NUMBER_LIFT, 0), Concat("#", ap));
+  // The header's figure runs to it as it floats up.
+  CommonHeaderCtrl::ShowApNow();
 }
 
 Vec3 HomeQuestCtrl::SlimePosToUIPosForRaid(Vec3 position) const { return numbers.SlimePosToUIPosForRaid(position); }

@@ -105,6 +105,12 @@ void CommonHeaderCtrl::StartHeader() {
   if (INSTANCE()) INSTANCE()->stopHeader = false;
 }
 
+void CommonHeaderCtrl::ShowApNow() {
+  const Ref<CommonHeaderCtrl> header = INSTANCE();
+  const Rec<User> me = User::Me();
+  if (header && me && !header->stopHeader) header->apBarAsyncChanger->SetValueInt(me->Ap);
+}
+
 // On a page without the header the way in runs on the page manager.
 Routine CommonHeaderCtrl::GoGuildBattleEventKing() {
   return INSTANCE() ? EnterKingBattle(INSTANCE()) : EnterKingBattle(PageManager::Instance());

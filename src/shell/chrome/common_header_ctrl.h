@@ -26,6 +26,9 @@ class CommonHeaderCtrl : public ScreenBar {
   // Between these two it keeps what it shows.
   static void StopHeader();
   static void StartHeader();
+  // Runs the AP to what the player's record holds now, rather than at the next second's look: for a gain that shows
+  // itself beside the header.
+  static void ShowApNow();
   // Asks for the state of the king battle, and enters it or its preparation.
   static Routine GoGuildBattleEventKing();
 
