@@ -84,9 +84,9 @@ struct KingDisplayJourney : JourneyTest {
 
   // The plates of the king's stage that can be seen now: the bands under the king's face, the words and the plate that
   // burst over the screen as a phase ends, and, once they have landed, an action's total, the skill's name, the
-  // hero's bonus and the king's blow on the player. Named by what they say or show when two of them lie on each
-  // other, or one on a figure or a word of the interface under the king (the HP/AP strip, the AP's countdown, the
-  // buttons, the log).
+  // hero's bonus and the king's blow on the player; and the mates' balloons, against the banners of a fall or of a
+  // phase's end. Named by what they say or show when two of them lie on each other, or one on a figure or a word of
+  // the interface under the king (the HP/AP strip, the AP's countdown, the buttons, the log).
   static std::string BannersOnEachOther() {
     struct Shown {
       Rect box;
@@ -95,6 +95,13 @@ struct KingDisplayJourney : JourneyTest {
       // it has landed, as it slams in over the whole stage.
       bool king;
       bool landed;
+      bool balloon = false;
+    };
+    // What bursts over the stage as a king falls or a phase ends, which nothing else of the battle may lie on.
+    const auto bursts = [](const Ref<SceneObject>& plate) {
+      const Ref<Sprite> art = plate->Get<Sprite>();
+      const std::string name = art ? art->SpriteName() : "";
+      return name == "kd_defeat_plate" || name == "kd_banner" || name.starts_with("kd_logo_");
     };
     const auto isKings = [](const std::string& art) {
       return art == "kd_banner" || art == "kd_defeat_plate" || art.starts_with("kd_purpose_band") ||
@@ -111,6 +118,12 @@ struct KingDisplayJourney : JourneyTest {
       const std::string& art = band->SpriteName();
       if ((!isKings(art) && !isAnAction(art)) || !visible(*band->Object())) continue;
       shown.push_back({Placement(*band->Object()).Bounds(), band->Object(), isKings(art), Landed(*band->Object())});
+    }
+    const Ref<SceneObject> balloons = ::olvane::World::Find("BalloonRoot");
+    for (const Ref<Sprite>& back : ::olvane::World::FindComponents<Sprite>()) {
+      if (balloons && back->SpriteName() == "balloon" && back->Object()->IsWithin(*balloons) &&
+          visible(*back->Object()))
+        shown.push_back({Placement(*back->Object()).Bounds(), back->Object(), false, true, true});
     }
     // The figure of the king's blow on the player, which has no plate of its own.
     for (const Ref<SpriteLabel>& digits : ::olvane::World::FindComponents<SpriteLabel>()) {
@@ -132,6 +145,8 @@ struct KingDisplayJourney : JourneyTest {
         const Shown& one = shown[j];
         const Shown& other = shown[i];
         if ((!one.king && !one.landed) || (!other.king && !other.landed)) continue;
+        // A balloon is taken against the banners that burst, and the balloons against each other are the panel's.
+        if ((one.balloon || other.balloon) && !(one.balloon ? bursts(other.plate) : bursts(one.plate))) continue;
         // What an action shows with its plate, such as the hero's bonus and its count, is one with it.
         if (!one.king && !other.king &&
             (other.plate->IsWithin(*one.plate->Parent()) || one.plate->IsWithin(*other.plate->Parent())))
@@ -157,6 +172,7 @@ struct KingDisplayJourney : JourneyTest {
     // A banner that slams in from large is taken where it lands.
     constexpr float LANDED = 1.1f;
     for (const Shown& banner : shown) {
+      if (banner.balloon) continue;
       const bool landed = banner.king ? banner.plate->LocalScale().x <= LANDED &&
                                             !(banner.plate->Parent() && banner.plate->Parent()->LocalScale().x > LANDED)
                                       : banner.landed;
@@ -220,6 +236,59 @@ struct KingDisplayJourney : JourneyTest {
     // The total says what the log says the blow took: the HP the king had left.
     EXPECT_EQ(total, std::optional<std::int64_t>(10));
     EXPECT_EQ(FellingBlowInTheLog(), total);
+    return stacked;
+  }
+
+  // A mate's blow fells the king that has `hp` left, and as its banner bursts another mate strikes: what the second
+  // did rises in its balloon once the king's banners have gone, not over them. Plays on until `settled`; gives what
+  // lay on each other meanwhile, or "".
+  std::string AMateStrikesAsTheKingFalls(const std::function<bool()>& settled, const std::string& shot) {
+    server::World& world = server.World();
+    server::Row& kingRow = server["guild_battle_kings"].At(1);
+    server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
+    std::vector<server::Row*> mates;
+    for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+      if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
+        mates.push_back(&seat);
+    }
+    const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+    EXPECT_TRUE(mates.size() >= 2 && attack) << "no two mates to strike";
+    if (mates.size() < 2 || !attack) return {};
+    const auto strike = [&](server::Row& seat) {
+      const server::Row& log =
+          server::king::Strike(world, match, seat, *attack, static_cast<int>(kingRow["battle_phase"].Int()));
+      server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+    };
+    const std::int64_t level = kingRow["level"].Int();
+    kingRow["hp"] = 10;
+    strike(*mates[0]);
+    EXPECT_GT(kingRow["level"].Int(), level) << "the mate's blow did not fell the king";
+    const std::string second = server["guild_users"].At((*mates[1])["guild_user_id"])["label"].Text();
+    bool struck = false, risen = false, shotTaken = false;
+    std::optional<double> fellAt;
+    std::string stacked;
+    player.WaitFor(
+        [&] {
+          if (!fellAt && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fellAt = Clock::Time();
+          if (fellAt && !struck) {
+            struck = true;
+            strike(*mates[1]);
+          }
+          if (stacked.empty()) stacked = BannersOnEachOther();
+          if (!shotTaken && (!stacked.empty() || (fellAt && Clock::Time() - *fellAt > 0.8))) {
+            shotTaken = true;
+            player.Shot(shot, 0);
+          }
+          // The second mate's balloon, which holds his leader's face and the skill's name.
+          const Ref<SceneObject> balloons = ::olvane::World::Find("BalloonRoot");
+          for (const Ref<Label>& name : balloons->GetAllInChildren<Label>()) {
+            risen = risen || (struck && name->PlainText() == (*attack)["label"].Text());
+          }
+          return risen && settled() && State()->EnableUIUpdate();
+        },
+        30);
+    EXPECT_TRUE(fellAt) << "the king did not fall";
+    EXPECT_TRUE(risen) << "the balloon of " << second << "'s blow during the fall never rose";
     return stacked;
   }
 
@@ -942,6 +1011,38 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFall
   EXPECT_EQ(FellingBlowInTheLog(), totalShown);
   EXPECT_EQ(stacked, "") << "a banner lay on another, or on a damage band";
   EXPECT_EQ(server.Count("guild_battles/action_king"), 1) << "the mate's call was called again";
+}
+
+// Mates strike as the king falls: their balloons rise over neither its fall's banner nor the band of the king risen,
+// against either king.
+TEST_F(AtlasDefendJourney, AMatesBalloonWaitsForTheFallsBanners) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  EXPECT_EQ(AMateStrikesAsTheKingFalls([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
+                                       "king/atlas_balloon_after_fall"),
+            "")
+      << "a mate's balloon lay on the fall's banner";
+}
+
+TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 0;
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
+  EXPECT_EQ(AMateStrikesAsTheKingFalls(
+                [&] {
+                  return !display()->IsPlayingAtomicMotion &&
+                         ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text() == "Lv. 2";
+                },
+                "king/vuvevu_balloon_after_fall"),
+            "")
+      << "a mate's balloon lay on the fall's banner";
 }
 
 // Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the

@@ -7,6 +7,7 @@
 #include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -52,6 +53,11 @@ void BattleLogCtrlForGuildBattleEventKing::OnNewLog(const Rec<GuildBattleLog>& l
 
 void BattleLogCtrlForGuildBattleEventKing::ShowBalloon(const Rec<GuildBattleLog>& log) {
   if (const auto panel = Object()->Get<PlayerInfoCtrlForGuildBattleEventKing>()) panel->ShowActionBalloon(log);
+}
+
+bool BattleLogCtrlForGuildBattleEventKing::BalloonsWait() const {
+  const Ref<KingDragonInfoCtrlBase> king = Object()->Get<KingDragonInfoCtrlBase>();
+  return king && king->BannerStands();
 }
 
 void BattleLogCtrlForGuildBattleEventKing::SyncUpdate() {

@@ -21,6 +21,8 @@ class BattleLogCtrlForGuildBattleEventKing : public BattleLogCtrlBase {
   void OnEarlierLog(const Rec<GuildBattleLog>& log) override;
   void OnNewLog(const Rec<GuildBattleLog>& log) override;
   void ShowBalloon(const Rec<GuildBattleLog>& log) override;
+  // While a banner of the king stands, over the stage where they rise.
+  bool BalloonsWait() const override;
 
  private:
   int lastIndexForSyncUpdate = 0;

@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -31,6 +32,8 @@ constexpr int BALLOON_STEP = 4;
 constexpr int BALLOON_SOUND = 17;
 constexpr int AP_UP_SOUND = 18;
 constexpr float BALLOON_PADDING = 60;
+// A balloon that has stood this long has been read; one cut short sooner rises again.
+constexpr double BALLOON_READ_SECONDS = 1.2;
 
 bool ServerRecovers() {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
@@ -164,6 +167,8 @@ void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBat
   // Six balloons at once are all the panel has room for.
   if (!slot) return;
   const Ref<SceneObject> balloon = BalloonBackTemplate.Instantiate(slot);
+  std::erase_if(shownBalloons, [](const ShownBalloon& shown) { return !shown.balloon; });
+  shownBalloons.push_back({balloon, log, Clock::Time()});
   const int depth = NextBalloonDepth();
   SetDepth(balloon, depth);
   const Ref<Label> label = balloon->Find("Label")->Get<Label>();
@@ -190,6 +195,20 @@ void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBat
         .HostOn(this);
   }
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, BALLOON_SOUND);
+}
+
+RecList<GuildBattleLog> PlayerInfoCtrlForGuildBattleEventKing::PutBalloonsAway() {
+  RecList<GuildBattleLog> cutShort;
+  for (const ShownBalloon& shown : shownBalloons) {
+    if (!shown.balloon) continue;
+    if (Clock::Time() - shown.at < BALLOON_READ_SECONDS) cutShort.push_back(shown.log);
+    // Out of its slot at once, which is free again for the balloons that come after the banner.
+    shown.balloon->SetActive(false);
+    shown.balloon->SetParent(Object());
+    shown.balloon->Destroy();
+  }
+  shownBalloons.clear();
+  return cutShort;
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::StartHeroBonusInfo() {

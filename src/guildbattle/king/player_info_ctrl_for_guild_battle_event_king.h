@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "base/date_time.h"
 #include "base/rec.h"
@@ -37,6 +38,9 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   std::optional<DateTime> RecoverAp(bool effectFlg);
   void ShowRecoverAPEffect();
   void ShowActionBalloon(const Rec<GuildBattleLog>& log);
+  // Takes the balloons that stand away, as a banner of the king bursts over them; gives the deeds of those that had
+  // only just risen, oldest first, which are to rise again after it.
+  RecList<GuildBattleLog> PutBalloonsAway();
   void StartHeroBonusInfo();
   void HideHeroBonusInfo();
   void ManualUpdateForTutorial(int ap);
@@ -68,6 +72,12 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Ref<AsyncChanger> hpAsyncChanger;
   Ref<AsyncChanger> apAsyncChanger;
   int prevMaxHitPoint = 0;
+  struct ShownBalloon {
+    Ref<SceneObject> balloon;
+    Rec<GuildBattleLog> log;
+    double at = 0;
+  };
+  std::vector<ShownBalloon> shownBalloons;
   int balloonDepth = initBalloonDepth;
   int balloonDepthForAtlas = initBalloonDepthForAtlas;
 };

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/world3d/particles.h"
+#include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/guild_battle_event_king_page.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -124,6 +125,15 @@ void CloseAllPopups(const Ref<SceneObject>& page) {
 
 void SyncPlayerPanel(const Ref<SceneObject>& page) {
   if (const auto panel = page->Get<PlayerInfoCtrlForGuildBattleEventKing>()) panel->SyncUpdate();
+}
+
+void ClearBalloonsForBanner(const Ref<SceneObject>& page) {
+  const auto panel = page->Get<PlayerInfoCtrlForGuildBattleEventKing>();
+  if (!panel) return;
+  const RecList<GuildBattleLog> cutShort = panel->PutBalloonsAway();
+  if (const auto log = page->Get<BattleLogCtrlForGuildBattleEventKing>(); log && !cutShort.empty()) {
+    log->ShowBalloonsAgain(cutShort);
+  }
 }
 
 }  // namespace olvane::KingDisplayParts

@@ -64,5 +64,7 @@ void BlockPopupsForDragonAttack(const Ref<SceneObject>& page);
 void RedisplayPopupsAfterDragonAttack(const Ref<SceneObject>& page);
 void CloseAllPopups(const Ref<SceneObject>& page);
 void SyncPlayerPanel(const Ref<SceneObject>& page);
+// The mates' balloons go from under a banner; those it cut short rise again after it.
+void ClearBalloonsForBanner(const Ref<SceneObject>& page);
 
 }  // namespace olvane::KingDisplayParts

@@ -11,6 +11,8 @@ namespace {
 constexpr std::string_view DAMAGE_NUMBER_PREFIX = "DamagePlayer";
 // The longest that a number stands: it removes itself before.
 constexpr double DAMAGE_NUMBER_WAIT_LIMIT_SECONDS = 2.5;
+// Longer than the longest banner stands, its fall and the band of the risen king one after the other.
+constexpr double BANNER_WAIT_LIMIT_SECONDS = 6;
 
 }  // namespace
 
@@ -37,6 +39,17 @@ Routine KingDragonInfoCtrlBase::UntilDamageNumbersGone() {
   const double from = Clock::Time();
   co_await Until([&] { return !DamageNumberStands() || Clock::Time() - from > DAMAGE_NUMBER_WAIT_LIMIT_SECONDS; });
 }
+
+bool KingDragonInfoCtrlBase::BannerHolds(double since) const {
+  return BannerStands() && Clock::Time() - since <= BANNER_WAIT_LIMIT_SECONDS;
+}
+
+Routine KingDragonInfoCtrlBase::UntilBannersGone() {
+  const double from = Clock::Time();
+  co_await Until([&] { return !BannerHolds(from); });
+}
+
+void KingDragonInfoCtrlBase::ClearStageForBanner() { KingDisplayParts::ClearBalloonsForBanner(Object()); }
 
 void KingDragonInfoCtrlBase::HoldDisplaysForMotion() {
   if (!motionHold.Held()) motionHold = GuildDataManager::HoldUIUpdate();

@@ -40,6 +40,14 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   virtual void CameraControlOff() {}
   virtual void CameraControlOn() {}
 
+  // Whether one of the king's banners stands over the stage now, or is about to burst: its fall, the words that end a
+  // phase, the band that names the king risen. While one stands and fades, the rest of the battle's presentations
+  // wait for it (a mate's balloon, a cut-in, a dragon's summoning, a barrier's badge), and the balloons that stood
+  // when it burst go from under it.
+  virtual bool BannerStands() const { return false; }
+  // Whether what waits since `since` waits on: a banner stands, and the wait is not yet longer than any banner lasts.
+  bool BannerHolds(double since) const;
+
  protected:
   // Finds the stage's parts as the display starts: the camera rig, made from `rigTemplate` beside the models unless the
   // scene has one, and its home; the background; and where damage numbers play, else `effectRootOr`.
@@ -54,6 +62,9 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   // does by itself in a couple of seconds; a tap that cuts an action short leaves its total standing.
   bool DamageNumberStands() const;
   Routine UntilDamageNumbersGone();
+  Routine UntilBannersGone();
+  // A banner bursts: the mates' balloons that stand go from under it, and those it cut short come again after it.
+  void ClearStageForBanner();
 
   Ref<SceneObject> _13UIEffectRoot;
   Ref<SceneObject> StgBGDayRoot;

@@ -72,6 +72,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void InOfScreenFor3DObject() override;
   void CameraControlOff() override { cameraControl(false); }
   void CameraControlOn() override { cameraControl(true); }
+  // The words that end a phase, and the band that names the risen king.
+  bool BannerStands() const override;
 
   // The phase on screen, which the actions are sent for.
   BATTLE_PHASE battlePhase() const { return phase; }
@@ -101,6 +103,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // Plays a word over the screen, which the bands wait for.
   void Announce(const Template& effect);
   bool AnnouncementPlays() const;
+  // The band that names the risen king, while it waits for the word before it and while it plays.
+  bool ResurrectionBannerPlays() const;
   void PhaseSyncUpdate(BATTLE_PHASE p);
   void BarrierPhaseTimeUpdate();
   void ShowAttackDamage();
@@ -264,6 +268,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   Wired<SceneObject> UIStartEffectRootTransform{this, "UIStartEffectRootTransform"};
   std::vector<Ref<SceneObject>> announcements;
   int bandsAsked = 0;
+  bool resurrectionBandWaits = false;
 
   // Of the stage, found when the display starts, beside the base's.
   Ref<Animator> cameraControlRootAnimator;

@@ -46,6 +46,12 @@ std::string HeroBonusSprite(int count) {
   return KingDragonInfoCtrlForAtlas::FONT_HERO_BONUS_NUM_SPRITE_NAME + std::to_string(count);
 }
 
+// Whether a band shows and its clip still plays it in or out.
+bool BandClipPlays(const Ref<SceneObject>& band) {
+  const Ref<Animation> clip = band->GetInChildren<Animation>(Inactive::Include);
+  return band->ActiveInHierarchy() && clip && clip->IsPlaying();
+}
+
 bool EndsWith(const std::string& text, std::string_view tail) { return text.ends_with(tail); }
 
 }  // namespace
@@ -64,20 +70,28 @@ void KingDragonInfoCtrlForAtlas::UpdateCrushingCount() {
 
 Routine KingDragonInfoCtrlForAtlas::ShowBand(Ref<SceneObject> band) {
   const int mine = ++bandsAsked;
-  const Ref<Animation> bannerClip = kingInfoResurrectionRoot->GetInChildren<Animation>(Inactive::Include);
-  const auto bannerPlays = [&] {
-    return band != kingInfoResurrectionRoot && kingInfoResurrectionRoot->ActiveInHierarchy() && bannerClip &&
-           bannerClip->IsPlaying();
-  };
+  const bool naming = band == kingInfoResurrectionRoot;
+  const auto bannerPlays = [&] { return !naming && BandClipPlays(kingInfoResurrectionRoot); };
+  if (naming) resurrectionBandWaits = true;
   const double from = Clock::Time();
   co_await Until(
       [&] { return (!AnnouncementPlays() && !bannerPlays()) || Clock::Time() - from > BAND_WAIT_LIMIT_SECONDS; });
+  if (naming) resurrectionBandWaits = false;
   if (mine != bandsAsked) co_return;
   HideBands();
   band->SetActive(true);
   // The band that names the king risen a level takes the fallen king's panel with it, as the two name two levels.
-  if (band == kingInfoResurrectionRoot) kingInfoRoot->SetActive(false);
+  if (naming) {
+    kingInfoRoot->SetActive(false);
+    ClearStageForBanner();
+  }
 }
+
+bool KingDragonInfoCtrlForAtlas::ResurrectionBannerPlays() const {
+  return resurrectionBandWaits || BandClipPlays(kingInfoResurrectionRoot);
+}
+
+bool KingDragonInfoCtrlForAtlas::BannerStands() const { return AnnouncementPlays() || ResurrectionBannerPlays(); }
 
 void KingDragonInfoCtrlForAtlas::HideBands() {
   for (const Ref<SceneObject>& band :
@@ -90,6 +104,7 @@ void KingDragonInfoCtrlForAtlas::HideBands() {
 void KingDragonInfoCtrlForAtlas::Announce(const Template& effect) {
   if (!effect) return;
   HideBands();
+  ClearStageForBanner();
   const Ref<SceneObject> word = KsCommon::AddChild(UIStartEffectRootTransform, effect, ANNOUNCEMENT_POSITION);
   std::erase_if(announcements, [](const Ref<SceneObject>& one) { return !one; });
   announcements.push_back(word);

@@ -109,6 +109,10 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   SyncUpdate();
 }
 
+bool KingDragonInfoCtrlForVuvevu::BannerStands() const {
+  return isDying || (defeatBanner && defeatBanner->ActiveInHierarchy());
+}
+
 bool KingDragonInfoCtrlForVuvevu::IsShowingAFall() const {
   const Rec<GuildBattleKing> king = LiveKing();
   return isDying || defeatBanner || (king && kingLevelValue != king->Level);
@@ -184,7 +188,8 @@ void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   // level while 「竜王Lv.3 撃破!」 still played.
   if (!isDying && !defeatBanner && kingLevelValue == king->Level) ShowLevel(king->Level);
   RefreshGauges();
-  if (IsPlayingAtomicMotion || !kingDragonAnimator || !barrierAnimator) return;
+  // The barrier's badge and the king's next motion wait for the fall's banner to go, which they would lie on.
+  if (IsPlayingAtomicMotion || BannerStands() || !kingDragonAnimator || !barrierAnimator) return;
 
   const DragonState state = currentState();
   const DragonBarrierState barrierState = CurrentBarrierState();
@@ -563,6 +568,7 @@ Ref<SceneObject> KingDragonInfoCtrlForVuvevu::PlayDamageSeatEffect() {
 
 void KingDragonInfoCtrlForVuvevu::Play2DDefeatEffect() {
   if (!DragonDefeatEffectTemplate) return;
+  ClearStageForBanner();
   const Ref<SceneObject> effect = KsCommon::AddChild(_2DEffectRoot, DragonDefeatEffectTemplate);
   defeatBanner = effect;
   const Rec<GuildBattleKing> king = LiveKing();

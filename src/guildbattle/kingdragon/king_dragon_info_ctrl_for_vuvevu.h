@@ -56,6 +56,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   void SyncUpdate() override;
   // Whether a fallen king's death or its banner still plays, while the gauge stays empty and the level the old one.
   bool IsShowingAFall() const;
+  // The fall, from its motion's start until its banner has gone.
+  bool BannerStands() const override;
   void SetLevelToDragonAttackGuildBattleLog(const Rec<GuildBattleLog>& log) override;
   void UpdateHpAndBarrier() override;
   std::optional<std::int64_t> ShownKingHp() override;

@@ -4,6 +4,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/render/atlas.h"
 #include "engine/render/camera.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
@@ -103,6 +104,8 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
   }));
   if (!isSpecial) letPlayerIn = letIn.Weakly();
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
+  const double asked = Clock::Time();
+  co_await Until([&] { return !screen.BannerHolds(asked); });
 
   OpenStage(ep->GetSkillEffectTemplate());
   screen.ResetScrollPosition();

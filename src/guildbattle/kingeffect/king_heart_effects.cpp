@@ -2,6 +2,7 @@
 
 #include "assets/image_download_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/clock.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/effect_steps.h"
@@ -110,6 +111,8 @@ Routine KingHeartEffects::Summon(std::int64_t beastSkillId, bool isTest, bool is
                                         : GuildBattlesApi::ActionHeartForGuildBattleEventKing(beastSkillId));
     if (!answer.HasValue() || ApiCommon::CarriesErrors(answer)) co_return;
   }
+  const double asked = Clock::Time();
+  co_await Until([&] { return !screen.BannerHolds(asked); });
 
   screen.PlayRoot("RootUIDragonPrepareOpen");
   if (const Ref<KingDragonInfoCtrlBase> king = screen.KingDisplay()) king->OutOfScreenFor3DObject();
@@ -149,6 +152,8 @@ Routine KingHeartEffects::AgainstFirstKing(Rec<Heart> heart, std::int64_t beastI
   const Routine subLoad = Download(this, subBeast);
   co_await Ended(mainLoad);
   co_await Ended(subLoad);
+  const double asked = Clock::Time();
+  co_await Until([&] { return !screen.BannerHolds(asked); });
 
   const Ref<SceneObject> dragon = KsCommon::AddChild(screen.ScrollView(), DragonInvokePeriodKouryuu1Template);
   dragon->SetLocalScale(DragonInvokePeriodKouryuu1Template.Prototype()->LocalScale());
@@ -182,6 +187,8 @@ Routine KingHeartEffects::AgainstSecondKing(Rec<GuildBattleLog> log) {
   const Routine subLoad = Download(this, subBeast);
   co_await Ended(mainLoad);
   co_await Ended(subLoad);
+  const double asked = Clock::Time();
+  co_await Until([&] { return !stage->Screen().BannerHolds(asked); });
 
   const Ref<SceneObject> dragon = KsCommon::AddChild(effectRoot, DragonInvokePeriodKouryuu1Template);
   dragon->SetLocalScale(1);

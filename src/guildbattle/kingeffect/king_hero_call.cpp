@@ -4,6 +4,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/content/bundle_contents.h"
+#include "engine/scene/clock.h"
 #include "framework/date_time_util.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
@@ -88,6 +89,8 @@ Routine KingHeroCall::Play(Ref<SceneObject> displayBlock, bool self, int damage,
   }
   // The template keeps what it has read of the bundle.
   const Template effect = BundleContents::LoadMainTemplate(*bundle.AssetBundle());
+  const double asked = Clock::Time();
+  co_await Until([&] { return !screen.BannerHolds(asked); });
 
   const Ref<SceneObject> hero = KsCommon::AddChild(screen.ScrollView(), HeroInvokePlayerTemplate);
   float heroWait = 0;

@@ -52,6 +52,11 @@ bool KingStageScreen::IsAtlasMeteorPhase() {
   return atlas && atlas->IsMeteorPhase();
 }
 
+bool KingStageScreen::BannerHolds(double since) {
+  const Ref<KingDragonInfoCtrlBase> king = KingDisplay();
+  return king && king->BannerHolds(since);
+}
+
 void KingStageScreen::PlayKingReaction(const Rec<GuildBattleLog>& log) {
   if (log && log->IsGetBroken()) {
     if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = VuvevuDisplay()) {

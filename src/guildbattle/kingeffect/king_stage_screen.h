@@ -44,6 +44,9 @@ class KingStageScreen {
 
   static bool IsAtlasKing();
   bool IsAtlasMeteorPhase();
+  // Whether a banner of the king still stands over the stage for what has waited for it since `since`: the
+  // presentations start once it has gone, as they would burst over it.
+  bool BannerHolds(double since);
   // The king's reaction to a hit: a break is the first king's own; against the second king the entry reads as an
   // ordinary hit.
   void PlayKingReaction(const Rec<GuildBattleLog>& log);

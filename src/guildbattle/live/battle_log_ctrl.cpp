@@ -492,8 +492,18 @@ void BattleLogCtrlBase::addShowBalloonLogs(const Rec<GuildBattleLog>& log) {
   needShowBalloonLogs.push_back(log);
 }
 
+void BattleLogCtrlBase::ShowBalloonsAgain(const RecList<GuildBattleLog>& logs) {
+  for (auto log = logs.rbegin(); log != logs.rend(); ++log) {
+    if (!*log) continue;
+    // A newer deed of the same member stands for him already.
+    const bool newer =
+        std::ranges::any_of(needShowBalloonLogs, [&](const auto& queued) { return queued->UserId == (*log)->UserId; });
+    if (!newer) needShowBalloonLogs.insert(needShowBalloonLogs.begin(), *log);
+  }
+}
+
 void BattleLogCtrlBase::SyncUpdate() {
-  if (needShowBalloonLogs.empty()) return;
+  if (needShowBalloonLogs.empty() || BalloonsWait()) return;
   const Rec<GuildBattleLog> log = needShowBalloonLogs.front();
   needShowBalloonLogs.erase(needShowBalloonLogs.begin());
   ShowBalloon(log);

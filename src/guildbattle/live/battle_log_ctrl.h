@@ -119,6 +119,8 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
   static int RowLimit();
   // A place behind the oldest entry kept goes on from there.
   void SkipLetGo();
+  // Balloons cut short by what took the stage come again first, once the balloons go on.
+  void ShowBalloonsAgain(const RecList<GuildBattleLog>& logs);
 
   Template BattleLogTemplate;
 
@@ -130,6 +132,8 @@ class BattleLogCtrlBase : public GuildBattleCtrlBase {
   // A log that arrived since, before its row is added.
   virtual void OnNewLog(const Rec<GuildBattleLog>& log) {}
   virtual void ShowBalloon(const Rec<GuildBattleLog>& log) = 0;
+  // Whether the balloons wait, queued, for what stands where they rise.
+  virtual bool BalloonsWait() const { return false; }
 
   Wired<Table> BattleLogTable{this, "BattleLogTable"};
 

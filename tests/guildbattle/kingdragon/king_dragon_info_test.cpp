@@ -203,6 +203,11 @@ TEST_F(KingDisplayTest, TheFirstKingRaisesItsBarrierAndMarksItOnlyOnceItChanges)
   player.Wait(3.2f);
   EXPECT_FALSE(display->IsPlayingAtomicMotion);
   EXPECT_TRUE(live->EnableUIUpdate());
+  // The new barrier and its badge wait for the fall's banner, which still fades.
+  ASSERT_TRUE(display->BannerStands());
+  display->SyncUpdate();
+  EXPECT_EQ(display->BarrierAnimator()->GetInteger("BarrierState"), 0) << "the barrier rose under the fall's banner";
+  player.WaitFor([&] { return !display->BannerStands(); }, 2);
   display->SyncUpdate();
   EXPECT_EQ(display->BarrierAnimator()->GetInteger("BarrierState"), 2) << "the new level's magic barrier";
 }
