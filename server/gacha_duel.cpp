@@ -163,7 +163,9 @@ Row PlayTurn(Request& request, Row& duel, bool isMagic, bool withBreak) {
     turn["enemy_units"].Add(enemy.With({{"damage", dealt}, {"chase", chase}}));
   }
   const bool isOver = std::ranges::all_of(enemies, [](const Value& enemy) { return enemy["hp"].Int() <= 0; });
+  // What the turn did to each enemy stays with the duel, as the screen shows it until the next turn.
   duel.Set({{"enemy_units", enemies},
+            {"last_turn", turn["enemy_units"]},
             {"prev_gauge", before},
             {"gauge", gauge},
             {"turn", duel["turn"].Int() + 1},

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "gacha/duel/duel_gacha_page.h"
+#include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/scratch_gacha.h"
 
@@ -107,6 +109,29 @@ bool IsDrawingFromTheWonderBox() {
   return wonder && wonder->CountsTheBoxBefore();
 }
 
+// A column of the enemy that a slot of the duel's row stands for, in the player's latest duel (`list` its enemies as
+// they stand, or as the last turn left them with what it dealt).
+std::optional<std::int64_t> OfTheDuelsEnemy(const Seen& seen, const char* list, const char* column) {
+  const Ref<DuelGachaUIEnemy> slot = seen.Row<DuelGachaUIEnemy>();
+  const Ref<DuelGachaReferenceLayer12UI> row = World::FindComponent<DuelGachaReferenceLayer12UI>();
+  if (!slot || !row) return std::nullopt;
+  const auto place = std::ranges::find(row->Enemys, slot);
+  if (place == row->Enemys.end()) return std::nullopt;
+  const std::int64_t position = place - row->Enemys.begin() + 1;
+  const server::Rows duels = seen.world["gacha_duels"].Where({{"user_id", seen.me}});
+  if (duels.empty() || duels.back().get()[list].IsNull()) return std::nullopt;
+  for (const server::Value& enemy : duels.back().get()[list].Items()) {
+    if (enemy["position"].Int() == position) return enemy[column].Int();
+  }
+  return std::nullopt;
+}
+// From its answer until its blows and chases have landed, a turn's HP bars show the enemies as the turn found them.
+bool IsPlayingADuelsTurn() {
+  using State = DuelGachaPage::State;
+  const Ref<DuelGachaPage> page = World::FindComponent<DuelGachaPage>();
+  return page && page->CurrentState() >= State::ApiResponsWait_State && page->CurrentState() <= State::GetUR_State;
+}
+
 WORLD_FIGURES {
   return {
       // The roulette's points after the spin, and what the spin won; the stamp card's reward of the step stamped,
@@ -132,6 +157,15 @@ WORLD_FIGURES {
        &IsDrawingFromTheWonderBox},
       {"LabelRemainAll", "", [](const Seen& seen) { return WonderBoxHolds(seen, std::nullopt); }, 0, FIGURE_LAG, "",
        &IsDrawingFromTheWonderBox},
+      // The duel: each enemy's HP, and what the last turn's blow and chase dealt it.
+      {"HPLabel", "GachaDuelUIRootL12", [](const Seen& seen) { return OfTheDuelsEnemy(seen, "enemy_units", "hp"); }, 0,
+       FIGURE_LAG, "", &IsPlayingADuelsTurn},
+      {"DamageNormalLabel", "GachaDuelUIRootL12",
+       [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "damage"); }},
+      {"DamageBreakLabel", "GachaDuelUIRootL12",
+       [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "damage"); }},
+      {"DamageChaseLabel", "GachaDuelUIRootL12",
+       [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "chase"); }},
   };
 }
 

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
+#include "framework/text_operations.h"
 #include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/presentation/gacha_small_pieces.h"
@@ -1261,6 +1263,36 @@ TEST_F(DuelGachaJourney, TheTurnsEndStandsToBeReadUnderFastTaps) {
   ExpectTheCardReadThenDismissed(card);
   EXPECT_FALSE(promptedUnread) << "the prompt asked for a tap that was not taken";
   player.Sees("5体の仲間が加わりました");
+}
+
+// Magic over six enemies that no blow fells, round after round until some are chased: each chase shows what it dealt,
+// and every bar ends at the HP that the server left its enemy (held by the figure watch all along).
+TEST_F(DuelGachaJourney, AChasedEnemyShowsTheChaseAndEndsAtTheHpTheServerLeft) {
+  DrawTheDuel();
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    enemies.push_back(enemy.Fields().With({{"hp", 100000}, {"max_hp", 100000}}));
+  }
+  Duel()["enemy_units"] = enemies;
+  std::vector<std::string> chases;
+  for (int round = 1; round <= 5 && chases.empty(); ++round) {
+    if (round > 1) {
+      player.Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+      WaitForChoice();
+    }
+    player.Tap("魔法").Sees("魔法攻撃").Tap("攻撃する");
+    player.WaitFor([&] { return server.Count("gachas/duel_magic") == round; });
+    player.WaitFor("タップで結果へ", 40);
+    for (const server::Value& enemy : Duel()["last_turn"].Items()) {
+      if (enemy["chase"].Int() > 0) chases.push_back(Extentions::ToCommaString(enemy["chase"].Int()));
+    }
+  }
+  ASSERT_FALSE(chases.empty()) << "five rounds of magic with no chase";
+  std::vector<std::string> shown;
+  for (const Ref<DuelGachaUIEnemy>& enemy : World::FindComponents<DuelGachaUIEnemy>()) {
+    if (enemy->DamageChaseLabel->Object()->ActiveInHierarchy()) shown.push_back(enemy->DamageChaseLabel->PlainText());
+  }
+  EXPECT_THAT(shown, testing::UnorderedElementsAreArray(chases));
 }
 
 TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {

@@ -190,6 +190,27 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
 }
 
+// A line deleted from the own box, and one let go of from the favourites, leave their lists and do not come back as
+// the lists are drawn again.
+TEST_F(ProfileJourney, ADeletedLineAndAnUnstarredOneLeaveTheirListsForGood) {
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1).ScrollTo("deleteButtonSprite");
+  const auto rowOf = [&](const char* button) {
+    return player.Find(button)->GetInParent<MessageListItemCtrl>()->Object()->Name();
+  };
+  const std::string deleted = rowOf("deleteButtonSprite");
+  player.Tap("deleteButtonSprite").Sees("このメッセージを削除しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("users/destroy_messages") == 1; }).Wait(1);
+  EXPECT_FALSE(player.CanSee(deleted));
+
+  player.Tap(Target("お気に入り").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 1; }).Wait(0.5f);
+  const std::string unstarred = rowOf("deleteButtonSprite");
+  player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("users/unfav_user_message") == 1; }).Wait(1);
+  EXPECT_FALSE(player.CanSee(unstarred));
+}
+
 // A mate greeted from his message's row: the row says so and takes no second greeting, also once the list is drawn
 // again.
 TEST_F(ProfileJourney, AMessagesRowGreetedSaysSoAndKeepsSaying) {

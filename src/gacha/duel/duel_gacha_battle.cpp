@@ -219,6 +219,7 @@ Routine DuelGachaPage::ApiResponsWait() {
     co_return GoResultPage();
   }
   PopupClose();
+  for (const Ref<DuelGachaUIEnemy>& slot : m_UIReferenceLayer12->Enemys) slot->HideDamage();
   DuelGachaReferenceSkillEffect& skill = *m_SkillReference;
   int hit = 0;
   for (const auto& enemy : m_DuelGachaAttackedParam->enemy_units) {
@@ -320,12 +321,11 @@ Routine DuelGachaPage::DamageEffect() {
     if (enemy->damage == 0) continue;
     const Ref<DuelGachaUIEnemy> slot = slots.at(enemy->position - 1);
     const Ref<Label> label = m_IsDuelBreak ? slot->DamageBreakLabel : slot->DamageNormalLabel;
-    label->SetText(std::to_string(enemy->damage));
+    label->SetText(Extentions::ToCommaString(enemy->damage));
     label->Object()->SetActive(true);
-    const DuelGachaParam::enemy_unit* start = StartEnemyAt(enemy->position);
-    const int from = start ? start->hp : enemy->max_hp;
+    const int from = HpBeforeTurn(*enemy);
     slot->GaugeRoot->SetActive(true);
-    slot->DamageGaugeMove2(from, std::max(0, from - enemy->damage), enemy->max_hp, true);
+    slot->DamageGaugeMove2(from, HpAfterBlow(*enemy), enemy->max_hp, true);
   }
   if (m_ChaseTargetsIndexList.empty()) {
     co_await Seconds(2);
@@ -355,8 +355,7 @@ Routine DuelGachaPage::ChaseDamageEffect() {
     const DuelGachaAttackedParam::enemy_unit& enemy = **found;
     slot->DamageChaseLabel->SetText(Extentions::ToCommaString(enemy.chase));
     slot->DamageChaseLabel->Object()->SetActive(true);
-    const DuelGachaParam::enemy_unit* start = StartEnemyAt(position);
-    slot->DamageGaugeMove2((start ? start->hp : enemy.max_hp) - enemy.damage, enemy.hp, enemy.max_hp, true);
+    slot->DamageGaugeMove2(HpAfterBlow(enemy), enemy.hp, enemy.max_hp, true);
   }
   m_UIReferenceLayer13->ChaseCutIn->SetActive(false);
   co_await Seconds(1.8f);

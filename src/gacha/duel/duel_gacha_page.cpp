@@ -327,6 +327,19 @@ const DuelGachaParam::enemy_unit* DuelGachaPage::StartEnemyAt(int position) cons
   return nullptr;
 }
 
+int DuelGachaPage::HpBeforeTurn(const DuelGachaAttackedParam::enemy_unit& enemy) const {
+  const DuelGachaParam::enemy_unit* start = StartEnemyAt(enemy.position);
+  return start ? start->hp : enemy.max_hp;
+}
+
+// What the blow leaves is what the answer says is left, before the chase takes its share: the page's own record of the
+// enemies may be older than the server's, as after a turn whose answer timed out and which the server played.
+int DuelGachaPage::HpAfterBlow(const DuelGachaAttackedParam::enemy_unit& enemy) const {
+  const int left = std::max(0, enemy.hp);
+  if (enemy.chase <= 0) return left;
+  return std::max(left, HpBeforeTurn(enemy) - enemy.damage);
+}
+
 Rec<DuelGachaAttackedParam> DuelGachaPage::ParsResponsData(const Data& answer) {
   const Rec<DuelGachaAPI::TurnAnswer> turn = AnswerOf<DuelGachaAPI::TurnAnswer>(answer);
   m_ResultPageURL = turn->Url;

@@ -133,6 +133,9 @@ class DuelGachaPage : public BasePage {
   void RestoreMusicVolume();
   Rec<DuelGachaAttackedParam> ParsResponsData(const Data& answer);
   const DuelGachaParam::enemy_unit* StartEnemyAt(int position) const;
+  // An enemy's HP as the turn found it, and as its blow left it.
+  int HpBeforeTurn(const DuelGachaAttackedParam::enemy_unit& enemy) const;
+  int HpAfterBlow(const DuelGachaAttackedParam::enemy_unit& enemy) const;
 
   bool m_IsLoop = false;
   State m_State = State::Wait_State;

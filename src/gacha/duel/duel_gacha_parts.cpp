@@ -44,9 +44,9 @@ Routine DuelGachaUIEnemy::DamageGaugeMove2(int fromHp, int toHp, int maxHp, bool
   co_await Tween::Value(this, m_CurrentHp, static_cast<float>(toHp),
                         {.duration = m_WhiteGaugeDuration, .ease = Ease::Linear}, [this, label](float hp) {
                           m_CurrentHp = hp;
-                          label->SetText(std::to_string(FloorToInt(hp)));
+                          label->SetText(Extentions::ToCommaString(FloorToInt(hp)));
                         });
-  label->SetText(std::to_string(toHp));
+  label->SetText(Extentions::ToCommaString(toHp));
 }
 
 void DuelGachaUIEnemy::ShowDamageEffect() {
@@ -55,6 +55,17 @@ void DuelGachaUIEnemy::ShowDamageEffect() {
   if (animator->Enabled()) animator->SetEnabled(false);
   animator->SetEnabled(true);
   animator->Play("DuelCharaDamage_clip", 0);
+}
+
+void DuelGachaUIEnemy::HideDamage() {
+  for (const Ref<SceneObject>& mark :
+       {Ref<SceneObject>(DamageNormal), Ref<SceneObject>(DamageBreak), Ref<SceneObject>(DamageChase)}) {
+    mark->SetActive(false);
+  }
+  for (const Ref<Label>& label :
+       {Ref<Label>(DamageNormalLabel), Ref<Label>(DamageBreakLabel), Ref<Label>(DamageChaseLabel)}) {
+    label->Object()->SetActive(false);
+  }
 }
 
 DEFINE_COMPONENT(DuelGachaUIPlayerThumb);

@@ -31,6 +31,9 @@ class DuelGachaUIEnemy : public Component {
   Routine DamageGaugeMove2(int fromHp, int toHp, int maxHp, bool complete);
   // Starts the unit's damage motion over.
   void ShowDamageEffect();
+  // Takes away the marks of a turn that has ended, faded as they are, so that none of them stands over an enemy that
+  // the next turn leaves alone.
+  void HideDamage();
 
   Wired<Picture> DragonFaceTexture{this, "DragonFace"};
   Wired<Picture> CardFaceTexture{this, "CardFace"};
