@@ -512,9 +512,10 @@ struct RegionBattleFoughtJourney : RegionBattleAttackJourney {
 // A region's detail ranks its unions by contest points, equal points sharing a place and the next place skipped, and
 // says why the region cannot be chosen: where the guild may not attack, and while the battles are fought and counted.
 TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBeMade) {
-  // The player's union, the first, holds region 11, the third has a single point there; the second holds region 12.
+  // The player's union, the first, holds region 11, the third has a single point there; the second holds region 12 with
+  // points in the thousands.
   Fought(11, 1, {300, 1, 300});
-  Fought(12, 2, {0, 500, 20});
+  Fought(12, 2, {0, 1500, 20});
   const auto openDetail = [&](bool attackable, std::int64_t region = 11) {
     const server::Row& fought = *server["guild_region_battle_statuses"].FindBy({{"region_id", region}});
     const auto status = GuildRegionBattleRegionStatus::Make([&](GuildRegionBattleRegionStatus& made) {

@@ -10,6 +10,7 @@
 #include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/guildbattle/guild_battle_schedule.h"
 #include "model/preferences/setting_social.h"
@@ -86,7 +87,7 @@ class GuildRegionBattleRegionDetailPopup : public BasePopup {
       if (i < unionRoots.size()) {
         if (const auto child = unionRoots[i]->Find(Format(PATH_UNION_ROOT, score.Id))) child->SetActive(true);
       }
-      if (i < contestPoints.size()) contestPoints[i]->SetText(std::to_string(score.ContestP));
+      if (i < contestPoints.size()) contestPoints[i]->SetText(Extentions::ToCommaString(score.ContestP));
       if (i < noneRanks.size()) noneRanks[i]->SetActive(score.ContestP < 1);
       if (i < rankSprites.size()) {
         rankSprites[i]->Object()->SetActive(score.ContestP > 0);
