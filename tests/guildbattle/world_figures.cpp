@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -214,18 +215,48 @@ std::optional<std::int64_t> HeroBonusLeft(const Seen& seen) {
   return std::nullopt;
 }
 
+// What the members dealt in a battle against a king, to the king and to its barrier, as the battle's log holds it:
+// the guild's whole, or one seat's ("" for the whole); and the meteors that they broke.
+std::int64_t DealtToTheKing(server::World& world, const server::Value& battleId, const std::string& seat,
+                            std::initializer_list<const char*> columns) {
+  std::int64_t sum = 0;
+  for (const server::Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", battleId}})) {
+    // The king's own strikes name the members that they hurt.
+    if (log["user_id"].Int() == 0) continue;
+    for (const char* column : columns) {
+      if (log[column].IsNull()) continue;
+      for (const auto& [who, amount] : log[column].Fields().Columns()) {
+        if (seat.empty() || who == seat) sum += amount.Int();
+      }
+    }
+  }
+  return sum;
+}
+
 // The last battle against a king, on the preparation page, a row of figures each: levels felled, the level reached,
-// the guild's damage, then the player's damage, meteors and scales.
+// the guild's damage, then the player's damage, meteors and scales. The damage and the meteors are added up from the
+// battle's log, the guild's from every member's blows, so that a row that shows another row's figure fails wherever
+// the mates struck too.
 std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
-  static constexpr const char* COLUMNS[] = {"levels", "level_reached", "damage", "my_damage", "my_meteors", "scales"};
   const SceneObject* row = seen.label.ParentPointer();
   const std::string name = row ? row->Name() : "";
   if (!name.starts_with("row") || name.size() != 4 || name[3] < '0' || name[3] > '9') return std::nullopt;
-  const auto at = static_cast<std::size_t>(name[3] - '0');
+  const auto at = name[3] - '0';
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
-  if (at >= std::size(COLUMNS) || !member) return std::nullopt;
+  if (!member) return std::nullopt;
   server::Row last = server::king::LastResultOf(seen.world, (*member)["guild_id"], seen.me);
-  return last.Columns().empty() ? std::nullopt : std::optional(last[COLUMNS[at]].Int());
+  if (last.Columns().empty()) return std::nullopt;
+  const server::Value& battle = last["guild_battle_id"];
+  const std::string mine = std::to_string(member->Id());
+  switch (at) {
+    case 0: return last["levels"].Int();
+    case 1: return last["level_reached"].Int();
+    case 2: return DealtToTheKing(seen.world, battle, "", {"damages", "barrier_damages"});
+    case 3: return DealtToTheKing(seen.world, battle, mine, {"damages", "barrier_damages"});
+    case 4: return DealtToTheKing(seen.world, battle, mine, {"meteors"});
+    case 5: return last["scales"].Int();
+    default: return std::nullopt;
+  }
 }
 
 // The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind

@@ -62,6 +62,9 @@ struct KingTermJourney : JourneyTest {
   }
 };
 
+// What the damages of a battle against a king add up.
+constexpr char KING_DAMAGE_IS[] = "ダメージは、竜王とそのバリアに与えた分の合計です。";
+
 struct KingBattleJourney : JourneyTest {
   explicit KingBattleJourney(const std::string& scenario = "king_vuvevu") : JourneyTest(scenario) {}
 
@@ -637,12 +640,29 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
     }
   }
   ASSERT_GT(dealt, 0);
+  // A mate struck the king and its barrier too, so that the guild dealt more than the player.
+  const server::Row& mySeat = server["guild_battle_members"].AtBy({{"user_id", 1}});
+  const server::Value battle = server["guild_battle_matches"].At(mySeat["guild_battle_match_id"])["guild_battle_id"];
+  const server::Row myLog = server["guild_battle_logs"].Where({{"guild_battle_id", battle}, {"user_id", 1}}).at(0);
+  const server::Row& mate = server["guild_battle_members"]
+                                .Where({{"guild_battle_match_id", mySeat["guild_battle_match_id"]}})
+                                .Filter([](const server::Row& seat) { return seat["user_id"].Int() != 1; })
+                                .at(0);
+  const std::string mateSeat = mate["guild_user_id"].Text();
+  server["guild_battle_logs"].Insert(myLog.With({{"id", nullptr},
+                                                 {"user_id", mate["user_id"]},
+                                                 {"_guild_user_id", mate["guild_user_id"]},
+                                                 {"damages", server::Row{{mateSeat, 4321}}},
+                                                 {"barrier_damages", server::Row{{mateSeat, 1000}}},
+                                                 {"created_at", server.World().Now()}}));
 
   // Where the battle leaves the player, its result: the levels felled and reached, the damage and the scales.
   SkipTime(TimeSpan::FromMinutes(15));
   const std::int64_t scales = dealt / 1000 + 10;
   WaitForPage<GuildBattlePreparePage>().Sees("戦の結果").Sees("撃破した竜王").Sees("1体").Sees("Lv.2");
-  player.Sees(Format("{0:N0}", dealt)).Sees(std::to_string(scales) + "枚").DoesNotSee("あなたが壊したメテオ");
+  // Both damages say what they add up, the blows to the barrier with those to the king.
+  player.Sees(Format("{0:N0}", dealt)).Sees(Format("{0:N0}", dealt + 5321)).Sees(KING_DAMAGE_IS);
+  player.Sees(std::to_string(scales) + "枚").DoesNotSee("あなたが壊したメテオ");
   player.Shot("king/end_prepare_page");
   EXPECT_GE(ExpectButtonsWholeAboveTheFooter("the king's result"), 1);
   EXPECT_FALSE(player.CanSee("label_totaling"));
@@ -661,9 +681,12 @@ TEST_F(KingBattleJourney, ABattlePlayedToItsEndGivesItsResultAndItsScales) {
 
   player.Tap("_GuildBattleKingInfoButton");
   WaitForPage<WebViewPage>().Sees("前回の討伐結果").Sees("1体").Sees("Lv.2");
-  player.Sees(Format("{0:N0}", dealt))
+  player.Sees(Format("{0:N0}", dealt + 5321))
+      .Sees(Format("{0:N0}", dealt))
       .ScrollTo(std::to_string(scales) + "枚")
       .Sees(std::to_string(scales) + "枚")
+      // The page wraps the line.
+      .Sees("ダメージは、竜王とそのバリアに与えた分の")
       .Shot("king/end_result_page");
 
   // The battle's log, from the result: the king's deeds and the guild's AP recoveries keep their own forms there.
