@@ -1,7 +1,9 @@
 #include "tests/support/world_figures.h"
 
 #include <algorithm>
+#include <ranges>
 #include <string>
+#include <string_view>
 
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/scene/world.h"
@@ -137,6 +139,26 @@ std::optional<std::int64_t> PositionRowMember(const Seen& seen, const char* colu
   return (*member)[column].Int();
 }
 
+// The position that a member of the member list holds in the world, by its place among the list's words for it; a
+// member of none reads 「役職未設定」, the first.
+constexpr char POSITION_WORDS[] = "役職未設定|ギルドマスター|サブマスター|教官|金庫番|占い師|見習い";
+std::optional<std::int64_t> PositionOfTheRow(const Seen& seen) {
+  const Ref<ListItemMemberCtrl> row = seen.Row<ListItemMemberCtrl>();
+  const server::Row* member =
+      row && row->Member() ? seen.world["guild_users"].FindBy({{"user_id", row->Member()->UserId}}) : nullptr;
+  if (!member) return std::nullopt;
+  const server::Row* seat = seen.world["guild_positions"].FindBy({{"guild_user_id", member->Id()}});
+  if (!seat) return 0;
+  const server::Row* position = seen.world["positions"].Find((*seat)["position_id"]);
+  if (!position) return std::nullopt;
+  std::int64_t place = 0;
+  for (const auto word : std::views::split(std::string_view(POSITION_WORDS), '|')) {
+    if (std::string_view(word.begin(), word.end()) == (*position)["label"].Text()) return place;
+    ++place;
+  }
+  return std::nullopt;
+}
+
 // The figures of a member on both rows of the position pages.
 template <class Row>
 void AddPositionRowFigures(std::vector<WorldFigure>& figures) {
@@ -169,6 +191,12 @@ WORLD_FIGURES {
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "level"); }},
       {"ServicePLabel", "GuildPage",
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "serve_p"); }},
+      // The position that each member holds.
+      {.label = "PositionLabel",
+       .within = "GuildPage",
+       .reads = &PositionOfTheRow,
+       .shows = Shows::Words,
+       .words = POSITION_WORDS},
       // How often each member joined the guild's last battles.
       {"BattleRateLabel", "GuildPage", &AttendRateOfTheRow},
       // Its trophies.
