@@ -3,12 +3,14 @@
 #include <memory>
 #include <set>
 
+#include "assets/image_download_manager.h"
 #include "base/enum.h"
 #include "base/format.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "engine/world3d/material.h"
 #include "engine/world3d/quad.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
@@ -230,7 +232,17 @@ TEST_F(GrowthResultJourney, RisenSkillsAreCelebratedAndRaisedCapsAreNot) {
 TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
   const Rec<UserCard> orb = UserCard::Find(3);
   outcome.InitEvol(orb, orb->Card(), orb->Card()->NextCard(), {orb->Card(), orb->Card()}, {0, 1}, {}, 0);
-  Play().Shot("growth_result/evol_orb", 4).Sees("result_evol").Shot("growth_result/evolved", 0.4f);
+  // The old form stands on the altar first, and the new one takes its place.
+  const auto standing = [](const char* stand) {
+    return World::FindComponent<PowerupStage>()->Object()->FindById(stand)->Get<Quad>()->GetMaterial()->GetTexture();
+  };
+  const auto pictureOf = [](const Rec<Card>& card) {
+    return ImageDownloadManager::LoadTexture(card, CARD_PING_TYPE::Stand512).Value();
+  };
+  Play().WaitFor([&] { return standing("stand") && standing("standAfter"); });
+  EXPECT_EQ(standing("stand").get(), pictureOf(orb->Card()).get());
+  EXPECT_EQ(standing("standAfter").get(), pictureOf(orb->Card()->NextCard()).get());
+  player.Shot("growth_result/evol_orb", 4).Sees("result_evol").Shot("growth_result/evolved", 0.4f);
   Phase(outcome.evolCardAfter->TalkAppear, "words");
   WaitForPage<PowerupTopPage>();
 
