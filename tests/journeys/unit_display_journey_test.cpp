@@ -338,6 +338,7 @@ TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   const Rec<UserCard> orb = UserCard::Find(EVOLVABLE);
   const Rec<UserCardSkill> owned = orb->UserCardSkills().at(0);
   const Rec<Skill> skill = owned->Skill()->With([](Skill& changed) {
+    changed.Ap = 7;
     changed.AvailableNum = 2;
     changed.MaxAvailableNum = 5;
     changed.Tag = "複数:弱体:炎";
@@ -347,11 +348,21 @@ TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   select->Init(skill, {owned, owned, owned}, Select, [&](const Rec<Skill>&) { ++decided; });
   Add<ListItemSkillCtrl>(At(0, 170))->Init(skill, {owned}, SelectInheritSkill, {}, nullptr, orb);
   const auto scrolling = Add<ListItemSkillCtrl>(At(0, -215));
-  scrolling->Init(skill->With([](Skill& changed) { changed.Text = "一\n二\n三\n四\n五\n六\n七"; }), {owned},
-                  ConfirmInheritSkill);
+  // Without AP or uses, a row says so by a dash.
+  scrolling->Init(skill->With([](Skill& changed) {
+    changed.Text = "一\n二\n三\n四\n五\n六\n七";
+    changed.Ap = 0;
+    changed.AvailableNum = 0;
+  }),
+                  {owned}, ConfirmInheritSkill);
   player.Tap("deckSelect").Shot("units/skill_rows");
   EXPECT_TRUE(select->IsSelect());
   EXPECT_EQ(decided, 1);
+  // The chosen row wears its chosen button alone.
+  EXPECT_TRUE(Part(select, "deckSelectOn")->ActiveSelf());
+  EXPECT_FALSE(Part(select, "deckSelect")->ActiveSelf());
+  EXPECT_EQ(std::tuple(TextOf(select, "apLabel"), TextOf(select, "availableNumLabel")), std::tuple("7", "2"));
+  EXPECT_EQ(std::tuple(TextOf(scrolling, "apLabel"), TextOf(scrolling, "availableNumLabel")), std::tuple("-", "-"));
   EXPECT_EQ(TextOf(select, "sumAvailableNumLabel"), "5");
   EXPECT_EQ(TextOf(scrolling, "sumAvailableNumLabel"), "-");
   EXPECT_TRUE(Part(scrolling, "skillDetailLabelScrollView")->ActiveSelf());
@@ -409,7 +420,17 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   StartGame();
   UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
   player.Shot("units/detail").Tap("ステータス").Sees("最終進化後に解放されます").Shot("units/detail_status");
-  player.Tap("スキル").Shot("units/detail_skills").ScrollTo("▼ 【秘技】最終進化で解放  ▼");
+  player.Tap("スキル").Shot("units/detail_skills");
+  // Each skill the orb has learned shows its level.
+  for (const Rec<UserCardSkill>& owned : UserCard::Find(EVOLVABLE)->UserCardSkills()) {
+    if (!owned->IsUseable()) continue;
+    const auto row = Seq::First(World::FindComponents<ListItemSkillCtrl>(),
+                                [&](const Ref<ListItemSkillCtrl>& each) { return each->Skill() == owned->Skill(); });
+    ASSERT_TRUE(row) << owned->Skill()->Label;
+    EXPECT_TRUE(Part(row, "singleLvLabel")->ActiveSelf()) << owned->Skill()->Label;
+    EXPECT_EQ(TextOf(row, "singleLvLabel"), ToText(owned->Level)) << owned->Skill()->Label;
+  }
+  player.ScrollTo("▼ 【秘技】最終進化で解放  ▼");
   // The rows come greatest name first and are laid from the bottom up, so each band stands right above its row.
   const std::vector<Ref<SceneObject>> rows = player.Find("skillTable")->Get<Table>()->Cells();
   ASSERT_GE(rows.size(), 3u);
@@ -544,7 +565,9 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
 TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
   StartGame();
   UnitDetailPopup::Open(Card::Find(10005));
-  player.Tap("スキル").ScrollTo("極・竜滅閃").Sees("▼ 【究極秘技】限界突破★5で解放  ▼").Tap("閉じる");
+  // A master is no one's to have learned a skill of: its locked skills only say what unlocks them.
+  player.Tap("スキル").ScrollTo("極・竜滅閃").Sees("▼ 【究極秘技】限界突破★5で解放  ▼").DoesNotSee("未習得");
+  player.Tap("閉じる");
   UnitDetailPopup::Open(Card::Find(10077));
   player.Tap("スキル").Wait(0.5f).DoesNotSee("特性の継承枠");
 }
