@@ -74,6 +74,24 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   EXPECT_EQ(Setting::ScoutEvent::ShowedTalkTutorialEventId(), 1) << "the talk tutorial is shown once an event";
 }
 
+// The 新人 badge beside the scout power stands for the rookie's bonus: a player who is no longer a rookie has none.
+TEST_F(ScoutJourney, OnlyARookieSeesTheRookieBadgeBesideTheScoutPower) {
+  const auto badgeShown = [&] {
+    player.WaitFor("m_BtnScoutMin", 20);
+    const Ref<SceneObject> badge = player.Find("m_ForcastSPowerValLabel")->Parent()->Find("m_RookieBonusBadge");
+    return badge && badge->ActiveInHierarchy();
+  };
+  SettleNext("won");
+  SignIn();
+  OpenScout();
+  EXPECT_FALSE(badgeShown()) << "a player who is no longer a rookie";
+  player.Restart();
+  server.Me()["is_rookie"] = true;
+  SignIn();
+  OpenScout();
+  EXPECT_TRUE(badgeShown()) << "a rookie below the bonus's limit";
+}
+
 // During the talk tutorial a tap does not cut the drop short; once the tutorial has been shown, it does.
 TEST_F(ScoutJourney, ATapCutsTheDropShortOnlyOnceTheTalkTutorialHasBeenShown) {
   const auto secondsToTheEncounter = [&] {
