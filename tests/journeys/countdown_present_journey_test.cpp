@@ -8,6 +8,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 
 namespace olvane {
 namespace {
@@ -25,6 +26,7 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
   player.Wait(0.5f).Tap("中身を見る").Sees("◆ラッキーボックス(開封まで8時間)");
 
   player.WaitFor("GET!", 60).Sees("GET!").Sees("ギル 3,000ギル").Shot("countdown/item", 0.2f);
+  EXPECT_GE(ExpectSparklesUnderTheWords("the box's prize"), 1);
   EXPECT_FALSE(PopupManager::IsPopupShowing());
   player.Wait(3).Sees("スライムパウダー 1個");
   EXPECT_EQ(server.Count("my/accept_treasure_box"), 1);

@@ -1011,6 +1011,7 @@ TEST_F(GachaJourney, TheTreasureCursorStopsOnThePanelTheServerOpened) {
   player.WaitFor([&] { return treasure()->State() == S::WaitInput; }, 40).Wait(0.8f).Shot("gacha/treasure_prize");
   ExpectTextsInsideTheScreen("the treasure's prize");
   player.Sees("タップで次へ");
+  EXPECT_GE(ExpectSparklesUnderTheWords("the treasure's prize"), 1);
   // The card that says GET! names the prize as the result page does, with how many.
   const server::Row* prize = server["treasure_panels"].FindBy({{"sheet", 1}, {"cell", treasure()->HitNumber()}});
   ASSERT_TRUE(prize);

@@ -30,6 +30,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/target.h"
 #include "units/growth/screens.h"
@@ -542,7 +543,9 @@ class AnniversaryJourney : public JourneyTest {
 TEST_F(AnniversaryJourney, ADoubleBonusShowsTodayTomorrowAndTheMilestone) {
   const Ref<SceneObject> popup = Open(3, 3);
   player.Sees("3日目の報酬だよ！").Sees("ダブルボーナス").Sees("報酬はプレゼントボックスに届いています");
-  player.Shot("home/anniversary_today").Tap("anniversarySkip");
+  player.Shot("home/anniversary_today");
+  ExpectSparklesUnderTheWords("the day's prize");
+  player.Tap("anniversarySkip");
   player.Sees("明日はこれ").Wait(1).Tap("anniversarySkip");
   player.Sees("あと4回のログインで").Shot("home/anniversary_milestone").Tap("anniversarySkip");
   player.WaitFor([&] { return !popup; });

@@ -40,23 +40,6 @@ namespace {
 
 using namespace TournamentBattle;
 
-// A reveal's sparkles shine under its words: each word of the place where they shine is drawn in front of them, so that
-// no spark or glow lies over a guild's name, its rating or its place. Returns how many sparkles were seen.
-int ExpectSparklesUnderTheWords(const std::string& where) {
-  int seen = 0;
-  for (const Ref<Particles>& sparkles : World::FindComponents<Particles>()) {
-    if (!sparkles->Object()->ActiveInHierarchy() || !sparkles->Object()->Parent()) continue;
-    ++seen;
-    const Placement::DrawOrder under = Placement(*sparkles->Object()).Order();
-    for (const Ref<Label>& word : sparkles->Object()->Parent()->GetAllInChildren<Label>()) {
-      if (word->PlainText().empty() || !Sight::Shows(*word->Object())) continue;
-      EXPECT_GT(Placement(*word->Object()).Order(), under)
-          << where << ": " << sparkles->Object()->Id() << " over " << word->PlainText();
-    }
-  }
-  return seen;
-}
-
 struct TournamentQualifyingJourney : JourneyTest {
   TournamentQualifyingJourney() : JourneyTest("tournament_qualifying") {}
 

@@ -9,6 +9,8 @@
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/world3d/particles.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/overlays/result_card.h"
 #include "tests/support/player.h"
@@ -72,6 +74,23 @@ inline int ExpectButtonsWholeAboveTheFooter(const std::string& where) {
     if (bounds.min.y >= edge - 1) ++whole;
   }
   return whole;
+}
+
+// A reveal's sparkles shine under its words: each word of the place where they shine is drawn in front of them, so that
+// no spark or glow lies over a name, a figure or a prize. Returns how many sparkles were seen.
+inline int ExpectSparklesUnderTheWords(const std::string& where) {
+  int seen = 0;
+  for (const Ref<Particles>& sparkles : World::FindComponents<Particles>()) {
+    if (!sparkles->Object()->ActiveInHierarchy() || !sparkles->Object()->Parent()) continue;
+    ++seen;
+    const Placement::DrawOrder under = Placement(*sparkles->Object()).Order();
+    for (const Ref<Label>& word : sparkles->Object()->Parent()->GetAllInChildren<Label>()) {
+      if (word->PlainText().empty() || !Sight::Shows(*word->Object())) continue;
+      EXPECT_GT(Placement(*word->Object()).Order(), under)
+          << where << ": " << sparkles->Object()->Id() << " over " << word->PlainText();
+    }
+  }
+  return seen;
 }
 
 }  // namespace olvane
