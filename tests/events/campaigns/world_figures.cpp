@@ -29,6 +29,23 @@ Rec<Mission> MissionOfTheDetail(const Seen& seen) {
   return board ? board->DetailMission() : nullptr;
 }
 
+// Whether the world holds a panel's mission as done and paid, as its detail then says, with no count: its open row is
+// gone once the board's update pays it, and no reward of it waits.
+bool IsRewardTaken(const Seen& seen, std::int64_t missionId) {
+  if (seen.world["user_missions"].FindBy({{"user_id", seen.me}, {"mission_id", missionId}})) return false;
+  return seen.world["user_mission_rewards"]
+      .Where({{"user_id", seen.me}, {"mission_id", missionId}})
+      .Filter([](const server::Row& row) { return row["deleted_at"].IsNull(); })
+      .empty();
+}
+
+// How many questions the quiz of the panel in detail has, while the detail counts its right answers.
+std::optional<std::int64_t> QuestionsOfTheDetail(const Seen& seen) {
+  const Rec<Mission> mission = MissionOfTheDetail(seen);
+  if (mission && IsRewardTaken(seen, mission->Id)) return std::nullopt;
+  return QuestionsOf(seen, mission);
+}
+
 // What a panel's mission still needs, as the player's open mission in the world counts it.
 std::optional<std::int64_t> LeftOfTheMission(const Seen& seen) {
   const Rec<Mission> mission = MissionOfTheDetail(seen);
@@ -132,8 +149,7 @@ WORLD_FIGURES {
       // A panel's detail: "達成まであと2回", and a quiz's "1/3問正解！", whose second figure is how many questions it
       // has.
       {"MissionStatus", "HomeBingoRoot", &LeftOfTheMission},
-      {"MissionQuizStatus", "HomeBingoRoot",
-       [](const Seen& seen) { return QuestionsOf(seen, MissionOfTheDetail(seen)); }, 1},
+      {"MissionQuizStatus", "HomeBingoRoot", &QuestionsOfTheDetail, 1},
       // "(2/3問)": the second figure is how many questions the quiz has.
       {"MissionProgressLabel", "QuizPage", &QuestionsOfTheQuiz, 1},
       {"QuizProgressionSprite", "QuizPage", &QuestionsOfTheQuiz, 0, FIGURE_LAG,
