@@ -1212,7 +1212,8 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
 
   // No enemy falls to the break, so that nothing fills the spent gauge again in this round.
   toughen();
-  player.Tap("ブレイク攻撃");
+  // The break's cut-in names the factor that the balloon promised.
+  player.Tap("ブレイク攻撃").Sees("x1.2");
   player.WaitFor([&] { return DuelIsIn(DuelState::SkillEffect_State); }, 20);
   EXPECT_EQ(Duel()["gauge"].Int(), 0);
   EXPECT_FALSE(balloonShown()) << "the spent gauge promises nothing";
