@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/controls/input.h"
 #include "home/notification_urge_permission_popup.h"
 #include "home/screens.h"
 #include "model/user/user.h"
@@ -92,6 +93,16 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   StartGame();
   EXPECT_EQ(User::Me()->Id, 1);
   EXPECT_EQ(server.Count("init/restored"), 1);
+}
+
+// The secret answer may fill its field, which takes no letter more, and an answer that fills it is registered.
+TEST_F(AccountJourney, TheSecretAnswerMayFillItsField) {
+  OpenPopup<RestoreInfoPopup>().Tap("登録へ進む");
+  const int limit = player.Find("restoreAnwserInput")->Get<Input>()->Limit();
+  std::string longest;
+  for (int i = 0; i < limit; ++i) longest += "あ";
+  FillRestoreForm(longest + "い").Sees(longest).Tap("登録する").Sees("アイテムはプレゼントへ").Tap("閉じる");
+  EXPECT_EQ(server.Count("init/register_restore_data"), 1);
 }
 
 // An install from before the key had a file of its own kept it in the save file: the start moves it there first, and
