@@ -18,6 +18,7 @@
 #include "model/owned/user_beast_subbreak.h"
 #include "model/user/user.h"
 #include "server/rewards.h"
+#include "server/units.h"
 #include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 
@@ -115,6 +116,56 @@ std::optional<std::int64_t> StatOfTheMember(const Seen& seen) {
   return std::nullopt;
 }
 
+// One of the deck page's lists of members, by the name of its table: the deck's slots, the owner's column of their
+// most, and that of the most cost that they may take.
+struct MemberList {
+  const char* table;
+  const char* slots;
+  const char* units;
+  const char* unitColumn;
+  int kind;
+  const char* maxCount;
+  const char* maxCost;
+};
+constexpr MemberList MEMBER_LISTS[] = {
+    {"cardTable", "user_deck_cards", "user_cards", "user_card_id", 0, "max_deck_card_count", "max_deck_cost"},
+    {"beastTable", "user_deck_beasts", "user_beasts", "user_beast_id", 1, "max_deck_beast_count",
+     "max_deck_cost_beast"},
+    {"subBeastTable", "user_deck_beasts", "user_beasts", "user_beast_id", 2, "max_deck_sub_beast_count",
+     "max_deck_cost_sub_beast"},
+};
+
+// A figure of the limits above a list of the deck page's members, as the world holds the deck that the page shows:
+// how many members the deck holds of the list's kind, and their cost; or the owner's most of either.
+enum class Limit { Count, MaxCount, Cost, MaxCost };
+template <Limit LIMIT>
+std::optional<std::int64_t> LimitOfTheList(const Seen& seen) {
+  const Ref<DeckPage> page = seen.label.GetInParent<DeckPage>();
+  const Ref<DeckHeaderCtrl> header = page ? page->Object()->GetInChildren<DeckHeaderCtrl>() : nullptr;
+  if (!header || !header->Deck() || IsBehindTheDeckChoice(seen)) return std::nullopt;
+  const std::string path = seen.label.Path();
+  const MemberList* list = nullptr;
+  for (const MemberList& each : MEMBER_LISTS) {
+    if (path.find(std::string("/") + each.table + "/") != std::string::npos) list = &each;
+  }
+  if (!list) return std::nullopt;
+  server::Row& owner = seen.world["users"].At(seen.me);
+  if (LIMIT == Limit::MaxCount) return owner[list->maxCount].Int();
+  if (LIMIT == Limit::MaxCost) return owner[list->maxCost].Int();
+  server::Row pattern{{"user_deck_id", header->Deck()->Id}};
+  if (list->kind != 0) pattern["kind"] = list->kind;
+  // The count is of the deck's slots, a slot whose unit is gone among them; the cost is of the units.
+  const server::Rows slots = seen.world[list->slots].Where(pattern);
+  if (LIMIT == Limit::Count) return std::ssize(slots);
+  std::int64_t cost = 0;
+  for (const server::Row& slot : slots) {
+    if (const server::Row* unit = seen.world[list->units].Find(slot[list->unitColumn])) {
+      cost += server::MasterOf(seen.world, *unit)["cost"].Int();
+    }
+  }
+  return cost;
+}
+
 WORLD_FIGURES {
   const auto sandglasses = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset)); };
   return {
@@ -129,6 +180,11 @@ WORLD_FIGURES {
       {"AssaultDfnLabel", "deckStatusCtrl", &SumOfTheDeck<1>},
       {"MagicAtkLabel", "deckStatusCtrl", &SumOfTheDeck<2>},
       {"MagicDfnLabel", "deckStatusCtrl", &SumOfTheDeck<3>},
+      // Above each list of members, how many it holds and their cost, beside the most of each.
+      {"countLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::Count>},
+      {"limitLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCount>},
+      {"costSumLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::Cost>},
+      {"maxCostLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCost>},
       {"assaultAtkLabel", "", &StatOfTheMember<0>},
       {"assaultDfnLabel", "", &StatOfTheMember<1>},
       {"magicAtkLabel", "", &StatOfTheMember<2>},

@@ -23,6 +23,7 @@
 #include "guildbattle/prepare/battle_result_items.h"
 #include "guildbattle/prepare/schedule_items.h"
 #include "model/guild/guild.h"
+#include "model/guild/rookie.h"
 #include "model/guildbattle/guild_battle_history.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_status.h"
@@ -135,6 +136,20 @@ std::optional<std::int64_t> OfTheCardsSummary(const Seen& seen, const char* colu
   const server::Row* summary =
       card && card->Shown() ? seen.world["guild_summaries"].FindBy({{"guild_id", card->Shown()->Id}}) : nullptr;
   return summary ? std::optional((*summary)[column].Int()) : std::nullopt;
+}
+
+// The power of the strongest member of the card's guild, its ace, as the world holds the members: a rookie's is the
+// power that counts in battle.
+std::optional<std::int64_t> PowerOfTheCardsAce(const Seen& seen) {
+  const server::Row* guild = TheCardsGuild(seen);
+  if (!guild) return std::nullopt;
+  std::optional<std::int64_t> strongest;
+  for (const server::Row& member : seen.world["guild_users"].Where({{"guild_id", guild->Id()}})) {
+    const std::int64_t power =
+        Rookie::GetRookieAtkDfnSum(member["is_rookie"].Bool(), static_cast<int>(member["atk_dfn_sum"].Int()));
+    strongest = std::max(strongest.value_or(power), power);
+  }
+  return strongest;
 }
 
 // The king that the player's guild fights now, and the seats of that battle.
@@ -353,6 +368,7 @@ WORLD_FIGURES {
        "21BattleResultItemCtrl_"},
       // Each guild's card before a battle: its members, its term's results and its rating, a provisional one not shown.
       {"guildMemberNumLabel", "", [](const Seen& seen) { return OfTheCardsGuild(seen, "users_count"); }},
+      {"aceAtkDfnLabel", "", &PowerOfTheCardsAce},
       {"winCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_wins_count"); }},
       {"loseCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_loses_count"); }},
       {"drawCountLabel", "", [](const Seen& seen) { return OfTheCardsSummary(seen, "current_draws_count"); }},
