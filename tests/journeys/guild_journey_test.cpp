@@ -26,6 +26,7 @@
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
+#include "model/guild/rookie.h"
 #include "model/preferences/setting_social.h"
 #include "model/user/user.h"
 #include "shell/chrome/common_header_ctrl.h"
@@ -544,6 +545,44 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
   EXPECT_LE(std::abs(offset), 1.0f);
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ExpectTheRestingStripTidy();
+}
+
+// What each member's profile says of him agrees with the member list and with the guild's seats in the world: the
+// master's and the sub-master's badge name their position, and of the others the ace's says エース, as his badge beside
+// his level in the list does, while the list names his position or 「役職未設定」; one of another position wears none.
+TEST_F(GuildJourney, EachMembersProfileBadgeAgreesWithTheListAndTheGuildsSeats) {
+  OpenPage<GuildPage>().Tap("メンバー").Sees("総戦力高い順").Wait(1);
+  std::map<std::int64_t, bool> aceInTheList;
+  for (const auto& row : World::FindComponents<ListItemMemberCtrl>()) {
+    if (row->Member()) aceInTheList[row->Member()->UserId] = row->Object()->FindById("aceIcon")->ActiveSelf();
+  }
+  const server::Rows members = server["guild_users"].Where({{"guild_id", 1}});
+  ASSERT_EQ(aceInTheList.size(), members.size());
+  const auto power = [](const server::Row& member) {
+    return std::pair(
+        Rookie::GetRookieAtkDfnSum(member["is_rookie"].Bool(), static_cast<int>(member["atk_dfn_sum"].Int())),
+        -member["user_id"].Int());
+  };
+  const server::Row& ace = *std::ranges::max_element(members, {}, power);
+  std::set<std::string> badgesSeen;
+  for (const server::Row& member : members) {
+    const std::int64_t user = member["user_id"].Int();
+    SCOPED_TRACE(user);
+    const server::Row* seat = server["guild_positions"].FindBy({{"guild_user_id", member.Id()}});
+    const std::int64_t position = seat ? (*seat)["position_id"].Int() : 0;
+    const bool isAce = member.Id() == ace.Id();
+    EXPECT_EQ(aceInTheList[user], isAce);
+    const std::string expected = position == 1   ? "badge_master"
+                                 : position == 2 ? "badge_sub_master"
+                                 : isAce         ? "badge_ace"
+                                                 : "";
+    OpenPage<ProfilePage>({.userId = user});
+    player.WaitFor([] { return World::Find("HeaderInfo") && World::Find("HeaderInfo")->ActiveSelf(); });
+    const Ref<SceneObject> badge = PageManager::GetCurrentPageObject()->FindById("Badge");
+    EXPECT_EQ(badge->ActiveSelf() ? badge->Get<Sprite>()->SpriteName() : "", expected);
+    badgesSeen.insert(expected);
+  }
+  EXPECT_EQ(badgesSeen, (std::set<std::string>{"", "badge_ace", "badge_master", "badge_sub_master"}));
 }
 
 // The strip marks the master and the sub-master by their badges and the player by theirs; the member list gives the
