@@ -1047,12 +1047,14 @@ TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
 
 // Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the
 // barrier standing, red for the kind that the broken barrier named, pink for either while the hero's blessing lasts.
+// Their frames turn red where a skill costs less: all three under the blessing, the two attacks among the meteors.
 struct ButtonLight {
   int phase;
   int status;
   int barrierKind;
   bool blessed;
   std::set<std::string> lit;
+  std::set<std::string> redFrames = {};
 };
 
 void PrintTo(const ButtonLight& row, std::ostream* out) {
@@ -1065,8 +1067,10 @@ struct AtlasButtonLightsJourney : AtlasDefendJourney, testing::WithParamInterfac
 TEST_P(AtlasButtonLightsJourney, TheButtonOfTheKindThatDoesMostGlows) {
   const ButtonLight& row = GetParam();
   server.PauseActors();
-  server["guild_battle_kings"].At(1).Set(
-      {{"battle_phase", row.phase}, {"status", row.status}, {"barrier_kind", row.barrierKind}});
+  server["guild_battle_kings"].At(1).Set({{"battle_phase", row.phase},
+                                          {"status", row.status},
+                                          {"barrier_kind", row.barrierKind},
+                                          {"shield_count", row.phase == 1 ? 5 : 0}});
   EnterBattle();
   player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
   if (row.blessed) {
@@ -1087,6 +1091,12 @@ TEST_P(AtlasButtonLightsJourney, TheButtonOfTheKindThatDoesMostGlows) {
     }
   }
   EXPECT_EQ(lit, row.lit);
+  std::set<std::string> red;
+  for (const char* frame : {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}) {
+    const Ref<SceneObject> sprite = ::olvane::World::Find(frame);
+    if (sprite && sprite->Get<Sprite>()->SpriteName() == "cmd_btn_frame_red_event_king") red.insert(frame);
+  }
+  EXPECT_EQ(red, row.redFrames);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1096,8 +1106,20 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}},
                     ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}},
                     // The finisher struck before the barrier broke: the king stands whole, and nothing glows.
-                    ButtonLight{3, 1, 1, false, {}}, ButtonLight{2, 1, 1, true, {"MagicButtonFrameLightPink"}},
-                    ButtonLight{3, 4, 1, true, {"AssaultButtonFrameLightPink"}}));
+                    ButtonLight{3, 1, 1, false, {}},
+                    ButtonLight{2,
+                                1,
+                                1,
+                                true,
+                                {"MagicButtonFrameLightPink"},
+                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}},
+                    ButtonLight{3,
+                                4,
+                                1,
+                                true,
+                                {"AssaultButtonFrameLightPink"},
+                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}},
+                    ButtonLight{1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}}));
 
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
   server.PauseActors();

@@ -382,6 +382,10 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EXPECT_GT(bonus, 0);
   EXPECT_EQ(World::Find("HeroBonusForVuvevu(Clone)")->GetInChildren<SpriteLabel>()->Text(),
             "[" + std::to_string(bonus) + "]");
+  // The player's panel comes up with the same count beside it, while the battle's updates are still held.
+  const Ref<SceneObject> panelBonus = World::Find("HeroBonusInfo");
+  ASSERT_TRUE(panelBonus && panelBonus->ActiveInHierarchy());
+  EXPECT_EQ(panelBonus->GetInChildren<SpriteLabel>()->Text(), "[" + std::to_string(bonus) + "]");
   // The display's end gives the screen back, once its clip has played.
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 8);
   ExpectEachWorldDrawnOnce("after the hero's");
