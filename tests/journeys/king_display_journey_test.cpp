@@ -1048,6 +1048,7 @@ TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
 // Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the
 // barrier standing, red for the kind that the broken barrier named, pink for either while the hero's blessing lasts.
 // Their frames turn red where a skill costs less: all three under the blessing, the two attacks among the meteors.
+// The phase's band says what to do, and what the blessing leaves while it lasts, down to its last free use.
 struct ButtonLight {
   int phase;
   int status;
@@ -1055,6 +1056,7 @@ struct ButtonLight {
   bool blessed;
   std::set<std::string> lit;
   std::set<std::string> redFrames = {};
+  std::string band = "";
 };
 
 void PrintTo(const ButtonLight& row, std::ostream* out) {
@@ -1097,28 +1099,44 @@ TEST_P(AtlasButtonLightsJourney, TheButtonOfTheKindThatDoesMostGlows) {
     if (sprite && sprite->Get<Sprite>()->SpriteName() == "cmd_btn_frame_red_event_king") red.insert(frame);
   }
   EXPECT_EQ(red, row.redFrames);
+  // Of the bands of the row's phase, the one it names shows.
+  const std::vector<std::string> ofThePhase =
+      row.phase == 2   ? std::vector<std::string>{"barrierPurposeDescriptionNormal", "barrierPurposeDescriptionAP0"}
+      : row.phase == 3 ? std::vector<std::string>{"barrierBreakNormal", "barrierBreakBB", "barrierBreakAP0Normal",
+                                                  "barrierBreakAP0BB"}
+                       : std::vector<std::string>{};
+  std::set<std::string> bands;
+  for (const std::string& band : ofThePhase) {
+    const Ref<SceneObject> found = Display()->Object()->FindById(band);
+    ASSERT_TRUE(found) << band;
+    if (found->ActiveSelf()) bands.insert(band);
+  }
+  EXPECT_EQ(bands, row.band.empty() ? std::set<std::string>{} : std::set<std::string>{row.band});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, AtlasButtonLightsJourney,
-    testing::Values(ButtonLight{2, 1, 1, false, {"MagicButtonFrameLightYellow"}},
-                    ButtonLight{2, 1, 2, false, {"AssaultButtonFrameLightYellow"}},
-                    ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}},
-                    ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}},
+    testing::Values(ButtonLight{2, 1, 1, false, {"MagicButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
+                    ButtonLight{
+                        2, 1, 2, false, {"AssaultButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
+                    ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}, {}, "barrierBreakBB"},
+                    ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}, {}, "barrierBreakBB"},
                     // The finisher struck before the barrier broke: the king stands whole, and nothing glows.
-                    ButtonLight{3, 1, 1, false, {}},
+                    ButtonLight{3, 1, 1, false, {}, {}, "barrierBreakNormal"},
                     ButtonLight{2,
                                 1,
                                 1,
                                 true,
                                 {"MagicButtonFrameLightPink"},
-                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}},
+                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
+                                "barrierPurposeDescriptionAP0"},
                     ButtonLight{3,
                                 4,
                                 1,
                                 true,
                                 {"AssaultButtonFrameLightPink"},
-                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}},
+                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
+                                "barrierBreakAP0BB"},
                     ButtonLight{1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}}));
 
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
