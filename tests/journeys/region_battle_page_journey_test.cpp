@@ -289,6 +289,8 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   // エリア 8, a region behind which another stands close on the screen.
   const std::int64_t region = 11;
   ASSERT_TRUE(MarkedAttackable(region));
+  // So is the map's last region, which no union holds yet.
+  EXPECT_TRUE(MarkedAttackable(static_cast<std::int64_t>(Ctrl()->Map()->Bases().size())));
   player.Shot("region/detail_view");
   // The marks belong to the close view: the top view leaves them behind, and the close view brings them back.
   player.Tap("トップへ").Wait(0.6f);
