@@ -113,6 +113,12 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   eleventh["label"] = "試しの一撃";
   server["skills"].Insert(eleventh);
   server["card_skills"].Insert({{"card_id", 1}, {"skill_id", 199}});
+  // And an eleventh of the back line, which stands alone on its second page.
+  server::Row backEleventh = server["skills"].AtBy({{"label", "極・凱歌"}});
+  backEleventh["id"] = 299;
+  backEleventh["label"] = "試しの歌";
+  server["skills"].Insert(backEleventh);
+  server["card_skills"].Insert({{"card_id", 1}, {"skill_id", 299}});
   OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ").Shot("books/skills");
   EXPECT_EQ(rowCount(), 10);
   const auto paged = [] { return PageManager::GetCurrentPageObject()->FindById("pager")->ActiveInHierarchy(); };
@@ -125,6 +131,11 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_NE(firstRow(), first);
   player.Tap(Target("1").In("buttonsRoot")).DoesNotSee("試しの一撃");
   EXPECT_EQ(std::tuple(firstRow(), rowCount()), std::tuple(first, 10u));
+  player.Tap("後衛スキル").Wait(0.1f);
+  EXPECT_TRUE(paged()) << "eleven skills take a second page";
+  player.Tap(Target("2").In("buttonsRoot")).Wait(0.1f);
+  EXPECT_EQ(rowCount(), 1);
+  player.Tap("前衛スキル").Wait(0.1f);
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
   EXPECT_FALSE(paged()) << "the one row found has a page of its own";
