@@ -764,6 +764,21 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
 
+  // And its ring lies clear of the figures beside what it lights, which it cut through: of each digit drawn.
+  void ExpectLightClearOf(const char* light, const std::vector<const char*>& figures) {
+    const Rect lit = Placement(*World::Find(light)).Bounds();
+    for (const char* figure : figures) {
+      int digits = 0;
+      for (const Ref<Sprite>& digit : World::Find(figure)->GetAllInChildren<Sprite>()) {
+        const Rect shown = Placement(*digit->Object()).Bounds();
+        if (shown.Empty()) continue;
+        ++digits;
+        EXPECT_TRUE(lit.Intersect(shown).Empty()) << light << " cuts " << figure;
+      }
+      EXPECT_GT(digits, 0) << figure;
+    }
+  }
+
   // The scripted guild battle, from its first cut-in to the result page.
   // With `tapsAtOnce`, the player taps the skill that the guide names as soon as her line begins.
   // The score that the header has counted up to, once it has.
@@ -812,18 +827,21 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("TutorialCutinA"); }, "the first cut-in");
     player.Shot("tutorial/cutin_guilds", 0.6f);
     ExpectTheRowLitAndClear("oursLight", "oursBox", "Player");
+    ExpectLightClearOf("oursLight", {"HpValue", "ApValue"});
     ReadUntil([] { return InSight("theirsWords"); }, "the other guild's row");
     player.Shot("tutorial/cutin_their_guild", 0.6f);
     ExpectTheRowLitAndClear("theirsLight", "theirsBox", "Enemy");
     ReadUntil([] { return InSight("rowsWords"); }, "both guilds' rows");
     player.Shot("tutorial/cutin_rows", 0.6f);
     ExpectTheRowLitAndClear("rowsLight", "rowsBox", "Enemy");
+    ExpectLightClearOf("rowsLightOurs", {"HpValue", "ApValue"});
     ReadUntil([] { return Shows("TutorialCutinB"); }, "the second cut-in");
     player.Shot("tutorial/cutin_points", 1.2f);
     // While the guide speaks of the gauge, the real one at the top is lit.
     ReadUntil([] { return Shows("gaugeLight"); }, "the gauge's light");
     player.Shot("tutorial/cutin_gauge", 0.6f);
     ExpectLitOn("gaugeLight", {"PlayerBPGauge", "EnemyBPGauge"});
+    ExpectLightClearOf("gaugeLight", {"AsyncPlayerBP", "AsyncEnemyBP"});
     // The battle opens in its loss time, and the guide says why the header says so.
     ReadUntil([this] { return player.CanSee("今はバトル最後の"); }, "the loss time's line");
     player.Shot("tutorial/loss_time_line", 0.5f);
