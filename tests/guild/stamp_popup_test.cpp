@@ -15,6 +15,19 @@ class StampPickerJourney : public JourneyTest {
     StartGame();
     return OpenPopup<StampPopup>({.onPost = onPost, .guildStampIds = guildStampIds});
   }
+  // The pages in turn, and whether the dot of each page shown is lit.
+  Player& Pages(int pages, std::vector<bool> dots) {
+    player.WaitFor([&] {
+      int shown = 0;
+      for (const Ref<SceneObject>& page : player.Find("stampGrid")->Children()) shown += page->ActiveSelf();
+      std::vector<bool> lit;
+      for (const auto& marker : World::FindComponents<StampPageNumCtrl>()) {
+        if (marker->Object()->ActiveInHierarchy()) lit.push_back(marker->Object()->FindById("pageOnObj")->ActiveSelf());
+      }
+      return shown == pages && lit == dots;
+    });
+    return player;
+  }
   static int ShownSlots() {
     int shown = 0;
     for (const auto& slot : World::FindComponents<StampItemCtrl>())
@@ -63,6 +76,18 @@ TEST_F(StampPickerJourney, EmptyTabsSayWhy) {
   Open({}).Sees("スタンプの使用履歴がありません");
   player.Tap(Target("00100").In("stampGroupGrid")).Sees("使用可能なスタンプがありません");
   player.Tap(Target("00000").In("stampGroupGrid")).Sees("スタンプの使用履歴がありません");
+}
+
+// A history of one page's stamps has one page and one dot; a group of two pages has two, the dot of the page in view
+// lit.
+TEST_F(StampPickerJourney, ThePagesAreAsManyAsTheStampsFillAndTheDotOfThePageInViewIsLit) {
+  Setting::Stamp::SetStampHistoryIds({1, 2, 3, 4, 5, 6, 7, 8});
+  Open({}).Sees("履歴");
+  Pages(1, {true});
+  player.Tap(Target("00001").In("stampGroupGrid"));
+  Pages(2, {true, false});
+  player.Swipe(Target("stampScrollView"), Toward::Left);
+  Pages(2, {false, true});
 }
 
 // A group of two pages turns to its second by a swipe, also after a tab with nothing to show had stopped the swipes.
