@@ -1,5 +1,6 @@
 #include "tests/support/world_figures.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -9,6 +10,7 @@
 #include "deck/deck_page.h"
 #include "deck/deck_status_ctrl.h"
 #include "deck/members/deck_item_ctrl.h"
+#include "deck/open/open_deck_page.h"
 #include "deck/select/deck_select_popup.h"
 #include "deck/skills/user_deck_skill_ctrl.h"
 #include "engine/scene/world.h"
@@ -166,6 +168,28 @@ std::optional<std::int64_t> LimitOfTheList(const Seen& seen) {
   return cost;
 }
 
+// A count above a list of another player's deck, by its panel: how many of the deck's slots are of the panel's kind,
+// or, as its second figure, the owner's most of them.
+template <bool IS_MOST>
+std::optional<std::int64_t> CountOfTheOpenDeck(const Seen& seen) {
+  const Ref<OpenDeckPage> page = seen.Row<OpenDeckPage>();
+  const Ref<DeckStatusCtrl> status = page ? page->Object()->GetInChildren<DeckStatusCtrl>() : nullptr;
+  const server::Row* deck = status && status->Deck() ? seen.world["user_decks"].Find(status->Deck()->Id) : nullptr;
+  if (!deck) return std::nullopt;
+  const std::string path = seen.label.Path();
+  const char* panel = path.find("/SphereListPanel/") != std::string::npos     ? "cardTable"
+                      : path.find("/SubBeastListPanel/") != std::string::npos ? "subBeastTable"
+                      : path.find("/BeastListPanel/") != std::string::npos    ? "beastTable"
+                                                                              : nullptr;
+  const MemberList* list =
+      panel ? &*std::ranges::find(MEMBER_LISTS, std::string_view(panel), &MemberList::table) : nullptr;
+  if (!list) return std::nullopt;
+  if (IS_MOST) return seen.world["users"].At((*deck)["user_id"])[list->maxCount].Int();
+  server::Row pattern{{"user_deck_id", deck->Id()}};
+  if (list->kind != 0) pattern["kind"] = list->kind;
+  return std::ssize(seen.world[list->slots].Where(pattern));
+}
+
 WORLD_FIGURES {
   const auto sandglasses = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset)); };
   return {
@@ -185,6 +209,11 @@ WORLD_FIGURES {
       {"limitLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCount>},
       {"costSumLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::Cost>},
       {"maxCostLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCost>},
+      // Above each list of another player's deck, how many it holds of how many it may.
+      {"SphereNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<false>},
+      {"SphereNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<true>, 1},
+      {"BeastsNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<false>},
+      {"BeastsNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<true>, 1},
       {"assaultAtkLabel", "", &StatOfTheMember<0>},
       {"assaultDfnLabel", "", &StatOfTheMember<1>},
       {"magicAtkLabel", "", &StatOfTheMember<2>},
