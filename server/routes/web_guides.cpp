@@ -127,9 +127,10 @@ PAGE("guilds/index") {
 
 PAGE("guilds/rating_rankings") { RankGuilds(request, "rating", "レーティング"); }
 PAGE("guild_ranking_battle/index") { RankGuilds(request, "total_battle_p", "バトルP"); }
-// The union battle's own standings, by the ranks that its rewards are paid by.
+// The union battle's own standings, by the ranks that its rewards are paid by, beside the points that those ranks
+// follow: a guild's battle points are no measure of its place.
 PAGE("guild_region_battle/ranking/show") {
-  answer["measure"] = "バトルP";
+  answer["measure"] = "獲得ポイント";
   const Rows ranked = world["guild_region_battle_guild_scores"]
                           .All()
                           .Filter([](const Row& score) { return score["rank"].Int() > 0; })
@@ -139,7 +140,7 @@ PAGE("guild_region_battle/ranking/show") {
     const Row* guild = world["guilds"].Find(score["guild_id"]);
     if (!guild) continue;
     const bool isMine = world["guild_users"].Count({{"guild_id", guild->Id()}, {"user_id", request.userId}}) > 0;
-    AddRank(request, *guild, score["total_battle_p"], isMine, score["rank"].Int());
+    AddRank(request, *guild, score["point"], isMine, score["rank"].Int());
   }
 }
 PAGE("bravery_ranking/index") {

@@ -201,19 +201,30 @@ TEST(RegionWorldsTest, AGuildsTotalBattlePointsHoldEveryBattleOfItsTerm) {
 }
 
 // The ranking page lists the union battle's own standings: the player's guild at the rank that the top panel shows
-// and that its reward pays, beside the battle points of its score.
+// and that its reward pays, and every guild beside the points that its place follows, the most first.
 TEST_F(RegionRoutesTest, TheRankingListsTheStandingsThatTheRewardsPay) {
   const Value top = client.Post("guild_region_battle/index");
   const PlainClient::Response page = client.Get(fmt::format("web/guild_region_battle/ranking/show?&@={}", client.key));
   ASSERT_EQ(page.status, 200);
-  const std::regex mine(
-      R"re(<tr class="mine">\s*<td class="center">(\d+)位</td>\s*<td><a[^>]*>[^<]*</a></td>\s*<td class="right">([\d,]+)</td>)re");
-  std::smatch row;
-  ASSERT_TRUE(std::regex_search(page.body, row, mine)) << page.body;
-  EXPECT_EQ(row[1].str(), std::to_string(top["guild_score"]["rank"].Int()));
-  EXPECT_EQ(row[1].str(), "3");
-  EXPECT_EQ(row[2].str(), "3,249,700");
-  EXPECT_THAT(page.body, testing::Not(testing::HasSubstr("4,045,000")));
+  const std::regex row(
+      R"re(<tr( class="mine")?>\s*<td class="center">(\d+)位</td>\s*<td><a[^>]*>[^<]*</a></td>\s*<td class="right">([\d,]+)</td>)re");
+  std::vector<std::pair<std::int64_t, std::int64_t>> places;
+  std::optional<std::int64_t> mine;
+  for (auto each = std::sregex_iterator(page.body.begin(), page.body.end(), row); each != std::sregex_iterator();
+       ++each) {
+    const std::int64_t place = std::stoll((*each)[2].str());
+    places.emplace_back(place, std::stoll(std::regex_replace((*each)[3].str(), std::regex(","), "")));
+    if ((*each)[1].matched) mine = place;
+  }
+  ASSERT_EQ(places.size(), 10u) << page.body;
+  EXPECT_EQ(mine, top["guild_score"]["rank"].Int());
+  EXPECT_EQ(mine, 3);
+  EXPECT_EQ(places[2].second, 320);
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    EXPECT_GE(places[i].first, places[i - 1].first);
+    EXPECT_LE(places[i].second, places[i - 1].second)
+        << "place " << places[i].first << " has more points than " << places[i - 1].first;
+  }
 }
 
 // The rewards page lists the bands of places that the battle's guilds can reach, the last one ending at the last
