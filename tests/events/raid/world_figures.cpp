@@ -119,8 +119,8 @@ bool IsPaid(const Seen& seen, const server::Row& reward, const server::Row& batt
   return false;
 }
 
-// The contribution points' ladder, which a rescuer's rescue points join, or the count of bosses felled (a gain of one
-// for each boss the player struck).
+// The contribution points' ladder, which climbs by the battle's contribution points alone (a rescuer's rescue points
+// are a tally of their own), or the count of bosses felled (a gain of one for each boss the player struck).
 std::optional<Rung> RungOfTheResult(const Seen& seen) {
   const Ref<RaidEventBattleCtrl> page = World::FindComponent<RaidEventBattleCtrl>();
   const server::Row* event = server::RunningRaidEvent(seen.world);
@@ -133,7 +133,7 @@ std::optional<Rung> RungOfTheResult(const Seen& seen) {
       {{"user_raid_boss_battle_id", page->Battle()->Id}, {"user_id", seen.me}});
   if (!raid || !member) return std::nullopt;
   const std::int64_t total = (*raid)[isPoints ? "point" : "defeated_count"].Int();
-  const std::int64_t before = total - (isPoints ? (*member)["point"].Int() + (*member)["rescue_point"].Int() : 1);
+  const std::int64_t before = total - (isPoints ? (*member)["point"].Int() : 1);
   const server::Row* battle = seen.world["user_raid_boss_battles"].Find(page->Battle()->Id);
   if (!battle) return std::nullopt;
   std::int64_t last = 0, step = 0;

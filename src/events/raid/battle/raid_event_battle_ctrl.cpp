@@ -350,7 +350,7 @@ bool RaidEventBattleCtrl::IsIdle() const { return battleAnimator->IsState(animat
 
 // A press while the player's attack plays its clip after the hit, when the blocker has gone, waits for the clip's end
 // and then acts, where it did nothing: the blow that the player tapped as the last one landed never came. Only the
-// last press waits, and none outside an attack.
+// last press waits, also one made while an earlier waits for the rest, and none outside an attack.
 Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
   co_await Until([this] { return IsIdle() || !isAttackEffectPlay; });
   // The clip raises its end a moment before it is back at rest.
@@ -361,7 +361,7 @@ Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)())
 
 bool RaidEventBattleCtrl::KeepPressForIdle(void (RaidEventBattleCtrl::*press)()) {
   if (IsIdle()) return false;
-  if (isAttackEffectPlay) {
+  if (isAttackEffectPlay || pressAfterAttack.IsRunning()) {
     pressAfterAttack.Stop();
     pressAfterAttack = PressOnceIdle(press);
   }
