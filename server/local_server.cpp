@@ -309,6 +309,8 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
     }
     if (fault.answerBehindPushes > 0) PublishNewerPushes(answerFrom);
     if (isApi && options.onAnswer && reply.answer) options.onAnswer(call, *reply.answer);
+    // A page that acted leads on elsewhere; one that refused shows why instead.
+    if (call.path.starts_with("web/") && reply.status == 302 && options.onPageDone) options.onPageDone(call);
     if (!reply.problem.empty()) Report(reply.problem);
     if (!call.path.starts_with("asset_bundle/")) SaveState();
     DeliverPushes();

@@ -36,6 +36,8 @@ class LocalServer {
     // Each answer of an API route as its handler made it, before a fault spoils it; for a fault that keeps the
     // handler from running, the answer it would have made, of which the world then keeps nothing.
     std::function<void(const Call&, const Row&)> onAnswer;
+    // Each web page that did what it was asked, as a purchase that leads on to its shop.
+    std::function<void(const Call&)> onPageDone;
   };
 
   explicit LocalServer(Options options);

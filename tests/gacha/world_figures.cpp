@@ -8,6 +8,8 @@
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/scratch_gacha.h"
+#include "server/rewards.h"
+#include "tests/support/price_watch.h"
 
 namespace olvane {
 namespace {
@@ -167,6 +169,27 @@ WORLD_FIGURES {
       {"DamageChaseLabel", "GachaDuelUIRootL12",
        [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "chase"); }},
   };
+}
+
+// What the player holds of what a draw is paid in: gems, points or tickets. A draw of a board of its own (balls,
+// darts, panels, a roulette, a card to scratch or stamp, a machine's bonuses) also gives that board's prize at once,
+// which may be of the same, and is left out; a duel gives units only.
+std::optional<std::int64_t> HeldForTheDraw(server::World& world, server::Id me, const server::Call& call) {
+  const server::Row* gacha = world["gachas"].Find(call.Int("gacha_id"));
+  if (!gacha) return std::nullopt;
+  const server::Value& variant = (*gacha)["_variant"];
+  if (!variant.IsNull() && variant.Text() != "duel_gacha" && !variant.Text().empty()) return std::nullopt;
+  return server::AmountOf(world, me, (*gacha)["pay_item_id"].Int());
+}
+
+// A draw's question says what it takes, on its own page before its 引く.
+PRICED_CONTROLS {
+  return {{.control = "引く",
+           .within = "webWindow",
+           .price = "",
+           .path = "gachas/lots",
+           .held = &HeldForTheDraw,
+           .priceAfter = "必要な"}};
 }
 
 }  // namespace

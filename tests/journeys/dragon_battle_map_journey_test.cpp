@@ -151,6 +151,16 @@ TEST_F(DragonBattleMapJourney, AStageNumberBeyondTheOpenAreasIsBroughtBack) {
   EXPECT_EQ(server.Count("dragon_battles/active_dragons"), 0);
 }
 
+// A search takes the MP that its button says, as the battle that it opens seeks its dragon.
+TEST_F(DragonBattleMapJourney, ASearchTakesTheMpThatItsButtonSays) {
+  const std::int64_t mp = server.Me()["stamina"].Int();
+  EnterMap().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する");
+  WaitForPage<HomeBossPage>();
+  player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
+  EXPECT_EQ(server.Me()["stamina"].Int(), mp - 10);
+}
+
 TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   server.Me()["stamina"] = 3;
   EnterMap().Tap("そよ風の丘");

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "engine/controls/button.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/scene_object.h"
+#include "engine/web/web_sheet.h"
 #include "engine/widgets/label.h"
 #include "model/user/user.h"
 #include "shell/dialogs/alert.h"
@@ -42,6 +44,22 @@ const SceneObject* LabelBelow(const SceneObject& object, std::string_view name) 
   return nullptr;
 }
 
+// A path told in a failure: a web page's link is named by its address, whose query says who the player is.
+std::string Told(std::string path) {
+  for (std::size_t at = path.find('?'); at != std::string::npos; at = path.find('?', at)) {
+    path.erase(at, path.find('/', at) == std::string::npos ? std::string::npos : path.find('/', at) - at);
+  }
+  return path;
+}
+
+// The texts of the active labels below `object`, from the top of the hierarchy down, each on a line.
+void TextsBelow(const SceneObject& object, std::string& texts) {
+  if (const std::optional<std::string> text = TextOf(object)) texts += *text + "\n";
+  for (const std::shared_ptr<SceneObject>& child : object.OwnedChildren()) {
+    if (child->ActiveInHierarchy()) TextsBelow(*child, texts);
+  }
+}
+
 // A control by the name of its object, or a button by its caption.
 bool IsNamed(const SceneObject& object, std::string_view name) {
   if (object.Name() == name || object.Name() == fmt::format("{}(Clone)", name)) return true;
@@ -57,8 +75,8 @@ std::vector<std::pair<const PricedControl*, const SceneObject*>> ControlsAt(cons
   for (const SceneObject* at = &touched; at && found.empty(); at = at->ParentPointer()) {
     for (const PricedControl& control : AllPricedControls()) {
       // A control of no name is any that holds its price below it, as the items of a list made from one template.
-      const bool isIt =
-          *control.control ? IsNamed(*at, control.control) : at == &touched && LabelBelow(*at, control.price);
+      const bool isIt = *control.control ? IsNamed(*at, control.control)
+                                         : at == &touched && *control.price && LabelBelow(*at, control.price);
       if (!isIt) continue;
       if (*control.within && at->Path().find(control.within) == std::string::npos) continue;
       found.emplace_back(&control, at);
@@ -110,8 +128,28 @@ void PriceWatch::Touched(Vec2 point) {
   const Rec<User> signedIn = User::Me();
   if (!signedIn) return;
   for (const auto& [control, object] : controls) {
-    Armed next{.control = control, .path = object->Path(), .page = PageManager::CurrentPageName(), .me = signedIn->Id};
-    if (*control->price) {
+    Armed next{
+        .control = control, .path = Told(object->Path()), .page = PageManager::CurrentPageName(), .me = signedIn->Id};
+    if (*control->priceAfter) {
+      // The page's texts from the top, as the player reads them: the figure that follows the words.
+      const SceneObject* page = object;
+      if (const Ref<WebSheet> sheet = object->GetInParent<WebSheet>()) page = &*sheet->Object();
+      while (!page->Get<WebSheet>() && page->ParentPointer()) page = page->ParentPointer();
+      std::string texts;
+      TextsBelow(*page, texts);
+      const std::size_t at = texts.find(control->priceAfter);
+      const std::string after = at == std::string::npos ? "" : texts.substr(at + std::strlen(control->priceAfter));
+      const std::vector<std::int64_t> figures = FiguresOf(after);
+      if (control->nth < 0 || control->nth >= std::ssize(figures)) {
+        ADD_FAILURE() << next.path << " is declared to show its price after \"" << control->priceAfter
+                      << "\", which the screen " << (at == std::string::npos ? "does not show" : "shows with no price");
+        continue;
+      }
+      next.price = figures[control->nth];
+      std::string shown = after.substr(0, after.find('\n', after.find('\n') + 1));
+      std::ranges::replace(shown, '\n', ' ');
+      next.priceSays = fmt::format("the screen's \"{}{}\"", control->priceAfter, shown);
+    } else if (*control->price) {
       // The label that the player reads the price on: below the control, or the nearest beside it.
       const SceneObject* label = nullptr;
       for (const SceneObject* at = object; at && !label; at = at->ParentPointer()) {
@@ -168,8 +206,11 @@ void PriceWatch::Look() {
   {
     const std::scoped_lock lock(mutex);
     done = std::exchange(served, {});
+    // A page that the touch opened goes on with the price of a control whose request that page sends; the next
+    // change ends it.
     if (!armed.empty() && PageManager::InstanceOrNull() && PageManager::CurrentPageName() != armed.front().page) {
-      armed.clear();
+      std::erase_if(armed, [](const Armed& each) { return !each.control->intoItsPage || each.hasCarriedOn; });
+      for (Armed& each : armed) each.page = PageManager::CurrentPageName(), each.hasCarriedOn = true;
     }
   }
   for (const Served& paid : done) {

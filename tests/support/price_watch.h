@@ -54,6 +54,13 @@ struct PricedControl {
   std::optional<std::int64_t> (*leaves)(const Paid& paid) = nullptr;
   // Why it leaves otherwise, where `leaves` is given.
   const char* why = "";
+  // Where the price stands in the words of a page rather than on a label of its own (a web page's question, whose
+  // texts have no names): the words that it follows, as the nth figure after them, the page's texts read from the
+  // top. `price` is then "".
+  const char* priceAfter = "";
+  // The request is sent by the page that the touch opens, as the battle that a search leads to: the watch carries on
+  // into that page, and ends at the page after it.
+  bool intoItsPage = false;
 };
 
 const std::vector<PricedControl>& AllPricedControls();
@@ -91,6 +98,8 @@ class PriceWatch {
     server::Id me = 0;
     // What the player held as the server took the request.
     std::optional<std::int64_t> before;
+    // Whether it has carried on into the page that the touch opened.
+    bool hasCarriedOn = false;
   };
   struct Served {
     Armed armed;

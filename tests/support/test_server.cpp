@@ -48,6 +48,15 @@ TestServer::TestServer(const Options& options) {
             }
             if (answered) answered(call, local->World(), answer);
           },
+      .onPageDone =
+          [this](const server::Call& call) {
+            std::function<void(const server::Call&, server::World&, const server::Row&)> answered;
+            {
+              const std::scoped_lock lock(mutex);
+              if (!isAnsweredInstead) answered = serving.answered;
+            }
+            if (answered) answered(call, local->World(), server::Row());
+          },
   });
 }
 

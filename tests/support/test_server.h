@@ -122,7 +122,8 @@ class TestServer {
   server::HeldPushes LastHeld();
 
   // Told of each request that a handler does, on the server's thread with its world in hand: as the server takes it,
-  // and as the handler has answered it. A request that a fault answers in the handler's place is never done.
+  // and as the handler has answered it (a web page with no answer, once it has acted and leads on). A request that a
+  // fault answers in the handler's place is never done.
   struct Serving {
     std::function<void(const server::Call&, server::World&)> taking;
     std::function<void(const server::Call&, server::World&, const server::Row&)> answered;

@@ -21,6 +21,7 @@
 #include "model/units/beast.h"
 #include "server/dragon_battles.h"
 #include "server/rewards.h"
+#include "tests/support/price_watch.h"
 
 namespace olvane {
 namespace {
@@ -291,6 +292,24 @@ WORLD_FIGURES {
                                                                 : std::nullopt;
        }},
   };
+}
+
+// A search or a chase says the MP that it takes, which the battle that it opens spends as it seeks its dragon.
+std::optional<std::int64_t> HeldMp(server::World& world, server::Id me, const server::Call& /*call*/) {
+  return server::CurrentMp(world, world["users"].At(me));
+}
+
+PRICED_CONTROLS {
+  std::vector<PricedControl> controls;
+  for (const auto& [button, price] : {std::pair{"探索する", "SearchMpLabel"}, std::pair{"追撃する", "ChaseMpLabel"}}) {
+    controls.push_back({.control = button,
+                        .within = "DragonBattlePreparePage",
+                        .price = price,
+                        .path = "dragon_battles/seek_dragon",
+                        .held = &HeldMp,
+                        .intoItsPage = true});
+  }
+  return controls;
 }
 
 }  // namespace

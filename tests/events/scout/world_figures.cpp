@@ -4,6 +4,7 @@
 
 #include "server/home_slimes.h"
 #include "server/rewards.h"
+#include "tests/support/price_watch.h"
 
 namespace olvane {
 namespace {
@@ -53,6 +54,18 @@ WORLD_FIGURES {
       {"m_GoldLabel", "", [](const Seen& seen) { return std::optional(seen.Holding(server::item::kPenny)); }},
       {"m_GoldAfterLabel", "", &GoldAfterTheInformation},
   };
+}
+
+// The information on a lost orb is bought for gold: its question shows the gold held and what is left once it is
+// bought, which is what the purchase leaves.
+PRICED_CONTROLS {
+  return {{.control = "購入する",
+           .within = "ScoutPopupInfoBuy",
+           .price = "m_GoldAfterLabel",
+           .path = "scout/buy_info",
+           .held = &HeldItem<server::item::kPenny>,
+           .leaves = [](const Paid& paid) { return std::optional(paid.price); },
+           .why = "the question shows the gold left after the purchase rather than its price"}};
 }
 
 }  // namespace
