@@ -327,6 +327,18 @@ TEST(Templates, TheReaderHoldsItsBoundsAtTheBoundAndPastIt) {
   const auto start = ThreadWorkTime();
   EXPECT_THROW(Children(billions), ContentError);
   EXPECT_LT(ThreadWorkTime() - start, std::chrono::seconds(1));
+  // The rounds of its repeats are at most 100,000, also of repeats that make nothing: 100 and 100 × 999 are, and
+  // repeats within repeats that make nothing in a billion rounds are refused as quickly as those above.
+  const auto rounds = [](int inner) {
+    return "<Object><Repeat count=\"100\"><Repeat count=\"" + std::to_string(inner) + "\"/></Repeat></Object>";
+  };
+  EXPECT_EQ(Children(rounds(999)), 0u);
+  EXPECT_THROW(Children(rounds(1000)), ContentError);
+  const auto empty = ThreadWorkTime();
+  EXPECT_THROW(Children("<Object><Repeat count=\"1000\"><Repeat count=\"1000\"><Repeat count=\"1000\">text"
+                        "</Repeat></Repeat></Repeat></Object>"),
+               ContentError);
+  EXPECT_LT(ThreadWorkTime() - empty, std::chrono::seconds(1));
 
   // An expression in a parameter is at most 200 letters long.
   EXPECT_EQ(FillPlaceholders("${1" + std::string(199, ' ') + "}", {}), "1");

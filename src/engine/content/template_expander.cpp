@@ -22,6 +22,9 @@ constexpr int MAX_REPEATS = 1000;
 // Bundles bring templates, and a few repeats within repeats would make billions of elements, or go through as many
 // that a condition leaves out; no template of the game goes through more than a few thousand.
 constexpr std::size_t MAX_ELEMENTS = 10000;
+// A repeat's rounds are work too, also those of a repeat with nothing in it: ten times the elements, which no template
+// of the game comes near.
+constexpr std::size_t MAX_ROUNDS = 100000;
 
 struct Library {
   Library() {
@@ -93,7 +96,7 @@ class Expander {
   }
 
   // Once it has gone through the most elements, the template is refused whole.
-  bool IsFull() const { return expanded > MAX_ELEMENTS; }
+  bool IsFull() const { return expanded > MAX_ELEMENTS || rounds > MAX_ROUNDS; }
 
  private:
   void Expand(const TemplateNode& node, const Context& context, const Attributes& overrides, Nodes& out) {
@@ -158,7 +161,8 @@ class Expander {
     const int from = ParseValue<int>(Take(own, "from").value_or("0"));
     const auto values = ParseValue<std::vector<std::string>>(Take(own, "values").value_or(""));
     const int count = values.empty() ? ParseValue<int>(Take(own, "count").value_or("")) : values.size();
-    for (int i = 0; i < std::min(count, MAX_REPEATS); ++i) {
+    for (int i = 0; i < std::min(count, MAX_REPEATS) && !IsFull(); ++i) {
+      if (++rounds > MAX_ROUNDS) return;
       context.variables[index] = std::to_string(from + i);
       if (!values.empty()) context.variables["value"] = values[i];
       for (const auto& child : node.children) Expand(*child, context, {}, out);
@@ -214,6 +218,7 @@ class Expander {
 
   int lastScope = 0;
   std::size_t expanded = 0;
+  std::size_t rounds = 0;
 };
 
 }  // namespace
@@ -234,8 +239,8 @@ TemplateNode::Pointer ExpandTemplate(const TemplateNode::Pointer& root) {
   Expander expander;
   const Nodes nodes = expander.Use(*root, {}, {});
   if (expander.IsFull()) {
-    throw ContentError(root->place,
-                       "the template goes through more than " + std::to_string(MAX_ELEMENTS) + " elements");
+    throw ContentError(root->place, "the template goes through more than " + std::to_string(MAX_ELEMENTS) +
+                                        " elements or " + std::to_string(MAX_ROUNDS) + " rounds of its repeats");
   }
   if (nodes.size() != 1) throw ContentError(root->place, "a template has exactly one root");
   return nodes.front();
