@@ -10,6 +10,7 @@
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -319,7 +320,21 @@ class TutorialPlayJourney : public FieldJourneyTest {
 
   // From the opening to the guide's words over the first unit drawn, the last before the name.
   void PlayToTheFirstUnit() {
-    ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH).Shot("tutorial/arena", 3);
+    ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH);
+    // The arena's daylight comes as the dusk slides away: the picture over the other never shows its foot at the
+    // screen's top, a floor over the sky.
+    int moving = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      const Ref<SceneObject> day = World::Find("BGTexture1"), dusk = World::Find("BGTexture2");
+      ASSERT_TRUE(day && dusk);
+      const bool duskOver = dusk->ActiveInHierarchy() && Placement(*dusk).Order() > Placement(*day).Order();
+      const Rect over = Placement(duskOver ? *dusk : *day).Bounds();
+      EXPECT_LE(over.min.y, 1) << "the picture over the other shows its foot at " << over.min.y;
+      if (over.min.y < -1 || over.max.y < Screen::SIZE.y - 1) ++moving;
+      player.Wait(1.0f / 60);
+    }
+    EXPECT_GT(moving, 0) << "the dusk never gave way";
+    player.Shot("tutorial/arena", 0.6f);
     ReadUntilPage(ScreenOf<GachaEffectPage>::PATH);
     // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and
     // the guide's first line, no line shows yet either.
