@@ -370,6 +370,8 @@ TEST_F(KingDisplayTest, ABrokenBarrierCountsDownToItsReturnAndMarksALongerWait) 
   display->UpdateHpAndBarrier();
   EXPECT_EQ(root->FindById("_2DEffectRoot")->GetAllInChildren<SpriteLabel>(Inactive::Include).size(), 1u)
       << "a new break was marked as a longer wait";
+  EXPECT_TRUE(root->FindById("kingBarrierRegainTimeLabel")->ActiveSelf()) << "the next break counts down again";
+  EXPECT_EQ(Get<Label>("kingBarrierRegainTimeLabel")->PlainText(), "回復まで 60 秒");
 }
 
 }  // namespace
