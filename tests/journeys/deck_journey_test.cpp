@@ -587,6 +587,18 @@ TEST_F(DeckJourney, TheBoostsOrbPickerSaysWhenNoDragonIsLeft) {
   EXPECT_TRUE(PageManager::IsCurrentPage<GridDeckBoostCardPage>());
 }
 
+// A deck whose every orb already carries boost dragons has no orb to add a boost to, and says so.
+TEST_F(DeckJourney, ADeckWhoseOrbsAllCarryBoostsSaysSo) {
+  std::vector<std::int64_t> others;
+  for (const server::Row& slot : server["user_deck_cards"].Where({{"user_deck_id", 1}})) {
+    if (slot.Id() != 1) others.push_back(slot.Id());
+  }
+  for (const std::int64_t id : others) server["user_deck_cards"].Erase(id);
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加");
+  Alerts("選択できるユニットがありません。");
+  EXPECT_TRUE(PageManager::IsCurrentPage<DeckPage>());
+}
+
 TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
   server.Next("decks/init").Errors("混み合っています。");
   SignIn();
