@@ -499,6 +499,16 @@ TEST_F(KingBattleJourney, WhereTheGameCountsTheKingsApBackEachMinuteComesOnceAnd
   player.WaitFor([] { return State()->EnableUIUpdate(); }).Wait(1);
   ASSERT_EQ(serverAp(), 40 - 10 + 5) << "no minute came while the answer was on its way";
   EXPECT_EQ(State()->ActionPoint, serverAp()) << "the minute that came while the answer was on its way was lost";
+
+  // So is a heal's, sent five seconds before the next minute and answered after it.
+  const double intoTheNext = std::fmod((Times::Now() - State()->GuildBattle->StartAt).TotalSeconds(), 60);
+  SkipTime(TimeSpan::FromSeconds(60 - intoTheNext - 5));
+  const int beforeHeal = serverAp();
+  server.Next("guild_battles/recover_ap_daily").Delay(12);
+  player.Tap("AP回復").Tap("AP50回復");
+  player.WaitFor([&] { return State()->ActionPoint >= beforeHeal + 50; }, 20).Wait(1);
+  ASSERT_EQ(serverAp(), beforeHeal + 50 + 5) << "no minute came while the heal's answer was on its way";
+  EXPECT_EQ(State()->ActionPoint, serverAp()) << "the minute that came while the heal's answer was on its way was lost";
 }
 
 // The player's own row of the member list reads the AP of the panel above it, also when AP comes back while the list
