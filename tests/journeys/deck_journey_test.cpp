@@ -411,7 +411,8 @@ TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
 
 TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
-  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加").Tap("longDecideBtn");
+  // Each of the boost's pickers is titled with what it picks.
+  OpenDeck().Tap("ブースト").Sees("1/3").Tap("ブーストを追加").Sees("ブーストするオーブ選択").Tap("longDecideBtn");
   Alerts("何も選択していません。");
   // Both of the boost's pickers show on each unit the kinds of orb it boosts.
   EXPECT_GT(CellsWithBoostMarks(), 1u);
@@ -427,7 +428,11 @@ TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   }
   EXPECT_GT(levelled, 0);
   player.Tap("longDecideBtn");
-  WaitForPage<GridDeckBoostBeastPage>().Tap("決定").Sees("何も選択していません。").Tap("閉じる");
+  WaitForPage<GridDeckBoostBeastPage>()
+      .Sees("ブーストドラゴン選択")
+      .Tap("決定")
+      .Sees("何も選択していません。")
+      .Tap("閉じる");
   EXPECT_GT(CellsWithBoostMarks(), 1u);
   for (const int id : {9, 10, 11}) Pick(id);
   // The picker counts the dragons picked against the most that the orb takes.
