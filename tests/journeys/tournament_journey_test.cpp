@@ -10,6 +10,7 @@
 #include "base/sequences.h"
 #include "engine/animation/animator.h"
 #include "engine/render/placement.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
@@ -33,6 +34,7 @@
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/result_card_steps.h"
+#include "tests/support/stage.h"
 #include "units/growth/screens.h"
 
 namespace olvane {
@@ -335,6 +337,21 @@ TEST_F(TournamentPredictionJourney, AnEmptyPlaceOfTheQualifyingResultHasNoShine)
   EXPECT_GT(shine(6)->ParticleCount(), 0);
 }
 
+// The brightest shade drawn across the middle of a button (its caption, away from its rim and corners): a white
+// caption asks for a tap, a spent one stays dim.
+int BrightestAcross(Player& player, const char* id) {
+  constexpr PixelSize window{720, 1280};
+  const Bitmap frame = Stage::Render(window);
+  const PixelRect area = Screen::ToWindow(Placement(*player.Find(id)).Bounds(), window);
+  int brightest = 0;
+  for (int y = area.y + area.height * 3 / 10; y < area.y + area.height * 7 / 10; ++y)
+    for (int x = area.x + area.width * 15 / 100; x < area.x + area.width * 85 / 100; ++x) {
+      const Pixel shown = frame.At(x, y);
+      brightest = std::max(brightest, (shown.r + shown.g + shown.b) / 3);
+    }
+  return brightest;
+}
+
 TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
@@ -343,7 +360,9 @@ TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAnd
   SkipTime(TimeSpan::FromSeconds(static_cast<double>(end - server.World().Now() + 1)));
   player.Tap("予想を確定する").Sees("予想期間ではありません").Shot("tournament/term_over");
   player.Tap("閉じる");
-  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("トーナメント");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("トーナメント").Wait(1);
+  EXPECT_TRUE(player.CanSee("forecastHideButton"));
+  EXPECT_LT(BrightestAcross(player, "forecastHideButton"), 225) << "the refused prediction looks live";
   EXPECT_EQ(server.Count("tournament/bet"), 0);
   EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
 }
@@ -363,11 +382,14 @@ TEST_F(TournamentPredictionJourney, ThePredictionOpensOnThePageAsItsTermBegins) 
   ASSERT_LT(server.World().Now(), midnight);
   EXPECT_FALSE(player.CanSee("forecastButton"));
   EXPECT_TRUE(player.CanSee("forecastHideButton"));
+  EXPECT_LT(BrightestAcross(player, "forecastHideButton"), 225) << "the refused prediction looks live";
   player.Shot("tournament/prediction_not_yet");
   player.WaitFor([&] { return player.CanTap("forecastButton"); }, 70);
   EXPECT_GE(server.World().Now(), midnight);
   EXPECT_LE(server.World().Now(), midnight + 2);
   EXPECT_FALSE(player.CanSee("forecastHideButton"));
+  player.Wait(0.5f);
+  EXPECT_GT(BrightestAcross(player, "forecastButton"), 240) << "the open prediction looks spent";
   player.Sees("予想に参加して報酬ゲットしちゃお！").Tap("forecastButton").Sees("順位予想");
 }
 
