@@ -71,10 +71,27 @@ class BossBattleJourney : public JourneyTest {
   }
 
   // Taps each target as its ring closes on it.
+  // The words that burst over the battle (the orb's シュバッ!, a hit's), once they have landed, stand whole on the
+  // screen: the first that lay past an edge, or "".
+  std::string wordOffTheScreen;
+  void NoteAWordOffTheScreen() {
+    const Ref<SceneObject> root = World::Find("uiAfter2DCamera14Root");
+    if (!root || !wordOffTheScreen.empty()) return;
+    for (const Ref<Sprite>& art : root->GetAllInChildren<Sprite>()) {
+      if (!art->Object()->ActiveInHierarchy() || Placement(*art->Object()).Alpha() < 0.05f) continue;
+      const Rect box = Placement(*art->Object()).Bounds();
+      // Still slamming in from large.
+      if (box.Size().x > art->Width() * 1.2f) continue;
+      if (box.min.x < 0 || box.max.x > 720)
+        wordOffTheScreen =
+            art->SpriteName() + " from " + std::to_string(box.min.x) + " to " + std::to_string(box.max.x);
+    }
+  }
+
   void HitTargets(int count, const std::string& shotAfterTwo = "") {
     for (int i = 0; i < count; ++i) {
-      player.WaitFor([] { return Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
-      player.WaitFor([] { return !Page()->InHitTime(); }, 5);
+      player.WaitFor([&] { return NoteAWordOffTheScreen(), Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
+      player.WaitFor([&] { return NoteAWordOffTheScreen(), !Page()->InHitTime(); }, 5);
       if (i == 1 && !shotAfterTwo.empty()) player.Shot(shotAfterTwo, 0.15f);
       if (i == 2 && !shotAfterTwo.empty()) {
         player.WaitFor([] { return static_cast<bool>(World::FindComponent<AnimEventHeroAttacRoot>()); }, 3);
@@ -126,9 +143,11 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   HitTargets(orbs, "boss/chained_attack");
   // Once every orb has struck, their tray goes rather than stand empty.
   const Ref<SceneObject> tray = Page()->Object()->FindById("cardRoot");
-  player.WaitFor([&] { return !tray->ActiveSelf(); }, 8);
+  player.WaitFor([&] { return NoteAWordOffTheScreen(), !tray->ActiveSelf(); }, 8);
   EXPECT_FALSE(player.CanSee("獲得報酬")) << "the tray stood empty until the result";
   player.Shot("boss/orbs_all_struck", 0);
+  player.WaitFor([&] { return NoteAWordOffTheScreen(), server.Count(ATTACK) == 1; }, 30);
+  EXPECT_EQ(wordOffTheScreen, "") << "a word of the battle lay past the screen's edge";
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
 
   const Ref<HomeBossPage> page = Page();

@@ -1,10 +1,13 @@
 #include "events/dragon/battle/home_boss_cutins.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/tweener.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "framework/scene_operations.h"
 #include "framework/time_texts.h"
@@ -21,6 +24,8 @@ constexpr float HIT_WORD_LIFE = 1;
 constexpr float WORD_LIFE = 2;
 constexpr float DAMAGE_LIFE = 1;
 constexpr float WIN_CUTIN_EXIT_TIME = 0.5f;
+constexpr float SCREEN_HALF_WIDTH = 360;
+constexpr float WORD_EDGE_MARGIN = 12;
 constexpr int STRONGEST_ATTACK = 2;
 constexpr char LOSE_CHASE_GOES_ON[] = "逃亡まであと{0}　マップから追撃できます";
 
@@ -84,6 +89,11 @@ Routine HomeBossCutins::WinExit(Ref<SceneObject> cutin) {
 Routine HomeBossCutins::ShowWord(Template prefab, float delay, Vec3 position, float rotationZ, float life) {
   co_await Seconds(delay);
   const Ref<SceneObject> word = KsCommon::AddChild(uiAfter2DCamera14Root, prefab, position);
+  // The word stands whole on the screen: a place at the side that would put its end past the edge moves it in.
+  if (const Ref<Sprite> art = word->GetInChildren<Sprite>()) {
+    const float reach = SCREEN_HALF_WIDTH - WORD_EDGE_MARGIN - art->Width() / 2;
+    if (reach > 0) word->SetLocalX(std::clamp(position.x, -reach, reach));
+  }
   word->SetLocalEuler({0, 0, rotationZ});
   co_await Seconds(life);
   if (word) word->Destroy();
