@@ -301,6 +301,8 @@ TEST_F(UnitGridJourney, TheAutomaticPicksBoxesAreTickedAsTappedAndKeptByTheDecis
   for (const auto& [label, mark, saved] : boxes) EXPECT_TRUE(saved()) << label << " changed by a cancel";
 }
 
+constexpr char ONE_UNIT_GUIDE[] = "ユニットを1体タップして選んでください。";
+
 TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   SkipMiniTutorials();
   StartGame().Tap("footer_icon_unit").Tap("オーブ強化");
@@ -321,7 +323,8 @@ TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   pick(nullptr, "オーブ選択", ScreenOf<GridPowerupCardBasePage>::PATH);
   pickBase();
   player.Tap("emptyCard");
-  WaitForPage<GridPowerupCardFeedPage>();
+  // A feed picker takes many units, and does not ask for one.
+  WaitForPage<GridPowerupCardFeedPage>().Wait(0.5f).DoesNotSee(ONE_UNIT_GUIDE);
   TakeThePickersControls(growth);
 
   pick("evolGroupTab", "オーブ選択", ScreenOf<GridEvolCardPage>::PATH);
@@ -358,7 +361,7 @@ TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   pick(nullptr, "ドラゴン選択", ScreenOf<GridPowerupBeastBasePage>::PATH);
   pickBase();
   player.Tap("emptyBeast");
-  WaitForPage<GridPowerupBeastFeedPage>();
+  WaitForPage<GridPowerupBeastFeedPage>().Wait(0.5f).DoesNotSee(ONE_UNIT_GUIDE);
   TakeThePickersControls(growth);
 }
 
