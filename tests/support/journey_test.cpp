@@ -142,7 +142,8 @@ void JourneyTest::SkipTime(TimeSpan span) {
 
 void JourneyTest::RunFrame() {
   AdvanceClocks();
-  if (const int inputs = player.Inputs(); std::exchange(inputsSeen, inputs) != inputs) {
+  // A key touches no row: the finger's last point may lie on another row by now, as on a strip that moves.
+  if (const int inputs = player.FingerInputs(); std::exchange(inputsSeen, inputs) != inputs) {
     records.Touched(player.Finger(), server);
     prices.Touched(player.Finger());
   }

@@ -137,6 +137,7 @@ Player& Player::QuickTapAt(Vec2 point) {
   finger = point;
   const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
   inputs += 2;
+  fingerInputs += 2;
   ++presses;
   game.window.Post({.type = EventType::PointerDown, .x = pixel.x, .y = pixel.y});
   game.window.Post({.type = EventType::PointerUp, .x = pixel.x, .y = pixel.y});
@@ -311,6 +312,7 @@ Player& Player::Flick(Vec2 from, Toward direction) {
 
 Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
   finger = point;
+  ++fingerInputs;
   if (type == EventType::PointerDown) {
     ++presses;
     const Ref<TouchArea> area = TouchArea::At(point);

@@ -99,6 +99,8 @@ class Player {
   bool TapIfReached(const Target& target, float seconds = PATIENCE);
   // How many touches, moves and keys the player has given the window.
   int Inputs() const { return inputs; }
+  // How many touches and moves of the finger: a key leaves the finger where it was and touches nothing.
+  int FingerInputs() const { return fingerInputs; }
   // Where the finger last touched.
   Vec2 Finger() const { return finger; }
   // What the player last touched: the control that a touch went down on (`TakerOf`), "the screen" where none lies,
@@ -125,6 +127,7 @@ class Player {
   Playable& game;
   Vec2 finger{0};
   int inputs = 0;
+  int fingerInputs = 0;
   std::string touched = "a start";
   Ref<TouchArea> pressed;
   int taps = 0;
