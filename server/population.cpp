@@ -57,9 +57,7 @@ void Population::Run(World& world, const std::function<void(const std::string&)>
 }
 
 void Population::StepAll(World& world, const std::function<void(const std::string&)>& report) {
-  world.actorsStepped = true;
   for (const Actor& actor : Actors()) Act(world, actor, world.Now(), report);
-  world.actorsStepped = false;
 }
 
 Rows MembersOf(World& world, const Value& guildId) {
