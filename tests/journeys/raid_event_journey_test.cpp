@@ -1320,6 +1320,13 @@ TEST_F(RaidEventJourney, AnAttackDuringAGuildBattleTakesTheWholeRpThatItsButtonS
   WaitForIdle();
   const auto rpShown = [&] { return player.Find("attackRPLabel")->Get<Label>()->Text(); };
   EXPECT_EQ(rpShown(), "5") << "the hour's fever halves an attack";
+  // Held down, the hour's fever's slot says what it does; let go, it goes.
+  const Ref<SceneObject> hours = player.Find("timeFerverUI");
+  const Ref<SceneObject> balloon = hours->FindById("longTapBalloonLabel");
+  player.Press(Placement(*hours).Bounds().Center()).Wait(0.5f);
+  EXPECT_TRUE(player.CanSee(balloon));
+  player.Release().Wait(0.5f);
+  EXPECT_FALSE(player.CanSee(balloon));
 
   player.WaitFor([&] { return User::Me()->InBattle() && rpShown() == "10"; }, 60);
   player.Shot("raid/attack_in_guild_battle").Tap("raid_attack");
