@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -160,6 +161,42 @@ TEST(BakedContentTest, AScoutOrbLooksAsItsCard) {
       }
     }
     EXPECT_LT(differing, scout->Width() * scout->Height() / 20) << met["label"].Text();
+  }
+}
+
+// A button that a period refuses is drawn spent, flat and dim, beside its live face: a grey one that kept the live
+// button's shine and white words (the bracket's BP of a match not yet fought) looked like a tap waiting.
+TEST(BakedContentTest, AButtonOutOfItsPeriodLooksSpent) {
+  struct Faces {
+    const char* atlas;
+    const char* live;
+    const char* spent;
+  };
+  const Faces faces[] = {
+      {"AtlasTournamentBattle", "TournamentTable_Btn_BP", "TournamentTable_Btn_BP_Off"},
+      {"AtlasTournamentBattle", "Label_Forecast", "Label_Forecast_gray"},
+      {"AtlasTournamentBattle", "Label_Change", "Label_Change_gray"},
+      {"AtlasGuildBattle", "popup_button_summon", "popup_button_summon_disable"},
+  };
+  // The brightest shade across the middle of a sprite, away from its rim and corners.
+  const auto brightest = [](const Bitmap& sheet, const nlohmann::json& at) {
+    const int x = at.at("x"), y = at.at("y"), w = at.at("w"), h = at.at("h");
+    int most = 0;
+    for (int row = y + h * 3 / 10; row < y + h * 7 / 10; ++row) {
+      for (int column = x + w * 15 / 100; column < x + w * 85 / 100; ++column) {
+        const Pixel shown = sheet.At(column, row);
+        if (shown.a > 200) most = std::max(most, (shown.r + shown.g + shown.b) / 3);
+      }
+    }
+    return most;
+  };
+  for (const Faces& face : faces) {
+    const fs::path atlas = Paths::Baked() / "atlases" / face.atlas;
+    const auto sprites = nlohmann::json::parse(ReadAllBytes(fs::path(atlas).concat(".json"))).at("sprites");
+    const auto sheet = Bitmap::Decode(ReadAllBytes(fs::path(atlas).concat(".png")));
+    ASSERT_TRUE(sheet) << face.atlas;
+    EXPECT_GT(brightest(*sheet, sprites.at(face.live)), 240) << face.live << " looks spent";
+    EXPECT_LT(brightest(*sheet, sprites.at(face.spent)), 225) << face.spent << " looks live";
   }
 }
 
