@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/world.h"
+#include "gacha/duel/duel_gacha_page.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/variants/collabo_gacha_wo.h"
 #include "gacha/variants/scratch_gacha.h"
@@ -126,6 +127,13 @@ std::optional<std::int64_t> OfTheDuelsEnemy(const Seen& seen, const char* list, 
   }
   return std::nullopt;
 }
+// From its answer until its blows and chases have landed, a turn's HP bars show the enemies as the turn found them.
+bool IsPlayingADuelsTurn() {
+  using State = DuelGachaPage::State;
+  const Ref<DuelGachaPage> page = World::FindComponent<DuelGachaPage>();
+  return page && page->CurrentState() >= State::ApiResponsWait_State && page->CurrentState() <= State::GetUR_State;
+}
+
 WORLD_FIGURES {
   return {
       // The roulette's points after the spin, and what the spin won; the stamp card's reward of the step stamped,
@@ -151,7 +159,9 @@ WORLD_FIGURES {
        &IsDrawingFromTheWonderBox},
       {"LabelRemainAll", "", [](const Seen& seen) { return WonderBoxHolds(seen, std::nullopt); }, 0, FIGURE_LAG, "",
        &IsDrawingFromTheWonderBox},
-      // The duel: what the last turn's blow and chase dealt each enemy.
+      // The duel: each enemy's HP, and what the last turn's blow and chase dealt it.
+      {"HPLabel", "GachaDuelUIRootL12", [](const Seen& seen) { return OfTheDuelsEnemy(seen, "enemy_units", "hp"); }, 0,
+       FIGURE_LAG, "", &IsPlayingADuelsTurn},
       {"DamageNormalLabel", "GachaDuelUIRootL12",
        [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "damage"); }},
       {"DamageBreakLabel", "GachaDuelUIRootL12",

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <random>
 
 #include "base/format.h"
@@ -1246,6 +1247,27 @@ TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   player.WaitFor("SkipBtn", 10).Tap("SkipBtn");
   player.WaitFor("5体の仲間が加わりました", 5);
+}
+
+// Once a turn is sent, the centre enemy's touch and the choice's buttons take no other: a tap on them while the turn
+// plays neither opens the choice again nor sends a second turn over it, and each bar ends at the HP the one turn left.
+TEST_F(DuelGachaJourney, ATurnThatPlaysTakesNoSecondChoice) {
+  DrawTheDuel().Tap("攻撃").Tap("攻撃する");
+  for (const DuelState state : {DuelState::ExitAnimation_State, DuelState::SkillEffectWait_State}) {
+    player.WaitFor([&] { return DuelIsIn(state); }, 20);
+    player.TapIfReached("AttackCenterBtn", 0.2f);
+    EXPECT_FALSE(player.CanTap("攻撃する")) << "the choice opened again in " << EnumName(state);
+    player.TapIfReached("攻撃する", 0.2f);
+  }
+  player.WaitFor("タップで結果へ", 40);
+  EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
+  std::map<std::int64_t, std::int64_t> left;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) left[enemy["position"].Int()] = enemy["hp"].Int();
+  const auto& slots = World::FindComponent<DuelGachaReferenceLayer12UI>()->Enemys;
+  for (int slot = 0; slot < std::ssize(slots); ++slot) {
+    if (!slots[slot]->HPLabel->Object()->ActiveInHierarchy()) continue;
+    EXPECT_EQ(slots[slot]->HPLabel->PlainText(), Extentions::ToCommaString(left[slot + 1])) << "slot " << slot;
+  }
 }
 
 // A player who goes on tapping at a fast beat from the attack reads how the turn ended: its word stands to be read,

@@ -452,14 +452,20 @@ void DuelGachaPage::OnTouchDownWonderGachaEnd() {
   GoResultPage();
 }
 
-// The buttons.
+// The buttons. A choice is taken only while the page waits for one: once a turn is sent, a tap on an attack button
+// that still lies within reach (the centre enemy's stays in place) neither opens the choice again nor sends a second
+// turn over the one that plays.
+
+bool DuelGachaPage::WaitsForAChoice() const { return m_State == S::Wait_State; }
 
 void DuelGachaPage::MagicBtn() {
+  if (!WaitsForAChoice()) return;
   PopupOpen(true);
   m_State = S::Wait_State;
 }
 
 void DuelGachaPage::AttackBtn() {
+  if (!WaitsForAChoice()) return;
   PopupOpen(false);
   m_State = S::Wait_State;
 }
@@ -477,11 +483,13 @@ void DuelGachaPage::OpenHelpPopUp() {
 }
 
 void DuelGachaPage::PopupNormalAttackBtn() {
+  if (!WaitsForAChoice()) return;
   m_IsDuelBreak = false;
   m_State = S::ApiResponsWait_State;
 }
 
 void DuelGachaPage::PopupDuelBreakAttackBtn() {
+  if (!WaitsForAChoice()) return;
   m_IsDuelBreak = true;
   m_State = S::ApiResponsWait_State;
 }

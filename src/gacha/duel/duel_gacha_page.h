@@ -119,6 +119,7 @@ class DuelGachaPage : public BasePage {
   Routine DefeatEffect();
   Routine GetUR();
   void EndState();
+  bool WaitsForAChoice() const;
   void SkipSkillEffect();
   void OnTouchDownWonderGachaEnd();
 
