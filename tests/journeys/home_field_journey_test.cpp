@@ -73,6 +73,37 @@ TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
   EXPECT_EQ(SlimePrefs::AllCount(), 0);
 }
 
+// A level slash across slimes hunts them and keeps the field where it is, whether it starts on a slime or on the grass
+// before them, and either way: it turned the field to the next area too. A level swipe over the grass still turns it.
+TEST_F(HomeFieldJourney, ALevelSlashAcrossSlimesHuntsThemAndTurnsNothing) {
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const auto slash = [&](Vec2 from, Vec2 to) {
+    player.Press(from);
+    for (int step = 1; step <= 8; ++step) player.MoveTo(from + (to - from) * (static_cast<float>(step) / 8), 0.02f);
+    player.Release();
+  };
+  struct Slash {
+    float from, to;  // across the screen, in its width
+  };
+  // From the screen's edge, the finger crosses more grass than a turning swipe needs before it meets a slime.
+  for (const Slash& way : {Slash{0.05f, 0.95f}, Slash{0.95f, 0.05f}, Slash{0.3f, 0.7f}}) {
+    SCOPED_TRACE(::testing::Message() << way.from << " to " << way.to);
+    const HomeQuestCtrl::Monsters slimes = Slimes();
+    ASSERT_GE(slimes.size(), 2u);
+    slimes[0]->Object()->SetLocalPosition({-0.8f, 0, -2});
+    slimes[1]->Object()->SetLocalPosition({0.8f, 0, -2});
+    player.Wait(0.1f);
+    const float y = PointOf(slimes[0]).y;
+    slash({720 * way.from, y}, {720 * way.to, y});
+    player.WaitFor([&] { return slimes[0]->IsDamaged() && slimes[1]->IsDamaged(); });
+    WaitUntilFree();
+    EXPECT_EQ(Field()->CurrentPartitionId(), 0) << "the slash turned the field";
+    if (way.from < way.to) player.Shot("field/slash_across_slimes", 0);
+  }
+  slash({80, 300}, {640, 300});
+  player.WaitFor([&] { return Field()->CurrentPartitionId() != 0; }, 5);
+}
+
 // Slimes hunted just in front of the hero pop their gains beside the hero's EXP gauge, never over it, so that both
 // read.
 TEST_F(HomeFieldJourney, AGainsNumberRisesClearOfTheHerosExpGauge) {

@@ -10,7 +10,7 @@ DEFINE_COMPONENT(FieldChangeSwipeTrigger);
 void FieldChangeSwipeTrigger::OnPress(bool down) {
   if (std::exchange(touchStart, down) == down || !Field()) return;
   const Ref<HomeTouchCtrl> swipes = Field()->Get<HomeTouchCtrl>();
-  if (!down) return swipes->OnReleaseFieldChangeTrigger();
+  if (!down) return swipes->OnLiftFieldChangeTrigger();
   swipes->OnPressFieldChangeTrigger();
   Field()->ShowFrames();
 }

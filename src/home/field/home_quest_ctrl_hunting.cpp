@@ -14,6 +14,7 @@
 #include "home/field/home_me_ctrl.h"
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
+#include "home/field/home_touch_ctrl.h"
 #include "model/events/event_slime.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_home.h"
@@ -77,6 +78,7 @@ void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
   if (!isConnected) return ShowNotConnectedAlert();
 
   ShotSE(HOME_SE::Slime_001);
+  if (const Ref<HomeTouchCtrl> swipes = Get<HomeTouchCtrl>()) swipes->OnHunt();
   monster->Lockon();
   roster.LockOn(monster);
 }

@@ -12,8 +12,26 @@ DEFINE_COMPONENT(HomeTouchCtrl);
 
 void HomeTouchCtrl::Start() { Touches::Swiping().Add(this, Bind(this, &HomeTouchCtrl::onSwiping)); }
 
+void HomeTouchCtrl::OnPressFieldChangeTrigger() {
+  isFieldChange = true;
+  hunted = false;
+  turnRight.reset();
+}
+
+void HomeTouchCtrl::OnReleaseFieldChangeTrigger() {
+  isFieldChange = false;
+  turnRight.reset();
+}
+
+void HomeTouchCtrl::OnLiftFieldChangeTrigger() {
+  const std::optional<bool> asked = turnRight;
+  OnReleaseFieldChangeTrigger();
+  if (!asked || hunted) return;
+  *asked ? Field()->TurnBGRight() : Field()->TurnBGLeft();
+}
+
 void HomeTouchCtrl::onSwiping(const Swipe& swipe) {
-  if (!isFieldChange) return;
+  if (!isFieldChange || hunted) return;
   const HomeQuestSetting& setting = *HomeQuestSetting::Instance();
   if (swipe.Length() <= setting.IS_FIELD_CHANGE_SWIPE_THRESHOLD) return;
 
@@ -21,9 +39,9 @@ void HomeTouchCtrl::onSwiping(const Swipe& swipe) {
   const float range = setting.IS_FIELD_CHANGE_SWIPE_HORIZONTAL_RANGE;
   if (angle < range || angle > 360 - range) {
     if (TutorialManager::NowTutorial()) return;
-    Field()->TurnBGRight();
+    turnRight = true;
   } else if (std::abs(angle - 180) < range) {
-    Field()->TurnBGLeft();
+    turnRight = false;
   } else {
     return;
   }
