@@ -13,13 +13,18 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "engine/world3d/quad.h"
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/raid_event_home_component.h"
+#include "events/raid/raid_event_home_fever_item.h"
 #include "framework/text_operations.h"
 #include "home/field/field_block.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_quest_setting.h"
+#include "home/home_quest_page.h"
 #include "home/screens.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/guild_raid.h"
@@ -42,6 +47,8 @@ namespace {
 
 constexpr int RED_SLIME = 100;
 constexpr int GREEN_SLIME = 102;
+// How high the hero's leap lifts it at its top, in the field's units.
+constexpr float LEAP_HEIGHT = 0.6f;
 
 class RaidEventJourney : public FieldJourneyTest {
  protected:
@@ -319,6 +326,35 @@ TEST_F(RaidEventJourney, TheHornsFeverStandsBesideTheHoursFever) {
   EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 140);
   const Ref<SceneObject> hours = player.Find("timeFeverForRaidEventHomeFeverItem");
   holdDown(hours, hours->FindById("longTapBalloonLabel"));
+
+  // Both slots stand clear of the hero wherever it goes: the field's far edge is where it stands highest, and a leap
+  // lifts it a little higher still. They cover none of the home's buttons either.
+  player.Shot("raid/two_fevers_clear");
+  const std::vector<Rect> slots = {Placement(*hours).Bounds(),
+                                   Placement(*player.Find("itemBoostForRaidEventHomeFeverItem")).Bounds()};
+  const HomeQuestSetting& field = *HomeQuestSetting::Instance();
+  const Ref<SceneObject> hero = World::FindComponent<HomeMeCtrl>()->Object();
+  const float farHalfWidth = (field.MONSTER_BACK_X_RATE + 1) * field.MONSTER_FRONT_X_RANGE;
+  for (const float across : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
+    for (const float lift : {0.0f, LEAP_HEIGHT}) {
+      hero->SetLocalPosition({across * farHalfWidth, lift, field.MONSTER_MAX_Z});
+      for (const Ref<Quad>& part : hero->GetAllInChildren<Quad>()) {
+        const Placement placed(*part->Object());
+        if (placed.Alpha() == 0) continue;
+        for (const Rect& slot : slots) {
+          EXPECT_TRUE(placed.Bounds().Intersect(slot).Empty())
+              << part->Object()->Name() << " of the hero at " << across << ", " << lift << " lies under a fever";
+        }
+      }
+    }
+  }
+  for (const Ref<Button>& button : World::FindComponent<HomeQuestPage>()->Object()->GetAllInChildren<Button>()) {
+    if (button->Get<RaidEventHomeFeverItem>() || !player.CanSee(button->Object())) continue;
+    for (const Rect& slot : slots) {
+      EXPECT_TRUE(Placement(*button->Object()).Bounds().Intersect(slot).Empty())
+          << button->Object()->Name() << " lies under a fever";
+    }
+  }
 }
 
 // A summon that the server refuses leaves the gate's button to ask again.
