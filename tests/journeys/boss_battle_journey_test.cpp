@@ -424,6 +424,49 @@ TEST_F(BossBattleJourney, ATapBeforeAnyWindowSaysToWaitAndHowSoonItCame) {
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), std::string(orbs, '0') + ",");
 }
 
+// Of the rings on the screen, the arrow stands over the one that the next tap is for, the first undecided from the
+// left, and that cursor glows for just as long as a tap would hit it: a player who taps whenever a cursor glows hits
+// every target, wherever on the screen the taps fall.
+TEST_F(BossBattleJourney, TheArrowMarksTheTargetThatTheNextTapIsForAndItGlowsWhileATapHits) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 3);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->Phase() == HomeBossPage::PhaseName::PLAYER_ATTACK; }, 5);
+  bool tappedThisGlow = false, shot = false;
+  int framesSeen = 0;
+  while (Page()->Phase() == HomeBossPage::PhaseName::PLAYER_ATTACK && framesSeen < 60 * 30) {
+    ++framesSeen;
+    std::vector<Ref<DragonBattleCoreTargetCtrl>> waiting;
+    for (const Ref<DragonBattleCoreTargetCtrl>& target : World::FindComponents<DragonBattleCoreTargetCtrl>()) {
+      if (target->Object()->FindById("cursor")->ActiveInHierarchy()) waiting.push_back(target);
+    }
+    std::ranges::sort(waiting, {}, [](const auto& target) { return target->Object()->LocalPosition().x; });
+    if (!waiting.empty()) {
+      EXPECT_TRUE(waiting.front()->IsMarkedNext()) << "the first undecided target lacks the arrow";
+      EXPECT_EQ(std::ranges::count_if(waiting, [](const auto& target) { return target->IsMarkedNext(); }), 1)
+          << "arrows over " << waiting.size() << " targets";
+      const auto lit = std::ranges::count_if(waiting, [](const auto& target) { return target->IsLit(); });
+      EXPECT_EQ(lit > 0, Page()->InHitTime()) << "a glow that is not the hit time";
+      if (lit > 0) EXPECT_TRUE(waiting.front()->IsLit()) << "a glow on a target that the next tap is not for";
+    }
+    if (Page()->InHitTime() && !tappedThisGlow) {
+      if (!shot && Page()->TargetWindowsOpened() == 2) {
+        player.Wait(0.1f).Shot("boss/next_target_glows", 0);
+        shot = true;
+      }
+      // Far from every cursor: the tap goes to the arrowed one wherever it falls.
+      player.TapAt({60, 1100});
+      tappedThisGlow = true;
+    } else if (!Page()->InHitTime()) {
+      tappedThisGlow = false;
+    }
+    player.Wait(1.0f / 60);
+  }
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), std::string(orbs, '1') + ",");
+}
+
 // The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.
 TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
   SetDragonHp(1000000);

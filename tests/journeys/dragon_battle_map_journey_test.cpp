@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/battle/dragon_battle_core_target_ctrl.h"
 #include "events/dragon/battle/screens.h"
 #include "events/dragon/debug/screens.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
@@ -631,14 +632,22 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
   popup->HideGuide();
   // The ring sets off after a lead-in without a tap: one then neither hits nor misses, and puts the ring off by a
   // lead-in, as taps that go on reading lines already gone would.
+  // The cursor glows for as long as a tap counts: a tap as it lights hits, and one as it goes out misses.
+  enum class Glow { Unwatched, AsItLights, AsItGoesOut };
   struct Case {
     float tapAfter;  // from the ring's start; negative: no tap
     bool success;
     bool tapsInTheLeadIn = false;
+    Glow glow = Glow::Unwatched;
   };
+  const Ref<DragonBattleCoreTargetCtrl> marker = World::FindComponent<DragonBattleCoreTargetCtrl>();
   constexpr float LEAD_IN = DragonBattleTutorialPracticePopup::LEAD_IN_TIME;
-  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}, Case{1.0f, true, true}}) {
+  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}, Case{1.0f, true, true},
+                           Case{0, true, false, Glow::AsItLights}, Case{0, false, false, Glow::AsItGoesOut}}) {
     std::optional<bool> result;
+    // As the lesson does before each try: the guide, then the practice.
+    popup->ShowGuide();
+    popup->HideGuide();
     popup->Practice([&result](bool success) { result = success; });
     if (each.tapsInTheLeadIn) {
       // Two taps, each well inside a lead-in: the ring is still not off a lead-in after the first.
@@ -649,9 +658,17 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
       player.Wait(LEAD_IN);
     }
     EXPECT_FALSE(result.has_value()) << "judged in the lead-in";
-    if (each.tapAfter >= 0) player.Wait(each.tapAfter).TapAt({360, 300});
+    if (each.glow != Glow::Unwatched) {
+      player.WaitFor([&] { return marker->IsLit(); }, 2);
+      if (each.glow == Glow::AsItLights) player.Shot("dragon/practice_glows", 0);
+      if (each.glow == Glow::AsItGoesOut) player.WaitFor([&] { return !marker->IsLit(); }, 2);
+      player.TapAt({360, 300});
+    } else if (each.tapAfter >= 0) {
+      player.Wait(each.tapAfter).TapAt({360, 300});
+    }
     player.WaitFor([&] { return result.has_value(); }, 3);
-    EXPECT_EQ(*result, each.success) << each.tapAfter;
+    EXPECT_EQ(*result, each.success) << each.tapAfter << " glow " << static_cast<int>(each.glow);
+    EXPECT_FALSE(marker->IsLit()) << "a glow after the judgement";
     player.Wait(1);
   }
 }

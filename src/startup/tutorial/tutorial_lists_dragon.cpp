@@ -241,7 +241,10 @@ TutorialSteps GameTutorialScript::tutorialDragonBattleData1() {
 
 TutorialSteps GameTutorialScript::tutorialDragonBattleData4() {
   TutorialSteps steps;
-  FirstRounds(steps, "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。", "もう一度攻撃しよう！");
+  FirstRounds(
+      steps,
+      "[ef273a]ロックオン成功[-]！\nカーソルはオーブの数だけあるんだよ。\n[ef273a]▼[-]の付いたカーソルから順番にね！",
+      "もう一度攻撃しよう！");
   steps.emplace_back(
       MakeLineUnseen({FAIRY, Face::Serious, "きゃっ！\nなんて強烈な一撃なの……！"}, true, OVER_THE_BOSS_BATTLE));
   steps.push_back(GoTo<DragonBattleMapPage>());

@@ -81,7 +81,8 @@ TEST_F(BossSceneControlsTest, TheShieldCracksFurtherAtEachImpactAndBreaksOrFades
 
 TEST_F(BossSceneControlsTest, ATargetTimesItsRingAndLeavesAfterItsVerdict) {
   ShowXml(R"(<Object id="hit" component="DragonBattleCoreTargetCtrl" endWaitTime="0.5">
-               <Object id="root"><Sprite id="cursor" sprite="white"/><Sprite id="cursorArrow" sprite="white"/>
+               <Object id="root"><Object id="cursor"><Sprite id="cursorBody" sprite="white"/></Object>
+                 <Sprite id="cursorArrow" sprite="white"/><Sprite id="hitGlow" sprite="white" hidden="true"/>
                  <Sprite id="ringTap" sprite="white" hidden="true"><Add component="TweenAlpha" enabled="false"/>
                    <Add component="TweenScale" enabled="false"/></Sprite>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
@@ -106,7 +107,8 @@ TEST_F(BossSceneControlsTest, ATargetTimesItsRingAndLeavesAfterItsVerdict) {
 
 TEST_F(BossSceneControlsTest, APracticeTargetShowsAMissAndStays) {
   ShowXml(R"(<Object id="hit" component="DragonBattleCoreTargetCtrl" endWaitTime="0.5">
-               <Object id="root"><Sprite id="cursor" sprite="white"/><Sprite id="cursorArrow" sprite="white"/>
+               <Object id="root"><Object id="cursor"><Sprite id="cursorBody" sprite="white"/></Object>
+                 <Sprite id="cursorArrow" sprite="white"/><Sprite id="hitGlow" sprite="white" hidden="true"/>
                  <Sprite id="ringTap" sprite="white" hidden="true"/>
                  <Sprite id="lockOnCursor" sprite="white" hidden="true"/><Sprite id="missCursor" sprite="white" hidden="true"/>
                  <Label id="missReason" hidden="true"/><Label id="waitWord" hidden="true"/>

@@ -5,6 +5,7 @@
 
 #include "base/format.h"
 #include "engine/animation/tweener.h"
+#include "engine/widgets/sprite.h"
 
 namespace olvane {
 namespace {
@@ -13,6 +14,8 @@ constexpr float ALPHA_SHARE = 0.5f;
 constexpr float HIDDEN_LIFE = 3;
 constexpr float LOOP_DURATION = 1;
 constexpr float WAIT_WORD_TIME = 0.6f;
+// How a cursor whose turn has not come shows: there, but behind the one the next tap is for.
+constexpr float WAITING_ALPHA = 0.55f;
 
 }  // namespace
 
@@ -54,8 +57,16 @@ void DragonBattleCoreTargetCtrl::StartTarget(float durationTime) {
   }
 }
 
+void DragonBattleCoreTargetCtrl::MarkNext(bool next) {
+  cursorArrow->SetActive(next);
+  if (const Ref<Sprite> body = cursorBody->Get<Sprite>()) body->SetAlpha(next ? 1 : WAITING_ALPHA);
+}
+
+void DragonBattleCoreTargetCtrl::LightHitTime(bool lit) { hitGlow->SetActive(lit); }
+
 void DragonBattleCoreTargetCtrl::TrueTarget(bool isTap, bool isDestroyOnEnd) {
   ringTap->SetActive(false);
+  hitGlow->SetActive(false);
   cursor->SetActive(false);
   cursorArrow->SetActive(false);
   missCursor->SetActive(!isTap);
@@ -74,6 +85,7 @@ Routine DragonBattleCoreTargetCtrl::EndLater() {
 
 void DragonBattleCoreTargetCtrl::resetObjects() {
   root->SetActive(true);
+  hitGlow->SetActive(false);
   cursor->SetActive(true);
   cursorArrow->SetActive(true);
   ringTap->SetActive(false);

@@ -32,6 +32,12 @@ class DragonBattleCoreTargetCtrl : public Component {
   bool SaysWait() const { return waitWord->ActiveSelf(); }
   // A distance from the moment in tenths of a second, never less than one tenth: a tap just out of it was still out.
   static std::string Tenths(float by);
+  // Whether the next tap is for this target: only that one carries the arrow, and the others wait dimmed.
+  void MarkNext(bool next);
+  // Whether a tap now would hit: the cursor glows for just as long.
+  void LightHitTime(bool lit);
+  bool IsMarkedNext() const { return cursorArrow->ActiveSelf(); }
+  bool IsLit() const { return hitGlow->ActiveSelf(); }
 
  private:
   Routine EndLater();
@@ -40,6 +46,8 @@ class DragonBattleCoreTargetCtrl : public Component {
   Wired<SceneObject> root{this, "root"};
   Wired<SceneObject> cursor{this, "cursor"};
   Wired<SceneObject> cursorArrow{this, "cursorArrow"};
+  Wired<SceneObject> cursorBody{this, "cursorBody"};
+  Wired<SceneObject> hitGlow{this, "hitGlow"};
   Wired<SceneObject> ringTap{this, "ringTap"};
   Wired<SceneObject> lockOnCursor{this, "lockOnCursor"};
   Wired<SceneObject> missCursor{this, "missCursor"};

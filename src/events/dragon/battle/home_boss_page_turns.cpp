@@ -200,6 +200,8 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
       KsCommon::AddChild(targetRoot, targetCursor, {x, y, 0})->Get<DragonBattleCoreTargetCtrl>();
   const float ringFrom = window * static_cast<float>(slot) + Random::Range(0.0f, Tuning().TARGET_BET_RANDOM_RANGE_TIME);
   closingRings[slot] = {marker, Clock::Time() + ringFrom + Tuning().TARGET_EFFECT_MAX_TIME - hitTime, true, {}};
+  // The windows open from the left, and a tap goes to the first that is undecided: that one carries the arrow.
+  marker->MarkNext(slot == 0);
   co_await Seconds(ringFrom);
   marker->StartTarget(Tuning().TARGET_EFFECT_MAX_TIME - RING_HIT_SHARE * hitTime);
   co_await Seconds(Tuning().TARGET_EFFECT_MAX_TIME - window);
@@ -222,6 +224,7 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
     if (!counted && timer < hitTime) {
       counted = true;
       windowsInHitTime += 1;
+      marker->LightHitTime(true);
     }
     if (targetTapTrigger) {
       tapCount += 1;
@@ -254,6 +257,7 @@ Routine HomeBossPage::TargetTask(int slot, int count) {
   chainCount = hit ? chainCount + 1 : 0;
   if (hit) attackCount += 1;
   marker->TrueTarget(hit, true);
+  if (slot + 1 < count && closingRings[slot + 1].marker) closingRings[slot + 1].marker->MarkNext(true);
   // Every miss says what timing it missed, as the first one's hint line does at more length: a window that ran out
   // after a tap too soon to count was missed by that tap.
   const std::optional<float> tappedSoonerBy = closingRings[slot].tappedSoonerBy;

@@ -72,6 +72,8 @@ Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> on
   isTapped = false;
   missedBy.reset();
   while (!isTapped && t < GIVE_UP_TIME) {
+    // The cursor glows through the frames in which a tap counts, so the lesson shows its moment as well as telling it.
+    targetCtrl->LightHitTime(WINDOW_FROM < t && t < WINDOW_TO);
     co_await NextFrame();
     if (isTapped) {
       success = WINDOW_FROM < t && t < WINDOW_TO;
@@ -103,11 +105,11 @@ std::string DragonBattleTutorialPracticePopup::MissAdvice() const {
   if (!missedBy) return "あれれ、タップしないうちに\n時間切れになっちゃった。\nもう一度説明するね！";
   if (*missedBy < 0) {
     return Format(
-        "あれれ、タップが[ef273a]{0}秒早かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なるまで待ってね！",
+        "あれれ、タップが[ef273a]{0}秒早かった[-]みたい。\n白いカーソルが重なって\n[ef273a]赤いカーソルが光る[-]まで待ってね！",
         Marker::Tenths(*missedBy));
   }
   return Format(
-      "あれれ、タップが[ef273a]{0}秒遅かった[-]みたい。\n白いカーソルが赤いカーソルに\n重なったらすぐタップしてね！",
+      "あれれ、タップが[ef273a]{0}秒遅かった[-]みたい。\n[ef273a]赤いカーソルが光った[-]ら\nすぐタップしてね！",
       Marker::Tenths(*missedBy));
 }
 
