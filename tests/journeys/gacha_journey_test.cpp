@@ -864,6 +864,8 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30);
   player.Wait(0.6f).Sees("フィーバー中! あと2か所けずれます").Shot("gacha/scratch_card");
   ExpectTextsInsideTheScreen("the scratch card");
+  // The fever's rays and sparks, and those of each area's points, shine under the card's title and its counters.
+  ExpectSparklesUnderTheWords("the card in a fever");
   const auto areaOnScreen = [&](const Ref<SceneObject>& mask, float right = 0) {
     const Vec3 point = scratch()->Reference()->Camera3->WorldToScreen(mask->Position() + Vec3(right, 0, 0));
     return Vec2(point.x, point.y);
@@ -873,6 +875,7 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   EXPECT_GT(areaOnScreen(scratch()->Reference()->Mask1, -0.475f).x, 60);
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask1));
   player.WaitFor([&] { return scratch()->ScratchCount() == 1; }, 30).Wait(0.5f).Shot("gacha/scratch_onemore");
+  EXPECT_GE(ExpectSparklesUnderTheWords("the first area's points"), 1);
   player.Sees("フィーバー中! あと1か所けずれます");
   // The counters rise, then the card waits for the second area.
   player.WaitFor([&] { return scratch()->State() == S::scratchtap_state; }, 30).Wait(1.6f);
@@ -880,7 +883,9 @@ TEST_F(GachaJourney, AScratchInAFeverScratchesTwoAreas) {
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask1)).Wait(0.5f);
   EXPECT_EQ(scratch()->State(), S::scratchtap_state);
   player.TapAt(areaOnScreen(scratch()->Reference()->Mask3));
-  player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot("gacha/scratch_scratched");
+  player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(0.3f);
+  EXPECT_GE(ExpectSparklesUnderTheWords("the second area's points"), 1);
+  player.Wait(1.7f).Shot("gacha/scratch_scratched");
   player.Sees("けずり終わり!").Sees("タップで結果へ");
   const server::Row& card = *server["user_scratches"].FindBy({{"user_id", PLAYER}});
   EXPECT_EQ(scratch()->CurrentPoint(), card["has_point"].Int());

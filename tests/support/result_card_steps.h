@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/controls/button.h"
+#include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/world3d/particles.h"
+#include "engine/world3d/quad.h"
 #include "shell/chrome/common_footer_ctrl.h"
 #include "shell/overlays/result_card.h"
+#include "shell/pages/base_page.h"
+#include "shell/popups/base_popup.h"
 #include "tests/support/player.h"
 #include "tests/support/target.h"
 
@@ -76,19 +83,90 @@ inline int ExpectButtonsWholeAboveTheFooter(const std::string& where) {
   return whole;
 }
 
-// A reveal's sparkles shine under its words: each word of the place where they shine is drawn in front of them, so that
-// no spark or glow lies over a name, a figure or a prize. Returns how many sparkles were seen.
+// A reveal's sparkles and rays shine under its words: each word of the place where they shine, and each word of their
+// page or popup that a spark or the rays' bright middle lies on, is drawn in front of them, so that no spark, ray or
+// glow lies over a name, a figure, a prize or a title. A word is a label's text or a picture of words (a sprite or a
+// quad of a "word_" picture), in the interface or in a 3D scene; one that a backdrop hides from the sparkles is none
+// of theirs. Returns how many sparkles were seen.
 inline int ExpectSparklesUnderTheWords(const std::string& where) {
+  const auto stem = [](const std::string& sprite) { return sprite.substr(sprite.rfind('/') + 1); };
+  struct Word {
+    const SceneObject* object;
+    std::string says;
+    Rect shown;
+  };
+  std::vector<Word> words;
+  const auto addPicture = [&](const SceneObject& object, const std::string& sprite) {
+    if (stem(sprite).starts_with("word_") && Sight::Shows(object)) {
+      words.push_back({&object, stem(sprite), Placement(object).VisibleBounds()});
+    }
+  };
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->PlainText().empty() || !Sight::Shows(*label->Object())) continue;
+    words.push_back({label->Object().Get(), label->PlainText(), Placement(*label->Object()).VisibleBounds()});
+  }
+  for (const Ref<Sprite>& sprite : World::FindComponents<Sprite>()) addPicture(*sprite->Object(), sprite->SpriteName());
+  for (const Ref<Quad>& quad : World::FindComponents<Quad>()) {
+    if (quad->Enabled()) addPicture(*quad->Object(), quad->SpriteName());
+  }
+  // Backdrops: what hides all that lies behind it.
+  std::vector<std::pair<Rect, Placement::DrawOrder>> backdrops;
+  for (const Ref<Sprite>& sprite : World::FindComponents<Sprite>()) {
+    const Placement placed(*sprite->Object());
+    if (Sight::Shows(*sprite->Object()) && placed.Alpha() * sprite->GetColor().a >= 0.9f) {
+      backdrops.emplace_back(placed.VisibleBounds(), placed.Order());
+    }
+  }
+  const auto screenOf = [](const SceneObject& object) {
+    const SceneObject* screen = &object;
+    while (screen->ParentPointer() && !screen->Get<BasePage>() && !screen->Get<BasePopup>()) {
+      screen = screen->ParentPointer();
+    }
+    return screen;
+  };
+  // Whether the word is one that the effect shows over, and so must stand in front of it.
+  const auto isTheirs = [&](const SceneObject& effect, const Word& word) {
+    if (!word.object->IsWithin(*screenOf(effect))) return false;
+    const Placement::DrawOrder wordOrder = Placement(*word.object).Order(), effectOrder = Placement(effect).Order();
+    return std::ranges::none_of(backdrops, [&](const auto& backdrop) {
+      const auto& [area, order] = backdrop;
+      return area.Intersect(word.shown) == word.shown && wordOrder < order && order < effectOrder;
+    });
+  };
+  const auto expectInFront = [&](const SceneObject& effect, const Word& word) {
+    EXPECT_GT(Placement(*word.object).Order(), Placement(effect).Order())
+        << where << ": " << (effect.Id().empty() ? effect.Name() : effect.Id()) << " over " << word.says;
+  };
+
   int seen = 0;
   for (const Ref<Particles>& sparkles : World::FindComponents<Particles>()) {
-    if (!sparkles->Object()->ActiveInHierarchy() || !sparkles->Object()->Parent()) continue;
+    const SceneObject& effect = *sparkles->Object();
+    if (!effect.ActiveInHierarchy() || !effect.Parent()) continue;
     ++seen;
-    const Placement::DrawOrder under = Placement(*sparkles->Object()).Order();
-    for (const Ref<Label>& word : sparkles->Object()->Parent()->GetAllInChildren<Label>()) {
-      if (word->PlainText().empty() || !Sight::Shows(*word->Object())) continue;
-      EXPECT_GT(Placement(*word->Object()).Order(), under)
-          << where << ": " << sparkles->Object()->Id() << " over " << word->PlainText();
+    const Ref<Camera> camera = Placement(effect).GetCamera();
+    std::vector<Vec2> sparks;
+    for (const Vec3 spark : sparkles->WorldPositions()) {
+      if (camera) sparks.push_back(Vec2(camera->WorldToScreen(spark)));
     }
+    for (const Word& word : words) {
+      const bool beside = word.object->IsWithin(*effect.Parent());
+      const bool under = std::ranges::any_of(sparks, [&](Vec2 spark) { return word.shown.Contains(spark); });
+      if (beside || (under && isTheirs(effect, word))) expectInFront(effect, word);
+    }
+  }
+  const auto expectRaysUnder = [&](const SceneObject& rays, const std::string& sprite) {
+    if (stem(sprite) != "rays" || !Sight::Shows(rays)) return;
+    const Rect all = Placement(rays).VisibleBounds();
+    const Vec2 inset = all.Size() * 0.2f;
+    const Rect middle{all.min + inset, all.max - inset};
+    for (const Word& word : words) {
+      if (!word.shown.Intersect(middle).Empty() && isTheirs(rays, word)) expectInFront(rays, word);
+    }
+  };
+  for (const Ref<Sprite>& sprite : World::FindComponents<Sprite>())
+    expectRaysUnder(*sprite->Object(), sprite->SpriteName());
+  for (const Ref<Quad>& quad : World::FindComponents<Quad>()) {
+    if (quad->Enabled()) expectRaysUnder(*quad->Object(), quad->SpriteName());
   }
   return seen;
 }

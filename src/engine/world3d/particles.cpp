@@ -138,6 +138,14 @@ Color Particles::ColorOf(const Particle& particle) const {
   return color;
 }
 
+std::vector<Vec3> Particles::WorldPositions() const {
+  const Mat4 toWorld = worldSpace ? Mat4(1) : Object()->WorldMatrix();
+  std::vector<Vec3> positions;
+  positions.reserve(particles.size());
+  for (const Particle& particle : particles) positions.emplace_back(toWorld * Vec4(particle.position, 1));
+  return positions;
+}
+
 void Particles::Draw(Canvas& canvas) {
   const std::optional<Rect> uv = particles.empty() ? std::nullopt : GetMaterial()->UseOn(canvas);
   if (!uv) return;

@@ -27,6 +27,8 @@ class Particles : public Surface {
   // While it emits or any particle lives.
   bool IsPlaying() const { return running || !particles.empty(); }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
+  // Where the living particles are, in the world.
+  std::vector<Vec3> WorldPositions() const;
 
   void Draw(Canvas& canvas) override;
 
