@@ -139,6 +139,8 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Phase("(+1)", "one_skill");
   Phase("レアメダルを 1 枚獲得しました。", "one_medal");
   WaitForPage<PowerupTopPage>();
+  // Its summary, as a skip shows it, tells the single level too.
+  Summarise().Sees(reached + "(+1)/");
 
   // Skills that did not rise have no report: the levels' is the last.
   outcome = {};

@@ -421,6 +421,16 @@ class PopularProfileJourney : public JourneyTest {
   PopularProfileJourney() : JourneyTest("popular") {}
 };
 
+// Each tab of the player's own follows counts them against its own limit: the silent ones against the silent limit.
+TEST_F(PopularProfileJourney, TheSilentTabCountsItsFollowsAgainstItsOwnLimit) {
+  server["global_settings"].First().Set({{"max_follow", 40}, {"max_silent_follow", 9}});
+  server["user_favs"].Insert({{"user_id", 1}, {"fav_user_id", 5}, {"silent", true}, {"_at", server.World().Now()}});
+  const std::int64_t silent = server["user_favs"].Count({{"user_id", 1}, {"silent", true}});
+  OpenPage<FavListPage>().Sees("/40");
+  player.Tap(Target("サイレント").In("tabUI")).Sees("サイレント数").Sees(fmt::format("{}/9", silent)).Sees("レイヴン");
+  player.Shot("profile/follows_silent").Tap(Target("フォロー").In("tabUI")).Sees("フォロー数").Sees("/40");
+}
+
 TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheServer) {
   OpenPage<FavListPage>().Sees("フォロー数").Shot("profile/follows");
   player.Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Sees("レイヴン").Shot("profile/id_search");

@@ -56,6 +56,21 @@ std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
   return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
 }
 
+// On the favourites' tab of the open follows or of the silent ones, once its list shows: the most that the tab takes,
+// or, on the silent tab, how many the player follows silently.
+std::optional<std::int64_t> OfTheFollowTab(const Seen& seen, bool cap) {
+  const Ref<FavListPage> page = seen.Row<FavListPage>();
+  if (!page || page->CurrentTab() == FavListPage::TabType::FollowerList) return std::nullopt;
+  const bool silent = page->CurrentTab() == FavListPage::TabType::SilentList;
+  if (const Ref<SceneObject> shown = page->Object()->FindById(silent ? "silentView" : "followView");
+      !shown || !shown->ActiveInHierarchy()) {
+    return std::nullopt;
+  }
+  if (!cap) return silent ? std::optional(FollowsOfMe(seen, true)) : std::nullopt;
+  const server::Row* limits = seen.world["global_settings"].FindBy({});
+  return limits ? std::optional((*limits)[silent ? "max_silent_follow" : "max_follow"].Int()) : std::nullopt;
+}
+
 // A profile's level and power, the rookie's too, and the battle record's counts and best blows.
 constexpr char LEVEL[] = "level", POWER[] = "atk_dfn_sum";
 constexpr char ATTENDED[] = "attend_count", STUNNED[] = "stun_count", HEALED[] = "heart_count",
@@ -123,6 +138,8 @@ WORLD_FIGURES {
       {"silentCountLabel", "FavActionPopup", [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
       {"silentFrameCountLabel", "FavActionPopup",
        [](const Seen& seen) { return std::optional(FollowsOfMe(seen, true)); }},
+      {"countLabel", "FavListPage", [](const Seen& seen) { return OfTheFollowTab(seen, false); }},
+      {"countLabel", "FavListPage", [](const Seen& seen) { return OfTheFollowTab(seen, true); }, 1},
       // The followers, as the follower list asked for them: those who follow the player openly, less those whom he
       // follows where the list leaves them out. It counts them once the follower tab shows: while its list is on its
       // way, and after a refusal, the tab before it shows with its own count.

@@ -31,12 +31,13 @@ class SkillRules : public RoadTest {
                          {101, 1, 0, 25, 3},
                          {201, 2, 0, 25, 3},
                          {202, 2, 1, 3, 3},
+                         {501, 5, 0, 25, 3},
                          {301, 3, 0, 3, 3},
                          {302, 3, 1, 6, 3}});
     LoadTable("hearts", {{"id"}, {1}});
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
     live->Init(JsonData(R"({"guild_battle": {"users_count": 1, "front_count": 5, "global_ap_reduce_rate": 0.1,
-        "magic_ap_reduce_rate": 0.2, "guild_battle_members": [{"index": 0, "guild_user_id": 201}],
+        "magic_ap_reduce_rate": 0.2, "shoot_ap_reduce_rate": 0.3, "guild_battle_members": [{"index": 0, "guild_user_id": 201}],
         "status": {"hp0": 100}, "enemy_status": {"hp0": 5}, "enemy_match": {"users_count": 1, "front_count": 5,
         "guild_battle_members": [{"index": 0, "guild_user_id": 900}]}}})"),
                false);
@@ -63,10 +64,11 @@ class SkillRules : public RoadTest {
   Ref<GuildDataManager> live;
 };
 
-TEST_F(SkillRules, TheMatchReducesEveryKindAndMagicOnceMore) {
-  // 25 - floor(2.5) = 23; a magic skill then 23 - floor(4.6) = 19.
+TEST_F(SkillRules, TheMatchReducesEveryKindAndMagicAndShootingOnceMore) {
+  // 25 - floor(2.5) = 23; a magic skill then 23 - floor(4.6) = 19, a shooting one 23 - floor(6.9) = 17.
   EXPECT_EQ(Cost(101), 23);
   EXPECT_EQ(Cost(201), 19);
+  EXPECT_EQ(Cost(501), 17);
 }
 
 TEST_F(SkillRules, ADragonBreakInEffectTakesItsShareOfWhatIsLeft) {
