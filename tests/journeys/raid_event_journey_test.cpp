@@ -937,6 +937,41 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
   }
 }
 
+// The channel is the battle's own: a push that names another battle (another boss's HP, its level and members) shows
+// nothing of it, and the battle's own pushes show as before.
+TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
+  server.PauseActors();
+  server::Row& battle = server["user_raid_boss_battles"].At(1);
+  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}, {"level", 7}});
+  const std::string channel = battle["_secret"].Text();
+  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  WaitForIdle();
+  const std::string before = shown();
+
+  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+  server::Row other = server::DescribeRaidBattle(server.World(), battle);
+  other.Set({{"id", battle.Id() + 1000}, {"hp", 1}, {"max_hp", 5}, {"level", 99}, {"attend_count", 30}});
+  pushed["raid_battle"] = other;
+  server::List logs = pushed["latest_logs"].Items();
+  ASSERT_FALSE(logs.empty());
+  server::Row newest = logs.back().Fields();
+  newest["id"] = 1'000'000;
+  logs.back() = newest;
+  pushed["latest_logs"] = logs;
+  server.Publish(channel, pushed);
+  player.Wait(3);
+  EXPECT_EQ(shown(), before) << "another battle's HP";
+  EXPECT_FALSE(player.CanSee("Lv.99"));
+  EXPECT_NE(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(), "30")
+      << "another battle's fighters";
+
+  server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+  const std::string mine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
+  player.WaitFor([&] { return shown() == mine; }, 10);
+}
+
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
 // once others fell it, the battle says so and its list leads home.
 TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {

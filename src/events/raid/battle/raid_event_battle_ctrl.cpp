@@ -465,6 +465,9 @@ Routine RaidEventBattleCtrl::Subscribe() {
 
 void RaidEventBattleCtrl::TakeChannelPush(const Data& push) {
   const Rec<RaidApi::BattleAnswer> answer = AnswerOf<RaidApi::BattleAnswer>(push);
+  // The channel is this battle's own: a push that names another battle tells nothing of this one, and its log ids,
+  // taken as this battle's, would leave the pushes that follow looking old.
+  if (answer->Battle && answer->Battle->Id != battle->Id) return Debug::Log("a push of another battle");
   const std::optional<std::int64_t> highest = HighestLogId(LogsOf(*answer));
   if (const Rec<Raid::BattleData> pushed = answer->Battle) {
     toldAttendCount = std::max(toldAttendCount, pushed->AttendCount);
