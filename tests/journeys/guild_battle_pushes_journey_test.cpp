@@ -296,6 +296,23 @@ TEST_F(GuildBattlePushesJourney, ABattleOpenedAgainListensOnThePollItsFirstVisit
   player.WaitFor([] { return Holds(666666); }, 10);
 }
 
+// And a push that answers that poll while the battle opens again, after it asked for the battle and before it listens,
+// reaches the screen too: the battle it was answered lacks it.
+TEST_F(GuildBattlePushesJourney, APushThatAnswersTheLeftPollWhileTheBattleOpensReachesTheScreen) {
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  server.Next("guild_battles/init").Delay(2);
+  player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 2; });
+  server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 777777}, {"kind", 1}, {"short_text", "途中"}}}}},
+                 true);
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(1);
+  EXPECT_TRUE(Holds(777777));
+}
+
 TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
   EnterBattle();
   player.Restart();

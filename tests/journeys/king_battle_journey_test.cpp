@@ -30,6 +30,8 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
+#include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
@@ -340,6 +342,36 @@ TEST_F(KingBattleJourney, PushesOlderThanTheLastOrRepeatedAddNothingToTheKingBat
   player.Wait(2);
   EXPECT_EQ(State()->GuildBattleKing->Hp, hp);
   for (const auto& log : State()->BattleLogs) EXPECT_NE(log->Id, 999999);
+}
+
+// The poll that the battle left open when the player went home answers a mate's blow while the page comes back, before
+// it listens: the page shows the blow all the same, as the battle it asked for lacks it.
+TEST_F(KingBattleJourney, AMatesBlowThatTheChannelBringsWhileThePageLoadsIsShown) {
+  server.PauseActors();
+  EnterBattle().Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(0.5f);
+  // The header's shortcut asks first, then the page, whose answer is held on its way.
+  server.Next("guild_battles/init");
+  server.Next("guild_battles/init").Delay(2);
+  player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 4; });
+  {
+    server::World& world = server.World();
+    server::Row& king = world["guild_battle_kings"].At(1);
+    server::Row& match = world["guild_battle_matches"].At(king["guild_battle_match_id"]);
+    server::Row* mate = nullptr;
+    for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+      if (seat["user_id"] != server.Me()["id"] && !mate) mate = &seat;
+    }
+    const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+    ASSERT_TRUE(mate && attack);
+    const server::Row& log = server::king::Strike(world, match, *mate, *attack, 0);
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  }
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1.5f);
+  const server::Row& king = server.Peek()["guild_battle_kings"].At(1);
+  ASSERT_LT(king["barrier_hp"].Int(), king["max_barrier_hp"].Int()) << "the mate's blow missed";
+  EXPECT_EQ(State()->KingBarrier, king["barrier_hp"].Int());
+  EXPECT_EQ(State()->KingHp, king["hp"].Int());
 }
 
 TEST_F(KingBattleJourney, AfterTheAppIsKilledTheShortcutLeadsBackIntoTheSameBattle) {

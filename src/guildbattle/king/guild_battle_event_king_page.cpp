@@ -14,6 +14,7 @@
 #include "model/king/special.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_channel.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/resources/bundle_asset.h"
 #include "model/units/skill.h"
@@ -55,6 +56,7 @@ GuildBattleEventKingPage::GuildBattleEventKingPage()
     : LiveBattlePage({.holdsWithinAPass = true, .titleOnPrepareError = false}) {}
 
 Coroutine<bool> GuildBattleEventKingPage::BeforeInit(ChangeParams param) {
+  const std::uint64_t pushesBefore = GuildPushesSoFar();
   const Data answer = co_await GuildBattlesApi::Init();
   if (!co_await TakeInitAnswer(answer, param, ArgsOf<GuildBattleEventKingPage>(*param).goToTitleOnError)) {
     co_return false;
@@ -64,7 +66,7 @@ Coroutine<bool> GuildBattleEventKingPage::BeforeInit(ChangeParams param) {
   if (!bundle) co_return false;
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(bundle);
   if (!assets) co_return false;
-  Prepare(*param, Loaded{answer, assets});
+  Prepare(*param, Loaded{answer, assets, pushesBefore});
   co_await PreloadHeroEffect(king);
   co_return true;
 }
@@ -75,7 +77,7 @@ Routine GuildBattleEventKingPage::Init(Params param) {
   const LoadingHold loading(LoadingType::LoadingSmall);
   const Loaded loaded = Prepared<Loaded>(param);
   EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(loaded.answer)->EnemyGuildUsers.To2DArray());
-  GuildDataManager::Instance()->Init(loaded.answer, true);
+  GuildDataManager::Instance()->Init(loaded.answer, true, loaded.pushesBefore);
   KingBattleLink::InitResource(Object(), loaded.assets);
   StartControls();
 }

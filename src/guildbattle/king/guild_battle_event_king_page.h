@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ class GuildBattleEventKingPage : public LiveBattlePage {
   struct Loaded {
     Data answer;
     std::shared_ptr<SimpleAssets> assets;
+    // The pushes of the guild's channel before the answer was asked for.
+    std::uint64_t pushesBefore = 0;
   };
 
   Wired<SceneObject> ScrollView{this, "ScrollView"};

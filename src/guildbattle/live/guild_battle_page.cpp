@@ -17,6 +17,7 @@
 #include "model/core/answer.h"
 #include "model/livebattle/enemy_guild_user.h"
 #include "model/livebattle/guild_battles_api.h"
+#include "model/livebattle/guild_channel.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/preferences/setting.h"
 #include "model/user/user.h"
@@ -50,9 +51,10 @@ GuildBattlePage::GuildBattlePage() : LiveBattlePage({.holdsWithinAPass = false, 
 
 Coroutine<bool> GuildBattlePage::BeforeInit(ChangeParams param) {
   if (TutorialManager::NowTutorial()) co_return true;
+  const std::uint64_t pushesBefore = GuildPushesSoFar();
   const Data answer = co_await GuildBattlesApi::Init();
   if (!co_await TakeInitAnswer(answer, param, ArgsOf<GuildBattlePage>(*param).goToTitleOnError)) co_return false;
-  Prepare(*param, answer);
+  Prepare(*param, Loaded{answer, pushesBefore});
   co_return true;
 }
 
@@ -80,9 +82,9 @@ Routine GuildBattlePage::Init(Params param) {
     co_await Object()->Get<PlayerEnemiesCtrl>()->BeforeInitForTutorial();
     co_await BattleEffectLink::BeforeInitForTutorial(this);
   } else {
-    const Data answer = Prepared<Data>(param);
-    EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(answer)->EnemyGuildUsers.To2DArray());
-    state->Init(answer, false);
+    const Loaded loaded = Prepared<Loaded>(param);
+    EnemyGuildUser::Reload(AnswerOf<GuildBattlesApi::InitAnswer>(loaded.answer)->EnemyGuildUsers.To2DArray());
+    state->Init(loaded.answer, false, loaded.pushesBefore);
     co_await BattleEffectLink::ReadAhead(this);
   }
   StartControls();

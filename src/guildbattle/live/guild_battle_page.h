@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "guildbattle/live/live_battle_page.h"
 #include "guildbattle/live/screens.h"
 
@@ -23,6 +25,12 @@ class GuildBattlePage : public LiveBattlePage {
   void Reload() override;
 
  private:
+  // What `BeforeInit` fetches for `Init`: the battle, and the pushes of the guild's channel before it was asked for.
+  struct Loaded {
+    Data answer;
+    std::uint64_t pushesBefore = 0;
+  };
+
   Coroutine<bool> LeavesBeforeBattle(Data answer, ChangeParams param) override;
   void AlwaysUpdate() override;
   // The lesson's clock, on every control that shows it.

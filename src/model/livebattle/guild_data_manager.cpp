@@ -72,7 +72,7 @@ Ref<GuildDataManager> GuildDataManager::Instance() {
   return *instance;
 }
 
-void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
+void GuildDataManager::Init(const Data& answer, bool isKingBattle, std::uint64_t pushesBefore) {
   IsGuildBattleEventKing = isKingBattle;
   GuildBattle = answer["guild_battle"].As<olvane::GuildBattle>();
   logRows = answer["guild_battle"]["logs"];
@@ -107,8 +107,10 @@ void GuildDataManager::Init(const Data& answer, bool isKingBattle) {
   heartInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
   subbreakInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
 
-  Subscribe();
+  Subscribe(pushesBefore);
 }
+
+void GuildDataManager::Init(const Data& answer, bool isKingBattle) { Init(answer, isKingBattle, GuildPushesSoFar()); }
 
 void GuildDataManager::InitForTutorial() {
   inTutorial = true;
@@ -203,10 +205,11 @@ void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
   KingBarrier = king->BarrierHp;
 }
 
-Routine GuildDataManager::Subscribe() {
+Routine GuildDataManager::Subscribe(std::uint64_t after) {
   while (true) {
-    const Data push = co_await NextGuildPush(this);
-    if (push.HasValue()) TakePush(push, [this](const Data& taken) { ApplyPush(taken); });
+    const GuildPush next = co_await NextGuildPush(this, after);
+    after = next.number;
+    if (next.push.HasValue()) TakePush(next.push, [this](const Data& taken) { ApplyPush(taken); });
   }
 }
 

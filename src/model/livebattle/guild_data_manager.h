@@ -94,7 +94,10 @@ class GuildDataManager : public Component {
   // Holds them for a presentation on the battle of the scenes; nothing when there is none.
   [[nodiscard]] static UIUpdateHold HoldUIUpdate();
 
-  // Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from then on.
+  // Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from the push that it
+  // had brought when the answer was asked for (`GuildPushesSoFar`).
+  void Init(const Data& answer, bool isKingBattle, std::uint64_t pushesBefore);
+  // The same, from the pushes that the channel has brought so far: for an answer that has only just come.
   void Init(const Data& answer, bool isKingBattle);
   // In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.
   void InitForTutorial();
@@ -194,7 +197,7 @@ class GuildDataManager : public Component {
   std::int64_t SubDragonBrakeLimitTimeForEventSchedule() const;
 
  private:
-  Routine Subscribe();
+  Routine Subscribe(std::uint64_t after);
   void ApplyPush(const Data& push);
   // The server's clock comes with every answer and may come back from a moment it named: a stamp kept under it then
   // orders nothing, and a moment kept under it is taken as now, so that neither holds back what follows.

@@ -13,14 +13,16 @@ namespace olvane {
 DEFINE_COMPONENT(TalkDataManager, FIELDS(enableSubscribe));
 
 Routine TalkDataManager::LoadAndSubscribe() {
+  std::uint64_t after = GuildPushesSoFar();
   const Request start = GuildBattlesApi::Init();
   co_await start.Wait();
   if (!start.Exception()) TakeFirstMessages(start.Value());
 
   while (true) {
     co_await Until([this] { return enableSubscribe; });
-    const Data push = co_await NextGuildPush(this);
-    TakePush(push, [this](const Data& taken) {
+    const GuildPush next = co_await NextGuildPush(this, after);
+    after = next.number;
+    TakePush(next.push, [this](const Data& taken) {
       if (taken["messages"].HasValue()) TakePushed(taken["messages"].AsList<GuildMessage>());
     });
   }
