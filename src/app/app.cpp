@@ -4,6 +4,7 @@
 #include "app/shell_request_ui.h"
 #include "engine/content/scenes.h"
 #include "engine/input/touch_area.h"
+#include "engine/input/touch_router.h"
 #include "engine/web/web_view.h"
 #include "framework/track_button_click.h"
 #include "framework/web_page_urls.h"
@@ -49,6 +50,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
   TouchArea::SetCover(PopupManager::IsUnderOpenPopup);
   TouchArea::SetStillOpening(PopupManager::IsStillOpening);
+  TouchRouter::SetScreen(PageManager::PageUnderTaps);
 
   // Not a way into a screen: the scene of the managers, which stays under every other and shows no page.
   Scenes::Add("Managers");

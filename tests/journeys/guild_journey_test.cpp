@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "guild/screens.h"
 #include "guild/search/screens.h"
 #include "guild/tutorial/screens.h"
+#include "home/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user.h"
@@ -31,6 +33,7 @@
 #include "model/user/user.h"
 #include "shell/chrome/common_header_ctrl.h"
 #include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
@@ -657,6 +660,24 @@ TEST_F(GuildJourney, AnotherGuildsEmptyPlacesDoNotReact) {
   EXPECT_FALSE(empty->FindById("emptyButton")->ActiveSelf());
   const Ref<Label> words = empty->FindById("emptyLabel")->Get<Label>();
   EXPECT_LE(std::abs(words->Object()->LocalPosition().y) + words->PrintedSize().y / 2, empty->Size().y / 2 - 20);
+}
+
+// An effect of the page being left plays on, its blocker keeping taps, until the page that comes is in: a tap made
+// meanwhile was aimed at the page left, and the page that comes takes none of it, though its strip, which runs by
+// itself, has brought a member's card under the point.
+TEST_F(GuildJourney, ATapKeptWhileThePageChangesStaysWithThePageLeft) {
+  OpenPage<GuildPage>({.guildId = 3}).Sees("ギルドデータ");
+  const Vec2 strip{360, Placement(*ShownGuildPage()->Cells().front()->Object()).Bounds().Center().y};
+  OpenPage<HomeQuestPage>().Wait(1);
+  server.Next("guilds/show").Add({{"_delay", 1}});
+  std::optional<BlockHold> effect(std::in_place, BlockHold::ForEffect{});
+  const Routine change = PageManager::Go<GuildPage>({.guildId = 3}, {.refreshType = REFRESH_TYPE::Force});
+  player.TapAt(strip).Wait(0.5f);
+  ASSERT_TRUE(change.IsRunning()) << "the tap came after the change";
+  player.WaitFor([&] { return !change.IsRunning(); });
+  effect.reset();
+  player.Wait(2);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildPage>()) << "the kept tap opened " << PageManager::CurrentPageName();
 }
 
 TEST_F(GuildJourney, AGuildThatClaimsAHugeCapacityGetsTheMostPlacesThatAGuildHas) {

@@ -3,12 +3,17 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/per_run.h"
 #include "engine/input/keyboard.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/clock.h"
 
 namespace olvane {
 namespace {
+
+PerRun<TouchRouter::Screen> screenNow;
+
+Ref<SceneObject> ScreenNow() { return *screenNow ? (*screenNow)() : nullptr; }
 
 // The area itself or the nearest one round it that passes the test.
 template <class Test>
@@ -22,6 +27,8 @@ Ref<TouchArea> FirstOutward(const Ref<TouchArea>& from, const Test& test) {
 }
 
 }  // namespace
+
+void TouchRouter::SetScreen(Screen screen) { *screenNow = std::move(screen); }
 
 void TouchRouter::Tell(const Ref<TouchArea>& area, const std::function<void(TouchListener&)>& news) {
   if (!area) return;
@@ -97,10 +104,16 @@ void TouchRouter::Release() {
 void TouchRouter::Keep(Vec2 at, const Ref<TouchArea>& target) {
   if (!kept.empty() && glm::distance(kept.back().at, at) <= SAME_PLACE) return;
   if (kept.size() >= MAX_KEPT_TAPS) return;
-  kept.push_back({at, target});
+  kept.push_back({at, target, target != nullptr, ScreenNow()});
 }
 
 void TouchRouter::HandOnKeptTap() {
+  // The taps that an effect's cover kept die with the screen they were made on: the next one was not where they were
+  // aimed, though a control of it may lie at their point. A tap kept for a lasting control waits for it wherever.
+  const Ref<SceneObject> screen = ScreenNow();
+  if (std::erase_if(kept, [&screen](const KeptTap& tap) { return !tap.forLasting && tap.screen != screen; }) > 0) {
+    freeSince = -1;
+  }
   if (kept.empty() || pressed) return;
   const double now = Clock::Time();
   const Ref<TouchArea> under = TouchArea::At(kept.front().at);

@@ -9,6 +9,7 @@
 
 namespace olvane {
 
+class SceneObject;
 class TouchArea;
 class TouchListener;
 
@@ -21,6 +22,11 @@ class TouchRouter {
   // Tells the enabled listeners on the area's object. Any of them may destroy it, and one that throws is logged.
   static void Tell(const Ref<TouchArea>& area, const std::function<void(TouchListener&)>& news);
   static void Wheel(Vec2 position, Vec2 notches);
+
+  // What the player is on now (the app's page): a tap kept on one screen dies with it, and is never handed to what
+  // lies at its point on the next.
+  using Screen = std::function<Ref<SceneObject>()>;
+  static void SetScreen(Screen screen);
 
   void Press(Vec2 at);
   void Move(Vec2 to);
@@ -58,6 +64,9 @@ class TouchRouter {
     Vec2 at{0};
     // The lasting control that a blocker's tap was kept for; none for one that an effect's cover kept.
     Ref<TouchArea> target;
+    bool forLasting = false;
+    // The screen it was made on.
+    Ref<SceneObject> screen;
   };
   // In the order they came. A tap at the place of the one before is the same wish again; one at another place is the
   // next step of the player's way, as a skill in the window that the first tap opens.

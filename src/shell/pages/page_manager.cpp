@@ -129,6 +129,12 @@ Ref<SceneObject> PageManager::GetCurrentPageObject() {
   return page ? page->Object() : nullptr;
 }
 
+Ref<SceneObject> PageManager::PageUnderTaps() {
+  const Ref<PageManager> self = InstanceOrNull();
+  if (!self || self->isLoading || !self->_NowBasePage) return nullptr;
+  return self->_NowBasePage->Object();
+}
+
 Ref<SceneObject> PageManager::RootPanel() {
   Ref<SceneObject>& panel = Instance()->rootPanel;
   if (!panel) panel = World::FindWithTag("RootPanel");

@@ -83,6 +83,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
   // The page being brought in while a change has one, else the page on screen. Null for none.
   static Ref<BasePage> GetCurrentPage();
   static Ref<SceneObject> GetCurrentPageObject();
+  // The page that a tap made now is aimed at: the one on screen, none while a change is under way.
+  static Ref<SceneObject> PageUnderTaps();
 
   static Ref<SceneObject> RootPanel();
   static Ref<TransitionEffect> GetTransitionEffect();

@@ -96,24 +96,29 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
 
 // A cover that an effect raises for a while keeps the tap that it takes: the tap presses what lies beneath once the
 // cover goes, however long it stayed, unless a handler of the cover used it (to skip the effect), or the screen moved
-// on under it meanwhile.
+// on under it meanwhile, or the screen it was made on is no longer the one in front.
 TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
   struct Case {
     const char* name;
     bool used;
     float coveredFor;
     bool movedOn;
+    bool screenLeft;
     int clicks;
   };
   const Case cases[] = {
-      {"handed on", false, 2, false, 1},
-      {"handed on after a long effect", false, 40, false, 1},
-      {"used by the cover", true, 2, false, 0},
-      {"the screen moved on", false, 2, true, 0},
+      {"handed on", false, 2, false, false, 1},
+      {"handed on after a long effect", false, 40, false, false, 1},
+      {"used by the cover", true, 2, false, false, 0},
+      {"the screen moved on", false, 2, true, false, 0},
+      {"the screen it was made on left", false, 2, false, true, 0},
   };
+  Ref<SceneObject> screen;
+  TouchRouter::SetScreen([&screen] { return screen; });
   for (const Case& each : cases) {
     const Ref<SceneObject> shown =
         ShowXml(R"(<Object><Button id="under" text="攻撃"/><TouchArea id="cover" keepsTaps="true"/></Object>)");
+    screen = shown;
     int clicks = 0;
     int coverClicks = 0;
     Get<Button>("under")->onClick.Add([&] { clicks++; });
@@ -123,6 +128,8 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     });
     player.TapAt(MIDDLE).TapAt(MIDDLE).Wait(each.coveredFor);
     if (each.movedOn) Touches::ForgetKeptTap();
+    // The same controls under the point, on a screen in front of the one the tap was made on.
+    if (each.screenLeft) screen = root;
     EXPECT_EQ(clicks, 0) << each.name;
     Get<TouchArea>("cover")->Object()->SetActive(false);
     player.Wait(0.1f);
@@ -132,6 +139,7 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     EXPECT_EQ(clicks, each.clicks) << each.name;
     shown->DestroyNow();
   }
+  TouchRouter::SetScreen(nullptr);
 }
 
 // Taps at different places through a cover are the player's way ahead (a control, then a choice in what it opens):
