@@ -185,11 +185,11 @@ TEST_F(BattlePresentationJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillT
   player.Shot("battle_effect/live_after_skips");
 }
 
-// The chat stays the player's while an action plays: the band that says a tap skips lies over the log, clear of the
-// chat's row, and the action's cover leaves the row open. A tap on the input takes the keyboard and leaves the action
-// playing, and the line typed goes out. A tap on the band skips and does nothing else: not while the action plays, nor
-// just after the action ended by itself and the band went from under the finger, when the log's row under it would
-// have it. A moment later the log is the player's again.
+// The chat stays the player's while an action plays: the band that says a tap skips lies over the log's tabs, clear of
+// the log's rows and of the chat's row, and the action's cover leaves the row open. A tap on the input takes the
+// keyboard and leaves the action playing, and the line typed goes out. A tap on the band skips and does nothing else:
+// not while the action plays, nor just after the action ended by itself and the band went from under the finger, when
+// the tab under it would have it. A moment later the tabs are the player's again.
 TEST_F(BattlePresentationJourney, TheChatStaysOpenUnderAnActionAndATapOnTheSkipBandOnlySkips) {
   EnterBattle().Tap("チャット").Wait(0.5f);
   player.Tap("攻撃").Tap(ASSAULT);
@@ -217,7 +217,7 @@ TEST_F(BattlePresentationJourney, TheChatStaysOpenUnderAnActionAndATapOnTheSkipB
   EXPECT_EQ(player.Touched(), "SkipTaps") << "a tap aimed at the band as the action ended reached what lies under it";
   WaitUntilFree();
   player.Wait(0.5f).TapAt(band);
-  EXPECT_NE(player.Touched(), "SkipTaps") << "the band stays over the log once the action has ended";
+  EXPECT_NE(player.Touched(), "SkipTaps") << "the band stays over the tabs once the action has ended";
 }
 
 // The total damage rises away over the page after the screen is free again; a window the player opens then covers it.

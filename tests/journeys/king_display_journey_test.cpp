@@ -10,6 +10,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/rest_pose.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/button.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -468,6 +469,31 @@ TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
   EXPECT_TRUE(Display()->IsMeteorPhase());
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 5);
   player.Shot("king/atlas_page_meteor");
+}
+
+// The log under the buttons shows a row and a half of the battle, the buttons beside its tabs, and none of them lies
+// over another or over the chat's row below.
+TEST_F(AtlasDisplayJourney, TheLogShowsARowAndAHalfUnderTheButtons) {
+  EnterBattle().Sees("残りメテオ");
+  player.WaitFor([&] { return player.Find("BattleLogTable")->ChildCount() >= 3; }, 20).Wait(1);
+  const Ref<SceneObject> table = player.Find("BattleLogTable");
+  const Ref<SceneObject> firstRow = table->Child(0)->Name() == "zz_end" ? table->Child(1) : table->Child(0);
+  const Rect log = Placement(*player.Find("scrollRootUIScrollView")).Bounds();
+  EXPECT_GE(log.Size().y, 1.5f * Placement(*firstRow).Bounds().Size().y) << "the log shows too little of its rows";
+  std::vector<std::pair<std::string, Rect>> shown = {{"the log", log}};
+  for (const char* control :
+       {"戦況", "チャット", "味方", "AP回復", "ホーム", "chatInput", "送信", "スタンプ", "攻撃", "魔法", "回復"}) {
+    const Ref<SceneObject> found = player.Find(Target(control).In("FooterRoot"));
+    const Ref<Button> button = found->GetInParent<Button>();
+    shown.emplace_back(control, Placement(button ? *button->Object() : *found).Bounds());
+  }
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      EXPECT_TRUE(shown[i].second.Intersect(shown[j].second).Empty())
+          << shown[i].first << " and " << shown[j].first << " lie on each other";
+    }
+  }
+  player.Shot("king/atlas_log");
 }
 
 TEST_F(AtlasDisplayJourney, TheSecondKingGoesRoundItsPhasesByPushAndRisesALevelAfterItsDefeat) {
