@@ -342,6 +342,13 @@ Reply LocalServer::Serve(const Call& call, Peer peer) {
 Reply LocalServer::AnswerPoll(Lock& lock, std::string channel, Peer peer) {
   if (channel.empty()) return {.status = 404};
   MakeRoomForAPoll();
+  for (const auto hook : Hooks::Registered().onPoll) {
+    try {
+      hook(world, channel);
+    } catch (const std::exception& error) {
+      Report(fmt::format("poll: {}", error.what()));
+    }
+  }
   Hold poll{.peer = peer, .channel = std::move(channel)};
   Wait(lock, poll);
   if (!poll.push) return {.delivery = Reply::Delivery::Dropped};

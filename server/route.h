@@ -28,8 +28,9 @@ struct Hooks {
   static Hooks& Registered();
 
   std::vector<void (*)(World& world, Row& user)> onNewPlayer;
-  std::vector<void (*)(World& world, Row& user)> beforeAnswer;
+  std::vector<void (*)(World& world, Row& user, std::string_view path)> beforeAnswer;
   std::vector<void (*)(World& world)> onTick;
+  std::vector<void (*)(World& world, std::string_view channel)> onPoll;
   std::map<std::string_view, void (*)(World& world, Row& row)> onRowRead;
 };
 
@@ -53,10 +54,15 @@ struct Hooks {
 
 // Gives a newly registered `user` their first rows in `world`.
 #define ON_NEW_PLAYER SERVER_HOOK(onNewPlayer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
-// Brings columns that follow from others up to date for the asking `user`, after the handler has run.
-#define BEFORE_ANSWER SERVER_HOOK(beforeAnswer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
+// Brings columns that follow from others up to date for the asking `user`, after the handler of `path` has run.
+#define BEFORE_ANSWER                                                                            \
+  SERVER_HOOK(beforeAnswer, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user, \
+              [[maybe_unused]] std::string_view path)
 // Moves `world` on by itself. It runs at most once a second, and only once after a jump of the clock.
 #define ON_TICK SERVER_HOOK(onTick, __LINE__, World& world)
+// Sees a game begin a long poll of `channel`: it listens there until the push that answers it, and polls again at once
+// while it listens on.
+#define ON_POLL SERVER_HOOK(onPoll, __LINE__, World& world, std::string_view channel)
 // Fills in the columns of a `row` that its table's files leave out because they follow from others.
 #define ON_ROW_READ(table) SERVER_ROW_HOOK(table, __LINE__)
 

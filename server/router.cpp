@@ -121,7 +121,7 @@ Reply Router::AnswerApi(const Route& route, Request& request) {
     answer.Set(refusal.keys);
   }
   if (request.userId != 0) {
-    for (const auto hook : Hooks::Registered().beforeAnswer) hook(world, request.Me());
+    for (const auto hook : Hooks::Registered().beforeAnswer) hook(world, request.Me(), request.path);
   }
   reloads.AddTo(answer, request, request.userId, world, settings);
   return {.answer = std::move(answer)};

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
@@ -92,17 +94,73 @@ ROUTE("guild_battles/ally") {
   }
   Require(match != nullptr, "竜王戦は開催されていません。");
   answer.Set(battle::DescribeMemberLists(world, *match, request.userId));
+  // The AP of the answer holds the minutes that came back until now; one that the game counts after it does not.
+  answer["_beginning_of_request"] = world.Now();
+}
+
+namespace {
+
+// The requests of the battle's own windows, some of which other screens send too: they leave the player where he was.
+// Any other request is that of another screen, which the player's game has gone to.
+constexpr std::string_view kRequestsOfTheBattle[] = {"guild_battles/init",
+                                                     "guild_battles/action_king",
+                                                     "guild_battles/recover_ap_daily",
+                                                     "guild_battles/ally",
+                                                     "guild_battles/recover_ap_battle",
+                                                     "guild_battles/users",
+                                                     "guild_battles/cheer",
+                                                     "guild_battles/notify",
+                                                     "my_guilds/message",
+                                                     "my_guilds/guild_messages"};
+
+Row* RunningKingMatchOf(World& world, const Value& userId) {
+  const Row* member = MembershipOf(world, userId);
+  Row* match = member ? king::KingMatchOf(world, (*member)["guild_id"]) : nullptr;
+  return match && battle::IsFighting(world, *match) ? match : nullptr;
+}
+
+// The AP that comes back to the player by itself, which the server gives him as it tells him of it: on the minute,
+// with its rows on the guild's channel, while his game is in the battle, which counts them as they come; otherwise
+// with the next answer that he is sent, on whatever page, so that no page shows less than the world holds while no
+// request is on its way.
+void GiveBackTheKingsAp(World& world, Row& match, Row& seat) {
+  if (battle::IsPlayedByWorld(world, seat) || battle::HasLeft(world, seat)) return;
+  const List told = king::RecoverAp(world, match, seat, world["users"].At(seat["user_id"]));
+  if (seat["_in_the_battle"].Bool() && !told.empty()) king::Publish(world, match, told);
+}
+
+}  // namespace
+
+// The battle's page listens to the guild's channel from its opening, and polls again after every push.
+ON_POLL {
+  for (const Row& kingRow : world["guild_battle_kings"].All()) {
+    Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
+    if (!match || !battle::IsFighting(world, *match) ||
+        world["guilds"].At((*match)["guild_id"])["secret"].Text() != channel)
+      continue;
+    for (Row& seat : battle::SeatsOf(world, *match)) {
+      if (!battle::IsPlayedByWorld(world, seat) && !seat["_in_the_battle"].Bool()) seat["_in_the_battle"] = true;
+    }
+  }
+}
+
+BEFORE_ANSWER {
+  Row* match = RunningKingMatchOf(world, user.Id());
+  Row* seat = match ? battle::SeatOf(world, *match, user.Id()) : nullptr;
+  if (!seat) return;
+  if ((*seat)["_in_the_battle"].Bool() &&
+      std::ranges::find(kRequestsOfTheBattle, path) == std::end(kRequestsOfTheBattle)) {
+    (*seat)["_in_the_battle"] = false;
+  }
+  GiveBackTheKingsAp(world, *match, *seat);
 }
 
 ON_TICK {
   for (const Row& kingRow : world["guild_battle_kings"].All()) {
     Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);
     if (!match || !battle::IsFighting(world, *match)) continue;
-    // The AP that comes back to the player, as the server gives it, whether or not they have opened the battle yet:
-    // the home's header shows the same AP as the battle. Its rows go out with the king's.
     for (Row& seat : battle::SeatsOf(world, *match)) {
-      if (!battle::IsPlayedByWorld(world, seat) && !battle::HasLeft(world, seat))
-        king::RecoverAp(world, *match, seat, world["users"].At(seat["user_id"]));
+      if (seat["_in_the_battle"].Bool()) GiveBackTheKingsAp(world, *match, seat);
     }
     king::Advance(world, *match, world.Now());
   }

@@ -23,6 +23,7 @@
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/guild/guild.h"
+#include "model/home/home_api.h"
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
@@ -996,6 +997,40 @@ TEST_F(AtlasBattleJourney, TheHeaderAndTheBattleShowOneAp) {
   player.Tap("battleButtonInBattle");
   WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
   EXPECT_EQ(State()->ActionPoint, ap);
+}
+
+// The AP that comes back on the king's minutes reads alike in the battle, in the header once the player has gone home,
+// and in the world: a minute that comes while the player is away is given with the next answer he is sent, so that no
+// header holds less than the world while nothing is asked.
+TEST_F(AtlasBattleJourney, TheApThatComesBackReadsAlikeInTheBattleInTheHeaderAndInTheWorld) {
+  const auto held = [this] { return static_cast<int>(server["users"].At(1)["ap"].Int()); };
+  const auto header = [this] { return player.Find("apLabel")->Get<Label>()->Text(); };
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
+  const int entered = State()->ActionPoint;
+  ASSERT_EQ(entered, held());
+  SkipTime(TimeSpan::FromSeconds(60));
+  player.WaitFor([=] { return State()->ActionPoint > entered; }, 5);
+  const int recovered = State()->ActionPoint;
+  EXPECT_EQ(recovered, held()) << "the battle counted a minute that the world did not give";
+
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(2);
+  EXPECT_EQ(header(), std::to_string(held())) << "the header kept the AP from before the battle's minute";
+  // A minute passes on the home page, where nothing tells the game of it.
+  SkipTime(TimeSpan::FromSeconds(60));
+  player.Wait(2);
+  EXPECT_EQ(held(), recovered);
+  EXPECT_EQ(header(), std::to_string(recovered));
+  // Any request of the home page, such as the field's, brings it.
+  HomeApi::RecoverAp(0);
+  player.Wait(2);
+  EXPECT_GT(held(), recovered) << "the minute that passed at home was lost";
+  EXPECT_EQ(header(), std::to_string(held()));
+
+  player.Tap("battleButtonInBattle");
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃");
+  EXPECT_EQ(State()->ActionPoint, held());
 }
 
 // Between two chat messages the head is not left empty: it names the king and its level, also in the phases whose

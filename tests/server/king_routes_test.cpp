@@ -341,9 +341,13 @@ TEST_F(KingRoutesTest, AFiredDragonBreakHitsTheKingOnceInTheRowOfItsFiring) {
   const std::int64_t dealt = fired["barrier_damages"][Mine()].Int();
   EXPECT_GT(dealt, 0);
   EXPECT_EQ(King()["barrier_hp"], std::max<std::int64_t>(0, 12000 - dealt));
+  // The guild hears of it on its channel, whatever goes out after it.
   bool told = false;
-  const Row push = LastPush();
-  for (const Value& log : push["logs"].Items()) told |= log["heart_timing"] == 2;
+  const std::string secret = (*server)["guilds"].At(1)["secret"].Text();
+  for (const Push& push : server->World().Outbox()) {
+    if (push.channel != secret) continue;
+    for (const Value& log : push.message["logs"].Items()) told |= log["heart_timing"] == 2;
+  }
   EXPECT_TRUE(told);
 }
 

@@ -385,9 +385,21 @@ bool UIUpdateHold::Held() const { return kept && kept->battle; }
 
 void GuildDataManager::RecoverApForEventKing(const Data& answer) {
   const Data beganAt = answer["_beginning_of_request"];
-  if (GuildBattleKing && beganAt.HasValue() && beganAt.ToLong() < LastApRecoverUnixTime) {
+  if (!GuildBattleKing || !beganAt.HasValue()) return;
+  if (beganAt.ToLong() < LastApRecoverUnixTime) {
     UpdateAp(GuildBattleKing->ApRecoverAmount, MaxAp());
+    return;
   }
+  // The answer's AP holds every recovery until the request began, on the minutes counted from the battle's start: the
+  // row of one of them that the channel brings later, or a moment of them that the battle counts itself, adds nothing
+  // again.
+  const int interval = GuildBattleKing->ApRecoverInterval;
+  if (!GuildBattle || interval <= 0) return;
+  const std::int64_t start = DateTimeUtil::UnixTime(GuildBattle->StartAt);
+  const std::int64_t began = beganAt.ToLong();
+  if (began < start) return;
+  const std::int64_t lastHeld = start + (began - start) / interval * interval;
+  if (lastHeld > LastApRecoverUnixTime) UpdateLastApRecoverUnixTime(lastHeld);
 }
 
 Ref<GuildDataManager> LiveBattle() { return GuildDataManager::Instance(); }

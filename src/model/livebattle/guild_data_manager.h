@@ -131,7 +131,8 @@ class GuildDataManager : public Component {
   void TakePlayersAp();
   // Takes the cheers left that an answer gives; none when it gives nothing.
   void TakeRemainCheers(int remaining) { RemainCheers = remaining; }
-  // Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks.
+  // Gives back an automatic recovery that happened while the request was on its way, and that its answer lacks; the
+  // recoveries until the request began, which its answer holds, are taken as applied.
   void RecoverApForEventKing(const Data& answer);
   void SetBarrierHpToMax() { KingBarrier = KingMaxBarrier; }
 

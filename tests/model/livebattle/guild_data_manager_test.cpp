@@ -422,6 +422,16 @@ TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
     live->RecoverApForEventKing(JsonData(answer));
   }
   EXPECT_EQ(live->ActionPoint, 7);
+  // One that began later holds every recovery until then, on the minutes from the battle's start: the last of them is
+  // taken as applied, so that its row, come later, adds nothing; an answer that began before that minute lacks it.
+  live->GuildBattle =
+      live->GuildBattle->With([](GuildBattle& battle) { battle.StartAt = DateTimeUtil::FromUnixTime(400); });
+  live->GuildBattleKing = live->GuildBattleKing->With([](GuildBattleKing& king) { king.ApRecoverInterval = 60; });
+  live->RecoverApForEventKing(JsonData(R"({"_beginning_of_request": 1190})"));
+  EXPECT_EQ(live->LastApRecoverUnixTime, 1180);
+  EXPECT_EQ(live->ActionPoint, 7);
+  live->RecoverApForEventKing(JsonData(R"({"_beginning_of_request": 1179})"));
+  EXPECT_EQ(live->ActionPoint, 14);
 
   EXPECT_FALSE(live->CanSpecialEffect());
   const DateTime shown = Times::Now().AddSeconds(-60);
