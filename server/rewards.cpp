@@ -63,6 +63,11 @@ int GrantExp(World& world, Id userId, std::int64_t exp) {
   user["up_cost"] += (level - before) * kCostPointsPerLevel;
   user["prev_level_exp"] = ExpAtStartOfSaturated(level);
   user["next_level_exp"] = ExpAtStartOfSaturated(level + 1);
+  // The guild counts its members at their levels: its average on every list follows the player's.
+  if (Row* member = MembershipOf(world, userId); member && level != before) {
+    (*member)["level"] = level;
+    RefreshGuildSearch(world, (*member)["guild_id"]);
+  }
   return static_cast<int>(level - before);
 }
 

@@ -37,6 +37,7 @@
 #include "model/search/rookie_sesrch_seting.h"
 #include "model/search/stay_term.h"
 #include "model/search/user_search_order.h"
+#include "server/players.h"
 #include "tests/support/test_server.h"
 
 namespace olvane {
@@ -73,6 +74,18 @@ std::optional<std::int64_t> OfTheListedGuild(const Seen& seen, const char* colum
   const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
   const server::Row* guild = row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
   return guild ? std::optional((*guild)[column].Int()) : std::nullopt;
+}
+
+// The average level of a guild's members, whole levels rounded down: each at the level that the player has now.
+std::optional<std::int64_t> AverageLevelOf(server::World& world, const server::Value& guildId) {
+  const server::Rows members = world["guild_users"].Where({{"guild_id", guildId}});
+  if (members.empty()) return std::nullopt;
+  std::int64_t levels = 0;
+  for (const server::Row& member : members) {
+    const server::Row* player = world["users"].Find(member["user_id"]);
+    levels += (player ? (*player)["level"] : member["level"]).Int();
+  }
+  return levels / std::ssize(members);
 }
 
 // A count of the record of battles of the guild that a row of a search lists.
@@ -287,10 +300,12 @@ WORLD_FIGURES {
                        const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
                        if (!row || !row->Shown()) return std::nullopt;
                        if (!seen.world["guild_searches"].FindBy({{"guild_id", row->Shown()->Id}})) return std::nullopt;
-                       std::int64_t levels = 0;
-                       const server::Rows members = seen.world["guild_users"].Where({{"guild_id", row->Shown()->Id}});
-                       for (const server::Row& member : members) levels += member["level"].Int();
-                       return members.empty() ? std::nullopt : std::optional(levels / std::ssize(members));
+                       return AverageLevelOf(seen.world, row->Shown()->Id);
+                     }});
+  // The guild that a removed player is in now, as its window tells it.
+  figures.push_back({"levelLabel", "ResignPopup", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const server::Row* member = server::MembershipOf(seen.world, seen.me);
+                       return member ? AverageLevelOf(seen.world, (*member)["guild_id"]) : std::nullopt;
                      }});
   return figures;
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "server/players.h"
 #include "server/rewards.h"
 #include "tests/server/plain_client.h"
 
@@ -120,6 +121,24 @@ TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
   server.SetNow(TestServer::START + 20 * 60);
   ownRow();
   EXPECT_EQ(server["users"].At(1)["access_at"], version) << "the player's own record, which the client holds, stays";
+}
+
+// A level that the player gains is his guild's too: his row among its members, and its average on the search, follow
+// him, as a newcomer who joined before his first gains were sent is no longer counted at the level he joined at.
+TEST_F(RoutesTest, ALevelGainedCountsInTheGuildsAverage) {
+  World& world = server.World();
+  const Value guildId = (*MembershipOf(world, 1))["guild_id"];
+  world["guild_searches"].FindOrInsert({{"guild_id", guildId}});
+  RefreshGuildSearch(world, guildId);
+  const auto average = [&] { return (*world["guild_searches"].FindBy({{"guild_id", guildId}}))["avg_level"].Int(); };
+  const std::int64_t before = average();
+  ASSERT_GT(GrantExp(world, 1, 2'000'000), 0);
+  EXPECT_EQ((*MembershipOf(world, 1))["level"], world["users"].At(1)["level"]);
+  std::int64_t levels = 0;
+  const Rows members = world["guild_users"].Where({{"guild_id", guildId}});
+  for (const Row& member : members) levels += world["users"].At(member["user_id"])["level"].Int();
+  EXPECT_EQ(average(), levels / std::ssize(members));
+  EXPECT_GT(average(), before);
 }
 
 // The guild page counts the members that it lists, also in a world that gives a guild members of its own.
