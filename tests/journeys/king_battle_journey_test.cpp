@@ -307,6 +307,62 @@ TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon"));
 }
 
+// Each row's face says what its skill is now: bright where it can be used, in the gift's colours where the hero's blow
+// has made it free, grey where it cannot be used; the default attack's row as the deck's own skills'. The default
+// attack costs no AP.
+struct SkillFaces {
+  const char* name;
+  int ap;
+  int hp;
+  bool blessed;
+  std::set<std::string> defaultAttack, deckSkill;
+};
+
+void PrintTo(const SkillFaces& faces, std::ostream* out) { *out << faces.name; }
+
+struct KingSkillFacesJourney : KingBattleJourney, testing::WithParamInterface<SkillFaces> {};
+
+TEST_P(KingSkillFacesJourney, EachRowShowsWhetherItsSkillCanBeUsedAndWhetherItIsFree) {
+  const SkillFaces& faces = GetParam();
+  server.PauseActors();
+  server.Me()["ap"] = faces.ap;
+  server["guild_battle_kings"].At(1)["ap_recover_interval"] = 0;
+  EnterBattle();
+  if (faces.hp < 1) {
+    const server::Id me = server.Member(server.Me().Id()).Id();
+    for (server::Row& seat : server["guild_battle_members"].Where({{"guild_user_id", me}})) seat["hp"] = faces.hp;
+    player.Restart();
+    EnterBattle().Sees("気絶中");
+  }
+  if (faces.blessed) {
+    // As the hero's blow leaves every member a free skill, and the guild's channel tells it.
+    for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 1;
+    server.Publish(
+        "dev-guild-1",
+        {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}}, true);
+    player.WaitFor([] { return State()->IsHeroBonusEnabled(); });
+  }
+  player.Tap("攻撃").Sees("紅蓮斬").Wait(0.5f);
+  const auto shown = [&](const char* skill) {
+    std::set<std::string> parts;
+    const Ref<SceneObject> row = player.Find(skill)->Parent();
+    for (const char* part : {"ButtonActive", "ButtonActiveOnBonus", "ButtonDisable", "DisableBackground"}) {
+      if (row->FindDeep(part)->ActiveSelf()) parts.insert(part);
+    }
+    return parts;
+  };
+  EXPECT_EQ(shown("たたかう"), faces.defaultAttack);
+  EXPECT_EQ(shown("紅蓮斬"), faces.deckSkill);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KingSkillFacesJourney,
+    testing::Values(SkillFaces{"Standing", 120, 100, false, {"ButtonActive"}, {"ButtonActive"}},
+                    SkillFaces{"Blessed", 120, 100, true, {"ButtonActiveOnBonus"}, {"ButtonActiveOnBonus"}},
+                    SkillFaces{"WithoutAp", 0, 100, false, {"ButtonActive"}, {"ButtonDisable"}},
+                    SkillFaces{"Fainted", 120, 0, false, {"DisableBackground"}, {"ButtonDisable"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(KingBattleJourney, ARefusedActionShowsItsAlertAndLeavesApAndTheScreenAsTheyWere) {
   server.PauseActors();
   EnterBattle().Tap("攻撃");
