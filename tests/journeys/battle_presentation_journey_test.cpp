@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/placement.h"
+#include "engine/render/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -22,6 +24,7 @@
 #include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/skip_band.h"
+#include "tests/support/stage.h"
 
 namespace olvane {
 namespace {
@@ -62,6 +65,30 @@ class BattlePresentationJourney : public JourneyTest {
     return nullptr;
   }
   static bool Has(std::string_view name) { return static_cast<bool>(Made(name)); }
+
+  // Of the frames while the cut-in plays, the largest share of its band drawn near white, from a frame on which the
+  // band is there.
+  static constexpr float MOSTLY_PICTURE = 0.35f;
+  float WhitestShareOfItsBand(std::string_view cutin) {
+    constexpr PixelSize WINDOW{720, 1280};
+    float whitest = 0;
+    for (int frame = 0; frame < 90 && Has(cutin); ++frame) {
+      const Ref<SceneObject> band = Made(cutin)->FindById("Band");
+      const PixelRect area = Screen::ToWindow(Placement(*band).Bounds(), WINDOW);
+      const Bitmap shown = Stage::Render(WINDOW);
+      int white = 0, all = 0;
+      for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, WINDOW.height); y += 4) {
+        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, WINDOW.width); x += 4) {
+          const Pixel pixel = shown.At(x, y);
+          white += pixel.r > 235 && pixel.g > 235 && pixel.b > 235;
+          ++all;
+        }
+      }
+      if (all > 0 && area.height > 40) whitest = std::max(whitest, static_cast<float>(white) / static_cast<float>(all));
+      player.Wait(1.0f / 60);
+    }
+    return whitest;
+  }
 
   static bool AnyEnemyReacts() {
     for (const Ref<Animator>& figure : Stage()->Object()->GetAllInChildren<Animator>(Inactive::Include)) {
@@ -124,6 +151,18 @@ TEST_F(BattlePresentationJourney, TheCutInFlashesOnlyOnceItsBandHasLanded) {
   const Ref<SceneObject> flash = Made("CutinCombo")->FindById("Flash");
   EXPECT_LT(Placement(*flash).Alpha(), 0.2f) << "a white sheet before the band is there";
   WaitUntilFree();
+}
+
+// Nor does a cut-in's flash wash its picture white: on every frame of a combo's cut-in and of a dragon break's, most of
+// the band shows the card's or the dragon's picture and the band's colours, not a white sheet.
+TEST_F(BattlePresentationJourney, ACutInsFlashNeverWashesItsPictureWhite) {
+  EnterBattle().Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([] { return Has("CutinCombo"); });
+  EXPECT_LT(WhitestShareOfItsBand("CutinCombo"), MOSTLY_PICTURE) << "the combo's band washed white";
+  WaitUntilFree();
+  player.Tap("ドラブレ").Tap("発動する");
+  player.WaitFor([] { return Has("DragonInvokePlayer"); }, 60);
+  EXPECT_LT(WhitestShareOfItsBand("DragonInvokePlayer"), MOSTLY_PICTURE) << "the dragon break's band washed white";
 }
 
 TEST_F(BattlePresentationJourney, ATapDuringTheSkillSkipsItsHitsAndASecondSkillWorks) {
