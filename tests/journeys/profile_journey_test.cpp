@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include <tuple>
 
 #include "deck/open/screens.h"
 #include "engine/controls/input.h"
@@ -191,21 +192,44 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
 }
 
 // A line deleted from the own box, and one let go of from the favourites, leave their lists and do not come back as
-// the lists are drawn again.
+// the lists are drawn again; the row under the deleted one takes its place, and the list's foot comes up with it, where
+// a gap stood over the foot until the list was drawn again.
 TEST_F(ProfileJourney, ADeletedLineAndAnUnstarredOneLeaveTheirListsForGood) {
   StartGame().Tap("menuButton").Tap("プロフィール");
   WaitForPage<ProfilePage>().Wait(1).ScrollTo("deleteButtonSprite");
   const auto rowOf = [&](const char* button) {
-    return player.Find(button)->GetInParent<MessageListItemCtrl>()->Object()->Name();
+    return player.Find(button)->GetInParent<MessageListItemCtrl>()->Object();
   };
-  const std::string deleted = rowOf("deleteButtonSprite");
+  // Where a row's top stands below the top of its list.
+  const auto depth = [](const Ref<SceneObject>& row) {
+    return Placement(*row->Parent()).Bounds().max.y - Placement(*row).Bounds().max.y;
+  };
+  // The row drawn under the one that goes, how far down the one that goes stands, and how far below it the next.
+  const auto under = [&](const Ref<SceneObject>& going) {
+    std::string next;
+    float nearest = 1e9f;
+    for (const Ref<SceneObject>& row : going->Parent()->Children()) {
+      if (row == going || !row->ActiveSelf() || !row->Get<MessageListItemCtrl>()) continue;
+      const float below = depth(row) - depth(going);
+      if (below > 0 && below < nearest) nearest = below, next = row->Name();
+    }
+    return std::tuple{next, depth(going), nearest};
+  };
+  const Ref<SceneObject> deletedRow = rowOf("deleteButtonSprite");
+  const std::string deleted = deletedRow->Name();
+  const auto [afterDeleted, deletedDepth, deletedStep] = under(deletedRow);
+  const Ref<SceneObject> footer = deletedRow->GetInParent<MessageListCtrl>()->Object()->FindById("footer");
+  const float footerDepth = depth(footer);
+  ASSERT_FALSE(afterDeleted.empty()) << "no row under the deleted one";
   player.Tap("deleteButtonSprite").Sees("このメッセージを削除しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("users/destroy_messages") == 1; }).Wait(1);
   EXPECT_FALSE(player.CanSee(deleted));
+  EXPECT_NEAR(depth(player.Find(afterDeleted)), deletedDepth, 2) << "a gap stands where the deleted line stood";
+  EXPECT_NEAR(depth(footer), footerDepth - deletedStep, 2) << "the list's foot stays where it stood";
 
   player.Tap(Target("お気に入り").In("ownRoot"));
   player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 1; }).Wait(0.5f);
-  const std::string unstarred = rowOf("deleteButtonSprite");
+  const std::string unstarred = rowOf("deleteButtonSprite")->Name();
   player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("users/unfav_user_message") == 1; }).Wait(1);
   EXPECT_FALSE(player.CanSee(unstarred));
