@@ -81,6 +81,22 @@ TEST_F(GuildBattlePushesJourney, APushOlderThanTheLastAppliedIsDroppedWhole) {
   EXPECT_GE(State()->GuildBattle->Status->BattleP, points);
 }
 
+// The guild's channel speaks of its battle: a push whose status is another match's shows nothing of it, and the
+// battle's own pushes go on into the log.
+TEST_F(GuildBattlePushesJourney, APushOfAnotherBattleShowsNothingOfIt) {
+  EnterBattle();
+  WaitForLogs(1);
+  const std::int64_t points = State()->GuildBattle->Status->BattleP;
+  server.Publish(CHANNEL,
+                 {{"status", server::Row{{"id", State()->GuildBattle->Id + 1000}, {"battle_p", points + 777'777}}},
+                  {"logs", server::List{server::Row{{"id", 999'999}, {"kind", 1}, {"short_text", "よその"}}}}},
+                 true);
+  player.Wait(2);
+  EXPECT_FALSE(Holds(999'999));
+  EXPECT_NE(State()->GuildBattle->Status->BattleP, points + 777'777);
+  WaitForLogs(1);
+}
+
 // Rows go into the log one a tick, four a tick while more than five wait, and only now and then while the player has
 // scrolled down the log; the table keeps its newest rows up to the limit.
 TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
