@@ -90,7 +90,8 @@ class DeckJourney : public JourneyTest {
     });
   }
 
-  // The boost's dragon picker opens with only the dragon given picked, and no gone one offered.
+  // The boost's dragon picker opens with only the dragon given picked, which it offers to keep, and no gone one
+  // offered.
   void ExpectTheDragonPickerHoldsOnly(std::int64_t dragon) {
     WaitForPage<GridDeckBoostBeastPage>();
     const Ref<GridSelectCtrl> grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
@@ -98,6 +99,7 @@ class DeckJourney : public JourneyTest {
       return Seq::Select(units, [](const Rec<IUserUnit>& unit) { return unit ? unit->Id : 0; });
     };
     EXPECT_THAT(ids(grid->SelectableUserUnitList()), testing::Not(testing::Contains(0))) << "a gone dragon offered";
+    EXPECT_THAT(ids(grid->SelectableUserUnitList()), testing::Contains(dragon)) << "the picked dragon cannot be kept";
     EXPECT_THAT(ids(grid->SelectedUserUnitList()), testing::ElementsAre(dragon));
     EXPECT_EQ(LabelOf("deckBoostBeastCurrentCountLabel")->PlainText(), "1");
   }

@@ -221,6 +221,20 @@ TEST_F(HomeFieldJourney, GainsOutliveARefusalAndATimeOutAndCountOnce) {
   EXPECT_EQ(Home::SavedPenny(), 0);
 }
 
+// A gain stops at the most that can be held: a player one short of it keeps one gil of a slime's drop, however much
+// it drops, until the sending takes it.
+TEST_F(HomeFieldJourney, GainsStopAtTheMostThatCanBeHeld) {
+  const std::int64_t most = server["items"].At(static_cast<int>(Item::Types::Penny))["max_amount"].Int();
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", static_cast<int>(Item::Types::Penny)}})["amount"] = most - 1;
+  EnterWith({GIL_SLIME});
+  ASSERT_GT(Slimes().at(0)->ItemAmount(), 1);
+  server.Next(GET_ITEMS).Errors("ただいま受け取れません。");
+  Defeat(Slimes().at(0));
+  player.Sees("ただいま受け取れません。");
+  CloseAlert();
+  EXPECT_EQ(Home::SavedPenny(), 1);
+}
+
 TEST_F(HomeFieldJourney, GainsThatTheServerCountedWithoutAnsweringAreNotSentAgain) {
   EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME});
   const int gil = Owned(Item::Types::Penny);
