@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -352,6 +353,44 @@ int BrightestAcross(Player& player, const char* id) {
   return brightest;
 }
 
+// The bracket's tabs as drawn, by the face above their captions: the chosen one stands out from every other, and the
+// others, each a tap away, look alike; a tab is named by its caption, and only those of brackets that have guilds
+// stand.
+void ExpectOnlyTheChosenTabStandsOut(Player& player, const std::string& chosen, const std::set<std::string>& shown) {
+  constexpr PixelSize window{720, 1280};
+  const Bitmap frame = Stage::Render(window);
+  const auto mean = [&](const Ref<SceneObject>& tab) {
+    const PixelRect area = Screen::ToWindow(Placement(*tab).Bounds(), window);
+    double sum[3] = {};
+    int count = 0;
+    for (int y = area.y + area.height / 8; y < area.y + area.height / 4; ++y)
+      for (int x = area.x + area.width / 10; x < area.x + area.width * 9 / 10; ++x, ++count) {
+        const Pixel shown = frame.At(x, y);
+        sum[0] += shown.r, sum[1] += shown.g, sum[2] += shown.b;
+      }
+    return std::array<double, 3>{sum[0] / count, sum[1] / count, sum[2] / count};
+  };
+  const auto apart = [](const std::array<double, 3>& one, const std::array<double, 3>& other) {
+    return std::abs(one[0] - other[0]) + std::abs(one[1] - other[1]) + std::abs(one[2] - other[2]);
+  };
+  std::map<std::string, std::array<double, 3>> looks;
+  for (const Ref<SceneObject>& slot : player.Find("tabCtrl")->Children()) {
+    if (!slot->ActiveInHierarchy()) continue;
+    const std::vector<Ref<Label>> caption = slot->GetAllInChildren<Label>();
+    if (!caption.empty()) looks[caption.front()->Text()] = mean(slot);
+  }
+  std::set<std::string> standing;
+  for (const auto& [caption, look] : looks) standing.insert(caption);
+  EXPECT_EQ(standing, shown) << "the tabs standing";
+  ASSERT_TRUE(looks.contains(chosen));
+  for (const auto& [caption, look] : looks) {
+    if (caption == chosen) continue;
+    EXPECT_GT(apart(look, looks[chosen]), 60) << caption << " looks chosen beside " << chosen;
+    for (const auto& [other, its] : looks)
+      if (other != chosen) EXPECT_LT(apart(look, its), 30) << caption << " and " << other << " look unalike";
+  }
+}
+
 TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAndThePageReloads) {
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
   StartGame().Tap("tournamentBattleInfoButton");
@@ -431,6 +470,8 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   EXPECT_EQ(server.Count("tournament/qualifying"), 0);
 
   player.Tap("トーナメント表").Sees("トーナメント表").Shot("tournament/bracket_popup");
+  // The losers' bracket for fifth place has guilds, those for seventh and third none yet.
+  ExpectOnlyTheChosenTabStandsOut(player, "優勝", {"優勝", "5位"});
   // The first stage's winners stand one level up, its losers muted below.
   EXPECT_EQ(Ways("bracketMain"), Named({{2, {1, 1, false}},
                                         {5, {1, 1, false}},
@@ -499,7 +540,9 @@ TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
         << "the way of guild " << guild;
   }
   // Of the first stage's losers 3 and 6 won their next match, 3 then the one for fifth place.
+  ExpectOnlyTheChosenTabStandsOut(player, "優勝", {"優勝", "3位", "5位", "7位"});
   player.Tap("5位").Wait(0.5f);
+  ExpectOnlyTheChosenTabStandsOut(player, "5位", {"優勝", "3位", "5位", "7位"});
   EXPECT_EQ(Ways("bracket5th"), Named({{3, {2, 2, false}}, {6, {1, 0, true}}, {9, {0, 0, true}}, {8, {0, 0, true}}}));
   player.Tap("7位").Wait(0.5f);
   EXPECT_EQ(Ways("bracket7th"), Named({{9, {1, 1, false}}, {8, {0, 0, true}}}));

@@ -193,6 +193,10 @@ void GuildTournamentBattleTournamentPopup::ShowTab(LINE_UI tab) {
   updateButtonDefault();
   tabCtrl->setSelectTabChangeLayout(index);
   offButton[index]->SetActive(false);
+  // A placement's bracket without guilds yet has no tab to show.
+  const std::vector<Ref<Tab>> tabs = tabCtrl->GetTabs();
+  for (int i = 0; i < std::ssize(tabs) && i < std::ssize(offButton); ++i)
+    tabs[i]->Object()->SetActive(i == index || offButton[i]->ActiveSelf());
   currentTab = tab;
 }
 
