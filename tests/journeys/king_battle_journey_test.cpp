@@ -1256,6 +1256,17 @@ TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
 
 TEST_F(AtlasBattleJourney, ThePanelCountsNoFreeSkillsOfAHero) { EXPECT_FALSE(ShowsHeroBonus()); }
 
+// Each king's battle plays its own music.
+TEST_F(KingBattleJourney, TheFirstKingsBattlePlaysItsOwnMusic) {
+  EnterBattle().Wait(1);
+  EXPECT_EQ(AudioManager::CurrenBGMName(), "bgm_15");
+}
+
+TEST_F(AtlasBattleJourney, TheSecondKingsBattlePlaysItsOwnMusic) {
+  EnterBattle().Wait(1);
+  EXPECT_EQ(AudioManager::CurrenBGMName(), "bgm_27");
+}
+
 // The detail is made once and shown again: each showing gives its rows what their skills cost now, free once the
 // hero's blow has left a free skill.
 TEST_F(KingBattleJourney, TheDetailShowsWhatEachSkillCostsNow) {
