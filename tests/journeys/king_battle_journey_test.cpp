@@ -644,7 +644,7 @@ TEST_F(KingBattleJourney, AMatesSkillFromTheLogRisesInABalloon) {
 }
 
 // Six mates acting at once fill the panel's six balloon slots, the last three mirrored on the far side; each rises
-// clear above the player's panel, where nothing hides it.
+// clear above the player's panel and its AP countdown, where nothing hides it, and none lies on another.
 TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
   EnterBattle();
   server.StepActors();
@@ -679,9 +679,20 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
   ASSERT_TRUE(top);
   const Ref<SceneObject> frame = top->Child(0);  // the panel's own picture
   const float panelTop = frame->LocalToWorld({0, frame->Size().y / 2, 0}).y;
+  const Ref<SceneObject> countdown =
+      top->FindById("TimeToRecoverApBalloon")->GetInChildren<Sprite>(Inactive::Include)->Object();
+  ASSERT_TRUE(countdown->ActiveInHierarchy()) << "the AP countdown is not up to be kept clear of";
+  std::vector<std::pair<std::string, Rect>> backs;
   for (const Ref<SceneObject>& balloon : raised()) {
     const Ref<SceneObject> back = balloon->Find("Sprite");
     EXPECT_GT(back->LocalToWorld({0, -back->Size().y / 2, 0}).y, panelTop) << balloon->Parent()->Name();
+    const Rect shown = Placement(*back).Bounds();
+    EXPECT_TRUE(shown.Intersect(Placement(*countdown).Bounds()).Empty())
+        << balloon->Parent()->Name() << " lies under the AP countdown";
+    for (const auto& [name, other] : backs) {
+      EXPECT_TRUE(shown.Intersect(other).Empty()) << balloon->Parent()->Name() << " lies on " << name;
+    }
+    backs.emplace_back(balloon->Parent()->Name(), shown);
   }
   EXPECT_EQ(raised().size(), 6u);
 }
