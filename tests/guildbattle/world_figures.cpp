@@ -252,11 +252,7 @@ std::int64_t DealtToTheKing(server::World& world, const server::Value& battleId,
 // the guild's damage, then the player's damage, meteors and scales. The damage and the meteors are added up from the
 // battle's log, the guild's from every member's blows, so that a row that shows another row's figure fails wherever
 // the mates struck too.
-std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
-  const SceneObject* row = seen.label.ParentPointer();
-  const std::string name = row ? row->Name() : "";
-  if (!name.starts_with("row") || name.size() != 4 || name[3] < '0' || name[3] > '9') return std::nullopt;
-  const auto at = name[3] - '0';
+std::optional<std::int64_t> LastKingBattleFigure(const Seen& seen, int at) {
   const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
   if (!member) return std::nullopt;
   server::Row last = server::king::LastResultOf(seen.world, (*member)["guild_id"], seen.me);
@@ -272,6 +268,13 @@ std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
     case 5: return last["scales"].Int();
     default: return std::nullopt;
   }
+}
+
+std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
+  const SceneObject* row = seen.label.ParentPointer();
+  const std::string name = row ? row->Name() : "";
+  if (!name.starts_with("row") || name.size() != 4 || name[3] < '0' || name[3] > '9') return std::nullopt;
+  return LastKingBattleFigure(seen, name[3] - '0');
 }
 
 // The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
@@ -470,6 +473,17 @@ WORLD_FIGURES {
        },
        1, 1, "", &IsHeldByAPresentation},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
+      // A member's power on the battle's member list: the power that the battle counts, a rookie's doubled up to the
+      // bound, which the row's badge says.
+      {"atkDfnSumLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<MemberListItemCtrl> row = seen.Row<MemberListItemCtrl>();
+         const server::Row* member =
+             row && row->guildUser ? seen.world["guild_users"].Find(row->guildUser->Id) : nullptr;
+         if (!member) return std::nullopt;
+         return Rookie::GetRookieAtkDfnSum((*member)["is_rookie"].Bool(),
+                                           static_cast<int>((*member)["atk_dfn_sum"].Int()));
+       }},
       // The level of the barrier that the second king holds up: one past the barriers broken before it.
       {"barrierLevelLabel", "KingInfoForAtlas",
        [](const Seen& seen) -> std::optional<std::int64_t> {

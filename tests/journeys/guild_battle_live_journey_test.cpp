@@ -1884,10 +1884,15 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
        "access_at": 1718150400,
        "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]},
       {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "leader_card_id": 10160,
-       "access_at": 1718100000, "hearts": [], "subbreaks": []}]}})");
+       "access_at": 1718100000, "hearts": [], "subbreaks": []},
+      {"guild_user_id": 208, "label": "トウマ", "index": 6, "total_atk_dfn": 11641, "leader_card_id": 10160,
+       "access_at": 1718100000, "is_rookie": true, "hearts": [], "subbreaks": []}]}})");
   OpenPopup<MemberRankPopup>(
       {.answer = answer, .schedule = GuildBattleSchedule::Find(2), .dateTime = Times::Now().AddDays(1), .days = 1});
   player.Sees("1位で参加予定").Sees("1位で参加予定").Sees("後衛希望なし").Shot("guildbattle/member_rank");
+  // The rookie's power stands as it is, and his row says that the battle counts it double.
+  const Ref<SceneObject> rookie = player.Find(Target("rookieBonus").Beside("トウマ"));
+  EXPECT_TRUE(rookie && rookie->ActiveInHierarchy()) << "the rookie's doubling is not told";
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
 }
 

@@ -1182,6 +1182,32 @@ TEST_F(KingBattleJourney, TheBorrowedGaugesOutliveTheWindowsTakenAway) {
   ExpectBorrowedGauges(player, "GuildBattleSkillSelectPopupForEventKing", true);
 }
 
+// The member list names the power that it shows, the power that the battle counts: a rookie's counts double, which his
+// row says, beside the plain power that the raid names. A dragon break that a member has not set says so.
+TEST_F(KingBattleJourney, TheMemberListNamesThePowerItCountsAndARookiesDouble) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  std::map<std::string, std::pair<bool, std::int64_t>> rows;
+  for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+    if (!row->Object()->ActiveInHierarchy() || !row->guildUser) continue;
+    const std::string name = row->Object()->FindDeep("nameLabel")->Get<Label>()->PlainText();
+    EXPECT_TRUE(row->Object()->FindDeep("atkDfnSumSprite")->ActiveInHierarchy()) << name;
+    const std::vector<std::int64_t> shown =
+        FiguresOf(row->Object()->FindDeep("atkDfnSumLabel")->Get<Label>()->PlainText());
+    rows[name] = {row->Object()->FindDeep("rookieBonus")->ActiveInHierarchy(), shown.empty() ? -1 : shown.front()};
+  }
+  for (const server::Row& member : server.Peek()["guild_users"].Where({{"guild_id", 1}})) {
+    const std::string name = member["label"].Text();
+    if (!rows.contains(name)) continue;
+    const bool doubled = member["is_rookie"].Bool();
+    EXPECT_EQ(rows[name].first, doubled) << name;
+    EXPECT_EQ(rows[name].second, member["atk_dfn_sum"].Int() * (doubled ? 2 : 1)) << name;
+  }
+  ASSERT_TRUE(rows.contains("トウマ")) << "the rookie is not on the list";
+  player.ScrollTo(Target("エール").Beside("トウマ")).Shot("king/member_list_power");
+  player.Tap("ドラゴン").Sees("仲間のドラゴンを確認").DoesNotSee("-").Shot("king/member_list_dragons");
+}
+
 // The member list lies over the page's interface, on the popups' own layer: the join notice still opens over it, and
 // while it is open the list under it takes no tap.
 TEST_F(KingBattleJourney, TheJoinNoticeOpensOverTheMemberListAndAloneTakesTaps) {

@@ -110,7 +110,7 @@ void MemberListItemCtrl::Init(const Rec<GuildBattle>& battle, const Rec<GuildUse
   youMark->SetActive(own);
   Activate(row, "Status/AP", !isEnemy);
   rookieBadge->SetActive(member->IsRookie);
-  Activate(row, "rookieBonus", member->IsRookiePowerBonus());
+  if (const auto bonus = row->FindById("rookieBonus")) bonus->SetActive(member->IsRookiePowerBonus());
   atkDfnSumLabel->SetText(Format("[fffaae]{0:#,0}", member->AtkDfnSumAdd()));
   cheer = std::move(onCheer);
   if (cheer) {
