@@ -72,7 +72,7 @@ class BattlePresentationJourney : public JourneyTest {
   float WhitestShareOfItsBand(std::string_view cutin) {
     constexpr PixelSize WINDOW{720, 1280};
     float whitest = 0;
-    for (int frame = 0; frame < 90 && Has(cutin); ++frame) {
+    for (int frame = 0; frame < 360 && Has(cutin); ++frame) {
       const Ref<SceneObject> band = Made(cutin)->FindById("Band");
       const PixelRect area = Screen::ToWindow(Placement(*band).Bounds(), WINDOW);
       const Bitmap shown = Stage::Render(WINDOW);
@@ -153,8 +153,9 @@ TEST_F(BattlePresentationJourney, TheCutInFlashesOnlyOnceItsBandHasLanded) {
   WaitUntilFree();
 }
 
-// Nor does a cut-in's flash wash its picture white: on every frame of a combo's cut-in and of a dragon break's, most of
-// the band shows the card's or the dragon's picture and the band's colours, not a white sheet.
+// Nor does a cut-in's flash wash its picture white: on every frame of a combo's cut-in and of a dragon break's, as it
+// lands and as the break takes effect, most of the band shows the card's or the dragon's picture and the band's
+// colours, not a white sheet.
 TEST_F(BattlePresentationJourney, ACutInsFlashNeverWashesItsPictureWhite) {
   EnterBattle().Tap("攻撃").Tap(ASSAULT);
   player.WaitFor([] { return Has("CutinCombo"); });
