@@ -419,6 +419,8 @@ void AnswerInit(Request& request, Row& match, bool isFirst) {
   request.answer["guild_battle_schedule_id"] = battle::BattleOf(world, match)["guild_battle_schedule_id"];
   request.answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
   request.answer["remain_cheers"] = battle::DescribeMemberLists(world, match, request.userId)["remain_cheers"];
+  // Stamped as the pushes are, so that one published before it, and come after it, is told from what it holds.
+  request.answer["sended_at"] = world.NextStamp();
 }
 
 int PhaseNamed(std::string_view name) {

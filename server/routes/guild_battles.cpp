@@ -153,6 +153,8 @@ ROUTE("guild_battles/init") {
   answer["guild_battle_schedule_id"] = BattleOf(world, *match)["guild_battle_schedule_id"];
   answer["guild_stamp_ids"] = world["stamps"].All().Pluck("id");
   answer["remain_cheers"] = DescribeMemberLists(world, *match, request.userId)["remain_cheers"];
+  // Stamped as the pushes are, so that one published before it, and come after it, is told from what it holds.
+  answer["sended_at"] = world.NextStamp();
 }
 
 ROUTE("guild_battles/action") { Act(request); }

@@ -107,6 +107,11 @@ void GuildDataManager::Init(const Data& answer, bool isKingBattle, std::uint64_t
   heartInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_HEART_INVOKED_GUILD_USER_IDS);
   subbreakInvokedGuildUserids = LoadIds(KsConst::PREFS_KEY_SUBBREAK_INVOKED_GUILD_USER_IDS);
 
+  // The answer is the battle as the server read it: a push published before it, which the channel may bring after it,
+  // holds nothing newer, and would put the king or the statuses back.
+  if (const Data stamp = answer["sended_at"]; stamp.HasValue() && Times::IsBelievableStamp(stamp.ToLong())) {
+    lastReceivedPublish = stamp.ToLong();
+  }
   Subscribe(pushesBefore);
 }
 

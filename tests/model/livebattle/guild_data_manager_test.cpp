@@ -36,13 +36,13 @@ class LiveBattle : public RoadTest {
   }
 
   // The player, whose membership is 201, stands second in a front row of two.
-  void Enter(std::string_view opponent, bool isFirst = true) {
+  void Enter(std::string_view opponent, bool isFirst = true, std::string_view stamp = R"("sended_at": null)") {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
-    const std::string answer = fmt::format(R"({{"is_first": {}, "guild_battle": {{"users_count": 3, "front_count": 2,
-        "guild_battle_members": [{{"index": 0, "guild_user_id": 202}}, {{"index": 1, "guild_user_id": 201}},
-                                 {{"index": 2, "guild_user_id": 203}}],
+    const std::string answer = fmt::format(R"({{"is_first": {}, {}, "guild_battle": {{"users_count": 3,
+        "front_count": 2, "guild_battle_members": [{{"index": 0, "guild_user_id": 202}},
+                                 {{"index": 1, "guild_user_id": 201}}, {{"index": 2, "guild_user_id": 203}}],
         "status": {{"hp0": 9, "hp1": 100, "hp2": 9}}, "logs": [{{"id": 6}}], {}}}}})",
-                                           isFirst, opponent);
+                                           isFirst, stamp, opponent);
     live->Init(JsonData(answer), opponent == ATLAS);
   }
 
@@ -405,6 +405,22 @@ TEST_F(LiveBattle, TheDisplaysStayHeldUntilTheLastHoldGoesAndAHoldGoesOnce) {
   EXPECT_FALSE(kept.Held()) << "an ended battle holds nothing";
   Enter(ENEMY_GUILD);
   EXPECT_TRUE(live->EnableUIUpdate()) << "nor does it hold the next";
+}
+
+// The battle as the server read it on entry is newer than a push published before it, which the channel may bring
+// after it: that push puts neither the king nor the statuses back, and one published later moves them.
+TEST_F(LiveBattle, APushPublishedBeforeTheEntryPutsNothingBack) {
+  Enter(ATLAS, true, R"("sended_at": 500)");
+  Push({{"sended_at", 400},
+        {"status", Row{{"hp1", 1}}},
+        {"enemy_king", Row{{"king_id", 2}, {"hp", 99}, {"level", 1}}},
+        {"logs", WithIds({5})}});
+  EXPECT_EQ(live->HitPoint, 100);
+  EXPECT_EQ(live->KingHp, 80);
+  EXPECT_EQ(live->BattleLogs.size(), 1u);
+  Push({{"sended_at", 600}, {"status", Row{{"hp1", 70}}}, {"enemy_king", Row{{"king_id", 2}, {"hp", 60}}}});
+  EXPECT_EQ(live->HitPoint, 70);
+  EXPECT_EQ(live->KingHp, 60);
 }
 
 TEST_F(LiveBattle, APointsAndTheHerosAttackCountOnlyWhatIsNew) {
