@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -518,19 +519,19 @@ TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   // points in the thousands.
   Fought(11, 1, {300, 1, 300});
   Fought(12, 2, {0, 1500, 20});
-  const auto openDetail = [&](bool attackable, std::int64_t region = 11) {
+  const auto openDetail = [&](bool attackable, std::int64_t region = 11, std::optional<std::int64_t> owner = {}) {
     const server::Row& fought = *server["guild_region_battle_statuses"].FindBy({{"region_id", region}});
     const auto status = GuildRegionBattleRegionStatus::Make([&](GuildRegionBattleRegionStatus& made) {
       made.GuildRegionBattleRegionId = region;
       made.UnionContestP = Data::Map(
           {{"1", fought["contest_1"].Int()}, {"2", fought["contest_2"].Int()}, {"3", fought["contest_3"].Int()}});
     });
-    const Ref<SceneObject> popup =
-        PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.region = GuildRegionBattleRegion::Find(region),
-                                                                       .status = status,
-                                                                       .owningId = fought["owning_union_id"].Int(),
-                                                                       .isAttackable = attackable,
-                                                                       .hasAuthority = true});
+    const Ref<SceneObject> popup = PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>(
+        {.region = GuildRegionBattleRegion::Find(region),
+         .status = status,
+         .owningId = owner.value_or(fought["owning_union_id"].Int()),
+         .isAttackable = attackable,
+         .hasAuthority = true});
     player.Wait(0.5f);
     return popup;
   };
@@ -540,6 +541,8 @@ TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   std::vector<std::string> ranks;
   const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
     if (object->Id() == "rankSprites" && object->ActiveSelf()) ranks.push_back(object->Get<Sprite>()->SpriteName());
+    // A union without a point shows a dash for its place; one with a single point has its place.
+    if (object->Id() == "noneRanks" && object->ActiveSelf()) ranks.push_back("-");
     for (const Ref<SceneObject>& child : object->Children()) visit(child);
   };
   visit(detail);
@@ -550,6 +553,9 @@ TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   player.Tap("closeButton");
   openDetail(false, 12);
   EXPECT_TRUE(Shows("areaPointMagnificationBalloon"));
+  player.Tap("closeButton");
+  openDetail(false, 11, 0);
+  EXPECT_FALSE(Shows("areaPointMagnificationBalloon")) << "a region that no union holds";
   player.Tap("closeButton");
 
   // In a battle no region is chosen, whatever the guild may attack.
@@ -965,7 +971,12 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   player.Tap("エリア詳細").Wait(0.6f).Sees("6/11 第3試合 22:00").Sees("前回の結果").Tap("enableHistoryButton");
   player.Sees("6/10").Sees("6/11");
   const auto part = [&](const char* root, const char* path) { return player.Find(root)->Find(path); };
-  player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable")).Tap(part("scheduleRoot", "Select_02/Btn_Select_Enable"));
+  player.Tap(part("dateRoot", "Date_01/Btn_Date_Enable"));
+  // The day picked comes up on its first battle.
+  EXPECT_TRUE(part("scheduleRoot", "Select_01/Btn_Select_Enable/Base")->ActiveInHierarchy());
+  EXPECT_FALSE(part("scheduleRoot", "Select_02/Btn_Select_Enable/Base")->ActiveInHierarchy());
+  EXPECT_FALSE(part("scheduleRoot", "Select_03/Btn_Select_Enable/Base")->ActiveInHierarchy());
+  player.Tap(part("scheduleRoot", "Select_02/Btn_Select_Enable"));
   player.Shot("region/history_pick_day").Tap("決定");
   player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").DoesNotSee("前回の結果");
   player.Sees("過去のバトルを\n見ているニャ！").DoesNotSee("エリアを選択\nするニャ！");

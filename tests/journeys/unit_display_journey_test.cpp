@@ -300,6 +300,15 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   // The fifth step still wears the first row's star; each row says what its step brings, and the step that gives a
   // skill names the skill's kind on its band.
   player.Tap("限界突破").Sees("text_5").Sees("text10_7").Sees("txt_8_off");
+  // Each step still to come wears an unlit star beside its unlit number.
+  int coming = 0;
+  for (const Ref<LimitBreakInfoCtrl>& row : World::FindComponents<LimitBreakInfoCtrl>()) {
+    const auto sprite = [&](const char* id) { return row->Object()->FindById(id)->Get<Sprite>()->SpriteName(); };
+    if (!row->Object()->ActiveInHierarchy() || !sprite("stepSprite").ends_with("_off")) continue;
+    ++coming;
+    EXPECT_EQ(sprite("starSprite"), "star_off") << sprite("stepSprite");
+  }
+  EXPECT_EQ(coming, 3);
   player.Sees("全能力").Sees("スキルLv上限+1").Sees("前衛").Sees("究極秘技解放").Shot("units/detail_ten_steps");
 }
 
@@ -489,7 +498,11 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   StartGame();
   for (const Rec<IUnit>& master : RecList<IUnit>{Card::Find(10008), Beast::Find(30005)}) {
     UnitDetailPopup::Open(master);
-    player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする").Tap("閉じる");
+    player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする");
+    // A dragon's hearts stand on their own tab only, not over its status.
+    EXPECT_FALSE(World::FindComponent<UnitDetailPopup>()->Object()->FindById("heartRoot")->ActiveInHierarchy())
+        << master->Label;
+    player.Tap("閉じる");
   }
   // A last form's status names the skills that its limit breaks free, and at which step.
   const Rec<Card> finalForm = Card::First([](const Card& card) {
