@@ -43,7 +43,12 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
     EXPECT_EQ(std::pair(text("currentCountLabel"), text("maxCountLabel")),
               std::pair(ToText(owned), ToText(entries.size())));
   };
-  OpenGrowthTop().Tap("growth_book_orb").Sees("grid_orb_last_evol").Shot("books/orbs");
+  // Each book says what it holds.
+  OpenGrowthTop()
+      .Tap("growth_book_orb")
+      .Sees("grid_orb_last_evol")
+      .Sees("◆これまでに獲得したオーブを閲覧することができます。");
+  player.Shot("books/orbs");
   expectCounts(UnitCollection::Orbs(), UnitCollection::Orbs().BookEntries());
   player.Tap("00000_Unit").Sees("unitNameLabel").DoesNotSee("ロックする").Tap("閉じる");
 
@@ -54,7 +59,8 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   // The name opens again as it was decided, so that deciding again keeps it.
   player.Tap("絞り込み").Tap("決定").Wait(1).Sees("00000_Unit").DoesNotSee("00001_Unit");
 
-  player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast").Shot("books/dragons");
+  player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast");
+  player.Sees("◆これまでに獲得したドラゴンを閲覧することができます。").Shot("books/dragons");
   expectCounts(UnitCollection::Dragons(), UnitCollection::Dragons().All());
   player.Back().Tap("growth_book_orb").Sees("grid_orb_last_evol");
   const auto page = [&] { return text("currentPageLabel"); };
