@@ -612,6 +612,13 @@ TEST_F(GuildBattleLiveJourney, ALongListOfSkillsShowsOnePageAtATimeAndItsNumber)
   player.Tap("閉じる").Tap("魔法").Sees("アイスランス").Wait(0.3f);
   EXPECT_FALSE(player.CanSee("pageLeftButton"));
   EXPECT_FALSE(player.CanSee("pageRightButton"));
+
+  // The detail numbers the assaults' two pages too.
+  player.Tap("閉じる").Tap("攻撃").Tap("詳細").Sees("スキル詳細").Wait(0.3f);
+  const Ref<SceneObject> detailPages = player.Find("assaultPageLabelRoot");
+  for (const char* part : {"Current", "Separator", "Max"}) {
+    EXPECT_TRUE(detailPages->Find(part)->ActiveInHierarchy()) << part;
+  }
 }
 
 // A player on the back line finds the back line's skills in the detail, each under the tab of its kind.
