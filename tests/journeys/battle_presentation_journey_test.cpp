@@ -10,7 +10,6 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/input/keyboard.h"
 #include "engine/render/placement.h"
-#include "engine/render/screen.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -24,7 +23,7 @@
 #include "shell/labels/sprite_label.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/skip_band.h"
-#include "tests/support/stage.h"
+#include "tests/support/white_frames.h"
 
 namespace olvane {
 namespace {
@@ -66,25 +65,11 @@ class BattlePresentationJourney : public JourneyTest {
   }
   static bool Has(std::string_view name) { return static_cast<bool>(Made(name)); }
 
-  // Of the frames while the cut-in plays, the largest share of its band drawn near white, from a frame on which the
-  // band is there.
-  static constexpr float MOSTLY_PICTURE = 0.35f;
+  // Of the frames while the cut-in plays, the largest share of its band drawn near white.
   float WhitestShareOfItsBand(std::string_view cutin) {
-    constexpr PixelSize WINDOW{720, 1280};
     float whitest = 0;
     for (int frame = 0; frame < 360 && Has(cutin); ++frame) {
-      const Ref<SceneObject> band = Made(cutin)->FindById("Band");
-      const PixelRect area = Screen::ToWindow(Placement(*band).Bounds(), WINDOW);
-      const Bitmap shown = Stage::Render(WINDOW);
-      int white = 0, all = 0;
-      for (int y = std::max(area.y, 0); y < std::min(area.y + area.height, WINDOW.height); y += 4) {
-        for (int x = std::max(area.x, 0); x < std::min(area.x + area.width, WINDOW.width); x += 4) {
-          const Pixel pixel = shown.At(x, y);
-          white += pixel.r > 235 && pixel.g > 235 && pixel.b > 235;
-          ++all;
-        }
-      }
-      if (all > 0 && area.height > 40) whitest = std::max(whitest, static_cast<float>(white) / static_cast<float>(all));
+      whitest = std::max(whitest, WhiteShareOf(*Made(cutin)->FindById("Band")));
       player.Wait(1.0f / 60);
     }
     return whitest;

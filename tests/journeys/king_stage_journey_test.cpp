@@ -21,6 +21,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/white_frames.h"
 
 namespace olvane {
 
@@ -363,7 +364,15 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EnterBattle().Tap("英雄").Tap("英雄を呼ぶ");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "special");
-  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }).Wait(0.8f);
+  // The call's flash lights the screen and leaves the band and its words in sight.
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; });
+  float whitest = 0;
+  for (int frame = 0; frame < 48; ++frame) {
+    if (const Ref<SceneObject> call = World::Find("HeroInvokePlayer(Clone)"))
+      whitest = std::max(whitest, WhiteShareOf(*call->FindById("Band")));
+    player.Wait(1.0f / 60);
+  }
+  EXPECT_LT(whitest, MOSTLY_PICTURE) << "the hero's call washed the screen white";
   player.Shot("king_stage/hero_call", 0);
   player.WaitFor([] { return Stage::SkillEffectWaiting(); }).Wait(0.8f).Shot("king_stage/hero_special", 0);
   ExpectEachWorldDrawnOnce("during the hero's");
