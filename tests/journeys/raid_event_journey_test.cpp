@@ -733,6 +733,28 @@ TEST_F(RaidEventJourney, AnAttackTappedWhileAnotherPlaysFollowsIt) {
   EXPECT_EQ(server.Count("raid_event/attack"), 2) << "the two taps at the covered screen are one wish";
 }
 
+// A blow that waits for the battle's rest is the one made, whatever a finger presses meanwhile and drags off: the
+// request it sends spends what its own button showed (held by the price watch).
+TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButton) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  const Vec2 full = Placement(*player.Find("raid_attack_full")).Bounds().Center();
+  const Vec2 other = Placement(*player.Find("raid_attack_guild")).Bounds().Center();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  player.WaitFor([&] { return player.CanTap("raid_attack_full"); }, 5);
+  ASSERT_FALSE(Battle()->IsIdle()) << "the blow still plays";
+  player.TapAt(full);
+  ASSERT_EQ(server.Count("raid_event/attack"), 1) << "the full attack waits for the rest";
+  player.Press(other);
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 10);
+  player.MoveTo(other + Vec2(0, -300)).Release();
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
+}
+
 // With the other players left to themselves, the guild mate's call of the world still stands minutes later; the
 // player answers it beside the mates who fight it, strikes until it falls, and the result tells what the server
 // counted and paid.

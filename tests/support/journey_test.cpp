@@ -9,6 +9,7 @@
 #include "engine/content/asset_bundle.h"
 #include "engine/content/scenes.h"
 #include "engine/controls/button.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/scene/apart.h"
@@ -142,10 +143,15 @@ void JourneyTest::SkipTime(TimeSpan span) {
 
 void JourneyTest::RunFrame() {
   AdvanceClocks();
-  // A key touches no row: the finger's last point may lie on another row by now, as on a strip that moves.
-  if (const int inputs = player.FingerInputs(); std::exchange(inputsSeen, inputs) != inputs) {
-    records.Touched(player.Finger(), server);
-    prices.Touched(player.Finger());
+  // A touch chooses a row or a priced control once it comes up on the one it went down on, before the frame that
+  // takes it in: a drag that leaves it, or a finger still down, chooses nothing, so that a request that an earlier tap
+  // sends meanwhile is still that tap's (an attack that waits for the battle to rest, a button pressed and dragged
+  // off). A key touches no row: the finger's last point may lie on another row by now, as on a strip that moves.
+  if (const int releases = player.Releases(); std::exchange(releasesSeen, releases) != releases) {
+    if (player.Pressed() && TouchArea::At(player.Finger()) == player.Pressed()) {
+      records.Touched(player.Finger(), server);
+      prices.Touched(player.Finger());
+    }
   }
   // The page that the tap came on, before the frame that takes it changes it.
   if (std::exchange(tapsSeen, player.Taps()) != player.Taps() && !isMoving && !shownPage.empty()) {

@@ -123,7 +123,7 @@ class JourneyTest : public testing::Test, protected Playable {
   std::optional<ServerWatch> watch;
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
-  int inputsSeen = 0, tapsSeen = 0, pressesSeen = 0;
+  int releasesSeen = 0, tapsSeen = 0, pressesSeen = 0;
   FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;

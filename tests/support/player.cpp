@@ -137,8 +137,9 @@ Player& Player::QuickTapAt(Vec2 point) {
   finger = point;
   const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
   inputs += 2;
-  fingerInputs += 2;
   ++presses;
+  ++releases;
+  pressed = TouchArea::At(point);
   game.window.Post({.type = EventType::PointerDown, .x = pixel.x, .y = pixel.y});
   game.window.Post({.type = EventType::PointerUp, .x = pixel.x, .y = pixel.y});
   game.RunFrame();
@@ -312,7 +313,6 @@ Player& Player::Flick(Vec2 from, Toward direction) {
 
 Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
   finger = point;
-  ++fingerInputs;
   if (type == EventType::PointerDown) {
     ++presses;
     const Ref<TouchArea> area = TouchArea::At(point);
@@ -322,10 +322,12 @@ Player& Player::PostPointer(WindowEvent::Type type, Vec2 point) {
     } else if (area->Object()->Name() != BLOCKER) {
       touched = TakerOf(*area);
     }
-  } else if (type == EventType::PointerUp && pressed && TouchArea::At(point) == pressed &&
-             pressed->Object()->Name() != BLOCKER) {
-    ++taps;
-    tapped = TakerOf(*pressed);
+  } else if (type == EventType::PointerUp) {
+    ++releases;
+    if (pressed && TouchArea::At(point) == pressed && pressed->Object()->Name() != BLOCKER) {
+      ++taps;
+      tapped = TakerOf(*pressed);
+    }
   }
   const Vec2 pixel = Screen::ToWindow(point, game.window.Size());
   return Post({.type = type, .x = pixel.x, .y = pixel.y});

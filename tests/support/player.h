@@ -99,10 +99,11 @@ class Player {
   bool TapIfReached(const Target& target, float seconds = PATIENCE);
   // How many touches, moves and keys the player has given the window.
   int Inputs() const { return inputs; }
-  // How many touches and moves of the finger: a key leaves the finger where it was and touches nothing.
-  int FingerInputs() const { return fingerInputs; }
   // Where the finger last touched.
   Vec2 Finger() const { return finger; }
+  // How many times the finger has come up, and the control that it last went down on (none where it lay on none).
+  int Releases() const { return releases; }
+  const Ref<TouchArea>& Pressed() const { return pressed; }
   // What the player last touched: the control that a touch went down on (`TakerOf`), "the screen" where none lies,
   // "the back key" or "a start". A touch on the blocker that covers the screen while a change is on its way is not
   // counted: the touch before it led there.
@@ -127,7 +128,7 @@ class Player {
   Playable& game;
   Vec2 finger{0};
   int inputs = 0;
-  int fingerInputs = 0;
+  int releases = 0;
   std::string touched = "a start";
   Ref<TouchArea> pressed;
   int taps = 0;
