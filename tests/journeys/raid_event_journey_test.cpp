@@ -1330,8 +1330,16 @@ TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheComp
   player.Tap("goHomeButton").WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(4);
   EXPECT_EQ(server.Count("raid_event/result"), 0) << "a helper who never struck gets no result of their own";
 
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("救援完了");
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1);
+  const auto callRows = [] {
+    return std::ranges::count_if(World::FindComponents<RaidEventSupportRequestListItem>(),
+                                 [](const auto& row) { return row->Object()->ActiveInHierarchy(); });
+  };
+  ASSERT_GT(callRows(), 0);
+  player.Tap("救援完了");
   player.WaitFor([&] { return server.Count("raid_event/defeated_list") == 1; }, 5);
+  player.Wait(1);
+  EXPECT_EQ(callRows(), 0) << "the calls' rows stay beside the completed battles";
   player.Wait(1).Shot("raid/completed_list").Tap("ほのおのドラゴン");
   player.WaitFor("フォローする", 10).Wait(0.5f).Shot("raid/completed_detail");
   EXPECT_GE(server.Count("raid_event/result"), 1);
