@@ -17,6 +17,7 @@
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/footer_ctrl.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
@@ -111,6 +112,22 @@ TEST_F(KingTermJourney, ABattleOfTheRecordThatTheServerDoesNotHoldLeavesThePlaye
   WaitForPage<GuildBattlePreparePage>().Wait(3);
   EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>());
   EXPECT_EQ(server.Count("guild_battles/init"), 1);
+}
+
+// A minute's AP comes back as its entry comes, though the player holds the log scrolled back, which keeps its rows.
+TEST_F(KingBattleJourney, TheApComesBackWhileThePlayerHoldsTheLogScrolledBack) {
+  EnterBattle().Wait(2);
+  const Ref<FooterCtrl> footer = PageManager::GetCurrentPageObject()->GetInChildren<FooterCtrl>();
+  ASSERT_TRUE(footer);
+  const Vec2 from{360, 160};
+  player.Press(from).MoveTo(from + Vec2(0, 700), 0.5f).Wait(0.5f);
+  ASSERT_GE(footer->ScrollY(), BattleLogSetting::UPDATE_STOP_POSITION_Y) << "the log was not scrolled back";
+  const int before = State()->ActionPoint;
+  SkipTime(TimeSpan::FromSeconds(60));
+  player.Wait(1.5f);
+  EXPECT_GT(server["users"].At(1)["ap"].Int(), before);
+  EXPECT_EQ(State()->ActionPoint, server["users"].At(1)["ap"].Int());
+  player.Release();
 }
 
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {

@@ -421,14 +421,14 @@ void BattleLogCtrlBase::Init() {
 
 void BattleLogCtrlBase::AlwaysUpdate() {
   SkipLetGo();
+  // What an entry does at once, as an AP recovery, is done as it comes, whatever keeps its row waiting: the rows
+  // before it, which come a few at a time, a log that the player has scrolled back, or a presentation.
+  TakeUpWaiting();
   // The log tells what the battle's displays show: while a presentation holds them, the rows of what came meanwhile
   // wait with them, so that no row tells of a blow whose damage has not played yet (a meteor broken while it still
-  // stands on the stage); what an entry does at once, as an AP recovery, is done all the same. A hold that lasts
-  // beyond any presentation keeps them no longer.
+  // stands on the stage). A hold that lasts beyond any presentation keeps them no longer.
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
-  if (state && !state->EnableUIUpdate() && state->UIUpdateHeldSeconds() < ROWS_WAIT_AT_MOST_SECONDS) {
-    return TakeUpWaiting();
-  }
+  if (state && !state->EnableUIUpdate() && state->UIUpdateHeldSeconds() < ROWS_WAIT_AT_MOST_SECONDS) return;
   const int waiting = static_cast<int>(GuildDataManager::Instance()->BattleLogs.size()) - lastIndex;
   const Ref<FooterCtrl> footer = Object()->Get<FooterCtrl>();
   const bool heldBack = footer && footer->FooterStatus != FooterCtrl::FOOTER_STATUS::Chat &&
