@@ -461,6 +461,24 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
   EXPECT_FALSE(display->FindById("kingBarrierRegainTimeLabel")->ActiveInHierarchy());
 }
 
+// The badge of a standing barrier goes as soon as the gauge counts to its return, whatever still plays over the king.
+TEST_F(VuvevuDisplayJourney, TheStandingBarriersBadgeGoesWithTheBreak) {
+  server.PauseActors();
+  const double now = server.World().Now();
+  server["guild_battle_kings"].At(1).Set(
+      {{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 57}, {"barrier_restore_at", now + 3}});
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("バリアブレイク中");
+  const auto badge = [&] { return player.CanSee("魔法バリア展開中") || player.CanSee("攻撃バリア展開中"); };
+  player.WaitFor(badge, 10);
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  player.Tap("攻撃").Tap("たたかう");
+  const Ref<SceneObject> display = ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>()->Object();
+  player.WaitFor([&] { return display->FindById("kingBarrierRegainTimeLabel")->ActiveInHierarchy(); }, 5).Wait(0.3f);
+  EXPECT_FALSE(badge()) << "a standing barrier's badge over the count to its return";
+  player.Shot("king/vuvevu_badge_broken");
+}
+
 TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {
   server.PauseActors();
   EnterBattle().Sees("残りメテオ");

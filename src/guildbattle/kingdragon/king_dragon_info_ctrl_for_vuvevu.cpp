@@ -161,6 +161,11 @@ void KingDragonInfoCtrlForVuvevu::RefreshGauges() {
     return;
   }
 
+  // The standing barrier's badge goes with its gauge, though the break's motion and banner wait for an effect to
+  // end: 「魔法バリア展開中」 stood over 「回復まで 57秒」.
+  if (prevDragonBarrierState == DragonBarrierState::Magic || prevDragonBarrierState == DragonBarrierState::Attack) {
+    EndBreakEffect();
+  }
   kingBarrierAsyncChanger->Object()->SetActive(false);
   kingBarrierRegainSlider->Object()->SetActive(true);
   // A restore time without a broken time counts from the restore time itself: nothing has passed, nothing is left.
