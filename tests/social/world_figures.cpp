@@ -6,6 +6,7 @@
 #include "model/preferences/setting_social.h"
 #include "model/social/user_message.h"
 #include "server/players.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "social/decoration/select_decoration_page.h"
 #include "social/fav/fav_list_page.h"
 #include "social/fav_action_popup.h"
@@ -56,8 +57,22 @@ std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
   return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
 }
 
+// How many players the player follows openly that the follow tab's list can know: a page brought back from the
+// history shows the list it asked for when it opened, so a follow made since, from the ID search or a profile, counts
+// once the tab is asked for again.
+std::optional<std::int64_t> OpenFollowsAsAsked(const Seen& seen) {
+  const std::optional<std::int64_t> asked =
+      seen.server ? seen.server->LastReceivedAt("friends/followings") : std::nullopt;
+  if (!asked) return std::nullopt;
+  return std::ssize(
+      seen.world["user_favs"].Where({{"user_id", seen.me}, {"silent", false}}).Filter([&](const server::Row& follow) {
+        return follow["_at"] <= *asked;
+      }));
+}
+
 // On the favourites' tab of the open follows or of the silent ones, once its list shows: the most that the tab takes,
-// or, on the silent tab, how many the player follows silently.
+// or how many players the player follows on that tab. An unfollow or a switch made from a row reaches the list as the
+// player closes the dialog that tells of it.
 std::optional<std::int64_t> OfTheFollowTab(const Seen& seen, bool cap) {
   const Ref<FavListPage> page = seen.Row<FavListPage>();
   if (!page || page->CurrentTab() == FavListPage::TabType::FollowerList) return std::nullopt;
@@ -66,7 +81,10 @@ std::optional<std::int64_t> OfTheFollowTab(const Seen& seen, bool cap) {
       !shown || !shown->ActiveInHierarchy()) {
     return std::nullopt;
   }
-  if (!cap) return silent ? std::optional(FollowsOfMe(seen, true)) : std::nullopt;
+  if (!cap) {
+    if (KsDialogManager::IsDialogShowing()) return std::nullopt;
+    return silent ? std::optional(FollowsOfMe(seen, true)) : OpenFollowsAsAsked(seen);
+  }
   const server::Row* limits = seen.world["global_settings"].FindBy({});
   return limits ? std::optional((*limits)[silent ? "max_silent_follow" : "max_follow"].Int()) : std::nullopt;
 }
