@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -25,6 +26,7 @@
 #include "net/api_common.h"
 #include "net/local_setting.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/sound/bgm_names.h"
@@ -171,12 +173,25 @@ Routine GachaPage::Init(Params param) {
       ArgsOf<GachaPage>(param).shown.empty() && !ArgsOf<GachaPage>(param).url.empty();
   co_await InitWithDefaultUrl(param, KsConst::WEB_PAGE_URL_GACHA_RARE());
   if (afterDraw) co_await WaitForView();
+  resultAfterDraw = afterDraw && !PageManager::IsGoingBack();
   if (afterPresentation && webViewCtrl) webViewCtrl->PutBefore(wayBackFromResult->shown, wayBackFromResult->scrolls);
 }
 
 Routine GachaPage::AfterInit(Params param) {
+  // Held from the moment the result stands, with the scene that holds it.
+  if (std::exchange(resultAfterDraw, false)) TakeTheDrawsLastTaps();
   co_await WebViewPage::AfterInit(param);
   co_await gachaDebug();
+}
+
+// A player who taps through a presentation, or the duel to its end, goes on tapping at the same beat once the result
+// stands: those taps reach nothing for a moment, neither the list nor the footer under the finger, which took the
+// player home before the result was read.
+Routine GachaPage::TakeTheDrawsLastTaps() {
+  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
+  BlockManager::ForgetKeptTap();
+  co_await Seconds(TAPS_OF_THE_DRAW_SECONDS);
+  BlockManager::ForgetKeptTap();
 }
 
 Routine GachaPage::showGachaDebugDialog() {

@@ -50,8 +50,13 @@ class GachaPage : public WebViewPage {
 
  private:
   static bool OpensAfterDraw(const Params& param);
+  Routine TakeTheDrawsLastTaps();
   Routine showGachaDebugDialog();
   Routine gachaDebug();
+
+  // How long a draw's result, once it stands, takes no tap: those of a player still tapping at the presentation's beat.
+  static constexpr float TAPS_OF_THE_DRAW_SECONDS = 1.0f;
+  bool resultAfterDraw = false;
 };
 
 }  // namespace olvane

@@ -37,6 +37,7 @@
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/resilience/resilience_test.h"
@@ -105,6 +106,11 @@ class GachaJourney : public JourneyTest {
       darkest = std::max(darkest, Placement(*box->Object()).Alpha() * box->GetColor().a);
     }
     return darkest;
+  }
+
+  // A draw's result takes no tap nor key for a moment once it stands.
+  Player& WaitTillTheResultTakesKeys() {
+    return player.WaitFor([] { return PageManager::IsCurrentPage<GachaPage>() && !BlockManager::IsBlock(); });
   }
 
   // Back on the line-up, the heading of that gacha stands in view without a scroll.
@@ -462,7 +468,8 @@ TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsTo
   EXPECT_EQ(server.Last("gachas/lots").Field("skipped"), "false");
   PullSword();
   WaitFor(Phase::WAITING_TAP);
-  player.TapAt(CENTRE).Sees("1体の仲間が加わりました").Back();
+  player.TapAt(CENTRE).Sees("1体の仲間が加わりました");
+  WaitTillTheResultTakesKeys().Back();
   player.Sees("ガチャ剣ガチャ");
   EXPECT_EQ(server.Last("web/gachas/index").Field("tab"), "gachaken");
   player.Back();
@@ -474,7 +481,7 @@ TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsTo
 TEST_F(GachaJourney, TheWayBackFromADrawsResultLeadsToItsLineupAsItWasLeft) {
   OpenLineup();
   DrawWith(Target("演出なしで1回引く").Nth(4)).Sees("1体の仲間が加わりました").Sees("スタンプガチャの結果");
-  player.Back();
+  WaitTillTheResultTakesKeys().Back();
   ExpectInViewOnTheLineup("スタンプガチャ");
   EXPECT_FALSE(player.CanSee("ガチャを引く確認"));
   EXPECT_FALSE(player.CanSee("レアガチャ10連")) << "the way back keeps the scroll";
@@ -484,7 +491,7 @@ TEST_F(GachaJourney, TheWayBackFromADrawsResultLeadsToItsLineupAsItWasLeft) {
   PullSword();
   WaitFor(Phase::WAITING_TAP);
   player.Tap("スキップ").Sees("10体の仲間が加わりました").Shot("gacha/presented_result");
-  player.Back();
+  WaitTillTheResultTakesKeys().Back();
   ExpectInViewOnTheLineup("ノーマルガチャ10連");
   EXPECT_TRUE(player.CanSee("ためたガチャPで10回引けます。")) << "the way back keeps the tab";
   EXPECT_FALSE(player.CanSee("ガチャを引く確認"));
@@ -1292,6 +1299,27 @@ TEST_F(DuelGachaJourney, TheTurnsEndStandsToBeReadUnderFastTaps) {
   ExpectTheCardReadThenDismissed(card);
   EXPECT_FALSE(promptedUnread) << "the prompt asked for a tap that was not taken";
   player.Sees("5体の仲間が加わりました");
+}
+
+// A player who taps on at the attack's place as the duel ends reads its result: once the end's word has been tapped
+// away, the taps that go on at that beat reach nothing on the result for a moment, not the footer's ホーム that comes
+// under the finger there, which took the player home with the list unread.
+TEST_F(DuelGachaJourney, TapsGoingOnAtTheAttackPastTheEndLeaveTheResultInSight) {
+  DrawTheDuel();
+  const Vec2 attack = Placement(*player.Find("AttackBtn")).Bounds().Center();
+  player.Tap("攻撃").Tap("攻撃する");
+  const CardUnderTaps end = TapEveryTenthThroughTheCard(player, attack, [&] {
+    const Ref<SceneObject> word = World::Find("EndText");
+    return word && word->ActiveInHierarchy();
+  });
+  ExpectTheCardReadThenDismissed(end);
+  for (int tap = 0; tap < 50 && !PageManager::IsCurrentPage<GachaPage>(); ++tap) player.TapAt(attack).Wait(0.1f);
+  for (int tap = 0; tap < 6; ++tap) {
+    player.TapAt(attack).Wait(0.1f);
+    ASSERT_TRUE(PageManager::IsCurrentPage<GachaPage>())
+        << "tap " << tap << " left for " << PageManager::CurrentPageName();
+  }
+  player.Sees("5体の仲間が加わりました").Shot("gacha/duel_result_after_taps");
 }
 
 // Magic over six enemies that no blow fells, round after round until some are chased: each chase shows what it dealt,

@@ -113,6 +113,8 @@ std::optional<std::size_t> PageManager::getLastHistory() const {
 void PageManager::ClearHistory() { Instance()->pageHistories.clear(); }
 bool PageManager::IsLoading() { return Instance()->isLoading; }
 
+bool PageManager::IsGoingBack() { return Instance()->goingBack; }
+
 const std::string& PageManager::CurrentPageName() { return Instance()->currentPageName; }
 
 bool PageManager::IsCurrentPage(std::string_view pageName) {

@@ -72,6 +72,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
   static bool CanGoBack();
   static void ClearHistory();
   static bool IsLoading();
+  // Whether the change under way, or the last one, goes back.
+  static bool IsGoingBack();
 
   // Of the last completed change, in its "Prefab/…" form; empty before the first.
   static const std::string& CurrentPageName();
@@ -133,6 +135,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Ref<BasePage> _NowBasePage;
   std::vector<PageHistory> pageHistories;
   int changesStarted = 0;
+  bool goingBack = false;
   // The change that last let go of the page on screen.
   int pageLeftBy = 0;
   bool isLoading = false;

@@ -36,6 +36,7 @@ struct FooterTapsKept {
 // However a change ends, the player can act afterwards.
 Routine PageManager::Perform(Change change) {
   change.number = ++changesStarted;
+  goingBack = change.isBack;
   const FooterTapsKept footerTaps;
   isLoading = true;
   CommonFooterCtrl::SetBackButtonDisabled();
