@@ -163,23 +163,26 @@ void SpendMp(Request& request, std::int64_t cost) {
 }
 
 // A guerrilla of the map shows up at its rate in percent; otherwise a pattern of the map's current group, by weight.
+// Either way the search costs the MP of the map's current group, which the preparation page shows before it.
 std::pair<const Row*, std::int64_t> Encounter(Request& request, Id mapId) {
   World& world = request.world;
-  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", {{"dragon_battle_map_id", mapId}})) {
-    if (world.Random(1, 100) <= guerrilla["rate"].Int()) return {&world["dragons"].At(guerrilla["dragon_id"]), 0};
-  }
   Rows schedules = Current(world, "dragon_battle_map_schedules", {{"dragon_battle_map_id", mapId}});
-  Require(!schedules.empty(), "このエリアは現在探索できません。");
-  const Row& group = world["dragon_battle_encount_pattern_groups"].At(
-      schedules.front().get()["dragon_battle_encount_pattern_group_id"]);
+  const Row* group = schedules.empty() ? nullptr
+                                       : &world["dragon_battle_encount_pattern_groups"].At(
+                                             schedules.front().get()["dragon_battle_encount_pattern_group_id"]);
+  const std::int64_t cost = group != nullptr ? (*group)["mp"].Int() : 0;
+  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", {{"dragon_battle_map_id", mapId}})) {
+    if (world.Random(1, 100) <= guerrilla["rate"].Int()) return {&world["dragons"].At(guerrilla["dragon_id"]), cost};
+  }
+  Require(group != nullptr, "このエリアは現在探索できません。");
   Rows patterns = world["dragon_battle_encount_patterns"].Where(
-      {{"dragon_battle_encount_pattern_group_id", group.Id()}, {"dragon_battle_map_id", mapId}});
+      {{"dragon_battle_encount_pattern_group_id", group->Id()}, {"dragon_battle_map_id", mapId}});
   patterns = patterns.Filter([&world](const Row& pattern) {
     const Row* dragon = world["dragons"].Find(pattern["dragon_id"]);
     return dragon != nullptr && InTerm(*dragon, world.Now());
   });
   Require(!patterns.empty(), "ドラゴンが見つかりませんでした。");
-  return {&world["dragons"].At(world.PickWeighted(patterns, "weight")["dragon_id"]), group["mp"].Int()};
+  return {&world["dragons"].At(world.PickWeighted(patterns, "weight")["dragon_id"]), cost};
 }
 
 // The result as the client writes it: {"damage": D, "result": "101,011,", "combo": C, "token": "T"}.

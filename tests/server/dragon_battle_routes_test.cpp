@@ -235,6 +235,19 @@ TEST_F(DragonBattleRoutesTest, AChaseRunsOutAfterItsMinutesAndMpIsCountedWithIts
   EXPECT_EQ(server->Me()["last_update_stamina"], server->World().Now() - 100);
 }
 
+// A search costs what its area's group asks, whichever dragon it finds: the guerrilla of the hour too, and the chase
+// of it after.
+TEST_F(DragonBattleRoutesTest, ASearchThatMeetsTheGuerrillaCostsTheAreasMp) {
+  Open("dragon_battle");
+  (*server)["dragon_battle_guerrillas"].At(1)["rate"] = 100;
+  const std::int64_t mpBefore = Mp();
+  const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "2"}});
+  ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
+  EXPECT_EQ(Chased()["dragon_id"], 6);
+  EXPECT_EQ(Mp(), mpBefore - 15);
+  EXPECT_EQ(Chased()["cost_mp"], 15);
+}
+
 TEST_F(DragonBattleRoutesTest, RaisingTheDropRateSpendsFangsWithinTheCeilingAndTheAutoRaiseIsASetting) {
   Open("dragon_battle");
   client->Post("dragon_battles/sync");
