@@ -214,6 +214,7 @@ Routine HomeBingoMissionPopup::InitPanel(Rec<Mission> mission, int index, PanelS
   panel->SetName(Format("BingoPanel{0}", index + 1));
   panel->SetLocalPosition({});
   panel->SetLocalScale({1, 1, 1});
+  shownPanels.emplace_back(panel, mission);
   const auto textOf = [&](std::string_view path) { return panel->Find(path)->Get<Picture>(); };
   if (board->Id >= PANEL_RESIZE_BOARD_NUMBER) {
     for (const char* path : {"Clear/Text", "NotClear/Text", "NotClearBattle/Text"}) {
@@ -288,6 +289,17 @@ void HomeBingoMissionPopup::ShowRewardOf(const Rec<Mission>& mission, const Ref<
   if (const Rec<BingoMissionBoard> board = mission->BingoMissionBoard()) {
     ImageDownloadManager::LoadTexture(CreateImageInfo(mission, board, BINGO_PING_TYPE::Reward), name);
   }
+}
+
+bool HomeBingoMissionPopup::ShowsDetail() const {
+  return DetailPopup->ActiveInHierarchy() || DetailPopupQuiz->ActiveInHierarchy();
+}
+
+Rec<Mission> HomeBingoMissionPopup::MissionOfPanel(const SceneObject& object) const {
+  for (const auto& [panel, mission] : shownPanels) {
+    if (panel && object.IsWithin(*panel)) return mission;
+  }
+  return nullptr;
 }
 
 void HomeBingoMissionPopup::initDetailPopup(const Rec<Mission>& mission) {

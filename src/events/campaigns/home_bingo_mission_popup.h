@@ -47,6 +47,10 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   void CloseDetailPopup();
   // The mission of the detail view last opened; null before one is.
   const Rec<Mission>& DetailMission() const { return detailMission; }
+  // Whether a panel's detail view is up.
+  bool ShowsDetail() const;
+  // The mission whose panel holds the object; null outside the panels.
+  Rec<Mission> MissionOfPanel(const SceneObject& object) const;
   // The board that the popup shows and celebrates now.
   std::int64_t BoardShown() const { return currentBoardId(); }
 
@@ -141,6 +145,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
   TimeZoneType timezoneType = TimeZoneType::Now;
   Rec<Mission> selectedMission;
   Rec<Mission> detailMission;
+  // Each panel shown, with the mission it shows.
+  std::vector<std::pair<Ref<SceneObject>, Rec<Mission>>> shownPanels;
   bool isExistClearedPanel = false;
   // Held while the board's panels play; let go with the popup, however it closes.
   std::optional<BlockHold> block;

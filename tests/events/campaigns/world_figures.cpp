@@ -201,5 +201,20 @@ WORLD_FIGURES {
   };
 }
 
+// A panel of the bingo board opens the detail of its own mission, whose quiz then names it.
+RECORD_ROWS {
+  return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<HomeBingoMissionPopup> board = touched.GetInParent<HomeBingoMissionPopup>();
+             const Rec<Mission> mission = board ? board->MissionOfPanel(touched) : nullptr;
+             return mission ? std::optional(mission->Id) : std::nullopt;
+           },
+           "mission_id",
+           []() -> std::optional<std::int64_t> {
+             const Ref<HomeBingoMissionPopup> board = World::FindComponent<HomeBingoMissionPopup>();
+             if (!board || !board->ShowsDetail() || !board->DetailMission()) return std::nullopt;
+             return board->DetailMission()->Id;
+           }}};
+}
+
 }  // namespace
 }  // namespace olvane
