@@ -755,6 +755,28 @@ TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButt
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
 }
 
+// A free blow at a guild mate's call whose answer is cut was still struck on the server: the push that tells of it
+// turns the free button back to the support attack and its price, which the next blow takes (held by the price watch).
+TEST_F(RaidEventJourney, AFreeBlowAtTheGuildsCallWhoseAnswerIsCutIsNotOfferedAgain) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  server.Next("raid_event/attack").Cut();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  player.WaitFor(
+      [&] {
+        if (player.CanTap("閉じる")) player.Tap("閉じる");
+        return Battle()->IsIdle() && player.CanTap("raid_attack_support");
+      },
+      10);
+  EXPECT_FALSE(player.CanSee("raid_attack_guild")) << "the guild's free blow was struck already";
+  player.Tap("raid_attack_support");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 10);
+}
+
 // With the other players left to themselves, the guild mate's call of the world still stands minutes later; the
 // player answers it beside the mates who fight it, strikes until it falls, and the result tells what the server
 // counted and paid.

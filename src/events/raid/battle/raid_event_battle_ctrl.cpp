@@ -171,7 +171,8 @@ void RaidEventBattleCtrl::init(const ScreenArgs<RaidEventBattlePage>& args, cons
   if (mvpCtrl) mvpCtrl->Init(members, myData);
   const Rec<Raid::RescueData>& rescue = args.rescue;
   isGuildMemberRescue = rescue && rescue->HasGuildUser;
-  isGuildMemberBonusAttack = isGuildMemberRescue && myData && myData->DefaultAttackCount == 0;
+  // A full attack made first answered the guild's call already.
+  isGuildMemberBonusAttack = isGuildMemberRescue && myData && myData->DefaultAttackCount == 0 && myData->IsFullAttack();
   updateFirstUI();
   updateFeverUI();
   updateUI();
@@ -508,11 +509,26 @@ void RaidEventBattleCtrl::subUIUpate(const Rec<RaidApi::BattleAnswer>& push) {
   ShowAttendCount();
   if (data.Members) {
     members = Newest(members, MembersOf(data));
+    TakeMyOwnShare();
     if (mvpCtrl) mvpCtrl->UpdateRank(members, myData);
   }
   if (supportAttackCtrl) supportAttackCtrl->CreateBalloon(logs);
   updateUI();
   if (battle->Defeated) StartDefeatOnce();
+}
+
+// The player's own share as the newest list of fighters tells it, where it has gone further than the one shown: an
+// attack whose answer was lost on its way was still made, and spent the guild's free call and a bonus attack, which the
+// buttons and their prices follow from then on.
+void RaidEventBattleCtrl::TakeMyOwnShare() {
+  const auto mine = std::ranges::find_if(members, [](const auto& member) { return member->UserId == MyId(); });
+  if (mine == members.end() || !myData) return;
+  const Raid::MemberData& told = **mine;
+  if (told.DefaultAttackCount > myData->DefaultAttackCount || told.FullAttackAt > myData->FullAttackAt ||
+      told.UseRp > myData->UseRp) {
+    myData = *mine;
+  }
+  if (myData->DefaultAttackCount > 0 || !myData->IsFullAttack()) isGuildMemberBonusAttack = false;
 }
 
 Routine RaidEventBattleCtrl::timerUpdateUIImpl() {

@@ -94,6 +94,7 @@ class RaidEventBattleCtrl : public Component {
 
   // For the stale rules: applies a push as the channel brings it.
   void subUIUpate(const Rec<RaidApi::BattleAnswer>& push);
+  void TakeMyOwnShare();
   void ShowAttendCount();
   std::int64_t LastBattleLogsId() const { return lastBattleLogsId; }
 
