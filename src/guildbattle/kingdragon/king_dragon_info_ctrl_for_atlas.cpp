@@ -276,6 +276,12 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   phase1StartMeteoriteAppearanceFinish();
   kingDragonPhase1Exit();
   MeteoriteAllAppearance();
+  // The counter comes in reading the shields that the meteors just drawn stand for: those that the guild broke while
+  // the king came in are gone from both.
+  meteoriteCounterClips->Stop();
+  setMeteoriteCountSprites(meteoriteCountSprites1, "");
+  prevMeteoriteCount = shieldCount();
+  ShowMeteoriteCount(std::to_string(prevMeteoriteCount));
   phaseUIActive(BATTLE_PHASE::Meteor);
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
