@@ -39,6 +39,7 @@
 #include "model/user/user.h"
 #include "net/api.h"
 #include "net/api_common.h"
+#include "net/data.h"
 #include "net/pub_sub_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
@@ -410,7 +411,17 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
     EndAttackEffect();
     co_return;
   }
-  const Rec<RaidApi::BattleAnswer> read = AnswerOf<RaidApi::BattleAnswer>(answer);
+  // An answer that cannot be read plays no attack, as a failure does: the channel tells what the blow did.
+  Rec<RaidApi::BattleAnswer> read;
+  try {
+    read = AnswerOf<RaidApi::BattleAnswer>(answer);
+  } catch (const DataError&) {
+    read = nullptr;
+  }
+  if (!read) {
+    EndAttackEffect();
+    co_return;
+  }
   const Rec<Raid::BattleData> answered = read->Battle;
   const Rec<Raid::BattleLogData> log = read->AttackLog;
   if (!log) {
