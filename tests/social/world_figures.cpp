@@ -57,17 +57,17 @@ std::int64_t FollowsOfMe(const Seen& seen, bool silent) {
   return static_cast<std::int64_t>(seen.world["user_favs"].Count({{"user_id", seen.me}, {"silent", silent}}));
 }
 
-// How many players the player follows openly that the follow tab's list can know: a page brought back from the
-// history shows the list it asked for when it opened, so a follow made since, from the ID search or a profile, counts
-// once the tab is asked for again.
+// How many players the player follows openly, while the follow tab's list can know them: a page brought back from
+// the history shows the list it asked for when it opened, so a follow or an unfollow made since on a profile or the
+// ID search that it led to counts once the tab is asked for again.
 std::optional<std::int64_t> OpenFollowsAsAsked(const Seen& seen) {
-  const std::optional<std::int64_t> asked =
-      seen.server ? seen.server->LastReceivedAt("friends/followings") : std::nullopt;
+  if (!seen.server) return std::nullopt;
+  const std::optional<std::int64_t> asked = seen.server->LastReceivedAt("friends/followings");
   if (!asked) return std::nullopt;
-  return std::ssize(
-      seen.world["user_favs"].Where({{"user_id", seen.me}, {"silent", false}}).Filter([&](const server::Row& follow) {
-        return follow["_at"] <= *asked;
-      }));
+  for (const char* elsewhere : {"users/show", "users/find"}) {
+    if (const auto at = seen.server->LastReceivedAt(elsewhere); at && *at >= *asked) return std::nullopt;
+  }
+  return FollowsOfMe(seen, false);
 }
 
 // On the favourites' tab of the open follows or of the silent ones, once its list shows: the most that the tab takes,
