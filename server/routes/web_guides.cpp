@@ -144,7 +144,7 @@ PAGE("guild_region_battle/ranking/show") {
   }
 }
 PAGE("bravery_ranking/index") {
-  answer["measure"] = "総合力";
+  answer["measure"] = "総戦力";
   for (const Row& user : world["users"].All().SortByDescending("atk_dfn_sum").Slice(0, kRankingLength)) {
     AddRank(request, user, user["atk_dfn_sum"], user.Id() == request.userId);
   }

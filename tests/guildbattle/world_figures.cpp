@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -277,6 +278,43 @@ std::optional<std::int64_t> OfTheLastKingBattle(const Seen& seen) {
   return LastKingBattleFigure(seen, name[3] - '0');
 }
 
+// The king term's web page tells the same result in a table, a figure beside each heading.
+std::optional<std::int64_t> OnTheKingsPage(const Seen& seen) {
+  static constexpr std::array HEADINGS{"撃破した竜王",     "最後に戦った竜王",     "ギルドの総ダメージ",
+                                       "あなたのダメージ", "あなたが壊したメテオ", "獲得した竜王のウロコ"};
+  const std::optional<WebCell> cell = WebCellOf(seen.label, {"guild_battle_event_king/index"});
+  if (!cell || cell->column != 1) return std::nullopt;
+  const auto at = std::ranges::find(HEADINGS, cell->heading);
+  return at == HEADINGS.end() ? std::nullopt : LastKingBattleFigure(seen, static_cast<int>(at - HEADINGS.begin()));
+}
+
+// A web page's ranking, each row's figure after the place and the name: the guild's or the player's that the row's
+// link names, as the world keeps the figure that the ranking ranks by.
+std::optional<std::int64_t> RankedOnAWebPage(const Seen& seen) {
+  const std::optional<WebCell> cell =
+      WebCellOf(seen.label, {"bravery_ranking/index", "guilds/rating_rankings", "guild_ranking_battle/index",
+                             "guild_region_battle/ranking/show"});
+  if (!cell || cell->column != 2 || !seen.server) return std::nullopt;
+  // The ranking is the world as the page was served: held to it until the clock has moved on a second, as the other
+  // players' battles move the guilds' figures on.
+  const std::optional<std::int64_t> servedAt = seen.server->LastReceivedAt("web/" + cell->page);
+  if (!servedAt || seen.world.Now() > *servedAt + 1) return std::nullopt;
+  const std::optional<std::int64_t> guildId = LinkQueryInt(cell->link, "guild_id");
+  if (cell->page == "bravery_ranking/index") {
+    const std::optional<std::int64_t> userId = LinkQueryInt(cell->link, "user_id");
+    const server::Row* user = userId ? seen.world["users"].Find(*userId) : nullptr;
+    return user ? std::optional((*user)["atk_dfn_sum"].Int()) : std::nullopt;
+  }
+  const auto ofTheGuild = [&](const char* table, const char* column) -> std::optional<std::int64_t> {
+    const server::Row* row = guildId ? seen.world[table].FindBy({{"guild_id", *guildId}}) : nullptr;
+    return row ? std::optional((*row)[column].Int()) : std::nullopt;
+  };
+  if (cell->page == "guilds/rating_rankings") return ofTheGuild("guild_ratings", "rating");
+  if (cell->page == "guild_ranking_battle/index") return ofTheGuild("guild_ratings", "total_battle_p");
+  if (cell->page == "guild_region_battle/ranking/show") return ofTheGuild("guild_region_battle_guild_scores", "point");
+  return std::nullopt;
+}
+
 // The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
 // ("assault"): from its last action for five minutes, and no longer than the battle with its loss time; none once the
 // window has closed.
@@ -473,6 +511,8 @@ WORLD_FIGURES {
        },
        1, 1, "", &IsHeldByAPresentation},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
+      {"piece", "", &OnTheKingsPage},
+      {"piece", "", &RankedOnAWebPage},
       // A member's power on the battle's member list: the power that the battle counts, a rookie's doubled up to the
       // bound, which the row's badge says.
       {"atkDfnSumLabel", "",

@@ -31,6 +31,7 @@
 #include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/target.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -93,6 +94,28 @@ TEST_F(GuildBattlePrepareJourney, ItsWaysOutLeadWhereTheySay) {
   });
   prepare().ScrollTo("ホームへ").Tap("ホームへ");
   WaitForPage<HomeQuestPage>();
+}
+
+// The ratings' ranking, a page of the server, ranks each guild by the rating that its row shows, the world's: the
+// figure watch reads each row's figure against the guild that its link names while the page stands.
+TEST_F(GuildBattlePrepareJourney, TheRankingPageShowsEachGuildsRating) {
+  StartGame().Tap("battleButton");
+  WaitForPage<GuildBattlePreparePage>().Sees("次のバトル");
+  player.ScrollTo(Target("ランキング").In("guildGradeBorderRoot")).Tap(Target("ランキング").In("guildGradeBorderRoot"));
+  WaitForPage<WebViewPage>().Sees("レーティング順位").Sees("暁の旅団").Wait(0.5f);
+  int held = 0;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    const std::optional<WebCell> cell = WebCellOf(*label->Object(), {"guilds/rating_rankings"});
+    // The heading's row names no guild.
+    if (!cell || cell->column != 2 || cell->link.empty()) continue;
+    const std::optional<std::int64_t> guildId = LinkQueryInt(cell->link, "guild_id");
+    ASSERT_TRUE(guildId) << cell->link;
+    const server::Row* rating = server.Peek()["guild_ratings"].FindBy({{"guild_id", *guildId}});
+    ASSERT_TRUE(rating);
+    EXPECT_EQ(FiguresOf(label->PlainText()), std::vector<std::int64_t>{(*rating)["rating"].Int()}) << *guildId;
+    ++held;
+  }
+  EXPECT_GT(held, 1) << "the ranking's rows were not read";
 }
 
 TEST_F(GuildBattlePrepareJourney, PlansTomorrowsPlaceAndTheStandingWish) {

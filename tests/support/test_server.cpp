@@ -299,11 +299,16 @@ std::optional<server::Fault> TestServer::Plan(const server::Call& call) {
   // game is behind in, unless it is spoiled, when the game may not have heard what the world now holds.
   const bool isAnswer =
       !call.path.starts_with("sub/") && !call.path.starts_with("web/") && call.path.find('.') == std::string::npos;
-  // A page may change the world too, and brings the game none of it.
-  if (isSpoiling || call.path.starts_with("web/")) {
+  // A page may change the world too, and brings the game none of it; one that only shows it leaves the world as the
+  // game knew it, which the watch finds by the world's fingerprint, so that what the page shows is held to it too.
+  if (isSpoiling) {
     isTouched = true;
     answeredSinceTouch = 0;
     touchedFrom.reset();
+  } else if (call.path.starts_with("web/")) {
+    if (!isTouched || answeredSinceTouch > 0) touchedFrom = local->World().FingerprintOfChanges();
+    isTouched = true;
+    answeredSinceTouch = 0;
   } else if (isAnswer) {
     ++answeredSinceTouch;
   }

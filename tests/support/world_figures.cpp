@@ -8,11 +8,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/text.h"
 #include "engine/animation/animation.h"
 #include "engine/controls/bar.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_sheet.h"
+#include "engine/web/web_view.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
@@ -419,6 +422,61 @@ server::Row& Seen::Me() const { return world["users"].At(me); }
 
 std::int64_t Seen::Holding(server::Id itemId) const { return server::AmountOf(world, me, itemId); }
 
+std::optional<WebCell> WebCellOf(const SceneObject& label, std::initializer_list<std::string_view> pages) {
+  const Ref<Label> text = label.Get<Label>();
+  if (!text || label.Name() != "piece") return std::nullopt;
+  std::string url;
+  for (const Ref<WebView>& view : World::FindComponents<WebView>()) {
+    if (view->IsShown()) url = view->CurrentUrl();
+  }
+  constexpr std::string_view WEB = "/web/";
+  const std::size_t at = url.find(WEB);
+  if (at == std::string::npos) return std::nullopt;
+  WebCell cell{.page = url.substr(at + WEB.size(), url.find('?', at) - at - WEB.size())};
+  // Only a page asked about is looked through: a page may hold thousands of pieces.
+  if (std::ranges::find(pages, std::string_view(cell.page)) == pages.end()) return std::nullopt;
+  if (!label.GetInParent<WebSheet>()) return std::nullopt;
+  // The pieces of a row lie on the page's paper, or on the link that they are the text of.
+  const SceneObject* holder = label.ParentPointer();
+  const bool inLink = holder && holder->Name().starts_with("link ");
+  const SceneObject* paper = inLink ? holder->ParentPointer() : holder;
+  if (!paper) return std::nullopt;
+  const Rect own = Placement(label).Bounds();
+  const auto inRow = [&](const SceneObject& other) {
+    const Rect box = Placement(other).Bounds();
+    const float middle = (box.min.y + box.max.y) / 2;
+    return middle >= own.min.y && middle <= own.max.y;
+  };
+  std::vector<std::pair<float, std::string>> cells;
+  const auto take = [&](const SceneObject& piece) {
+    if (piece.Name() != "piece" || !piece.Get<Label>() || !inRow(piece)) return;
+    cells.emplace_back(Placement(piece).Bounds().min.x, piece.Get<Label>()->PlainText());
+  };
+  for (const std::shared_ptr<SceneObject>& child : paper->OwnedChildren()) {
+    if (child->Name().starts_with("link ")) {
+      for (const std::shared_ptr<SceneObject>& inner : child->OwnedChildren()) take(*inner);
+      if (cell.link.empty() && inRow(*child)) cell.link = child->Name().substr(5);
+    } else {
+      take(*child);
+    }
+  }
+  std::ranges::sort(cells);
+  const auto mine = std::ranges::find(cells, std::pair(own.min.x, text->PlainText()));
+  if (cells.empty() || mine == cells.end()) return std::nullopt;
+  cell.heading = cells.front().second;
+  cell.column = static_cast<int>(mine - cells.begin());
+  return cell;
+}
+
+std::optional<std::int64_t> LinkQueryInt(std::string_view link, std::string_view key) {
+  const std::string wanted = std::string(key) + "=";
+  for (std::size_t at = link.find('?'); at != std::string_view::npos; at = link.find('&', at + 1)) {
+    const std::string_view pair = link.substr(at + 1, link.find('&', at + 1) - at - 1);
+    if (pair.starts_with(wanted)) return TryParseLong(pair.substr(wanted.size()));
+  }
+  return std::nullopt;
+}
+
 std::vector<std::int64_t> FiguresOf(std::string_view text) {
   std::vector<std::int64_t> figures;
   for (std::size_t at = 0; at < text.size();) {
@@ -701,6 +759,8 @@ void FigureWatch::LookForBareFigures() {
     const std::string path = label->Path();
     // The digits of a player's words are no quantity of the game's.
     if (IsCountedFromTheEnd(label->Name(), path)) continue;
+    // A web page's texts are all named alike: the figures declared among them are read, and its dates are no figures.
+    if (label->GetInParent<WebSheet>()) continue;
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
     // A rating is a score, written as its digits alone, in its effects too.

@@ -98,6 +98,19 @@ std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Valu
 // The share of a member's latest battles of the term that he fought, in hundredths, from the world's marks of them.
 std::optional<std::int64_t> AttendRateOf(const server::Row* member);
 
+// A cell of a table of the web page that shows, as the player reads it: the page's path under "/web/" without its
+// query, the text of the row's first cell, the cell's place in its row from the left, and where the row's link leads
+// ("" for a row without one). None for a label that is no text of one of those pages.
+struct WebCell {
+  std::string page;
+  std::string heading;
+  int column = 0;
+  std::string link;
+};
+std::optional<WebCell> WebCellOf(const SceneObject& label, std::initializer_list<std::string_view> pages);
+// The whole number that a link's query gives a key ("user_id" of "olvane://profile?user_id=4").
+std::optional<std::int64_t> LinkQueryInt(std::string_view link, std::string_view key);
+
 // The figures of every feature.
 const std::vector<WorldFigure>& AllWorldFigures();
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)());
