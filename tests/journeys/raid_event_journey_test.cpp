@@ -61,6 +61,13 @@ class RaidEventJourney : public FieldJourneyTest {
   void WaitForIdle() {
     player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 10);
   }
+  // From the home, through the list of calls, into the battle of the guild mate's call that the world holds.
+  void EnterTheGuildsCall() {
+    EnterWith({});
+    player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+    player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+    WaitForIdle();
+  }
   // With the other players still: the hunt summons the player's own boss, and two attacks fell it.
   void SummonAndFellTheBoss() {
     server.PauseActors();
@@ -718,10 +725,7 @@ TEST_F(RaidEventJourney, AGuildMatesCallIsJoinedFromTheHomeList) {
 // A blow tapped while another plays is not lost: it follows once the first has played, and is sent once.
 TEST_F(RaidEventJourney, AnAttackTappedWhileAnotherPlaysFollowsIt) {
   server.PauseActors();
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
-  WaitForIdle();
+  EnterTheGuildsCall();
   const Vec2 full = Placement(*player.Find("raid_attack_full")).Bounds().Center();
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
@@ -737,10 +741,7 @@ TEST_F(RaidEventJourney, AnAttackTappedWhileAnotherPlaysFollowsIt) {
 // request it sends spends what its own button showed (held by the price watch).
 TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButton) {
   server.PauseActors();
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
-  WaitForIdle();
+  EnterTheGuildsCall();
   const Vec2 full = Placement(*player.Find("raid_attack_full")).Bounds().Center();
   const Vec2 other = Placement(*player.Find("raid_attack_guild")).Bounds().Center();
   player.Tap("raid_attack_guild");
@@ -759,10 +760,7 @@ TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButt
 // turns the free button back to the support attack and its price, which the next blow takes (held by the price watch).
 TEST_F(RaidEventJourney, AFreeBlowAtTheGuildsCallWhoseAnswerIsCutIsNotOfferedAgain) {
   server.PauseActors();
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
-  WaitForIdle();
+  EnterTheGuildsCall();
   server.Next("raid_event/attack").Cut();
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
@@ -892,9 +890,7 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
     return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   };
   const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
 
   server.SwapNextPushes(channel);
   const std::string older = mateAttacks(), newer = mateAttacks();
@@ -926,9 +922,7 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
     return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   };
   const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
 
   AllowLoggedError("The body is not an answer");
   AllowLoggedError("A push that cannot be taken in is lost: DataError: ");
@@ -957,9 +951,7 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
   const auto mateAttacks = [&] {
     server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   };
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
 
   std::int64_t logId = 1'000'000;
   for (const std::int64_t hp : {std::int64_t{-5}, std::numeric_limits<std::int64_t>::min()}) {
@@ -989,9 +981,7 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
   battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}, {"level", 7}});
   const std::string channel = battle["_secret"].Text();
   const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   const std::string before = shown();
 
   server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
@@ -1022,9 +1012,7 @@ TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {
   server.PauseActors();
   server::Row& battle = server["user_raid_boss_battles"].At(1);
   battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   player.Tap("raid_help_list").WaitFor("closeButton", 5).DoesNotSee("goHomeButton").Shot("raid/battle_calls");
   player.Tap("closeButton").WaitFor([] { return !PopupManager::IsPopupShowing(); }, 5);
   WaitForIdle();
@@ -1101,9 +1089,7 @@ TEST_F(RaidEventJourney, AnOlderListOfFightersTakesNoOneAwayAndLowersNoDamage) {
                                           {"default_attack_count", 1},
                                           {"created_at", server.World().Now() - 600}});
   }
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   const std::string second = server["users"].At(4)["label"].Text();
   player.Sees("300,000").Sees("200,000").Sees(second);
 
@@ -1147,9 +1133,7 @@ TEST_F(RaidEventJourney, APushShowsTheOthersNewAttacksAsBalloonsUpToThree) {
                                  {"created_at", server.World().Now() - 600}})
                         .Id();
   }
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   // Past the moment the battle was entered, before which no attack makes a balloon.
   player.Wait(1.5f);
   const std::string channel = "sub/" + battle["_secret"].Text();
@@ -1208,9 +1192,7 @@ TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush
                                           {"default_attack_count", 1},
                                           {"created_at", server.World().Now() - 600}});
   }
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   const auto others = [] { return Battle()->Object()->FindById("mvpOthersLabel")->Get<Label>()->Text(); };
   const std::int64_t before = server::AttendCount(server.World(), battle);
   ASSERT_GE(before, 3);
@@ -1241,9 +1223,7 @@ TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {
                                           {"default_attack_count", 1},
                                           {"created_at", server.World().Now() - 600}});
   }
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   // The count of those who take part is the battle's members: the owner, the five and the player.
   EXPECT_EQ(player.Find("memberCountLabel")->Get<Label>()->Text(), "7");
   player.Tap("raid_attack_guild");
@@ -1293,9 +1273,7 @@ INSTANTIATE_TEST_SUITE_P(, RaidBossJourney, testing::Values(3, 4, 9));
 
 TEST_F(RaidEventJourney, EveryRarityOfABossHasItsBadgeInTheBattlesAtlas) {
   server.PauseActors();
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
-  WaitForIdle();
+  EnterTheGuildsCall();
   const Ref<Sprite> badge = Template::FromText("<Sprite/>", "Sprite").Instantiate<Sprite>();
   for (int rarity = 1; rarity <= 5; ++rarity) {
     badge->SetSprite(RaidEventBattleCtrl::RaritySpriteName(rarity));
@@ -1339,10 +1317,7 @@ TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheComp
   server.PauseActors();
   server["user_raid_boss_battles"].At(1).Set({{"hp", 10}});
   server["user_favs"].EraseWhere({{"user_id", 1}, {"fav_user_id", 2}});
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
-  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
-  WaitForIdle();
+  EnterTheGuildsCall();
 
   // The owner strikes the last blow; the push alone tells the helper.
   server.StepActors();
@@ -1375,10 +1350,7 @@ TEST_F(RaidEventJourney, ABossThatOthersFellSendsTheIdleHelperHomeAndIntoTheComp
 TEST_F(RaidEventJourney, AnEventThatEndsMidBattleSaysSoOnceAndLeavesTheHomeWithoutItsPanel) {
   server.PauseActors();
   server["raid_events"].At(1).Set({{"term_to", server.World().Now() + 90}});
-  EnterWith({});
-  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("ギルド救援");
-  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
-  WaitForIdle();
+  EnterTheGuildsCall();
 
   SkipTime(TimeSpan::FromSeconds(120));
   player.WaitFor("イベントは終了しました", 5).Wait(2).Shot("raid/event_ended");
