@@ -328,6 +328,12 @@ void FireHeart(World& world, Row& match, List& logs) {
     const std::int64_t amount = (5000 + match["heart_level"].Int() * 600) * (sub ? 13 : 10) / 10;
     const std::int64_t total =
         enemy ? Strike(world, log, Standing(world, SeatsOf(world, *enemy), true), amount, text) : 0;
+    // The faints that the break deals are its caller's, as a blow's are the striker's: the result counts them.
+    if (!log["defeated"].IsNull()) {
+      Row& caller = world["guild_battle_members"].AtBy(
+          {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
+      caller["given_stun_count"] = caller["given_stun_count"].Int() + std::ssize(log["defeated"].Items());
+    }
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
   } else {

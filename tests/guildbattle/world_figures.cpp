@@ -26,6 +26,7 @@
 #include "model/guild/guild.h"
 #include "model/guild/rookie.h"
 #include "model/guildbattle/guild_battle_history.h"
+#include "model/guildbattle/user_guild_battle_history.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -315,6 +316,68 @@ std::optional<std::int64_t> RankedOnAWebPage(const Seen& seen) {
   return std::nullopt;
 }
 
+// The battle whose result the detail shows, as the world keeps it, and the player's own figures of it.
+const server::Row* TheDetailsBattle(const Seen& seen) {
+  const Ref<BattleResultDetailCountPopup> popup = seen.Row<BattleResultDetailCountPopup>();
+  return popup && popup->History() ? seen.world["guild_battle_histories"].Find(popup->History()->Id) : nullptr;
+}
+const server::Row* MyFiguresOfTheDetailsBattle(const Seen& seen) {
+  const server::Row* history = TheDetailsBattle(seen);
+  return history ? seen.world["user_guild_battle_histories"].FindBy(
+                       {{"guild_battle_history_id", history->Id()}, {"user_id", seen.me}})
+                 : nullptr;
+}
+
+// The faints that a guild's members dealt in a battle, as its log tells of each blow and dragon break that struck one
+// down: the whole guild's, or one member's. A log that names no one struck down (a battle that the world began with,
+// told in words only) tells nothing, and the result's own count stands.
+std::optional<std::int64_t> FaintsTold(server::World& world, const server::Row& history,
+                                       std::optional<server::Id> user) {
+  std::optional<std::int64_t> count;
+  for (const server::Row& log : world["guild_battle_logs"].Where(
+           {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["guild_id"]}})) {
+    if (log["defeated"].IsNull()) continue;
+    count = count.value_or(0);
+    if (!user || log["user_id"].Int() == *user) *count += std::ssize(log["defeated"].Items());
+  }
+  return count;
+}
+
+// The guild's records of the battle in the detail, each beside its heading: the faints as the log tells them.
+std::optional<std::int64_t> GuildRecordOfTheDetail(const Seen& seen, const char* column) {
+  const server::Row* history = TheDetailsBattle(seen);
+  if (!history) return std::nullopt;
+  if (std::string_view(column) == "stun_count") {
+    if (const std::optional<std::int64_t> told = FaintsTold(seen.world, *history, std::nullopt)) return told;
+  }
+  return (*history)[column].Int();
+}
+
+// The player's figures in the detail, a row each, in the order of the line he fought in, and his place among the
+// guild's members beside each (none where he has no place, which reads "-").
+std::optional<std::int64_t> MyRecordOfTheDetail(const Seen& seen, bool rank) {
+  static constexpr std::array<const char*, 7> FRONT{
+      "given_damage", "received_damage", "max_damage", "given_stun_count", "assault_count", "magic_count", ""};
+  static constexpr std::array<const char*, 7> BACK{"given_yell",       "max_yell",    "given_damage", "max_damage",
+                                                   "given_stun_count", "shoot_count", "yell_count"};
+  const server::Row* mine = MyFiguresOfTheDetailsBattle(seen);
+  const SceneObject* row = seen.label.ParentPointer();
+  if (!mine || (*mine)["joined_at"].IsNull() || !row) return std::nullopt;
+  const auto at = static_cast<std::size_t>(row->SiblingIndex());
+  const bool front = (*mine)["index"].Int() < UserGuildBattleHistory::FRONT_SLOT_COUNT;
+  const char* column = at < FRONT.size() ? (front ? FRONT : BACK)[at] : "";
+  if (!*column) return std::nullopt;
+  if (rank) {
+    const std::int64_t place = (*mine)[fmt::format("{}_rank", column)].Int();
+    return place > 0 ? std::optional(place) : std::nullopt;
+  }
+  if (std::string_view(column) == "given_stun_count") {
+    const server::Row* history = TheDetailsBattle(seen);
+    if (const std::optional<std::int64_t> told = FaintsTold(seen.world, *history, seen.me)) return told;
+  }
+  return (*mine)[column].Int();
+}
+
 // The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
 // ("assault"): from its last action for five minutes, and no longer than the battle with its loss time; none once the
 // window has closed.
@@ -511,6 +574,16 @@ WORLD_FIGURES {
        },
        1, 1, "", &IsHeldByAPresentation},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
+      // A battle's result in detail: the guild's records, and the player's own figures and places.
+      {"guildMaxDamageLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "max_damage"); }},
+      {"guildMaxYellLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "max_yell"); }},
+      {"guildMaxAssaultCombosLabel", "",
+       [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "max_assault_combo"); }},
+      {"guildMaxYellCombosLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "max_yell_combo"); }},
+      {"guildStunCountLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "stun_count"); }},
+      {"guildCriticalCountLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "critical_count"); }},
+      {"personalResultLabel", "", [](const Seen& seen) { return MyRecordOfTheDetail(seen, false); }},
+      {"personalRankingLabel", "", [](const Seen& seen) { return MyRecordOfTheDetail(seen, true); }},
       {"piece", "", &OnTheKingsPage},
       {"piece", "", &RankedOnAWebPage},
       // A member's power on the battle's member list: the power that the battle counts, a rookie's doubled up to the

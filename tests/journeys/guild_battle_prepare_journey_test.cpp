@@ -21,6 +21,7 @@
 #include "home/screens.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/prefs_x.h"
+#include "server/guild_battle_sim.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -753,6 +754,27 @@ TEST_F(LastMinutesJourney, ABattlePastItsLossTimeShowsItsResultAtOnce) {
   SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 1));
   player.Tap("battleButton").Sees("afterTitleLabel").Sees("frontMvpRoot").Sees("消費AP");
   EXPECT_FALSE(player.CanSee("バトルの結果を集計しています。"));
+}
+
+// The guild's dragon break strikes the enemy's whole front line down as the last minutes run out: the result's detail
+// counts those faints with every blow's, as the battle's log tells them (it read 3 beside five members fainted).
+TEST_F(LastMinutesJourney, TheResultCountsTheFaintsOfTheGuildsBreak) {
+  StartGame();
+  server::World& world = server.World();
+  server::Row& match = server["guild_battle_matches"].At(11);
+  for (server::Row& seat : server::battle::SeatsOf(world, server["guild_battle_matches"].At(12))) {
+    if (server::battle::IsFrontSeat(world, seat)) seat["hp"] = 1;
+  }
+  match["_heart_finished"] = true;
+  server::battle::InvokeHeart(world, match, server::battle::SeatsOf(world, match)[0], 1);
+  server::battle::Advance(world, match, match["heart_start_at"].Int() + match["heart_latency_secs"].Int());
+  SkipTime(TimeSpan::FromSeconds(6 * 60 + 60 + 1));
+  const server::Row& history = server["guild_battle_histories"].AtBy({{"guild_battle_id", 11}, {"guild_id", 1}});
+  EXPECT_GE(history["stun_count"].Int(), server::battle::kFrontCount);
+  player.Tap("battleButton").Sees("afterTitleLabel").Wait(1).Shot("guildbattle/last_result");
+  player.Tap("バトル履歴").Sees("HistoryHeading").Tap(Target("詳細").In("HistoryTable"));
+  player.Sees("バトル結果詳細").Sees("気絶させた回数").Shot("guildbattle/last_result_detail");
+  EXPECT_EQ(player.Find("guildStunCountLabel")->Get<Label>()->Text(), std::to_string(history["stun_count"].Int()));
 }
 
 // A device in London, where the game's early slots fall on the day before: once the running battle is over, the

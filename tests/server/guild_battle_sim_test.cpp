@@ -331,5 +331,45 @@ TEST(GuildBattlePace, TheMembersPlayOnThroughTheLossTime) {
   EXPECT_GT(scores(), atTheEnd);
 }
 
+// A whole battle played to its result, with a break of each guild's that strikes a front line of the fainting: the
+// faints that the result counts, the guild's and each member's, are those that its log tells of, the break's among
+// them (a break that struck five down left a count of 3 beside five fainted members).
+TEST(GuildBattlePace, TheResultCountsEveryFaintThatTheLogTellsOf) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  World& world = server.World();
+  const Id battleId = world["guild_battle_matches"].At(11)["guild_battle_id"].Int();
+  const Row& battle = world["guild_battles"].At(battleId);
+  const std::int64_t end = battle["end_at"].Int() + battle["loss_time"].Int();
+  for (const Id side : {11, 12}) {
+    Row& match = world["guild_battle_matches"].At(side);
+    Row& enemy = *battle::EnemyMatchOf(world, match);
+    for (Row& seat : battle::SeatsOf(world, enemy)) {
+      if (battle::IsFrontSeat(world, seat)) seat["hp"] = 1;
+    }
+    match["_heart_finished"] = true;
+    battle::InvokeHeart(world, match, battle::SeatsOf(world, match)[side == 11 ? 2 : 3], 1);
+    battle::Advance(world, match, match["heart_start_at"].Int() + match["heart_latency_secs"].Int());
+  }
+  for (std::int64_t at = server.World().Now() + 1; at <= end + 1; ++at) server.SetNow(static_cast<double>(at));
+  const auto faints = [&](const Value& guild, const Value& user) {
+    std::int64_t count = 0;
+    for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", battleId}, {"guild_id", guild}})) {
+      if (!log["defeated"].IsNull() && (user.IsNull() || log["user_id"] == user))
+        count += std::ssize(log["defeated"].Items());
+    }
+    return count;
+  };
+  for (const Row& history : world["guild_battle_histories"].Where({{"guild_battle_id", battleId}})) {
+    const std::int64_t told = faints(history["guild_id"], nullptr);
+    EXPECT_GE(told, battle::kFrontCount) << "the break struck the whole line down";
+    EXPECT_EQ(history["stun_count"].Int(), told) << "guild " << history["guild_id"];
+    for (const Row& member : world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}})) {
+      EXPECT_EQ(member["given_stun_count"].Int(), faints(history["guild_id"], member["user_id"]))
+          << "user " << member["user_id"];
+    }
+  }
+  EXPECT_EQ(world["guild_battle_histories"].Count({{"guild_battle_id", battleId}}), 2);
+}
+
 }  // namespace
 }  // namespace olvane::server
