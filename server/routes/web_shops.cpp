@@ -34,9 +34,20 @@ Row DescribeContent(World& world, const Row& goods) {
       {"label", unit["label"]}, {"text", fmt::format("コスト {}", unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
 }
 
+// A monthly pack that runs while it is offered again says so, and what a second one does beside it.
+Row DescribeRunningPack(Request& request, const Row& goods) {
+  const Row* pack = request.world["monthly_packs"].Find(goods["monthly_pack_id"]);
+  if (!pack) return {};
+  const auto daysLeft = MonthlyPackDaysLeft(request.world, request.userId, pack->Id());
+  if (!daysLeft) return {};
+  return {{"running", fmt::format("実施中 あと{}日", *daysLeft)},
+          {"beside", Row{{"days_left", *daysLeft}, {"valid_days", (*pack)["valid_days"]}}}};
+}
+
 Row Describe(Request& request, const Row& shop, const Row& goods) {
   const Row& currency = request.world["items"].At(shop["currency_id"]);
   return DescribeContent(request.world, goods)
+      .With(DescribeRunningPack(request, goods))
       .With({{"id", goods.Id()},
              {"price", Counted(currency, goods["price"].Int())},
              {"limit", goods["limit"]},
@@ -77,8 +88,10 @@ void ShowShop(Request& request) {
     return Describe(request, shop, goods);
   });
   if (const auto bought = request.OptionalInt("bought"); bought && IsLastChangeOfPurse(request, *bought)) {
-    const Row content = DescribeContent(world, world["shop_goods"].At(*bought));
-    request.answer["notice"] = fmt::format("{}を{}しました。", content["label"].Text(), shop["verb"].Text());
+    const Row& goods = world["shop_goods"].At(*bought);
+    const Row content = DescribeContent(world, goods);
+    request.answer["notice"] = fmt::format("{}を{}しました。{}", content["label"].Text(), shop["verb"].Text(),
+                                           goods["monthly_pack_id"].IsNull() ? "" : "今日の分はプレゼントへ。");
   }
 }
 

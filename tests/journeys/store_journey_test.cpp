@@ -12,6 +12,7 @@
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/web_page_urls.h"
+#include "home/presents/screens.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/analytics/analytics_manager.h"
@@ -534,6 +535,44 @@ TEST_F(MonthlyPackJourney, TheDaysItemIsAnnouncedAndRemindersArePlanned) {
   });
   EXPECT_EQ(server.Last("notification_setting/set").Field("enabled"), "0");
   player.Shot("store/settings");
+}
+
+// A pack bought while one runs runs beside it: the shop says so before the gems go, the first day's item is in the
+// present box at once, and from the next day each pack brings its own, told once.
+TEST_F(MonthlyPackJourney, APackBoughtWhileOneRunsRunsBesideItAndBringsItsFirstDayAtOnce) {
+  StartGame().Sees("ハッピーパック3日目のアイテムを獲得したよ♪");
+  const std::int64_t daysLeft =
+      (server["user_monthly_packs"].At(1)["expired_at"].Int() - DateTimeUtil::NowUnixTime()) / 86400;
+  OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}).Wait(1).Sees(fmt::format("実施中 あと{}日", daysLeft));
+  player.Tap(Target("購入").Nth(5));  // the last row, the pack
+  player.Sees(fmt::format("実施中のハッピーパック(あと{}日)とは別に、", daysLeft))
+      .Sees("購入した日から30日間届きます。");
+  player.Shot("store/monthly_pack_beside")
+      .Tap("購入する")
+      .Sees("ハッピーパックを購入しました。今日の分はプレゼントへ。");
+  player.Sees("実施中 あと29日").Shot("store/monthly_pack_bought");
+  const auto packItems = [&] {
+    return std::ranges::count_if(server["presents"].All(), [](const server::Row& present) {
+      return present["reason"].Text().starts_with("ハッピーパック");
+    });
+  };
+  EXPECT_EQ(server["user_monthly_packs"].At(2)["counter"], 1);
+  EXPECT_EQ(packItems(), 2);
+  OpenPage<PresentPage>().Sees("ハッピーパック1日目のアイテムです。").Shot("store/monthly_pack_present");
+
+  SkipTime(TimeSpan::FromDays(1));
+  player.Restart();
+  StartGame();
+  // The day's login rewards come first, a sheet a tap.
+  for (int looks = 0; looks < 40 && !player.CanSee("ハッピーパック2日目"); ++looks) {
+    if (player.CanTap("タップして次へ")) player.TapAt({360, 640});
+    player.Wait(0.5f);
+  }
+  player.Sees("ハッピーパック2日目のアイテムを獲得したよ♪").Wait(8);
+  EXPECT_FALSE(player.CanSee("ハッピーパック4日目")) << "two packs of one kind are told by the one that ends last";
+  EXPECT_EQ(server["user_monthly_packs"].At(1)["counter"], 4);
+  EXPECT_EQ(server["user_monthly_packs"].At(2)["counter"], 2);
+  EXPECT_EQ(packItems(), 4);
 }
 
 TEST_F(MonthlyPackJourney, AReminderIsKeptWhileTheGameIsClosedAndShownWhenDue) {
