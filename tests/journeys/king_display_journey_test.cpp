@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/format.h"
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/rest_pose.h"
 #include "engine/controls/bar.h"
@@ -26,6 +27,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "home/screens.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/user/user.h"
@@ -672,6 +674,42 @@ TEST_F(AtlasDisplayJourney, TheMeteorCounterAndTheStageTellOneCountAsBlowsFall) 
   }
   EXPECT_EQ(ahead, "");
   player.Shot("king/atlas_meteor_counts");
+}
+
+// A mate breaks a shield while the player comes back to a battle and the king comes in among its meteors: the counter
+// comes in reading the shields left, which the meteors drawn stand for, and rolls down for none already gone from the
+// stage (the figure watch holds the two together on every frame: it read 2 beside 1 meteor drawn).
+TEST_F(AtlasDisplayJourney, AShieldBrokenWhileTheKingComesInIsGoneFromTheCounterAsFromTheStage) {
+  server.PauseActors();
+  server::World& world = server.World();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  kingRow["shield_count"] = 2;
+  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
+  server::Row* mate = nullptr;
+  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
+      mate = &seat;
+  }
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(mate && attack) << "no mate to strike";
+  StartGame().Tap("battleButtonInBattle");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); }, 10);
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  player.Tap("battleButtonInBattle");
+  player.WaitFor([] { return Display() && Display()->IsMeteorPhase() && Display()->IsPhaseChanging(); });
+  const Ref<SceneObject> counter = Display()->Object()->FindById("meteoriteInfoRoot");
+  ASSERT_FALSE(counter->ActiveSelf()) << "the king had come in already";
+  player.Wait(1.4f);
+  const server::Row& log = server::king::Strike(world, match, *mate, *attack, server::king::kPhaseMeteor);
+  server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  ASSERT_EQ(kingRow["shield_count"].Int(), 1);
+  player.WaitFor([&] { return counter->ActiveSelf(); }, 5);
+  EXPECT_EQ(Display()->PrevMeteoriteCount(), 1);
+  EXPECT_EQ(Display()->StandingMeteors(), 1);
+  EXPECT_FALSE(counter->Get<Animation>()->IsPlaying()) << "the counter came in rolling down from a shield already gone";
+  player.WaitFor([] { return !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 10).Wait(1);
+  EXPECT_EQ(Display()->PrevMeteoriteCount(), 1);
 }
 
 struct AtlasDefendJourney : AtlasDisplayJourney {
