@@ -11,4 +11,8 @@ Row Guerrilla(World& world, const Row& pattern = {});
 // The player's MP now: what was stored at its last update, and one more for every interval since, up to the ceiling.
 std::int64_t CurrentMp(World& world, const Row& me);
 
+// How many of the players whose recent battles the preparation was told of at `askedAt` still add to the player's
+// next battle now.
+std::int64_t UnitedCountNow(World& world, Id user, std::int64_t askedAt);
+
 }  // namespace olvane::server

@@ -277,18 +277,19 @@ void CountDefeat(Request& request, const Row& dragon, std::int64_t level, Row& r
 
 // The players whose recent battles add to the player's next one: a few of the player's friends, each a while ago and
 // all within the window, so that the preparation and the battle count the same players.
-List UnitedMembers(Request& request) {
-  World& world = request.world;
+List UnitedMembersAt(World& world, Id user, std::int64_t askedAt) {
   const std::int64_t window = Setting(world)["active_united_minutes"].Int() * 60;
   List members;
-  for (const Row& friendship : world["user_favs"].Where({{"user_id", request.userId}})) {
+  for (const Row& friendship : world["user_favs"].Where({{"user_id", user}})) {
     if (members.size() >= 3) break;
     Row member = DescribePlayer(world, friendship["fav_user_id"]);
-    member["dragon_battled_at"] = world.Now() - window / 4 * static_cast<std::int64_t>(members.size() + 1);
+    member["dragon_battled_at"] = askedAt - window / 4 * static_cast<std::int64_t>(members.size() + 1);
     members.push_back(std::move(member));
   }
   return members;
 }
+
+List UnitedMembers(Request& request) { return UnitedMembersAt(request.world, request.userId, request.world.Now()); }
 
 // The damage factor of a count of united players, three or more sharing the last.
 double UnitedBonus(World& world, std::size_t count) {
@@ -465,6 +466,15 @@ ROUTE("dragon_battles/activate_auto_raise_drop_rate") {
 }  // namespace
 
 std::int64_t CurrentMp(World& world, const Row& me) { return MpOf(world, me, nullptr); }
+
+std::int64_t UnitedCountNow(World& world, Id user, std::int64_t askedAt) {
+  const std::int64_t window = Setting(world)["active_united_minutes"].Int() * 60;
+  std::int64_t count = 0;
+  for (const Value& member : UnitedMembersAt(world, user, askedAt)) {
+    if (member["dragon_battled_at"].Int() + window >= world.Now()) count += 1;
+  }
+  return count;
+}
 
 Row Guerrilla(World& world, const Row& pattern) {
   List events = GuerrillaEvents(world, pattern);

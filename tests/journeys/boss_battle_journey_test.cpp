@@ -480,22 +480,34 @@ TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
   EXPECT_FALSE(player.CanSee("重なった瞬間にタップ")) << "the hint over the dragon's attack";
 }
 
-// The 予想ダメージ of the preparation is what a round of plain hits deals, and the weakest dragon takes more than one
-// orb's share of it: it read 45,823 where a round did a fortieth of that, against a dragon of 3,000 HP.
-TEST_F(BossBattleJourney, TheEstimateIsWhatARoundOfHitsDeals) {
-  SignIn();
-  const float estimate = User::Me()->DragonBattleEstimateDamage();
-  const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
-  ASSERT_FALSE(orbs.empty());
-  float round = 0;
-  for (const Rec<UserCard>& orb : orbs) {
-    round += static_cast<float>(DragonBattle::DragonBattleRateSetting::DamageWithSpread(
-        1, TargetStateKind::True, PowerLevel::FIRST, static_cast<float>(orb->TotalStrength()), 1, 0));
-  }
-  EXPECT_NEAR(round / estimate, 1, 0.05) << "a round of hits deals " << round << ", the estimate says " << estimate;
+// The 予想ダメージ of the preparation is what an attack deals in which every orb hits: it read 45,823 beside rounds of
+// 3,124 that hit no ring, where one that hit all five did nearly twice the figure with its chain and the united bonus.
+// The weakest dragon still takes more than one orb's share of it.
+TEST_F(BossBattleJourney, TheForecastIsWhatAnAttackOfHitsDeals) {
   std::int64_t weakest = std::numeric_limits<std::int64_t>::max();
   for (const server::Row& row : server["dragon_parameters"].All()) weakest = std::min(weakest, row["hp"].Int());
-  EXPECT_GT(static_cast<float>(weakest), estimate / static_cast<float>(orbs.size()));
+  SetDragonHp(1000000);
+  // The power stays at its first level, which the forecast takes.
+  server["dragon_battle_settings"].First().Set(
+      {{"attack_power_level_2_base_rate", -100}, {"attack_power_level_3_base_rate", -100}});
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘").Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Sees("3人");
+  std::string figure = player.Find("DamageLabel")->Get<Label>()->Text();
+  std::erase(figure, ',');
+  const int forecast = std::stoi(figure);
+  const int orbs = static_cast<int>(User::Me()->DragonBattleMembers().size());
+  player.Tap("探索する");
+  WaitForPage<HomeBossPage>();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(orbs);
+  player.WaitFor([] { return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK; }, 20);
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs), std::string(orbs, '1'));
+  // Each blow spreads by a twentieth either way.
+  const int dealt = Page()->TotalDamage();
+  EXPECT_NEAR(static_cast<double>(dealt) / forecast, 1, 0.05) << "dealt " << dealt << " of a forecast " << forecast;
+  EXPECT_GT(weakest, forecast / orbs);
 }
 
 // The members who fought together lately stand inside the popup's frame, whose height follows the guild's size.

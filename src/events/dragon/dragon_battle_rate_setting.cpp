@@ -23,10 +23,10 @@ constexpr float LESSON_DAMAGE_SHARE = 0.02f;
 // The draw may equal the rate, so a rate of 0 still wins once in a hundred.
 bool WinsPercentLot(int rate) { return Random::Range(0, 100) <= rate; }
 
-int TutorialDamage(float targetFactor) {
+int TutorialDamage(float targetFactor, float share) {
   const auto hp = static_cast<float>(TutorialManager::DRAGON_BATTLE_HP());
   if (TutorialManager::Kind() == TutorialKind::NewUser) return TruncateToInt(hp * NEW_USER_DAMAGE_SHARE);
-  return TruncateToInt(targetFactor * (Random::Range(0.8f, 1.2f) * (hp * LESSON_DAMAGE_SHARE)));
+  return TruncateToInt(targetFactor * (share * (hp * LESSON_DAMAGE_SHARE)));
 }
 
 }  // namespace
@@ -35,7 +35,8 @@ int DamageRate(int chainCount, TargetStateKind targetKind, PowerLevel attackPowe
                float bonusRate) {
   const float spread = Random::Range(-DAMAGE_SPREAD, DAMAGE_SPREAD);
   if (TutorialManager::NowTutorial()) {
-    return TutorialDamage(DragonBattleSetting::Instance()->GetTrueTargetDamageFactorData(targetKind));
+    return TutorialDamage(DragonBattleSetting::Instance()->GetTrueTargetDamageFactorData(targetKind),
+                          Random::Range(0.8f, 1.2f));
   }
   return DamageWithSpread(chainCount, targetKind, attackPowerLevel, orbPower, bonusRate, spread);
 }
@@ -49,6 +50,18 @@ int DamageWithSpread(int chainCount, TargetStateKind targetKind, PowerLevel atta
   const float levelFactor = setting->GetPowerLevelDamageFactorData(attackPowerLevel);
   const float chainFactor = 1 + static_cast<float>(chainCount - 1) * setting->ChainDamageFactor;
   return FloorToInt(power * levelFactor * targetFactor * chainFactor * (1 + spread));
+}
+
+int RoundOfHits(const std::vector<float>& orbPowers, float bonusRate) {
+  int total = 0;
+  int chain = 0;
+  for (const float power : orbPowers) {
+    chain += 1;
+    total += TutorialManager::NowTutorial()
+                 ? TutorialDamage(1, 1)
+                 : DamageWithSpread(chain, TargetStateKind::True, PowerLevel::FIRST, power, bonusRate, 0);
+  }
+  return total;
 }
 
 PowerLevel PowerLevelUpLot(PowerLevel attackPowerLevel, int attackTurnCount) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "model/dragon/dragon_battle_enums.h"
 
 namespace olvane::DragonBattle::DragonBattleRateSetting {
@@ -13,6 +15,9 @@ int DamageRate(int chainCount, TargetStateKind targetKind, PowerLevel attackPowe
 // The same damage outside a tutorial, for a spread already drawn in [-0.05, 0.05].
 int DamageWithSpread(int chainCount, TargetStateKind targetKind, PowerLevel attackPowerLevel, float orbPower,
                      float bonusRate, float spread);
+// What one attack deals when every orb hits: at the first power level, each hit raising the chain from one, with the
+// bonus given and no spread; in a tutorial, the share of its dragon that each blow takes.
+int RoundOfHits(const std::vector<float>& orbPowers, float bonusRate);
 // The power for the next turn, which never falls.
 PowerLevel PowerLevelUpLot(PowerLevel attackPowerLevel, int attackTurnCount);
 // Whether the player attacks again, after `attackCount` true hits in this turn.

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <tuple>
+#include <vector>
 
 #include "engine/widgets/label.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
@@ -21,7 +24,9 @@
 #include "model/units/beast.h"
 #include "server/dragon_battles.h"
 #include "server/rewards.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/support/price_watch.h"
+#include "tests/support/test_server.h"
 
 namespace olvane {
 namespace {
@@ -212,8 +217,53 @@ std::optional<std::int64_t> ChaseLeft(const Seen& seen) {
   return part == 0 ? left / 60000 : left / 1000 % 60;
 }
 
+// The preparation's forecast: an attack in which each of the player's orbs that fight hits at the first power level,
+// the chain rising from one, times the bonus of the players whom the server still counts as united; each blow in
+// single precision in the battle's order and cut to a whole number. The orbs are the strongest five, one of each
+// line, the newer of equals, and a rookie's count twice; all of it as the world holds it.
+std::optional<std::int64_t> RoundOfHits(const Seen& seen) {
+  if (TutorialManager::NowTutorial() || !seen.server) return std::nullopt;
+  const std::optional<std::int64_t> asked = seen.server->LastReceivedAt("dragon_battles/prepare_chase");
+  if (!asked) return std::nullopt;
+  struct Orb {
+    std::int64_t strength, id, line;
+  };
+  std::vector<Orb> orbs;
+  for (const server::Row& card : seen.world["user_cards"].Where({{"user_id", seen.me}})) {
+    std::int64_t strength = 0;
+    for (const char* stat : {"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"}) strength += card[stat].Int();
+    const server::Row* master = seen.world["cards"].Find(card["card_id"]);
+    orbs.push_back({strength, card["id"].Int(), master ? (*master)["evol_origin"].Int() : card["card_id"].Int()});
+  }
+  std::ranges::sort(orbs,
+                    [](const Orb& a, const Orb& b) { return std::tie(a.strength, a.id) > std::tie(b.strength, b.id); });
+  std::vector<std::int64_t> lines;
+  const server::Row& setting = seen.world["dragon_battle_settings"].First();
+  const std::int64_t united = std::min<std::int64_t>(server::UnitedCountNow(seen.world, seen.me, *asked), 3);
+  const auto bonus = static_cast<float>(setting["friend_bonus_" + std::to_string(united) + "_damage_factor"].Real());
+  const float rookie = seen.Me()["is_rookie"].Bool() ? 2 : 1;
+  std::int64_t total = 0;
+  int chain = 0;
+  for (const Orb& orb : orbs) {
+    if (chain == 5) break;
+    if (std::ranges::find(lines, orb.line) != lines.end()) continue;
+    lines.push_back(orb.line);
+    chain += 1;
+    const float power = (static_cast<float>(setting["orb_power_base"].Int()) + static_cast<float>(orb.strength)) *
+                        rookie * static_cast<float>(setting["orb_power_factor"].Real()) * bonus;
+    const float chainFactor =
+        1 + static_cast<float>(chain - 1) * static_cast<float>(setting["chain_damage_factor"].Real());
+    total += static_cast<std::int64_t>(std::floor(power * chainFactor));
+  }
+  return total;
+}
+// The preparation counts the united players down on its one-second tick.
+constexpr double UNITED_LAG = 1.6;
+
 WORLD_FIGURES {
   return {
+      // What an attack of hits deals, as the preparation forecasts it.
+      {"DamageLabel", "DragonBattlePreparePage", &RoundOfHits, 0, UNITED_LAG},
       // The level of each dragon to meet that the player has fought, on the list of an area's encounters.
       {"lvLabel", "", &LevelOfTheEncounter},
       // The MP left and its ceiling on the areas' map and on the preparation; the map's dragon points of the term.

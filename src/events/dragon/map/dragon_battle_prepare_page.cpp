@@ -15,6 +15,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/battle/screens.h"
+#include "events/dragon/dragon_battle_rate_setting.h"
 #include "events/dragon/droprate/dragon_drop_rate_list_popup.h"
 #include "events/dragon/droprate/drop_rate_texts.h"
 #include "events/dragon/lists/encount_dragon_pattern_popup.h"
@@ -33,6 +34,7 @@
 #include "model/dragon/user_dragon.h"
 #include "model/guild/guild.h"
 #include "model/home/home_setting.h"
+#include "model/owned/user_card.h"
 #include "model/units/beast.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
@@ -181,7 +183,13 @@ void DragonBattlePreparePage::applyMemberBonusLabels() {
   for (const auto& object : BonusObjects) object->SetActive(n > 0);
   const Rec<User> me = User::Me();
   DamageRookieBonus->SetActive(me->IsRookie);
-  DamageLabel->SetText(Format("{0:#,0}", me->DragonBattleEstimateDamage()));
+  // What the orbs that fight deal together in an attack that every one of them hits, with the bonus of the members
+  // counted now: the battle deals that with its own dice, so a round of misses is seen to do a small share of it.
+  std::vector<float> powers;
+  for (const Rec<UserCard>& card : Seq::Take(cards, orbCount))
+    powers.push_back(static_cast<float>(card->TotalStrength()));
+  DamageLabel->SetText(
+      Format("{0:#,0}", DragonBattle::DragonBattleRateSetting::RoundOfHits(powers, User::DragonBattleDamageRate(n))));
   if (n > 0) {
     MemberCountLabel->SetText(Format("{0}人", n));
     BonusSpriteLabel->SetText(std::to_string(n));
