@@ -51,6 +51,24 @@ std::optional<std::int64_t> DeckOfTheHeader(const SceneObject& touched) {
   return header && header->Deck() ? std::optional<std::int64_t>(header->Deck()->No) : std::nullopt;
 }
 
+// The deck select popup's use button stands for the deck that its gallery shows: the header standing nearest the
+// popup's middle, as the player sees it.
+std::optional<std::int64_t> DeckShownInTheSelectPopup(const SceneObject& touched) {
+  if (touched.Name() != "useButton") return std::nullopt;
+  const Ref<DeckSelectPopup> popup = touched.GetInParent<DeckSelectPopup>();
+  if (!popup) return std::nullopt;
+  const float middle = popup->Object()->Position().x;
+  Ref<DeckHeaderCtrl> shown;
+  for (const Ref<DeckHeaderCtrl>& header : World::FindComponents<DeckHeaderCtrl>()) {
+    if (header->Object()->GetInParent<DeckSelectPopup>() != popup || !header->Deck()) continue;
+    if (!shown ||
+        std::abs(header->Object()->Position().x - middle) < std::abs(shown->Object()->Position().x - middle)) {
+      shown = header;
+    }
+  }
+  return shown ? std::optional<std::int64_t>(shown->Deck()->No) : std::nullopt;
+}
+
 // The four stats, in the order of the deck's stat labels.
 constexpr std::array<const char*, 4> STATS{"assault_atk", "assault_dfn", "magic_atk", "magic_dfn"};
 constexpr int ALL_STATS = -1;
@@ -225,6 +243,7 @@ RECORD_ROWS {
   return {
       {&DeckOfTheHeader, "no"},
       {&DeckOfTheHeader, "from_no"},
+      {&DeckShownInTheSelectPopup, "no"},
       // The deck that a copy goes to, chosen by its name; a name that two decks share tells none.
       {[](const SceneObject& touched) -> std::optional<std::int64_t> {
          const std::optional<PickerChoice> choice = PickerChoiceAt(touched);
