@@ -404,6 +404,29 @@ std::optional<std::int64_t> ComboSecondsLeft(const Seen& seen, std::string_view 
   return left > 0 ? std::optional(left / 1000) : std::nullopt;
 }
 
+// Minutes (0) or seconds (1) of the wait until the guild's readied dragon break acts against a king, as its panel
+// counts it down: from the break's start for its latency, within the battle, and against the second king two seconds
+// longer, as that king's breaks act only once the server has published them. None until the game knows the break.
+template <int part>
+std::optional<std::int64_t> KingBreakWaitPart(const Seen& seen) {
+  const server::Row* member = seen.world["guild_users"].FindBy({{"user_id", seen.me}});
+  server::Row* match = member ? server::king::KingMatchOf(seen.world, (*member)["guild_id"]) : nullptr;
+  const server::Row* king = match ? server::king::KingOf(seen.world, *match) : nullptr;
+  if (!king || (*match)["heart_start_at"].IsNull()) return std::nullopt;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattleStatus> own = state && state->GuildBattle ? state->GuildBattle->Status : nullptr;
+  if (!own || !own->HeartStartAt || DateTimeUtil::UnixTime(*own->HeartStartAt) != (*match)["heart_start_at"].Int()) {
+    return std::nullopt;
+  }
+  const server::Row& battle = server::battle::BattleOf(seen.world, *match);
+  const std::int64_t reactAt = (*match)["heart_start_at"].Int() + (*match)["heart_latency_secs"].Int();
+  const std::int64_t publishWait = (*king)["king_id"].Int() == server::king::kAtlas ? 2000 : 0;
+  const std::int64_t end =
+      std::min(reactAt * 1000 + publishWait, (battle["end_at"].Int() + battle["loss_time"].Int()) * 1000);
+  const std::int64_t left = std::max<std::int64_t>(0, end - DateTimeUtil::UnixTimeMilliseconds(Times::Now())) / 1000;
+  return part == 0 ? left / 60 : left % 60;
+}
+
 // The kind of combo that an action button's time stands on, by the button's name.
 std::string_view ComboOfTheButton(const Seen& seen) {
   const std::string path = seen.label.Path();
@@ -522,6 +545,19 @@ WORLD_FIGURES {
        .nth = 1,
        .lagsBy = COMBO_TIME_LAG,
        .passesThrough = WINDOW_RENEWED},
+      // The wait of the dragon break that the guild readies against a king, on the player's panel.
+      {.label = "PlayerDragonTimeLabel",
+       .within = "",
+       .reads = &KingBreakWaitPart<0>,
+       .nth = 0,
+       .lagsBy = COMBO_TIME_LAG,
+       .isHeld = &IsHeldByAPresentation},
+      {.label = "PlayerDragonTimeLabel",
+       .within = "",
+       .reads = &KingBreakWaitPart<1>,
+       .nth = 1,
+       .lagsBy = COMBO_TIME_LAG,
+       .isHeld = &IsHeldByAPresentation},
       {"remainYellNumLabel", "ApHealPopup", &CheersLeft},
       // The gauges that the battle's windows borrow: the player's AP, and his HP and its most.
       {"ApValue", "GuildBattle", &MyBattleAp, 0, POINTS_LAG, "", &IsHeldByAPresentation},

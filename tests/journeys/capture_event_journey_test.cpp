@@ -73,6 +73,31 @@ TEST_F(CaptureEventJourney, TheEventsSwitchWithdrawsAndBringsBackTheRareSlimesRe
   player.Tap("homeEventSprite").WaitFor([] { return Seq::Contains(PlannedIds(), CAPTURE_REMINDER); });
 }
 
+// During a fever the medal points that the field has gained and not yet sent count with the fever's scale, as the
+// server counts them once they are sent: the total does not step up again when the answer comes.
+TEST_F(CaptureEventJourney, PointsGainedInAFeverCountWithItsScaleBeforeTheyAreSent) {
+  server.PauseActors();
+  server::Row& held = server["user_captures"].At(1);
+  held.Set({{"fever_at", server.Peek().Now() - 10},
+            {"fever_to", server.Peek().Now() + 290},
+            {"first_combo_at", server.Peek().Now() - 10},
+            {"combo", 3},
+            {"point_scale", 1.5}});
+  EnterWith({MEDAL_SLIME, MEDAL_SLIME});
+  const Rec<UserCapture> capture = User::Me()->UserCapture();
+  ASSERT_TRUE(capture && capture->IsFever());
+  const std::int64_t before = server["user_captures"].At(1)["point"].Int();
+  const int sendings = server.Count(GET_ITEMS);
+  HuntAll();
+  ASSERT_EQ(server.Count(GET_ITEMS), sendings) << "the field sent its gains before they could be read";
+  const int counted = User::Me()->UserCapture()->CapturePoint();
+  WaitForSendings(sendings + 1);
+  const std::int64_t after = server["user_captures"].At(1)["point"].Int();
+  ASSERT_GT(after, before + 10) << "two medal slimes in a fever of 1.5 earn 8 points each";
+  EXPECT_EQ(counted, after) << "the points not yet sent were counted without the fever's scale";
+  EXPECT_EQ(User::Me()->UserCapture()->CapturePoint(), after);
+}
+
 TEST_F(CaptureEventJourney, AFeverOfTheGuildShowsItsCombosAndScale) {
   server.PauseActors();
   EnterWith({MEDAL_SLIME});

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/screens.h"
@@ -17,6 +19,7 @@
 #include "model/king/special.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/skill.h"
+#include "server/king_sim.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
@@ -331,6 +334,57 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   player.Wait(8);
   EXPECT_EQ(Strikes(), 1) << "the fired break plays once";
   ExpectEachWorldDrawnOnce("after a dragon break's");
+}
+
+// Against the second king a readied break counts down to the moment the server has published it, two seconds after
+// its wait: the panel's minutes and seconds read the time left to that moment until the break acts.
+TEST_F(AtlasPageJourney, ADragonBreakCountsDownToItsPublishingAndActs) {
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 6).Wait(0.5f);
+  const server::Row* found = server::king::KingMatchOf(server.Peek(), server.Member(server.Me().Id())["guild_id"]);
+  ASSERT_TRUE(found && !(*found)["heart_start_at"].IsNull());
+  const server::Row& match = *found;
+  const auto shownLeft = [&] {
+    const std::string text = player.Find("PlayerDragonTimeLabel")->Get<Label>()->PlainText();
+    const std::size_t colon = text.find(':');
+    return colon == std::string::npos ? -1 : std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + 1));
+  };
+  const double published = static_cast<double>(match["heart_start_at"].Int() + match["heart_latency_secs"].Int() + 2);
+  const double left = published - DateTimeUtil::UnixTimeMilliseconds(Times::Now()) / 1000.0;
+  ASSERT_GT(left, 3) << "the break's wait is too short to read";
+  EXPECT_NEAR(shownLeft(), left, 1.0) << "the countdown does not run to the break's publishing";
+  const Ref<SceneObject> label = player.Find("PlayerDragonTimeLabel");
+  player.WaitFor([&] { return !label->ActiveInHierarchy() || label->Get<Label>()->PlainText().empty(); }, 90);
+  player.Wait(8);
+}
+
+// A heal that only raises the fallen has no target while the front line stands: the window says so and sends nothing.
+// Once a mate has fallen, the same heal goes out and plays over the members, among the second king's meteors too,
+// though it breaks none of them.
+TEST_F(AtlasPageJourney, AHealForTheFallenWaitsForAFallenMateAndPlaysAmongTheMeteors) {
+  constexpr std::int64_t FOR_A_FALLEN_ALLY = 12;
+  server["skills"].At(HEAL_2D)["activate_switch_kind"] = FOR_A_FALLEN_ALLY;
+  EnterBattle().Tap("回復").Sees("ヒール");
+  player.Tap("ヒール").Sees("対象の相手がいません。").Tap("閉じる");
+  player.Wait(0.5f);
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0) << "a heal with no one to raise went out";
+
+  const server::Id me = server.Me().Id();
+  for (server::Row& seat : server["guild_battle_members"].Where({{"guild_battle_match_id", 21}})) {
+    if (seat["user_id"].Int() == me || seat["index"].Int() > 4) continue;
+    seat["hp"] = 0;
+    seat["stun_at"] = server.Peek().Now();
+    break;
+  }
+  player.Restart();
+  EnterBattle().Tap("回復").Tap("ヒール");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("skill_id"), std::to_string(HEAL_2D));
+  // The window gives way to the heal's presentation, which holds the displays until it ends.
+  player.WaitFor([this] { return !player.CanSee("回復スキル") && !State()->EnableUIUpdate(); }, 5);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 15).Wait(1);
+  EXPECT_TRUE(player.CanTap("回復"));
 }
 
 // A dragon break that the server refuses summons nothing, and the screen is free again at once.

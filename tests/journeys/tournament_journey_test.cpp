@@ -508,6 +508,53 @@ TEST_F(TournamentStageJourney, TheStageResultPlaysOnceAndTheBracketLeadsToMatche
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("決勝期間");
 }
 
+// The second stage was played last night: its winners stand two levels up, and the losers of both stages are muted.
+struct TournamentSecondStageJourney : TournamentJourney {
+  TournamentSecondStageJourney() : TournamentJourney("tournament_stage2") {}
+};
+
+TEST_F(TournamentSecondStageJourney, TheBracketMutesTheLosersOfBothStages) {
+  // The page's own table, once the stage's result has been seen: every loser's name muted, the winners' lit.
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_BATTLE_SECOND_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>()
+      .Sees("決勝期間")
+      .Wait(1)
+      .Shot("tournament/main_top_stage2");
+  std::map<std::string, bool> muted;
+  for (const Ref<Label>& name : World::FindComponents<Label>()) {
+    if (name->Object()->Name() == "lineName" && !name->PlainText().empty())
+      muted[name->PlainText()] = name->GetColor() == DataName::LOSE_COLOR;
+  }
+  const auto named = [this](std::initializer_list<std::pair<int, bool>> byGuild) {
+    std::map<std::string, bool> byName;
+    for (const auto& [id, lost] : byGuild) byName[server["guilds"].At(id)["label"].Text()] = lost;
+    return byName;
+  };
+  EXPECT_EQ(muted, named({{2, false}, {7, false}, {5, true}, {4, true}, {3, true}, {6, true}, {8, true}, {9, true}}));
+  player.Restart();
+
+  SignIn();
+  std::shared_ptr<TournamentData> data;
+  const Request index =
+      GuildTournamentBattleApi::Index([&](const Data& answer) { data = std::make_shared<TournamentData>(answer); });
+  player.WaitFor([&] { return !index.IsRunning(); });
+  ASSERT_TRUE(data);
+  OpenPopup<GuildTournamentBattleTournamentPopup>({.data = data})
+      .Sees("トーナメント表")
+      .Shot("tournament/bracket_stage2");
+  // 2 and 7 go to the final; 5 and 4 fell in the second stage, 3, 6, 8 and 9 in the first.
+  EXPECT_EQ(Ways("bracketMain"), Named({{2, {2, 2, false}},
+                                        {7, {2, 2, false}},
+                                        {5, {1, 0, true}},
+                                        {4, {1, 0, true}},
+                                        {3, {0, 0, true}},
+                                        {6, {0, 0, true}},
+                                        {8, {0, 0, true}},
+                                        {9, {0, 0, true}}}));
+}
+
 // The final was played last night, and the player had predicted the places.
 struct TournamentFinalJourney : TournamentJourney {
   TournamentFinalJourney() : TournamentJourney("tournament_final") {}

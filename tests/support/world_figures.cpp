@@ -763,8 +763,8 @@ void FigureWatch::LookForBareFigures() {
     if (label->GetInParent<WebSheet>()) continue;
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
-    // A rating is a score, written as its digits alone, in its effects too.
-    if (path.find("Rating") != std::string::npos) continue;
+    // A rating is a score, written as its digits alone, in its effects too, and wherever it says so ("Rt 1880.35").
+    if (path.find("Rating") != std::string::npos || text.starts_with("Rt ")) continue;
     // The best power on a rookie's search card is written as its digits alone, as the card has always shown it.
     if (path.find("RookieUserSearch") != std::string::npos && label->Name() == "powerLabel") continue;
     if (toldBare.insert(path).second) {

@@ -191,6 +191,18 @@ WORLD_FIGURES {
        "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
       {"randomRatingLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
        "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
+      // The qualifying's result names each of the eight with its rating after the last battle.
+      {"qrRate", "qualifyingResult",
+       [](const Seen& seen) {
+         const server::Row* guild = GuildNamedBeside(seen, "qrName");
+         return RatingPart(guild ? Standing(seen, "guild_id", guild->Id()) : nullptr, false);
+       }},
+      {"qrRate", "qualifyingResult",
+       [](const Seen& seen) {
+         const server::Row* guild = GuildNamedBeside(seen, "qrName");
+         return RatingPart(guild ? Standing(seen, "guild_id", guild->Id()) : nullptr, true);
+       },
+       1},
       // Each guild of the bracket with its qualifying place, drawn as a sprite.
       {"pre", "TournamentTable", &EntrantsPlace, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
   };
