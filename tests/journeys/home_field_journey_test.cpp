@@ -73,6 +73,22 @@ TEST_F(HomeFieldJourney, ASlideHuntsThreeSlimesInOrderAndSendsTheGainsOnce) {
   EXPECT_EQ(SlimePrefs::AllCount(), 0);
 }
 
+// A quick finger crosses a slime between two frames: the slide is followed along its way, from where it began, and
+// hunts what it crossed. A slide beside the slime hunts nothing.
+TEST_F(HomeFieldJourney, AQuickSlideHuntsTheSlimeThatItCrossedBetweenTwoFrames) {
+  EnterWith({GIL_SLIME});
+  const Ref<HomeMonsterCtrl> slime = Slimes().at(0);
+  slime->Object()->SetLocalPosition({0, 0, -2});
+  player.Wait(0.05f);
+  const Vec2 at = PointOf(slime);
+  player.Press(at + Vec2(-300, 300)).MoveTo(at + Vec2(300, 300), 0).Release().Wait(0.5f);
+  EXPECT_FALSE(slime->IsDamaged()) << "a slide well below it hunted it";
+  slime->Object()->SetLocalPosition({0, 0, -2});
+  player.Wait(0.05f);
+  player.Press(at - Vec2(300, 0)).MoveTo(at + Vec2(300, 0), 0).Release();
+  player.WaitFor([&] { return slime->IsDamaged(); });
+}
+
 // A level slash across slimes hunts them and keeps the field where it is, whether it starts on a slime or on the grass
 // before them, and either way: it turned the field to the next area too. A level swipe over the grass still turns it.
 TEST_F(HomeFieldJourney, ALevelSlashAcrossSlimesHuntsThemAndTurnsNothing) {

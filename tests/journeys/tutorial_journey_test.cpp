@@ -420,6 +420,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
     // What the fairy asks for stays in words on the field until the slime falls, and goes with it, before her praise.
     player.Sees("スライムを指でなぞろう").Shot("tutorial/trace_prompt", 0.8f);
+    // The slime that the lesson asks to be traced stays where the player saw it.
+    const Vec3 stood = Slimes().at(0)->Object()->LocalPosition();
+    player.Wait(4);
+    EXPECT_EQ(Slimes().at(0)->Object()->LocalPosition(), stood) << "the lesson's slime walked away";
     Defeat(Slimes().at(0));
     player.Wait(0.2f);
     EXPECT_FALSE(StoryManager::IsShowRoot());
@@ -429,6 +433,14 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Tap("leftArrow");
     ReadUntil([] { return !StoryManager::IsShowRoot() && Slimes().size() >= 10; }, "the second place's slimes");
     player.Shot("tutorial/many_slimes", 0.3f);
+    const auto standing = [] {
+      std::vector<Vec3> places;
+      for (const Ref<HomeMonsterCtrl>& slime : Slimes()) places.push_back(slime->Object()->LocalPosition());
+      return places;
+    };
+    const std::vector<Vec3> placed = standing();
+    player.Wait(3);
+    EXPECT_EQ(standing(), placed) << "the slimes of the lesson that asks for a long slide walked about";
     // The arrows took the player to the second place and went: the field's slimes are hunted where they stand.
     EXPECT_FALSE(player.CanTap("leftArrow") || player.CanTap("rightArrow")) << "the field's arrows stay for the hunt";
     const Ref<SceneObject> swipeArea = PageManager::GetCurrentPageObject()->FindById("fieldChangeTrigger");

@@ -19,6 +19,7 @@
 #include "model/capture/lottery_slime.h"
 #include "model/masters/global_setting.h"
 #include "model/user/user.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -106,6 +107,8 @@ void HomeMonsterCtrl::SetNextAction(bool isFirst) {
   const int walks = setting.MONSTER_ANIM_PROB_WALK;
   const int idles = setting.MONSTER_ANIM_PROB_IDLE;
   const int draw = Random::Range(0, walks + idles + setting.MONSTER_ANIM_PROB_JUMP);
+  // The tutorial's slimes are there to be traced as its lessons ask: they stay where the finger is shown to go.
+  if (TutorialManager::NowTutorial()) return SetAliveState(ALIVE_STATE::Idle);
   if (draw < walks) return SetAliveState(ALIVE_STATE::Walk);
   SetAliveState(isFirst || draw < walks + idles ? ALIVE_STATE::Idle : ALIVE_STATE::Jump);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -140,6 +141,10 @@ class HomeQuestCtrl : public Component {
 
   // Between two slimes of a batch, in seconds.
   static constexpr float MAX_BATCH_INTERVAL = 0.1f;
+  // A slide is looked along at points this far apart on the screen, well under a slime's width, and at so many points
+  // at most in one frame.
+  static constexpr float TOUCH_PATH_STEP = 16;
+  static constexpr int TOUCH_PATH_STEPS_MAX = 64;
 
   void Awake() override;
   void OnDisable() override;
@@ -163,6 +168,7 @@ class HomeQuestCtrl : public Component {
   void OnTouchStart(Vec2 position);
   void OnTouchMoved(Vec2 position);
   void OnTouchEnd(Vec2 position) { OnTouchMoved(position); }
+  void HuntAt(Vec2 position);
   void ShowNotConnectedAlert();
   Routine HeroUpdate();
   Routine attackPhase();
@@ -234,6 +240,8 @@ class HomeQuestCtrl : public Component {
   // As they were when the touch began.
   bool isConnected = true;
   bool isAlertShowing = false;
+  // Where the finger was at its last report: a quick slide crosses a slime between two reports.
+  std::optional<Vec2> lastTouchAt;
 
   HomeLevelup levelup;
   bool isShowFrames = false;

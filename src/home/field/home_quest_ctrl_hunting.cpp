@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/format.h"
 #include "common/story/story_manager.h"
@@ -61,14 +62,28 @@ bool HomeQuestCtrl::IsBlock3D() const {
          KsDialogManager::IsDialogShowing() || BlockManager::IsBlock() || IsEffectPlaying || meCtrl->IsRun();
 }
 
-void HomeQuestCtrl::OnTouchStart(Vec2) {
+void HomeQuestCtrl::OnTouchStart(Vec2 position) {
+  lastTouchAt = position;
   isAlertShowing = KsDialogManager::IsAlertShowing();
   isConnected = ApplicationUtil::IsNetworkConnected();
   Debug::Log(Concat("isConnected ", isConnected));
 }
 
+// The slide is followed along its whole way, so that a slime that the finger crossed between two frames is hunted as
+// one it stopped on.
 void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
+  const Vec2 from = lastTouchAt.value_or(position);
+  lastTouchAt = position;
   if (IsBlock3D()) return;
+  const int steps =
+      std::clamp(static_cast<int>(std::ceil(glm::distance(from, position) / TOUCH_PATH_STEP)), 1, TOUCH_PATH_STEPS_MAX);
+  for (int step = 1; step <= steps; ++step) {
+    HuntAt(glm::mix(from, position, static_cast<float>(step) / steps));
+    if (IsBlock3D()) return;
+  }
+}
+
+void HomeQuestCtrl::HuntAt(Vec2 position) {
   // A finger on a button of the page is the button's, dimmed or not: no slime behind it is hunted.
   const Ref<TouchArea> under = TouchArea::At(position);
   if (under && !under->Object()->Get<FieldChangeSwipeTrigger>()) return;
