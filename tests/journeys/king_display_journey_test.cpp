@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <utility>
@@ -710,6 +711,52 @@ TEST_F(AtlasDisplayJourney, AShieldBrokenWhileTheKingComesInIsGoneFromTheCounter
   EXPECT_FALSE(counter->Get<Animation>()->IsPlaying()) << "the counter came in rolling down from a shield already gone";
   player.WaitFor([] { return !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 10).Wait(1);
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 1);
+}
+
+// A mate's balloon that has not stood long enough to be read when the meteors' break is announced goes for the
+// announcement, and rises again once it has played.
+TEST_F(AtlasDisplayJourney, AMatesBalloonCutShortByTheMeteorsBreakRisesAgainAfterIt) {
+  server.PauseActors();
+  server::World& world = server.World();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  kingRow["shield_count"] = 2;
+  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
+  std::vector<server::Row*> mates;
+  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
+      mates.push_back(&seat);
+  }
+  // Two skills of their own names, so that each mate's balloon is told apart: the second breaks the last meteor.
+  const server::Row* slash = world["skills"].FindBy({{"marker", 0}, {"kind", server::battle::kKindAssault}});
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", server::battle::kKindAssault}});
+  ASSERT_TRUE(mates.size() >= 2 && slash && attack) << "no two mates to strike";
+  EnterBattle();
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 10);
+  // The balloons of each skill that have risen, each counted once.
+  std::map<std::string, std::set<const SceneObject*>> risen;
+  const auto look = [&] {
+    const Ref<SceneObject> balloons = ::olvane::World::Find("BalloonRoot");
+    for (const Ref<Label>& name : balloons->GetAllInChildren<Label>()) {
+      if (name->Object()->ActiveInHierarchy()) risen[name->PlainText()].insert(&*name->Object());
+    }
+  };
+  const auto strike = [&](server::Row& seat, const server::Row& skill) {
+    const server::Row& log = server::king::Strike(world, match, seat, skill, server::king::kPhaseMeteor);
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  };
+  strike(*mates[0], *slash);
+  player.WaitFor([&] { return look(), risen.contains((*slash)["label"].Text()); }, 3);
+  ASSERT_EQ(kingRow["shield_count"].Int(), 1);
+  strike(*mates[1], *attack);
+  ASSERT_EQ(kingRow["shield_count"].Int(), 0);
+  player.WaitFor(
+      [&] {
+        look();
+        return Display()->IsDefendPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      20);
+  for (int frame = 0; frame < 240; ++frame) player.Wait(1.0f / 60), look();
+  EXPECT_EQ(risen[(*slash)["label"].Text()].size(), 2u) << "the first mate's balloon, cut short, did not rise again";
 }
 
 struct AtlasDefendJourney : AtlasDisplayJourney {
