@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <tuple>
 
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
@@ -132,16 +134,46 @@ TEST_F(KingStageJourney, TheBenchPlaysEachKingPresentationAndGivesTheScreenBack)
   EXPECT_TRUE(World::Find("DragonPrepare(Clone)")) << "the bench summons a main dragon, not a sub";
   freeAgain();
 
-  player.Tap("竜王1ドラブレ").Wait(1.2f).Shot("king_stage/heart_first_king", 0);
+  // A dragon break lights its band and, on the first king, the whole stage with its blast: glints that leave the
+  // dragon, its words and the stage in sight on every frame.
+  float bandWhitest = 0, stageWashed = 0;
+  bool blasted = false;
+  const auto lookAtTheBreak = [&] {
+    if (const Ref<SceneObject> dragon = World::Find("DragonInvokePeriodKouryuu1(Clone)"))
+      bandWhitest = std::max(bandWhitest, WhiteShareOf(*dragon->FindById("Band")));
+    if (const Ref<SceneObject> blast = World::Find("EfExplosionKouryuu1(Clone)")) {
+      blasted = true;
+      stageWashed = std::max(stageWashed, WashedShareOf(*blast->FindById("Flash")));
+    }
+  };
+  const auto watchTheBreakUntil = [&](const std::function<bool()>& done) {
+    player.WaitFor([&] {
+      lookAtTheBreak();
+      return done();
+    });
+  };
+  player.Tap("竜王1ドラブレ");
+  const double tapped = Clock::SeenTime();
+  watchTheBreakUntil([&] { return Clock::SeenTime() - tapped >= 1.2; });
+  player.Shot("king_stage/heart_first_king", 0);
   player.Sees("Lv.1");
-  player.WaitFor([] { return !DamageShown().empty(); }).Wait(0.3f).Shot("king_stage/heart_first_king_damage", 0);
+  watchTheBreakUntil([] { return !DamageShown().empty(); });
+  player.Wait(0.3f).Shot("king_stage/heart_first_king_damage", 0);
   EXPECT_EQ(DamageShown(), "12,345");
+  EXPECT_TRUE(blasted) << "the first king's break played no blast";
+  EXPECT_LT(stageWashed, MOSTLY_PICTURE) << "the break's blast washed the stage out";
+  EXPECT_LT(bandWhitest, MOSTLY_PICTURE) << "the break's band went white against the first king";
   freeAgain();
 
   player.WaitFor([] { return DamageShown().empty(); });
-  player.Tap("竜王2ドラブレ").Wait(1.2f).Shot("king_stage/heart_second_king", 0);
+  bandWhitest = 0;
+  player.Tap("竜王2ドラブレ");
+  const double tappedAgain = Clock::SeenTime();
+  watchTheBreakUntil([&] { return Clock::SeenTime() - tappedAgain >= 1.2; });
+  player.Shot("king_stage/heart_second_king", 0);
   player.Sees("Lv.1");
-  player.WaitFor([] { return !DamageShown().empty(); });
+  watchTheBreakUntil([] { return !DamageShown().empty(); });
+  EXPECT_LT(bandWhitest, MOSTLY_PICTURE) << "the break's band went white against the second king";
   EXPECT_EQ(DamageShown(), "12,345") << "the second king takes the bench's damage too";
   freeAgain();
 
