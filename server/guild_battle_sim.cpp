@@ -419,6 +419,13 @@ Row& MemberOf(World& world, const Row& seat) {
   return world[kLeavers].At(seat["guild_user_id"]);
 }
 
+Value MainDragonOf(World& world, const Value& userId) {
+  const Row* slot = world["user_deck_beasts"].FindBy({{"user_id", userId}, {"kind", 1}, {"leader", true}});
+  if (!slot) slot = world["user_deck_beasts"].FindBy({{"user_id", userId}, {"kind", 1}});
+  const Row* dragon = slot ? world["user_beasts"].Find((*slot)["user_beast_id"]) : nullptr;
+  return dragon ? (*dragon)["beast_id"] : Value();
+}
+
 std::string FaintedLine(World& world, const Row& seat) { return fmt::format("{}は気絶した！\n", NameOf(world, seat)); }
 
 bool HasLeft(World& world, const Row& seat) { return world["guild_users"].Find(seat["guild_user_id"]) == nullptr; }
@@ -621,6 +628,8 @@ void Advance(World& world, Row& match, Time at) {
       // king tells its guild of the row with the king's own rows.
       Row log = NewLog(world, match, seat, kKindOther);
       log["created_at"] = at;
+      // A row of no skill shows a dragon's face: the member's own main dragon.
+      log["card_id"] = MainDragonOf(world, seat["user_id"]);
       log["short_text"] = fmt::format("{}が気絶から立ち上がった！", NameOf(world, seat));
       // The row shows its whole text, as a row without an orb's picture does.
       log["text"] = fmt::format("{}\n気絶して{}秒、HPが{}まで戻った。", log["short_text"].Text(), reviveSeconds,

@@ -67,6 +67,8 @@ bool IsFrontSeat(World& world, const Row& seat);
 Rows SeatsOf(World& world, Row& match);
 // The member in the seat. One who has left the guild keeps the seats of its battles, shown as they were when they left.
 Row& MemberOf(World& world, const Row& seat);
+// The dragon (a `beasts` id) that leads the player's decks, none for a player without one.
+Value MainDragonOf(World& world, const Value& userId);
 // The line that a blow's log text gives for each member it knocked out, ending in a newline.
 std::string FaintedLine(World& world, const Row& seat);
 // The level of a dragon break or sub break (`id` in column `idColumn` of the owned `table`), 1 when they own none.

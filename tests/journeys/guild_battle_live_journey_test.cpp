@@ -55,6 +55,8 @@
 #include "tests/support/json_data.h"
 #include "tests/support/revive_time.h"
 #include "tests/support/tables.h"
+#include "units/display/thumb_beast_ctrl.h"
+#include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -94,7 +96,7 @@ class GuildBattleLiveJourney : public JourneyTest {
 
   // A row of the live log in sight, of an entry after `afterLog`, whose words, whole or folded as it stands, hold
   // `words`.
-  static bool RowInSightSays(const std::string& words, std::int64_t afterLog = 0) {
+  static Ref<BattleLogItemCtrl> RowInSightSaying(const std::string& words, std::int64_t afterLog = 0) {
     for (const Ref<BattleLogItemCtrl>& row : World::FindComponents<BattleLogItemCtrl>()) {
       // A row is named for its entry, newest first.
       if (std::numeric_limits<std::int64_t>::max() - std::stoll(row->Object()->Name()) <= afterLog) continue;
@@ -102,11 +104,19 @@ class GuildBattleLiveJourney : public JourneyTest {
         const Ref<SceneObject> text = row->Object()->FindById(id);
         if (text->ActiveInHierarchy() && Sight::Shows(*text) &&
             text->Get<Label>()->Text().find(words) != std::string::npos) {
-          return true;
+          return row;
         }
       }
     }
-    return false;
+    return nullptr;
+  }
+  static bool RowInSightSays(const std::string& words, std::int64_t afterLog = 0) {
+    return RowInSightSaying(words, afterLog) != nullptr;
+  }
+  // Whether the row shows the face of the orb or the dragon that its entry names.
+  static bool ShowsAFace(const Ref<BattleLogItemCtrl>& row) {
+    const auto shows = [](const auto& thumb) { return thumb && thumb->Object()->ActiveInHierarchy(); };
+    return row && (shows(row->GetThumbCardCtrl()) || shows(row->GetThumbBeastCtrl()));
   }
 
   static bool LogsHold(const std::string& shortText) {
@@ -1325,7 +1335,7 @@ TEST_F(GuildBattleLiveJourney, EveryWayThePlayerGetsUpFromAFaintPutsARowThatSays
          SkipTime(TimeSpan::FromSeconds(battle::ReviveSeconds(server.Peek()) + 1));
          battle::Advance(server.World(), match, server.World().Now());
        },
-       me + "が気絶から立ち上がった！"},
+       me + "が気絶から立ち上がった！", "guildbattle/revived_by_itself_row"},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.how);
@@ -1338,6 +1348,7 @@ TEST_F(GuildBattleLiveJourney, EveryWayThePlayerGetsUpFromAFaintPutsARowThatSays
     way.raise();
     ASSERT_GT(server.Peek()["guild_battle_members"].At(mine.Id())["hp"].Int(), 0) << "nothing raised the player";
     player.WaitFor([&] { return RowInSightSays(way.says, lastLog); }, 15);
+    EXPECT_TRUE(ShowsAFace(RowInSightSaying(way.says, lastLog))) << "a row with no face beside its words";
     if (way.shot) player.Shot(way.shot, 0);
     player.DoesNotSee("気絶中　あと");
   }
@@ -1413,7 +1424,10 @@ TEST_F(GuildBattleLiveJourney, EveryWayTheOtherGuildGetsUpFromAFaintPutsARowThat
     player.WaitFor(
         [&] {
           for (const std::string& one : raised) {
-            if (RowInSightSays(one + way.says, lastLog)) seen.insert(one);
+            const Ref<BattleLogItemCtrl> row = RowInSightSaying(one + way.says, lastLog);
+            if (row && seen.insert(one).second) {
+              EXPECT_TRUE(ShowsAFace(row)) << "the row of " << one << " shows no face beside its words";
+            }
           }
           return seen.size() == raised.size();
         },
