@@ -121,4 +121,22 @@ std::int64_t NameSize(const std::string& name) {
   return size;
 }
 
+std::string DecimalRating(const Row& guild) {
+  const std::string written =
+      guild["decimal_rating_for_display"].IsNull() ? "" : guild["decimal_rating_for_display"].Text();
+  const std::size_t point = written.find('.');
+  std::string hundredths = point == std::string::npos ? "" : written.substr(point + 1, 2);
+  hundredths.resize(2, '0');
+  if (!std::ranges::all_of(hundredths, [](char c) { return c >= '0' && c <= '9'; })) hundredths = "00";
+  return std::to_string(guild["rating"].Int()) + "." + hundredths;
+}
+
+void MoveRating(Row& guild, std::int64_t change) {
+  const bool written = !guild["decimal_rating_for_display"].IsNull();
+  if (written) guild["decimal_before_rating_for_display"] = DecimalRating(guild);
+  guild["before_rating"] = guild["rating"];
+  guild["rating"] = guild["rating"].Int() + change;
+  if (written) guild["decimal_rating_for_display"] = DecimalRating(guild);
+}
+
 }  // namespace olvane::server

@@ -33,6 +33,12 @@ bool MayLeave(World& world, const Row& member);
 // Takes the member out of their guild, and out of their seat.
 void RemoveMember(World& world, const Row& member);
 
+// A guild's rating with its hundredths, "1880.35", as the tournament writes it: the whole points that the guild holds,
+// and the hundredths that its decimal text keeps (none for a guild whose rating was never written so).
+std::string DecimalRating(const Row& guild);
+// Moves a guild's rating by `change`, its decimal text with it, and keeps the one before.
+void MoveRating(Row& guild, std::int64_t change);
+
 // Measured as the game does: a half-width character counts 1, anything else 2.
 std::int64_t NameSize(const std::string& name);
 

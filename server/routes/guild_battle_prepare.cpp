@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "server/guild_battle_sim.h"
+#include "server/guild_world.h"
 #include "server/king_sim.h"
 #include "server/players.h"
 #include "server/population.h"
@@ -321,8 +322,7 @@ void Total(World& world, Row& battle) {
     const std::int64_t judge = ownP > enemyP ? 1 : ownP < enemyP ? 2 : 0;
     Row& guild = world["guilds"].At(own["guild_id"]);
     const std::int64_t change = judge == 1 ? kRatingStep : judge == 2 ? -kRatingStep : 0;
-    guild["before_rating"] = guild["rating"];
-    guild["rating"] = guild["rating"].Int() + change;
+    MoveRating(guild, change);
     guild["diff_rating"] = change;
     bool rookieJoined = false;
     std::int64_t attended = 0;

@@ -73,7 +73,7 @@ List TopEight(World& world, const char* rankColumn) {
     top[rank - 1] = Row{{"id", guild.Id()},
                         {"rank_status", RankStatus(standing)},
                         {"label", guild["label"]},
-                        {"decimal_rating_for_display", standing["rating"].Text()},
+                        {"decimal_rating_for_display", DecimalRating(guild)},
                         {"decimal_before_rating_for_display", standing["before_rating"].Text()}};
   }
   return top;
@@ -181,7 +181,7 @@ Row DescribeEntrant(World& world, const Row& entry) {
   return {{"guild_id", guild.Id()},
           {"label", guild["label"]},
           {"qualifying_rank", entry["qualifying_rank"]},
-          {"decimal_rating_for_display", entry["rating"].Text()},
+          {"decimal_rating_for_display", DecimalRating(guild)},
           {"event_ranks", entry["event_ranks"]},
           {"total_battle_p", entry["total_battle_p"]},
           {"leader_label", leader},

@@ -219,6 +219,14 @@ WORLD_FIGURES {
        [](const Seen& seen) { return PositionRowMember<ListItemMemberCtrl>(seen, "power"); }},
       // Its rating, and how far the last battle moved it.
       {"ratingLabel", "GuildPage", [](const Seen& seen) { return RatingOf(seen, "rating"); }},
+      // Its best rating of the term, kept in hundredths and shown in whole points ("----" while it is provisional).
+      {"maxRatingLabel", "GuildPage",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* guild = ShownGuild(seen);
+         if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+         const std::optional<std::int64_t> best = SummaryOf(seen, "max_rating");
+         return best ? std::optional(*best / 100) : std::nullopt;
+       }},
       {"ratingDiffLabel", "GuildPage", [](const Seen& seen) { return RatingOf(seen, "diff_rating"); }},
       // Its funds, which the members' rewards of them fill.
       {"guildMoneyLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_penny"); }},
@@ -291,6 +299,14 @@ WORLD_FIGURES {
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "users_count"); }});
   figures.push_back(
       {"MemberAmount", "GuildSearchItem", [](const Seen& seen) { return OfTheListedGuild(seen, "capacity"); }, 1});
+  // And its rating, unless it is provisional.
+  figures.push_back({"ratingLabel", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+                       const server::Row* guild =
+                           row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
+                       if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+                       return (*guild)["rating"].Int();
+                     }});
   // And its results of the term, as a listed guild's row writes them: won, lost and drawn.
   figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<WINS>, 0});
   figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<LOSES>, 1});

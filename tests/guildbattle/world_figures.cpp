@@ -22,6 +22,7 @@
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
+#include "guildbattle/prepare/guild_battle_prepare_page.h"
 #include "guildbattle/prepare/schedule_items.h"
 #include "model/guild/guild.h"
 #include "model/guild/rookie.h"
@@ -378,6 +379,21 @@ std::optional<std::int64_t> MyRecordOfTheDetail(const Seen& seen, bool rank) {
   return (*mine)[column].Int();
 }
 
+// A guild's rating where a battle of its names it: a past battle's row of the schedule, the guild's and the enemy's
+// after it, as its history keeps them; the result that the page shows after a battle, each guild's as it stands now.
+std::optional<std::int64_t> RatingBesideABattle(const Seen& seen, bool ally) {
+  if (const Ref<ListItemBattleScheduleCtrl> row = seen.Row<ListItemBattleScheduleCtrl>()) {
+    const server::Row* history =
+        row->History() ? seen.world["guild_battle_histories"].Find(row->History()->Id) : nullptr;
+    return ColumnOf(history, ally ? "_rating" : "_enemy_rating");
+  }
+  const Ref<GuildBattlePreparePage> page = seen.Row<GuildBattlePreparePage>();
+  const Rec<GuildBattleHistory> shown = page ? page->currentGuildBattleHistory() : nullptr;
+  const server::Row* guild = shown ? seen.world["guilds"].Find(ally ? shown->GuildId : shown->EnemyGuildId) : nullptr;
+  if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
+  return (*guild)["rating"].Int();
+}
+
 // The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
 // ("assault"): from its last action for five minutes, and no longer than the battle with its loss time; none once the
 // window has closed.
@@ -609,6 +625,8 @@ WORLD_FIGURES {
          return seats.empty() ? std::nullopt : std::optional(std::ssize(seats));
        },
        1, 1, "", &IsHeldByAPresentation},
+      {"allyRatingLabel", "GuildBattlePreparePage", [](const Seen& seen) { return RatingBesideABattle(seen, true); }},
+      {"enemyRatingLabel", "GuildBattlePreparePage", [](const Seen& seen) { return RatingBesideABattle(seen, false); }},
       {"kingResultValueLabels", "GuildBattlePreparePage", &OfTheLastKingBattle},
       // A battle's result in detail: the guild's records, and the player's own figures and places.
       {"guildMaxDamageLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "max_damage"); }},

@@ -30,6 +30,7 @@
 #include "model/tournament/tournament_battle_infos.h"
 #include "model/tournament/tournament_data.h"
 #include "platform/preferences.h"
+#include "server/guild_world.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
@@ -608,6 +609,25 @@ TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
   EXPECT_EQ(text("guildSideABpLabel"), Format("{0:#,0}", third->SideAGuildBattleP));
   EXPECT_EQ(sprite("guildSideAWinLoseSprite"), third->SideAGuildId == 4 ? "Bp_Win" : "Bp_Lose");
   EXPECT_EQ(sprite("guildSideBWinLoseSprite"), third->SideBGuildId == 4 ? "Bp_Win" : "Bp_Lose");
+}
+
+// A guild battle since the final moved the champion's rating on: the final places and the guild's panel name the
+// rating that its guild page and the rating list show, with the hundredths that the tournament writes (they named the
+// rating that the tournament began with).
+TEST_F(TournamentFinalJourney, TheFinalPlacesNameEachGuildsRatingAsItStands) {
+  for (const char* key :
+       {DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, DataName::PREFS_KEY_TOURNAMENT_BATTLE_FIRST_RESULT_ID,
+        DataName::PREFS_KEY_TOURNAMENT_BATTLE_SECOND_RESULT_ID, DataName::PREFS_KEY_TOURNAMENT_BATTLE_FINAL_RESULT_ID,
+        DataName::PREFS_KEY_TOURNAMENT_FORECAST_RESULT_ID}) {
+    PrefsX::SetLong(key, 1);
+  }
+  server::MoveRating(server["guilds"].At(2), 16);
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
+  player.Tap("最終結果").Sees("蒼穹騎士団").Wait(1).Shot("tournament/final_places_rated");
+  EXPECT_EQ(player.Find("rankRateLabel")->Get<Label>()->Text(), "Rt 1896.35");
+  player.Tap("蒼穹騎士団").Sees("総BP").Shot("tournament/final_guild_rated");
+  EXPECT_EQ(player.Find("rbGuildRt")->Get<Label>()->Text(), "1896.35");
 }
 
 TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardThenTheFinalPlaces) {

@@ -549,8 +549,11 @@ bool IsBadgeHiddenAtZero(const SceneObject& label, std::string_view hides) {
 }  // namespace
 
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
-  // A rating is a score, not an amount, and is written as its digits alone wherever it shows, "Rt" too.
-  if (name.find("ating") != std::string_view::npos || name.starts_with("rt")) return false;
+  // A rating or a rate is a score, not an amount, and is written as its digits alone wherever it shows, "Rt" too, as
+  // the tournament's "Rt 1880.35".
+  if (name.find("ating") != std::string_view::npos || name.starts_with("rt") ||
+      name.find("Rt") != std::string_view::npos || name.find("Rate") != std::string_view::npos)
+    return false;
   static const std::set<std::string, std::less<>> WORDS = {
       "hp",     "bp",   "damage", "damege", "penny", "jewel", "gem",  "atk",  "dfn",   "point",  "power", "sum",
       "amount", "yell", "gachap", "rp",     "p",     "gold",  "gill", "fang", "stock", "status", "total", "contest"};

@@ -14,6 +14,7 @@
 #include "events/tournament/guild_tournament_battle_guild_detail_popup.h"
 #include "events/tournament/guild_tournament_battle_rank_select.h"
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
+#include "server/guild_world.h"
 #include "server/tournament.h"
 
 namespace olvane {
@@ -47,18 +48,24 @@ std::int64_t PlaceOf(const Seen& seen) {
   return at == std::string::npos ? 0 : ParseInt(path.substr(at + 5, 2));
 }
 
-// A rating as the standings keep it, "1584.62": its whole points and its hundredths.
-std::optional<std::int64_t> RatingPart(const server::Row* standing, bool hundredths) {
-  if (!standing) return std::nullopt;
-  const double rating = std::stod((*standing)["rating"].Text());
-  const auto whole = static_cast<std::int64_t>(std::floor(rating));
-  return hundredths ? std::llround((rating - static_cast<double>(whole)) * 100) : whole;
+// A guild's rating, "1584.62": its whole points, which every other screen shows as the guild's rating, and its
+// hundredths, as the world keeps the guild.
+std::optional<std::int64_t> RatingPart(const server::Row* guild, bool hundredths) {
+  if (!guild) return std::nullopt;
+  const std::string written = server::DecimalRating(*guild);
+  const std::size_t point = written.find('.');
+  return hundredths ? ParseInt(written.substr(point + 1)) : (*guild)["rating"].Int();
+}
+
+// The guild of a standing.
+const server::Row* GuildOf(const Seen& seen, const server::Row* standing) {
+  return standing ? seen.world["guilds"].Find((*standing)["guild_id"]) : nullptr;
 }
 
 // The rating of the guild at the slot's place.
 std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
   const std::int64_t place = PlaceOf(seen);
-  return place > 0 ? RatingPart(Standing(seen, "rank", place), hundredths) : std::nullopt;
+  return place > 0 ? RatingPart(GuildOf(seen, Standing(seen, "rank", place)), hundredths) : std::nullopt;
 }
 
 // The qualifying place of the guild named on the line of the bracket that holds the label, as the tournament's entries
@@ -82,6 +89,14 @@ const server::Row* GuildNamedBeside(const Seen& seen, const char* nameId) {
   if (!label || label->PlainText().empty()) return nullptr;
   return seen.world["guilds"].FindBy({{"label", label->PlainText()}});
 }
+
+// The rating of the guild named beside the label, as the tournament's lists and windows write it: "Rt 1880.35".
+template <const char* nameId, bool hundredths>
+std::optional<std::int64_t> RatingBeside(const Seen& seen) {
+  return RatingPart(GuildNamedBeside(seen, nameId), hundredths);
+}
+constexpr char QUALIFYING_NAME[] = "qrName", FINAL_NAME[] = "rankGuildLabel", PRODUCTION_NAME[] = "frName",
+               NEXT_BATTLE_NAME[] = "nbGuildName", RESULT_NAME[] = "rbGuildName", DETAIL_NAME[] = "guildNameLabel";
 
 std::optional<std::int64_t> MembersOf(const server::Row* guild, const Seen& seen) {
   if (!guild) return std::nullopt;
@@ -179,10 +194,28 @@ WORLD_FIGURES {
          return mine && (*mine)["rank"].Int() > 0 ? std::optional((*mine)["rank"].Int()) : std::nullopt;
        },
        0, FIGURE_LAG, "", &IsArenaPlaying},
-      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), false); }, 0,
-       FIGURE_LAG, "", &IsArenaPlaying},
-      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingPart(MyStanding(seen), true); }, 1,
-       FIGURE_LAG, "", &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) { return RatingPart(GuildOf(seen, MyStanding(seen)), false); }, 0, FIGURE_LAG, "",
+       &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) { return RatingPart(GuildOf(seen, MyStanding(seen)), true); }, 1, FIGURE_LAG, "",
+       &IsArenaPlaying},
+      // Every other list and window of the tournament that names a guild's rating beside its name: the qualifying's
+      // result, each of the eight with its rating after the last battle, the final places, the final's production,
+      // the next battle's two guilds, a battle's result and a guild's detail. The whole points are the rating that the
+      // guild's page and the rating list show.
+      {"qrRate", "", &RatingBeside<QUALIFYING_NAME, false>, 0},
+      {"qrRate", "", &RatingBeside<QUALIFYING_NAME, true>, 1},
+      {"rankRateLabel", "", &RatingBeside<FINAL_NAME, false>, 0},
+      {"rankRateLabel", "", &RatingBeside<FINAL_NAME, true>, 1},
+      {"frRate", "", &RatingBeside<PRODUCTION_NAME, false>, 0},
+      {"frRate", "", &RatingBeside<PRODUCTION_NAME, true>, 1},
+      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME, false>, 0},
+      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME, true>, 1},
+      {"rbGuildRt", "", &RatingBeside<RESULT_NAME, false>, 0},
+      {"rbGuildRt", "", &RatingBeside<RESULT_NAME, true>, 1},
+      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME, false>, 0},
+      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME, true>, 1},
       // While the arena counts, the own guild's place runs from the old one to the new, and every rating flickers
       // through random ones for five seconds before the new standings show: the production draws them so.
       {"myIncrementRankLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
@@ -191,18 +224,6 @@ WORLD_FIGURES {
        "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
       {"randomRatingLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
        "a random rating drawn every frame for five seconds while the arena plays, then hidden for the new one"},
-      // The qualifying's result names each of the eight with its rating after the last battle.
-      {"qrRate", "qualifyingResult",
-       [](const Seen& seen) {
-         const server::Row* guild = GuildNamedBeside(seen, "qrName");
-         return RatingPart(guild ? Standing(seen, "guild_id", guild->Id()) : nullptr, false);
-       }},
-      {"qrRate", "qualifyingResult",
-       [](const Seen& seen) {
-         const server::Row* guild = GuildNamedBeside(seen, "qrName");
-         return RatingPart(guild ? Standing(seen, "guild_id", guild->Id()) : nullptr, true);
-       },
-       1},
       // Each guild of the bracket with its qualifying place, drawn as a sprite.
       {"pre", "TournamentTable", &EntrantsPlace, 0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
   };
