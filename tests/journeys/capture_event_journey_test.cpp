@@ -1,9 +1,15 @@
+#include <fmt/format.h>
+
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "events/campaigns/event_daily_mission_list_popup.h"
 #include "framework/date_time_util.h"
 #include "home/settings/screens.h"
 #include "model/capture/user_capture.h"
 #include "model/events/user_event_mission.h"
 #include "model/preferences/setting_events.h"
+#include "model/preferences/setting_home.h"
+#include "shell/application/application_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
@@ -45,6 +51,30 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
       .Shot("capture/missions");
   EXPECT_EQ(Setting::EventMission::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+// The field's gains are sent as it goes out of sight, and may be answered while the day's missions stand: the rows
+// follow the player's mission as the answer brings it.
+TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands) {
+  EnterWith({MEDAL_SLIME, MEDAL_SLIME});
+  player.Tap("デイリー").Sees("メダルPを30ためよう");
+  const auto countOfRow = [](int row) {
+    const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
+    const Ref<SceneObject> count = list->Find(
+        fmt::format("Window/Panel/content/listRoot/{:024}/missionProgressRoot/missionProgressCountLabel", row));
+    return count ? count->Get<Label>()->PlainText() : "";
+  };
+  EXPECT_EQ(countOfRow(0), "20/30");
+  // Two medal slimes hunted before the list opened, whose sending leaves now.
+  Setting::Home::SetSavedSlashedEventSlimeCount(2);
+  Setting::Home::SetSavedCaptureP(10);
+  Setting::Home::SetSavedSlimeHuntCount(2);
+  ApplicationManager::Instance()->GetItemsSoon();
+  WaitForSendings(1);
+  player.Wait(0.5f);
+  EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 30);
+  EXPECT_EQ(countOfRow(0), "30/30") << "the list stood as it opened";
+  EXPECT_EQ(countOfRow(1), "0/80");
 }
 
 // What the field sends may change when the next rare slime comes, and the reminder of it is planned anew.

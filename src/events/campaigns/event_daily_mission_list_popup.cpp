@@ -49,6 +49,19 @@ DEFINE_COMPONENT(CaptureEventDailyMissionListPopup);
 void EventDailyMissionListItem::Init(const EventMission& eventMission, const UserEventMission& userEventMission,
                                      MISSION_STATUS missionStatus) {
   shownId = eventMission.Id;
+  ShowProgress(eventMission, userEventMission, missionStatus);
+
+  const Rec<Item> item = eventMission.ItemId ? Item::Find(*eventMission.ItemId) : nullptr;
+  rewardItemTexture->SetTexture(nullptr);
+  if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, rewardItemTexture);
+  rewardItemAmountLabel->Object()->SetActive(eventMission.ItemAmount > 1);
+  rewardItemAmountLabel->SetText("×" + Extentions::ToCommaString(eventMission.ItemAmount));
+  rewardItemNameLabel->SetText(Format("報酬:{0}×{1:#,0}", item ? item->Label : "", eventMission.ItemAmount));
+  missionNameLabel->SetText(eventMission.Label);
+}
+
+void EventDailyMissionListItem::ShowProgress(const EventMission& eventMission, const UserEventMission& userEventMission,
+                                             MISSION_STATUS missionStatus) {
   nowMissionIcon->SetActive(missionStatus == STATUS::Target);
   clearIcon->SetActive(missionStatus == STATUS::Clear);
   notClearIcon->SetActive(missionStatus != STATUS::Clear);
@@ -70,14 +83,6 @@ void EventDailyMissionListItem::Init(const EventMission& eventMission, const Use
       missionProgressCountLabel->SetText(Format("{0}/{1}", goal, goal));
       break;
   }
-
-  const Rec<Item> item = eventMission.ItemId ? Item::Find(*eventMission.ItemId) : nullptr;
-  rewardItemTexture->SetTexture(nullptr);
-  if (item) ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, rewardItemTexture);
-  rewardItemAmountLabel->Object()->SetActive(eventMission.ItemAmount > 1);
-  rewardItemAmountLabel->SetText("×" + Extentions::ToCommaString(eventMission.ItemAmount));
-  rewardItemNameLabel->SetText(Format("報酬:{0}×{1:#,0}", item ? item->Label : "", eventMission.ItemAmount));
-  missionNameLabel->SetText(eventMission.Label);
 }
 
 void EventDailyMissionListPopup::Init(Params param) {
@@ -85,26 +90,48 @@ void EventDailyMissionListPopup::Init(Params param) {
   dailyMissionUpdateDateTimeLabel->SetText("毎日 4:00");
 }
 
+UserEventMission EventDailyMissionListPopup::NowRow() const {
+  // Before the first mission of the event, a row of the player's that has not begun.
+  if (const Rec<UserEventMission> now = UserEventMission::NowUserEventMission()) return *now;
+  UserEventMission provisional;
+  if (!orderedMissions.empty()) provisional.EventMissionId = orderedMissions.front()->Id;
+  return provisional;
+}
+
 void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& missions,
                                                    const std::string& rowTemplate) {
   if (missions.empty()) return;
-  // Before the first mission of the event, a row of the player's that has not begun.
-  UserEventMission provisional;
-  provisional.EventMissionId = missions.front()->Id;
-  const Rec<UserEventMission> now = UserEventMission::NowUserEventMission();
-  const UserEventMission& row = now ? *now : provisional;
+  orderedMissions = Seq::OrderBy(missions, &EventMission::Id);
+  const UserEventMission row = NowRow();
+  shownMissionId = row.EventMissionId;
+  shownState = row.State;
+  shownAmount = row.Amount;
 
   const Template source = Template::Load(rowTemplate);
-  const RecList<EventMission> ordered = Seq::OrderBy(missions, &EventMission::Id);
-  const auto makeRow = [this, source, ordered, row = UserEventMission(row)](std::size_t index) {
+  const auto makeRow = [this, source](std::size_t index) {
     const auto item = source.Instantiate<EventDailyMissionListItem>(listRoot);
     item->Object()->SetName(fmt::format("{:024}", index));
-    item->Init(*ordered[index], row, StatusOf(*ordered[index], row));
+    const UserEventMission now = NowRow();
+    item->Init(*orderedMissions[index], now, StatusOf(*orderedMissions[index], now));
+    rows.push_back(item);
   };
   const auto repositioned = [this] {
     if (const Ref<Table> table = listRoot->Get<Table>()) table->Reposition();
   };
-  RowFeed::Fill(this, ordered.size(), MAX_MISSIONS, "The event's daily missions", makeRow, repositioned);
+  RowFeed::Fill(this, orderedMissions.size(), MAX_MISSIONS, "The event's daily missions", makeRow, repositioned);
+}
+
+void EventDailyMissionListPopup::Update() {
+  Base::Update();
+  if (orderedMissions.empty()) return;
+  const UserEventMission now = NowRow();
+  if (now.EventMissionId == shownMissionId && now.State == shownState && now.Amount == shownAmount) return;
+  shownMissionId = now.EventMissionId;
+  shownState = now.State;
+  shownAmount = now.Amount;
+  for (std::size_t index = 0; index < rows.size() && index < orderedMissions.size(); ++index) {
+    if (rows[index]) rows[index]->ShowProgress(*orderedMissions[index], now, StatusOf(*orderedMissions[index], now));
+  }
 }
 
 std::vector<Ref<Tweener>> EventDailyMissionListPopup::TweenBalloon() {

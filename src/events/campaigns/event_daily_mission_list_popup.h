@@ -24,6 +24,9 @@ class EventDailyMissionListItem : public Component {
   enum class MISSION_STATUS { Clear = 0, Target = 1, NotClear = 2 };
 
   void Init(const EventMission& eventMission, const UserEventMission& userEventMission, MISSION_STATUS missionStatus);
+  // Its mark, bar and count, as the player's mission stands.
+  void ShowProgress(const EventMission& eventMission, const UserEventMission& userEventMission,
+                    MISSION_STATUS missionStatus);
   // The mission of the row.
   std::int64_t ShownId() const { return shownId; }
 
@@ -53,9 +56,13 @@ class EventDailyMissionListPopup : public BasePopup {
  protected:
   void CleateMissionList(const RecList<EventMission>& missions, const std::string& rowTemplate);
   Routine PlayDozuzuStory();
+  // Gains go on being sent while the list stands: its rows follow the player's mission as answers bring it.
+  void Update() override;
 
  private:
   std::vector<Ref<Tweener>> TweenBalloon();
+  // The player's mission of today, or a row not begun before the first mission.
+  UserEventMission NowRow() const;
 
   Wired<Label> dailyMissionUpdateDateTimeLabel{this, "dailyMissionUpdateDateTimeLabel"};
   Wired<SceneObject> listRoot{this, "listRoot"};
@@ -64,6 +71,12 @@ class EventDailyMissionListPopup : public BasePopup {
   Wired<SceneObject> balloon{this, "balloon"};
   Wired<Label> label{this, "label"};
   std::vector<Ref<Tweener>> tweenBalloon;
+  RecList<EventMission> orderedMissions;
+  std::vector<Ref<EventDailyMissionListItem>> rows;
+  // What the rows show of the player's mission.
+  std::int64_t shownMissionId = 0;
+  int shownState = 0;
+  int shownAmount = 0;
 };
 
 // The capture event's daily missions, and how many lottery slimes are still to come today.
