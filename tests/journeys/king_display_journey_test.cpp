@@ -464,6 +464,59 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWhenTheBarrierComesBack) {
   EXPECT_FALSE(display->FindById("kingBarrierRegainTimeLabel")->ActiveInHierarchy());
 }
 
+// A mate fells the king while its barrier is broken: the next level comes with its barrier whole, and the break's
+// banner goes as the gauge shows the barrier back, under the fall's banner too, not once the fall has played.
+TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWithTheBarrierThatAFallBringsBack) {
+  server.PauseActors();
+  server::World& world = server.World();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  const double now = world.Now();
+  kingRow.Set({{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 10}, {"barrier_restore_at", now + 50}});
+  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
+  server::Row* mate = nullptr;
+  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
+      mate = &seat;
+  }
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(mate && attack) << "no mate to strike";
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("バリアブレイク中");
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
+  const std::int64_t level = kingRow["level"].Int();
+  kingRow["hp"] = 10;
+  const server::Row& log =
+      server::king::Strike(world, match, *mate, *attack, static_cast<int>(kingRow["battle_phase"].Int()));
+  server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  ASSERT_GT(kingRow["level"].Int(), level) << "the mate's blow did not fell the king";
+  const Ref<SceneObject> gauge = display()->Object()->FindById("kingBarrierAsyncChanger");
+  // The break's banner stands in sight, not fading out as its end plays.
+  const auto bannerShows = [] {
+    return std::ranges::any_of(::olvane::World::FindComponents<Label>(), [](const Ref<Label>& label) {
+      return label->Object()->ActiveInHierarchy() && Placement(*label->Object()).Alpha() > 0.5f &&
+             StripMarkup(label->Text()) == "バリアブレイク中！ 大ダメージのチャンス";
+    });
+  };
+  double bothSince = -1;
+  bool fellSeen = false, overlaid = false;
+  player.WaitFor(
+      [&] {
+        fellSeen |= display()->BannerStands();
+        const bool both = gauge->ActiveInHierarchy() && bannerShows();
+        if (!both)
+          bothSince = -1;
+        else if (bothSince < 0)
+          bothSince = Clock::Time();
+        overlaid |= bothSince >= 0 && Clock::Time() - bothSince > 0.4;
+        return fellSeen && !display()->IsPlayingAtomicMotion && !display()->BannerStands() &&
+               ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text() == Format("Lv. {0}", level + 1);
+      },
+      30);
+  EXPECT_FALSE(overlaid) << "the break's banner stood over a whole barrier";
+  EXPECT_FALSE(bannerShows());
+}
+
 // The badge of a standing barrier goes as soon as the gauge counts to its return, whatever still plays over the king.
 TEST_F(VuvevuDisplayJourney, TheStandingBarriersBadgeGoesWithTheBreak) {
   server.PauseActors();
