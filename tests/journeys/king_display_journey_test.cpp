@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -1349,6 +1350,15 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
     return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
   };
   player.WaitFor(settled, 20).Wait(1);
+  // The count that the phase's aim shows, none when the aim in sight is the one without the blessing.
+  const auto blessingShown = [] {
+    for (const char* id : {"meteoritePurposeDescriptionAP0CountSprite", "barrierPurposeDescriptionAP0CountSprite",
+                           "barrierBreakAP0NormalCountSprite", "barrierBreakAP0BBCountSprite"}) {
+      const Ref<SceneObject> count = Display()->Object()->FindById(id);
+      if (count && count->ActiveInHierarchy()) return count->Get<Sprite>()->SpriteName();
+    }
+    return std::string();
+  };
   const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
   for (int skill = 0; skill < 3; ++skill) {
     SCOPED_TRACE(skill);
@@ -1360,6 +1370,11 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
     if (skill == 2) server["guild_battle_kings"].At(1)["hp"] = 10;
     player.Tap("攻撃").Tap("紅蓮斬");
     player.WaitFor([this, skill] { return server.Count("guild_battles/action_king") == 2 + skill; }, 3);
+    // The aim counts the use as the answer comes, as the AP would, while the skill still plays: it read the uses
+    // before the skill for seconds.
+    player.WaitFor([&] { return State()->HeroBonusCountSelf() == before - 1; }, 3).Wait(0.3f);
+    ASSERT_FALSE(State()->EnableUIUpdate()) << "the skill had played already";
+    EXPECT_EQ(blessingShown(), before > 1 ? "font_hero_bonus_" + std::to_string(before - 1) : "");
     player.WaitFor(settled, 20).Wait(1);
     if (skill == 1) player.Shot("king/atlas_hero_blessing");
     EXPECT_EQ(State()->HeroBonusCountSelf(), before - 1);

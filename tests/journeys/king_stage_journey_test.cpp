@@ -490,6 +490,15 @@ TEST_F(KingPageJourney, TheHerosCallLeavesItsBonusAndFreeSkills) {
   EXPECT_GT(Placement(*World::Find("BgBlack")).Alpha(), 0.7f) << "the backdrop comes back behind the panels";
   player.Tap("攻撃").Sees("紅蓮斬").Shot("king_stage/hero_free_skills");
   EXPECT_EQ(PopupCtrlForGuildBattleEventKing::ActualApCost(Skill::Find(GUREN_ZAN)), 0) << "skills cost no AP";
+  // A free skill spends a use, which the panel counts as the answer comes while the skill still plays.
+  player.Tap("紅蓮斬");
+  player.WaitFor([&] { return State()->HeroBonusCountSelf() == bonus - 1; }, 3).Wait(0.3f);
+  ASSERT_FALSE(State()->EnableUIUpdate()) << "the skill had played already";
+  if (bonus > 1) {
+    EXPECT_EQ(panelBonus->GetInChildren<SpriteLabel>()->Text(), "[" + std::to_string(bonus - 1) + "]");
+  } else {
+    EXPECT_FALSE(panelBonus->ActiveInHierarchy());
+  }
 }
 
 // After the hero's blow its bonus takes the place of its damage, in a band of its own clear of the badge of the king's

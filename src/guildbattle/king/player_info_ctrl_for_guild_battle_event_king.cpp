@@ -104,6 +104,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, AP_UP_SOUND);
   apAsyncChanger->SetValueInt(state->ActionPoint);
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
+  // A use of the blessing is spent by the player's own tap, as the AP is: its badge counts it as the answer comes.
+  // Uses that the hero's call brings wait for the call to show them.
+  if (king && king->IsVuvevu() && state->HeroBonusCountSelf() < shownHeroBonus) {
+    ShowHeroBonus(state->HeroBonusCountSelf());
+  }
   const std::optional<DateTime> next =
       ServerRecovers() ? (king ? king->NextApRecoverAt : std::nullopt) : RecoverAp(true);
   // A recovery due after the battle's end never comes: its count runs out with the battle.
@@ -133,7 +138,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
   StunBalloon->SetActive(state->HitPoint < 1);
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
   if (!king || !king->IsVuvevu()) return;
-  const int bonus = state->HeroBonusCountSelf();
+  ShowHeroBonus(state->HeroBonusCountSelf());
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ShowHeroBonus(int bonus) {
+  shownHeroBonus = bonus;
   HeroBonusInfo->SetActive(bonus >= 1);
   if (bonus >= 1) HeroBonusInfoLabel->SetText(Format("[{0}]", bonus));
 }
@@ -216,6 +225,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::StartHeroBonusInfo() {
   if (const auto label = HeroBonusInfo->GetInChildren<SpriteLabel>()) {
     label->SetText(Format("[{0}]", LiveBattle()->HeroBonusCountSelf()));
   }
+  shownHeroBonus = LiveBattle()->HeroBonusCountSelf();
   if (const auto animator = HeroBonusInfo->Get<Animator>()) {
     animator->SetEnabled(true);
     animator->Play("HeroBonusInfo_in");
@@ -223,6 +233,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::StartHeroBonusInfo() {
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::HideHeroBonusInfo() {
+  shownHeroBonus = 0;
   if (const auto animator = HeroBonusInfo->Get<Animator>()) animator->SetEnabled(false);
   HeroBonusInfo->SetActive(false);
 }

@@ -43,6 +43,7 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   RecList<GuildBattleLog> PutBalloonsAway();
   void StartHeroBonusInfo();
   void HideHeroBonusInfo();
+  void ShowHeroBonus(int bonus);
   void ManualUpdateForTutorial(int ap);
 
   Template RecoverApTemplate;
@@ -72,6 +73,8 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Ref<AsyncChanger> hpAsyncChanger;
   Ref<AsyncChanger> apAsyncChanger;
   int prevMaxHitPoint = 0;
+  // The blessing's uses that its badge shows.
+  int shownHeroBonus = 0;
   struct ShownBalloon {
     Ref<SceneObject> balloon;
     Rec<GuildBattleLog> log;

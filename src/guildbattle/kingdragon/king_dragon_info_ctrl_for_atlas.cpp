@@ -163,6 +163,11 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
 
 void KingDragonInfoCtrlForAtlas::AlwaysUpdate() {
   if (phase == BATTLE_PHASE::Defend) BarrierPhaseTimeUpdate();
+  // A use of the blessing is spent by the player's own tap, as the AP that an action takes is: the band counts it as
+  // the answer comes, where the action's presentation holds the rest of the panels. Uses that the hero's call brings
+  // wait for the call to show them.
+  const Ref<GuildDataManager> live = LiveBattle();
+  if (live && live->GuildBattle && live->HeroBonusCountSelf() < shownHeroBonus) ShowHeroBonusOfPhase(phase);
 }
 
 void KingDragonInfoCtrlForAtlas::PhaseInit(BATTLE_PHASE p) {

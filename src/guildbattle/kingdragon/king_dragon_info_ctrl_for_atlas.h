@@ -301,6 +301,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
   std::optional<DateTime> lastDragonAttackAt;
   int prevMeteoriteCount = 0;
+  // The blessing's uses that the purpose band shows.
+  int shownHeroBonus = 0;
   DateTime lastMeteoriteCountUpdated;
   float prevMeteoRootY = 0, prevKingDragonY = 0, prevBarrierRootY = 0, prevKingDragonBreakEffectY = 0;
 

@@ -335,6 +335,7 @@ void KingDragonInfoCtrlForAtlas::ShowHeroBonusOfPhase(BATTLE_PHASE p) {
 
 void KingDragonInfoCtrlForAtlas::meteoritePhaseHeroBonusDisplay() {
   const int count = HeroBonusCount();
+  shownHeroBonus = count;
   meteoritePurposeDescriptionNormal->SetActive(count < 1);
   meteoritePurposeDescriptionAP0->SetActive(count > 0);
   if (count > 0) meteoritePurposeDescriptionAP0CountSprite->SetSprite(HeroBonusSprite(count));
@@ -342,6 +343,7 @@ void KingDragonInfoCtrlForAtlas::meteoritePhaseHeroBonusDisplay() {
 
 void KingDragonInfoCtrlForAtlas::barrierPhaseHeroBonusDisplay() {
   const int count = HeroBonusCount();
+  shownHeroBonus = count;
   barrierPurposeDescriptionNormal->SetActive(count < 1);
   barrierPurposeDescriptionAP0->SetActive(count > 0);
   if (count > 0) barrierPurposeDescriptionAP0CountSprite->SetSprite(HeroBonusSprite(count));
@@ -349,6 +351,7 @@ void KingDragonInfoCtrlForAtlas::barrierPhaseHeroBonusDisplay() {
 
 void KingDragonInfoCtrlForAtlas::kingPhaseHeroBonusDisplay() {
   const int count = HeroBonusCount();
+  shownHeroBonus = count;
   const bool normal = status == STATUS::Normal;
   barrierBreakNormal->SetActive(count < 1 && normal);
   barrierBreakBB->SetActive(count < 1 && !normal);
