@@ -173,8 +173,18 @@ TEST_F(GuildBattlePushesJourney, AMatesLongRowOpensAndFoldsAgainAtATap) {
                  true);
   const Ref<SceneObject> row = player.Find(Target("SwitchFold").Beside("合計3,200のダメージ！"));
   player.DoesNotSee(WHOLE);
+  // The row, and the frame drawn round it, take the whole text's height open and their own again once folded.
+  const Ref<SceneObject> item = row->GetInParent<BattleLogItemCtrl>()->Object();
+  const auto heights = [&] {
+    const Ref<SceneObject> frame = item->Find("FrameFriend");
+    return std::pair(item->Size().y, frame ? frame->Size().y : 0.f);
+  };
+  const auto folded = heights();
   player.Tap(row).Sees(WHOLE).DoesNotSee("合計3,200のダメージ！");
+  EXPECT_GT(heights().first, folded.first);
+  EXPECT_GT(heights().second, folded.second);
   player.Tap(row).Sees("合計3,200のダメージ！").DoesNotSee(WHOLE);
+  EXPECT_EQ(heights(), folded);
 }
 
 // Scrolled down the log, the player is offered the way back to its top: a tap takes him there, and the way goes.
