@@ -331,6 +331,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
       const Rect over = Placement(duskOver ? *dusk : *day).Bounds();
       EXPECT_LE(over.min.y, 1) << "the picture over the other shows its foot at " << over.min.y;
       if (over.min.y < -1 || over.max.y < Screen::SIZE.y - 1) ++moving;
+      // Nor does the dusk's edge cut hard across the day: once a quarter of the day is uncovered, the dusk has faded.
+      const Placement seen(*dusk);
+      if (dusk->ActiveInHierarchy() && seen.Bounds().max.y < Screen::SIZE.y * 0.75f) {
+        EXPECT_LT(seen.Alpha(), 0.5f) << "the dusk's edge stands hard at " << seen.Bounds().max.y;
+      }
       player.Wait(1.0f / 60);
     }
     EXPECT_GT(moving, 0) << "the dusk never gave way";

@@ -44,8 +44,9 @@ Routine TutorialColosseumPage::Init(Params param) {
 void TutorialColosseumPage::PlayBGScrollTween() {
   static const std::function<void()> ON_SCROLLED = [] { TutorialManager::Resume(0); };
   BGTween1->onFinished.Add(this, ON_SCROLLED);
-  BGTween1->PlayForward();
-  BGTween2->PlayForward();
+  // Each background plays all that its object carries: the dusk fades as it slides away.
+  for (const Ref<Tweener>& tween : BGTween1->Object()->GetAll<Tweener>()) tween->PlayForward();
+  for (const Ref<Tweener>& tween : BGTween2->Object()->GetAll<Tweener>()) tween->PlayForward();
 }
 
 void TutorialStartEffectTrigger::OnTutorialStartEffectEnd() { TutorialManager::Resume(0); }
