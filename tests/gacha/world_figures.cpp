@@ -134,6 +134,22 @@ bool IsPlayingADuelsTurn() {
   return page && page->CurrentState() >= State::ApiResponsWait_State && page->CurrentState() <= State::GetUR_State;
 }
 
+// The gauge fills as the units come in and as the enemies fall: it holds what the server gave once a choice waits and
+// once the turn has ended.
+bool IsFillingTheDuelsGauge() {
+  using State = DuelGachaPage::State;
+  const Ref<DuelGachaPage> page = World::FindComponent<DuelGachaPage>();
+  if (!page) return false;
+  const State state = page->CurrentState();
+  return state != State::Wait_State && state != State::End_State && state != State::AllUp_State;
+}
+// The break gauge of the player's latest duel, of a full gauge of 100.
+std::optional<std::int64_t> DuelGauge(const Seen& seen) {
+  const server::Rows duels = seen.world["gacha_duels"].Where({{"user_id", seen.me}});
+  if (duels.empty()) return std::nullopt;
+  return duels.back().get()["gauge"].Int();
+}
+
 WORLD_FIGURES {
   return {
       // The roulette's points after the spin, and what the spin won; the stamp card's reward of the step stamped,
@@ -168,6 +184,17 @@ WORLD_FIGURES {
        [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "damage"); }},
       {"DamageChaseLabel", "GachaDuelUIRootL12",
        [](const Seen& seen) { return OfTheDuelsEnemy(seen, "last_turn", "chase"); }},
+      // The duel's break gauge, which the player's units and the fallen enemies fill, in the row and in the choice.
+      {.label = "DuelBreakSlider",
+       .within = "",
+       .reads = &DuelGauge,
+       .isHeld = &IsFillingTheDuelsGauge,
+       .shows = Shows::Fill},
+      {.label = "PopUpDuelBreakSlider",
+       .within = "",
+       .reads = &DuelGauge,
+       .isHeld = &IsFillingTheDuelsGauge,
+       .shows = Shows::Fill},
   };
 }
 

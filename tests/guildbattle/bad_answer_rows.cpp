@@ -52,6 +52,15 @@ BAD_ANSWER_ROWS {
        .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
        .scenario = "guild_battle_running",
        .racesPushes = "guild_battles/action"},
+      // A line of the battle's chat, sent from its tab.
+      {.paths = {"my_guilds/message"},
+       .steps =
+           [](Player& p) {
+             // Once the chat has shown the lines it holds, which come one at each of its updates.
+             EnterBattle(p), p.Tap("チャット").Wait(12).Type("chatInput", "みんながんばろう！").Tap("送信");
+           },
+       .scenario = "guild_battle_running",
+       .label = "battle_chat"},
       {.paths = {"guild_battles/action"},
        .steps = [](Player& p) { EnterBattle(p), p.Tap("ドラブレ").Tap("発動する").Wait(6); },
        .scenario = "guild_battle_running",

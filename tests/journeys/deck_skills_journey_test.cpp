@@ -143,9 +143,13 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
   EXPECT_TRUE(Seq::All(Listed(), &Skill::IsBack));
 
+  // The recommended set of a line takes the place of the order the player gave that line's skills in battle; the
+  // other line keeps its own.
+  Setting::GuildBattle::SaveSkillSort(0, {103, 102, 401});
   BackOnDeck().Tap("前衛スキル").Tap("前衛おすすめ").Sees("前衛スキルのみを").Tap("決定");
   Alerts("おすすめ編成に設定しました。").WaitFor([] { return !Rows().empty(); });
   EXPECT_FALSE(Seq::Any(Listed(), &Skill::IsBack));
+  EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), ElementsAre(401));
 }
 
 // A change to a skill that takes the last of the cost left is made: 紅蓮斬 (5) for 暁の聖剣 (9) takes the deck from 23

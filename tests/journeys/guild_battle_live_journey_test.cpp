@@ -208,11 +208,18 @@ TEST_F(GuildBattleLiveJourney, UnderTheAllFrontRuleThePanelCountsEachSidesStandi
   for (server::Row& seat : server["guild_battle_members"].Where({{"index", 7}})) {
     if (seat["user_id"].Int() != me) seat["hp"] = 0;
   }
+  // The enemy fights one short, so that each side is counted out of its own.
+  const server::Value mine = (*server["guild_battle_members"].FindBy({{"user_id", me}}))["guild_battle_match_id"];
+  std::vector<server::Id> gone;
+  for (const server::Row& seat : server["guild_battle_members"].Where({{"index", 9}})) {
+    if (seat["guild_battle_match_id"] != mine) gone.push_back(seat.Id());
+  }
+  for (const server::Id seat : gone) server["guild_battle_members"].Erase(seat);
   EnterBattle().Wait(1);
   ASSERT_TRUE(State()->IsAllFront());
   EXPECT_TRUE(player.Find("stautsAllFront")->ActiveInHierarchy());
   EXPECT_EQ(player.Find("playerStatusLabel")->Get<Label>()->PlainText(), "9/10");
-  EXPECT_EQ(player.Find("enemyStatusLabel")->Get<Label>()->PlainText(), "9/10");
+  EXPECT_EQ(player.Find("enemyStatusLabel")->Get<Label>()->PlainText(), "8/9");
   player.Shot("guildbattle/all_front_counts");
 }
 
