@@ -704,6 +704,11 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
     const Ref<SceneObject> back = balloon->Find("Sprite");
     EXPECT_GT(back->LocalToWorld({0, -back->Size().y / 2, 0}).y, panelTop) << balloon->Parent()->Name();
     const Rect shown = Placement(*back).Bounds();
+    // The face and its frame lie on the balloon's end, in front of its back, which hid half the face.
+    for (const char* part : {"Texture", "Texture/IconFrame"}) {
+      EXPECT_GT(Placement(*balloon->Find(part)).Order(), Placement(*back).Order())
+          << balloon->Parent()->Name() << ": the back lies over " << part;
+    }
     EXPECT_TRUE(shown.Intersect(Placement(*countdown).Bounds()).Empty())
         << balloon->Parent()->Name() << " lies under the AP countdown";
     for (const auto& [name, other] : backs) {

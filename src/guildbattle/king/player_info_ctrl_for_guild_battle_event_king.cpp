@@ -186,9 +186,10 @@ void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBat
   const Ref<Sprite> back = balloon->Find("Sprite")->Get<Sprite>();
   back->SetDepth(depth + 2);
   back->SetWidth(label->PrintedSize().x + BALLOON_PADDING);
+  // The face and its frame lie on the balloon's end, as its name does: under the back, half the face was hidden.
   const Ref<SceneObject> texture = balloon->Find("Texture");
-  SetDepth(texture, depth + 1);
-  SetDepth(balloon->Find("Texture/IconFrame"), depth);
+  SetDepth(texture, depth + 3);
+  SetDepth(balloon->Find("Texture/IconFrame"), depth + 4);
   if (mirrored) {
     // Drawn from the far side, with its words and face turned back the right way.
     balloon->SetLocalScale({-1, 1, 1});
