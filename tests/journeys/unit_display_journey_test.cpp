@@ -39,6 +39,7 @@
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 #include "units/display/unit_detail_popup.h"
+#include "units/grid/card_grid_item_ctrl.h"
 #include "units/growth/powerup_page.h"
 #include "units/items/use_item_popup.h"
 
@@ -89,6 +90,34 @@ class UnitDisplayJourney : public JourneyTest {
 
   Ref<SceneObject> board;
 };
+
+Routine MakeFaceAtlas(Rec<Card> card, std::shared_ptr<AtlasPtr> made) {
+  *made = co_await ImageDownloadManager::CreateAtlas(RecList<Card>{card}, CARD_PING_TYPE::FaceUp);
+}
+
+// An orb's cell is named for the orb it shows, owned or not, and shows its face.
+TEST_F(UnitDisplayJourney, AnOrbCellIsNamedForItsOrbAndShowsItsFace) {
+  OpenBoard();
+  const Rec<UserCard> owned = UserCard::Find(1);
+  ASSERT_TRUE(owned && owned->Card());
+  const auto cell = Template::Load("Card/CardGridItemCtrl").Instantiate<CardGridItemCtrl>(At(0, 0));
+  cell->InitWithUserCard(owned).HostOn(&*cell);
+  EXPECT_EQ(cell->Object()->Name(), Format("Card_{0}", owned->Card()->Id));
+  player.WaitFor([&] { return Part(cell, "texture")->Get<Picture>()->GetTexture() != nullptr; });
+  const Rec<Card> other = UserCard::Find(2)->Card();
+  cell->InitWithCard(other).HostOn(&*cell);
+  EXPECT_EQ(cell->Object()->Name(), Format("Card_{0}", other->Id));
+  // From an atlas of faces, as a sprite.
+  const Rec<Card> third = UserCard::Find(3)->Card();
+  const auto made = std::make_shared<AtlasPtr>();
+  MakeFaceAtlas(third, made).HostOn(&*cell);
+  player.WaitFor([&] { return *made != nullptr; });
+  const AtlasPtr atlas = *made;
+  cell->InitWithCard(third, atlas);
+  EXPECT_EQ(cell->Object()->Name(), Format("Card_{0}", third->Id));
+  const Ref<Sprite> sprite = Part(cell, "sprite")->Get<Sprite>();
+  player.WaitFor([&] { return sprite->GetAtlas() == atlas && !sprite->SpriteName().empty(); });
+}
 
 TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   OpenBoard();
