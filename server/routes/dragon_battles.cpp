@@ -403,6 +403,7 @@ ROUTE("dragon_battles/attack_dragon") {
   mine.Set({{"chased", false}, {"max_win_level", std::max(mine["max_win_level"].Int(), mine["level"].Int())}});
   mine["win_count"] += 1;
   CountDefeat(request, dragon, mine["level"].Int(), record, answer);
+  mine["_mission_point"] = answer["mission_point"];
   // Not one orb missed.
   answer["is_perfect_defeated"] = result->hits.find('0') == std::string::npos;
   answer["reward_penny"] = dragon["reward_penny"];

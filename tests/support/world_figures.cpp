@@ -530,6 +530,19 @@ bool IsCountedFromTheEnd(std::string_view name, std::string_view path) {
   });
 }
 
+// Whether a label lies within what a figure names: an object of its path, or the component of the label or of an object
+// above it, as a popup's controller whose template is named otherwise ("Prefab/EventRaid/RaidBattlePowderPopup" holds
+// a RaidEventBattlePowderPopup).
+bool LiesWithin(const SceneObject& label, std::string_view path, std::string_view within) {
+  if (path.find(within) != std::string_view::npos) return true;
+  for (const SceneObject* object = &label; object; object = object->Parent().Get()) {
+    for (const std::shared_ptr<Component>& component : object->OwnedComponents()) {
+      if (component->Class().name == within) return true;
+    }
+  }
+  return false;
+}
+
 // Whether a hidden label of a badge stands for a count of 0: the first hidden object from the label up is the object
 // named `hides` or one below it, and what that object stands on shows. A badge on a screen that is not up says
 // nothing.
@@ -690,7 +703,7 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
         continue;
       }
       if (path.empty()) path = label->Path();
-      if (*figure.within && path.find(figure.within) == std::string::npos) continue;
+      if (*figure.within && !LiesWithin(*label, path, figure.within)) continue;
       if (isHidden && !IsBadgeHiddenAtZero(*label, figure.hidesAtZero)) continue;
       const std::optional<std::int64_t> held = figure.reads(Seen{world, me, *label, &server});
       if (!held) continue;
@@ -798,7 +811,7 @@ void FigureWatch::LookAtCounts(TestServer& server) {
     for (const WorldFigure& figure : AllWorldFigures()) {
       if (figure.shows != Shows::Digits || *figure.passesThrough || object->Name() != figure.label) continue;
       if (path.empty()) path = object->Path();
-      if (*figure.within && path.find(figure.within) == std::string::npos) continue;
+      if (*figure.within && !LiesWithin(*object, path, figure.within)) continue;
       const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
       if (at < 0 || at >= std::ssize(shown)) continue;
       const std::int64_t value = shown[static_cast<std::size_t>(at)];

@@ -8,7 +8,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
+#include "events/dragon/battle/home_boss_page.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
 #include "events/dragon/droprate/dragon_drop_rate_popup.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
@@ -115,6 +117,17 @@ std::optional<std::int64_t> PointMissionFill(const Seen& seen) {
   return std::lround(100 * fill);
 }
 
+// The result's bar runs up in steps of a twentieth of its length while it is short of its mark, so its last step may
+// pass the mark by up to that: a fill from the mark to a twentieth past it reads as the mark.
+template <std::optional<std::int64_t> (*FILL)(const Seen&)>
+std::optional<std::int64_t> RunUpTo(const Seen& seen) {
+  const std::optional<std::int64_t> mark = FILL(seen);
+  const Ref<Bar> bar = seen.label.Get<Bar>();
+  if (!mark || !bar) return mark;
+  const std::int64_t shown = std::lround(bar->Value() * 100);
+  return shown >= *mark && shown <= std::min<std::int64_t>(*mark + 5, 100) ? shown : *mark;
+}
+
 // The player's MP, and its ceiling, as the areas' map and the preparation show them beside its gauge.
 std::optional<std::int64_t> Mp(const Seen& seen) { return server::CurrentMp(seen.world, seen.Me()); }
 std::optional<std::int64_t> MostMp(const Seen& seen) {
@@ -155,6 +168,20 @@ std::optional<std::int64_t> LevelOfTheEncounter(const Seen& seen) {
   return mine && (*mine)["battle_count"].Int() >= 1 ? std::optional((*mine)["level"].Int()) : std::nullopt;
 }
 constexpr char MAX_HP[] = "max_hp";
+
+// A dragon to meet that the player has fought, as his record of it stands: its HP left of its most.
+template <const char* COLUMN>
+std::optional<std::int64_t> Encountered(const Seen& seen) {
+  const Ref<DragonBattle::EncountDragonListCtrl> row = seen.Row<DragonBattle::EncountDragonListCtrl>();
+  if (!row || !row->ShownDragon()) return std::nullopt;
+  const server::Row* mine =
+      seen.world["user_dragons"].FindBy({{"user_id", seen.me}, {"dragon_id", row->ShownDragon()->Id}});
+  if (!mine || (*mine)["battle_count"].Int() < 1) return std::nullopt;
+  if (std::string_view(COLUMN) == "hp") {
+    return std::clamp<std::int64_t>((*mine)["hp"].Int(), 0, std::max<std::int64_t>((*mine)["max_hp"].Int(), 0));
+  }
+  return (*mine)[COLUMN].Int();
+}
 
 // An egg drop rate as every screen writes it: its whole part, and for an ultra-rare dragon, whose rate moves by tenths,
 // its tenth; taken to hundredths first, as a stored tenth may lie a hair below its step.
@@ -257,6 +284,22 @@ std::optional<std::int64_t> RoundOfHits(const Seen& seen) {
   }
   return total;
 }
+// The dragon that the battle fights, as the server holds it: its level, and its HP left of its most. The server learns
+// of the blows only with the result, so until it has counted that, the HP is what it held as the battle opened less
+// the damage that the battle is to tell it of.
+template <const char* COLUMN>
+std::optional<std::int64_t> Fought(const Seen& seen) {
+  const Ref<HomeBossPage> page = seen.Row<HomeBossPage>();
+  if (!page || !page->Fought() || TutorialManager::NowTutorial()) return std::nullopt;
+  const server::Row* mine = seen.world["user_dragons"].Find(page->Fought()->Id);
+  if (!mine) return std::nullopt;
+  if (std::string_view(COLUMN) != "hp") return (*mine)[COLUMN].Int();
+  const std::int64_t dealt = page->IsResultCounted() ? 0 : page->TotalDamage();
+  return std::clamp<std::int64_t>((*mine)["hp"].Int() - dealt, 0, std::max<std::int64_t>((*mine)["max_hp"].Int(), 0));
+}
+// A blow counts as it is struck, and the gauge falls as it lands.
+constexpr double BLOW_LAG = 1.5;
+
 // The preparation counts the united players down on its one-second tick.
 constexpr double UNITED_LAG = 1.6;
 
@@ -276,6 +319,12 @@ WORLD_FIGURES {
       {"DragonLevelLabel", "DragonBattlePreparePage", &Chased<LEVEL>},
       {"DragonHPLabel", "DragonBattlePreparePage", &Chased<HP>},
       {"DragonHPLabel", "DragonBattlePreparePage", &Chased<MAX_HP>, 1},
+      // The dragon fought, on the battle: the dragon list of an area's encounters too, once the player has fought it.
+      {"dragonLevelLabel", "HomeBossPage", &Fought<LEVEL>},
+      {"dragonHpLabel", "HomeBossPage", &Fought<HP>, 0, BLOW_LAG},
+      {"dragonHpLabel", "HomeBossPage", &Fought<MAX_HP>, 1},
+      {"hpLabel", "EncountDragonPatternPopup", &Encountered<HP>},
+      {"hpLabel", "EncountDragonPatternPopup", &Encountered<MAX_HP>, 1},
       // And the time left before it escapes, which turns with the clock's second.
       {"ChaseRemainTimeLabel", "DragonBattlePreparePage", &ChaseLeft<0>, 0},
       {"ChaseRemainTimeLabel", "DragonBattlePreparePage", &ChaseLeft<1>, 1},
@@ -302,9 +351,10 @@ WORLD_FIGURES {
       // A day mission's bar fills with the dragons felled of its goal, and is full once it is done: at once in the
       // list, and as it runs up on a battle's result.
       {"achievementBar", "DragonBattleMissionListPopup", DayMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
-      {"achievementBar", "ResultFlowPopup", DayMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
+      {"achievementBar", "DragonBattleResultFlowPopup", RunUpTo<DayMissionFill>, 0, BAR_LAG, "", nullptr, Shows::Fill},
       {"achievementBar", "DragonBattleMissionListPopup", PointMissionFill, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
-      {"achievementBar", "ResultFlowPopup", PointMissionFill, 0, BAR_LAG, "", nullptr, Shows::Fill},
+      {"achievementBar", "DragonBattleResultFlowPopup", RunUpTo<PointMissionFill>, 0, BAR_LAG, "", nullptr,
+       Shows::Fill},
       // The bar's ends name the steps that it runs between.
       {"achievementFromLabel", "", [](const Seen& seen) { return PointMissionEnd(seen, false); }},
       {"achievementToLabel", "", [](const Seen& seen) { return PointMissionEnd(seen, true); }},
@@ -320,8 +370,20 @@ WORLD_FIGURES {
          return mine && (*mine)["deleted_at"].IsNull() ? (*mine)["goal"].Int() - (*mine)["amount"].Int() : 0;
        }},
       // The gil and gacha points that the result says the win brought are what the felled dragon gives.
-      {"pennyLabel", "ResultFlowPopup", &FelledDragonGives<REWARD_PENNY>, 0, REWARD_COUNT_LAG},
-      {"gachaPLabel", "ResultFlowPopup", &FelledDragonGives<REWARD_GACHA_P>, 0, REWARD_COUNT_LAG},
+      {"pennyLabel", "DragonBattleResultFlowPopup", &FelledDragonGives<REWARD_PENNY>, 0, REWARD_COUNT_LAG},
+      {"gachaPLabel", "DragonBattleResultFlowPopup", &FelledDragonGives<REWARD_GACHA_P>, 0, REWARD_COUNT_LAG},
+      // The dragon points that the result says the win brought, and the term's points on the missions' list.
+      {"missionPointLabel", "DragonBattleResultFlowPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<Label> label = seen.label.Get<Label>();
+         const Ref<DragonBattle::DragonBattleResultFlowPopup> result =
+             seen.Row<DragonBattle::DragonBattleResultFlowPopup>();
+         const server::Row* fought =
+             result && result->Fought() ? seen.world["user_dragons"].Find(result->Fought()->Id) : nullptr;
+         return (*fought)["_mission_point"].Int();
+       },
+       0, REWARD_COUNT_LAG},
+      {"dragonPointLabel", "DragonBattleMissionListPopup", &TermPoints},
       // The damage that the result says the battle dealt is what the dragon took of its HP.
       {"totalDamageLabel", "",
        [](const Seen& seen) -> std::optional<std::int64_t> {

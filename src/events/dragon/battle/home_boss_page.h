@@ -105,6 +105,9 @@ class HomeBossPage : public BasePage {
   int ChainCount() const { return chainCount; }
   const std::string& TargetResultDataText() const { return record.targetResultDataText; }
   PhaseName Phase() const { return phase; }
+  // The player's record of the dragon fought, and whether the server has counted the battle's result.
+  const Rec<UserDragon>& Fought() const { return userDragon; }
+  bool IsResultCounted() const;
   // The prompt waits for the tap that starts an attack.
   bool CanStartAttackTap() const { return canStartAttackTap; }
   // A target's window is open now, and a tap would hit it.

@@ -13,6 +13,8 @@ namespace olvane {
 
 Ref<HomeBossResult> HomeBossPage::Result() const { return Object()->Get<HomeBossResult>(); }
 
+bool HomeBossPage::IsResultCounted() const { return Result() && Result()->IsCounted(); }
+
 std::string HomeBossPage::BattleDataText() const { return record.Text(param.token); }
 
 std::optional<std::string> HomeBossPage::getEncryptBattleData() const { return record.Encrypted(param.token); }

@@ -38,8 +38,12 @@ Coroutine<HomeBossResult::Sent> HomeBossResult::Send(std::string encrypted) {
   } catch (const DataError&) {
     read = nullptr;
   }
-  if (read && read->Processed) co_return Sent::CountedBefore;
+  if (read && read->Processed) {
+    counted = true;
+    co_return Sent::CountedBefore;
+  }
   if (!read || ApiCommon::HasError(answer)) co_return Sent::Failed;
+  counted = true;
   attackAnswer = read;
   autoUpCounts = static_cast<float>(attackAnswer->UpCount);
   co_return Sent::Counted;

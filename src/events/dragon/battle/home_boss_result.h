@@ -30,6 +30,8 @@ class HomeBossResult : public Component {
   // False when the player gives the result up for the title; otherwise true once a moment has passed.
   Coroutine<bool> AskToResend();
   const Rec<DragonBattleApi::AttackAnswer>& Answer() const { return attackAnswer; }
+  // The server has counted the result, by this sending or an earlier one.
+  bool IsCounted() const { return counted; }
   // `onClosed` once the player has seen it through.
   void OpenPopup(Rec<UserDragon> oldDragon, int totalDamage, int maxChain, std::function<void()> onClosed) const;
 
@@ -38,6 +40,7 @@ class HomeBossResult : public Component {
   Rec<UserDragonBattle> oldDragonBattle;
   Rec<DragonBattleApi::AttackAnswer> attackAnswer;
   float autoUpCounts = 0;
+  bool counted = false;
 };
 
 }  // namespace olvane
