@@ -796,6 +796,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
 
+  // A light that holds each named object whole, and stands within the screen.
+  void ExpectLitWhole(const char* light, const std::vector<const char*>& named) {
+    const Rect lit = Placement(*World::Find(light)).Bounds();
+    EXPECT_TRUE(lit.min.x >= 0 && lit.max.x <= 720) << light << " from " << lit.min.x << " to " << lit.max.x;
+    for (const char* name : named) {
+      const Rect shown = Placement(*World::Find(name)).Bounds();
+      EXPECT_TRUE(lit.Contains(shown.min) && lit.Contains(shown.max))
+          << light << " (" << lit.min.x << ".." << lit.max.x << ", " << lit.min.y << ".." << lit.max.y << ") cuts "
+          << name << " (" << shown.min.x << ".." << shown.max.x << ", " << shown.min.y << ".." << shown.max.y << ")";
+    }
+  }
+
   // And its ring lies clear of the figures beside what it lights, which it cut through: of each digit drawn.
   void ExpectLightClearOf(const char* light, const std::vector<const char*>& figures) {
     const Rect lit = Placement(*World::Find(light)).Bounds();
@@ -976,6 +988,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
     ReadUntil([] { return Shows("TutorialCutinD"); }, "the last cut-in");
     player.Shot("tutorial/cutin_dragon_break", 1.2f);
     ExpectLitOn("breakLight", {"PlayerDragonPrepareBadge"});
+    // The ring holds the readied break whole, its dragon, name and wait, where it ran through the name and the wait.
+    ExpectLitWhole("breakLight", {"PlayerDragonActive", "PlayerDragonName", "PlayerDragonTimeLabel"});
     // The readied dragon break shows its dragon and how long it waits, in place of the button.
     EXPECT_FALSE(InSight("PlayerButtonRoot"));
     EXPECT_TRUE(InSight("PlayerDragonPrepareBadge"));
