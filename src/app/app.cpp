@@ -49,7 +49,9 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   RequestUi::Use(MakeShellRequestUi());
   DetectEventTerm::SetTutorialTest(TutorialManager::NowTutorial);
   TouchArea::SetCover(PopupManager::IsUnderOpenPopup);
-  TouchArea::SetStillOpening(PopupManager::IsStillOpening);
+  TouchArea::SetStillOpening([](const SceneObject& object) {
+    return PopupManager::IsStillOpening(object) || PageManager::HoldsTouchesOf(object);
+  });
   TouchRouter::SetScreen(PageManager::PageUnderTaps);
 
   // Not a way into a screen: the scene of the managers, which stays under every other and shows no page.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -37,6 +38,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -128,6 +130,50 @@ TEST_F(KingBattleJourney, TheApComesBackWhileThePlayerHoldsTheLogScrolledBack) {
   EXPECT_GT(server["users"].At(1)["ap"].Int(), before);
   EXPECT_EQ(State()->ActionPoint, server["users"].At(1)["ap"].Int());
   player.Release();
+}
+
+// Taps 攻撃 on every frame of a way into the battle, from the moment the battle's scene brings it in, until the battle
+// has opened, doing `eachFrame` first; gives the frames on which the screen took touches. The battle's scene holds
+// its page from its load, with the controls in place, before the page's `Init` has run.
+int TapAttackUntilOpened(Player& player, const std::function<void()>& eachFrame = [] {}) {
+  const auto opened = [] {
+    return PageManager::IsCurrentPage<GuildBattleEventKingPage>() && !PageManager::IsLoading();
+  };
+  int frames = 0, unblocked = 0, withAWindow = 0;
+  for (; frames < 1200 && !opened(); ++frames) {
+    eachFrame();
+    unblocked += BlockManager::IsBlock() ? 0 : 1;
+    const Ref<SceneObject> skills = World::Find("GuildBattleSkillSelectPopupForEventKing");
+    withAWindow += PopupManager::IsPopupShowing() || (skills && skills->ActiveInHierarchy()) ? 1 : 0;
+    const Ref<SceneObject> attack = World::Find("AssaultButton");
+    if (attack && attack->ActiveInHierarchy()) {
+      player.QuickTapAt(Placement(*attack).Bounds().Center());
+    } else {
+      player.Wait(0.01f);
+    }
+  }
+  EXPECT_TRUE(opened()) << "the battle did not open";
+  EXPECT_GT(frames, 0);
+  EXPECT_EQ(withAWindow, 0) << "frames on which a tap made before the battle opened showed a window";
+  // The button works once the battle has opened: the tap on the frame that opened it may have used it already.
+  if (!player.Wait(0.6f).CanSee("紅蓮斬")) player.Tap("攻撃");
+  player.Sees("紅蓮斬");
+  return unblocked;
+}
+
+// The way back into the battle from its web page goes by the preparations, which send the player on by the header's
+// way: the screen stays blocked all the way, as on any other.
+TEST_F(KingBattleJourney, TapsOnTheWayBackInFromItsWebPagePressNothingBeforeTheBattleHasOpened) {
+  EnterBattle().Tap("攻撃").Tap("バトルの遊び方");
+  WaitForPage<WebViewPage>().Tap("バトルの準備へ");
+  EXPECT_EQ(TapAttackUntilOpened(player), 0) << "frames of the way in on which the screen took touches";
+}
+
+// Whatever lets the blocker go meanwhile (an error's recovery, a window that asks something), the controls of a page
+// act only once it has opened.
+TEST_F(KingBattleJourney, TapsWhileTheBlockerIsLetGoPressNothingBeforeTheBattleHasOpened) {
+  StartGame().Tap("battleButtonInBattle");
+  EXPECT_GT(TapAttackUntilOpened(player, [] { BlockManager::HideAll(); }), 0);
 }
 
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {

@@ -137,6 +137,15 @@ Ref<SceneObject> PageManager::PageUnderTaps() {
   return self->_NowBasePage->Object();
 }
 
+bool PageManager::HoldsTouchesOf(const SceneObject& object) {
+  const Ref<PageManager> self = InstanceOrNull();
+  if (!self || !self->isLoading) return false;
+  for (const SceneObject* around = &object; around; around = around->ParentPointer()) {
+    if (around->Get<BasePage>()) return true;
+  }
+  return false;
+}
+
 Ref<SceneObject> PageManager::RootPanel() {
   Ref<SceneObject>& panel = Instance()->rootPanel;
   if (!panel) panel = World::FindWithTag("RootPanel");

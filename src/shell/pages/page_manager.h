@@ -87,6 +87,10 @@ class PageManager : public KsSingletonComponent<PageManager> {
   static Ref<SceneObject> GetCurrentPageObject();
   // The page that a tap made now is aimed at: the one on screen, none while a change is under way.
   static Ref<SceneObject> PageUnderTaps();
+  // Whether the object lies in a page while a change is under way: a page's controls act only once it has opened.
+  // The page being brought in may stand in sight before its `Init` has run (a scene's own page does from the scene's
+  // load), and the one being left is on its way out, whatever holds the touch blocker meanwhile.
+  static bool HoldsTouchesOf(const SceneObject& object);
 
   static Ref<SceneObject> RootPanel();
   static Ref<TransitionEffect> GetTransitionEffect();
@@ -117,6 +121,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Coroutine<bool> ChangePage(Change change);
   Coroutine<bool> ChangeScene(Change change);
   Coroutine<bool> IsAdmitted(Change change);
+  bool IsHandedOn(const Change& change) const;
   Coroutine<bool> BuildNextPage(Change change, REFRESH_TYPE refreshType);
   Routine LoadScene(std::string sceneName);
   Routine PutAwayPreviousPage(bool isBack);

@@ -81,7 +81,12 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   const REFRESH_TYPE refreshType = World::Find(change.pageName) ? change.options.refreshType : REFRESH_TYPE::Force;
   const bool rebuilds = refreshType != REFRESH_TYPE::None;
   if (rebuilds && !co_await IsAdmitted(change)) {
-    BlockManager::HideAll();
+    // The change that the page has started holds the blocker until it has opened its own page.
+    if (IsHandedOn(change)) {
+      BlockManager::Hide();
+    } else {
+      BlockManager::HideAll();
+    }
     if (_NowBasePage && _NowBasePage->IsWebViewPage()) RunAfterInit(_NowBasePage, *change.param);
     co_return false;
   }
@@ -122,7 +127,11 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
       BlockManager::Hide();
     } else {
       co_await transition->Hide();
-      BlockManager::HideAll();
+      if (IsHandedOn(change)) {
+        BlockManager::Hide();
+      } else {
+        BlockManager::HideAll();
+      }
     }
     co_return false;
   }
@@ -144,6 +153,12 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   afterGo(next, *change.param);
   Debug::Log("finished change scene >> " + change.sceneName);
   co_return true;
+}
+
+// Whether a page that refused the change has started another in its place, by saying so or by starting one: a way
+// that it took (the header's into the king's battle) may have started a change or not.
+bool PageManager::IsHandedOn(const Change& change) const {
+  return BasePage::Redirected(*change.param) || changesStarted != change.number;
 }
 
 Coroutine<bool> PageManager::IsAdmitted(Change change) {
