@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -183,6 +184,25 @@ std::optional<std::int64_t> KingHp(const Seen& seen) {
 std::optional<std::int64_t> KingColumn(const Seen& seen, const char* column) {
   const server::Row* king = TheKing(seen);
   return king ? std::optional((*king)[column].Int()) : std::nullopt;
+}
+
+// The king's barrier on its gauge, in hundredths of its most: the second king's while it holds one up before its
+// finisher, the first king's while it stands (a barrier that the server has not raised again once its restore time
+// has come stands whole). A whole barrier of the second king's is left out: its gauge reads empty as one just broken
+// until the next level's comes.
+std::optional<std::int64_t> BarrierShare(const Seen& seen, bool second) {
+  const server::Row* king = TheKing(seen);
+  if (!king || (*king)["max_barrier_hp"].Int() <= 0) return std::nullopt;
+  std::int64_t hp = (*king)["barrier_hp"].Int();
+  const std::int64_t most = (*king)["max_barrier_hp"].Int();
+  if (second) {
+    if ((*king)["battle_phase"].Int() != server::king::kPhaseDefend || hp >= most) return std::nullopt;
+  } else {
+    const server::Value& restore = (*king)["barrier_restore_at"];
+    if (!restore.IsNull() && restore.Int() >= seen.world.Now()) return std::nullopt;
+    if (hp < 1) hp = most;
+  }
+  return std::lround(100.0 * static_cast<double>(std::clamp<std::int64_t>(hp, 0, most)) / static_cast<double>(most));
 }
 
 // Whether the head's line names the king's HP, as it does only beside the king's gauge.
@@ -651,6 +671,11 @@ WORLD_FIGURES {
          return Rookie::GetRookieAtkDfnSum((*member)["is_rookie"].Bool(),
                                            static_cast<int>((*member)["atk_dfn_sum"].Int()));
        }},
+      // The barrier's gauge of either king, which moves to a new value at once and trails it in a second.
+      {"barrierMainColorProgressBar", "KingInfoForAtlas", [](const Seen& seen) { return BarrierShare(seen, true); }, 0,
+       1, "", &IsHeldByTheKing, Shows::Fill},
+      {"kingBarrierMainColorProgressBar", "KingInfoFor", [](const Seen& seen) { return BarrierShare(seen, false); }, 0,
+       1, "", &IsHeldByTheKingsFall, Shows::Fill},
       // The level of the barrier that the second king holds up: one past the barriers broken before it.
       {"barrierLevelLabel", "KingInfoForAtlas",
        [](const Seen& seen) -> std::optional<std::int64_t> {

@@ -844,6 +844,42 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
   player.Sees("竜王を討伐せよ！");
 }
 
+// Two blows at the barrier, the second struck while the first still plays: each plate names what the barrier took of
+// its own blow, as its own row of the log says, and the row beside the second's plate is the first's until the second
+// has played (2,895 on the plate beside a row of 2,843 was the newer blow beside the older one's row).
+TEST_F(AtlasDefendJourney, EachBarrierPlateNamesItsOwnBlowAsItsRowSays) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const auto plate = []() -> std::optional<std::string> {
+    for (const Ref<SpriteLabel>& number : ::olvane::World::FindComponents<SpriteLabel>()) {
+      const Ref<SceneObject> count = number->Object()->Parent() ? number->Object()->Parent()->Parent() : nullptr;
+      const Ref<SceneObject> art = count ? count->Find("Plate") : nullptr;
+      if (number->ActiveInHierarchy() && art && art->Get<Sprite>()->SpriteName() == "bfx_barrier_damage_plate")
+        return number->Text();
+    }
+    return std::nullopt;
+  };
+  const auto ownBlows = [&] { return server["guild_battle_logs"].Where({{"user_id", server.Me().Id()}, {"kind", 1}}); };
+  const auto took = [](const server::Row& log) {
+    std::int64_t sum = 0;
+    for (const auto& [who, amount] : log["barrier_damages"].Fields().Columns()) sum += amount.Int();
+    return sum;
+  };
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor([&] { return plate().has_value(); }, 10);
+  const std::string first = *plate();
+  ASSERT_EQ(ownBlows().size(), 1u);
+  EXPECT_EQ(first, Format("{0:#,0}", took(ownBlows().back())));
+  player.WaitFor([] { return State()->EnableUIUpdate(); });
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor([&] { return plate().has_value() && *plate() != first; }, 10).Shot("king/atlas_second_barrier_blow");
+  ASSERT_EQ(ownBlows().size(), 2u);
+  EXPECT_EQ(*plate(), Format("{0:#,0}", took(ownBlows().back())));
+  player.WaitFor([] { return State()->EnableUIUpdate(); }).Wait(1);
+  player.Sees(Format("バリアに{0:#,0}のダメージ", took(ownBlows().back())));
+}
+
 // A fainted player finds every skill grey: the window says why, and when the player gets up again, as the balloon
 // does: by the server's own clock and rule, which raise a fainted member a while after his faint.
 TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGetsUp) {
