@@ -108,6 +108,23 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
   EXPECT_EQ(IdsFromTheTop().size(), all);
 }
 
+// The deck's own skill list narrows to a kind by its tabs, and the back line's formation opens on the back line.
+TEST_F(DeckSkillsJourney, TheDecksSkillsNarrowByKindAndEachLineArrangesItsOwn) {
+  OpenDeck().Tap("スキル").Wait(0.5f);
+  const std::size_t all = IdsFromTheTop().size();
+  player.Tap(Target("物理").In("skillFrontTabsUI")).Wait(0.5f);
+  const auto assault = IdsFromTheTop();
+  EXPECT_FALSE(assault.empty());
+  EXPECT_LT(assault.size(), all);
+  for (const std::int64_t id : assault) EXPECT_EQ(Skill::Find(id)->KindEnum(), Skill::KIND::Assault) << id;
+  player.Tap(Target("すべて").In("skillFrontTabsUI")).Wait(0.5f);
+  EXPECT_EQ(IdsFromTheTop().size(), all);
+
+  player.Tap("後衛スキル").Tap("配置変更");
+  WaitForPage<DeckSkillChangeFormationPage>().Wait(0.5f).Sees("補助");
+  EXPECT_FALSE(player.CanTap("補助")) << "the formation opened on another tab than the back line's first";
+}
+
 TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   server.Me()["max_skill_cost"] = 30;
   OpenDeck().Tap("スキル").Sees("23/30").ScrollTo("はずす").Shot("deck_skills/panel");
@@ -187,9 +204,17 @@ TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
   BackOnDeck().Tap("はずす");
   Alerts("サブドラブレを外しました。");
   EXPECT_TRUE(DeckUtil::MyDeck(0)->UserDeckSubbreaks().empty());
+  // The tab's count reads the sub breaks that the deck sets.
+  const auto counted = [] { return PageManager::GetCurrentPageObject()->FindById("heartNumChildLabel")->Get<Label>(); };
+  EXPECT_EQ(counted()->Text(), "0");
   BackOnDeck().Tap("ブレイクを追加").Sees("サブドラブレ選択").Tap("選択");
   Sent("deck_subbreaks/add");
-  BackOnDeck().Tap("スキル図鑑").Sees("メインドラゴン").Shot("books/sub_breaks");
+  BackOnDeck();
+  EXPECT_EQ(counted()->Text(), "1");
+  // The book opens at the sub dragons' breaks: their tab is the one chosen.
+  player.Tap("スキル図鑑").Sees("メインドラゴン").Shot("books/sub_breaks");
+  EXPECT_TRUE(player.CanTap("メインドラゴン"));
+  EXPECT_FALSE(player.CanTap("サブドラゴン")) << "the book opened on another tab than the sub dragons'";
 }
 
 // A deck holds as many sub breaks as the game allows, and the way to add one says so once they are all there.
