@@ -191,6 +191,33 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
 }
 
+// The favourites come ten at a time: もっと見る brings the next ones in below those already listed.
+TEST_F(ProfileJourney, MoreFavouritesComeInBelowThoseListed) {
+  for (int i = 0; i < 12; ++i) {
+    server["user_messages"].Insert({{"user_id", 1},
+                                    {"from_user_id", 3},
+                                    {"at", server.Peek().Now() - 3600 * (i + 1)},
+                                    {"faved", true},
+                                    {"text", fmt::format("お気に入りの応援{}", i)}});
+  }
+  const auto faved = static_cast<int>(server["user_messages"].Where({{"user_id", 1}, {"faved", true}}).size());
+  ASSERT_GT(faved, 10);
+  ASSERT_LE(faved, 20);
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1).Tap(Target("お気に入り").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 1; }).Wait(0.5f);
+  const auto listed = [] {
+    return std::ranges::count_if(World::FindComponents<MessageListItemCtrl>(),
+                                 [](const auto& row) { return row->Object()->ActiveInHierarchy(); });
+  };
+  EXPECT_EQ(listed(), 10);
+  player.Sees("お気に入りの応援11");
+  player.ScrollTo("favMoreButton").Tap("favMoreButton");
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 2; }).Wait(0.5f);
+  EXPECT_EQ(listed(), faved) << "the next favourites took the place of those listed";
+  player.ScrollTo("お気に入りの応援0").ScrollTo("お気に入りの応援11");
+}
+
 // A line deleted from the own box, and one let go of from the favourites, leave their lists and do not come back as
 // the lists are drawn again; the row under the deleted one takes its place, and the list's foot comes up with it, where
 // a gap stood over the foot until the list was drawn again.

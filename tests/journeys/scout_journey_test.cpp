@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -8,7 +9,9 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/scout/scout_page.h"
+#include "framework/date_time_util.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "gacha/screens.h"
 #include "home/screens.h"
 #include "model/preferences/setting_scout.h"
@@ -72,6 +75,31 @@ TEST_F(ScoutJourney, AFirstScoutDropsInWinsTheOrbWithAWordAndGoesHome) {
   ExpectCountsClearOfTheSign(player);
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
   EXPECT_EQ(Setting::ScoutEvent::ShowedTalkTutorialEventId(), 1) << "the talk tutorial is shown once an event";
+}
+
+// Out of SP, the home's scout panel counts down to the SP that the server gives next, once an interval has passed
+// since the last was counted; and with it the SP comes back.
+TEST_F(ScoutJourney, TheHomePanelCountsDownToTheNextSp) {
+  server.PauseActors();
+  const std::int64_t due = server.World().Now() - 30 + 180;
+  server["user_scouts"].At(1).Set(
+      {{"sp", 0}, {"max_sp", 5}, {"sp_recover_interval", 180}, {"sp_updated_at", server.World().Now() - 30}});
+  StartGame().WaitFor("m_ScoutPCountTime", 10).Wait(1.5f).Shot("scout/home_sp_countdown");
+  // The seconds that the panel shows left, and those left until the SP is due.
+  const auto shown = [&] {
+    const std::string text = player.Find("m_ScoutPCountTime")->Get<Label>()->PlainText();
+    return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2));
+  };
+  const auto left = [&] {
+    return static_cast<double>(due) - DateTimeUtil::UnixTimeMilliseconds(Times::Now()) / 1000.0;
+  };
+  ASSERT_GT(left(), 100);
+  EXPECT_NEAR(shown(), left(), 1.5);
+  SkipTime(TimeSpan::FromSeconds(60));
+  player.Wait(1.5f);
+  EXPECT_NEAR(shown(), left(), 1.5);
+  SkipTime(TimeSpan::FromSeconds(90));
+  player.WaitFor([&] { return player.Find("m_ScoutP")->Get<Label>()->PlainText() == "1/5"; }, 5);
 }
 
 // The 新人 badge beside the scout power stands for the rookie's bonus: a player who is no longer a rookie has none.

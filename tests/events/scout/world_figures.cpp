@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/date_time_util.h"
+#include "framework/times.h"
 #include "server/home_slimes.h"
 #include "server/rewards.h"
 #include "tests/support/price_watch.h"
@@ -29,6 +31,18 @@ std::optional<std::int64_t> GoldAfterTheInformation(const Seen& seen) {
   return seen.Holding(server::item::kPenny) - orbs.front().get()["stalk_penny"].Int();
 }
 
+// Minutes (0) or seconds (1) until the server gives the player's next SP, while none is left: one interval after the
+// SP was last counted.
+template <int part>
+std::optional<std::int64_t> TimeToTheNextSp(const Seen& seen) {
+  const server::Row* scout = seen.world["user_scouts"].FindBy({{"user_id", seen.me}});
+  const std::optional<std::int64_t> sp = SpNow(seen);
+  if (!scout || !sp || *sp >= 1 || (*scout)["sp_updated_at"].IsNull()) return std::nullopt;
+  const std::int64_t next = ((*scout)["sp_updated_at"].Int() + (*scout)["sp_recover_interval"].Int()) * 1000;
+  const std::int64_t left = std::max<std::int64_t>(0, next - DateTimeUtil::UnixTimeMilliseconds(Times::Now())) / 1000;
+  return part == 0 ? left / 60 : left % 60;
+}
+
 // The home's scout panel reads the player's record once a second.
 constexpr double PANEL_LAG = 1.1;
 
@@ -42,6 +56,9 @@ WORLD_FIGURES {
          return scout ? std::optional((*scout)["max_sp"].Int()) : std::nullopt;
        },
        1, PANEL_LAG},
+      // The time until the next SP, while none is left.
+      {"m_ScoutPCountTime", "", &TimeToTheNextSp<0>, 0, PANEL_LAG},
+      {"m_ScoutPCountTime", "", &TimeToTheNextSp<1>, 1, PANEL_LAG},
       // The SP popup's free uses of slime powder left today, on a balloon that goes while none is left.
       {.label = "m_FreeLabel",
        .within = "ScoutPopupStamina",
