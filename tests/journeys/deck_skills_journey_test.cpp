@@ -88,6 +88,10 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
   const std::vector<std::int64_t> after = IdsFromTheTop();
   EXPECT_TRUE(std::ranges::is_sorted(aps(after))) << testing::PrintToString(aps(after));
   EXPECT_THAT(after, testing::UnorderedElementsAreArray(before));
+  // The order decided is the one the rows come in when the deck is opened again.
+  OpenPage<DeckPage>();
+  BackOnDeck().Tap("スキル").Wait(0.5f);
+  EXPECT_EQ(IdsFromTheTop(), after);
 
   // The picker of skills to add opens in its own order, the highest cost first, and tells the cost that the deck's
   // skills take; an order decided there moves its rows as well.
