@@ -1510,8 +1510,9 @@ TEST_F(GuildBattleLiveJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
       kinds.push_back({enemy ? "an enemy's dragon break going off" : "a mate's dragon break going off", log.Id(),
                        name(by), enemy ? "FrameEnemy" : "FrameFriend", DRAGON});
     } else {
+      // A row without a skill shows the member's own dragon.
       kinds.push_back({enemy ? "an enemy up from a faint" : "a mate up from a faint", log.Id(), name(by),
-                       enemy ? "FrameEnemy" : "FrameFriend", NONE});
+                       enemy ? "FrameEnemy" : "FrameFriend", DRAGON});
     }
   }
   ASSERT_EQ(kinds.size(), 10u);
