@@ -518,6 +518,15 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWithTheBarrierThatAFallBringsBac
   EXPECT_FALSE(bannerShows());
 }
 
+// A barrier with one point left reads that point, not a barrier made whole.
+TEST_F(VuvevuDisplayJourney, ABarrierWithOnePointLeftReadsIt) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1").Wait(2);
+  EXPECT_EQ(State()->KingBarrier, 1);
+}
+
 // The badge of a standing barrier goes as soon as the gauge counts to its return, whatever still plays over the king.
 TEST_F(VuvevuDisplayJourney, TheStandingBarriersBadgeGoesWithTheBreak) {
   server.PauseActors();
