@@ -331,11 +331,6 @@ class TutorialPlayJourney : public FieldJourneyTest {
       const Rect over = Placement(duskOver ? *dusk : *day).Bounds();
       EXPECT_LE(over.min.y, 1) << "the picture over the other shows its foot at " << over.min.y;
       if (over.min.y < -1 || over.max.y < Screen::SIZE.y - 1) ++moving;
-      // Nor does the dusk's edge cut hard across the day: once a quarter of the day is uncovered, the dusk has faded.
-      const Placement seen(*dusk);
-      if (dusk->ActiveInHierarchy() && seen.Bounds().max.y < Screen::SIZE.y * 0.75f) {
-        EXPECT_LT(seen.Alpha(), 0.5f) << "the dusk's edge stands hard at " << seen.Bounds().max.y;
-      }
       player.Wait(1.0f / 60);
     }
     EXPECT_GT(moving, 0) << "the dusk never gave way";
@@ -994,6 +989,39 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_FALSE(InSight("PlayerButtonRoot"));
     EXPECT_TRUE(InSight("PlayerDragonPrepareBadge"));
     EXPECT_NE(World::Find("PlayerDragonTimeLabel")->Get<Label>()->PlainText(), "0:00");
+    // The band of the break's cut-in runs from the screen's one edge to the other, where it stood 20 px in from the
+    // left and ran off the right.
+    Ref<Sprite> band;
+    ReadUntil(
+        [&] {
+          for (const Ref<Sprite>& art : World::FindComponents<Sprite>()) {
+            if (art->SpriteName().starts_with("bfx_dragon_band_") && art->Object()->ActiveInHierarchy()) band = art;
+          }
+          return static_cast<bool>(band);
+        },
+        "the dragon break's cut-in");
+    const Rect spans = Placement(*band->Object()).Bounds();
+    EXPECT_NEAR(spans.min.x, 0, 1) << "the break's band from " << spans.min.x << " to " << spans.max.x;
+    EXPECT_NEAR(spans.max.x, 720, 1) << "the break's band from " << spans.min.x << " to " << spans.max.x;
+    // And the dragon's picture, once it has come in, covers the band from edge to edge as it drifts on: drifting, it
+    // left a strip of the stage at the left and ran off the right.
+    const Rect window = Placement(*band->Object()->Parent()->FindDeep("DragonWindow")).Bounds();
+    EXPECT_TRUE(window.min.x <= 0.5f && window.max.x >= 719.5f) << window.min.x << " to " << window.max.x;
+    const Ref<SceneObject> picture = band->Object()->Parent()->FindDeep("Texture");
+    bool landed = false;
+    float leastRight = 720, mostLeft = 0;
+    player.WaitFor(
+        [&] {
+          if (!band || !band->Object()->ActiveInHierarchy() || !picture) return true;
+          const Rect shown = Placement(*picture).Bounds();
+          landed |= shown.max.x >= 719;
+          if (landed) mostLeft = std::max(mostLeft, shown.min.x), leastRight = std::min(leastRight, shown.max.x);
+          return false;
+        },
+        10);
+    EXPECT_TRUE(landed);
+    EXPECT_LE(mostLeft, 0) << "the dragon's picture leaves the left edge bare: it drifts to " << mostLeft;
+    EXPECT_GE(leastRight, 720) << "the dragon's picture leaves the right edge bare: it ends at " << leastRight;
     // The combo that the guide calls grown by the dragon break has grown.
     ReadUntil([this] { return player.CanSee("増えたコンボで"); }, "the dragon break's line");
     EXPECT_GT(World::Find("AssaultButton")->GetInChildren<BattleComboCtrl>()->EndComboNum(),

@@ -146,7 +146,7 @@ Routine BattleHeartEffects::Cutin(Rec<Beast> beast, Rec<Heart> heart, int level,
   const Ref<SceneObject> cutin = KsCommon::AddChild(stage->CutinView(), resource);
   cutin->SetLocalScale(resource.Prototype()->LocalScale());
   EffectSteps::ShowHeartName(cutin, namePath, heart ? heart->Label : "", level);
-  EffectSteps::ShowDragonPicture(cutin, "Dragon/Texture", beast, isEnemy);
+  EffectSteps::ShowDragonPicture(cutin, "DragonWindow/Dragon/Texture", beast, isEnemy);
   if (subbreak) {
     EffectSteps::ShowHeartName(cutin, EffectSteps::HeartNamePath(status, true), subbreak->Label, subLevel);
     EffectSteps::ShowDragonPicture(cutin, "Dragon_Sub/Texture_Sub", subBeast, isEnemy);

@@ -73,7 +73,7 @@ void DressDragon(const Ref<SceneObject>& dragon, const Rec<GuildBattleStatus>& s
                  const std::string& label, std::optional<int> level, const Rec<Beast>& subBeast,
                  const std::string* subLabel, std::optional<int> subLevel) {
   EffectSteps::ShowHeartName(dragon, EffectSteps::HeartNamePath(status, false), label, level);
-  EffectSteps::ShowDragonPicture(dragon, "Dragon/Texture", beast, false);
+  EffectSteps::ShowDragonPicture(dragon, "DragonWindow/Dragon/Texture", beast, false);
   if (!subLabel) return;
   EffectSteps::ShowHeartName(dragon, EffectSteps::HeartNamePath(status, true), *subLabel, subLevel);
   EffectSteps::ShowDragonPicture(dragon, "Dragon_Sub/Texture_Sub", subBeast, false);
