@@ -555,6 +555,9 @@ TEST_F(EndedBattleJourney, ShowsTheResultOnceAndStampsTheCard) {
   for (const Ref<Button>& button : PageManager::GetCurrentPageObject()->GetAllInChildren<Button>())
     upBefore.push_back(button->Object());
   player.Sees("タップして閉じる").Shot("guildbattle/win_reward_on_home", 0.8f);
+  // The EXP frame at the hero's feet stands aside while the box stands there before him, where it lay over the box.
+  const Ref<SceneObject> expFrame = World::Find("expFrame");
+  EXPECT_TRUE(!expFrame || !Sight::Shows(*expFrame)) << "the EXP frame over the treasure box";
   // The win's banner lies on none of the home's buttons: those under it step aside while it stands, and come back once
   // it has gone (below).
   {

@@ -129,6 +129,8 @@ class HomeQuestCtrl : public Component {
   std::array<Ref<SceneObject>, HomeBgCount> HomeBgs;
   // Stops spawning and input.
   bool IsEffectPlaying = false;
+  // A treasure box stands before the hero, from its coming to its going.
+  bool IsTreasureStanding() const { return treasuresStanding > 0; }
 
   Event<> ShowBossBattleRewardCutin{this};
   Event<WIN_KIND> ShowGuildBattleRewardCutin{this};
@@ -217,6 +219,7 @@ class HomeQuestCtrl : public Component {
   HomeHeroRun heroRun{this, meCtrl};
   HomeSlimePowder powder{root3D, meCtrl, blackoutTemplate, powderTemplate};
   HomeTreasureOpening treasure{root3D, meCtrl};
+  int treasuresStanding = 0;
   HomeFieldNumbers numbers{questCamera, [this] { return Page().Hud(); }};
   Template blackoutTemplate;
   Template powderTemplate;

@@ -18,6 +18,7 @@ Template HomeQuestCtrl::SelectTresure(HomeTreasureType type) const {
 
 Routine HomeQuestCtrl::AppearTreasureBox(HomeReward homeReward) {
   IsEffectPlaying = true;
+  treasuresStanding += 1;
   const bool tutorial = TutorialManager::NowTutorial();
   const Ref<SceneObject> box =
       co_await treasure.Open(this, SelectTresure(homeReward.type),
@@ -28,7 +29,8 @@ Routine HomeQuestCtrl::AppearTreasureBox(HomeReward homeReward) {
                                   return PlayGetTreasureForTutorial ? PlayGetTreasureForTutorial() : Routine();
                                 return PlayGetTreasure ? PlayGetTreasure(models) : Routine();
                               }});
-
+  // Its "delete" has played: it stands no longer.
+  treasuresStanding -= 1;
   IsEffectPlaying = false;
   if (homeReward.exp > 0) GetExp(*homeReward.exp, meCtrl->Object()->Position());
   if (homeReward.isLevelup) LevelUp();
@@ -38,12 +40,14 @@ Routine HomeQuestCtrl::AppearTreasureBox(HomeReward homeReward) {
 
 Routine HomeQuestCtrl::GuildBattleRewards(RecList<ItemAmount> rewards, WIN_KIND winKind) {
   IsEffectPlaying = true;
+  treasuresStanding += 1;
   const Ref<SceneObject> box = co_await treasure.Open(
       this, treasureBoxTemplate,
       {.struck = [this, winKind] { ShowGuildBattleRewardCutin(winKind); },
        .showItems = [this, rewards]() -> Routine {
          return PlayGetTreasureForGuildBattle ? PlayGetTreasureForGuildBattle(rewards) : Routine();
        }});
+  treasuresStanding -= 1;
   IsEffectPlaying = false;
   box->Destroy();
 }

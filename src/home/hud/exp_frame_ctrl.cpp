@@ -56,6 +56,10 @@ void ExpFrameCtrl::ReturnItemFrame() {
 }
 
 void ExpFrameCtrl::LateUpdate() {
+  // The frame lies at the hero's feet, where a treasure box stands before him as it is opened: it steps aside until
+  // the box has gone, rather than lie over it.
+  const Ref<HomeQuestCtrl> field = Get<HomeQuestPage>()->Field();
+  expFrame->SetActive(!field || !field->IsTreasureStanding());
   if (isVisible) followHero();
 }
 
