@@ -753,6 +753,25 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   WaitForPrompt();
   player.TapAt(SCREEN_CENTRE);
   HitTargets(static_cast<int>(User::Me()->DragonBattleMembers().size()));
+  // 「卵ドロップ!」 stands whole on the screen on every frame on which it can be read, where it came in cut at both
+  // edges.
+  bool eggWordSeen = false;
+  std::string eggWordCut;
+  player.WaitFor(
+      [&] {
+        for (const Ref<Sprite>& art : World::FindComponents<Sprite>()) {
+          if (art->SpriteName() != "hb_word_egg" || !art->Object()->ActiveInHierarchy()) continue;
+          if (Placement(*art->Object()).Alpha() < 0.3f) continue;
+          eggWordSeen = true;
+          const Rect box = Placement(*art->Object()).Bounds();
+          if ((box.min.x < 0 || box.max.x > 720) && eggWordCut.empty())
+            eggWordCut = "from " + std::to_string(box.min.x) + " to " + std::to_string(box.max.x);
+        }
+        return player.CanSee("獲得報酬");
+      },
+      40);
+  EXPECT_TRUE(eggWordSeen);
+  EXPECT_EQ(eggWordCut, "") << "「卵ドロップ!」 past the screen's edges";
   player.WaitFor("獲得報酬", 40).Wait(2.5f).Shot("boss/result_egg");
   // The egg lies on its own tile, below the dragon, over nothing else.
   const auto boxOf = [](const Ref<SceneObject>& object) {
