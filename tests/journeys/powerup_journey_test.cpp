@@ -394,6 +394,17 @@ TEST_F(PowerupJourney, WithoutABaseDragonTheEvolutionGaugeStandsEmpty) {
   EXPECT_EQ(tab->FindById("getExpSlider")->Get<Bar>()->Value(), 0);
 }
 
+// The automatic choice with no lowest cost: the picker's 「指定なし」 reads "-" in its label, and the choice asks for
+// the feeds of the dragon on the page, with no bound (the watch took the choice for a record that the request named).
+TEST_F(PowerupJourney, AnAutomaticChoiceWithNoLowestCostAsksForTheBasesFeeds) {
+  OpenTab<UserBeast>(13).Tap("おまかせ").Tap("costMinButton").Tap("指定なし");
+  EXPECT_EQ(player.Find("costMinLabel")->Get<Label>()->Text(), "-");
+  player.Tap("決定");
+  player.WaitFor([&] { return server.Count("beasts/feed_select2") == 1; });
+  EXPECT_EQ(server.Last("beasts/feed_select2").Int("user_beast_id"), 13);
+  EXPECT_FALSE(server.Last("beasts/feed_select2").OptionalInt("min_cost")) << "a lowest cost was asked for";
+}
+
 TEST_F(PowerupJourney, WithoutADragonTheCostPickerOffersNoCosts) {
   server["user_beasts"].EraseWhere({{"user_id", 1}});
   OpenPopup<AutoSelectSettingPopup>({.isOrb = false});

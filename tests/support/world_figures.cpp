@@ -290,14 +290,16 @@ void RecordWatch::Touched(Vec2 point, TestServer& server) {
   pending = std::move(next);
 }
 
-// Whether a label of choices shows a text, as a picker writes the choice into the label that asked for it.
+// Whether a label of choices shows a text, as a picker writes the choice into the label that asked for it: as it
+// stands, or in the label's own words for it, as a cost's 「指定なし」 reads "-", which send alike.
 bool IsShownAsChosen(std::string_view text) {
   for (const Ref<Label>& label : World::FindComponents<Label>()) {
     if (!label->ActiveInHierarchy() || PickerHolding(*label->Object())) continue;
     for (const ChosenValue& value : AllChosenValues()) {
       if (label->Object()->Name() != value.label) continue;
       const std::string shown = label->PlainText();
-      if (shown == text && value.sends(*label->Object(), shown)) return true;
+      const std::optional<std::string> sent = value.sends(*label->Object(), shown);
+      if (sent && (shown == text || value.sends(*label->Object(), text) == sent)) return true;
     }
   }
   return false;

@@ -165,10 +165,11 @@ RECORD_ROWS {
            "override_user_card_skill_id"}};
 }
 
-// The bounds of cost that the automatic choice of feeds asks the server for: "-" asks for none.
+// The bounds of cost that the automatic choice of feeds asks the server for: "-", which the picker's 「指定なし」
+// writes, asks for none.
 std::optional<std::string> CostBound(const SceneObject& label, std::string_view text) {
   if (!label.GetInParent<AutoSelectSettingPopup>()) return std::nullopt;
-  if (text == "-") return "";
+  if (text == "-" || text == "指定なし") return "";
   const std::vector<std::int64_t> figures = FiguresOf(text);
   return figures.size() == 1 ? std::optional(std::to_string(figures.front())) : std::nullopt;
 }
