@@ -557,6 +557,23 @@ TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWay
   player.Shot("raid/home_after_failed_pictures");
 }
 
+// The RP that an attack takes, and no more, is enough for it: the attack is struck without the powder's window.
+TEST_F(RaidEventJourney, AnAttackWithJustTheRpItTakesIsStruckWithoutPowder) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 10}, {"rp_updated_at", nullptr}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  ASSERT_EQ(User::Me()->UserRaid()->GetRPWithRegain(), 10);
+  ASSERT_EQ(player.Find("attackRPLabel")->Get<Label>()->Text(), "10");
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "0");
+  WaitForIdle();
+}
+
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
   server.PauseActors();
   server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 5}});
