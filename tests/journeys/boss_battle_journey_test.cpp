@@ -267,6 +267,7 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   player.TapAt(SCREEN_CENTRE);
   player.WaitFor([] { return World::FindComponent<HomeBattleCtrl>()->ImpactCount() >= 2; }, 30);
   player.Shot("boss/shield_cracking", 0.3f);
+  ExpectTheHeroWhole("in the counterattack");
   player.WaitFor([&] { return server.Count(ATTACK) == 1; }, 30);
   EXPECT_EQ(hpShown(), Extentions::ToCommaString(1000000 - Page()->TotalDamage()) + " / 1,000,000");
   // The player fell to the counterattack; the dragon did not flee, and the banner says how long it can be chased.
