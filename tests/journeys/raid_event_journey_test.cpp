@@ -557,22 +557,29 @@ TEST_F(RaidEventJourney, ABossPictureThatCannotBeHadLeadsHomeEvenWhenTheFirstWay
   player.Shot("raid/home_after_failed_pictures");
 }
 
-// The RP that an attack takes, and no more, is enough for it: the attack is struck without the powder's window.
-TEST_F(RaidEventJourney, AnAttackWithJustTheRpItTakesIsStruckWithoutPowder) {
+// The RP that an attack takes, and no more, is enough for it: the attack, plain or full, is struck without the
+// powder's window.
+struct RaidJustEnoughJourney : RaidEventJourney, testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(RaidJustEnoughJourney, AnAttackWithJustTheRpItTakesIsStruckWithoutPowder) {
+  const auto [button, price] = GetParam();
   server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 10}, {"rp_updated_at", nullptr}});
+  server["user_raids"].At(1).Set(
+      {{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", price}, {"rp_updated_at", nullptr}});
   for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
   EnterWith({});
   player.Tap("raid_summon_button");
   player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
   WaitForIdle();
-  ASSERT_EQ(User::Me()->UserRaid()->GetRPWithRegain(), 10);
-  ASSERT_EQ(player.Find("attackRPLabel")->Get<Label>()->Text(), "10");
-  player.Tap("raid_attack");
+  ASSERT_EQ(User::Me()->UserRaid()->GetRPWithRegain(), price);
+  player.Tap(button);
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "0");
   WaitForIdle();
 }
+
+INSTANTIATE_TEST_SUITE_P(Attacks, RaidJustEnoughJourney,
+                         testing::Values(std::pair("raid_attack", 10), std::pair("raid_attack_full", 30)));
 
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
   server.PauseActors();
