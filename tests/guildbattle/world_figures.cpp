@@ -20,6 +20,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
+#include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/prepare/battle_result_detail_count_popup.h"
 #include "guildbattle/prepare/battle_result_items.h"
@@ -795,6 +796,18 @@ RECORD_ROWS {
          return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
        },
        "user_id"},
+      // Its 詳細 of the mate's dragon breaks, or sub breaks, opens the window of that mate's.
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<MemberListItemCtrl> row = touched.GetInParent<MemberListItemCtrl>();
+         return row && row->guildUser ? std::optional(row->guildUser->UserId) : std::nullopt;
+       },
+       "",
+       []() -> std::optional<std::int64_t> {
+         for (const Ref<MemberHeartsPopup>& hearts : World::FindComponents<MemberHeartsPopup>()) {
+           if (hearts->ActiveInHierarchy() && hearts->UserId() != 0) return hearts->UserId();
+         }
+         return std::nullopt;
+       }},
       {[](const SceneObject& touched) -> std::optional<std::int64_t> {
          const Ref<BattleResultItemCtrl> row = touched.GetInParent<BattleResultItemCtrl>();
          return row && row->History() ? std::optional(row->History()->Id) : std::nullopt;

@@ -67,6 +67,7 @@ void MemberHeartsPopup::Init(Params param) {
   hearted = args.used;
   isFront = args.front;
   userName = args.name;
+  userId = args.userId;
   leaderCard = args.leader;
   isMemberRankPopup = args.fromRanks;
   guildBattleSpecialRuleSchedule = args.rule;

@@ -26,6 +26,8 @@ class MemberHeartsPopup : public BasePopup {
 
   void Init(Params param) override;
   static std::string ToStrigForHeartsSecs(int seconds);
+  // The member whose breaks it shows.
+  std::int64_t UserId() const { return userId; }
 
   Template HeartsMemberListItemTemplate;
   float SingleHeartsPopupPositionSlideY = -120;
@@ -62,6 +64,7 @@ class MemberHeartsPopup : public BasePopup {
   bool hearted = false;
   bool isFront = true;
   PlayerText userName;
+  std::int64_t userId = 0;
   Rec<Card> leaderCard;
   Rec<GuildBattleSpecialRuleSchedule> guildBattleSpecialRuleSchedule;
   bool isMemberRankPopup = false;

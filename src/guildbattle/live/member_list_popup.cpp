@@ -362,8 +362,12 @@ void MemberListPopup::setHeartInfoOpen(const Rec<GuildMemberListItem>& record, c
       next ? GuildBattleSpecialRuleSchedule::GetGuildBattleSpecialRuleSchedule(next->StartAt(), next->Id) : nullptr;
   const bool front = guildBattle->IsFront(member);
   button->Get<Button>()->onClick.Set(Bind(this, [record, member, rule, front, isSub] {
-    ScreenOf<MemberHeartsPopup>::Args args{
-        .name = member->Label, .leader = member->LeaderCard(), .joined = record->Joined, .front = front, .rule = rule};
+    ScreenOf<MemberHeartsPopup>::Args args{.name = member->Label,
+                                           .userId = member->UserId,
+                                           .leader = member->LeaderCard(),
+                                           .joined = record->Joined,
+                                           .front = front,
+                                           .rule = rule};
     if (isSub) {
       args.subbreaks = record->Subbreaks;
       args.used = record->Subbreaked;

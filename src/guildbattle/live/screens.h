@@ -77,6 +77,8 @@ struct ScreenOf<MemberHeartsPopup> {
   static constexpr char PATH[] = "Prefab/GuildBattle/UI/MemberHeartsPopup";
   struct Args {
     PlayerText name;
+    // The member whose breaks they are.
+    std::int64_t userId = 0;
     Rec<Card> leader;
     bool joined = false;
     bool front = true;

@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/text.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "events/region/guild_region_battle_ctrl.h"
 #include "events/region/guild_region_battle_map.h"
 #include "events/region/guild_region_battle_union_chat_list_item_ctrl.h"
+#include "events/region/screens.h"
 #include "framework/date_time_util.h"
 #include "model/region/battle_info.h"
 #include "model/region/guild_region_battle_region.h"
@@ -268,6 +270,31 @@ std::optional<std::int64_t> SlotChosen(const SceneObject& touched) {
   return std::nullopt;
 }
 
+// The area that the detail window shows, as the player reads it: by the number it names, or, for a union's base, by
+// the union whose base icon it shows.
+std::optional<std::int64_t> RegionInTheDetail() {
+  const Ref<SceneObject> popup = World::Find(ScreenOf<RegionBattle::GuildRegionBattleRegionDetailPopup>::PATH);
+  if (!popup || !popup->ActiveInHierarchy()) return std::nullopt;
+  const Ref<SceneObject> normal = popup->FindDeep("normalRegionRoot");
+  if (normal && normal->ActiveInHierarchy()) {
+    const Ref<SceneObject> number = popup->FindDeep("regionNameLabel");
+    const std::vector<std::int64_t> shown =
+        number && number->Get<Label>() ? FiguresOf(number->Get<Label>()->PlainText()) : std::vector<std::int64_t>{};
+    if (shown.size() != 1) return std::nullopt;
+    const Rec<GuildRegionBattleRegion> region = GuildRegionBattleRegion::First(
+        [&](const GuildRegionBattleRegion& each) { return each.DisplayNumber == shown.front(); });
+    return region ? std::optional(region->Id) : std::nullopt;
+  }
+  const Ref<SceneObject> icon = popup->FindDeep("baseRegionIcon");
+  const Ref<Sprite> sprite = icon ? icon->Get<Sprite>() : nullptr;
+  constexpr std::string_view stem = "RegionBattle_BaseIcon_";
+  if (!sprite || !sprite->SpriteName().starts_with(stem)) return std::nullopt;
+  const std::int64_t home = ParseInt(sprite->SpriteName().substr(stem.size()));
+  const Rec<GuildRegionBattleRegion> region = GuildRegionBattleRegion::First(
+      [&](const GuildRegionBattleRegion& each) { return each.HomeUnionId && *each.HomeUnionId == home; });
+  return region ? std::optional(region->Id) : std::nullopt;
+}
+
 RECORD_ROWS {
   return {{[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<RegionBattle::GuildRegionBattleRegionListItem2d> base =
@@ -275,6 +302,13 @@ RECORD_ROWS {
              return base && base->Region() ? std::optional(base->Region()->Id) : std::nullopt;
            },
            "region_id"},
+          // Its detail opens the window of that area: its number, or for a union's base the base's icon.
+          {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+             const Ref<RegionBattle::GuildRegionBattleRegionListItem2d> base =
+                 touched.GetInParent<RegionBattle::GuildRegionBattleRegionListItem2d>();
+             return base && base->Region() ? std::optional(base->Region()->Id) : std::nullopt;
+           },
+           "", &RegionInTheDetail},
           {&SlotChosen, "guild_battle_schedule_id"},
           {[](const SceneObject& touched) -> std::optional<std::int64_t> {
              const Ref<RegionBattle::GuildRegionBattleUnionChatListItemCtrl> row =
