@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/input/app_events.h"
+#include "engine/render/entry_pictures.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -59,7 +60,13 @@ void Engine::Step(float seconds) {
 
 void Engine::Draw() {
   try {
-    window.Present(Renderer::Get().Draw(window.Size()));
+    const PixelSize size = window.Size();
+    if (!window.ShowsFrames()) {
+      window.Present(Renderer::Get().Draw(size));
+      return;
+    }
+    window.Present(EntryPictures::Draw([size]() -> const DrawList& { return Renderer::Get().Draw(size); }));
+    EntryPictures::FrameShown();
   } catch (...) {
     Log::Error(ErrorText(std::current_exception()) + " in drawing");
   }

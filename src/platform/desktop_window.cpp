@@ -154,6 +154,8 @@ class DesktopWindow : public Window {
     return std::nullopt;
   }
 
+  bool ShowsFrames() const override { return true; }
+
   void Present(const DrawList& list) override {
     if (shown.Repeats(list, Size())) return;
     if (renderer) {

@@ -46,6 +46,8 @@ class Window {
   virtual std::optional<WindowEvent> PollEvent() = 0;
   // Returns without waiting for the display: the frame loop sets the pace.
   virtual void Present(const DrawList& list) = 0;
+  // Whether a player sees each frame presented as it comes, rather than only those that someone looks at.
+  virtual bool ShowsFrames() const { return false; }
 
   virtual std::string ClipboardText() const = 0;
   virtual void SetClipboardText(const std::string& text) = 0;

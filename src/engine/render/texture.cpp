@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <fstream>
@@ -69,6 +70,11 @@ class Makers {
   void AwaitAll() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return pending == 0; });
+  }
+
+  bool AwaitAllUntil(std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(mutex);
+    return idle.wait_until(lock, until, [this] { return pending == 0; });
   }
 
   std::mutex cacheTurn;
@@ -260,6 +266,10 @@ int Texture::PicturesBeingMade() { return *makers ? (*makers)->Pending() : 0; }
 
 void Texture::AwaitPictures() {
   if (*makers) (*makers)->AwaitAll();
+}
+
+bool Texture::AwaitPicturesUntil(std::chrono::steady_clock::time_point until) {
+  return !*makers || (*makers)->AwaitAllUntil(until);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -16,8 +17,9 @@ using TexturePtr = std::shared_ptr<Texture>;
 
 // A picture that can be drawn. Its size is known at once; its pixels are made only when a frame really shows them, on
 // threads of their own, and drawn from the first frame after they are made: a frame never waits for a picture to be
-// decoded. Those of a picture file are kept in the picture cache, so that the next start reads rather than decodes
-// them. A picture file holds no more of its bytes than of its pixels.
+// decoded, but for a short while as a page comes into a window (entry_pictures.h). Those of a picture file are kept in
+// the picture cache, so that the next start reads rather than decodes them. A picture file holds no more of its bytes
+// than of its pixels.
 class Texture : public DrawImage {
  public:
   // PNG or JPEG; null for anything else.
@@ -31,9 +33,11 @@ class Texture : public DrawImage {
   static TexturePtr FromPainter(PixelSize size, std::function<Bitmap()> paint);
 
   // Pictures whose pixels are being made, and a wait until none is, for drivers that wait for them as for answers and
-  // for shots. The game itself never waits.
+  // for shots, and for a page coming into a window.
   static int PicturesBeingMade();
   static void AwaitPictures();
+  // The same, up to a time: whether none is being made by then.
+  static bool AwaitPicturesUntil(std::chrono::steady_clock::time_point until);
   // Calls `draw`, and again after the pictures it asked for are made, until a call has neither asked for a picture's
   // pixels nor taken up any that were made: what it then drew has every picture on it. On the main thread.
   static void DrawWithEveryPicture(const std::function<void()>& draw);

@@ -1,6 +1,7 @@
 #include "assets/image_download_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
+#include "engine/render/entry_pictures.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "framework/singleton_ui_root.h"
@@ -39,6 +40,7 @@ Routine PageManager::Perform(Change change) {
   goingBack = change.isBack;
   const FooterTapsKept footerTaps;
   isLoading = true;
+  EntryPictures::Begin();
   CommonFooterCtrl::SetBackButtonDisabled();
   WebViewManager::HideCurrentPageWebView();
   BlockManager::ForgetKeptTap();
@@ -249,12 +251,14 @@ void PageManager::afterGo(Ref<BasePage> page, const Params& param) {
   }
   Debug::Log("finished change page >> " + currentPageName);
   isLoading = false;
+  EntryPictures::End();
   WebViewManager::ShowCurrentPageWebView();
 }
 
 // After a change that did not come about.
 void PageManager::Settle() {
   isLoading = false;
+  EntryPictures::End();
   _NextBasePage = nullptr;
   CommonFooterCtrl::SetBackButtonEnabled();
   WebViewManager::ShowCurrentPageWebView();
