@@ -20,6 +20,8 @@ constexpr double kMostScale = 3.0;
 constexpr double kLotteryRatePerCombo = 0.2;
 constexpr double kMostLotteryRate = 5.0;
 constexpr std::int64_t kNormalSlimeKind = 1;
+// The player's rewards by medal points, and the one that repeats past them.
+constexpr Ladder kMedalLadder{1, 3, "メダルP報酬です。"};
 constexpr std::int64_t kRareSlimeKind = 2;
 
 Row* RunningEvent(World& world) { return world.Current("capture_events", "term_from", "term_to"); }
@@ -138,7 +140,10 @@ void SettleCapture(World& world, const Request& request, Row& answer) {
     points += pointsOf(kRareSlimeKind);
   }
   if (points > 0) {
-    capture["point"] = capture["point"].Int() + points;
+    const std::int64_t before = capture["point"].Int();
+    capture["point"] = before + points;
+    PayLadder(world, request.userId, world["capture_rewards"].Where({{"capture_event_id", event->Id()}}), kMedalLadder,
+              before, capture["point"].Int());
     capture["slime_count"] = capture["slime_count"].Int() + request.Int("capture_p");
     if (IsFever(world, capture)) {
       const Row* membership = MembershipOf(world, request.userId);

@@ -147,34 +147,12 @@ void AdvanceRaidMission(World& world, Id userId) {
 }
 
 // The ladders of an event's rewards: a kind of one-time rungs, and the kind that repeats past the last of them.
-struct Ladder {
-  std::int64_t once;
-  std::int64_t loop;
-  const char* reason;
-};
 constexpr Ladder kPointLadder{1, 3, "貢献P報酬です。"};
 constexpr Ladder kDefeatLadder{5, 6, "討伐数報酬です。"};
-// A gain past this many steps of a loop is paid this many times.
-constexpr std::int64_t kMostLoopRewards = 100;
 
-// Each rung of the ladder that a measure passed on its way from `before` to `after`, sent as a present.
 void PayLadder(World& world, Id userId, const Row& event, const Ladder& ladder, std::int64_t before,
                std::int64_t after) {
-  std::int64_t last = 0;
-  const Row* loop = nullptr;
-  for (const Row& reward : world["raid_event_rewards"].Where({{"raid_event_id", event.Id()}})) {
-    const std::int64_t point = reward["point"].Int();
-    if (reward["kind"].Int() == ladder.loop) loop = &reward;
-    if (reward["kind"].Int() != ladder.once) continue;
-    last = std::max(last, point);
-    if (before < point && point <= after) SendPresent(world, userId, reward, ladder.reason);
-  }
-  const std::int64_t step = loop ? (*loop)["point"].Int() : 0;
-  if (step <= 0 || after < last + step) return;
-  std::int64_t rung = last + step * (std::max<std::int64_t>(before - last, 0) / step + 1);
-  for (std::int64_t paid = 0; rung <= after && paid < kMostLoopRewards; rung += step, ++paid) {
-    SendPresent(world, userId, *loop, ladder.reason);
-  }
+  PayLadder(world, userId, world["raid_event_rewards"].Where({{"raid_event_id", event.Id()}}), ladder, before, after);
 }
 
 // What each member takes from a fallen boss, paid when they look at the result.

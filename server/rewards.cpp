@@ -86,4 +86,23 @@ Row& SendPresent(World& world, Id userId, const Row& reward, const std::string& 
   return world["presents"].Insert(reward.Only({"item_id", "card_id", "beast_id"}).With(delivery));
 }
 
+void PayLadder(World& world, Id userId, const Rows& rewards, const Ladder& ladder, std::int64_t before,
+               std::int64_t after) {
+  std::int64_t last = 0;
+  const Row* loop = nullptr;
+  for (const Row& reward : rewards) {
+    const std::int64_t point = reward["point"].Int();
+    if (reward["kind"].Int() == ladder.loop) loop = &reward;
+    if (reward["kind"].Int() != ladder.once) continue;
+    last = std::max(last, point);
+    if (before < point && point <= after) SendPresent(world, userId, reward, ladder.reason);
+  }
+  const std::int64_t step = loop ? (*loop)["point"].Int() : 0;
+  if (step <= 0 || after < last + step) return;
+  std::int64_t rung = last + step * (std::max<std::int64_t>(before - last, 0) / step + 1);
+  for (std::int64_t paid = 0; rung <= after && paid < kMostLoopRewards; rung += step, ++paid) {
+    SendPresent(world, userId, *loop, ladder.reason);
+  }
+}
+
 }  // namespace olvane::server

@@ -36,4 +36,16 @@ void Grant(World& world, Id userId, const Row& reward);
 // Puts it into the present box instead.
 Row& SendPresent(World& world, Id userId, const Row& reward, const std::string& reason);
 
+// A ladder of an event's rewards by a measure: each of kind `once` at its "point", then the one of kind `loop` again
+// every its "point" past the last of them. Each rung that the measure passed on its way from `before` to `after` is
+// sent as a present; past that many rungs of the loop, no more.
+struct Ladder {
+  std::int64_t once;
+  std::int64_t loop;
+  const char* reason;
+};
+constexpr std::int64_t kMostLoopRewards = 100;
+void PayLadder(World& world, Id userId, const Rows& rewards, const Ladder& ladder, std::int64_t before,
+               std::int64_t after);
+
 }  // namespace olvane::server

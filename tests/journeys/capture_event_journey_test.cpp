@@ -38,6 +38,12 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
   EXPECT_EQ(server.Last(GET_ITEMS).Field("capture_p"), "2");
   EXPECT_EQ(server["user_captures"].At(1)["point"].Int(), 100);
   player.Sees("100メダルP達成！\nジェムをGET♪\nこの調子でガンバロー！！").Shot("capture/reward_reached");
+  // What the words say was got waits in the present box: the reward of 100 points, and nothing of 200.
+  const server::Rows medalRewards =
+      server["presents"].Where({{"user_id", server.Me().Id()}, {"reason", "メダルP報酬です。"}});
+  ASSERT_EQ(medalRewards.size(), 1u);
+  EXPECT_EQ(medalRewards.front().get()["item_id"].Int(), 31);
+  EXPECT_EQ(medalRewards.front().get()["amount"].Int(), 5);
   EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 30);
   player.WaitFor("メダル30P\n達成おめでとう〜♪\n報酬はプレゼントから受け取れるよ♪", 12);
 
