@@ -31,6 +31,7 @@ struct Hooks {
   std::vector<void (*)(World& world, Row& user, std::string_view path)> beforeAnswer;
   std::vector<void (*)(World& world)> onTick;
   std::vector<void (*)(World& world, std::string_view channel)> onPoll;
+  std::vector<void (*)(World& world, Row& user)> onPage;
   std::map<std::string_view, void (*)(World& world, Row& row)> onRowRead;
 };
 
@@ -63,6 +64,8 @@ struct Hooks {
 // Sees a game begin a long poll of `channel`: it listens there until the push that answers it, and polls again at once
 // while it listens on.
 #define ON_POLL SERVER_HOOK(onPoll, __LINE__, World& world, std::string_view channel)
+// Sees the game of `user` open one of the server's web pages, which has left whatever screen it was on for it.
+#define ON_PAGE SERVER_HOOK(onPage, __LINE__, [[maybe_unused]] World& world, [[maybe_unused]] Row& user)
 // Fills in the columns of a `row` that its table's files leave out because they follow from others.
 #define ON_ROW_READ(table) SERVER_ROW_HOOK(table, __LINE__)
 

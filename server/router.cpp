@@ -136,7 +136,10 @@ Reply Router::AnswerPage(const Route* route, Request& request) {
 
   request.page = name;
   Row& values = request.answer;
-  const Row* me = world["users"].Find(request.userId);
+  Row* const me = world["users"].Find(request.userId);
+  if (me) {
+    for (const auto hook : Hooks::Registered().onPage) hook(world, *me);
+  }
   values = {{"auth", IdentityQuery(request, me)}, {"me", me}};
   try {
     const bool acts = route && route->kind == Route::Kind::ActionPage;

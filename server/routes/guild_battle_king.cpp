@@ -155,6 +155,13 @@ BEFORE_ANSWER {
   GiveBackTheKingsAp(world, *match, *seat);
 }
 
+// A game that opens a web page has left the battle's page, which no longer counts its minutes: they wait for the
+// next answer, as on any other page.
+ON_PAGE {
+  Row* match = RunningKingMatchOf(world, user.Id());
+  if (Row* seat = match ? battle::SeatOf(world, *match, user.Id()) : nullptr) (*seat)["_in_the_battle"] = false;
+}
+
 ON_TICK {
   for (const Row& kingRow : world["guild_battle_kings"].All()) {
     Row* match = world["guild_battle_matches"].Find(kingRow["guild_battle_match_id"]);

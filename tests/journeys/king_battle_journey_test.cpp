@@ -176,6 +176,17 @@ TEST_F(KingBattleJourney, TapsWhileTheBlockerIsLetGoPressNothingBeforeTheBattleH
   EXPECT_GT(TapAttackUntilOpened(player, [] { BlockManager::HideAll(); }), 0);
 }
 
+// A minute that passes while the player reads the battle's web page is not given back behind the header's back: the
+// header there shows the AP that the world holds, and the minute comes with the next answer.
+TEST_F(KingBattleJourney, TheApOfAMinuteOnTheBattlesWebPageComesWithTheNextAnswer) {
+  EnterBattle().Tap("攻撃").Tap("バトルの遊び方");
+  WaitForPage<WebViewPage>().Sees("竜王、あらわる");
+  const std::int64_t before = server.Me()["ap"].Int();
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.Wait(3);
+  EXPECT_EQ(server.Me()["ap"].Int(), before) << "the minute was given back with no answer to tell the header";
+}
+
 TEST_F(KingBattleJourney, TheHomeButtonHidesWhileTheGuildFightsTheKing) {
   StartGame().Wait(1);
   EXPECT_FALSE(player.CanSee("_GuildBattleKingInfoButton"));
