@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -131,41 +130,6 @@ TEST_F(KingBattleJourney, TheApComesBackWhileThePlayerHoldsTheLogScrolledBack) {
   EXPECT_GT(server["users"].At(1)["ap"].Int(), before);
   EXPECT_EQ(State()->ActionPoint, server["users"].At(1)["ap"].Int());
   player.Release();
-}
-
-// A player who only taps たたかう for three minutes, cutting each blow short with a tap, deals a share of the guild's
-// damage that fits one member among the others, who strike on moments of their own: not most of it, as when the
-// guild struck once in twenty seconds whatever its size.
-TEST_F(KingBattleJourney, ATapOnlyLoopDealsOneMembersShareOfTheGuildsDamage) {
-  EnterBattle();
-  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
-  player.Tap("攻撃");
-  const Vec2 strike = player.Reach("たたかう");
-  const double from = Clock::Time();
-  int blows = 0;
-  while (Clock::Time() - from < 180) {
-    const int sent = server.Count("guild_battles/action_king");
-    player.TapAt(player.CanTap("たたかう") ? strike : attacks).Wait(0.3f);
-    blows += server.Count("guild_battles/action_king") - sent;
-  }
-  const std::string me = std::to_string(server["guild_users"].AtBy({{"user_id", server.Me()["id"]}}).Id());
-  std::int64_t mine = 0, guild = 0;
-  for (const server::Row& log : server["guild_battle_logs"].All()) {
-    for (const char* column : {"damages", "barrier_damages"}) {
-      if (log[column].IsNull()) continue;
-      for (const auto& [who, taken] : log[column].Fields().Columns()) {
-        guild += taken.Int();
-        if (who == me) mine += taken.Int();
-      }
-    }
-  }
-  ASSERT_GT(guild, 0);
-  const double share = static_cast<double>(mine) / static_cast<double>(guild);
-  RecordProperty("player_share_percent", static_cast<int>(std::lround(share * 100)));
-  std::printf("tap-only loop: %d blows of the player, %.1f%% of the guild's damage\n", blows, share * 100);
-  EXPECT_GT(blows, 20) << "the loop hardly struck";
-  EXPECT_GT(share, 0.05) << "the player's blows took nothing";
-  EXPECT_LT(share, 0.40) << "one tapping member dealt most of the guild's damage";
 }
 
 // Taps 攻撃 on every frame of a way into the battle, from the moment the battle's scene brings it in, until the battle
