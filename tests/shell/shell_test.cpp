@@ -8,6 +8,7 @@
 #include "engine/content/scenes.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
+#include "engine/engine.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -581,5 +582,30 @@ TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
   player.Tap("閉じる");
 }
 
+// A change of scene closes two doors over the page and opens them onto the next. The doors slam shut and swing open:
+// a thin slit of a page between them reads as a band of the page left on a blank screen, so it may last a frame at
+// most each way.
+TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThem) {
+  constexpr float THIN = 120;  // a tenth of the screen
+  const Ref<TransitionEffect> doors = PageManager::GetTransitionEffect();
+  const Routine shutting = doors->Show();
+  const Ref<SceneObject> upper = player.Find(Target("upper").In("cover")),
+                         lower = player.Find(Target("lower").In("cover"));
+  const auto gap = [&] { return Placement(*upper).Bounds().min.y - Placement(*lower).Bounds().max.y; };
+  const auto move = [&](const Routine& moving) {
+    int thin = 0;
+    std::string gaps;
+    while (moving.IsRunning()) {
+      player.Wait(Engine::FRAME_SECONDS);
+      const float now = gap();
+      gaps += Format(" {0}", std::lround(now));
+      thin += now > 1 && now < THIN;
+    }
+    EXPECT_LE(thin, 1) << "the gap frame by frame:" << gaps;
+    return gap();
+  };
+  EXPECT_LE(move(shutting), 1) << "shut";
+  EXPECT_GE(move(doors->Hide()), 1280) << "open";
+}
 }  // namespace
 }  // namespace olvane
