@@ -21,6 +21,7 @@
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
+#include "model/livebattle/kept_battle_logs.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "server/guild_battle_sim.h"
@@ -337,6 +338,43 @@ TEST_F(GuildBattlePushesJourney, APushThatAnswersTheLeftPollWhileTheBattleOpensR
                  true);
   WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(1);
   EXPECT_TRUE(Holds(777777));
+}
+
+// A busy battle's entries that came while the player was away, more than the state holder keeps, open the log on its
+// newest rows: the oldest have been let go before the log starts.
+TEST_F(GuildBattlePushesJourney, ABattleReopenedAfterMoreEntriesThanAreKeptShowsTheNewest) {
+  constexpr int ENTRIES = static_cast<int>(KeptBattleLogs::KEPT + 2 * KeptBattleLogs::BLOCK);
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  server.Next("guild_battles/init").Delay(2);
+  player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 2; });
+  server::List logs;
+  for (int n = 1; n <= ENTRIES; ++n) {
+    logs.push_back(server::Row{{"id", 900'000 + n}, {"kind", 1}, {"short_text", "留守中" + std::to_string(n)}});
+  }
+  server.Publish(CHANNEL, {{"logs", logs}}, true);
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+  ASSERT_GT(State()->BattleLogs.First(), 0U) << "the oldest entries were let go";
+  const Ref<SceneObject> table = World::FindComponent<BattleLogCtrl>()->Object()->FindById("BattleLogTable");
+  std::set<int> shown;
+  player.WaitFor(
+      [&] {
+        shown.clear();
+        for (const Ref<SceneObject>& row : table->Children()) {
+          const Ref<SceneObject> text = row->FindById("ShortTextLabel");
+          const std::string said = text ? text->Get<Label>()->Text() : "";
+          if (said.starts_with("留守中")) shown.insert(std::stoi(said.substr(std::string("留守中").size())));
+        }
+        return shown.contains(ENTRIES);
+      },
+      10);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.size(), 50U);
+  EXPECT_EQ(*shown.begin(), ENTRIES - 49) << "the newest rows, up to the log's limit";
 }
 
 TEST_F(GuildBattlePushesJourney, AfterAKillTheNextStartComesBackToTheBattle) {
