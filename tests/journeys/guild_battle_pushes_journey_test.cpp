@@ -340,6 +340,37 @@ TEST_F(GuildBattlePushesJourney, APushThatAnswersTheLeftPollWhileTheBattleOpensR
   EXPECT_TRUE(Holds(777777));
 }
 
+// A player who has gone over to another guild while the first battle's poll stood open listens to the new guild's
+// channel on opening its battle: the old guild's poll holds nothing back, and the new guild's push reaches the log.
+TEST_F(GuildBattlePushesJourney, AfterAChangeOfGuildTheBattleListensOnTheNewGuildsChannel) {
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  // The player goes over to the other side, and takes a seat of its match.
+  server::Row& me = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
+  me["guild_id"] = 2;
+  server::Row& seat = *server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}});
+  const server::Value battle = server["guild_battle_matches"].At(seat["guild_battle_match_id"])["guild_battle_id"];
+  server["guild_battle_members"].Erase(seat.Id());
+  const server::Row& match = *server["guild_battle_matches"].FindBy({{"guild_id", 2}, {"guild_battle_id", battle}});
+  server["guild_battle_members"]
+      .FindBy({{"guild_battle_match_id", match["id"]}, {"index", 0}})
+      ->Set({{"user_id", server.Me().Id()}, {"guild_user_id", me["id"]}});
+  player.Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("蒼穹騎士団");
+  // The old guild's poll, still open, brings its guild's push; the new guild's channel is listened to after it.
+  server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 555554}, {"kind", 1}, {"short_text", "古巣"}}}}},
+                 true);
+  player.WaitFor([&] { return server.Count("sub/dev-guild-2") == 1; }, 10);
+  server.Publish("dev-guild-2",
+                 {{"logs", server::List{server::Row{{"id", 555555}, {"kind", 1}, {"short_text", "移籍先"}}}}}, true);
+  player.WaitFor([] { return Holds(555555); }, 10);
+  EXPECT_FALSE(Holds(555554)) << "the old guild's push shows in the new guild's battle";
+}
+
 // A busy battle's entries that came while the player was away, more than the state holder keeps, open the log on its
 // newest rows: the oldest have been let go before the log starts.
 TEST_F(GuildBattlePushesJourney, ABattleReopenedAfterMoreEntriesThanAreKeptShowsTheNewest) {
