@@ -510,6 +510,18 @@ TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) 
   player.Wait(ResultCard::READ_SECONDS).TapAt({360, 200}).WaitFor("あなたの順位", 5);
 }
 
+// A result that says nothing of the player's own part is no result: the player is told the rewards are safe and goes
+// home, rather than reading a result card of nobody.
+TEST_F(RaidEventJourney, AResultWithoutThePlayersRecordSaysSoAndLeadsHome) {
+  server.Next("raid_event/result").Add({{"member", nullptr}});
+  SummonAndFellTheBoss();
+  player.WaitFor("通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。", 20);
+  EXPECT_FALSE(player.CanSee("獲得報酬"));
+  player.Tap("閉じる");
+  WaitForPage<HomeQuestPage>();
+  EXPECT_EQ(server.Count("raid_event/result"), 1);
+}
+
 // The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
 TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPutsIt) {
   server.PauseActors();
