@@ -141,6 +141,8 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_TRUE(paged()) << "eleven skills take a second page";
   player.Tap(Target("2").In("buttonsRoot")).Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
+  // The rows of the pages turned from are gone, not kept hidden under the page shown.
+  EXPECT_EQ(PageManager::GetCurrentPageObject()->FindById("table")->ChildCount(), 1u);
   player.Tap("前衛スキル").Wait(0.1f);
   player.Type("SearchKeyWordInput", "　紅蓮 ").Tap("検索").Wait(0.1f);
   EXPECT_EQ(rowCount(), 1);
