@@ -295,8 +295,16 @@ TEST_F(GachaJourney, ADrawOfPointsAsksFirstAndTheWayBackKeepsItsTab) {
   EXPECT_EQ(Held(POINTS), points - 200);
 }
 
-// The back key from a draw's question or its rates leads to the tab that was left, scrolled as it was left.
+// The back key from a draw's question or its rates leads to the tab that was left, scrolled as it was left, and what
+// it leads to answers the next tap at once: once, a question's やめる after its rates and the back key went its way
+// two minutes late.
 TEST_F(GachaJourney, TheWayBackFromADrawsPagesKeepsItsTabAndItsScroll) {
+  constexpr double AT_ONCE = 2;  // the page's request and its build
+  const auto promptly = [&](const std::string& step, const std::function<void()>& act) {
+    const double began = Clock::RealTime();
+    act();
+    EXPECT_LT(Clock::RealTime() - began, AT_ONCE) << step;
+  };
   OpenLineup().Tap("ノーマル").Sees("ためたガチャPで10回引けます。");
   player.Tap("10回引く").Sees("ガチャを引く確認").Back();
   player.Sees("ためたガチャPで10回引けます。").Shot("gacha/back_to_the_tab");
@@ -307,6 +315,13 @@ TEST_F(GachaJourney, TheWayBackFromADrawsPagesKeepsItsTabAndItsScroll) {
   player.Sees("登場するオーブとドラゴン").Back();
   ExpectInViewOnTheLineup("星まつりガチャ");
   EXPECT_FALSE(player.CanSee("レアガチャ10連")) << "the way back keeps the scroll";
+
+  promptly("its draw", [&] { player.Tap(Target("10回引く").Beside("星まつりガチャ")).Sees("ガチャを引く確認"); });
+  player.Tap("提供割合").Sees("登場するオーブとドラゴン").Back().Sees("ガチャを引く確認");
+  promptly("the question's やめる", [&] {
+    player.Tap("やめる");
+    ExpectInViewOnTheLineup("星まつりガチャ");
+  });
 }
 
 // Each gacha lists what it can give and how likely each is: every orb and dragon of its rarities, rarest first.
