@@ -231,6 +231,12 @@ TEST_F(GachaJourney, TapsThroughTheEndOfADrawLandOnItsResult) {
   server.Next("web/gachas/result").Delay(3);
   player.Tap("スキップ");
   tapWhileTheResultComes("10体の仲間が加わりました");
+
+  // Drawn without its presentation, the result comes on the line-up's own page, and is waited for alike.
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
+  server.Next("web/gachas/result").Delay(3);
+  DrawWith("演出なしで1回引く");
+  tapWhileTheResultComes("1体の仲間が加わりました");
 }
 
 TEST_F(GachaJourney, APaidDrawShowsItsCostAndTheBalanceFirstAndOffersTheShopWhenShort) {
