@@ -467,8 +467,10 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   server.Next("web/gachas/index")
       .Body(
           "<a href='olvane://gacha?gacha_id=abc'>壊れたリンク</a> <a href='olvane://gacha?gacha_id=1&skipped=maybe'>変なリンク</a>"
-          " <a href='olvane://gacha?gacha_id=1x'>半端なリンク</a>");
-  player.Tap("ガチャ剣").Sees("壊れたリンク").Tap("壊れたリンク").Tap("変なリンク").Tap("半端なリンク").Wait(1);
+          " <a href='olvane://gacha?gacha_id=1x'>半端なリンク</a>"
+          " <a href='olvane://gacha?gacha_id=99999999999999999999'>大きすぎるリンク</a>");
+  player.Tap("ガチャ剣").Sees("壊れたリンク").Tap("壊れたリンク").Tap("変なリンク").Tap("半端なリンク");
+  player.Tap("大きすぎるリンク").Wait(1);
   EXPECT_EQ(server.Count("gachas/lots"), 1);
 
   // Without its bundle in the catalogue the duel has no presentation: the result page shows at once.
