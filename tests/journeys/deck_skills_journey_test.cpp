@@ -63,6 +63,18 @@ class DeckSkillsJourney : public JourneyTest {
     return Seq::Select(rows, &std::pair<float, std::int64_t>::second);
   }
 
+  // A kind's tab lists that kind alone, and the tab of every kind lists them all again.
+  void ExpectTheKindTabsNarrow() {
+    const std::size_t all = IdsFromTheTop().size();
+    player.Tap(Target("物理").In("skillFrontTabsUI")).Wait(0.5f);
+    const auto assault = IdsFromTheTop();
+    EXPECT_FALSE(assault.empty());
+    EXPECT_LT(assault.size(), all);
+    for (const std::int64_t id : assault) EXPECT_EQ(Skill::Find(id)->KindEnum(), Skill::KIND::Assault) << id;
+    player.Tap(Target("すべて").In("skillFrontTabsUI")).Wait(0.5f);
+    EXPECT_EQ(IdsFromTheTop().size(), all);
+  }
+
   // Whether the deck offers that button, in view or scrolled away.
   static bool Offered(const char* id) {
     const Ref<SceneObject> button = PageManager::GetCurrentPageObject()->FindById(id);
@@ -101,28 +113,13 @@ TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
   EXPECT_TRUE(std::ranges::is_sorted(costs, std::greater{})) << testing::PrintToString(costs);
   player.Tap("sortButtonLabel").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
   EXPECT_TRUE(std::ranges::is_sorted(aps(IdsFromTheTop()))) << testing::PrintToString(aps(IdsFromTheTop()));
-  // A kind's tab lists that kind alone.
-  const std::size_t all = IdsFromTheTop().size();
-  player.Tap(Target("物理").In("skillFrontTabsUI")).Wait(0.5f);
-  const auto assault = IdsFromTheTop();
-  EXPECT_FALSE(assault.empty());
-  EXPECT_LT(assault.size(), all);
-  for (const std::int64_t id : assault) EXPECT_EQ(Skill::Find(id)->KindEnum(), Skill::KIND::Assault) << id;
-  player.Tap(Target("すべて").In("skillFrontTabsUI")).Wait(0.5f);
-  EXPECT_EQ(IdsFromTheTop().size(), all);
+  ExpectTheKindTabsNarrow();
 }
 
 // The deck's own skill list narrows to a kind by its tabs, and the back line's formation opens on the back line.
 TEST_F(DeckSkillsJourney, TheDecksSkillsNarrowByKindAndEachLineArrangesItsOwn) {
   OpenDeck().Tap("スキル").Wait(0.5f);
-  const std::size_t all = IdsFromTheTop().size();
-  player.Tap(Target("物理").In("skillFrontTabsUI")).Wait(0.5f);
-  const auto assault = IdsFromTheTop();
-  EXPECT_FALSE(assault.empty());
-  EXPECT_LT(assault.size(), all);
-  for (const std::int64_t id : assault) EXPECT_EQ(Skill::Find(id)->KindEnum(), Skill::KIND::Assault) << id;
-  player.Tap(Target("すべて").In("skillFrontTabsUI")).Wait(0.5f);
-  EXPECT_EQ(IdsFromTheTop().size(), all);
+  ExpectTheKindTabsNarrow();
 
   player.Tap("後衛スキル").Tap("配置変更");
   WaitForPage<DeckSkillChangeFormationPage>().Wait(0.5f).Sees("補助");

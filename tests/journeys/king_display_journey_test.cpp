@@ -63,6 +63,28 @@ void DefaultAttack(Player& player) {
 struct KingDisplayJourney : JourneyTest {
   using JourneyTest::JourneyTest;
 
+  // The king's match, and the mates of the front line who still stand (the player left out), in their seats' order.
+  server::Row& KingsMatch() {
+    return server.World()["guild_battle_matches"].At(server["guild_battle_kings"].At(1)["guild_battle_match_id"]);
+  }
+  std::vector<server::Row*> StandingFrontMates() {
+    server::World& world = server.World();
+    std::vector<server::Row*> mates;
+    for (server::Row& seat : server::battle::SeatsOf(world, KingsMatch())) {
+      if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
+        mates.push_back(&seat);
+    }
+    return mates;
+  }
+  // A mate's blow with `skill` in `phase` (the king's own phase when none is given), and its row pushed to the game.
+  void MateStrikes(server::Row& seat, const server::Row& skill, std::optional<int> phase = std::nullopt) {
+    server::World& world = server.World();
+    server::Row& match = KingsMatch();
+    const int at = phase.value_or(static_cast<int>(server["guild_battle_kings"].At(1)["battle_phase"].Int()));
+    const server::Row& log = server::king::Strike(world, match, seat, skill, at);
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  }
+
   // The king's HP as its number reads now, when it shows the HP of the king that stands (of its own most HP), and the
   // king's own then: a number below the king's is one on its way, not the king's.
   static std::optional<std::pair<std::int64_t, std::int64_t>> HpReadAgainstTheKings() {
@@ -250,20 +272,11 @@ struct KingDisplayJourney : JourneyTest {
   std::string AMateStrikesAsTheKingFalls(const std::function<bool()>& settled, const std::string& shot) {
     server::World& world = server.World();
     server::Row& kingRow = server["guild_battle_kings"].At(1);
-    server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
-    std::vector<server::Row*> mates;
-    for (server::Row& seat : server::battle::SeatsOf(world, match)) {
-      if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
-        mates.push_back(&seat);
-    }
+    const std::vector<server::Row*> mates = StandingFrontMates();
     const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
     EXPECT_TRUE(mates.size() >= 2 && attack) << "no two mates to strike";
     if (mates.size() < 2 || !attack) return {};
-    const auto strike = [&](server::Row& seat) {
-      const server::Row& log =
-          server::king::Strike(world, match, seat, *attack, static_cast<int>(kingRow["battle_phase"].Int()));
-      server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
-    };
+    const auto strike = [&](server::Row& seat) { MateStrikes(seat, *attack); };
     const std::int64_t level = kingRow["level"].Int();
     kingRow["hp"] = 10;
     strike(*mates[0]);
@@ -473,12 +486,8 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWithTheBarrierThatAFallBringsBac
   server::Row& kingRow = server["guild_battle_kings"].At(1);
   const double now = world.Now();
   kingRow.Set({{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 10}, {"barrier_restore_at", now + 50}});
-  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
-  server::Row* mate = nullptr;
-  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
-    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
-      mate = &seat;
-  }
+  const std::vector<server::Row*> mates = StandingFrontMates();
+  server::Row* mate = mates.empty() ? nullptr : mates.back();
   const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
   ASSERT_TRUE(mate && attack) << "no mate to strike";
   SignIn();
@@ -487,9 +496,7 @@ TEST_F(VuvevuDisplayJourney, TheBreaksBannerGoesWithTheBarrierThatAFallBringsBac
   player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
   const std::int64_t level = kingRow["level"].Int();
   kingRow["hp"] = 10;
-  const server::Row& log =
-      server::king::Strike(world, match, *mate, *attack, static_cast<int>(kingRow["battle_phase"].Int()));
-  server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  MateStrikes(*mate, *attack);
   ASSERT_GT(kingRow["level"].Int(), level) << "the mate's blow did not fell the king";
   const Ref<SceneObject> gauge = display()->Object()->FindById("kingBarrierAsyncChanger");
   // The break's banner stands in sight, not fading out as its end plays.
@@ -748,12 +755,8 @@ TEST_F(AtlasDisplayJourney, AShieldBrokenWhileTheKingComesInIsGoneFromTheCounter
   server::World& world = server.World();
   server::Row& kingRow = server["guild_battle_kings"].At(1);
   kingRow["shield_count"] = 2;
-  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
-  server::Row* mate = nullptr;
-  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
-    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
-      mate = &seat;
-  }
+  const std::vector<server::Row*> mates = StandingFrontMates();
+  server::Row* mate = mates.empty() ? nullptr : mates.back();
   const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
   ASSERT_TRUE(mate && attack) << "no mate to strike";
   StartGame().Tap("battleButtonInBattle");
@@ -765,8 +768,7 @@ TEST_F(AtlasDisplayJourney, AShieldBrokenWhileTheKingComesInIsGoneFromTheCounter
   const Ref<SceneObject> counter = Display()->Object()->FindById("meteoriteInfoRoot");
   ASSERT_FALSE(counter->ActiveSelf()) << "the king had come in already";
   player.Wait(1.4f);
-  const server::Row& log = server::king::Strike(world, match, *mate, *attack, server::king::kPhaseMeteor);
-  server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+  MateStrikes(*mate, *attack, server::king::kPhaseMeteor);
   ASSERT_EQ(kingRow["shield_count"].Int(), 1);
   player.WaitFor([&] { return counter->ActiveSelf(); }, 5);
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 1);
@@ -783,12 +785,7 @@ TEST_F(AtlasDisplayJourney, AMatesBalloonCutShortByTheMeteorsBreakRisesAgainAfte
   server::World& world = server.World();
   server::Row& kingRow = server["guild_battle_kings"].At(1);
   kingRow["shield_count"] = 2;
-  server::Row& match = world["guild_battle_matches"].At(kingRow["guild_battle_match_id"]);
-  std::vector<server::Row*> mates;
-  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
-    if (seat["user_id"] != server.Me()["id"] && server::battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0)
-      mates.push_back(&seat);
-  }
+  const std::vector<server::Row*> mates = StandingFrontMates();
   // Two skills of their own names, so that each mate's balloon is told apart: the second breaks the last meteor.
   const server::Row* slash = world["skills"].FindBy({{"marker", 0}, {"kind", server::battle::kKindAssault}});
   const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", server::battle::kKindAssault}});
@@ -804,8 +801,7 @@ TEST_F(AtlasDisplayJourney, AMatesBalloonCutShortByTheMeteorsBreakRisesAgainAfte
     }
   };
   const auto strike = [&](server::Row& seat, const server::Row& skill) {
-    const server::Row& log = server::king::Strike(world, match, seat, skill, server::king::kPhaseMeteor);
-    server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
+    MateStrikes(seat, skill, server::king::kPhaseMeteor);
   };
   strike(*mates[0], *slash);
   player.WaitFor([&] { return look(), risen.contains((*slash)["label"].Text()); }, 3);
