@@ -419,6 +419,43 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   ExpectInViewOnTheLineup("レアガチャ");
 }
 
+// A unit's dark card stands only inside its frame and whole: faded in over the rays before the frame came, or left
+// behind by it as the unit went, it read as a grey slab. Half the units are tapped through while they come out.
+TEST_F(GachaJourney, AUnitsCardStandsOnlyInsideItsFrame) {
+  OpenLineup();
+  DrawWith("10回引く");
+  PullSword();
+  std::vector<std::string> faults;
+  int cardsSeen = 0;
+  const auto look = [&] {
+    const bool framed = std::ranges::any_of(World::FindComponents<Sprite>(), [](const Ref<Sprite>& frame) {
+      return frame->Object()->Id() == "GachaUIFrame" && Sight::Shows(*frame->Object());
+    });
+    for (const Ref<Quad>& quad : World::FindComponents<Quad>()) {
+      if (quad->Object()->Id() != "cardFace" || !Sight::Shows(*quad->Object())) continue;
+      ++cardsSeen;
+      const int unit = Presentation()->UnitIndex();
+      const float alpha = Placement(*quad->Object()).Alpha();
+      if (!framed)
+        faults.push_back(
+            fmt::format("unit {}: a card with no frame, in phase {}", unit, static_cast<int>(Presentation()->Phase())));
+      if (alpha < 0.99f) faults.push_back(fmt::format("unit {}: a card at alpha {:.2f}", unit, alpha));
+    }
+  };
+  for (int unit = 0; unit < 10; ++unit) {
+    if (unit % 2 == 1) {
+      player.WaitFor([&] { return look(), Presentation()->UnitIndex() == unit && IsIn(Phase::DISPLAY_UNIT); }, 30);
+      if (unit == 1) player.Shot("gacha/unit_coming_out", 0.4f);
+      player.TapAt(CENTRE);
+    }
+    player.WaitFor([&] { return look(), Presentation()->UnitIndex() == unit && IsIn(Phase::WAITING_TAP); }, 30);
+    player.TapAt(CENTRE);
+  }
+  player.WaitFor([&] { return look(), player.CanSee("10体の仲間が加わりました"); }, 30);
+  EXPECT_GT(cardsSeen, 0);
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 TEST_F(GachaJourney, AnUltraRareDrawCanShowTheDemonLordsCutIn) {
   OnlyRarity(1, 4);
   settings = "GachaEffectDebug,True";

@@ -15,6 +15,8 @@ void GachaNumUnit::SetUnitTexture(std::shared_ptr<Texture> texture) {
   m_Unitmaterial->SetTexture(std::move(texture));
 }
 
+void GachaNumUnit::ShowCardFace(bool show) { cardFace->SetActive(show); }
+
 DEFINE_COMPONENT(GachaUISwipeCtrl);
 
 void GachaUISwipeCtrl::SetEnableUIPullSowrd(bool enable) { m_Swipe03->SetActive(enable); }

@@ -10,7 +10,8 @@ namespace olvane {
 class Quad;
 class Texture;
 
-// On each unit figure of the normal draw: the quad that shows the drawn unit's picture.
+// On each unit figure of the normal draw: the quad that shows the drawn unit's picture, and the dark face of the card
+// behind it.
 class GachaNumUnit : public Component {
   COMPONENT(GachaNumUnit, Component);
 
@@ -18,9 +19,13 @@ class GachaNumUnit : public Component {
   std::shared_ptr<Texture> UnitTexture() const;
   // The figure gets a material of its own first, so that the others that share the template's keep theirs.
   void SetUnitTexture(std::shared_ptr<Texture> texture);
+  // The card's face stands only inside its frame: fading in over the rays before the frame came, it read as a grey
+  // slab.
+  void ShowCardFace(bool show);
 
  private:
   Wired<Quad> m_Unitmaterial{this, "unitPicture"};
+  Wired<SceneObject> cardFace{this, "cardFace"};
 };
 
 // The swipe hint of the normal draw.

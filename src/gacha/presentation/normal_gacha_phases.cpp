@@ -274,8 +274,10 @@ Routine NormalGachaMain::displayUnit() {
   // The fairy's sparkles end with the orb that they herald: they went on over the unit's face.
   reference.CutinDozuzuEffectSr->SetActive(false);
   reference.CutinDozuzuEffectUr->SetActive(false);
+  const Ref<GachaNumUnit> figure = CurrentModel()->Get<GachaNumUnit>();
   if (!isSkip) {
     AudioManager::PlayBGM(BgmNames::GachaResult);
+    if (figure) figure->ShowCardFace(false);
     CurrentModel()->SetActive(true);
   }
   co_await waitSkip(0.3f);
@@ -295,6 +297,7 @@ Routine NormalGachaMain::displayUnit() {
   }
   for (const Ref<SceneObject>& frame : reference.GachaUIFrame) frame->SetActive(false);
   reference.GachaUIFrame.at(PieceIndex(unit->Rarity - 1, std::ssize(reference.GachaUIFrame)))->SetActive(true);
+  if (figure) figure->ShowCardFace(true);
   co_await waitSkip(0.3f);
 
   if (!isSkip) {
@@ -324,6 +327,7 @@ Routine NormalGachaMain::prepareNextUnit() {
   for (const Ref<SceneObject>& effect : reference.CharaEffect) effect->SetActive(false);
   // The frame goes with its unit: left standing it framed an empty card over the next orbs and the fairy's cut-in.
   for (const Ref<SceneObject>& frame : reference.GachaUIFrame) frame->SetActive(false);
+  if (const Ref<GachaNumUnit> figure = CurrentModel()->Get<GachaNumUnit>()) figure->ShowCardFace(false);
   if (!isSkip) {
     setEaseOutCubic(static_cast<float>(unitList.size()), unitIndex);
     ++unitIndex;
@@ -351,6 +355,9 @@ Routine NormalGachaMain::slideLastCharactor() {
   if (!isSkip && !unitList.empty()) {
     const Ref<SceneObject> model = CurrentModel();
     if (model && model->ActiveSelf()) {
+      // The unit slides aside alone, as it leaves between two units: its frame and its card's face go at once.
+      for (const Ref<SceneObject>& frame : normalGachaReference->GachaUIFrame) frame->SetActive(false);
+      if (const Ref<GachaNumUnit> figure = model->Get<GachaNumUnit>()) figure->ShowCardFace(false);
       const Ref<Animator> animator = CurrentModelAnimator();
       animator->SetEnabled(false);
       co_await NextFrame();
