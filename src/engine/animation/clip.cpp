@@ -13,7 +13,7 @@ namespace olvane {
 namespace {
 
 constexpr float FOR_EVER = std::numeric_limits<float>::infinity();
-constexpr std::string_view PLACING = "target at for repeat stagger ease";
+constexpr std::string_view PLACING = "target at for repeat stagger ease within";
 constexpr std::size_t MAX_NESTING = 16;
 
 bool IsAmong(std::string_view name, std::string_view names) { return std::ranges::count(SplitWords(names), name) > 0; }
@@ -141,6 +141,12 @@ class ClipReader {
       period = std::max(period, tracks.back().texts->Length());
     }
     if (tracks.empty()) throw ContentError(node.place, "<Track> animates nothing");
+    const std::string within = node.ValueOr<std::string>("within", "");
+    if (!within.empty() && within != "view") throw ContentError(node.place, "within takes only \"view\"");
+    if (!within.empty() &&
+        std::ranges::any_of(tracks, [](const ClipTrack& track) { return track.property != "grow"; })) {
+      throw ContentError(node.place, "within keeps only a grow inside the view");
+    }
 
     for (const Slot& slot : SlotsOf(node)) {
       for (ClipTrack track : tracks) {
@@ -149,6 +155,7 @@ class ClipReader {
         track.stretch = StretchTo(node, period);
         track.period = period;
         track.passes = PassesOf(node);
+        track.withinView = !within.empty();
         clip.length = std::max(clip.length, track.End());
         clip.tracks.push_back(std::move(track));
       }

@@ -34,6 +34,8 @@ struct ClipTrack {
   float passes = 1;
   // Scales a relative value.
   float amount = 1;
+  // A grow that would carry its object past the edges of the view that shows it stops at them.
+  bool withinView = false;
   SourcePlace place;
 };
 

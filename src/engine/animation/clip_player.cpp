@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/log.h"
+#include "engine/render/placement.h"
 
 namespace olvane {
 namespace {
@@ -25,6 +27,31 @@ void Raise(const ClipEvent& event, const Ref<SceneObject>& listener) {
   } catch (...) {
     Log::Error(ErrorText(std::current_exception()) + " in " + event.call + " (" + event.place.ToString() + ")");
   }
+}
+
+// The grow, no greater than the one that brings the object's box to the nearest edge of its view, unless that is less
+// than its size at rest. `now` is the grow that the object stands at.
+Vec4 KeptWithinView(const SceneObject& object, Vec4 grow, Vec4 now) {
+  constexpr float TINY = 1e-3f;
+  const Placement placement(object);
+  if (!placement.GetCamera() || now.x < TINY || now.y < TINY) return grow;
+  const Rect box = placement.Bounds();
+  const Rect view = placement.Clip();
+  const Vec2 origin = placement.Bounds(Rect{{0, 0}, {0, 0}}).min;
+  float most = std::numeric_limits<float>::infinity();
+  // Each side of the box, as far from the origin as it lies at a grow of 1, may reach that side of the view.
+  const auto reach = [&](float room, float extent, float grown) {
+    if (extent * grown > TINY) most = std::min(most, room / (extent * grown));
+  };
+  reach(origin.x - view.min.x, origin.x - box.min.x, 1 / now.x);
+  reach(view.max.x - origin.x, box.max.x - origin.x, 1 / now.x);
+  reach(origin.y - view.min.y, origin.y - box.min.y, 1 / now.y);
+  reach(view.max.y - origin.y, box.max.y - origin.y, 1 / now.y);
+  most = std::max(most, 1.0f);
+  const float largest = std::max(grow.x, grow.y);
+  if (largest <= most) return grow;
+  const float cut = most / largest;
+  return {grow.x * cut, grow.y * cut, grow.z * cut, grow.w};
 }
 
 }  // namespace
@@ -90,6 +117,7 @@ void ClipPlayer::Apply(const Lane& lane, float time) {
   Vec4 numbers = track.numbers->At(track.KeyTime(time));
   if (value.animated.IsRelative()) numbers = glm::mix(value.animated.Neutral(), numbers, track.amount);
   if (!value.before) value.before = value.animated.Get();
+  if (track.withinView) numbers = KeptWithinView(*value.animated.Object(), numbers, value.animated.Get());
   value.animated.Set(numbers, lane.width);
   if (value.animated.Exists()) value.written = value.animated.Get();
 }

@@ -161,6 +161,7 @@ TEST(ClipTest, FaultsNameTheirFileAndLine) {
       {R"(<State name="a" next="b"/>)", "there is no state \"b\""},
       {R"(<State name="a" when="Flag"/>)", "\"Flag\" is not among"},
       {R"(<State name="a" lop="true"/>)", "<State> has no attribute lop"},
+      {R"(<State name="a"><Track x="0; 1" within="view"/></State>)", "within keeps only a grow inside the view"},
   };
   for (const auto& [state, error] : cases) {
     ExpectLoggedError(std::string("Test:2: ") + error);
