@@ -419,6 +419,14 @@ TEST_F(DeckSkillsJourney, WithoutPointsTheDeckOffersNoCostUp) {
   EXPECT_FALSE(Offered("costUpButtonCtrl"));
 }
 
+// A player who has never had the hourglass that resets the points holds none of it: the page offers the exchange for
+// one, not the reset.
+TEST_F(DeckSkillsJourney, WithoutTheResetItemThePageOffersItsExchange) {
+  server["user_items"].EraseWhere({{"user_id", server.Me().Id()}, {"item_id", 401}});
+  OpenDeck().Tap("コストアップ").Sees("ふりわける").Sees("0個");
+  EXPECT_EQ(std::tuple(Showing("ResetButton"), Showing("GoExchangeButtonBottom")), std::tuple(0, 1));
+}
+
 TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   const int points = server.Me()["up_cost"].Int();
   ASSERT_GT(points, 5);
@@ -443,6 +451,8 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   EXPECT_EQ(remains(), std::to_string(points));
   player.LongPress("PlusButtonOn", 1).Tap(Target("PlusButtonOn").Nth(2));
   player.Shot("cost/page").Tap("ふりわける").Sees("153(+3)").Shot("cost/confirm");
+  // Given out by hand, the window says so, and not that the split was made for the player.
+  player.Sees("ふりわけ確認").DoesNotSee("自動ふりわけ確認");
   // The confirmation points an arrow at the two values raised, by three and by one, and at the points left.
   EXPECT_EQ(Showing("Arrow", PopupManager::FindFrontShownPopup()), 3);
   const auto pictureOf = [&](const Target& target) { return player.Find(target)->Get<Picture>()->GetTexture(); };
