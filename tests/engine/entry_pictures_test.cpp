@@ -60,7 +60,9 @@ TEST(EntryPictures, AnEntrancesFirstFrameShowsThePicturesItAsksFor) {
   EntryPictures::End();
   EXPECT_TRUE(EntryPictures::IsHolding());
   EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 0);
-  for (int frame = 1; frame < EntryPictures::FRAMES_AFTER; ++frame) Frame({}).Show();
+  for (int frame = 1; frame < EntryPictures::FRAMES_AFTER; ++frame) {
+    EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 0) << "frame " << frame << " after the change";
+  }
   EXPECT_FALSE(EntryPictures::IsHolding());
   EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 1);
 }
@@ -78,6 +80,21 @@ TEST(EntryPictures, AnEntranceWaitsNoLongerThanItsHoldInAll) {
   // A change begun over another keeps what is left of the hold: two changes in a row wait no longer than one.
   EntryPictures::Begin();
   EXPECT_FALSE(EntryPictures::IsHolding());
+}
+
+// A frame of an entrance that shows all its pictures is shown at once, whatever else is still being made.
+TEST(EntryPictures, AFrameWithEveryPictureWaitsForNoOther) {
+  EntryPictures::Begin();
+  const TexturePtr elsewhere = Slow(std::chrono::milliseconds(100));
+  EXPECT_TRUE(elsewhere->DrawPixels(0).Empty()) << "being made";
+  Frame frame({});
+  const auto [blanks, took] = frame.Show();
+  EXPECT_EQ(blanks, 0);
+  EXPECT_LT(took, 50);
+  EXPECT_EQ(frame.drawn, 1);
+  EntryPictures::End();
+  for (int after = 0; after < EntryPictures::FRAMES_AFTER; ++after) Frame({}).Show();
+  Texture::AwaitPictures();
 }
 
 TEST(EntryPictures, APictureThatCannotBeMadeDoesNotHoldTheFrame) {
