@@ -88,6 +88,18 @@ TEST_F(HomeSlimesJourney, APowderBringsNoMoreThanAFieldCanHoldWhateverTheSetting
   player.Shot("slimes/powder_capped");
 }
 
+// A field that holds exactly as many slimes as its area allows is not over it: the powder is still offered.
+TEST_F(HomeSlimesJourney, ThePowderIsRefusedOnlyOnceTheAreaHoldsMoreThanItsCap) {
+  server["home_settings"].First()["max_slime_count_area"] = 3;
+  EnterWith({1, 1, 1, 1});
+  ASSERT_EQ(Slimes().size(), 4u);
+  player.Tap(POWDER_BUTTON).Sees("maxSlimeCountBalloon").DoesNotSee("useButton");
+  Defeat(Slimes().at(0));
+  player.WaitFor([] { return Slimes().size() == 3; });
+  WaitUntilFree();
+  player.Tap(POWDER_BUTTON).Sees("useButton").Tap("やめる");
+}
+
 TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
   server["user_slimes"].Where({{"user_id", 1}, {"slime_id", 3}}).at(0).get()["level"] = 10;
   Own(Item::Types::HomePoint, 65);
