@@ -16,6 +16,7 @@
 #include "home/screens.h"
 #include "model/missions/mission.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/journey_test.h"
@@ -153,6 +154,14 @@ TEST_F(SearchJourney, SearchingPlayersByAppealAndAttendanceKeepsTheConditionsFor
   player.WaitFor([&] { return server.Count("guilds/search_users") == 3; });
   EXPECT_EQ(server.Last("guilds/search_users").Field("first_appeal_id"), "2");
   player.Tap("条件を変更").Sees("バトル皆勤");
+
+  // A choice backed out of with キャンセル is neither searched nor kept.
+  player.Tap("FirstAppealLabel").Tap("指定無し").Tap("キャンセル");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("プレイヤーを探す");
+  player.WaitFor([&] { return server.Count("guilds/search_users") == 4; });
+  EXPECT_EQ(server.Last("guilds/search_users").Field("first_appeal_id"), "2");
+  player.Tap("条件を変更").Sees("バトル皆勤");
 }
 
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
@@ -271,6 +280,13 @@ TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {
   WaitForPage<ProfilePage>().Sees("ナナセ");
   OpenPage<RookieUserSearchPage>();
   player.WaitFor([&] { return server.Count("guilds/search_rookies") == 3; });
+  EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
+
+  // A choice backed out of with キャンセル is neither searched nor kept.
+  player.Tap("条件を変更").Tap("rookieLevelLabel").Tap("指定無し").Tap("キャンセル");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("初心者を探す");
+  player.WaitFor([&] { return server.Count("guilds/search_rookies") == 4; });
   EXPECT_EQ(server.Last("guilds/search_rookies").Field("level"), "30");
 }
 
@@ -406,6 +422,18 @@ TEST_F(SearchJourney, TheConditionsChosenAreSearchedAndShownAgainOnTheNextOpenin
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("needed_users_count_id"), "6");
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("rookie"), "2");
   EXPECT_EQ(server.Last("guilds/search_guilds").Field("guild_search_order_id"), "1");
+
+  // A choice backed out of with キャンセル is neither searched nor kept.
+  player.Tap("条件を変更").Tap("usersCountLabel").Tap("指定無し").Tap("キャンセル");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  EXPECT_EQ(server.Count("guilds/search_guilds"), 4);
+  player.Restart();
+  OpenPage<GuildSearchTopPage>().Tap("ギルドを探す");
+  WaitForPage<GuildSearchPage>();
+  player.WaitFor([&] { return server.Count("guilds/search_guilds") == 5; });
+  EXPECT_EQ(server.Last("guilds/search_guilds").Field("needed_users_count_id"), "6");
+  player.Tap("条件を変更");
+  EXPECT_EQ(text("usersCountLabel"), "2人以上");
 }
 
 // Joined from the guild's own page, the player is among its members on that page while the welcome stands over it.
