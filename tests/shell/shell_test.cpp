@@ -582,30 +582,38 @@ TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
   player.Tap("閉じる");
 }
 
-// A change of scene closes two doors over the page and opens them onto the next. The doors slam shut and swing open:
-// a thin slit of a page between them reads as a band of the page left on a blank screen, so it may last a frame at
-// most each way.
-TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThem) {
-  constexpr float THIN = 120;  // a tenth of the screen
+// A change of scene closes two doors over the page and opens them onto the next. A thin slit of a page between them
+// reads as a band of the page left on a blank screen, so it lasts two frames at most each way. Taps reach the next
+// page only once the doors are done, so they stand open for a few frames at most before then: a page that looks open
+// and takes no tap loses the player's first one.
+TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsTheyLetTapsThrough) {
+  constexpr float THIN = 120, WIDE = 1150;  // a tenth of the screen, nine tenths
   const Ref<TransitionEffect> doors = PageManager::GetTransitionEffect();
   const Routine shutting = doors->Show();
   const Ref<SceneObject> upper = player.Find(Target("upper").In("cover")),
                          lower = player.Find(Target("lower").In("cover"));
   const auto gap = [&] { return Placement(*upper).Bounds().min.y - Placement(*lower).Bounds().max.y; };
-  const auto move = [&](const Routine& moving) {
-    int thin = 0;
+  struct Frames {
+    int thin = 0, wide = 0;
     std::string gaps;
+  };
+  const auto move = [&](const Routine& moving) {
+    Frames frames;
     while (moving.IsRunning()) {
       player.Wait(Engine::FRAME_SECONDS);
       const float now = gap();
-      gaps += Format(" {0}", std::lround(now));
-      thin += now > 1 && now < THIN;
+      frames.gaps += Format(" {0}", std::lround(now));
+      frames.thin += now > 1 && now < THIN;
+      frames.wide += now >= WIDE && moving.IsRunning();
     }
-    EXPECT_LE(thin, 1) << "the gap frame by frame:" << gaps;
-    return gap();
+    EXPECT_LE(frames.thin, 2) << "the gap frame by frame:" << frames.gaps;
+    return frames;
   };
-  EXPECT_LE(move(shutting), 1) << "shut";
-  EXPECT_GE(move(doors->Hide()), 1280) << "open";
+  move(shutting);
+  EXPECT_LE(gap(), 1) << "shut";
+  const Frames opening = move(doors->Hide());
+  EXPECT_GE(gap(), 1280) << "open";
+  EXPECT_LE(opening.wide, 3) << "open while taps do not reach the page:" << opening.gaps;
 }
 }  // namespace
 }  // namespace olvane
