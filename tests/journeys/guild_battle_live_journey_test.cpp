@@ -1123,6 +1123,16 @@ TEST_F(GuildBattleLiveJourney, TheSubBreakSummonClosesAtItsDeadline) {
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
+// A summon tapped in the deadline's last moment that reaches the server after it says that it came too late.
+TEST_F(GuildBattleLiveJourney, ASummonThatReachesTheServerAfterItsDeadlineSaysSo) {
+  MatesBreakTakesASub(server);
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  server["guild_battle_matches"].At(11)["subbreak_limit_at"] = server.World().Now();
+  player.Tap("invocButton").Sees("サブドラを召喚できる時間を過ぎました。").Shot("guildbattle/subbreak_arrived_late");
+  EXPECT_EQ(server.Count("guild_battles/action"), 1);
+}
+
 // The wait of a mate's break turns red once no sub break can join it any more.
 TEST_F(GuildBattleLiveJourney, ABreaksCountdownTurnsRedWhenASubBreakCanNoLongerJoin) {
   MatesBreakTakesASub(server);

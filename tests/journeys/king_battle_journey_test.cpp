@@ -266,6 +266,36 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
   }
 }
 
+// The king's battle closes a sub break's summon as the guild battle does: a tap that reaches the server after the
+// deadline says so, and at the deadline the summon goes dead under its closed face.
+TEST_F(KingBattleJourney, ASubBreaksSummonClosesAtItsDeadlineAndALateOneSaysSo) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 60},
+                                             {"heart_reaction_secs", 0},
+                                             {"heart_boot_guild_user_id", server.Member(2).Id()},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"subbreak_limit_at", now + 20},
+                                             {"subbreak_boot_guild_user_id", 0},
+                                             {"subbreak_beast_id", 0},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  const std::int64_t deadline = server["guild_battle_matches"].At(21)["subbreak_limit_at"].Int();
+  server["guild_battle_matches"].At(21)["subbreak_limit_at"] = server.World().Now();
+  player.Tap("invocButton").Sees("サブドラを召喚できる時間を過ぎました。").Tap("閉じる");
+  server["guild_battle_matches"].At(21)["subbreak_limit_at"] = deadline;
+  player.Tap("PlayerDragonActive").Sees("サブドラ召喚");
+  const auto look = [&] { return player.Find("invocButton")->Get<Sprite>()->SpriteName(); };
+  player.WaitFor([&] { return look() == "popup_button_summon_disable"; }, 30);
+  EXPECT_GE(server.World().Now(), deadline);
+  EXPECT_FALSE(player.CanTap("invocButton"));
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 1);
+}
+
 // A mate's spell asks the player to carry it on, and the balloon that says so leaves the panel's AP readable.
 TEST_F(KingBattleJourney, TheMagicBalloonLeavesThePanelsApClear) {
   server["guild_battle_matches"].At(21).Set({{"magic_combos", 1},
