@@ -1,5 +1,6 @@
 #include "deck/screens.h"
 #include "engine/input/app_events.h"
+#include "engine/render/entry_pictures.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
 #include "engine/widgets/sprite.h"
@@ -158,6 +159,50 @@ TEST_F(ShellPlayJourney, ARefusedPageLeavesTheWebPageAndItsBackButtonWorking) {
   EXPECT_TRUE(ShowsWebPage());
   player.Tap("backButton");
   WaitUntilHome();
+}
+
+// A window waits a moment for the pictures of a page coming in, from the change's start until a few frames after it
+// ends, whether it comes about or is refused; then it shows each frame as soon as it is drawn.
+TEST_F(ShellPlayJourney, AChangeOfPageHoldsItsPicturesWhileItComesInAndLetsGoAfter) {
+  // The frames shown in a window, each of which counts off the hold, until it lets go.
+  const auto framesTillLetGo = [&] {
+    int frames = 0;
+    player.WaitFor(
+        [&] {
+          EntryPictures::FrameShown();
+          ++frames;
+          return !EntryPictures::IsHolding();
+        },
+        5);
+    return frames;
+  };
+  // Whether the hold stood in every frame of the change that the tap began.
+  const auto heldThroughTheChange = [&] {
+    bool changed = false, held = true;
+    player.WaitFor([&] {
+      changed = changed || PageManager::IsLoading();
+      held = held && (!PageManager::IsLoading() || EntryPictures::IsHolding());
+      return changed && !PageManager::IsLoading();
+    });
+    return held;
+  };
+  SkipMiniTutorials();
+  StartGame();
+  WaitUntilHome();
+  framesTillLetGo();
+  player.Tap("ユニット");
+  EXPECT_TRUE(heldThroughTheChange());
+  WaitForPage<PowerupTopPage>();
+  EXPECT_LE(framesTillLetGo(), EntryPictures::FRAMES_AFTER);
+
+  OpenLink("web_shop");
+  WaitForPage<WebViewPage>().Sees("エリクサー×1");
+  framesTillLetGo();
+  server.Next("home/init").Errors("ただいま混み合っています。");
+  player.Tap("ホーム").Sees("ただいま混み合っています。");
+  EXPECT_TRUE(EntryPictures::IsHolding());
+  player.Tap("閉じる").Sees("エリクサー×1").WaitFor([] { return !PageManager::IsLoading(); });
+  EXPECT_LE(framesTillLetGo(), EntryPictures::FRAMES_AFTER);
 }
 
 TEST_F(ShellPlayJourney, TheSettingsFromTheMenuSurviveARestart) {
