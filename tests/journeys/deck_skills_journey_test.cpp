@@ -30,7 +30,9 @@
 namespace olvane {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::IsSupersetOf;
 
 class DeckSkillsJourney : public JourneyTest {
  protected:
@@ -459,7 +461,8 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   EXPECT_NE(pictureOf("ResetItemIconTop"), nullptr);
   EXPECT_EQ(pictureOf(Target("CostPicture").Nth(4)), pictureOf("ResetItemIconTop")) << "the points look alike";
   player.Tap("キャンセル");
-  player.Tap("自動ふりわけ").Sees("自動ふりわけ確認").Shot("cost/auto").Tap("決定");
+  player.Tap("自動ふりわけ").Sees("自動ふりわけ確認").Sees("サブドラゴンコストにはふりわけられません。");
+  player.Shot("cost/auto").Tap("決定");
   player.Sees("ふりわけ完了").Shot("cost/finish").Tap("閉じる");
   player.WaitFor([] { return Showing("GoExchangeButtonTop") == 1; });
   EXPECT_EQ(std::tuple(remains(), Showing("AutoAllocateButton"), Showing("PlusButtonOn")), std::tuple("0", 0, 0));
@@ -468,7 +471,19 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
                           raised->MaxSkillCost, raised->UpCost}),
               ElementsAre(152, 61, 50, 63, 0));
 
-  player.Tap("リセット").Sees("60(-92)").Shot("cost/reset").Tap("リセットする").Sees("リセット完了").Tap("閉じる");
+  // The reset's windows tell the points that come back, and with what.
+  const auto windowSays = [] {
+    std::vector<std::string> said;
+    for (const Ref<Label>& label : PopupManager::FindFrontShownPopup()->GetAllInChildren<Label>()) {
+      said.push_back(label->PlainText());
+    }
+    return said;
+  };
+  player.Tap("リセット").Sees("60(-92)").Shot("cost/reset");
+  EXPECT_THAT(windowSays(), IsSupersetOf({"186", "忘却の砂時計"}));
+  player.Tap("リセットする").Sees("リセット完了");
+  EXPECT_THAT(windowSays(), Contains("186"));
+  player.Tap("閉じる");
   player.Sees("0個").DoesNotSee("ResetButton");
   EXPECT_EQ(User::Me()->MaxDeckCost, 60);
 }
