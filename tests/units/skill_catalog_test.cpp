@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "model/units/skill.h"
@@ -49,6 +51,33 @@ TEST(SkillCatalog, ALinesBreakNotOutYetIsPassedOverForTheNextThatIs) {
   ASSERT_EQ(entries.size(), 1u) << "the second line has no break out";
   EXPECT_EQ(entries[0].beast->Id, 1);
   EXPECT_EQ(entries[0].skill->Id, 11);
+}
+
+// A break's entry is found by its dragon's name or by the break's own, and lists the breaks that the line's limit
+// breaks bring, leaving out a row that names no break.
+TEST(SkillCatalog, ABreaksEntryIsFoundByItsDragonOrItsBreakAndListsTheLimitBreaksThatExist) {
+  const DateTime now(2024, 5, 1, 12);
+  const ManualWallClock clock(now);
+  LoadTable("beasts", {{"id", "evol_origin", "label"}, {1, 1, "炎竜"}, {2, 2, "氷竜"}});
+  LoadTable("hearts", {{"id", "publish_at", "label", "text", "tag"},
+                       {10, Cell(now), "フレイムブレス", "敵全体を焼く。", ""},
+                       {11, Cell(now), "アイスブレス", "敵全体を凍らせる。", ""},
+                       {12, Cell(now), "真フレイムブレス", "敵全体を強く焼く。", ""}});
+  LoadTable("beast_hearts", {{"id", "beast_id", "heart_id"}, {1, 1, 10}, {2, 2, 11}});
+  LoadTable("beast_limitbreak_hearts", {{"id", "evol_origin", "heart_id"}, {1, 1, 12}, {2, 1, 99}});
+  const SkillCatalog::BreakEntries entries = SkillCatalog::AllHearts();
+  const auto dragons = [&](const std::string& keyword) {
+    return Seq::Select(SkillCatalog::searchKeyWordMatchBeastHearts(keyword, entries),
+                       [](const auto& entry) { return entry.beast->Id; });
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(dragons("炎竜"), ElementsAre(1)) << "by the dragon's name alone";
+  EXPECT_THAT(dragons("アイス"), ElementsAre(2)) << "by the break's name alone";
+  EXPECT_THAT(dragons("全体"), testing::UnorderedElementsAre(1, 2));
+  const auto fire = std::ranges::find_if(entries, [](const auto& entry) { return entry.beast->Id == 1; });
+  ASSERT_NE(fire, entries.end());
+  EXPECT_THAT(Seq::Select(fire->limitbreakSkills, [](const auto& skill) { return skill ? skill->Id : 0; }),
+              ElementsAre(12));
 }
 
 }  // namespace
