@@ -85,6 +85,7 @@ DEFINE_COMPONENT(GachaWebViewCtrl);
 
 void GachaWebViewCtrl::OnReceivedMessage(const WebMessage& message) {
   if (message.path != MESSAGE_PATH) return WebViewCtrl::OnReceivedMessage(message);
+  if (std::exchange(drawing, true)) return Debug::Log("gacha: a draw while the last one is on its way is dropped");
   checkRecivedMessage(message);
 }
 
@@ -92,14 +93,20 @@ Routine GachaWebViewCtrl::checkRecivedMessage(WebMessage message) {
   co_await NextFrame();
   const auto idText = message.args.find(KEY_GACHA_ID);
   const std::optional<std::int64_t> gachaId = idText == message.args.end() ? std::nullopt : ParseId(idText->second);
-  if (!gachaId) co_return Debug::Log("gacha: a draw without a valid gacha_id is dropped");
+  if (!gachaId) {
+    drawing = false;
+    co_return Debug::Log("gacha: a draw without a valid gacha_id is dropped");
+  }
   Debug::Log(fmt::format("gacha_id: {}", *gachaId));
   const Rec<Gacha> gacha = Gacha::Find(*gachaId);
 
   bool isSkipped = false;
   if (const auto skipped = message.args.find(KEY_SKIPPED); skipped != message.args.end()) {
     const std::optional<bool> flag = ParseFlag(skipped->second);
-    if (!flag) co_return Debug::Log("gacha: a draw whose skipped is not a flag is dropped");
+    if (!flag) {
+      drawing = false;
+      co_return Debug::Log("gacha: a draw whose skipped is not a flag is dropped");
+    }
     isSkipped = *flag;
   }
 
@@ -110,6 +117,8 @@ Routine GachaWebViewCtrl::checkRecivedMessage(WebMessage message) {
 }
 
 void GachaWebViewCtrl::OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer) {
+  // The page changes to the presentation or the result, whose gate holds taps until it stands.
+  drawing = false;
   ReportTicketUse(gacha);
   *wayBackFromResult = {.shown = PagesBefore(), .scrolls = ScrollsBefore()};
   LeaveCurrentPageOutOfTheWayBack();
@@ -121,6 +130,7 @@ void GachaWebViewCtrl::OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer) {
 }
 
 void GachaWebViewCtrl::OnLotsFailed() {
+  drawing = false;
   if (Alive()) ReloadWebView();
 }
 

@@ -33,6 +33,10 @@ class GachaWebViewCtrl : public WebViewCtrl {
   void OnLots(Rec<Gacha> gacha, bool isSkipped, Data answer);
   void OnLotsFailed();
   void showMagicalGacha(const std::string& url, const Data& answer, const Rec<Gacha>& gacha);
+
+  // From a draw's message until its answer: a second tap on the question's button in the frame before the request
+  // leaves, and the touch blocker with it, would draw (and pay) twice for the one presentation the player sees.
+  bool drawing = false;
 };
 
 class GachaPage : public WebViewPage {

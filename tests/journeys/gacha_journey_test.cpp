@@ -536,6 +536,18 @@ TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsTo
   WaitForPage<HomeQuestPage>();
 }
 
+// A second tap on the question's 引く in the frame after the first, before the request and its blocker are up, draws
+// nothing more: the player sees one presentation and pays for one.
+TEST_F(GachaJourney, ADoubleTapOnTheQuestionDrawsOnce) {
+  const std::int64_t jewels = Held(JEWEL);
+  OpenLineup().Tap("1回引く").Sees("ガチャを引く確認");
+  const Vec2 draw = player.Reach("引く");
+  player.QuickTapAt(draw).Wait(0.02f).QuickTapAt(draw);
+  WaitFor(Phase::START_WAIT_SWORD).Wait(1);
+  EXPECT_EQ(server.Count("gachas/lots"), 1);
+  EXPECT_EQ(Held(JEWEL), jewels - 5);
+}
+
 // The way back from a draw's result leads to the line-up that it was drawn from, on its tab and scrolled as it was
 // left, whether the draw was presented or not: never to the draw's question again, one tap from a second draw.
 TEST_F(GachaJourney, TheWayBackFromADrawsResultLeadsToItsLineupAsItWasLeft) {
