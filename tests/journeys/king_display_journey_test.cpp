@@ -778,6 +778,63 @@ TEST_F(AtlasDisplayJourney, AShieldBrokenWhileTheKingComesInIsGoneFromTheCounter
   EXPECT_EQ(Display()->PrevMeteoriteCount(), 1);
 }
 
+// A mate fells the king through all its phases between two pushes, so that the one push that tells of it finds the
+// king among its meteors again, a level up: the display goes round its phases to the risen king, naming in its band
+// and in the head the level it shows, whether the push comes while the king still comes in under its band or once it
+// stands (the watch holds the band and the head together on every frame: Lv.1 stood beside Lv.4).
+struct AtlasRoundInOnePushJourney : AtlasDisplayJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(AtlasRoundInOnePushJourney, AKingFelledBetweenTwoPushesIsShownFallingAndRisen) {
+  const bool whileComingIn = GetParam();
+  server.PauseActors();
+  server::World& world = server.World();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  server::Row& match = KingsMatch();
+  const std::vector<server::Row*> mates = StandingFrontMates();
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", server::battle::kKindAssault}});
+  ASSERT_TRUE(!mates.empty() && attack) << "no mate to strike";
+  server::Row* mate = mates.back();
+  EnterBattle();
+  if (whileComingIn) {
+    player.WaitFor([] { return Found("Lv. 1"); }, 5);
+  } else {
+    player.WaitFor([] { return Display() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 10);
+  }
+  const std::int64_t level = kingRow["level"].Int();
+  server::List logs;
+  const auto strike = [&](const char* column, int phase) {
+    kingRow[column] = 1;
+    logs.push_back(server::battle::DescribeLog(server::king::Strike(world, match, *mate, *attack, phase)));
+  };
+  strike("shield_count", server::king::kPhaseMeteor);
+  strike("barrier_hp", server::king::kPhaseDefend);
+  strike("hp", server::king::kPhaseDefeat);
+  ASSERT_EQ(kingRow["battle_phase"].Int(), server::king::kPhaseMeteor);
+  ASSERT_EQ(kingRow["level"].Int(), level + 1) << "the mate did not fell the king";
+  server::king::Publish(world, match, logs);
+
+  const std::string risen = Format("Lv. {0}", level + 1);
+  std::set<std::string> phases;
+  bool named = false;
+  player.WaitFor(
+      [&] {
+        if (Display()->IsDefendPhase()) phases.insert("Defend");
+        if (Display()->IsDefeatPhase()) phases.insert("Defeat");
+        const Ref<SceneObject> band = ::olvane::World::Find("kingInfoResurrectionRoot");
+        named |= band && band->ActiveInHierarchy() &&
+                 band->FindDeep("kingInfoResurrectionLevelLabel")->Get<Label>()->PlainText() == risen;
+        return !phases.empty() && Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() &&
+               State()->EnableUIUpdate();
+      },
+      40);
+  EXPECT_EQ(phases, (std::set<std::string>{"Defend", "Defeat"})) << "the fall was not shown";
+  EXPECT_TRUE(named) << "the band did not name the risen king";
+  EXPECT_TRUE(player.Find("KingLineLabel")->Get<Label>()->PlainText().ends_with(Format("Lv.{0}", level + 1)));
+  player.Shot(whileComingIn ? "king/atlas_round_in_one_push_coming_in" : "king/atlas_round_in_one_push");
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, AtlasRoundInOnePushJourney, testing::Bool());
+
 // A mate's balloon that has not stood long enough to be read when the meteors' break is announced goes for the
 // announcement, and rises again once it has played.
 TEST_F(AtlasDisplayJourney, AMatesBalloonCutShortByTheMeteorsBreakRisesAgainAfterIt) {

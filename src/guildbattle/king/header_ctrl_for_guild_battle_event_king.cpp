@@ -54,13 +54,14 @@ void HeaderCtrlForGuildBattleEventKing::UpdateKingLine() {
   const Rec<GuildBattleKing> king = live->GuildBattleKing;
   const Rec<King> master = king ? king->King() : nullptr;
   std::string line = master ? master->Label : std::string();
-  // Where the king's gauge is in sight the line reads the HP the gauge reads, and the level and the most HP its panel
-  // names, so that the two never differ by a hit whose damage has not played yet, nor by a fall still playing. A king
-  // whose gauge is out of sight (behind its meteors or its barrier) is named by its level alone: its HP, whole as it
-  // rises, is no figure that anything else on the screen shows.
+  // The line names the level of the king that the display shows, in every phase, so that it never names a level
+  // that a band or a panel beside it has not come to yet, nor a fall still playing. Where the king's gauge is in sight
+  // the line reads the HP the gauge reads and the most HP its panel names, so that the two never differ by a hit whose
+  // damage has not played yet. A king whose gauge is out of sight (behind its meteors or its barrier) is named by its
+  // level alone: its HP, whole as it rises, is no figure that anything else on the screen shows.
   if (!kingDisplay) kingDisplay = World::FindComponent<KingDragonInfoCtrlBase>();
   const std::optional<std::int64_t> shown = kingDisplay ? kingDisplay->ShownKingHp() : std::nullopt;
-  const std::optional<int> level = shown ? kingDisplay->ShownKingLevel() : std::nullopt;
+  const std::optional<int> level = kingDisplay ? kingDisplay->ShownKingLevel() : std::nullopt;
   const std::optional<std::int64_t> most = shown ? kingDisplay->ShownKingMaxHp() : std::nullopt;
   if (king) line += Format(" Lv.{0}", level.value_or(king->Level));
   const std::int64_t mostHp = most.value_or(live->KingMaxHp);

@@ -30,9 +30,10 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   // The king's HP as its gauge says it, while the gauge is shown: it takes the HP of an action once the action's
   // damage plays, so the other places that name the king's HP follow it rather than the answer.
   virtual std::optional<std::int64_t> ShownKingHp() { return std::nullopt; }
-  // And the level and the most HP that the panel of that gauge names beside it, which stay the fallen king's while
-  // its fall plays.
+  // The level of the king that the display shows, in every phase: the one its panels and bands name, which stays the
+  // fallen king's while its fall plays and comes to the next once the display has gone round to it.
   virtual std::optional<int> ShownKingLevel() { return std::nullopt; }
+  // And the most HP that the panel of the gauge names beside it, a fallen king's own while its fall plays.
   virtual std::optional<std::int64_t> ShownKingMaxHp() { return std::nullopt; }
   virtual void PositionSaveFor3DObject() {}
   virtual void OutOfScreenFor3DObject() {}

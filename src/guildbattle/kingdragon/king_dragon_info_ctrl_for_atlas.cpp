@@ -137,6 +137,8 @@ void KingDragonInfoCtrlForAtlas::Init() {
     barrierKind = king->BarrierKindEnum();
     status = king->StatusEnum();
   }
+  headingLevel = LiveLevel();
+  cycleLevel = headingLevel;
   PhaseInit(phase);
   SyncUpdate();
 }
@@ -150,8 +152,11 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   if (!live || !king) return;
   // A place among the changes let go goes on from the oldest kept.
   phaseChangeHistoriesLastIndex = std::max(phaseChangeHistoriesLastIndex, live->PhaseChangesLetGo);
-  if (phase != king->BattlePhaseEnum() && phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo <
-                                              live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
+  // A king that stands in the phase shown but at a higher level than the display has come to fell in between: the
+  // display goes round its phases to it, as it does for a king in another phase.
+  const bool behind = phase != king->BattlePhaseEnum() || cycleLevel < king->Level;
+  if (behind && phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo <
+                    live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
     // The blessing's uses are the player's own: the aim that stands while the king changes its phase counts what the
     // skill that brought the change left.
     ShowHeroBonusOfPhase(phase);
@@ -191,6 +196,7 @@ void KingDragonInfoCtrlForAtlas::phaseChange() {
       live->GuildBattleKingPhaseChangeHistoriesForAtlas.at(phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo);
   barrierKind = entry->BarrierKindEnum();
   status = entry->StatusEnum();
+  headingLevel = entry->Level;
   switch (phase) {
     case BATTLE_PHASE::Defeat:
       phase = BATTLE_PHASE::Meteor;
@@ -271,7 +277,9 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   StartPlayingAtomicMotion();
   SetDragonCameraAnimation();
   kingInfoResurrectionNameLabel->SetText(KingLabel());
-  kingInfoResurrectionLevelLabel->SetText(Format("Lv. {0}", LiveLevel()));
+  cycleLevel = headingLevel;
+  bandKingLevel = headingLevel;
+  kingInfoResurrectionLevelLabel->SetText(Format("Lv. {0}", bandKingLevel));
   if (kingInfoResurrectionRoot->ActiveSelf()) kingInfoResurrectionRoot->SetActive(false);
   ShowBand(kingInfoResurrectionRoot);
   meteoritePhaseHeroBonusDisplay();
@@ -320,7 +328,8 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   kingDragonPhase3Appearance();
   phaseUIActive(BATTLE_PHASE::Defeat);
   kingNameLabel->SetText(KingLabel());
-  shownKingLevel = LiveLevel();
+  cycleLevel = headingLevel;
+  shownKingLevel = headingLevel;
   kingLevelLabel->SetText(Format("Lv. {0}", shownKingLevel));
   FinishPlayingAtomicMotion();
   ShowBand(barrierBreakDescriptionRoot);

@@ -294,7 +294,13 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   int beforeKingLevel = 1;
   // The most HP of the king the panel names: a fallen king's gauge empties against its own, not the next level's.
   std::int64_t shownKingMaxHp = 0;
+  // The level that the king's panel names, and the one that the band of the risen king names.
   int shownKingLevel = 0;
+  int bandKingLevel = 0;
+  // The level of the king whose phases the display shows, and that of the king record it goes round its phases to:
+  // the live king's at the start, then that of the change it plays.
+  int cycleLevel = 0;
+  int headingLevel = 0;
   // The HP that the gauge's number reads, once it has been set.
   std::optional<std::int64_t> labelKingHp;
   std::int64_t totalDamage = 0;

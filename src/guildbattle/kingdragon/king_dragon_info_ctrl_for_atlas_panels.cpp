@@ -394,9 +394,14 @@ std::optional<std::int64_t> KingDragonInfoCtrlForAtlas::ShownKingHp() {
   return labelKingHp;
 }
 
+// The level that the panel or the band in sight names, the fallen king's panel before the band of the risen one; in
+// another phase, the level of the king that the display has come round to.
 std::optional<int> KingDragonInfoCtrlForAtlas::ShownKingLevel() {
-  if (!kingInfoRoot->ActiveSelf() || shownKingLevel <= 0) return std::nullopt;
-  return shownKingLevel;
+  const int level = kingInfoRoot->ActiveSelf()               ? shownKingLevel
+                    : kingInfoResurrectionRoot->ActiveSelf() ? bandKingLevel
+                                                             : cycleLevel;
+  if (level <= 0) return std::nullopt;
+  return level;
 }
 
 std::optional<std::int64_t> KingDragonInfoCtrlForAtlas::ShownKingMaxHp() {
@@ -435,9 +440,9 @@ void KingDragonInfoCtrlForAtlas::Play2DDefeatEffect() {
   if (!DragonDefeatEffectTemplate) return;
   Announce(DragonDefeatEffectTemplate);
   const Ref<SceneObject> effect = announcements.back();
-  const int level = LiveKing() ? LiveKing()->Level : 0;
+  // The level below the one the king comes back at, as the band that follows names it.
   if (const Ref<SpriteLabel> label = effect->GetInChildren<SpriteLabel>(Inactive::Include)) {
-    label->SetText(std::to_string(std::clamp(level - 1, 1, 999)));
+    label->SetText(std::to_string(std::clamp(headingLevel - 1, 1, 999)));
   }
 }
 

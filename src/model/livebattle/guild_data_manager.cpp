@@ -194,7 +194,8 @@ void GuildDataManager::AppendNewerLogs() {
 }
 
 void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
-  if (king->IsAtlas() && GuildBattleKing && GuildBattleKing->BattlePhaseEnum() != king->BattlePhaseEnum()) {
+  if (king->IsAtlas() && GuildBattleKing &&
+      (GuildBattleKing->BattlePhaseEnum() != king->BattlePhaseEnum() || king->Level > GuildBattleKing->Level)) {
     auto& changes = GuildBattleKingPhaseChangeHistoriesForAtlas;
     changes.push_back(king);
     if (changes.size() > MAX_PHASE_CHANGES) {

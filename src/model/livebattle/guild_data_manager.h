@@ -74,7 +74,8 @@ class GuildDataManager : public Component {
 
   Rec<olvane::GuildBattleKing> GuildBattleKing;  // null against a guild
   // The newest changes of the king's phase, oldest first: a battle has a handful, and pushes may bring any number.
-  // Those before them were let go.
+  // Those before them were let go. A king that comes at a higher level in the phase it stood in has gone round its
+  // phases between two records, and counts as a change too.
   static constexpr std::size_t MAX_PHASE_CHANGES = 16;
   RecList<olvane::GuildBattleKing> GuildBattleKingPhaseChangeHistoriesForAtlas;
   std::size_t PhaseChangesLetGo = 0;
