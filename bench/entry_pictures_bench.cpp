@@ -1,6 +1,8 @@
 // Pages players meet most, each entered with its pictures' pixels let go of, in frames drawn at the window's pace:
 // the frames of each entrance that draw a picture with none of its pixels, the pictures so drawn, and the longest
-// frame, with the entrance's frames waiting for their pictures and without.
+// frame, with the entrance's frames waiting for their pictures and without. An entrance's frames are those from the
+// one that first shows the built page: before it, the page left stands with the pixels that this let go of, which a
+// player's never lacks, or the doors of a change of scene are shut over whatever is drawn.
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +55,7 @@ class PageEntries : public BenchJourney {
   void RunFrame() override {
     AdvanceClocks();
     StepClient();
+    pageShown = pageShown || EntryPictures::IsEntering() || !PageManager::IsLoading();
     const Pace::time_point began = Pace::now();
     const auto draw = []() -> const DrawList& { return Renderer::Get().Draw(WINDOW); };
     const DrawList& list = holding ? EntryPictures::Draw(draw) : draw();
@@ -73,9 +76,11 @@ class PageEntries : public BenchJourney {
     }
     longest = 0;
     int blankFrames = 0, blankPictures = 0, frames = 0;
+    pageShown = false;
     const Routine going = entry.go();
     for (int after = 0; frames < MOST_FRAMES && after < FRAMES_AFTER; ++frames) {
       RunFrame();
+      if (!pageShown) continue;
       blankFrames += blanks > 0;
       blankPictures += blanks;
       if (!PageManager::IsLoading()) ++after;
@@ -88,6 +93,7 @@ class PageEntries : public BenchJourney {
 
  private:
   bool holding;
+  bool pageShown = false;
   int blanks = 0;
   double longest = 0;
   Pace::time_point due = Pace::now();

@@ -9,6 +9,7 @@
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/engine.h"
+#include "engine/render/entry_pictures.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -614,6 +615,25 @@ TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsThey
   const Frames opening = move(doors->Hide());
   EXPECT_GE(gap(), 1280) << "open";
   EXPECT_LE(opening.wide, 3) << "open while taps do not reach the page:" << opening.gaps;
+}
+
+// A page's entrance waits for its pictures for a short while, counted once the page is built and shown: a change that
+// asks for long, builds for long or loads a scene spends none of that while behind the blocker or the doors.
+TEST_F(ShellJourney, TheWaitForAPagesPicturesBeginsOnceThePageIsShown) {
+  for (const bool scene : {false, true}) {
+    SCOPED_TRACE(scene ? "a change of scene" : "a change of page");
+    // What the last change left of its frames after, which only a window that shows frames counts down.
+    for (int frame = 0; frame < EntryPictures::FRAMES_AFTER; ++frame) EntryPictures::FrameShown();
+    ASSERT_FALSE(EntryPictures::IsHolding());
+    const Params slow{{"initSeconds", 0.6f}};
+    const Routine change =
+        scene ? PageManager::GoScene("UserRestore", "Page/D", slow) : PageManager::Go("Page/E", slow);
+    player.Wait(0.4f);
+    EXPECT_TRUE(PageManager::IsLoading());
+    EXPECT_FALSE(EntryPictures::IsHolding()) << "the page is still being built";
+    Await(change);
+    EXPECT_TRUE(EntryPictures::IsHolding()) << "its first frames in the window";
+  }
 }
 }  // namespace
 }  // namespace olvane

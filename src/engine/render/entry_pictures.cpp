@@ -34,7 +34,9 @@ void EntryPictures::End() {
   hold->framesAfter = FRAMES_AFTER;
 }
 
-bool EntryPictures::IsHolding() { return (hold->changing || hold->framesAfter > 0) && hold->left > 0; }
+bool EntryPictures::IsEntering() { return hold->changing || hold->framesAfter > 0; }
+
+bool EntryPictures::IsHolding() { return IsEntering() && hold->left > 0; }
 
 int EntryPictures::BlankPictures(const DrawList& list) {
   int blanks = 0;

@@ -14,12 +14,17 @@ class EntryPictures {
  public:
   // What the frames of one entrance wait in all, at most.
   static constexpr double HOLD_SECONDS = 0.15;
-  // Frames after the change has ended that still wait, for what its page shows only once it has opened.
-  static constexpr int FRAMES_AFTER = 2;
+  // Frames after the change has ended that still wait, for what its page shows only once it has opened: a page packs
+  // the sheets of what it lists a frame after it has opened, and draws them the frame after that.
+  static constexpr int FRAMES_AFTER = 6;
 
-  // From the page manager: a change begins, and it ends (or comes to nothing).
+  // From the page manager: the page that a change has built comes on screen, and the change ends (or comes to
+  // nothing). What the change did before, asking and loading, spends none of the wait.
   static void Begin();
   static void End();
+  // From the moment the page is shown until the frames after its change have been shown.
+  static bool IsEntering();
+  // While it is entering and its wait is not spent.
   static bool IsHolding();
 
   // Draws the frame with `draw`; while an entrance holds, asks for the pixels of each picture the frame draws, as the

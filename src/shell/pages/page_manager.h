@@ -126,6 +126,7 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Routine LoadScene(std::string sceneName);
   Routine PutAwayPreviousPage(bool isBack);
   Routine RunAfterInit(Ref<BasePage> page, Params param);
+  void ShowNextPage(const Ref<BasePage>& next);
   void LeavePage(int changeNumber);
   void DestroyHiddenPages();
   void Remember(const Change& change);

@@ -40,7 +40,6 @@ Routine PageManager::Perform(Change change) {
   goingBack = change.isBack;
   const FooterTapsKept footerTaps;
   isLoading = true;
-  EntryPictures::Begin();
   CommonFooterCtrl::SetBackButtonDisabled();
   WebViewManager::HideCurrentPageWebView();
   BlockManager::ForgetKeptTap();
@@ -105,7 +104,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   CommonFooterCtrl::CheckStayPage(change.pageName, *change.param);
   Remember(change);
 
-  next->ShowRoot();
+  ShowNextPage(next);
   co_await PutAwayPreviousPage(change.isBack);
   if (freesMemory) DestroyHiddenPages();
   currentPageName = change.pageName;
@@ -145,7 +144,7 @@ Coroutine<bool> PageManager::ChangeScene(Change change) {
   if (!co_await BuildNextPage(change, REFRESH_TYPE::None)) co_return false;
   const Ref<BasePage> next = _NextBasePage;
   CommonFooterCtrl::CheckStayPage(change.pageName, *change.param);
-  next->ShowRoot();
+  ShowNextPage(next);
   if (_NowBasePage) _NowBasePage->HideRoot();
   if (change.options.useTransition) co_await transition->Hide();
 
@@ -195,6 +194,13 @@ Routine PageManager::LoadScene(std::string sceneName) {
   ImageDownloadManager::ClearAllTextureCache();
   AudioManager::ClearSECache();
   co_await Scenes::Load(sceneName);
+}
+
+// The frames of the entrance wait for the page's pictures from here on, once it has been built: the time that the
+// change spent asking, building or loading its scene, behind the blocker or the doors, is none of the wait's.
+void PageManager::ShowNextPage(const Ref<BasePage>& next) {
+  next->ShowRoot();
+  EntryPictures::Begin();
 }
 
 void PageManager::LeavePage(int changeNumber) {
