@@ -84,10 +84,20 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
   player.WaitFor([&] { return powder() == "x" + std::to_string(held); }, 5);
   player.Sees("ラストスパート！").Sees("あと 04:59").Shot("home/info_link");
-  // The last spurt's balloon points at the decide button and leaves it whole.
+  // The last spurt's balloon points at the decide button and leaves it whole, and the banner above it too, however
+  // it bobs: it lay over the picture's lower edge.
   const Rect decide = Placement(*player.Find("decideButtonRoot")).Bounds();
-  for (const char* part : {"lastSpurtBalloon", "lastSpurtTail"})
-    EXPECT_TRUE(decide.Intersect(Placement(*player.Find(part)).Bounds()).Empty()) << part;
+  const Rect picture = Placement(*player.Find("bannerTexture")).Bounds();
+  std::string over;
+  for (int frame = 0; frame < 100 && over.empty(); ++frame) {
+    for (const char* part : {"lastSpurtBalloon", "lastSpurtTail"}) {
+      const Rect box = Placement(*player.Find(part)).Bounds();
+      if (!decide.Intersect(box).Empty()) over = fmt::format("frame {}: {} over the decide button", frame, part);
+      if (!picture.Intersect(box).Empty()) over = fmt::format("frame {}: {} over the banner", frame, part);
+    }
+    player.Wait(1 / 60.0f);
+  }
+  EXPECT_EQ(over, "");
   player.Tap("閉じる");
   player.DoesNotSee("ラストスパート！").Shot("home/info_plain").Tap("閉じる");
   player.Sees("星まつりガチャが").Shot("home/recommend_balloon");
@@ -108,6 +118,20 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
 
   player.Tap("newsButton").Sees("icon_mail").Shot("home/news").Back();
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+// A banner taller than the room above the popup's buttons comes down to fit it, clear of the last spurt's balloon.
+TEST_F(BusyHomeJourney, ATallBannerFitsAboveTheButtons) {
+  server["native_landing_pages"].At(112)["image_url"] =
+      "/asset_bundle/images/map/field01_01/field01_battle_noon_01.png";
+  EnterToTheBox().Sees("タップして閉じる").Wait(1.5f);
+  player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
+  player.Sees("ラストスパート！").Shot("home/info_tall_banner");
+  const Rect picture = Placement(*player.Find("bannerTexture")).Bounds();
+  EXPECT_NEAR(picture.max.y - picture.min.y, 820, 1);
+  EXPECT_NEAR(picture.max.x - picture.min.x, 720 * 820 / 1280.0f, 1) << "it keeps its shape";
+  EXPECT_TRUE(picture.Intersect(Placement(*player.Find("lastSpurtBalloon")).Bounds()).Empty());
+  EXPECT_TRUE(picture.Intersect(Placement(*player.Find("decideButtonRoot")).Bounds()).Empty());
 }
 
 // Each letter of the news opens the page that it tells of, and no other letter's.

@@ -1,8 +1,11 @@
 #include "home/popups/home_info_popup.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "common/banners/home_banner_popup_button_component.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/time_texts.h"
@@ -15,6 +18,13 @@
 namespace olvane {
 
 DEFINE_COMPONENT(HomeInfoPopup);
+
+namespace {
+
+// Between the header and the last spurt's balloon, as wide as the screen leaves beside the window's edges.
+constexpr Vec2 PICTURE_ROOM{680, 820};
+
+}  // namespace
 
 void HomeInfoPopup::Init(Params param) {
   auto args = ArgsOf<HomeInfoPopup>(param);
@@ -37,7 +47,13 @@ Routine HomeInfoPopup::LoadPicture() {
     const LoadingHold loading(LoadingType::LoadingSmall);
     picture = co_await ImageDownloadManager::LoadTexture(banner, bannerTexture);
   }
-  if (picture && banner->EndAt) showEventTimeLimit();
+  if (!picture) co_return;
+  // A banner comes at its own size, but no larger than the room above the buttons and the balloon that points at one:
+  // a taller one lay under them.
+  const Vec2 size = picture->Size();
+  const float fit = std::min({1.0f, PICTURE_ROOM.x / size.x, PICTURE_ROOM.y / size.y});
+  if (fit < 1) bannerTexture->SetSize(size * fit);
+  if (banner->EndAt) showEventTimeLimit();
 }
 
 Routine HomeInfoPopup::showEventTimeLimit() {
