@@ -184,6 +184,17 @@ TEST_F(GrowthResultJourney, AFastForwardEndsTheGaugeWhereTheExperienceStands) {
               orb->ExpSliderValue(), 0.01f);
 }
 
+// The level's MAX mark is for a unit at its cap: one level short of it shows none.
+TEST_F(GrowthResultJourney, OnlyAUnitAtItsCapWearsTheMaxMark) {
+  const Rec<UserCard> orb = UserCard::Find(4)->With([](UserCard& grown) { grown.Level = grown.MaxLevel() - 1; });
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*orb);
+  gain.levelupCount = 1;
+  const RecList<Card> cards = Card::All();
+  outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, gain, {}, 0);
+  Play();
+  Hurry().Sees("(+1)").Wait(1).DoesNotSee("result_max");
+}
+
 // At its own pace a gauge comes up where the experience stood before, and rises from there.
 TEST_F(GrowthResultJourney, TheGaugesComeUpWhereTheExperienceStood) {
   const auto fillOf = [](const char* gauge) {
