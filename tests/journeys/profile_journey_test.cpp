@@ -342,6 +342,14 @@ TEST_F(ProfileJourney, ATopGradesMedalStaysOnTheGuildsPlate) {
   EXPECT_TRUE(plate.Contains(medal.min) && plate.Contains(medal.max)) << "the medal leaves its plate";
 }
 
+// A rookie's header shows his power and, beside it, the power that his bonus lifts it to, as the watch holds it.
+TEST_F(ProfileJourney, ARookiesProfileShowsHisPowerWithTheBonus) {
+  server["users"].Find(2)->Set(
+      {{"is_rookie", true}, {"atk_dfn_sum", 12345}, {"tutorial_finished_at", server.World().Now() - 86400}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.Sees("RookieBonusStatusLabel").Sees("12,345").Shot("profile/rookie_bonus");
+}
+
 TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   server["rating_settings"].First()["rating_gradietion_font_threshold"] = 1500;
   server["user_messages"].Insert(

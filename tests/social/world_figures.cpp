@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/account/user_summary.h"
+#include "model/masters/global_setting.h"
 #include "model/preferences/setting_social.h"
 #include "model/social/user_message.h"
 #include "server/players.h"
@@ -27,6 +28,19 @@ std::optional<std::int64_t> OfTheProfile(const Seen& seen) {
   const server::Row* shown =
       profile && profile->ShowUser() ? seen.world["users"].Find(profile->ShowUser()->Id) : nullptr;
   return shown ? std::optional((*shown)[COLUMN].Int()) : std::nullopt;
+}
+
+// The power of the player whom the profile shows with a rookie's bonus: doubled up to the bonus's limit, for a rookie
+// whose own power has not passed it.
+std::optional<std::int64_t> BonusPowerOfTheProfile(const Seen& seen) {
+  const Ref<ProfilePage> profile = seen.Row<ProfilePage>();
+  const server::Row* shown =
+      profile && profile->ShowUser() ? seen.world["users"].Find(profile->ShowUser()->Id) : nullptr;
+  if (!shown) return std::nullopt;
+  const std::int64_t power = (*shown)["atk_dfn_sum"].Int();
+  const std::int64_t limit = GlobalSetting::RookieAtkDfnUpLimitIn1stUpdate();
+  if (!(*shown)["is_rookie"].Bool() || !GlobalSetting::IsRookieSupportStart() || power > limit) return power;
+  return std::min(2 * power, limit);
 }
 
 // A figure of the battle record that the popup shows, as the world keeps it: noughts for one who never fought.
@@ -135,6 +149,7 @@ WORLD_FIGURES {
       {"RookieBattlesRateLabel", "ProfilePage", &ProfiledAttendRate},
       {"UserStatusLabel", "ProfilePage", OfTheProfile<POWER>},
       {"RookieStatusLabel", "ProfilePage", OfTheProfile<POWER>},
+      {"RookieBonusStatusLabel", "ProfilePage", &BonusPowerOfTheProfile},
       {"BattleCountLabel", "UserBattleRecordPopup", OfTheRecord<ATTENDED>},
       {"StunCountLabel", "UserBattleRecordPopup", OfTheRecord<STUNNED>},
       {"HeartCountLabel", "UserBattleRecordPopup", OfTheRecord<HEALED>},
