@@ -1,3 +1,7 @@
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/widgets/sprite.h"
 #include "home/settings/screens.h"
 #include "platform/notifications.h"
@@ -38,6 +42,27 @@ TEST_F(SettingsJourney, VolumeAndSwitchesSurviveARestart) {
   player.ScrollTo("countdownPresentSprite");
   EXPECT_FALSE(IsOn("countdownPresentSprite"));
   EXPECT_NE(IsOn("battleJoinNotificationSprite"), joinCalls);
+}
+
+// Each of the device's own switches keeps its own side: turned alone, it alone reads turned after a restart.
+TEST_F(SettingsJourney, EachSwitchOfTheDeviceShowsItsOwnSideAgain) {
+  const std::vector<std::string> switches = {"beforeBattleStartSprite", "battleStartSprite", "beforeBattleEndSprite",
+                                             "battleEndSprite",         "maxMpSprite",       "dragonGuerrillaSprite"};
+  OpenPage<SettingsPage>();
+  std::map<std::string, bool> before;
+  for (const std::string& each : switches) {
+    player.ScrollTo(each);
+    before[each] = IsOn(each);
+  }
+  for (const std::string& turned : switches) {
+    player.ScrollTo(turned).Tap(turned).Restart();
+    OpenPage<SettingsPage>();
+    for (const std::string& each : switches) {
+      player.ScrollTo(each);
+      EXPECT_EQ(IsOn(each), before[each] != (each == turned)) << each << ", after " << turned << " was turned";
+    }
+    player.Tap(turned);
+  }
 }
 
 TEST_F(SettingsJourney, AReminderOutlivesTheRunAndComesAgainTheNextDay) {
