@@ -88,6 +88,7 @@ class PageEntries : public BenchJourney {
     const std::string name = entry.name;
     state.counters[name + "_blank_frames"] = blankFrames;
     state.counters[name + "_blank_pictures"] = blankPictures;
+    state.counters["all_blank_pictures"].value += blankPictures;
     state.counters[name + "_longest_ms"] = longest;
   }
 
@@ -125,12 +126,13 @@ void EnterPages(benchmark::State& state, bool holding) {
 constexpr char UNHELD[] = "Pages/entry_pictures_unheld";
 
 std::vector<Limit> HeldLimits() {
-  std::vector<Limit> limits;
+  // Far fewer blank pictures than the same entrances unheld: what comes later than the entrance, such as a downloaded
+  // face, still shows once it is made, and so does a large sheet that a busy machine makes in more than the hold. Each
+  // entrance alone draws only a few unheld, once the page it comes in on shows, so one such sheet would weigh on it
+  // more than on them all.
+  std::vector<Limit> limits{TimesLimit("all_blank_pictures", 0.5, UNHELD)};
   for (const Entry& entry : Entries()) {
     const std::string name = entry.name;
-    // Far fewer blank pictures than the same entrance unheld, or none where it had none: what comes later than the
-    // entrance, such as a downloaded face, still shows once it is made.
-    limits.push_back(TimesLimit(name + "_blank_pictures", 0.7, UNHELD));
     // The hold and a frame's drawing.
     limits.push_back(TimeLimit(name + "_longest_ms", EntryPictures::HOLD_SECONDS * 1000 + 50));
   }
