@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/controls/bar.h"
 #include "engine/render/camera.h"
@@ -118,6 +120,40 @@ TEST_F(HomeFieldJourney, ALevelSlashAcrossSlimesHuntsThemAndTurnsNothing) {
   }
   slash({80, 300}, {640, 300});
   player.WaitFor([&] { return Field()->CurrentPartitionId() != 0; }, 5);
+}
+
+// Slimes hunted one after another, faster than the header's look of every second, show in its EXP bar as each falls:
+// it stood a slime or two behind the field's own bar until the hero rested.
+TEST_F(HomeFieldJourney, TheHeadersExpBarFollowsEachSlimeOfAHunt) {
+  // At the start of level 10, whose 1,000 EXP a slime's gain moves by hundredths.
+  server.Me().Set({{"level", 10}, {"exp", 4500}, {"prev_level_exp", 4500}, {"next_level_exp", 5500}});
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME,
+             GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const HomeQuestCtrl::Monsters slimes = Slimes();
+  ASSERT_EQ(slimes.size(), 12u);
+  // On one steep line, which one slide hunts in a row.
+  for (std::size_t i = 0; i < slimes.size(); ++i) {
+    const float along = static_cast<float>(i) / static_cast<float>(slimes.size() - 1);
+    slimes[i]->Object()->SetLocalPosition({-1.2f + 0.6f * along, 0, -3.6f + 4 * along});
+  }
+  player.Wait(0.1f);
+  const Ref<Bar> headerBar = World::Find("UIRoot/UIMain2DCamera/CommonHeader/barRoot/levelProgressBar")->Get<Bar>();
+  const int sendings = server.Count(GET_ITEMS);
+  player.Press(PointOf(slimes[0]));
+  for (const auto& slime : slimes) player.MoveTo(PointOf(slime) + Vec2(2), 0.05f);
+  player.Release();
+  // The header may show a hit a frame after it: never longer.
+  double behindSince = -1, longestBehind = 0;
+  player.WaitFor([&] {
+    const bool behind = std::abs(headerBar->Value() - User::Me()->ExpProgressValue()) > 0.001f;
+    if (!behind) behindSince = -1;
+    if (behind && behindSince < 0) behindSince = Clock::RealTime();
+    if (behind) longestBehind = std::max(longestBehind, Clock::RealTime() - behindSince);
+    return std::ranges::all_of(slimes, [](const Ref<HomeMonsterCtrl>& slime) { return !slime || slime->IsDamaged(); });
+  });
+  WaitForSendings(sendings + 1);
+  EXPECT_LT(longestBehind, 0.1) << "the header's EXP bar stood behind the field's hunt";
+  EXPECT_GT(User::Me()->ExpProgressValue(), 0.2f);
 }
 
 // Slimes hunted just in front of the hero pop their gains beside the hero's EXP gauge, never over it, so that both

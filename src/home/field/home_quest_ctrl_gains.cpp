@@ -21,6 +21,7 @@
 #include "model/scout/scout_slime.h"
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/pages/base_page.h"
 #include "shell/popups/popup_manager.h"
@@ -49,6 +50,7 @@ void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
   }
   hud.pennyAsyncChanger->SetValueInt(me->Amount(Item::Types::Penny) + Home::SavedPenny() - hud.pennyToHand);
   hud.gachaPAsyncChanger->SetValueInt(me->Amount(Item::Types::Gachap) + Home::SavedGachaP() - hud.gachaPToHand);
+  CommonHeaderCtrl::ShowLevelNow();
   Page().SyncComponents();
 }
 

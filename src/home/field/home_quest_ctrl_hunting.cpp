@@ -20,6 +20,7 @@
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_home.h"
 #include "shell/application/application_util.h"
+#include "shell/chrome/common_header_ctrl.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/base_page.h"
@@ -166,6 +167,8 @@ void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {
     Home::SetSavedExp(Home::SavedExp() + exp);
     GetExp(exp, position);
   }
+  // The header counts what the field has not sent yet, from the hit on.
+  CommonHeaderCtrl::ShowLevelNow();
 }
 
 void HomeQuestCtrl::cancelTouchSlime() {

@@ -111,6 +111,12 @@ void CommonHeaderCtrl::ShowApNow() {
   if (header && me && !header->stopHeader) header->apBarAsyncChanger->SetValueInt(me->Ap);
 }
 
+void CommonHeaderCtrl::ShowLevelNow() {
+  const Ref<CommonHeaderCtrl> header = INSTANCE();
+  const Rec<User> me = User::Me();
+  if (header && me && !header->stopHeader) header->ShowLevel(*me);
+}
+
 // On a page without the header the way in runs on the page manager.
 Routine CommonHeaderCtrl::GoGuildBattleEventKing() {
   return INSTANCE() ? EnterKingBattle(INSTANCE()) : EnterKingBattle(PageManager::Instance());

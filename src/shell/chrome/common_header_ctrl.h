@@ -29,6 +29,9 @@ class CommonHeaderCtrl : public ScreenBar {
   // Runs the AP to what the player's record holds now, rather than at the next second's look: for a gain that shows
   // itself beside the header.
   static void ShowApNow();
+  // Shows the level and its bar as the player's record and the field's unsent EXP make them now: a stream of hits
+  // comes faster than the second's look, which then stood a slime or two behind the field all the while.
+  static void ShowLevelNow();
   // Asks for the state of the king battle, and enters it or its preparation.
   static Routine GoGuildBattleEventKing();
 
