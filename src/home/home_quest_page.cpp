@@ -105,6 +105,7 @@ Routine HomeQuestPage::Init(Params param) {
     initForTutorial();
   } else {
     co_await InitForPlay(home);
+    if (ArgsOf<HomeQuestPage>(param).afterTutorial) field->CelebrateTheTutorialsLevels();
   }
   co_await InitBanners();
   ApplicationManager::GetItems(false);

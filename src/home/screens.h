@@ -26,6 +26,8 @@ struct ScreenOf<HomeQuestPage> {
     bool showScoutNextReward = false;
     // From the quiz, all answered: the bingo's panel opens.
     bool openPanelMission = false;
+    // From the tutorial's end: the levels that its field brought are celebrated here, with the points they gave.
+    bool afterTutorial = false;
     ParamFromTitle fromTitle;
   };
 };

@@ -465,7 +465,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (banner && !bannerUp) {
         ++levelUpsSeen;
         player.Sees(fmt::format("Lv{}", User::Me()->Level + 1)).Shot("tutorial/level_reached", 0.4f);
-        EXPECT_EQ(User::Me()->Level, 1) << "nothing is sent in the tutorial";
+        EXPECT_EQ(User::Me()->Level, 1) << "the level reached went out before the tutorial left the field";
       }
       bannerUp = banner;
       EXPECT_FALSE(player.CanSee("EXP 100%"));
@@ -1361,6 +1361,30 @@ TEST_F(TutorialPlayJourney, SixteenSlimesTheGuildBattleAndAGuildLeadHome) {
   EXPECT_EQ(server.Count("guilds/join_for_tutorial"), 1);
   EXPECT_EQ(server.Count("init/finish_tutorial2"), 1);
   PlayAsAWholePlayer();
+}
+
+// The levels that the field brought go to the server as the tutorial leaves it: the guild joined after counts the
+// player at them, and a game killed then comes back at them, where it came back at the first level.
+TEST_F(TutorialPlayJourney, AGameKilledAfterTheGuildIsJoinedKeepsTheLevelsThatTheFieldBrought) {
+  PlayToTheName("ナツ");
+  PlayTheField();
+  const int reached = User::Me()->ShownLevel();
+  ASSERT_GT(reached, 1);
+  PlayTheGuildBattle();
+  PassTheResult();
+  player.Tap("ギルドを探す");
+  ReadUntilPage(ScreenOf<TutorialRecommendPage>::PATH);
+  player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
+  EXPECT_EQ(Newcomer()["level"].Int(), reached) << "the guild took the player in at a level behind the field's";
+  player.Sees("参加しました。");
+
+  player.Restart();
+  EXPECT_EQ(Newcomer()["level"].Int(), reached) << "the kill lost what the field brought";
+  player.Tap("startButton");
+  ReadUntilPage(ScreenOf<TutorialMakeGuildEndPage>::PATH);
+  FinishAtTheEndPage();
+  EXPECT_EQ(User::Me()->Level, reached);
 }
 
 class TutorialDragonPlayJourney : public TutorialPlayJourney {

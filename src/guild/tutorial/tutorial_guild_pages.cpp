@@ -124,7 +124,8 @@ Routine TutorialMakeGuildEndPage::Finish() {
     co_return;
   }
   TutorialManager::Resume(0);
-  PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  PageManager::GoScene<HomeQuestPage>({.afterTutorial = true},
+                                      {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
 DEFINE_COMPONENT(TutorialMakeGuildEndPage, ACTIONS(OnUserRegister));

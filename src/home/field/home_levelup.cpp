@@ -66,6 +66,14 @@ int HomeLevelup::PresentAhead() {
   return reached;
 }
 
+HomeLevelup::Presentation HomeLevelup::PresentTheTutorials() {
+  const Rec<User> me = User::Me();
+  TakeOverTheDevice(*me);
+  const Presentation shown{.levelsGained = me->Level - 1, .bonusDue = Home::LastLevelup() < me->Level};
+  if (shown.bonusDue) Home::SetLastLevelup(me->Level);
+  return shown;
+}
+
 void HomeLevelup::EndBonus() {
   --bonusesRunning;
   pending = false;

@@ -32,6 +32,9 @@ class HomeLevelup {
   // While nothing can be sent (the tutorial), the level that the EXP reaches is presented at once, and once: the
   // level to show, or 0 where it has been shown.
   int PresentAhead();
+  // The levels that the tutorial brought, which went out as it left the field: presented at the home that it leads
+  // to, each counted from the first level, at which every player begins.
+  Presentation PresentTheTutorials();
   void BeginBonus() { ++bonusesRunning; }
   void EndBonus();
 

@@ -101,6 +101,8 @@ class HomeQuestCtrl : public Component {
   void OnEndExpGaugeChange();
   void PresentLevelAhead();
   void LevelUp();
+  // At the home that the tutorial leads to: the levels that it brought, once the server holds them.
+  void CelebrateTheTutorialsLevels();
   // From the moment that the EXP reaches the next level until its presentation has ended.
   bool IsLevelupAnimating() const { return levelup.IsPending(); }
   void ShowFrames();
@@ -199,6 +201,7 @@ class HomeQuestCtrl : public Component {
   void SendGains(bool isLevelUp);
   void OnGainsSent(const Data& answer, bool isLevelUp, bool hadRewardToken);
   Routine levelupSlimeSpawn();
+  void PresentLevelUp(const HomeLevelup::Presentation& shown);
 
   void SetPowderButtonStatus(bool canUse);
   Routine powderEffectImpl();

@@ -69,8 +69,9 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
     if (!IsHeroAttacking()) SendGains(false);
     return;
   }
-  // Nothing is sent in the tutorial: the level reached is presented at once, and the header shows it. Its bonus
-  // slimes come with the server's answer at home, on a field that the guide has not called cleared.
+  // The tutorial's level-up waits on the field: the level reached is presented at once, and the header shows it; it
+  // goes out as the tutorial leaves the field, and its points and bonus slimes come at the home that the tutorial
+  // leads to, on a field that the guide has not called cleared.
   if (TutorialManager::NowTutorial()) return PresentLevelAhead();
   // One level-up is asked for, and presented, once.
   if (levelup.IsSending()) return;
@@ -152,8 +153,13 @@ Routine HomeQuestCtrl::ShowLoadingLate() {
   co_await Until([] { return false; });
 }
 
-void HomeQuestCtrl::LevelUp() {
-  const HomeLevelup::Presentation shown = levelup.Present();
+void HomeQuestCtrl::LevelUp() { PresentLevelUp(levelup.Present()); }
+
+void HomeQuestCtrl::CelebrateTheTutorialsLevels() {
+  if (User::Me()->Level > 1) PresentLevelUp(levelup.PresentTheTutorials());
+}
+
+void HomeQuestCtrl::PresentLevelUp(const HomeLevelup::Presentation& shown) {
   if (shown.bonusDue) levelupSlimeSpawn();
   NotificationManager::CancelLocalNotification(NotificationManager::LOCAL_NOTIFICATION_TYPE::MaxMP);
   const Param reward = DataManager::Instance()->PopStoredData("home_levelup_reward");

@@ -164,7 +164,9 @@ void ApplicationManager::Resume() {
 void ApplicationManager::GetItems(bool waitLastConnection, OnSuccess onSuccess, OnError onError,
                                   std::function<void()> onNotConnected) {
   const Ref<ApplicationManager> self = Instance();
-  if (User::Me()->IsTutorialFinished() && (!self->isConnecting || waitLastConnection) && HasGains()) {
+  // The tutorial's field sends as any field does: held until the tutorial ended, its gains were lost to a quit on
+  // the way (the next start showed the first level again), and the guild joined meanwhile counted the player there.
+  if ((!self->isConnecting || waitLastConnection) && HasGains()) {
     self->SendGains(std::move(onSuccess), std::move(onError));
   } else if (onNotConnected) {
     onNotConnected();
