@@ -107,6 +107,10 @@ WORLD_FIGURES {
        }},
       // The growth page's panel: the player's power, place in the guild, and the power that the next place needs.
       {"sumLabel", "PowerupTopPage", [](const Seen& seen) { return std::optional(seen.Me()["atk_dfn_sum"].Int()); }},
+      // A rookie's panel: the power before the bonus, and the power with it, which the guild's lists show as its power.
+      {"rookieSumLabel", "PowerupTopPage",
+       [](const Seen& seen) { return std::optional(seen.Me()["atk_dfn_sum"].Int()); }},
+      {"rookieBonusLabel", "PowerupTopPage", [](const Seen& seen) { return std::optional(RankedPower(seen.Me())); }},
       {"rankLabel", "PowerupTopPage",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const auto leads = LeadsOverMe(seen);
