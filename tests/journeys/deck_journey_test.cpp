@@ -216,6 +216,13 @@ TEST_F(DeckJourney, ClearingTheShownDeckAndThenAnotherStillRebuildsThePage) {
   EXPECT_EQ(LabelOf("countLabel")->PlainText(), "1");
 }
 
+TEST_F(DeckJourney, ClearingTheShownDeckAloneRebuildsThePage) {
+  OpenDeck().Tap("デッキ選択").Tap("クリア").Tap("決定");
+  Alerts("デッキをクリアしました。").Tap("footerButtons").Wait(1);
+  Settle().Sees("デッキ1");
+  EXPECT_EQ(LabelOf("countLabel")->PlainText(), "1");
+}
+
 TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   OwnOnlyOrbs({18, 19, 28});
   OpenDeck();
