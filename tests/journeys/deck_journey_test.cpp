@@ -183,8 +183,11 @@ TEST_F(DeckJourney, AMembersDetailsAndTheMainDeckFromTheHeader) {
   player.WaitFor([] { return !PopupManager::FindFrontShownPopup(); });
 
   player.Tap("デッキ選択").Tap(Target("IndexButton").In("index_01")).Tap("編成する");
-  Settle().Sees("デッキ2").Tap("メインに設定");
+  Settle().Sees("デッキ2");
+  EXPECT_FALSE(player.CanSee("mainBadge")) << "a deck not in use wears the main badge";
+  player.Tap("メインに設定");
   Alerts(KsStrings::CARD_SET_MAIN_DECK).Sees("使用中").DoesNotSee("メインに設定");
+  EXPECT_TRUE(player.CanSee("mainBadge"));
   EXPECT_EQ(server.Last("decks/use").Int("no"), 1);
   EXPECT_TRUE(Deck(1)->Used);
   player.TapAt(Placement(*player.Find("mainButtonOff")).Bounds().Center()).Wait(1);
