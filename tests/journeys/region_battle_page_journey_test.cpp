@@ -308,6 +308,9 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
     const Ref<SceneObject> number = World::Find("regionNameLabel");
     ASSERT_TRUE(number);
     EXPECT_EQ(number->Get<Label>()->PlainText(), std::to_string(*shown->DisplayNumber)) << "region " << shown->Id;
+    // Only a region that the map marks as open to attack offers itself to be chosen.
+    player.Wait(0.3f);
+    EXPECT_EQ(player.CanSee("このエリアを選択しますか？"), MarkedAttackable(shown->Id)) << "region " << shown->Id;
     player.Back().WaitFor([] { return !PopupManager::IsPopupShowing(); });
   }
 
