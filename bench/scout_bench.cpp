@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "bench/bench_journey.h"
+#include "bench/limits.h"
+#include "events/scout/screens.h"
+#include "model/preferences/setting_scout.h"
+
+namespace olvane {
+namespace {
+
+constexpr char NAME[] = "Scout/frame";
+constexpr int FIRST_FRAMES = 10;
+
+// The scout's page standing open on the orb met: its drop, the orb's line and the SP that comes back with its clock,
+// for ten seconds of play.
+class ScoutStay : public TimedJourney {
+ public:
+  ScoutStay() : TimedJourney("scout") {
+    Setting::ScoutEvent::SetSavedDataEventId(1);
+    server.PauseActors();
+    SignIn();
+    OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+    WaitForPage<ScoutPage>();
+    player.WaitFor("m_BtnScoutMin", 20).Wait(1);
+  }
+
+  long frames = 0;
+};
+
+void ScoutFrame(benchmark::State& state) {
+  ScoutStay scout;
+  scout.StartTiming();
+  for (auto _ : state) {
+    // The first frames lay out the page's labels and pictures for the first time.
+    if (++scout.frames == FIRST_FRAMES) scout.Costs().Warm();
+    scout.RunFrame();
+  }
+  scout.StopTiming();
+  scout.Costs().Report(state, NAME);
+}
+
+// Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
+LIMITED_BENCHMARK(NAME, ScoutFrame,
+                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
+                   WaitLimit("worst_warm_wait_ms", 3)},
+                  {.repetitions = 3})
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane
