@@ -540,6 +540,14 @@ TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
   EXPECT_EQ(server.Paths().back(), "decks/init");
 }
 
+// A deck whose leader's orb is gone opens all the same, its header without a leader's face.
+TEST_F(DeckJourney, ADeckWhoseLeaderIsGoneOpensWithoutItsFace) {
+  server["user_cards"].Erase(1);
+  OpenDeck().Sees("デッキ1").Wait(0.5f);
+  const Ref<SceneObject> root = World::FindComponent<DeckHeaderCtrl>()->Object()->FindById("leaderCardRoot");
+  EXPECT_TRUE(root->GetAllInChildren<ThumbCtrl>().empty());
+}
+
 // Their in-deck stats are 0, so the members can be ordered before the missing ones are left out.
 TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
   server["user_cards"].Erase(5);
