@@ -1,5 +1,6 @@
 #include "tests/support/journey_test.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/app.h"
@@ -68,12 +69,22 @@ void JourneyTest::TearDown() {
     }
   }
   if (app && !HasFailure() && !server.IsApart()) {
+    // A last step that saw its text under a page still coming in ends before that page has settled: the game plays on
+    // until the watch has compared the settled screen, as long as a step would wait for it, and then until each
+    // disagreement that it saw there has waited out its lag.
     const double end = clock.Elapsed().TotalSeconds();
-    const double longest = end + FigureWatch::EVERY + FigureWatch::LongestLag();
-    while (clock.Elapsed().TotalSeconds() < end + 2 * FigureWatch::EVERY ||
-           (figures.IsWaiting() && clock.Elapsed().TotalSeconds() < longest)) {
+    const auto now = [&] { return clock.Elapsed().TotalSeconds(); };
+    // A world changed behind the game's back holds no screen until the game is answered again, which a quiet game
+    // may never be.
+    const auto unseen = [&] {
+      if (figures.IsPaused() || figures.LastSettledLook() >= end) return false;
+      return !FigureWatch::IsQuiet(server) || !server.IsChangedBehindTheGame();
+    };
+    while ((unseen() || now() < end + 2 * FigureWatch::EVERY) && now() < end + Player::PATIENCE) {
       RunFrame();
     }
+    const double longest = std::max(end, figures.LastSettledLook()) + FigureWatch::EVERY + FigureWatch::LongestLag();
+    while (figures.IsWaiting() && !HasFailure() && now() < longest) RunFrame();
   }
   waits.EndStay();
 }

@@ -128,6 +128,11 @@ bool TestServer::MayBeKnownToTheGame() const {
   return !isTouched || answeredSinceTouch > 0 || touchedFrom.has_value();
 }
 
+bool TestServer::IsChangedBehindTheGame() const {
+  const std::scoped_lock lock(mutex);
+  return isTouched && answeredSinceTouch == 0 && !touchedFrom;
+}
+
 std::vector<std::pair<std::string, std::int64_t>> TestServer::Bundles() {
   if (apart) return apart->Bundles();
   std::vector<std::pair<std::string, std::int64_t>> bundles;

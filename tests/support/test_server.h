@@ -101,6 +101,9 @@ class TestServer {
   bool IsKnownToTheGame();
   // Whether the game is known to be answered, or the world is reached by `World` alone and not yet found changed.
   bool MayBeKnownToTheGame() const;
+  // Whether the world was found changed behind the game's back (by the test, or by an answer that a fault spoiled),
+  // and the game has not been answered since: until it is, no screen can be held to the world.
+  bool IsChangedBehindTheGame() const;
   server::Table& operator[](std::string_view table) { return World()[table]; }
   // The ready-made player's row of "users".
   server::Row& Me();

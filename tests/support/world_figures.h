@@ -202,8 +202,11 @@ class FigureWatch {
   // Whether an effect that plays holds a figure on the screen, which the watch then does not compare.
   static bool IsAnyHeld();
   void Pause(bool isPaused = true) { paused = isPaused; }
+  bool IsPaused() const { return paused; }
   // Whether a disagreement seen since the game last settled waits out its lag.
   bool IsWaiting() const { return !open.empty(); }
+  // When the watch last compared a settled screen with the world, on the game's clock.
+  double LastSettledLook() const { return lastLook; }
   // The longest that a declared figure may take to follow the world.
   static double LongestLag();
   // While the world stands still (no other player acts, and the player sends nothing), a figure that has read what the
