@@ -146,6 +146,8 @@ std::int64_t Strike(World& world, Row& log, Rows targets, std::int64_t amount, s
   }
   log["damages"] = damages;
   log["defeated"] = defeated;
+  // The whole of what the row struck, which the result counts for whom it names.
+  log["_dealt"] = total;
   return total;
 }
 
@@ -171,6 +173,26 @@ double BreakRate(World& world, const Row& match, const Row& skill) {
   return strengthened ? (*heart)["_damage_rate"].Real() : 1.0;
 }
 
+// A line-up that the world began with has fought before its log began: what each had dealt then is kept apart, as the
+// server first acts on the seat, so that it and the log tell the whole of what the result counts.
+void KeepWhatTheWorldBeganWith(Row& seat) {
+  if (!seat["created_at"].IsNull() || !seat["_dealt_before"].IsNull()) return;
+  seat["_dealt_before"] = seat["given_damage"].Int();
+  seat["_best_before"] = seat["max_damage"].Int();
+}
+
+// What an action of a member struck is his: its damage, its best, and those it struck down count for him in the
+// result.
+void Credit(Row& match, Row& seat, Row& log, std::int64_t total) {
+  KeepWhatTheWorldBeganWith(seat);
+  seat["given_damage"] = seat["given_damage"].Int() + total;
+  seat["given_stun_count"] = seat["given_stun_count"].Int() +
+                             static_cast<std::int64_t>(log["defeated"].IsNull() ? 0 : log["defeated"].Items().size());
+  seat["max_damage"] = std::max(seat["max_damage"].Int(), total);
+  log["max_damage"] = total > 0 && total >= match["_max_damage"].Int();
+  match["_max_damage"] = std::max(match["_max_damage"].Int(), total);
+}
+
 void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int combos) {
   Row* enemy = EnemyMatchOf(world, match);
   Require(enemy != nullptr, "相手がいません。");
@@ -184,14 +206,12 @@ void Attack(World& world, Row& match, Row& seat, const Row& skill, Row& log, int
                                                 comboRate / std::max<std::size_t>(1, targets.size() / 2 + 1) * 0.3);
   std::string text;
   const std::int64_t total = targets.empty() ? amount / 2 : Strike(world, log, targets, amount, text);
-  if (targets.empty()) text = "相手の隙を突いた追撃！\n";
+  if (targets.empty()) {
+    text = "相手の隙を突いた追撃！\n";
+    log["_dealt"] = total;
+  }
   Score(match, total);
-  seat["given_damage"] = seat["given_damage"].Int() + total;
-  seat["given_stun_count"] = seat["given_stun_count"].Int() +
-                             static_cast<std::int64_t>(log["defeated"].IsNull() ? 0 : log["defeated"].Items().size());
-  seat["max_damage"] = std::max(seat["max_damage"].Int(), total);
-  log["max_damage"] = total > 0 && total >= match["_max_damage"].Int();
-  match["_max_damage"] = std::max(match["_max_damage"].Int(), total);
+  Credit(match, seat, log, total);
   log["short_text"] = targets.size() == 1
                           ? fmt::format("{}に{}のダメージ！", NameOf(world, targets.front()), Comma(total))
                           : fmt::format("合計{}のダメージ！", Comma(total));
@@ -328,12 +348,11 @@ void FireHeart(World& world, Row& match, List& logs) {
     const std::int64_t amount = (5000 + match["heart_level"].Int() * 600) * (sub ? 13 : 10) / 10;
     const std::int64_t total =
         enemy ? Strike(world, log, Standing(world, SeatsOf(world, *enemy), true), amount, text) : 0;
-    // The faints that the break deals are its caller's, as a blow's are the striker's: the result counts them.
-    if (!log["defeated"].IsNull()) {
-      Row& caller = world["guild_battle_members"].AtBy(
-          {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
-      caller["given_stun_count"] = caller["given_stun_count"].Int() + std::ssize(log["defeated"].Items());
-    }
+    // What the break strikes is its caller's, as a blow's is the striker's: the result counts its damage and faints.
+    Credit(match,
+           world["guild_battle_members"].AtBy(
+               {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}}),
+           log, total);
     Score(match, total + 1000);
     log["short_text"] = fmt::format("敵前衛に合計{}のダメージ！", Comma(total));
   } else {
@@ -621,6 +640,7 @@ void Advance(World& world, Row& match, Time at) {
   const bool guildBattle = king::KingOf(world, match) == nullptr;
   const std::int64_t reviveSeconds = ReviveSeconds(world);
   for (Row& seat : SeatsOf(world, match)) {
+    KeepWhatTheWorldBeganWith(seat);
     if (IsStunned(seat) && !seat["stun_at"].IsNull() && seat["stun_at"].Int() + reviveSeconds <= at) {
       seat["hp"] = seat["max_hp"].Int() / 2;
       seat["revived_at"] = at;

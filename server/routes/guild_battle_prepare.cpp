@@ -357,6 +357,8 @@ void Total(World& world, Row& battle) {
          {"mvp_yell", FigureOf(backMvp, "given_yell")},
          {"is_rookie_joined", rookieJoined},
          {"_rating", guild["rating"]},
+         // Played here to its end, so that its log tells what it counts; the world's own past battles tell less.
+         {"_played", true},
          {"_enemy_rating", world["guilds"].At(enemy["guild_id"])["rating"].Int() + (judge == 0 ? 0 : -change)}});
     for (const char* figure :
          {"given_damage", "received_damage", "max_damage", "given_stun_count", "assault_count", "magic_count",

@@ -365,14 +365,56 @@ std::optional<std::int64_t> FaintsTold(server::World& world, const server::Row& 
   return count;
 }
 
-// The guild's records of the battle in the detail, each beside its heading: the faints as the log tells them.
+// The damage that a guild's members dealt in a battle, as its log keeps what each blow and each dragon break struck
+// in all, beside what a line-up that the world began with had dealt before the log began: the sum of one member's, or
+// his best; the guild's best without one. A break strikes for the member who called it, as his blows do. A battle that
+// the world began with ended tells nothing, and the result's own figure stands.
+std::optional<std::int64_t> DamageTold(server::World& world, const server::Row& history, std::optional<server::Id> user,
+                                       bool best) {
+  std::optional<std::int64_t> told;
+  if (!history["_played"].Bool()) return told;
+  for (const server::Row& log : world["guild_battle_logs"].Where(
+           {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["guild_id"]}})) {
+    if (log["_dealt"].IsNull()) continue;
+    told = told.value_or(0);
+    if (user && log["user_id"].Int() != *user) continue;
+    *told = best ? std::max(*told, log["_dealt"].Int()) : *told + log["_dealt"].Int();
+  }
+  if (!told) return told;
+  for (const server::Row& member :
+       world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}})) {
+    if (user && member["user_id"].Int() != *user) continue;
+    const std::int64_t before = member[best ? "_best_before" : "_dealt_before"].Int();
+    *told = best ? std::max(*told, before) : *told + before;
+  }
+  return told;
+}
+
+// The guild's longest combo of a kind in a battle, as its log tells it: the highest count that a row of that kind
+// names, since a chain's count only grows until it breaks. The other guild's rows, which the same log shows, are its
+// own. None where the log tells of no combo of that kind, or for a battle that the world began with ended.
+std::optional<std::int64_t> LongestComboTold(server::World& world, const server::Row& history, int kind) {
+  std::optional<std::int64_t> longest;
+  if (!history["_played"].Bool()) return longest;
+  for (const server::Row& log : world["guild_battle_logs"].Where(
+           {{"guild_battle_id", history["guild_battle_id"]}, {"guild_id", history["guild_id"]}, {"kind", kind}})) {
+    if (!log["combos"].IsNull()) longest = std::max(longest.value_or(0), log["combos"].Int());
+  }
+  return longest;
+}
+
+// The guild's records of the battle in the detail, each beside its heading: the faints, the best damage and the longest
+// combos as the log tells them.
 std::optional<std::int64_t> GuildRecordOfTheDetail(const Seen& seen, const char* column) {
   const server::Row* history = TheDetailsBattle(seen);
   if (!history) return std::nullopt;
-  if (std::string_view(column) == "stun_count") {
-    if (const std::optional<std::int64_t> told = FaintsTold(seen.world, *history, std::nullopt)) return told;
-  }
-  return (*history)[column].Int();
+  const std::string_view name = column;
+  std::optional<std::int64_t> told;
+  if (name == "stun_count") told = FaintsTold(seen.world, *history, std::nullopt);
+  if (name == "max_damage") told = DamageTold(seen.world, *history, std::nullopt, true);
+  if (name == "max_assault_combo") told = LongestComboTold(seen.world, *history, server::battle::kKindAssault);
+  if (name == "max_yell_combo") told = LongestComboTold(seen.world, *history, server::battle::kKindYell);
+  return told ? told : std::optional((*history)[column].Int());
 }
 
 // The player's figures in the detail, a row each, in the order of the line he fought in, and his place among the
@@ -393,11 +435,27 @@ std::optional<std::int64_t> MyRecordOfTheDetail(const Seen& seen, bool rank) {
     const std::int64_t place = (*mine)[fmt::format("{}_rank", column)].Int();
     return place > 0 ? std::optional(place) : std::nullopt;
   }
-  if (std::string_view(column) == "given_stun_count") {
-    const server::Row* history = TheDetailsBattle(seen);
-    if (const std::optional<std::int64_t> told = FaintsTold(seen.world, *history, seen.me)) return told;
+  const server::Row* history = TheDetailsBattle(seen);
+  const std::string_view name = column;
+  std::optional<std::int64_t> told;
+  if (name == "given_stun_count") told = FaintsTold(seen.world, *history, seen.me);
+  if (name == "given_damage" || name == "max_damage") {
+    told = DamageTold(seen.world, *history, seen.me, name == "max_damage");
   }
-  return (*mine)[column].Int();
+  return told ? told : std::optional((*mine)[column].Int());
+}
+
+// The best of either line beside a battle's result: the front's by the damage that he dealt, the back's by his cheer.
+std::optional<std::int64_t> OfTheMvp(const Seen& seen) {
+  const Ref<ListItemMvpUserCtrl> item = seen.Row<ListItemMvpUserCtrl>();
+  const server::Row* mvp =
+      item && item->Shown() ? seen.world["user_guild_battle_histories"].Find(item->Shown()->Id) : nullptr;
+  const server::Row* history =
+      mvp ? seen.world["guild_battle_histories"].Find((*mvp)["guild_battle_history_id"]) : nullptr;
+  if (!history) return std::nullopt;
+  if (!item->IsFront()) return (*mvp)["given_yell"].Int();
+  const std::optional<std::int64_t> told = DamageTold(seen.world, *history, (*mvp)["user_id"].Int(), false);
+  return told ? told : std::optional((*mvp)["given_damage"].Int());
 }
 
 // A guild's rating where a battle of its names it: a past battle's row of the schedule, the guild's and the enemy's
@@ -659,6 +717,7 @@ WORLD_FIGURES {
       {"guildCriticalCountLabel", "", [](const Seen& seen) { return GuildRecordOfTheDetail(seen, "critical_count"); }},
       {"personalResultLabel", "", [](const Seen& seen) { return MyRecordOfTheDetail(seen, false); }},
       {"personalRankingLabel", "", [](const Seen& seen) { return MyRecordOfTheDetail(seen, true); }},
+      {"damegeLabel", "", &OfTheMvp},
       {"piece", "", &OnTheKingsPage},
       {"piece", "", &RankedOnAWebPage},
       // A member's power on the battle's member list: the power that the battle counts, a rookie's doubled up to the

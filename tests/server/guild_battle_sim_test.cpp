@@ -331,11 +331,9 @@ TEST(GuildBattlePace, TheMembersPlayOnThroughTheLossTime) {
   EXPECT_GT(scores(), atTheEnd);
 }
 
-// A whole battle played to its result, with a break of each guild's that strikes a front line of the fainting: the
-// faints that the result counts, the guild's and each member's, are those that its log tells of, the break's among
-// them (a break that struck five down left a count of 3 beside five fainted members).
-TEST(GuildBattlePace, TheResultCountsEveryFaintThatTheLogTellsOf) {
-  TestServer server{{.scenario = "guild_battle_running"}};
+// A whole battle played to its result, with a break of each guild's that strikes a front line of the fainting, called
+// by a member of the back line, who deals no blow: gives the battle.
+Id PlayABattleWithABreakOnEachSide(TestServer& server) {
   World& world = server.World();
   const Id battleId = world["guild_battle_matches"].At(11)["guild_battle_id"].Int();
   const Row& battle = world["guild_battles"].At(battleId);
@@ -351,6 +349,15 @@ TEST(GuildBattlePace, TheResultCountsEveryFaintThatTheLogTellsOf) {
     battle::Advance(world, match, match["heart_start_at"].Int() + match["heart_latency_secs"].Int());
   }
   for (std::int64_t at = server.World().Now() + 1; at <= end + 1; ++at) server.SetNow(static_cast<double>(at));
+  return battleId;
+}
+
+// The faints that the result counts, the guild's and each member's, are those that its log tells of, the break's among
+// them (a break that struck five down left a count of 3 beside five fainted members).
+TEST(GuildBattlePace, TheResultCountsEveryFaintThatTheLogTellsOf) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  const Id battleId = PlayABattleWithABreakOnEachSide(server);
+  World& world = server.World();
   const auto faints = [&](const Value& guild, const Value& user) {
     std::int64_t count = 0;
     for (const Row& log : world["guild_battle_logs"].Where({{"guild_battle_id", battleId}, {"guild_id", guild}})) {
@@ -369,6 +376,49 @@ TEST(GuildBattlePace, TheResultCountsEveryFaintThatTheLogTellsOf) {
     }
   }
   EXPECT_EQ(world["guild_battle_histories"].Count({{"guild_battle_id", battleId}}), 2);
+}
+
+// The damage that the result gives each member, in all and at best, and the guild's best, is what the log keeps of
+// each of his blows and breaks, and what each struck is the damage it names beside each member struck: a break's
+// damage counts for the member who called it (its faints did, its damage did not). The longest combos are the highest
+// counts that the guild's rows of their kind name.
+TEST(GuildBattlePace, TheResultCountsTheDamageAndCombosThatTheLogTellsOf) {
+  TestServer server{{.scenario = "guild_battle_running"}};
+  const Id battleId = PlayABattleWithABreakOnEachSide(server);
+  World& world = server.World();
+  for (const Row& history : world["guild_battle_histories"].Where({{"guild_battle_id", battleId}})) {
+    const Rows logs =
+        world["guild_battle_logs"].Where({{"guild_battle_id", battleId}, {"guild_id", history["guild_id"]}});
+    std::map<std::int64_t, std::int64_t> dealt, best;
+    std::map<std::int64_t, std::int64_t> longest;
+    std::int64_t breaks = 0;
+    for (const Row& log : logs) {
+      if (!log["combos"].IsNull())
+        longest[log["kind"].Int()] = std::max(longest[log["kind"].Int()], log["combos"].Int());
+      if (log["_dealt"].IsNull()) continue;
+      std::int64_t named = 0;
+      if (!log["damages"].IsNull()) {
+        for (const auto& [who, amount] : log["damages"].Fields().Columns()) named += amount.Int();
+        EXPECT_EQ(log["_dealt"].Int(), named) << "log " << log.Id();
+      }
+      const std::int64_t user = log["user_id"].Int();
+      dealt[user] += log["_dealt"].Int();
+      best[user] = std::max(best[user], log["_dealt"].Int());
+      if (log["kind"].Int() == battle::kKindHeart) breaks += log["_dealt"].Int();
+    }
+    EXPECT_GT(breaks, 0) << "the break struck the front line, guild " << history["guild_id"];
+    std::int64_t guildBest = 0;
+    for (const Row& member : world["user_guild_battle_histories"].Where({{"guild_battle_history_id", history.Id()}})) {
+      const std::int64_t user = member["user_id"].Int();
+      EXPECT_EQ(member["given_damage"].Int(), dealt[user]) << "user " << user;
+      EXPECT_EQ(member["max_damage"].Int(), best[user]) << "user " << user;
+      guildBest = std::max(guildBest, best[user]);
+    }
+    EXPECT_EQ(history["max_damage"].Int(), guildBest);
+    EXPECT_EQ(history["max_assault_combo"].Int(), longest[battle::kKindAssault]);
+    EXPECT_EQ(history["max_yell_combo"].Int(), longest[battle::kKindYell]);
+    EXPECT_GT(history["max_yell_combo"].Int(), 1) << "the back line cheered in chains";
+  }
 }
 
 }  // namespace

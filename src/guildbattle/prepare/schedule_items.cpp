@@ -274,6 +274,7 @@ void MatchGuildItemCtrl::OnClickEnemyGuild() {
 DEFINE_COMPONENT(ListItemMvpUserCtrl);
 
 void ListItemMvpUserCtrl::InitGuildUser(const Rec<UserGuildBattleHistory>& row) {
+  shown = row;
   const Rec<User> user = row->User();
   userNameLabel->SetText(user ? user->Label : PlayerText());
   guildServePLabel->SetText(row->TotalUsedAp ? std::to_string(*row->TotalUsedAp) : "");
@@ -287,6 +288,7 @@ void ListItemMvpUserCtrl::InitGuildUser(const Rec<UserGuildBattleHistory>& row) 
 
 void ListItemMvpUserCtrl::InitFront(const Rec<UserGuildBattleHistory>& row) {
   InitGuildUser(row);
+  isFront = true;
   lineSprite->SetSprite("label_best_forward");
   damageSprite->SetSprite("elm_sum_damage");
   damegeLabel->SetText(Extentions::ToCommaString(row->GivenDamage));
@@ -294,6 +296,7 @@ void ListItemMvpUserCtrl::InitFront(const Rec<UserGuildBattleHistory>& row) {
 
 void ListItemMvpUserCtrl::InitBack(const Rec<UserGuildBattleHistory>& row) {
   InitGuildUser(row);
+  isFront = false;
   lineSprite->SetSprite("label_best_back");
   damageSprite->SetSprite("elm_cheering_effect");
   damegeLabel->SetText(Extentions::ToCommaString(row->GivenYell));

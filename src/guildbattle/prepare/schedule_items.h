@@ -141,8 +141,13 @@ class ListItemMvpUserCtrl : public Component {
   void InitGuildUser(const Rec<UserGuildBattleHistory>& row);
   // Narrower, for the result popup.
   void PopupSize();
+  // The member's record of the battle that the item shows, and whether as the front line's best.
+  const Rec<UserGuildBattleHistory>& Shown() const { return shown; }
+  bool IsFront() const { return isFront; }
 
  private:
+  Rec<UserGuildBattleHistory> shown;
+  bool isFront = false;
   Wired<Label> userNameLabel{this, "userNameLabel"};
   Wired<Label> damegeLabel{this, "damegeLabel"};
   Wired<Label> guildServePLabel{this, "guildServePLabel"};
