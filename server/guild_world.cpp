@@ -131,6 +131,12 @@ std::string DecimalRating(const Row& guild) {
   return std::to_string(guild["rating"].Int()) + "." + hundredths;
 }
 
+std::string DecimalBeforeRating(const Row& guild) {
+  const Value& written = guild["decimal_before_rating_for_display"];
+  if (!written.IsNull() && !written.Text().empty()) return written.Text();
+  return std::to_string(guild["before_rating"].Int()) + ".00";
+}
+
 void MoveRating(Row& guild, std::int64_t change) {
   const bool written = !guild["decimal_rating_for_display"].IsNull();
   if (written) guild["decimal_before_rating_for_display"] = DecimalRating(guild);

@@ -36,6 +36,8 @@ void RemoveMember(World& world, const Row& member);
 // A guild's rating with its hundredths, "1880.35", as the tournament writes it: the whole points that the guild holds,
 // and the hundredths that its decimal text keeps (none for a guild whose rating was never written so).
 std::string DecimalRating(const Row& guild);
+// Its rating before its latest battle, written as the rating is.
+std::string DecimalBeforeRating(const Row& guild);
 // Moves a guild's rating by `change`, its decimal text with it, and keeps the one before.
 void MoveRating(Row& guild, std::int64_t change);
 

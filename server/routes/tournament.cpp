@@ -74,7 +74,7 @@ List TopEight(World& world, const char* rankColumn) {
                         {"rank_status", RankStatus(standing)},
                         {"label", guild["label"]},
                         {"decimal_rating_for_display", DecimalRating(guild)},
-                        {"decimal_before_rating_for_display", standing["before_rating"].Text()}};
+                        {"decimal_before_rating_for_display", DecimalBeforeRating(guild)}};
   }
   return top;
 }

@@ -92,8 +92,9 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
       const Ref<Label> rating = top->FindDeep(fmt::format("Slot_{:02}", n))->Find("randomRatingLabel")->Get<Label>();
       if (!rating->Object()->ActiveInHierarchy() || !rating->Enabled() || rating->Text().empty()) continue;
       const server::Row& standing = *server["tournament_standings"].FindBy({{"rank", n}});
+      const server::Row& guild = server["guilds"].At(standing["guild_id"]);
       slots.insert(rating->Text());
-      EXPECT_TRUE(between(rating->Text(), standing["before_rating"].Text(), standing["rating"].Text()))
+      EXPECT_TRUE(between(rating->Text(), server::DecimalBeforeRating(guild), server::DecimalRating(guild)))
           << "Slot_0" << n << " " << rating->Text();
     }
   };

@@ -176,7 +176,9 @@ Routine GuildTournamentBattleTopQualifyingCtrl::showArenaImpl() {
   ShowMyGuild(true);
   arenaAnimator->SetEnabled(true);
   arenaAnimator->Object()->SetActive(true);
+  showsLast = true;
   co_await waitClick();
+  showsLast = false;
 
   arenaAnimator->Play(AnimationStateKey::QYALIFYING_RESULT_02_MAIN);
   co_await Seconds(WAIT_ARENA_MOVE_TIME);

@@ -42,6 +42,8 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   void OnClickGuild(std::int64_t guildId);
   // While the arena plays, the standings before the latest battle are shown first.
   bool IsPlayingArena() const { return touchBlock->ActiveSelf(); }
+  // Whether the arena shows the standings before the latest battle, waiting for the tap that brings the new ones.
+  bool ShowsTheLastStandings() const { return showsLast; }
   // The guild that a tap on the n-th slot, from 0, opens; 0 for an empty slot.
   std::int64_t GuildOfSlot(std::size_t n) const { return n < slots.size() ? slots[n].guildId : 0; }
 
@@ -87,6 +89,7 @@ class GuildTournamentBattleTopQualifyingCtrl : public Component {
   std::array<Slot, 8> slots;
   std::shared_ptr<TopQualifyingData> topQualifyingData;
   bool canClick = false;
+  bool showsLast = false;
 };
 
 }  // namespace TournamentBattle

@@ -62,10 +62,36 @@ const server::Row* GuildOf(const Seen& seen, const server::Row* standing) {
   return standing ? seen.world["guilds"].Find((*standing)["guild_id"]) : nullptr;
 }
 
-// The rating of the guild at the slot's place.
+// A guild's rating before its latest battle, as the arena first shows the standings: its whole points, or its
+// hundredths.
+std::optional<std::int64_t> BeforeRatingPart(const server::Row* guild, bool hundredths) {
+  if (!guild) return std::nullopt;
+  const std::string written = server::DecimalBeforeRating(*guild);
+  const std::size_t point = written.find('.');
+  if (point == std::string::npos) return hundredths ? 0 : ParseInt(written);
+  return ParseInt(hundredths ? written.substr(point + 1) : written.substr(0, point));
+}
+
+// While the arena waits for the tap that brings the new standings, it shows those before the latest battle, which
+// are held to the world then; at every other moment of its production the figures run.
+bool IsNotShowingTheLastStandings() {
+  for (const Ref<GuildTournamentBattleTopQualifyingCtrl>& top :
+       World::FindComponents<GuildTournamentBattleTopQualifyingCtrl>()) {
+    if (top->ActiveInHierarchy() && top->ShowsTheLastStandings()) return false;
+  }
+  return true;
+}
+
+// The rating of the guild at the slot's place; and the one before the latest battle of the guild at its place in the
+// standings before it.
 std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
   const std::int64_t place = PlaceOf(seen);
   return place > 0 ? RatingPart(GuildOf(seen, Standing(seen, "rank", place)), hundredths) : std::nullopt;
+}
+
+std::optional<std::int64_t> LastSlotRating(const Seen& seen, bool hundredths) {
+  const std::int64_t place = PlaceOf(seen);
+  return place > 0 ? BeforeRatingPart(GuildOf(seen, Standing(seen, "before_rank", place)), hundredths) : std::nullopt;
 }
 
 // The qualifying place of the guild named on the line of the bracket that holds the label, as the tournament's entries
@@ -200,6 +226,24 @@ WORLD_FIGURES {
       {"myRatingLabel", "TopQualifying",
        [](const Seen& seen) { return RatingPart(GuildOf(seen, MyStanding(seen)), true); }, 1, FIGURE_LAG, "",
        &IsArenaPlaying},
+      // The standings before the latest battle, as the arena shows them until the tap: each place's guild with its
+      // rating then, and the own guild's place and rating then.
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, false); }, 0, FIGURE_LAG, "",
+       &IsNotShowingTheLastStandings},
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, true); }, 1, FIGURE_LAG, "",
+       &IsNotShowingTheLastStandings},
+      {"myRankLabel", "TopQualifying",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* mine = MyStanding(seen);
+         return mine && (*mine)["before_rank"].Int() > 0 ? std::optional((*mine)["before_rank"].Int()) : std::nullopt;
+       },
+       0, FIGURE_LAG, "", &IsNotShowingTheLastStandings},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) { return BeforeRatingPart(GuildOf(seen, MyStanding(seen)), false); }, 0, FIGURE_LAG, "",
+       &IsNotShowingTheLastStandings},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) { return BeforeRatingPart(GuildOf(seen, MyStanding(seen)), true); }, 1, FIGURE_LAG, "",
+       &IsNotShowingTheLastStandings},
       // Every other list and window of the tournament that names a guild's rating beside its name: the qualifying's
       // result, each of the eight with its rating after the last battle, the final places, the final's production,
       // the next battle's two guilds, a battle's result and a guild's detail. The whole points are the rating that the
