@@ -73,13 +73,14 @@ std::optional<std::int64_t> BeforeRatingPart(const server::Row* guild, bool hund
 }
 
 // While the arena waits for the tap that brings the new standings, it shows those before the latest battle, which
-// are held to the world then; at every other moment of its production the figures run.
-bool IsNotShowingTheLastStandings() {
+// are held to the world then; at every other moment of its production the figures run. Nothing plays meanwhile: the
+// figures read none where it does not show them.
+bool ShowsTheLastStandings() {
   for (const Ref<GuildTournamentBattleTopQualifyingCtrl>& top :
        World::FindComponents<GuildTournamentBattleTopQualifyingCtrl>()) {
-    if (top->ActiveInHierarchy() && top->ShowsTheLastStandings()) return false;
+    if (top->ActiveInHierarchy() && top->ShowsTheLastStandings()) return true;
   }
-  return true;
+  return false;
 }
 
 // The rating of the guild at the slot's place; and the one before the latest battle of the guild at its place in the
@@ -90,6 +91,7 @@ std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
 }
 
 std::optional<std::int64_t> LastSlotRating(const Seen& seen, bool hundredths) {
+  if (!ShowsTheLastStandings()) return std::nullopt;
   const std::int64_t place = PlaceOf(seen);
   return place > 0 ? BeforeRatingPart(GuildOf(seen, Standing(seen, "before_rank", place)), hundredths) : std::nullopt;
 }
@@ -228,22 +230,22 @@ WORLD_FIGURES {
        &IsArenaPlaying},
       // The standings before the latest battle, as the arena shows them until the tap: each place's guild with its
       // rating then, and the own guild's place and rating then.
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, false); }, 0, FIGURE_LAG, "",
-       &IsNotShowingTheLastStandings},
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, true); }, 1, FIGURE_LAG, "",
-       &IsNotShowingTheLastStandings},
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, false); }},
+      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, true); }, 1},
       {"myRankLabel", "TopQualifying",
        [](const Seen& seen) -> std::optional<std::int64_t> {
-         const server::Row* mine = MyStanding(seen);
+         const server::Row* mine = ShowsTheLastStandings() ? MyStanding(seen) : nullptr;
          return mine && (*mine)["before_rank"].Int() > 0 ? std::optional((*mine)["before_rank"].Int()) : std::nullopt;
+       }},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) {
+         return ShowsTheLastStandings() ? BeforeRatingPart(GuildOf(seen, MyStanding(seen)), false) : std::nullopt;
+       }},
+      {"myRatingLabel", "TopQualifying",
+       [](const Seen& seen) {
+         return ShowsTheLastStandings() ? BeforeRatingPart(GuildOf(seen, MyStanding(seen)), true) : std::nullopt;
        },
-       0, FIGURE_LAG, "", &IsNotShowingTheLastStandings},
-      {"myRatingLabel", "TopQualifying",
-       [](const Seen& seen) { return BeforeRatingPart(GuildOf(seen, MyStanding(seen)), false); }, 0, FIGURE_LAG, "",
-       &IsNotShowingTheLastStandings},
-      {"myRatingLabel", "TopQualifying",
-       [](const Seen& seen) { return BeforeRatingPart(GuildOf(seen, MyStanding(seen)), true); }, 1, FIGURE_LAG, "",
-       &IsNotShowingTheLastStandings},
+       1},
       // Every other list and window of the tournament that names a guild's rating beside its name: the qualifying's
       // result, each of the eight with its rating after the last battle, the final places, the final's production,
       // the next battle's two guilds, a battle's result and a guild's detail. The whole points are the rating that the
