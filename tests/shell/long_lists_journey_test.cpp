@@ -26,6 +26,8 @@
 #include "framework/web_page_urls.h"
 #include "gacha/presentation/normal_gacha_main.h"
 #include "gacha/variants/collabo_gacha_wo.h"
+#include "guild/guild_page.h"
+#include "guild/member/list_item_member_ctrl.h"
 #include "guild/requests/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/guild_search_page.h"
@@ -49,6 +51,7 @@
 #include "home/presents/present_item_ctrl.h"
 #include "home/presents/present_page.h"
 #include "home/presents/screens.h"
+#include "model/guild/guild.h"
 #include "model/home/slime_prefs.h"
 #include "model/preferences/setting_scout.h"
 #include "model/user/user.h"
@@ -268,6 +271,9 @@ const LongList LISTS[] = {
      [] { return World::FindComponents<PresentItemCtrl>().size(); }},
     {"A page of requests", 50, "my_guilds/requests", [](Opener& test) { test.OpenPage<RequestsPage>(); },
      [] { return RowsIn("table", "request_"); }},
+    {"A guild page's members", Guild::MAX_MEMBERS, "guilds/show",
+     [](Opener& test) { test.OpenPage<GuildPage>({.guildId = 10, .tabState = GuildPage::TAB_STATE::Member}); },
+     [] { return World::FindComponents<ListItemMemberCtrl>().size(); }},
     {"The battle history", 100, "my_guilds/histories",
      [](Opener& test) { test.OpenPage<GuildBattleHistoryPage>({.guildId = 2}); },
      [] { return RowsIn("HistoryTable", "21BattleResultItemCtrl_"); }},
