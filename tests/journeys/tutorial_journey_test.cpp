@@ -1377,7 +1377,8 @@ TEST_F(TutorialPlayJourney, AGameKilledAfterTheGuildIsJoinedKeepsTheLevelsThatTh
   player.Tap("ApplyButton").Sees("に加入しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("guilds/join_for_tutorial") == 1; });
   EXPECT_EQ(Newcomer()["level"].Int(), reached) << "the guild took the player in at a level behind the field's";
-  player.Sees("参加しました。");
+  // The joined guild's row, under the dialog, counts the player in its average.
+  player.Sees("参加しました。").Shot("tutorial/joined", 1);
 
   player.Restart();
   EXPECT_EQ(Newcomer()["level"].Int(), reached) << "the kill lost what the field brought";
