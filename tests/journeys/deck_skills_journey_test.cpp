@@ -530,5 +530,22 @@ TEST_F(DeckSkillsJourney, ABattleLocksSkillsAndCosts) {
   Alerts("召喚バトル中はリセットできません。");
 }
 
+// Each holder of a deck's skill is listed with its level, and with the level's cap once the caps have begun.
+class DeckSkillLevelsJourney : public DeckSkillsJourney, public testing::WithParamInterface<bool> {};
+
+TEST_P(DeckSkillLevelsJourney, EachHoldersLevelShowsItsCapOnceTheCapsHaveBegun) {
+  const bool capped = GetParam();
+  server["global_settings"].First()["gain_skill_level_start_at"] = TestServer::START + (capped ? -60 : 24 * 60 * 60);
+  OpenDeck().Tap("スキル").ScrollTo("紅蓮斬");
+  const auto rows = Rows();
+  const auto row = std::ranges::find_if(rows, [](const auto& one) { return one->Skill()->Label == "紅蓮斬"; });
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ((*row)->Object()->FindById("skillLvLabel")->Get<Label>()->PlainText(),
+            capped ? " 5/10\n 1/10\n 4/10" : " 5\n 1\n 4");
+}
+
+INSTANTIATE_TEST_SUITE_P(Caps, DeckSkillLevelsJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Begun" : "NotYet"; });
+
 }  // namespace
 }  // namespace olvane
