@@ -161,8 +161,9 @@ TEST_F(ShellPlayJourney, ARefusedPageLeavesTheWebPageAndItsBackButtonWorking) {
   WaitUntilHome();
 }
 
-// A window waits a moment for the pictures of a page coming in, from the change's start until a few frames after it
-// ends, whether it comes about or is refused; then it shows each frame as soon as it is drawn.
+// A window waits a moment for the pictures of a page coming in, from the moment the built page shows until a few
+// frames after its change ends; then it shows each frame as soon as it is drawn. A refused change shows no page, and
+// holds no frame.
 TEST_F(ShellPlayJourney, AChangeOfPageHoldsItsPicturesWhileItComesInAndLetsGoAfter) {
   // The frames shown in a window, each of which counts off the hold, until it lets go.
   const auto framesTillLetGo = [&] {
@@ -171,28 +172,26 @@ TEST_F(ShellPlayJourney, AChangeOfPageHoldsItsPicturesWhileItComesInAndLetsGoAft
         [&] {
           EntryPictures::FrameShown();
           ++frames;
-          return !EntryPictures::IsHolding();
+          return !EntryPictures::IsEntering();
         },
         5);
     return frames;
-  };
-  // Whether the hold stood in every frame of the change that the tap began.
-  const auto heldThroughTheChange = [&] {
-    bool changed = false, held = true;
-    player.WaitFor([&] {
-      changed = changed || PageManager::IsLoading();
-      held = held && (!PageManager::IsLoading() || EntryPictures::IsHolding());
-      return changed && !PageManager::IsLoading();
-    });
-    return held;
   };
   SkipMiniTutorials();
   StartGame();
   WaitUntilHome();
   framesTillLetGo();
   player.Tap("ユニット");
-  EXPECT_TRUE(heldThroughTheChange());
+  // Whether the page came in while its change was still going on.
+  bool changed = false, entered = false;
+  player.WaitFor([&] {
+    changed = changed || PageManager::IsLoading();
+    entered = entered || (PageManager::IsLoading() && EntryPictures::IsEntering());
+    return changed && !PageManager::IsLoading();
+  });
+  EXPECT_TRUE(entered);
   WaitForPage<PowerupTopPage>();
+  EXPECT_TRUE(EntryPictures::IsEntering()) << "the frames just after the change";
   EXPECT_LE(framesTillLetGo(), EntryPictures::FRAMES_AFTER);
 
   OpenLink("web_shop");
@@ -200,9 +199,8 @@ TEST_F(ShellPlayJourney, AChangeOfPageHoldsItsPicturesWhileItComesInAndLetsGoAft
   framesTillLetGo();
   server.Next("home/init").Errors("ただいま混み合っています。");
   player.Tap("ホーム").Sees("ただいま混み合っています。");
-  EXPECT_TRUE(EntryPictures::IsHolding());
   player.Tap("閉じる").Sees("エリクサー×1").WaitFor([] { return !PageManager::IsLoading(); });
-  EXPECT_LE(framesTillLetGo(), EntryPictures::FRAMES_AFTER);
+  EXPECT_FALSE(EntryPictures::IsEntering());
 }
 
 TEST_F(ShellPlayJourney, TheSettingsFromTheMenuSurviveARestart) {
