@@ -572,6 +572,13 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   ASSERT_NE(firstSkill, links.end());
   UnitDetailPopup::Open(Rec<IUnit>(master));
   player.Tap("スキル").Sees((*firstSkill)->Skill()->Label).Tap("閉じる").DoesNotSee("ステータス");
+  // A master dragon's break, which no one has raised, stands at its first level.
+  UnitDetailPopup::Open(Rec<IUnit>(Beast::Find(30005)));
+  player.Tap("スキル").Wait(0.5f);
+  const Ref<ListItemHeartCtrl> masterBreak = World::FindComponent<ListItemHeartCtrl>();
+  ASSERT_TRUE(masterBreak);
+  EXPECT_EQ(Part(masterBreak, "singleLvLabel")->Get<Label>()->PlainText(), " 1");
+  player.Tap("閉じる").DoesNotSee("ステータス");
   UnitDetailPopup::Open(UserBeast::Find(SUB_DRAGON));
   player.Tap("スキル").Sees(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak()->Subbreak()->Label).Tap("閉じる");
 
