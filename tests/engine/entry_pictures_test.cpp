@@ -61,7 +61,7 @@ TEST(EntryPictures, AnEntrancesFirstFrameShowsThePicturesItAsksFor) {
   EXPECT_TRUE(EntryPictures::IsHolding());
   EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 0);
   for (int frame = 1; frame < EntryPictures::FRAMES_AFTER; ++frame) {
-    EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 0) << "frame " << frame << " after the change";
+    EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(1))}).Show().first, 0) << "frame " << frame << " after the change";
   }
   EXPECT_FALSE(EntryPictures::IsHolding());
   EXPECT_EQ(Frame({Slow(std::chrono::milliseconds(10))}).Show().first, 1);
