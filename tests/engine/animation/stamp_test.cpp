@@ -56,8 +56,10 @@ TEST_F(StampTest, AStampComesDownFromNoLargerThanTheScreenHoldsIt) {
   const Case cases[] = {
       {"a small mark keeps its whole fall", 150, 60, 0, 0, 3},
       {"a word half the screen wide stops at the edges", 360, 120, 0, 0, SCREEN_WIDTH / 360},
-      {"a word off the middle stops at the nearer edge", 200, 80, 200, 0, (SCREEN_WIDTH / 2 - 200) * 2 / 200},
+      {"a word right of the middle stops at the nearer edge", 200, 80, 200, 0, (SCREEN_WIDTH / 2 - 200) * 2 / 200},
+      {"a word left of the middle stops at the nearer edge", 200, 80, -200, 0, (SCREEN_WIDTH / 2 - 200) * 2 / 200},
       {"a word low on the screen stops at the bottom", 160, 200, 0, -500, (SCREEN_HEIGHT / 2 - 500) * 2 / 200},
+      {"a word high on the screen stops at the top", 160, 200, 0, 500, (SCREEN_HEIGHT / 2 - 500) * 2 / 200},
       {"a banner wider than the screen does not grow", 800, 100, 0, 0, 1},
   };
   for (const Case& c : cases) {
