@@ -361,5 +361,20 @@ TEST_F(BattlePresentationJourney, AFailedBundleOrARefusedDragonBreakLeavesTheScr
   EXPECT_TRUE(player.CanTap("攻撃"));
 }
 
+// Taps made while an action is still on its way to the server (a slow answer) are the player's next action: they are
+// kept, and once the action has played they open the attacks and fire the skill tapped, where both were lost.
+TEST_F(BattlePresentationJourney, TapsMadeWhileAnActionIsOnItsWayFollowItOnceItHasPlayed) {
+  EnterBattle();
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("攻撃");
+  const Vec2 plain = Placement(*player.Find("たたかう")).Bounds().Center();
+  server.Next("guild_battles/action").Delay(1.0);
+  player.Tap("たたかう").Wait(0.3f).TapAt(attacks).Wait(0.5f).TapAt(plain);
+  EXPECT_EQ(server.Count("guild_battles/action"), 1) << "a tap made while the action was on its way fired at once";
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 2; }, 15);
+  WaitUntilFree();
+  EXPECT_EQ(server.Count("guild_battles/action"), 2) << "the taps were spent twice";
+}
+
 }  // namespace
 }  // namespace olvane

@@ -67,7 +67,9 @@ void OpenGuide(const std::string& url) {
   PageManager::GoScene<WebViewPage>({.url = url}, {.refreshType = REFRESH_TYPE::Force});
 }
 
-ActionHold::ActionHold() : block(std::in_place) {}
+// A tap made while the action is on its way is kept, as one made while its effect plays: it reaches what it was aimed
+// at once the screen is the player's again, where the blocker took it and it was lost without a word.
+ActionHold::ActionHold() : block(std::in_place, BlockHold::ForEffect{}) {}
 
 void ActionHold::Release() {
   HandOver();

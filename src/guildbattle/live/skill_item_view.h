@@ -118,8 +118,8 @@ void ShowDetail(const Ref<GuildBattleSkillDetailPopup>& detail, Skill::KIND kind
 // Leaves the battle for a page of the game's guide, in the home scene.
 void OpenGuide(const std::string& url);
 
-// Holds touches off and the controls still while an action is on its way; lets them go once, whatever ends the way:
-// an error, an answer that cannot be read, the popup going, or the stage taking over.
+// Holds touches off (keeping them for after) and the controls still while an action is on its way; lets them go once,
+// whatever ends the way: an error, an answer that cannot be read, the popup going, or the stage taking over.
 class ActionHold {
  public:
   ActionHold();
