@@ -21,12 +21,28 @@ Row& GachaOf(Request& request) {
   return *gacha;
 }
 
-// The line-up's tab of the gacha, at the gacha's own entry: the way back from its pages leads to the draw it left.
-// The first draw of the tab is in view at its top, which keeps the tabs and the banner in sight as well.
+// The page of its own that a gacha's pages were opened from, which the way back leads to: one that lists it by its
+// `_page`, as the festival's. Empty for its line-up's tab, or for a page that does not list it.
+std::string OriginOf(const Request& request, const Row& gacha) {
+  const std::string page = gacha["_page"].IsNull() ? "" : gacha["_page"].Text();
+  return !page.empty() && request.Has("from") && request.Field("from") == page ? page : "";
+}
+
+// The query that keeps the page a gacha's pages were opened from.
+std::string WithOrigin(const Request& request, const Row& gacha, std::string query) {
+  const std::string origin = OriginOf(request, gacha);
+  return origin.empty() ? query : query + "&from=" + origin;
+}
+
+// The page that the gacha's pages were opened from, at the gacha's own entry: its line-up's tab, or the page of its own
+// that listed it. The first draw of the page is in view at its top, which keeps its tabs and banner in sight too.
 std::string LineupUrl(Request& request, const Row& gacha) {
-  const std::string url = PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()));
+  const std::string origin = OriginOf(request, gacha);
+  const std::string column = origin.empty() ? "_tab" : "_page";
+  const std::string url = origin.empty() ? PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()))
+                                         : PageUrl(request, "gachas/" + origin);
   const Rows listed =
-      request.world["gachas"].Where({{"_tab", gacha["_tab"]}}).SortBy("sort_order").Filter([&](const Row& row) {
+      request.world["gachas"].Where({{column, gacha[column]}}).SortBy("sort_order").Filter([&](const Row& row) {
         return IsOnSale(request.world, row);
       });
   const bool isFirst = !listed.empty() && listed.front().get().Id() == gacha.Id();
@@ -274,7 +290,7 @@ PAGE("gachas/confirm") {
   const Row& gacha = GachaOf(request);
   const Row& currency = world["items"].At(gacha["pay_item_id"]);
   const std::int64_t held = AmountOf(world, request.userId, currency.Id()), cost = gacha["pay_amount"].Int();
-  const std::string about = fmt::format("gacha_id={}", gacha.Id());
+  const std::string about = WithOrigin(request, gacha, fmt::format("gacha_id={}", gacha.Id()));
   answer.Set(gacha.Only({"id", "label"}));
   answer.Set({{"question", fmt::format("{}で{}回引きます。よろしいですか？", PriceOf(world, gacha),
                                        std::max<std::int64_t>(1, gacha["lot_count"].Int()))},

@@ -61,7 +61,9 @@ void ListGachas(Request& request, std::string_view column, std::string_view valu
   World& world = request.world;
   for (const Row& gacha : world["gachas"].Where({{std::string(column), std::string(value)}}).SortBy("sort_order")) {
     if (!IsOnSale(world, gacha)) continue;
-    const std::string confirm = fmt::format("gacha_id={}", gacha.Id());
+    // A page of its own keeps itself in the ways on, so that they lead back to it.
+    const std::string confirm =
+        fmt::format("gacha_id={}{}", gacha.Id(), column == "_page" ? fmt::format("&from={}", value) : "");
     request.answer["gachas"].Add(
         gacha.Only({"id", "label", "description"})
             .With({{"price", PriceOf(world, gacha)},

@@ -268,6 +268,15 @@ TEST_F(HomePageJourney, TheRecommendedDrawIsTheOneItsButtonOpens) {
   player.Shot("home/recommended_draw");
   EXPECT_EQ(server.Count("web/gachas/festival"), 1);
   player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？");
+  // Its question and its rates lead back to the festival's page they were asked from, not to the rare line-up.
+  player.Tap("提供割合").Sees("登場するオーブとドラゴン").Tap("ラインナップへ");
+  player.Sees("星まつりの期間だけ引けるガチャです。");
+  EXPECT_EQ(server.Count("web/gachas/festival"), 2);
+  player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？").Tap("やめる");
+  player.Sees("星まつりの期間だけ引けるガチャです。").Shot("home/recommended_draw_back");
+  EXPECT_EQ(server.Count("web/gachas/festival"), 3);
+  EXPECT_EQ(server.Count("web/gachas/index"), 0) << "a way back led to the rare line-up";
+  player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？");
   // The festival's draw ends with its recommendation's countdown, and the rare line-up offers it as long.
   const server::Row& gacha = server["gachas"].AtBy({{"label", "星まつりガチャ"}});
   EXPECT_EQ(gacha["end_at"], server["native_banners"].At(101)["end_at"]);
