@@ -293,7 +293,7 @@ void StrikeWithFiredHeart(World& world, Row& match, Row& king) {
       {{"guild_battle_match_id", match.Id()}, {"guild_user_id", match["heart_boot_guild_user_id"]}});
   if (!log || !seat) return;
   const bool sub = !match["subbreak_id"].IsNull();
-  const std::int64_t amount = (10000 + match["heart_level"].Int() * 1200) * (sub ? 13 : 10) / 10;
+  const std::int64_t amount = (100000 + match["heart_level"].Int() * 12000) * (sub ? 13 : 10) / 10;
   log->Set({{"king_id", king["king_id"]},
             {"king_level", king["level"]},
             {"damages", Row{}},
@@ -534,7 +534,7 @@ Row& CallHero(World& world, Row& match, Row& seat) {
     log["skill_id"] = (*hero)["skill_id"];
     if (!(*hero)["card_id"].IsNull()) log["card_id"] = (*hero)["card_id"];
   }
-  const std::int64_t amount = Spread(world, 30000 + king["level"].Int() * 5000);
+  const std::int64_t amount = Spread(world, 300000 + king["level"].Int() * 50000);
   std::string text = fmt::format("{}が勇者を呼んだ！\n", MarkupSafe(MemberOf(world, seat)["label"].Text()));
   Hit(world, king, log, seat, kKindSpecial, amount, kShields, text);
   log["text"] = Finish(text);
@@ -607,10 +607,17 @@ void Advance(World& world, Row& match, Time at) {
     KeepKingRows(world, match, king);
     changed = true;
   }
-  if (changed || !logs.empty()) Publish(world, match, logs);
+  if (changed || !logs.empty() || match["_king_untold"].Bool()) Publish(world, match, logs);
 }
 
 void Publish(World& world, Row& match, const List& logs) {
+  // Moments caught up after a jump of the clock are told together by the tick that follows them: a push for each
+  // would keep the channel busy for seconds, and what comes after them, as the player's own AP, waiting behind.
+  if (world.actorsCatchingUp) {
+    match["_king_untold"] = true;
+    return;
+  }
+  match["_king_untold"] = false;
   // The rows kept since the last push go out too: the king's own rows that the same blow wrote among them.
   List told = logs;
   std::set<std::int64_t> named;
@@ -637,8 +644,18 @@ namespace {
 
 using namespace olvane::server;
 
-// The guild's other members fight the king by themselves: a default attack now and then, from a member who is up,
-// and now and then a skill of their own, paid from their AP, which comes back to them as to the player.
+// The guild's other members fight the king by themselves, each on moments of his own, drawn from a stream that his
+// seat names, as a guild of players who each tap every few seconds, from the back line as from the front: one player,
+// however quick, deals a share of the guild's damage and not most of it. A mate strikes with the default attack or a
+// skill of his own, paid from his AP, which comes back to him as to the player. The guild leaves the hero and the
+// dragon breaks to whoever wants them first: once the hero has waited a while uncalled, or no break has run for a
+// while, a mate may call it.
+constexpr Time kMateLeastGapSeconds = 2;
+constexpr Time kMateMostGapSeconds = 8;
+constexpr Time kHeroLeftUncalledSeconds = 120;
+constexpr Time kBreakLeftUnusedSeconds = 90;
+constexpr std::int64_t kMateCallsOneIn = 20;
+
 void RecoverMateAp(World& world, Row& match, Row& seat) {
   const Row& kingRow = *king::KingOf(world, match);
   const std::int64_t interval = kingRow["ap_recover_interval"].Int();
@@ -666,26 +683,83 @@ const Row* MateSkill(World& world, const Row& match, const Row& seat) {
               .get();
 }
 
-ACTOR("king battle mates", 20) {
+std::string MateStream(const Row& seat) { return "king battle mate " + seat["guild_user_id"].Text(); }
+
+Time NextMoment(World& world, const Row& seat, Time from) {
+  return from + Draw(world, MateStream(seat), kMateLeastGapSeconds, kMateMostGapSeconds);
+}
+
+// Whether the hero has stood ready and uncalled for a while, since the battle began or since he could come again.
+bool HeroLeftUncalled(World& world, const Row& match, const Row& kingRow, Time at) {
+  const Time ready = kingRow["special_enabled_at"].IsNull() ? battle::BattleOf(world, match)["start_at"].Int()
+                                                            : kingRow["special_enabled_at"].Int();
+  return at >= ready + kHeroLeftUncalledSeconds;
+}
+
+// Whether no dragon break runs and none has for a while, since the battle began or since the last one started.
+bool BreakLeftUnused(World& world, const Row& match, Time at) {
+  if (!match["heart_start_at"].IsNull() && !match["_heart_finished"].Bool()) return false;
+  const Time last = match["heart_start_at"].IsNull() ? battle::BattleOf(world, match)["start_at"].Int()
+                                                     : match["heart_start_at"].Int();
+  return at >= last + kBreakLeftUnusedSeconds;
+}
+
+// What one mate does at his moment. Gives the log row, or null when he has nothing he can do.
+const Row* MateActs(World& world, Row& match, Row& seat, Time at) {
+  const Row& kingRow = *king::KingOf(world, match);
+  if (HeroLeftUncalled(world, match, kingRow, at) && Draw(world, MateStream(seat), 1, kMateCallsOneIn) == 1) {
+    return &king::CallHero(world, match, seat);
+  }
+  const Rows hearts = world["hearts"].All().Filter([](const Row& heart) { return heart["attack_kind"].Int() > 0; });
+  if (BreakLeftUnused(world, match, at) && !seat["_hearted"].Bool() && !hearts.empty() &&
+      Draw(world, MateStream(seat), 1, kMateCallsOneIn) == 1) {
+    const Row& heart = hearts[static_cast<std::size_t>(
+        Draw(world, MateStream(seat), 0, static_cast<std::int64_t>(hearts.size()) - 1))];
+    return &battle::InvokeHeart(world, match, seat, heart.Id());
+  }
+  const Row* skill = MateSkill(world, match, seat);
+  if (!skill) return nullptr;
+  const std::int64_t cost = king::CostOf(world, match, seat, *skill);
+  const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
+  const Row& log = king::Strike(world, match, seat, *skill, static_cast<int>(kingRow["battle_phase"].Int()));
+  seat["ap"] = seat["ap"].Int() - cost;
+  if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
+  return &log;
+}
+
+ACTOR("king battle mates", 2) {
   for (Row& match : king::FightingMatches(world, at)) {
-    const Row& kingRow = *king::KingOf(world, match);
     for (Row& seat : battle::SeatsOf(world, match)) {
       if (battle::IsPlayedByWorld(world, seat)) RecoverMateAp(world, match, seat);
     }
     const Rows mates = battle::SeatsOf(world, match).Filter([&](const Row& seat) {
-      return battle::IsPlayedByWorld(world, seat) && battle::IsFrontSeat(world, seat) && seat["hp"].Int() > 0;
+      return battle::IsPlayedByWorld(world, seat) && (!battle::IsFrontSeat(world, seat) || seat["hp"].Int() > 0);
     });
-    if (mates.empty()) continue;
-    const std::int64_t pick = Draw(world, "king battle mates", 0, static_cast<std::int64_t>(mates.size()) - 1);
-    Row& seat = mates[static_cast<std::size_t>(pick)].get();
-    const Row* skill = MateSkill(world, match, seat);
-    if (!skill) continue;
-    const std::int64_t cost = king::CostOf(world, match, seat, *skill);
-    const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
-    const Row& log = king::Strike(world, match, seat, *skill, static_cast<int>(kingRow["battle_phase"].Int()));
-    seat["ap"] = seat["ap"].Int() - cost;
-    if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;
-    king::Publish(world, match, List{battle::DescribeLog(log)});
+    // A mate's first moment falls anywhere in his first gap, so that the guild does not strike in step.
+    for (Row& seat : mates) {
+      if (seat["_next_act_at"].IsNull())
+        seat["_next_act_at"] = at + Draw(world, MateStream(seat), 0, kMateMostGapSeconds);
+    }
+    // Stepped by hand, the mate whose moment comes first acts, and he alone.
+    std::vector<Row*> due;
+    if (world.actorsStepped) {
+      if (!mates.empty())
+        due.push_back(&std::ranges::min(mates, {}, [](const Row& seat) { return seat["_next_act_at"].Int(); }).get());
+    } else {
+      for (Row& seat : mates) {
+        if (seat["_next_act_at"].Int() <= at) due.push_back(&seat);
+      }
+    }
+    List logs;
+    for (Row* seat : due) {
+      // A mate of the front who fainted under a blow of the moment acts no more.
+      if (battle::IsFrontSeat(world, *seat) && (*seat)["hp"].Int() <= 0) continue;
+      const Row* log = MateActs(world, match, *seat, at);
+      (*seat)["_next_act_at"] = NextMoment(world, *seat, at);
+      if (log) logs.push_back(battle::DescribeLog(*log));
+    }
+    // The deeds of one moment go out in one push.
+    if (!logs.empty()) king::Publish(world, match, logs);
   }
 }
 

@@ -49,7 +49,9 @@ void Population::Run(World& world, const std::function<void(const std::string&)>
     }
     int acts = 0;
     for (; due->second <= world.Now() && acts < kMostCatchUp; ++acts) {
+      world.actorsCatchingUp = due->second < world.Now();
       Act(world, actor, due->second, report);
+      world.actorsCatchingUp = false;
       due->second += NextInterval(world, actor);
     }
     if (due->second <= world.Now()) due->second = world.Now() + NextInterval(world, actor);
@@ -57,7 +59,9 @@ void Population::Run(World& world, const std::function<void(const std::string&)>
 }
 
 void Population::StepAll(World& world, const std::function<void(const std::string&)>& report) {
+  world.actorsStepped = true;
   for (const Actor& actor : Actors()) Act(world, actor, world.Now(), report);
+  world.actorsStepped = false;
 }
 
 Rows MembersOf(World& world, const Value& guildId) {

@@ -29,7 +29,8 @@ class Population {
   // Acts every actor whose moment has come; after a jump of the clock each catches up on at most a hundred moments.
   // A throwing actor is reported and the others still act.
   static void Run(World& world, const std::function<void(const std::string&)>& report);
-  // Acts every actor once, now, whatever its schedule: for tests that step the world by hand.
+  // Acts every actor once, now, whatever its schedule: for tests that step the world by hand. An actor whose players
+  // keep moments of their own lets the next of them act.
   static void StepAll(World& world, const std::function<void(const std::string&)>& report);
 };
 

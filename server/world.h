@@ -70,6 +70,11 @@ class World {
   // When each actor acts next, by name; see population.h.
   std::map<std::string, Time, std::less<>>& ActorSchedule() { return actorSchedule; }
   bool actorsPaused = false;
+  // While the actors are stepped by hand: an actor whose players keep moments of their own lets the next of them act
+  // now, as one step of it acts once.
+  bool actorsStepped = false;
+  // While the actors catch up on moments that a jump of the clock passed over.
+  bool actorsCatchingUp = false;
 
   // The tables that differ from their files, by name, and the moment from which the files' dates count. The other
   // tables are left out, so that they follow their files; their dates stay those of the first start.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <set>
@@ -131,6 +132,59 @@ TEST_F(KingBattleJourney, TheApComesBackWhileThePlayerHoldsTheLogScrolledBack) {
   EXPECT_EQ(State()->ActionPoint, server["users"].At(1)["ap"].Int());
   player.Release();
 }
+
+// A player who only taps たたかう for three minutes, cutting each blow short with a tap, against either king: his blows
+// land, and deal a share of the guild's damage that fits one member among the others, who strike on moments of their
+// own: not most of it, as when the guild struck once in twenty seconds whatever its size, nor next to nothing. The king
+// falls now and then, not every half minute, so that each fall is an event and the player's own blows count towards it.
+struct KingTapOnlyJourney : KingBattleJourney, testing::WithParamInterface<const char*> {
+  KingTapOnlyJourney() : KingBattleJourney(GetParam()) {}
+};
+
+TEST_P(KingTapOnlyJourney, ATapOnlyLoopDealsOneMembersShareOfTheGuildsDamage) {
+  EnterBattle();
+  const std::int64_t levelBefore = server["guild_battle_kings"].At(1)["level"].Int();
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("攻撃");
+  const Vec2 strike = player.Reach("たたかう");
+  const double from = Clock::Time();
+  int blows = 0;
+  while (Clock::Time() - from < 180) {
+    const int sent = server.Count("guild_battles/action_king");
+    player.TapAt(player.CanTap("たたかう") ? strike : attacks).Wait(0.3f);
+    blows += server.Count("guild_battles/action_king") - sent;
+  }
+  const std::int64_t felled = server["guild_battle_kings"].At(1)["level"].Int() - levelBefore;
+  // What the members dealt to the king and its barrier: the king's own rows count what it dealt to them.
+  const std::string me = std::to_string(server["guild_users"].AtBy({{"user_id", server.Me()["id"]}}).Id());
+  std::int64_t mine = 0, guild = 0;
+  for (const server::Row& log : server["guild_battle_logs"].All()) {
+    if (log["user_id"].Int() <= 0) continue;
+    for (const char* column : {"damages", "barrier_damages"}) {
+      if (log[column].IsNull()) continue;
+      for (const auto& [who, taken] : log[column].Fields().Columns()) {
+        guild += taken.Int();
+        if (who == me) mine += taken.Int();
+      }
+    }
+  }
+  ASSERT_GT(guild, 0);
+  const double share = static_cast<double>(mine) / static_cast<double>(guild);
+  RecordProperty("player_share_percent", static_cast<int>(std::lround(share * 100)));
+  RecordProperty("levels_felled", static_cast<int>(felled));
+  std::printf("tap-only loop against %s: %d blows of the player, %.1f%% of the guild's damage, %d levels felled\n",
+              GetParam(), blows, share * 100, static_cast<int>(felled));
+  EXPECT_GT(blows, 20) << "the loop hardly struck";
+  EXPECT_GT(share, 0.05) << "the player's blows took nothing";
+  EXPECT_LT(share, 0.40) << "one tapping member dealt most of the guild's damage";
+  EXPECT_GE(felled, 1) << "the guild never felled the king";
+  EXPECT_LE(felled, 2) << "the king fell so often that no fall was an event";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kings, KingTapOnlyJourney, testing::Values("king_vuvevu", "king_atlas"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(5);
+                         });
 
 // Taps 攻撃 on every frame of a way into the battle, from the moment the battle's scene brings it in, until the battle
 // has opened, doing `eachFrame` first; gives the frames on which the screen took touches. The battle's scene holds

@@ -68,7 +68,7 @@ TEST_F(KingRoutesTest, TheFirstKingsBattleOpensWithTheKingAndTheTermAndWithoutAn
   ASSERT_TRUE(entry["_errors"].IsNull()) << entry;
   const Value king = entry["guild_battle"]["enemy_king"];
   EXPECT_EQ(king["king_id"], 1);
-  EXPECT_EQ(king["hp"], 60000);
+  EXPECT_EQ(king["hp"], 1500000);
   EXPECT_EQ(king["barrier_hp"], 12000);
   EXPECT_TRUE(king["battle_phase"].IsNull());
   EXPECT_TRUE(entry["guild_battle"]["enemy_match"].IsNull());
@@ -83,7 +83,7 @@ TEST_F(KingRoutesTest, TheFirstKingsBarrierTakesTheBlowsThenBreaksAndItsHpFallsT
   const std::int64_t dealt = first["log"]["barrier_damages"][Mine()].Int();
   EXPECT_GT(dealt, 0);
   EXPECT_EQ(King()["barrier_hp"], 12000 - dealt);
-  EXPECT_EQ(King()["hp"], 60000);
+  EXPECT_EQ(King()["hp"], 1500000);
   EXPECT_EQ(LastPush()["enemy_king"]["barrier_hp"], 12000 - dealt);
   EXPECT_EQ(LastPush()["logs"].Items().size(), 1u);
 
@@ -101,7 +101,7 @@ TEST_F(KingRoutesTest, TheFirstKingsBarrierTakesTheBlowsThenBreaksAndItsHpFallsT
   EXPECT_EQ(LastPush()["logs"].Items().back()["king_level"], 2);
   EXPECT_EQ(LastPush()["logs"].Items().back()["card_id"], (*server)["kings"].At(1)["beast_id"]);
   EXPECT_EQ(kill["enemy_king"]["level"], 2);
-  EXPECT_EQ(kill["enemy_king"]["hp"], 90000);
+  EXPECT_EQ(kill["enemy_king"]["hp"], 2250000);
   EXPECT_EQ(kill["enemy_king"]["barrier_hp"], 12000);
   EXPECT_EQ(kill["enemy_king"]["barrier_kind"], 2);
   EXPECT_EQ(kill["enemy_king"]["down_count"], 1);
@@ -148,7 +148,7 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   EXPECT_EQ(kill["enemy_king"]["battle_phase"], 1);
   EXPECT_EQ(kill["enemy_king"]["level"], 2);
   EXPECT_EQ(kill["enemy_king"]["shield_count"], 5);
-  EXPECT_EQ(kill["enemy_king"]["hp"], 80000);
+  EXPECT_EQ(kill["enemy_king"]["hp"], 2000000);
 }
 
 // The advice over the barrier says to break an attack barrier with magic and a magic barrier with attacks: the

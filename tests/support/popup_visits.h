@@ -133,6 +133,10 @@ struct PopupNotWeighed {
   const char* why;
 };
 
-inline constexpr std::array<PopupNotWeighed, 0> POPUPS_NOT_WEIGHED{};
+inline constexpr std::array<PopupNotWeighed, 1> POPUPS_NOT_WEIGHED{{
+    {"HeartPopup_SubSlect",
+     "it opens only while a mate's dragon break runs, which the king's mates call on moments of their own: no world "
+     "holds one when a visit begins"},
+}};
 
 }  // namespace olvane

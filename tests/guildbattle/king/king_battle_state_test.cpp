@@ -27,7 +27,7 @@ TEST_F(KingBattleStateTest, TheBattleOpensOnTheKingWithTheTermsApCeilingAndFollo
   EXPECT_TRUE(king->IsAtlas());
   EXPECT_TRUE(king->IsMeteor());
   EXPECT_EQ(king->ShieldCount, 5);
-  EXPECT_EQ(live->KingHp, 50000);
+  EXPECT_EQ(live->KingHp, 1250000);
   EXPECT_EQ(live->MaxActionPoint, 120);
 
   server["guild_battle_kings"].At(1)["shield_count"] = 1;
