@@ -1119,6 +1119,7 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
   SignIn();
   OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
   const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  const std::int64_t fallingMaxHp = State()->KingMaxHp;
   server["guild_battle_kings"].At(1).Set({{"barrier_hp", 0}, {"hp", 1}});
   for (int step = 0; step < 3 && server["guild_battle_kings"].At(1)["down_count"].Int() == 0; ++step) {
     server.StepActors();
@@ -1129,8 +1130,10 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
   // fall's banner has gone, whatever motion of the next king holds the displays then.
   const auto level = [] { return ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text(); };
   const auto hp = [] { return ::olvane::World::Find("kingHpMainColorProgressBar")->Get<Bar>()->Value(); };
+  const auto hpText = [] { return ::olvane::World::Find("kingHpValueLabel")->Get<Label>()->PlainText(); };
   std::set<std::string> levelsDuringTheFall;
   std::set<float> hpDuringTheFall;
+  std::set<std::string> hpTextsDuringTheFall;
   std::string stacked;
   std::optional<double> bannerGoneAt;
   std::optional<double> nextNamedAt;
@@ -1140,6 +1143,7 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
           if (stacked.empty()) stacked = BannersOnEachOther();
           levelsDuringTheFall.insert(level());
           hpDuringTheFall.insert(hp());
+          hpTextsDuringTheFall.insert(hpText());
         } else if (!levelsDuringTheFall.empty() && !bannerGoneAt) {
           bannerGoneAt = Clock::Time();
         }
@@ -1150,6 +1154,8 @@ TEST_F(VuvevuDisplayJourney, AfterAMateFellsTheFirstKingThePlayerAttacksTheNextO
   EXPECT_EQ(levelsDuringTheFall, std::set<std::string>{"Lv. 1"});
   EXPECT_EQ(stacked, "") << "the fall's banner lay on another, or on the panel under the king";
   EXPECT_EQ(hpDuringTheFall, std::set<float>{0});
+  // Its number empties against the fallen king's own most HP: it read 0 / 3,250,000, the next level's, under Lv. 2.
+  EXPECT_EQ(hpTextsDuringTheFall, std::set<std::string>{KingDisplayParts::HpText(0, fallingMaxHp)});
   ASSERT_TRUE(bannerGoneAt && nextNamedAt);
   EXPECT_LE(*nextNamedAt - *bannerGoneAt, 0.2) << "the next king is named once the fall's banner has gone";
   player.Wait(3).Shot("king/vuvevu_after_mate_kill");

@@ -86,12 +86,13 @@ void KingDragonInfoCtrlForVuvevu::Init() {
   const Rec<olvane::King> master = king ? king->King() : nullptr;
   kingNameLabel->SetText(master ? master->Label : std::string());
   ShowLevel(king ? king->Level : 0);
-  // The bar moves in its time; the number says at once the HP that the bar moves to.
+  // The bar moves in its time; the number says at once the HP that the bar moves to. A fallen king's empties against
+  // its own most HP while its fall plays, not against the next level's, which the push already holds.
   kingHpAsyncChanger->InitLong(updateDuration, [this](Ref<SceneObject>, std::int64_t value) {
     const Ref<GuildDataManager> data = LiveBattle();
     kingHpSubColorProgressBar->SetValue(KingDisplayParts::Share(value, data ? data->KingMaxHp : 0));
     labelKingHp = kingHpAsyncChanger->ValueLong();
-    labelKingMaxHp = data ? data->KingMaxHp : 0;
+    if (!labelKingMaxHp || !IsShowingAFall()) labelKingMaxHp = data ? data->KingMaxHp : 0;
     kingHpValueLabel->SetText(KingDisplayParts::HpText(*labelKingHp, *labelKingMaxHp));
   });
   kingHpAsyncChanger->SetValueLong(live ? live->KingHp : 0);
