@@ -263,6 +263,34 @@ TEST_F(GuildBattleLiveJourney, ComingBackFromTheGuildPageNeverShowsLowerPoints) 
   EXPECT_EQ(lowestEnemy, enemy);
 }
 
+// Coming back to the battle, the player's AP counts up to what the battle holds (from 0, as the page opens) and only
+// up: no older figure shows on the way, as the one it stood at before the spending.
+TEST_F(GuildBattleLiveJourney, ComingBackFromTheGuildPageCountsTheApUpToTheBattlesOwn) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬");
+  player.Tap("紅蓮斬").WaitFor([] { return State()->EnableUIUpdate(); });
+  const auto shownAp = [] {
+    return PageManager::GetCurrentPageObject()->FindById("PlayerApValue")->Get<AsyncChanger>()->ValueInt();
+  };
+  player.WaitFor([&] { return shownAp() == 55; }, 3);
+  player.Tap("ギルド");
+  WaitForPage<GuildPage>().Wait(2);
+  player.Back();
+  // Read from the first frame of the page, while its doors still open, as the player sees it.
+  std::vector<int> shown;
+  for (float waited = 0; waited < 4; waited += 1.0f / 60) {
+    if (PageManager::IsCurrentPage<GuildBattlePage>() &&
+        PageManager::GetCurrentPageObject()->FindById("PlayerApValue")) {
+      if (shown.empty() || shown.back() != shownAp()) shown.push_back(shownAp());
+    }
+    player.Wait(1.0f / 60);
+  }
+  ASSERT_FALSE(shown.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(shown)) << testing::PrintToString(shown);
+  EXPECT_EQ(shown.back(), 55) << testing::PrintToString(shown);
+  EXPECT_EQ(State()->ActionPoint, 55);
+}
+
 // A chat line that fits the running line stands whole in it, its sender's name in sight, for most of its run, and then
 // slides off: a player who glances up reads who spoke rather than a line cut at the edge.
 TEST_F(GuildBattleLiveJourney, TheRunningLineShowsAShortLineWholeForMostOfItsRun) {
