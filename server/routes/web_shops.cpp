@@ -112,6 +112,8 @@ PAGE("shops/confirm") {
   answer.Set(Describe(request, shop, goods));
   const std::int64_t held = AmountOf(world, request.userId, shop["currency_id"].Int());
   answer["affordable"] = held >= goods["price"].Int();
+  // A player short of jewels may buy them from here, as a draw's question offers.
+  answer["sells_jewels"] = shop["currency_id"].Int() == item::kJewel;
   // What the player will hold once it is bought, as a draw's confirmation says.
   answer["after"] = Counted(world["items"].At(shop["currency_id"]), held - goods["price"].Int());
   answer["shop_url"] = ShopUrl(request, shop);

@@ -575,6 +575,20 @@ TEST_F(MonthlyPackJourney, APackBoughtWhileOneRunsRunsBesideItAndBringsItsFirstD
   EXPECT_EQ(packItems(), 4);
 }
 
+// A pack the player cannot pay for says how short the jewels are, and offers them where it says so.
+TEST_F(MonthlyPackJourney, APackTooDearOffersTheJewelsItLacks) {
+  StartGame().Sees("ハッピーパック3日目のアイテムを獲得したよ♪");
+  server["user_items"]
+      .FindBy({{"user_id", server.Me()["id"]}, {"item_id", server::item::kJewel}})
+      ->operator[]("amount") = 45;
+  OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()}).Wait(1);
+  player.Tap(Target("購入").Nth(5));  // the last row, the pack
+  player.Sees("ジェムが足りません。").Shot("store/monthly_pack_short");
+  EXPECT_FALSE(player.CanTap("購入する"));
+  player.Tap("ジェムを購入");
+  WaitForPage<PurchasePage>();
+}
+
 TEST_F(MonthlyPackJourney, AReminderIsKeptWhileTheGameIsClosedAndShownWhenDue) {
   StartGame();
   const std::vector<Notifications::Planned> plans = Notifications::Current().Pending();
