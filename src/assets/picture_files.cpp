@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <atomic>
-#include <cstdint>
-
-#include "engine/scene/apart.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "platform/files.h"
@@ -14,29 +10,6 @@ namespace olvane::PictureFiles {
 namespace {
 
 constexpr double STALL_LIMIT_SECONDS = 30;
-
-// Pictures up to this many pixels decode in about a millisecond, so a frame checks them itself and goes on to
-// the next file that has come; larger ones are checked apart.
-constexpr std::int64_t PIXELS_DECODED_IN_A_FRAME = 512 * 512;
-
-// A header may name a size its data does not hold, so a picture is only whole once it decodes at that size. Its
-// pixels are let go at once.
-Coroutine<bool> Decodes(Host, std::shared_ptr<const std::string> bytes, PixelSize size) {
-  if (std::int64_t{size.width} * size.height <= PIXELS_DECODED_IN_A_FRAME) {
-    co_return Bitmap::Decode(*bytes, size).has_value();
-  }
-  struct Check {
-    std::atomic<bool> isDone = false;
-    bool isWhole = false;
-  };
-  const auto check = std::make_shared<Check>();
-  Apart::Start([check, bytes, size] {
-    check->isWhole = Bitmap::Decode(*bytes, size).has_value();
-    check->isDone = true;
-  });
-  while (!check->isDone) co_await NextFrame();
-  co_return check->isWhole;
-}
 
 }  // namespace
 
@@ -59,13 +32,8 @@ Coroutine<Fetched> Fetch(Host host, std::shared_ptr<HttpTransfer> transfer, std:
   });
 
   std::string error = transfer->isDone ? transfer->error : "timeout";
-  const std::optional<PixelSize> size = error.empty() ? Bitmap::PeekSize(transfer->body) : std::nullopt;
-  if (error.empty() && !size) error = "texture is bogus";
-  if (error.empty()) {
-    auto bytes = std::make_shared<const std::string>(std::move(transfer->body));
-    if (co_await Decodes(host, bytes, *size)) co_return Fetched{.bytes = *bytes};
-    error = "texture is bogus";
-  }
+  if (error.empty() && !Bitmap::PeekSize(transfer->body)) error = "texture is bogus";
+  if (error.empty()) co_return Fetched{.bytes = std::move(transfer->body)};
   Debug::Log(fmt::format("download error!! path: {}\n{}", url, error));
   co_return Fetched{.error = error};
 }

@@ -1,5 +1,3 @@
-#include <zlib.h>
-
 #include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/picture.h"
@@ -32,18 +30,6 @@ using testing::ElementsAre;
 
 Ref<Picture> NewPicture() { return Template::FromText("<Picture/>", "Picture").Instantiate<Picture>(); }
 fs::path Local(const std::string& path) { return Paths::Data() / "asset_bundle/images" / path; }
-
-// A whole PNG of 4 x 4 whose header, with its checksum mended, claims another size.
-std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
-  std::string png = Bitmap(4, 4, {255, 0, 0, 255}).EncodePng();
-  for (int i = 0; i < 4; ++i) {
-    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
-    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
-  }
-  const std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
-  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(checksum >> (24 - 8 * i));
-  return png;
-}
 
 TEST_F(Pictures, AreNamedAsTheServerPublishesThem) {
   LoadTable("cards",
@@ -151,10 +137,8 @@ TEST_F(Pictures, ABadOneIsNeverKept) {
   garbled[whole.size() / 2] ^= 1;
   frameSeconds = 0.25f;
   using server::Fault;
-  for (const Fault& fault :
-       {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(), Fault().Body(garbled),
-        Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40), Fault().Body(PngClaiming(30000, 30000)),
-        Fault().Body(PngClaiming(64, 64)), Fault().Body(PngClaiming(1024, 1024))}) {
+  for (const Fault& fault : {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(),
+                             Fault().Body(garbled), Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40)}) {
     server.Next("asset_bundle/*") = fault;
     EXPECT_FALSE(Finish(Images::LoadTextureWithExist(info, NewPicture())));
     EXPECT_FALSE(Images::IsImageFileExist(info));
