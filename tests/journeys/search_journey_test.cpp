@@ -164,6 +164,20 @@ TEST_F(SearchJourney, SearchingPlayersByAppealAndAttendanceKeepsTheConditionsFor
   player.Tap("条件を変更").Sees("バトル皆勤");
 }
 
+// The test's own opening of a page is no touch of the player's: the search that it sends after a choice backed out of
+// with キャンセル asks for the conditions kept, not for those that the closed popup showed at its last touch.
+TEST_F(SearchJourney, APageThatTheTestOpensAfterACancelledChoiceSearchesWithTheKeptConditions) {
+  OpenPage<UserSearchPage>();
+  WaitForPage<UserSearchPage>();
+  player.Tap("条件を変更").Tap("FirstAppealLabel").Tap("バトル皆勤").Tap("検索");
+  player.WaitFor([&] { return server.Count("guilds/search_users") == 2; });
+  player.Tap("条件を変更").Tap("FirstAppealLabel").Tap("指定無し").Tap("キャンセル");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  OpenPage<UserSearchPage>();
+  player.WaitFor([&] { return server.Count("guilds/search_users") == 3; });
+  EXPECT_EQ(server.Last("guilds/search_users").Field("first_appeal_id"), "2");
+}
+
 TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("メンバーを募集する");
   player.Tap("FirstMoodLabel").Tap("わいわい").Type("AppealInput", std::string(101, 'a')).Tap("登録する");

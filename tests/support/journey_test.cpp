@@ -116,6 +116,7 @@ void JourneyTest::SignIn() {
 
 Player& JourneyTest::OpenPage(const std::string& path, Params param, const std::string& scene) {
   SignIn();
+  records.TestMoves(server);
   const Routine change = PageManager::GoScene(scene, path, param, {.refreshType = REFRESH_TYPE::ForcePage});
   movedTo = path.substr(path.rfind('/') + 1);
   return player.WaitFor([&] { return !change.IsRunning(); });
@@ -127,6 +128,7 @@ Player& JourneyTest::OpenPopup(const std::string& path, Params param) {
     Template::Provide(Template::FromText(BLANK_PAGE, "Page/Blank"));
     OpenPage("Page/Blank");
   }
+  records.TestMoves(server);
   PopupManager::CreatePopup(path, param);
   return player;
 }
@@ -138,6 +140,7 @@ Player& JourneyTest::WaitForPage(const std::string& path, Player::Where where) {
 }
 
 void JourneyTest::Quit() {
+  records.TestMoves(server);
   app.reset();
   shownPage.clear();
 }

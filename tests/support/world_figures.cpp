@@ -391,6 +391,13 @@ void RecordWatch::Look(TestServer& server) {
   if (PageManager::CurrentPageName() != pending->page) pending.reset();
 }
 
+void RecordWatch::TestMoves(TestServer& server) {
+  if (PageManager::InstanceOrNull()) Look(server);
+  chosen.clear();
+  pending.reset();
+  undeclared.reset();
+}
+
 bool AddWorldFigures(const char* file, std::vector<WorldFigure> (*figures)()) {
   return Declared<WorldFigure>::Add(file, figures);
 }

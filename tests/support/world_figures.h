@@ -327,6 +327,9 @@ class RecordWatch {
   void Touched(Vec2 point, TestServer& server);
   // After each frame.
   void Look(TestServer& server);
+  // Before a move of the test's own (a page or a popup that it opens, a quit): the requests that it makes are no
+  // touch's, so the last touch's row and the choices that it showed end here, once the calls sent so far are looked at.
+  void TestMoves(TestServer& server);
 
  private:
   struct Expected {
