@@ -13,6 +13,9 @@ namespace {
 constexpr int kEnemies = 6;
 constexpr int kTargets = 3;
 constexpr int kFullGauge = 100;
+// A blow deals ten for each point of cost of the units drawn, the cost that each unit's card shows; the magic, which
+// reaches every enemy, half of that.
+constexpr int kDamagePerCost = 10;
 
 bool IsCard(World& world, const Row& master) { return world["cards"].Find(master.Id()) == &master; }
 
@@ -57,7 +60,7 @@ bool IsFirstDuel(World& world, const Row& duel) {
 Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
   World& world = request.world;
   List players;
-  std::int64_t power = 0;
+  std::int64_t cost = 0;
   std::int64_t gauge = 0;
   for (const Row& master : drawn) {
     const std::int64_t rarity = master["rarity"].Int();
@@ -65,7 +68,7 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
     players.push_back(
         UnitIds(world, master)
             .With({{"position", std::ssize(players) + 1}, {"power", 1000 * rarity}, {"duel_break_gauge", points}}));
-    power += 30 * rarity;
+    cost += master["cost"].Int();
     gauge += points;
   }
   List enemies;
@@ -85,8 +88,8 @@ Row StartDuel(Request& request, const Row& gacha, const Rows& drawn) {
                                            {"gacha_id", gacha.Id()},
                                            {"player_units", players},
                                            {"enemy_units", enemies},
-                                           {"attack_damage", power},
-                                           {"magic_damage", power / 2},
+                                           {"attack_damage", kDamagePerCost * cost},
+                                           {"magic_damage", kDamagePerCost * cost / 2},
                                            {"prev_gauge", 0},
                                            {"gauge", AddGauge(0, gauge)},
                                            {"turn", 1},

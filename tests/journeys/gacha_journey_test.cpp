@@ -1325,6 +1325,38 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
   EXPECT_FALSE(player.CanTap("ブレイク攻撃"));
 }
 
+// The choice's damage adds up from what its cards show: ten for each point of the costs of the units drawn for a blow,
+// half of that for the magic.
+TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
+  // Costs that follow no rarity, so that the damage can only add up from them.
+  for (const char* masters : {"cards", "beasts"}) {
+    for (server::Row& unit : server[masters].All()) unit["cost"] = 4 + unit.Id() % 5;
+  }
+  DrawTheDuel();
+  const auto costsShown = [] {
+    int sum = 0;
+    for (const Ref<DuelGachaUIPlayerThumb>& thumb :
+         World::FindComponent<DuelGachaReferenceLayer13UI>()->PlayerUIThumbs) {
+      if (thumb->Object()->ActiveInHierarchy()) sum += std::stoi(thumb->CostLabel->PlainText());
+    }
+    return sum;
+  };
+  const struct {
+    const char* button;
+    const char* header;
+    int perCost;
+  } choices[] = {{"攻撃", "通常攻撃", 10}, {"魔法", "魔法攻撃", 5}};
+  for (const auto& choice : choices) {
+    player.Tap(choice.button).Sees(choice.header);
+    const int costs = costsShown();
+    ASSERT_GT(costs, 0);
+    EXPECT_EQ(player.Find("PopUpDamageLabel")->Get<Label>()->PlainText(), std::to_string(costs * choice.perCost))
+        << choice.header;
+    player.Tap("やめる");
+    WaitForChoice();
+  }
+}
+
 // The skip button leaves the attack's presentation for the duel's result at once, without the tap that ends it.
 TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
   DrawTheDuel().Tap("攻撃").Tap("攻撃する");
