@@ -7,12 +7,15 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
+#include "base/text.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/table.h"
+#include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/items/user_item.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
@@ -86,6 +89,11 @@ class UnitDisplayJourney : public JourneyTest {
   }
   static std::string TextOf(const Ref<Component>& of, std::string_view id) {
     return Part(of, id)->Get<Label>()->Text();
+  }
+  // A panel's four battle figures: assault attack and defence, then magic attack and defence.
+  static std::array<std::string, 4> Figures(const Ref<Component>& panel) {
+    return {TextOf(panel, "assaultAtkLabel"), TextOf(panel, "assaultDfnLabel"), TextOf(panel, "magicAtkLabel"),
+            TextOf(panel, "magicDfnLabel")};
   }
 
   Ref<SceneObject> board;
@@ -457,7 +465,38 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
 TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   StartGame();
   UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
+  // Only an open tab darkens the picture behind it, and that tab alone is lit.
+  const Ref<SceneObject> popup = World::FindComponent<UnitDetailPopup>()->Object();
+  const auto darkAndLit = [&] {
+    int lit = -1, at = 0;
+    for (const Ref<Sprite>& tab : popup->GetAllInChildren<Sprite>()) {
+      if (tab->Object()->Id() != "tab") continue;
+      if (tab->SpriteName() == "tab_on") lit = at;
+      ++at;
+    }
+    return std::pair(popup->FindById("infoBlack")->ActiveSelf(), lit);
+  };
+  EXPECT_EQ(darkAndLit(), std::pair(false, -1));
+  const std::array<const char*, 4> tabNames{"ステータス", "スキル", "限界突破", "プロフィール"};
+  for (int tab = 0; tab < std::ssize(tabNames); ++tab) {
+    player.Tap(tabNames[tab]);
+    EXPECT_EQ(darkAndLit(), std::pair(true, tab)) << tabNames[tab];
+  }
+  player.Tap("infoBlack");
+  EXPECT_EQ(darkAndLit(), std::pair(false, -1));
+  player.Tap("scaleUpButton");
+  EXPECT_EQ(darkAndLit(), std::pair(false, -1));
+  player.Tap("タップで戻る");
+
   player.Shot("units/detail").Tap("ステータス").Sees("最終進化後に解放されます").Shot("units/detail_status");
+  // The status shows the orb's own figures, and no button to open the detail it stands in.
+  const Rec<UserCard> shownOrb = UserCard::Find(EVOLVABLE);
+  const Ref<CardItemLayoutCtrl> panel = World::FindComponent<CardItemLayoutCtrl>();
+  EXPECT_EQ(
+      Figures(panel),
+      (std::array{Extentions::ToCommaString(shownOrb->AssaultAtk), Extentions::ToCommaString(shownOrb->AssaultDfn),
+                  Extentions::ToCommaString(shownOrb->MagicAtk), Extentions::ToCommaString(shownOrb->MagicDfn)}));
+  EXPECT_FALSE(Part(panel, "detailButton")->ActiveSelf());
   player.Tap("スキル").Shot("units/detail_skills");
   // Each skill the orb has learned shows its level.
   for (const Rec<UserCardSkill>& owned : UserCard::Find(EVOLVABLE)->UserCardSkills()) {
@@ -504,6 +543,21 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
   EXPECT_EQ(listed, steps);
 }
 
+// The standing picture of an orb or a dragon comes up, and is freed as the detail closes: nothing keeps it.
+TEST_F(UnitDisplayJourney, TheDetailShowsTheStandingPictureAndFreesItOnClosing) {
+  StartGame();
+  const std::pair<Rec<IUserUnit>, const char*> units[] = {{UserCard::Find(EVOLVABLE), "cardTexture"},
+                                                          {UserBeast::Find(MAIN_DRAGON), "beastTexture"}};
+  for (const auto& [unit, pictureId] : units) {
+    UnitDetailPopup::Open(unit);
+    const Ref<Picture> picture = player.Find(pictureId)->Get<Picture>();
+    player.WaitFor([&] { return picture->GetTexture() != nullptr; });
+    const std::weak_ptr<Texture> shown = picture->GetTexture();
+    player.Tap("閉じる").DoesNotSee("ステータス");
+    player.WaitFor([&] { return shown.expired(); });
+  }
+}
+
 // An owned unit's key holds the master's key in its name: each link opens the unit it names, owned or not.
 TEST_F(UnitDisplayJourney, ALinkOpensTheDetailOfTheOwnedUnitOrTheMasterItNames) {
   StartGame();
@@ -517,6 +571,11 @@ TEST_F(UnitDisplayJourney, ALinkOpensTheDetailOfTheOwnedUnitOrTheMasterItNames) 
     PageLinkUtil::Open(IPageLink{"popup_unit_detail", text});
     player.Tap("ステータス").Sees(unit->Label);
     EXPECT_EQ(player.CanSee("ロックする") || player.CanSee("ロック中"), owned) << text;
+    // The band over the picture names the unit and wears its rarity.
+    const Ref<UnitDetailPopup> popup = World::FindComponent<UnitDetailPopup>();
+    EXPECT_EQ(std::pair(TextOf(popup, "unitNameLabel"), SpriteOf(popup, "unitRaritySprite")),
+              std::pair(unit->Label, "rarity_" + ToLower(unit->RarityDisplayName())))
+        << text;
     player.Tap("閉じる").DoesNotSee("ステータス");
   }
 }
@@ -528,6 +587,13 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   for (const Rec<IUnit>& master : RecList<IUnit>{Card::Find(10008), Beast::Find(30005)}) {
     UnitDetailPopup::Open(master);
     player.Tap("ステータス").Sees(master->Label).DoesNotSee("ロックする");
+    // A master stands with the figures of its line's first form.
+    EXPECT_EQ(Figures(World::FindComponent<CardItemLayoutCtrl>()),
+              (std::array{Extentions::ToCommaString(master->BaseEvolAssaultAtk()),
+                          Extentions::ToCommaString(master->BaseEvolAssaultDfn()),
+                          Extentions::ToCommaString(master->BaseEvolMagicAtk()),
+                          Extentions::ToCommaString(master->BaseEvolMagicDfn())}))
+        << master->Label;
     // A dragon's hearts stand on their own tab only, not over its status.
     EXPECT_FALSE(World::FindComponent<UnitDetailPopup>()->Object()->FindById("heartRoot")->ActiveInHierarchy())
         << master->Label;
