@@ -56,6 +56,7 @@
 #include "model/preferences/setting_scout.h"
 #include "model/user/user.h"
 #include "server/rewards.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/block/screens.h"
 #include "social/fav/screens.h"
@@ -78,6 +79,15 @@ namespace {
 // The rows that a screen makes of an answer's list, under the object of that name, by the start of their names.
 std::size_t RowsIn(const char* parent, std::string_view prefix) {
   const Ref<SceneObject> table = World::Find(parent);
+  if (!table) return 0;
+  return static_cast<std::size_t>(std::ranges::count_if(
+      table->Children(), [&](const Ref<SceneObject>& child) { return child->Name().starts_with(prefix); }));
+}
+
+// The rows under the current page's object of that id, by the start of their names.
+std::size_t RowsInPart(const char* id, std::string_view prefix) {
+  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  const Ref<SceneObject> table = page ? page->FindById(id) : nullptr;
   if (!table) return 0;
   return static_cast<std::size_t>(std::ranges::count_if(
       table->Children(), [&](const Ref<SceneObject>& child) { return child->Name().starts_with(prefix); }));
@@ -246,6 +256,18 @@ void FellsARaidBoss(Opener& test) {
   test.player.WaitFor([&] { return test.server.Count("raid_event/attack") == 1; });
   test.player.WaitFor(idle, 10).Tap("raid_attack_full");
   test.player.WaitFor("獲得報酬", 30);
+}
+
+// The guild's members that hold no seat, with copies of the first of them until they are as many.
+void GrowsTheMembersWithoutASeat(TestServer& server, std::size_t count) {
+  const auto seatless = [&] {
+    return server["guild_users"].Where({{"guild_id", 1}}).Filter([&](const server::Row& member) {
+      return !server["guild_positions"].FindBy({{"guild_user_id", member.Id()}});
+    });
+  };
+  const server::Row first = seatless().front();
+  for (std::size_t at = seatless().size(); at < count; ++at)
+    server["guild_users"].Insert(first.With({{"id", nullptr}}));
 }
 
 void OpensAnotherPlayersDeck(Opener& test) {
@@ -436,6 +458,18 @@ const LongList LISTS[] = {
        server["guild_battle_reward_items"].EraseWhere({{"set_id", 1}, {"item_id", 71}});
        GrowTable(server["guild_battle_reward_items"], count, {{"set_id", 1}});
      }},
+    {"The guild master's successors", Guild::MAX_MEMBERS, nullptr,
+     [](Opener& test) { test.OpenPage<GuildPage>().ScrollTo("マスター引き継ぎ").Tap("マスター引き継ぎ"); },
+     [] { return RowsInPart("itemTable", "member_item"); }, "",
+     [](TestServer& server, std::size_t count) {
+       GrowTable(server["guild_users"], count, {{"guild_id", 1}, {"leader", false}});
+     }},
+    {"The members without a position", Guild::MAX_MEMBERS, nullptr,
+     [](Opener& test) {
+       test.OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Tap("未任命の役職");
+       test.player.Tap(Target("任命").In("21_position_001"));
+     },
+     [] { return RowsInPart("noAppointTable", "user_"); }, "", GrowsTheMembersWithoutASeat},
     {"A page of guilds", GuildSearchPage::ITEM_COUNT_IN_PAGE, "guilds/search_guilds",
      [](Opener& test) { test.StartGame().Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); },
      [] { return World::FindComponents<GuildSearchItem>().size(); }},

@@ -119,7 +119,7 @@ void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<S
   countUnreadAfter = unreadAfter;
   guildMessages = std::move(messages);
   // The newest come first.
-  if (std::ssize(guildMessages) > Chat::MAX_LINES) guildMessages.resize(Chat::MAX_LINES);
+  guildMessages.resize(RowFeed::Shown(guildMessages.size(), Chat::MAX_LINES, "The guild chat"));
   badgeLabel = std::move(badge);
   badgeObj = std::move(badgeObject);
   guildStampIds = std::move(stampIds);

@@ -183,7 +183,7 @@ class GuildRegionBattleUnionChatListCtrl : public GuildRegionBattleChatListBase 
     messageKind = kind;
     unionMessages = std::move(messages);
     // The newest come first.
-    if (std::ssize(unionMessages) > Chat::MAX_LINES) unionMessages.resize(Chat::MAX_LINES);
+    unionMessages.resize(RowFeed::Shown(unionMessages.size(), Chat::MAX_LINES, "The region battle's talk"));
     SetUp(std::move(update), std::move(stampIds), static_cast<int>(unionMessages.size()));
   }
 
@@ -226,7 +226,7 @@ class GuildRegionBattleGuildChatListCtrl : public GuildRegionBattleChatListBase 
  public:
   void Init(RecList<GuildMessage> messages, UpdateCallback update, std::vector<int> stampIds) {
     guildMessages = std::move(messages);
-    if (std::ssize(guildMessages) > Chat::MAX_LINES) guildMessages.resize(Chat::MAX_LINES);
+    guildMessages.resize(RowFeed::Shown(guildMessages.size(), Chat::MAX_LINES, "The region battle's talk"));
     SetUp(std::move(update), std::move(stampIds), static_cast<int>(guildMessages.size()));
   }
 
