@@ -23,8 +23,10 @@
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/beast_heart.h"
+#include "model/units/beast_subbreak.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
+#include "model/units/subbreak.h"
 #include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
@@ -263,6 +265,64 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   player.Back().Tap("ロック中").Sees("ロックを解除しました。").Wait(1);
   EXPECT_FALSE(Part(spare, "lockSprite")->ActiveSelf());
   EXPECT_FALSE(Part(spare, "blackMaskSprite")->ActiveSelf());
+}
+
+// A status block shows the level against its cap, the gauge as far as the level has come, the cost and the four
+// figures: a main unit's raised by the leader's rate and cut to whole numbers, in labels of their own.
+TEST_F(UnitDisplayJourney, AStatusBlockShowsTheLevelItsGaugeAndTheFigures) {
+  OpenBoard();
+  const Rec<UserCard> orb = UserCard::Find(EVOLVABLE)->With([](UserCard& changed) {
+    changed.Level = 35;
+    changed.PrevLevelExp = 1000;
+    changed.Exp = 1250;
+    changed.NextLevelExp = 2000;
+    changed.AssaultAtk = 101;
+    changed.AssaultDfn = 1234;
+    changed.MagicAtk = 7;
+    changed.MagicDfn = 0;
+  });
+  // Each label of an id, as it reads, or "-" while it is hidden.
+  const auto read = [](const Ref<CardStatusCtrl>& status, std::string_view id) {
+    std::vector<std::string> texts;
+    for (const Ref<Label>& label : status->Object()->GetAllInChildren<Label>(Inactive::Include)) {
+      if (label->Object()->Id() == id) texts.push_back(label->Object()->ActiveSelf() ? label->Text() : "-");
+    }
+    return texts;
+  };
+  const auto fill = [](const Ref<CardStatusCtrl>& status) {
+    return Part(status, "elmExpGaugeSp")->Get<Sprite>()->FillAmount();
+  };
+  using Texts = std::vector<std::string>;
+  const Texts hidden{"-", "-", "-", "-"};
+
+  // As the growth page shows it, over two frames, and then moved aside for the orb's picture.
+  const auto plain = Add<CardStatusCtrl>(At(0, 0));
+  plain->Init(orb).HostOn(&*plain);
+  player.WaitFor([&] { return Part(plain, "skillGrid")->ChildCount() > 0; });
+  EXPECT_EQ(TextOf(plain, "elmLevelLabel"), Format("35 / {0}", orb->MaxLevel()));
+  EXPECT_FLOAT_EQ(fill(plain), 0.25f);
+  EXPECT_EQ(TextOf(plain, "elmCardCostLabel"), ToText(orb->Cost()));
+  EXPECT_EQ(read(plain, "statLabel"), (Texts{"101", "1234", "7", "0"}));
+  EXPECT_EQ(read(plain, "mainStatLabel"), hidden);
+  EXPECT_EQ(Vec2(plain->Object()->LocalPosition()), Vec2(115, -50));
+
+  const auto main = Add<CardStatusCtrl>(At(0, 0));
+  main->InitSynch(orb->With([](UserCard& changed) { changed.NextLevelExp = changed.PrevLevelExp; }), true);
+  EXPECT_EQ(read(main, "mainStatLabel"), (Texts{"151", "1851", "10", "0"}));
+  EXPECT_EQ(read(main, "statLabel"), hidden);
+  EXPECT_EQ(fill(main), 0) << "a level with no experience to the next fills nothing";
+
+  // A dragon's block has no cost, and its one element is its dragon break.
+  const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
+  ASSERT_TRUE(dragon->UserBeastHeart());
+  const auto beast = Add<CardStatusCtrl>(At(0, 0));
+  beast->InitSynch(dragon);
+  EXPECT_EQ(TextOf(beast, "elmCardCostLabel"), "");
+  EXPECT_EQ(TextOf(beast, "elmLevelLabel"), Format("{0} / {1}", dragon->Level, dragon->MaxLevel()));
+  std::vector<std::string> elements;
+  for (const Ref<SceneObject>& element : Part(beast, "skillGrid")->Children()) elements.push_back(element->Name());
+  EXPECT_EQ(elements, (Texts{Format("01_heart{0:000}", dragon->UserBeastHeart()->HeartId)}));
+  EXPECT_EQ(Vec2(beast->Object()->LocalPosition()), Vec2(0, 0));
 }
 
 TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
@@ -638,13 +698,18 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   ASSERT_NE(firstSkill, links.end());
   UnitDetailPopup::Open(Rec<IUnit>(master));
   player.Tap("スキル").Sees((*firstSkill)->Skill()->Label).Tap("閉じる").DoesNotSee("ステータス");
-  // A master dragon's break, which no one has raised, stands at its first level.
-  UnitDetailPopup::Open(Rec<IUnit>(Beast::Find(30005)));
-  player.Tap("スキル").Wait(0.5f);
-  const Ref<ListItemHeartCtrl> masterBreak = World::FindComponent<ListItemHeartCtrl>();
-  ASSERT_TRUE(masterBreak);
-  EXPECT_EQ(Part(masterBreak, "singleLvLabel")->Get<Label>()->PlainText(), " 1");
-  player.Tap("閉じる").DoesNotSee("ステータス");
+  // A master dragon's break, sub or main, which no one has raised, stands at its first level.
+  const Rec<Beast> masterSub = Beast::Find(30005), masterMain = Beast::Find(30001);
+  ASSERT_TRUE(masterSub->IsSubBeast() && masterMain->IsMainBeast());
+  for (const auto& [dragon, breakName] : {std::pair(masterSub, masterSub->BeastSubbreaks().front()->Subbreak()->Label),
+                                          std::pair(masterMain, masterMain->BeastHearts().front()->Heart()->Label)}) {
+    UnitDetailPopup::Open(Rec<IUnit>(dragon));
+    player.Tap("スキル").Sees(breakName);
+    const Ref<ListItemHeartCtrl> masterBreak = World::FindComponent<ListItemHeartCtrl>();
+    ASSERT_TRUE(masterBreak);
+    EXPECT_EQ(Part(masterBreak, "singleLvLabel")->Get<Label>()->PlainText(), " 1") << dragon->Label;
+    player.Tap("閉じる").DoesNotSee("ステータス");
+  }
   UnitDetailPopup::Open(UserBeast::Find(SUB_DRAGON));
   player.Tap("スキル").Sees(UserBeast::Find(SUB_DRAGON)->UserBeastSubbreak()->Subbreak()->Label).Tap("閉じる");
 
@@ -676,8 +741,37 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   EXPECT_FALSE(closeActionRan);
 }
 
+// A tab with nothing to show says so, and only then: an orb without a skill of any kind to list, or a unit that
+// cannot be limit broken.
+TEST_F(UnitDisplayJourney, ATabSaysWhenTheUnitHasNothingForIt) {
+  StartGame();
+  const auto none = [](const auto& links) {
+    return std::ranges::none_of(links, [](const auto& link) { return link->Skill() && !link->Skill()->IsInherit(); });
+  };
+  const Rec<Card> skillless = Card::First([&](const Card& card) {
+    return none(card.SkillsInCurrentEvol()) && none(card.CardLimitbreakSkills()) &&
+           (!card.CanEvolution() || none(card.SecretSkills()));
+  });
+  const Rec<Card> unbreakable = Card::First([](const Card& card) { return !card.CanLimitbreak(); });
+  ASSERT_TRUE(skillless && unbreakable);
+  const std::tuple<Rec<IUnit>, const char*, const char*, bool> cases[] = {
+      {UserCard::Find(EVOLVABLE)->Unit(), "スキル", "スキルはありません", false},
+      {skillless, "スキル", "スキルはありません", true},
+      {UserCard::Find(LOCKED_LEADER)->Unit(), "限界突破", "限界突破できないユニットです", false},
+      {unbreakable, "限界突破", "限界突破できないユニットです", true}};
+  for (const auto& [unit, tab, notice, says] : cases) {
+    UnitDetailPopup::Open(unit);
+    player.Tap(tab).Wait(0.5f);
+    EXPECT_EQ(player.CanSee(notice), says) << unit->Label << " " << tab;
+    player.Tap("閉じる").DoesNotSee("ステータス");
+  }
+}
+
 // A master's skills show what its line unlocks by limit break, and no empty inherit slot.
 TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
+  // A limit break that frees an inherit slot frees no skill to show.
+  server["card_limitbreak_skills"].Insert(
+      {{"evol_origin", 10077}, {"step", 3}, {"skill_id", 13}, {"limitbreak_secret", false}});
   StartGame();
   UnitDetailPopup::Open(Card::Find(10005));
   // A master is no one's to have learned a skill of: its locked skills only say what unlocks them.
@@ -685,6 +779,9 @@ TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
   player.Tap("閉じる");
   UnitDetailPopup::Open(Card::Find(10077));
   player.Tap("スキル").Wait(0.5f).DoesNotSee("特性の継承枠");
+  for (const Ref<SceneObject>& row : player.Find("skillTable")->Children()) {
+    EXPECT_FALSE(row->Name().starts_with("09_skill_03_")) << row->Name();
+  }
 }
 
 // A dragon break that the line gains by limit break stands under its band, and its step says so beside the raises.
