@@ -26,11 +26,18 @@ Rows LatestGuildMessage(World& world, Id userId) {
   return world["guild_messages"].Where({{"guild_id", (*member)["guild_id"]}}).SortByDescending("id").Slice(0, 1);
 }
 
-// A row of "unclaimed_battle_rewards" is handed out at the player's next entry.
+bool IsGuildItem(World& world, const Row& reward) {
+  const Row* item = reward["item_id"].IsNull() ? nullptr : world["items"].Find(reward["item_id"]);
+  return item && (*item)["guild_item"].Bool();
+}
+
+// A row of "unclaimed_battle_rewards" is handed out at the player's next entry. What goes to the guild, as its funds,
+// is paid into them and is none of the player's rewards: the result's list of them leaves it out too.
 void ClaimBattleRewards(World& world, Id userId, Row& answer) {
   Table& unclaimed = world["unclaimed_battle_rewards"];
   for (const Row& reward : unclaimed.Where({{"user_id", userId}})) {
     Grant(world, userId, reward);
+    if (IsGuildItem(world, reward)) continue;
     answer["guild_battle_rewards"].Add(reward.Only({"item_id", "card_id", "amount"}));
     answer["guild_battle_win_kind"] = reward["win_kind"];
   }

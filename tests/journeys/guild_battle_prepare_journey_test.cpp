@@ -30,6 +30,7 @@
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/result_card_steps.h"
+#include "tests/support/rewards_listed.h"
 #include "tests/support/story_steps.h"
 #include "tests/support/target.h"
 #include "tests/support/world_figures.h"
@@ -692,7 +693,9 @@ TEST_F(EndedBattleJourney, TheFundsThatAWinPaysGoToTheGuild) {
   const std::int64_t before = server["guilds"].At(1)["guild_penny"].Int();
   server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {"win_kind", 1}, {"item_id", 71}, {"amount", 3000}});
   player.Tap("startButton");
-  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("x3,000").Wait(1.5f).TapAt({360, 640});
+  // They are none of the player's own rewards, which the home's view lists.
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Sees("x20").DoesNotSee("ギルド資金").Wait(1.5f);
+  player.TapAt({360, 640});
   player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
   player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
   EXPECT_EQ(server["guilds"].At(1)["guild_penny"].Int(), before + 3000);
@@ -701,6 +704,21 @@ TEST_F(EndedBattleJourney, TheFundsThatAWinPaysGoToTheGuild) {
   WaitForPage<GuildPage>().ScrollTo("guildMoneyLabel").Sees(Extentions::ToCommaString(before + 3000));
   // The records since the founding count the battle that ended, and its BP is the guild's best.
   player.ScrollTo("maxGetBpLabel").Sees("2,184,600").Shot("guild/ended_battle_records");
+}
+
+// The home's view of a win's rewards and the result's list of them name the same items with the same amounts: the
+// guild's funds, which go to the guild, stand in neither.
+TEST_F(EndedBattleJourney, TheHomeAndTheResultListTheSameRewards) {
+  server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {"win_kind", 1}, {"item_id", 71}, {"amount", 3000}});
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>().Sees("タップして閉じる").Wait(1).Shot("guildbattle/win_rewards_listed");
+  const RewardsListed onTheHome = RewardsOfTheTreasureView();
+  EXPECT_FALSE(onTheHome.empty());
+  player.Wait(0.5f).TapAt({360, 640});
+  player.Sees("今回はコイツをやるのニャ!!").Wait(3).TapAt({360, 640});
+  player.WaitFor([&] { return !player.CanSee("今回はコイツをやるのニャ!!"); });
+  player.Tap("battleButton").Sees("result_win").Tap(Target("詳細").In("afterLayout")).ScrollTo("獲得報酬");
+  EXPECT_EQ(RewardsOfTheResultDetail(), onTheHome);
 }
 
 // The result waits for the player for a day from the battle's start, and then gives way to the next battle.

@@ -32,6 +32,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/result_card_steps.h"
+#include "tests/support/rewards_listed.h"
 #include "tests/support/target.h"
 
 namespace olvane {
@@ -445,6 +446,8 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
       .Sees("個人記録")
       .ScrollTo("獲得報酬")
       .Shot("guildbattle/slot_result_detail");
+  const RewardsListed listed = RewardsOfTheResultDetail();
+  EXPECT_FALSE(listed.empty());
   player.Back();
   // The guild page tells the rating that the result gave and the same week as the preparation page.
   const auto text = [&](const Target& id) { return player.Find(id)->Get<Label>()->PlainText(); };
@@ -462,6 +465,8 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   WaitForPage<HomeQuestPage>();
   player.WaitFor([&] { return server["unclaimed_battle_rewards"].Count({{"user_id", 1}}) == 0; }, 10);
   player.Wait(6).Shot("guildbattle/slot_rewards");
+  // The home's view of the rewards lists what the result listed.
+  EXPECT_EQ(RewardsOfTheTreasureView(), listed);
 }
 
 class GuildBattleLastMinutesJourney : public GuildBattlePushesJourney {
