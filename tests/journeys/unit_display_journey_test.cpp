@@ -698,16 +698,21 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   ASSERT_NE(firstSkill, links.end());
   UnitDetailPopup::Open(Rec<IUnit>(master));
   player.Tap("スキル").Sees((*firstSkill)->Skill()->Label).Tap("閉じる").DoesNotSee("ステータス");
-  // A master dragon's break, sub or main, which no one has raised, stands at its first level.
+  // A master dragon's break, sub or main, which no one has raised, stands at its first level, and a boost row follows
+  // only a line that has boosts.
   const Rec<Beast> masterSub = Beast::Find(30005), masterMain = Beast::Find(30001);
-  ASSERT_TRUE(masterSub->IsSubBeast() && masterMain->IsMainBeast());
-  for (const auto& [dragon, breakName] : {std::pair(masterSub, masterSub->BeastSubbreaks().front()->Subbreak()->Label),
-                                          std::pair(masterMain, masterMain->BeastHearts().front()->Heart()->Label)}) {
+  const Rec<Beast> unboosted = Beast::First(
+      [](const Beast& beast) { return beast.IsMainBeast() && beast.Origin() && !beast.Origin()->BeastBoosts.Any(); });
+  ASSERT_TRUE(masterSub->IsSubBeast() && masterMain->IsMainBeast() && unboosted);
+  for (const Rec<Beast>& dragon : {masterSub, masterMain, unboosted}) {
+    const std::string breakName = dragon->IsSubBeast() ? dragon->BeastSubbreaks().front()->Subbreak()->Label
+                                                       : dragon->BeastHearts().front()->Heart()->Label;
     UnitDetailPopup::Open(Rec<IUnit>(dragon));
     player.Tap("スキル").Sees(breakName);
     const Ref<ListItemHeartCtrl> masterBreak = World::FindComponent<ListItemHeartCtrl>();
     ASSERT_TRUE(masterBreak);
     EXPECT_EQ(Part(masterBreak, "singleLvLabel")->Get<Label>()->PlainText(), " 1") << dragon->Label;
+    EXPECT_EQ(World::FindComponent<ListItemBoostCtrl>() != nullptr, dragon != unboosted) << dragon->Label;
     player.Tap("閉じる").DoesNotSee("ステータス");
   }
   UnitDetailPopup::Open(UserBeast::Find(SUB_DRAGON));
@@ -782,6 +787,23 @@ TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
   for (const Ref<SceneObject>& row : player.Find("skillTable")->Children()) {
     EXPECT_FALSE(row->Name().starts_with("09_skill_03_")) << row->Name();
   }
+}
+
+// An ultimate secret that the orb has learned by its fifth limit break stands once, as its own, under its band: not
+// again as a row still locked.
+TEST_F(UnitDisplayJourney, ALearnedUltimateSecretStandsOnceUnderItsBand) {
+  server["user_cards"].At(LOCKED_LEADER)["limitbreak_step"] = 5;
+  server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", LOCKED_LEADER}, {"skill_id", 801}});
+  StartGame();
+  const Rec<Skill> secret = Skill::Find(801);
+  UnitDetailPopup::Open(UserCard::Find(LOCKED_LEADER));
+  player.Tap("スキル").ScrollTo(secret->Label).Sees("【究極秘技】").DoesNotSee("限界突破★5で解放");
+  std::vector<std::string> rows;
+  for (const Ref<ListItemSkillCtrl>& row : World::FindComponents<ListItemSkillCtrl>()) {
+    if (row->Skill() == secret) rows.push_back(row->Object()->Name());
+  }
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_TRUE(rows.front().starts_with("09_skill") && !rows.front().starts_with("09_skill_05_")) << rows.front();
 }
 
 // A dragon break that the line gains by limit break stands under its band, and its step says so beside the raises.
