@@ -18,6 +18,7 @@
 #include "units/books/unit_collection.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/display/thumb_ctrl.h"
+#include "units/grid/grid_unit_container_ctrl.h"
 #include "units/grid/grid_unit_item_ctrl.h"
 #include "units/growth/screens.h"
 
@@ -30,6 +31,13 @@ class BooksJourney : public JourneyTest {
     SignIn();
     SkipMiniTutorials();
     return OpenPage<PowerupTopPage>();
+  }
+
+  // How many cells the gallery's first page holds, and the name of its second, which says at which cell it begins.
+  static std::pair<std::size_t, std::string> FirstPage() {
+    const auto pages = PageManager::GetCurrentPageObject()->GetAllInChildren<GridUnitContainerCtrl>(Inactive::Include);
+    if (pages.size() < 2) return {0, ""};
+    return {pages[0]->Object()->GetAllInChildren<GridUnitItemCtrl>().size(), pages[1]->Object()->Name()};
   }
 };
 
@@ -50,6 +58,7 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
       .Sees("◆これまでに獲得したオーブを閲覧することができます。");
   player.Shot("books/orbs");
   expectCounts(UnitCollection::Orbs(), UnitCollection::Orbs().BookEntries());
+  EXPECT_EQ(FirstPage(), std::pair(std::size_t{16}, std::string("00016_UnitData")));
   player.Tap("00000_Unit").Sees("unitNameLabel").DoesNotSee("ロックする").Tap("閉じる");
 
   player.Tap("絞り込み").Type("searchWordInput", "どこにもいない").Tap("決定");
@@ -62,6 +71,7 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   player.Back().Tap("growth_book_dragon").Sees("elm_beast_num").Sees("grid_beast");
   player.Sees("◆これまでに獲得したドラゴンを閲覧することができます。").Shot("books/dragons");
   expectCounts(UnitCollection::Dragons(), UnitCollection::Dragons().All());
+  EXPECT_EQ(FirstPage(), std::pair(std::size_t{12}, std::string("00012_UnitData")));
   player.Back().Tap("growth_book_orb").Sees("grid_orb_last_evol");
   const auto page = [&] { return text("currentPageLabel"); };
   player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
@@ -196,11 +206,15 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
   player.Tap("00000_Unit")
       .Sees("◆ギルドやバトル等、全てのアイコンがこのオーブに設定されます。")
       .Sees(Card::Find(1)->Label);
+  // The orb asked about, and the icon at the head of the page, show their pictures.
+  const auto pictured = [&](const char* root) { return player.Find(root)->GetInChildren<ThumbCtrl>() != nullptr; };
+  EXPECT_TRUE(pictured("LeaderOrb"));
   player.Shot("books/icon_confirm").Tap("決定");
   WaitForPage<ProfilePage>();
   EXPECT_EQ(server.Last("my/change_leader_card").Field("card_id"), "1");
 
   OpenPage<LeaderIconPage>().Sees(Card::Find(1)->Label).Shot("books/icon");
+  EXPECT_TRUE(pictured("IconPanel"));
   EXPECT_FALSE(player.CanTap("00000_Unit"));
   // Another orb takes the icon's place; the leader does not come back for it.
   player.Tap("00001_Unit").Sees("アイコンをこのオーブに設定します。").Tap("決定");
@@ -220,6 +234,7 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
 TEST_F(BooksJourney, TheIconsOrbsArePagedAndFiltered) {
   OpenGrowthTop();
   OpenPage<LeaderIconPage>().Sees("00000_Unit");
+  EXPECT_EQ(FirstPage(), std::pair(std::size_t{12}, std::string("00012_UnitData")));
   const auto page = [&] { return player.Find("currentPageLabel")->Get<Label>()->Text(); };
   player.Tap("rightArrow").WaitFor([&] { return page() == "2"; }).Wait(0.5f);
   player.Tap("leftArrow").WaitFor([&] { return page() == "1"; });
