@@ -51,6 +51,13 @@ class DeckJourney : public JourneyTest {
 
   // Until the page has all its cards and its popup is built.
   Player& Settle() { return WaitForPage<DeckPage>().Wait(0.5f); }
+  // With what the server holds now of the player.
+  Player& Reopen() {
+    const Request reload = DataManager::Instance()->RequestReloadData();
+    player.WaitFor([&] { return !reload.IsRunning(); });
+    OpenPage<DeckPage>();
+    return Settle();
+  }
   Player& Alerts(const std::string& text) { return player.Sees(text).Tap("閉じる").DoesNotSee(text); }
   void IsRefused(const char* button) {
     player.Tap(button);
@@ -261,17 +268,19 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   EXPECT_TRUE(PageManager::IsCurrentPage<GridDeckCardPage>());
   player.Tap("キャンセル");
   Settle().ScrollTo("デッキ1");
+
+  // A pick that takes the cost to its limit exactly is sent.
+  server.Me()["max_deck_cost"] = Deck()->CardCostSum() + UserCard::Find(9)->Cost();
+  Reopen().Tap("オーブを追加");
+  Pick(9).Tap("決定");
+  Settle();
+  EXPECT_EQ(server.Last("decks/multi_add_card").Ints("user_card_ids"), (std::vector<std::int64_t>{9}));
 }
 
 // The add buttons say when the dragons are full, or no cost is left for an orb; one cost left still opens the picker,
 // and a dragon added is no choice of the leader.
 TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
-  const auto reopen = [&] {
-    const Request reload = DataManager::Instance()->RequestReloadData();
-    player.WaitFor([&] { return !reload.IsRunning(); });
-    OpenPage<DeckPage>();
-    Settle();
-  };
+  const auto reopen = [&] { Reopen(); };
   server.Me()["max_deck_beast_count"] = 2;
   OpenDeck().Tap("ドラゴン").Tap("ドラゴンを追加");
   Alerts("ドラゴン編成枠の上限に達しています。");
