@@ -5,6 +5,7 @@
 #include "base/sequences.h"
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "model/units/card.h"
 #include "model/units/skill.h"
@@ -31,6 +32,11 @@ class BooksJourney : public JourneyTest {
     SignIn();
     SkipMiniTutorials();
     return OpenPage<PowerupTopPage>();
+  }
+
+  // A thumbnail framed as its orb's evolution step and rarity, not the blank face it starts with.
+  static bool Framed(const Ref<ThumbCtrl>& thumb) {
+    return thumb && thumb->Object()->FindById("raritySprite")->Get<Sprite>()->SpriteName().starts_with("evol_");
   }
 
   // How many cells the gallery's first page holds, and the name of its second, which says at which cell it begins.
@@ -81,7 +87,8 @@ TEST_F(BooksJourney, TheUnitBooksShowWhatWasOwnedAndFilterIt) {
   std::set<bool> covers;
   for (const Ref<GridUnitItemCtrl>& cell : PageManager::GetCurrentPageObject()->GetAllInChildren<GridUnitItemCtrl>()) {
     const bool covered = cell->Object()->FindById("notGetSprite")->ActiveSelf();
-    EXPECT_NE(covered, cell->Object()->GetInChildren<ThumbCtrl>() != nullptr) << cell->Object()->Name();
+    EXPECT_NE(covered, Framed(cell->Object()->GetInChildren<ThumbCtrl>())) << cell->Object()->Name();
+    EXPECT_EQ(covered, cell->Object()->FindById("buttonDetail")->ActiveSelf()) << "？ on " << cell->Object()->Name();
     covers.insert(covered);
   }
   EXPECT_EQ(covers.size(), 2u) << "both owned and covered cells";
@@ -207,7 +214,7 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
       .Sees("◆ギルドやバトル等、全てのアイコンがこのオーブに設定されます。")
       .Sees(Card::Find(1)->Label);
   // The orb asked about, and the icon at the head of the page, show their pictures.
-  const auto pictured = [&](const char* root) { return player.Find(root)->GetInChildren<ThumbCtrl>() != nullptr; };
+  const auto pictured = [&](const char* root) { return Framed(player.Find(root)->GetInChildren<ThumbCtrl>()); };
   EXPECT_TRUE(pictured("LeaderOrb"));
   player.Shot("books/icon_confirm").Tap("決定");
   WaitForPage<ProfilePage>();
@@ -215,6 +222,8 @@ TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
 
   OpenPage<LeaderIconPage>().Sees(Card::Find(1)->Label).Shot("books/icon");
   EXPECT_TRUE(pictured("IconPanel"));
+  // The icon's own cell is marked, and taps nothing.
+  EXPECT_TRUE(player.Find("00000_Unit")->FindById("selectedRoot")->ActiveInHierarchy());
   EXPECT_FALSE(player.CanTap("00000_Unit"));
   // Another orb takes the icon's place; the leader does not come back for it.
   player.Tap("00001_Unit").Sees("アイコンをこのオーブに設定します。").Tap("決定");
