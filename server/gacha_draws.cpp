@@ -105,12 +105,18 @@ std::string ResultUrl(const Request& request, Id drawId) {
   return fmt::format("{}web/gachas/result?draw_id={}", request.settings.Get("ServerUrl"), drawId);
 }
 
+std::string OriginOf(const Request& request, const Row& gacha) {
+  const std::string page = gacha["_page"].IsNull() ? "" : gacha["_page"].Text();
+  return !page.empty() && request.Has("from") && request.Field("from") == page ? page : "";
+}
+
 std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId, const List& extras) {
   const Row& draw = request.world["gacha_draws"].Insert({{"user_id", request.userId},
                                                          {"gacha_id", gacha.Id()},
                                                          {"units", units},
                                                          {"duel_id", duelId},
                                                          {"extras", extras},
+                                                         {"from", OriginOf(request, gacha)},
                                                          {"drawn_at", request.world.Now()}});
   return ResultUrl(request, draw.Id());
 }

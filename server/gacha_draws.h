@@ -24,8 +24,13 @@ std::vector<std::pair<const Row*, double>> UnitChances(World& world, const Row& 
 // Gives the player the orb or dragon of that master row, and answers it as one of "lots".
 Row GrantDrawn(World& world, Id userId, const Row& master);
 
-// Keeps a draw's units for its result page; gives the page's address, whole, as the client opens it.
-// `extras` names what the draw gave besides its units.
+// The page of its own that a gacha's pages were opened from, which the ways back lead to: one that lists it by its
+// `_page`, as the festival's, named by the request's "from". Empty for its line-up's tab, or for a page that does not
+// list it.
+std::string OriginOf(const Request& request, const Row& gacha);
+
+// Keeps a draw's units, and the page it was drawn from, for its result page; gives the page's address, whole, as the
+// client opens it. `extras` names what the draw gave besides its units.
 std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId = 0, const List& extras = {});
 std::string ResultUrl(const Request& request, Id drawId);
 

@@ -21,23 +21,14 @@ Row& GachaOf(Request& request) {
   return *gacha;
 }
 
-// The page of its own that a gacha's pages were opened from, which the way back leads to: one that lists it by its
-// `_page`, as the festival's. Empty for its line-up's tab, or for a page that does not list it.
-std::string OriginOf(const Request& request, const Row& gacha) {
-  const std::string page = gacha["_page"].IsNull() ? "" : gacha["_page"].Text();
-  return !page.empty() && request.Has("from") && request.Field("from") == page ? page : "";
-}
-
 // The query that keeps the page a gacha's pages were opened from.
-std::string WithOrigin(const Request& request, const Row& gacha, std::string query) {
-  const std::string origin = OriginOf(request, gacha);
+std::string WithOrigin(const std::string& origin, std::string query) {
   return origin.empty() ? query : query + "&from=" + origin;
 }
 
 // The page that the gacha's pages were opened from, at the gacha's own entry: its line-up's tab, or the page of its own
 // that listed it. The first draw of the page is in view at its top, which keeps its tabs and banner in sight too.
-std::string LineupUrl(Request& request, const Row& gacha) {
-  const std::string origin = OriginOf(request, gacha);
+std::string LineupUrl(Request& request, const Row& gacha, const std::string& origin) {
   const std::string column = origin.empty() ? "_tab" : "_page";
   const std::string url = origin.empty() ? PageUrl(request, "gachas/index", fmt::format("tab={}", gacha["_tab"].Text()))
                                          : PageUrl(request, "gachas/" + origin);
@@ -290,8 +281,11 @@ PAGE("gachas/confirm") {
   const Row& gacha = GachaOf(request);
   const Row& currency = world["items"].At(gacha["pay_item_id"]);
   const std::int64_t held = AmountOf(world, request.userId, currency.Id()), cost = gacha["pay_amount"].Int();
-  const std::string about = WithOrigin(request, gacha, fmt::format("gacha_id={}", gacha.Id()));
+  const std::string origin = OriginOf(request, gacha);
+  const std::string about = WithOrigin(origin, fmt::format("gacha_id={}", gacha.Id()));
   answer.Set(gacha.Only({"id", "label"}));
+  // The draw carries the page it was asked from on to its result, whose ways lead back there.
+  if (!origin.empty()) answer["from"] = origin;
   answer.Set({{"question", fmt::format("{}で{}回引きます。よろしいですか？", PriceOf(world, gacha),
                                        std::max<std::int64_t>(1, gacha["lot_count"].Int()))},
               {"currency", currency["label"]},
@@ -305,7 +299,7 @@ PAGE("gachas/confirm") {
               {"hunted", currency.Id() == item::kGachap},
               {"shop_url", PageUrl(request, "shops/index")},
               {"rates_url", PageUrl(request, "gachas/rates", about)},
-              {"back_url", LineupUrl(request, gacha)}});
+              {"back_url", LineupUrl(request, gacha, origin)}});
 }
 
 PAGE("gachas/rates") {
@@ -321,7 +315,7 @@ PAGE("gachas/rates") {
     answer["slots"].Add(last);
   }
   DescribePrizes(request, gacha);
-  answer["back_url"] = LineupUrl(request, gacha);
+  answer["back_url"] = LineupUrl(request, gacha, OriginOf(request, gacha));
 }
 
 ROUTE("gachas/lots") {
@@ -389,7 +383,8 @@ PAGE("gachas/result") {
   answer["currency"] = currency["label"];
   answer["balance"] = WithCommas(AmountOf(world, request.userId, currency.Id()));
   answer["tab"] = gacha["_tab"];
-  answer["back_url"] = LineupUrl(request, gacha);
+  const std::string origin = draw["from"].IsNull() ? "" : draw["from"].Text();
+  answer["back_url"] = LineupUrl(request, gacha, origin);
   if (!draw["extras"].IsNull()) {
     for (const Value& extra : draw["extras"].Items()) answer["extras"].Add(extra);
     answer["has_extras"] = !draw["extras"].Items().empty();
@@ -398,7 +393,8 @@ PAGE("gachas/result") {
     answer["units"] = DescribeUnits(world, draw["units"].Items());
     answer["count"] = draw["units"].Items().size();
     answer["can_draw_again"] = true;
-    answer["again_url"] = PageUrl(request, "gachas/confirm", fmt::format("gacha_id={}", gacha.Id()));
+    answer["again_url"] =
+        PageUrl(request, "gachas/confirm", WithOrigin(origin, fmt::format("gacha_id={}", gacha.Id())));
     return;
   }
   // A duel keeps a record of its draw, then one of each turn with the enemies that fell in it.

@@ -276,6 +276,14 @@ TEST_F(HomePageJourney, TheRecommendedDrawIsTheOneItsButtonOpens) {
   player.Sees("星まつりの期間だけ引けるガチャです。").Shot("home/recommended_draw_back");
   EXPECT_EQ(server.Count("web/gachas/festival"), 3);
   EXPECT_EQ(server.Count("web/gachas/index"), 0) << "a way back led to the rare line-up";
+  // So do the ways on from its result: once drawn there, it is drawn again there.
+  player.Tap("演出なしで10回引く").Sees("ジェム×50で10回引きます。よろしいですか？").Tap("引く");
+  player.Sees("星まつりガチャの結果").Tap("ラインナップへ").Sees("星まつりの期間だけ引けるガチャです。");
+  EXPECT_EQ(server.Count("web/gachas/festival"), 4);
+  player.Tap("演出なしで10回引く").Tap("引く").Sees("星まつりガチャの結果");
+  player.Tap("もう一度引く（ジェム×50）").Sees("ジェム×50で10回引きます。よろしいですか？").Tap("やめる");
+  player.Sees("星まつりの期間だけ引けるガチャです。").Shot("home/recommended_draw_after_its_result");
+  EXPECT_EQ(server.Count("web/gachas/index"), 0) << "a way on from the result led to the rare line-up";
   player.Tap("10回引く").Sees("ジェム×50で10回引きます。よろしいですか？");
   // The festival's draw ends with its recommendation's countdown, and the rare line-up offers it as long.
   const server::Row& gacha = server["gachas"].AtBy({{"label", "星まつりガチャ"}});
