@@ -291,6 +291,40 @@ class TimedJourney : public BenchJourney {
   void StopTiming() { timer.Stop(); }
   FrameCosts& Costs() { return timer.costs; }
 
+  // Times the frames that `play` runs and reports their costs under the benchmark's name; `play` marks them warm
+  // (`Costs().Warm()`) once what the screen does only the first time it shows a thing is behind.
+  template <typename Play>
+  void Time(benchmark::State& state, const std::string& name, Play&& play) {
+    StartTiming();
+    std::forward<Play>(play)();
+    StopTiming();
+    Costs().Report(state, name);
+  }
+
+  // The screen standing open, a frame for each iteration of the benchmark, warm from the `coldFrames`-th: the first
+  // frames lay out its labels and pictures for the first time.
+  void TimeStay(benchmark::State& state, const std::string& name, int coldFrames) {
+    long frames = 0;
+    Time(state, name, [&] {
+      for (auto _ : state) {
+        if (++frames == coldFrames) Costs().Warm();
+        RunFrame();
+      }
+    });
+  }
+
+  // Rounds of play, as the player's attacks and what each sets going, warm from the second: the first also lays out
+  // glyphs and decodes pictures for the first time.
+  template <typename Round>
+  void TimeRounds(benchmark::State& state, const std::string& name, int rounds, Round&& round) {
+    Time(state, name, [&] {
+      for (int at = 0; at < rounds; ++at) {
+        if (at == 1) Costs().Warm();
+        round();
+      }
+    });
+  }
+
  private:
   FrameTimer timer;
   FrameClock carried;

@@ -56,14 +56,7 @@ class ChainedBossBattle : public TimedJourney {
 void BossFrame(benchmark::State& state) {
   for (auto _ : state) {
     ChainedBossBattle battle;
-    battle.StartTiming();
-    for (int attack = 0; attack < ATTACKS; ++attack) {
-      // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack == 1) battle.Costs().Warm();
-      battle.ChainedAttack();
-    }
-    battle.StopTiming();
-    battle.Costs().Report(state, NAME);
+    battle.TimeRounds(state, NAME, ATTACKS, [&] { battle.ChainedAttack(); });
     state.counters["chain"] = battle.Page()->ChainCount();
   }
 }

@@ -20,21 +20,9 @@ class DragonMapStay : public TimedJourney {
     StartGame().Tap("bossButton");
     WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘").Wait(1);
   }
-
-  long frames = 0;
 };
 
-void DragonMapFrame(benchmark::State& state) {
-  DragonMapStay map;
-  map.StartTiming();
-  for (auto _ : state) {
-    // The first frames lay out the map's labels and pictures for the first time.
-    if (++map.frames == FIRST_FRAMES) map.Costs().Warm();
-    map.RunFrame();
-  }
-  map.StopTiming();
-  map.Costs().Report(state, NAME);
-}
+void DragonMapFrame(benchmark::State& state) { DragonMapStay().TimeStay(state, NAME, FIRST_FRAMES); }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
 LIMITED_BENCHMARK(NAME, DragonMapFrame,

@@ -50,21 +50,20 @@ void KingFrame(benchmark::State& state) {
   AtlasDefending battle;
   int calls = 0;
   int settled = 0;
-  battle.StartTiming();
-  for (auto _ : state) {
-    // Between two calls the screen settles for a moment, as the cool-down would have it; the call comes by a push,
-    // within a frame.
-    if (!battle.Presenting() && ++settled > 30) {
-      // The first call also reads its bundle and lays out its pictures for the first time.
-      if (calls == 1) battle.Costs().Warm();
-      battle.InNextFrame([&] { battle.CallHero(); });
-      ++calls;
-      settled = 0;
+  battle.Time(state, NAME, [&] {
+    for (auto _ : state) {
+      // Between two calls the screen settles for a moment, as the cool-down would have it; the call comes by a push,
+      // within a frame.
+      if (!battle.Presenting() && ++settled > 30) {
+        // The first call also reads its bundle and lays out its pictures for the first time.
+        if (calls == 1) battle.Costs().Warm();
+        battle.InNextFrame([&] { battle.CallHero(); });
+        ++calls;
+        settled = 0;
+      }
+      battle.RunFrame();
     }
-    battle.RunFrame();
-  }
-  battle.StopTiming();
-  battle.Costs().Report(state, NAME);
+  });
   state.counters["calls"] = calls;
   const Ref<KingDragonInfoCtrlForAtlas> atlas = World::FindComponent<KingDragonInfoCtrlForAtlas>();
   state.counters["defending"] = atlas && atlas->IsDefendPhase() ? 1 : 0;

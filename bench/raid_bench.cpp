@@ -65,15 +65,10 @@ class CrowdedRaid : public TimedJourney {
 void RaidFrame(benchmark::State& state) {
   for (auto _ : state) {
     CrowdedRaid raid;
-    raid.StartTiming();
-    for (int attack = 0; attack < ATTACKS; ++attack) {
-      // The first attack also lays out glyphs and decodes pictures for the first time.
-      if (attack == 1) raid.Costs().Warm();
+    raid.TimeRounds(state, NAME, ATTACKS, [&] {
       raid.SupportersAttack();
       raid.AttackFrames();
-    }
-    raid.StopTiming();
-    raid.Costs().Report(state, NAME);
+    });
   }
 }
 

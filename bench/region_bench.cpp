@@ -41,19 +41,18 @@ class RegionBattleResult : public TimedJourney {
 void RegionFrame(benchmark::State& state) {
   RegionBattleResult result;
   FrameClock worstOfResult;
-  result.StartTiming();
-  for (auto _ : state) {
-    // The first frames lay out the page and the bases' pictures for the first time.
-    if (result.frames == FIRST_FRAMES) result.Costs().Warm();
-    const bool inResult = result.InResult();
-    result.Frame();
-    if (inResult && result.Costs().warm) {
-      worstOfResult.cpu = std::max(worstOfResult.cpu, result.Costs().last);
-      worstOfResult.wall = std::max(worstOfResult.wall, result.Costs().lastWall);
+  result.Time(state, NAME, [&] {
+    for (auto _ : state) {
+      // The first frames lay out the page and the bases' pictures for the first time.
+      if (result.frames == FIRST_FRAMES) result.Costs().Warm();
+      const bool inResult = result.InResult();
+      result.Frame();
+      if (inResult && result.Costs().warm) {
+        worstOfResult.cpu = std::max(worstOfResult.cpu, result.Costs().last);
+        worstOfResult.wall = std::max(worstOfResult.wall, result.Costs().lastWall);
+      }
     }
-  }
-  result.StopTiming();
-  result.Costs().Report(state, NAME);
+  });
   state.counters["worst_of_result_ms"] = worstOfResult.cpu;
   state.counters["worst_of_result_wall_ms"] = worstOfResult.wall;
 }

@@ -23,21 +23,9 @@ class ScoutStay : public TimedJourney {
     WaitForPage<ScoutPage>();
     player.WaitFor("m_BtnScoutMin", 20).Wait(1);
   }
-
-  long frames = 0;
 };
 
-void ScoutFrame(benchmark::State& state) {
-  ScoutStay scout;
-  scout.StartTiming();
-  for (auto _ : state) {
-    // The first frames lay out the page's labels and pictures for the first time.
-    if (++scout.frames == FIRST_FRAMES) scout.Costs().Warm();
-    scout.RunFrame();
-  }
-  scout.StopTiming();
-  scout.Costs().Report(state, NAME);
-}
+void ScoutFrame(benchmark::State& state) { ScoutStay().TimeStay(state, NAME, FIRST_FRAMES); }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
 LIMITED_BENCHMARK(NAME, ScoutFrame,
