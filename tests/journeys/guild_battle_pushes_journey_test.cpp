@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guild/screens.h"
+#include "guildbattle/king/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
@@ -25,6 +27,7 @@
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
@@ -47,6 +50,22 @@ class GuildBattlePushesJourney : public JourneyTest {
   Player& EnterBattle() {
     SignIn();
     return OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団");
+  }
+
+  // Entered from the home by the header's shortcut, until the battle listens to its channel, and left for the home
+  // by its button: the poll stays open behind it.
+  Player& LeaveTheBattleWithItsPollOpen() {
+    StartGame().Tap("battleButtonInBattle");
+    WaitForPage<GuildBattlePage>().Sees("暁の旅団");
+    player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
+    player.Tap("ホーム");
+    return WaitForPage<HomeQuestPage>().Wait(1);
+  }
+
+  // And opened again by it, its answer held on the way for two seconds.
+  Player& OpenAgainWithTheAnswerHeld() {
+    server.Next("guild_battles/init").Delay(2);
+    return player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 2; });
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
@@ -311,11 +330,7 @@ TEST_F(GuildBattlePushesJourney, APushOfOtherTypesLosesThatPushAloneAndTheChanne
 TEST_F(GuildBattlePushesJourney, ABattleOpenedAgainListensOnThePollItsFirstVisitLeftOpen) {
   const std::string poll = std::string("sub/") + CHANNEL;
   server.PauseActors();
-  StartGame().Tap("battleButtonInBattle");
-  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
-  player.WaitFor([&] { return server.Count(poll) == 1; });
-  player.Tap("ホーム");
-  WaitForPage<HomeQuestPage>().Wait(1);
+  LeaveTheBattleWithItsPollOpen();
   player.Tap("battleButtonInBattle");
   WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(2);
   EXPECT_EQ(server.Count(poll), 1);
@@ -328,13 +343,8 @@ TEST_F(GuildBattlePushesJourney, ABattleOpenedAgainListensOnThePollItsFirstVisit
 // reaches the screen too: the battle it was answered lacks it.
 TEST_F(GuildBattlePushesJourney, APushThatAnswersTheLeftPollWhileTheBattleOpensReachesTheScreen) {
   server.PauseActors();
-  StartGame().Tap("battleButtonInBattle");
-  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
-  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
-  player.Tap("ホーム");
-  WaitForPage<HomeQuestPage>().Wait(1);
-  server.Next("guild_battles/init").Delay(2);
-  player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 2; });
+  LeaveTheBattleWithItsPollOpen();
+  OpenAgainWithTheAnswerHeld();
   server.Publish(CHANNEL, {{"logs", server::List{server::Row{{"id", 777777}, {"kind", 1}, {"short_text", "途中"}}}}},
                  true);
   WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(1);
@@ -345,11 +355,7 @@ TEST_F(GuildBattlePushesJourney, APushThatAnswersTheLeftPollWhileTheBattleOpensR
 // channel on opening its battle: the old guild's poll holds nothing back, and the new guild's push reaches the log.
 TEST_F(GuildBattlePushesJourney, AfterAChangeOfGuildTheBattleListensOnTheNewGuildsChannel) {
   server.PauseActors();
-  StartGame().Tap("battleButtonInBattle");
-  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
-  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
-  player.Tap("ホーム");
-  WaitForPage<HomeQuestPage>().Wait(1);
+  LeaveTheBattleWithItsPollOpen();
   // The player goes over to the other side, and takes a seat of its match.
   server::Row& me = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
   me["guild_id"] = 2;
@@ -377,13 +383,8 @@ TEST_F(GuildBattlePushesJourney, AfterAChangeOfGuildTheBattleListensOnTheNewGuil
 TEST_F(GuildBattlePushesJourney, ABattleReopenedAfterMoreEntriesThanAreKeptShowsTheNewest) {
   constexpr int ENTRIES = static_cast<int>(KeptBattleLogs::KEPT + 2 * KeptBattleLogs::BLOCK);
   server.PauseActors();
-  StartGame().Tap("battleButtonInBattle");
-  WaitForPage<GuildBattlePage>().Sees("暁の旅団");
-  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) == 1; });
-  player.Tap("ホーム");
-  WaitForPage<HomeQuestPage>().Wait(1);
-  server.Next("guild_battles/init").Delay(2);
-  player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == 2; });
+  LeaveTheBattleWithItsPollOpen();
+  OpenAgainWithTheAnswerHeld();
   server::List logs;
   for (int n = 1; n <= ENTRIES; ++n) {
     logs.push_back(server::Row{{"id", 900'000 + n}, {"kind", 1}, {"short_text", "留守中" + std::to_string(n)}});
@@ -468,6 +469,193 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   // The home's view of the rewards lists what the result listed.
   EXPECT_EQ(RewardsOfTheTreasureView(), listed);
 }
+
+// Which way the page goes as the push of another battle comes.
+enum class Crossing { IntoTheBattle, OutToTheHome, OutToTheResult };
+
+struct OtherBattle {
+  const char* name;
+  const char* scenario;
+  bool isKing;
+  Crossing crossing;
+  // Whether the king's push names its match by its king alone, with no status.
+  bool isKingAlone = false;
+};
+
+// The guild's channel brings a push of another battle of the guild's (its status, its foe's and its log) while the
+// page changes, into the battle or out of it: the battle shown takes in nothing of it, on the page going or coming,
+// on the home or the result that follows, or on the next visit.
+class OtherBattlesPushJourney : public JourneyTest, public testing::WithParamInterface<OtherBattle> {
+ protected:
+  static constexpr std::int64_t OTHER_POINTS = 7'777'777;
+  static constexpr std::int64_t OTHER_KING_HP = 4'321;
+  static constexpr std::int64_t OTHER_LOG_ID = 990'777;
+  static constexpr char OTHER_LOG[] = "よその戦いの記録";
+
+  OtherBattlesPushJourney() : JourneyTest(GetParam().scenario) {}
+
+  static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+
+  Player& EnterBattle() {
+    player.Tap("battleButtonInBattle");
+    return GetParam().isKing ? WaitForPage<GuildBattleEventKingPage>().Sees("攻撃")
+                             : WaitForPage<GuildBattlePage>().Sees("攻撃");
+  }
+
+  // The battle as the world holds it, while the players stand still.
+  void TakeTheBattle() {
+    own = State()->GuildBattle->Id;
+    const server::Row& match = server["guild_battle_matches"].At(own);
+    points = match["battle_p"].Int();
+    const server::Row* seat =
+        server["guild_battle_members"].FindBy({{"guild_battle_match_id", own}, {"user_id", server.Me().Id()}});
+    ASSERT_NE(seat, nullptr);
+    hp = (*seat)["hp"].Int();
+    if (const server::Row* king = server::king::KingOf(server.World(), match)) kingHp = (*king)["hp"].Int();
+  }
+
+  // The push of another match of the guild, its figures far from this battle's, unstamped so that no order of the
+  // stamps drops it before its match is looked at.
+  void PublishTheOtherBattle() {
+    server::World& world = server.World();
+    server::Row& match = world["guild_battle_matches"].At(own);
+    const std::int64_t other = own + 1000;
+    server::Row status = GetParam().isKing ? server::king::DescribeKingStatus(world, match)
+                                           : server::battle::DescribeStatus(world, match);
+    status["id"] = other;
+    status["battle_p"] = OTHER_POINTS;
+    for (int at = 0; at < GuildBattleStatus::SLOT_COUNT; ++at) {
+      if (const std::string key = fmt::format("hp_{}", at); status.Columns().contains(key) && status[key].Int() > 1)
+        status[key] = 1;
+    }
+    server::Row push{{"logs", server::List{server::Row{{"id", OTHER_LOG_ID},
+                                                       {"guild_battle_id", other},
+                                                       {"kind", 1},
+                                                       {"created_at", world.Now()},
+                                                       {"short_text", OTHER_LOG},
+                                                       {"text", OTHER_LOG}}}}};
+    if (!GetParam().isKingAlone) push["status"] = status;
+    if (GetParam().isKing) {
+      server::Row king = server::king::DescribeKing(world, *server::king::KingOf(world, match));
+      king["guild_battle_match_id"] = other;
+      king["hp"] = OTHER_KING_HP;
+      king["barrier_hp"] = 0;
+      push["enemy_king"] = king;
+    } else if (server::Row* enemy = server::battle::EnemyMatchOf(world, match)) {
+      server::Row theirs = server::battle::DescribeStatus(world, *enemy);
+      theirs["id"] = other + 1;
+      theirs["battle_p"] = OTHER_POINTS;
+      push["enemy_status"] = theirs;
+    }
+    polls = server.Count(std::string("sub/") + CHANNEL);
+    server.Publish(CHANNEL, push, false);
+  }
+
+  // What of the other battle this frame shows, or the battle's figures took in.
+  void Look() {
+    const Ref<GuildDataManager> state = State();
+    if (state && state->GuildBattle && state->GuildBattle->Status && state->GuildBattle->Id == own) {
+      const GuildBattleStatus& status = *state->GuildBattle->Status;
+      if (status.BattleP != points) signs.insert(fmt::format("the points went {} -> {}", points, status.BattleP));
+      if (state->HitPoint != hp) signs.insert(fmt::format("the player's HP went {} -> {}", hp, state->HitPoint));
+      if (GetParam().isKing && state->KingHp != kingHp) {
+        signs.insert(fmt::format("the king's HP went {} -> {}", kingHp, state->KingHp));
+      }
+      for (const auto& log : state->BattleLogs) {
+        if (log->Id == OTHER_LOG_ID) signs.insert("the log holds the other battle's entry");
+      }
+    }
+    const std::string otherPoints = Extentions::ToCommaString(OTHER_POINTS);
+    const std::string otherKingHp = Extentions::ToCommaString(OTHER_KING_HP);
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      if (!label->Object()->ActiveInHierarchy() || !Sight::Shows(*label->Object())) continue;
+      const std::string text = label->PlainText();
+      const auto holds = [&](std::string_view part) { return text.find(part) != std::string::npos; };
+      if (holds(OTHER_LOG) || holds(otherPoints) || (GetParam().isKing && holds(otherKingHp))) {
+        signs.insert(fmt::format("{} reads {}", label->Object()->Name(), text));
+      }
+    }
+  }
+
+  // Until the condition holds, looking at every frame on the way.
+  void LookUntil(const std::function<bool()>& done, float seconds = 20) {
+    player.WaitFor(
+        [&] {
+          Look();
+          return done();
+        },
+        seconds);
+  }
+
+  void LookFor(float seconds) {
+    const double until = clock.Elapsed().TotalSeconds() + seconds;
+    LookUntil([&] { return clock.Elapsed().TotalSeconds() >= until; }, seconds + 5);
+  }
+
+  // Once the channel has been listened to again, so that the push has come.
+  void LookUntilThePushHasCome() {
+    LookUntil([&] { return server.Count(std::string("sub/") + CHANNEL) > polls; });
+  }
+
+  std::int64_t own = 0, points = 0, hp = 0, kingHp = 0;
+  int polls = 0;
+  std::set<std::string> signs;
+};
+
+TEST_P(OtherBattlesPushJourney, ShowsNothingOfItAsThePageChanges) {
+  const OtherBattle& the = GetParam();
+  server.PauseActors();
+  StartGame();
+  EnterBattle().Wait(1);
+  player.WaitFor([&] { return server.Count(std::string("sub/") + CHANNEL) >= 1; });
+  TakeTheBattle();
+  switch (the.crossing) {
+    case Crossing::IntoTheBattle: {
+      player.Tap("ホーム");
+      WaitForPage<HomeQuestPage>().Wait(1);
+      // The header's shortcut into the king's battle asks for it before its page does.
+      const int asked = server.Count("guild_battles/init") + (the.isKing ? 2 : 1);
+      if (the.isKing) server.Next("guild_battles/init");
+      server.Next("guild_battles/init").Delay(2);
+      player.Tap("battleButtonInBattle").WaitFor([&] { return server.Count("guild_battles/init") == asked; });
+      PublishTheOtherBattle();
+      LookUntil([&] {
+        return (the.isKing ? PageManager::IsCurrentPage<GuildBattleEventKingPage>()
+                           : PageManager::IsCurrentPage<GuildBattlePage>()) &&
+               !PageManager::IsLoading();
+      });
+      break;
+    }
+    case Crossing::OutToTheHome:
+      player.Tap("ホーム");
+      ASSERT_TRUE(PageManager::IsLoading()) << "the page is not leaving";
+      PublishTheOtherBattle();
+      LookUntil([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); });
+      LookFor(1);
+      EnterBattle();
+      break;
+    case Crossing::OutToTheResult:
+      SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() - TimeSpan::FromSeconds(0.2));
+      player.WaitFor([] { return PageManager::IsLoading(); });
+      PublishTheOtherBattle();
+      LookUntil([] { return PageManager::IsCurrentPage<GuildBattlePreparePage>() && !PageManager::IsLoading(); });
+      break;
+  }
+  LookUntilThePushHasCome();
+  LookFor(3);
+  EXPECT_THAT(signs, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, OtherBattlesPushJourney,
+    testing::Values(OtherBattle{"GuildBattleEntered", "guild_battle_running", false, Crossing::IntoTheBattle},
+                    OtherBattle{"GuildBattleLeftForHome", "guild_battle_running", false, Crossing::OutToTheHome},
+                    OtherBattle{"GuildBattleLeftForResult", "guild_battle_running", false, Crossing::OutToTheResult},
+                    OtherBattle{"KingBattleEntered", "king_vuvevu", true, Crossing::IntoTheBattle},
+                    OtherBattle{"KingBattleLeftForHome", "king_vuvevu", true, Crossing::OutToTheHome},
+                    OtherBattle{"KingBattleLeftForResult", "king_vuvevu", true, Crossing::OutToTheResult},
+                    OtherBattle{"KingAloneLeftForHome", "king_vuvevu", true, Crossing::OutToTheHome, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class GuildBattleLastMinutesJourney : public GuildBattlePushesJourney {
  protected:

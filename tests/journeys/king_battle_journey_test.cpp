@@ -89,6 +89,24 @@ struct KingBattleJourney : JourneyTest {
     player.WaitFor([] { return State()->HeroBonusCountSelf() == 1; }, 15);
   }
 
+  // A mate's dragon break began five seconds ago and waits a minute, and a sub break may be added to it for that many
+  // seconds more.
+  void AMatesBreakWaitsForASubBreak(std::int64_t subbreakSeconds) {
+    const std::int64_t now = server.World().Now();
+    server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
+                                               {"heart_start_at", now - 5},
+                                               {"heart_latency_secs", 60},
+                                               {"heart_reaction_secs", 0},
+                                               {"heart_boot_guild_user_id", server.Member(2).Id()},
+                                               {"heart_boot_beast_id", 20001},
+                                               {"heart_level", 3},
+                                               {"subbreak_limit_at", now + subbreakSeconds},
+                                               {"subbreak_boot_guild_user_id", 0},
+                                               {"subbreak_beast_id", 0},
+                                               {"_heart_fired", false},
+                                               {"_heart_finished", false}});
+  }
+
   // Whether the panel names the free skills that the hero's blow left the player, once the player has one.
   bool ShowsHeroBonus() {
     EnterBattle();
@@ -297,19 +315,7 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
 
 // A mate's dragon break that waits for a sub break takes the player's as a sub break, not as a break of its own.
 TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
-  const std::int64_t now = server.World().Now();
-  server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
-                                             {"heart_start_at", now - 5},
-                                             {"heart_latency_secs", 60},
-                                             {"heart_reaction_secs", 0},
-                                             {"heart_boot_guild_user_id", server.Member(2).Id()},
-                                             {"heart_boot_beast_id", 20001},
-                                             {"heart_level", 3},
-                                             {"subbreak_limit_at", now + 30},
-                                             {"subbreak_boot_guild_user_id", 0},
-                                             {"subbreak_beast_id", 0},
-                                             {"_heart_fired", false},
-                                             {"_heart_finished", false}});
+  AMatesBreakWaitsForASubBreak(30);
   server.PauseActors();
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
@@ -323,19 +329,7 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
 // The king's battle closes a sub break's summon as the guild battle does: a tap that reaches the server after the
 // deadline says so, and at the deadline the summon goes dead under its closed face.
 TEST_F(KingBattleJourney, ASubBreaksSummonClosesAtItsDeadlineAndALateOneSaysSo) {
-  const std::int64_t now = server.World().Now();
-  server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
-                                             {"heart_start_at", now - 5},
-                                             {"heart_latency_secs", 60},
-                                             {"heart_reaction_secs", 0},
-                                             {"heart_boot_guild_user_id", server.Member(2).Id()},
-                                             {"heart_boot_beast_id", 20001},
-                                             {"heart_level", 3},
-                                             {"subbreak_limit_at", now + 20},
-                                             {"subbreak_boot_guild_user_id", 0},
-                                             {"subbreak_beast_id", 0},
-                                             {"_heart_fired", false},
-                                             {"_heart_finished", false}});
+  AMatesBreakWaitsForASubBreak(20);
   server.PauseActors();
   EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚");
   const std::int64_t deadline = server["guild_battle_matches"].At(21)["subbreak_limit_at"].Int();

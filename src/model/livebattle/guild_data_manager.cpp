@@ -221,10 +221,10 @@ Routine GuildDataManager::Subscribe(std::uint64_t after) {
 
 void GuildDataManager::ApplyPush(const Data& push) {
   if (HandleRefusal(push)) return;
-  // The guild's channel speaks of the battle shown: a push whose status is another match's tells nothing of it, and
-  // its stamp and log ids, taken as this battle's, would leave the battle's own pushes looking old.
-  if (const Data id = push["status"]["id"]; id.HasValue() && GuildBattle && id.ToLong() != GuildBattle->Id) {
-    return Debug::Log("a push of another battle");
+  // The guild's channel speaks of the battle shown: a push whose status or king is another match's tells nothing of
+  // it, and its stamp and log ids, taken as this battle's, would leave the battle's own pushes looking old.
+  for (const Data id : {push["status"]["id"], push["enemy_king"]["guild_battle_match_id"]}) {
+    if (id.HasValue() && GuildBattle && id.ToLong() != GuildBattle->Id) return Debug::Log("a push of another battle");
   }
   ForgetMomentsPastNow();
   // A stamp past the server's now orders nothing: the push counts as unstamped, and those after it still apply.
