@@ -62,12 +62,7 @@ void BossFrame(benchmark::State& state) {
 }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
-LIMITED_BENCHMARK(NAME, BossFrame,
-                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   WaitLimit("worst_warm_wait_ms", 3)},
-                  {.repetitions = 3})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+LIMITED_BENCHMARK(NAME, BossFrame, WarmFrameLimits(3), {.repetitions = 3})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

@@ -70,10 +70,7 @@ void KingFrame(benchmark::State& state) {
 }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
-LIMITED_BENCHMARK(NAME, KingFrame,
-                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   WaitLimit("worst_warm_wait_ms", 3)},
-                  {.repetitions = 3})
+LIMITED_BENCHMARK(NAME, KingFrame, WarmFrameLimits(3), {.repetitions = 3})
     ->Iterations(1400)
     ->Unit(benchmark::kMillisecond);
 

@@ -210,6 +210,11 @@ Limit WorkLimit(std::string figure, double milliseconds) {
   return {.figure = std::move(figure), .most = milliseconds, .kind = Limit::Kind::WORK};
 }
 
+std::vector<Limit> WarmFrameLimits(double milliseconds) {
+  return {WorkLimit("worst_warm_ms", milliseconds), TimeLimit("worst_warm_wall_ms", milliseconds),
+          WaitLimit("worst_warm_wait_ms", milliseconds)};
+}
+
 Limit CountLimit(std::string figure, double most) {
   return {.figure = std::move(figure), .most = most, .kind = Limit::Kind::COUNT};
 }

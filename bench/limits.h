@@ -45,6 +45,9 @@ Limit PeakLimit(std::string figure, double most);
 Limit DriftLimit(std::string figure, double most);
 // At most `times` the same figure of another benchmark: of a reference that shows what the machine can do.
 Limit TimesLimit(std::string figure, double times, std::string benchmark);
+// A screen's frames once warm: their worst by the thread's CPU time, by the wall clock and by what it waited, each at
+// most the same milliseconds.
+std::vector<Limit> WarmFrameLimits(double milliseconds);
 
 // How a benchmark runs in the short form: fewer iterations, and repetitions whose best time is compared, since a slow
 // spell of a loaded machine only ever adds to a time. Zero keeps what the benchmark itself says.

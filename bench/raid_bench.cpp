@@ -73,12 +73,7 @@ void RaidFrame(benchmark::State& state) {
 }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
-LIMITED_BENCHMARK(NAME, RaidFrame,
-                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   WaitLimit("worst_warm_wait_ms", 3)},
-                  {.repetitions = 3})
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+LIMITED_BENCHMARK(NAME, RaidFrame, WarmFrameLimits(3), {.repetitions = 3})->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace olvane

@@ -28,10 +28,7 @@ class ScoutStay : public TimedJourney {
 void ScoutFrame(benchmark::State& state) { ScoutStay().TimeStay(state, NAME, FIRST_FRAMES); }
 
 // Limit: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long.
-LIMITED_BENCHMARK(NAME, ScoutFrame,
-                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   WaitLimit("worst_warm_wait_ms", 3)},
-                  {.repetitions = 3})
+LIMITED_BENCHMARK(NAME, ScoutFrame, WarmFrameLimits(3), {.repetitions = 3})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 
