@@ -126,7 +126,7 @@ HttpQueue ImageDownloadManager::Ahead::Requests(const std::vector<ImageInfo>& in
     const bool isOnItsWay = running != manager->downloads.end() && running->second.IsRunning();
     const bool isMissing = info.isFetchedOnDemand && NamesFileInsideRoot(info) && !PictureFiles::Exists(file);
     isQueued.push_back(isMissing && !isOnItsWay && queued.insert(file).second);
-    if (isQueued.back()) requests.push_back({.url = GetRemoteFilePath(info), .kind = HttpKind::Picture});
+    if (isQueued.back()) requests.push_back(PictureFiles::Request(GetRemoteFilePath(info)));
   }
   return HttpQueue(std::move(requests), PICTURES_AHEAD);
 }
@@ -147,7 +147,7 @@ Coroutine<DOWNLOAD_ERROR> ImageDownloadManager::Download(std::shared_ptr<ImageIn
     co_return DOWNLOAD_ERROR::ConnectinonError;
   }
   const std::string url = GetRemoteFilePath(*info);
-  if (!started) started = HttpClient::Current().Get(url, HttpKind::Picture);
+  if (!started) started = HttpClient::Current().Start(PictureFiles::Request(url));
   info->imageBinary = (co_await PictureFiles::Fetch(this, std::move(started), url)).bytes;
   if (info->imageBinary.empty()) co_return DOWNLOAD_ERROR::ConnectinonError;
 

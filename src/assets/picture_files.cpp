@@ -13,13 +13,19 @@ constexpr double STALL_LIMIT_SECONDS = 30;
 
 }  // namespace
 
+HttpRequest Request(std::string url) {
+  return {.url = std::move(url), .kind = HttpKind::Picture, .check = [](std::string_view body) {
+            return Bitmap::IsWhole(body) ? std::string() : std::string("texture is bogus");
+          }};
+}
+
 Coroutine<Fetched> Fetch(Host host, std::string url) {
-  return Fetch(host, HttpClient::Current().Get(url, HttpKind::Picture), url);
+  return Fetch(host, HttpClient::Current().Start(Request(url)), url);
 }
 
 HttpQueue Queue(const std::vector<std::string>& urls) {
   std::vector<HttpRequest> requests;
-  for (const std::string& url : urls) requests.push_back({.url = url, .kind = HttpKind::Picture});
+  for (const std::string& url : urls) requests.push_back(Request(url));
   return HttpQueue(std::move(requests));
 }
 
@@ -31,8 +37,8 @@ Coroutine<Fetched> Fetch(Host host, std::shared_ptr<HttpTransfer> transfer, std:
     return transfer->isDone || Clock::Time() - progressedAt > STALL_LIMIT_SECONDS;
   });
 
-  std::string error = transfer->isDone ? transfer->error : "timeout";
-  if (error.empty() && !Bitmap::PeekSize(transfer->body)) error = "texture is bogus";
+  // Its transfer has checked that the picture is whole.
+  const std::string error = transfer->isDone ? transfer->error : "timeout";
   if (error.empty()) co_return Fetched{.bytes = std::move(transfer->body)};
   Debug::Log(fmt::format("download error!! path: {}\n{}", url, error));
   co_return Fetched{.error = error};

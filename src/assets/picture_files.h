@@ -19,9 +19,12 @@ struct Fetched {
   std::string error;
 };
 
+// Of a picture, whose transfer fails when what arrives is no whole picture: that is checked apart from the frames, as
+// it decodes the picture.
+HttpRequest Request(std::string url);
 // Fails also when the request stalls, and when what arrives is no whole picture.
 Coroutine<Fetched> Fetch(Host host, std::string url);
-// The same for a transfer of a picture that has started already.
+// The same for a transfer of `Request` that has started already.
 Coroutine<Fetched> Fetch(Host host, std::shared_ptr<HttpTransfer> transfer, std::string url);
 // Of a list of pictures, to be taken up in its order.
 HttpQueue Queue(const std::vector<std::string>& urls);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <jerror.h>
 #include <jpeglib.h>
 #include <libdeflate.h>
 #include <png.h>
@@ -76,6 +77,49 @@ std::optional<Bitmap> DecodePng(std::string_view bytes, PixelSize accepted) {
   return bitmap;
 }
 
+// A row at a time into a row's room, untransformed, to the end of the file: the decoder fails wherever this does, and
+// this keeps nothing of the picture's size. Holds no object with a destructor in the function that sets the place to
+// jump to, as the JPEG reader below.
+class PngRows {
+ public:
+  explicit PngRows(std::string_view bytes) : bytes(bytes) {
+    png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+        [](png_structp, png_const_charp) {});
+    if (png) info = png_create_info_struct(png);
+  }
+  PngRows(const PngRows&) = delete;
+  ~PngRows() { png_destroy_read_struct(&png, &info, nullptr); }
+
+  bool ReadAll() {
+    if (!png || !info) return false;
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_read_fn(png, this, [](png_structp reading, png_bytep into, std::size_t length) {
+      PngRows& rows = *static_cast<PngRows*>(png_get_io_ptr(reading));
+      if (length > rows.bytes.size() - rows.at) png_error(reading, "the file ends");
+      std::copy_n(rows.bytes.data() + rows.at, length, into);
+      rows.at += length;
+    });
+    png_read_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    row.resize(png_get_rowbytes(png, info));
+    const png_uint_32 height = png_get_image_height(png, info);
+    for (int pass = 0; pass < passes; ++pass) {
+      for (png_uint_32 y = 0; y < height; ++y) png_read_row(png, row.data(), nullptr);
+    }
+    png_read_end(png, nullptr);
+    return true;
+  }
+
+ private:
+  std::string_view bytes;
+  std::size_t at = 0;
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::vector<png_byte> row;
+};
+
 // Each scan of a progressive file passes over the whole picture, however few bytes it takes; a file of thousands of
 // empty scans would decode for minutes. Real ones have about ten.
 constexpr int MAX_JPEG_SCANS = 200;
@@ -90,6 +134,13 @@ class JpegReader {
       std::longjmp(static_cast<JpegReader*>(common->client_data)->failure, 1);
     };
     errors.output_message = [](j_common_ptr) {};
+    // The library fills what it found no data for with grey, and goes on.
+    errors.emit_message = [](j_common_ptr common, int level) {
+      const int code = common->err->msg_code;
+      if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER)) {
+        static_cast<JpegReader*>(common->client_data)->isCut = true;
+      }
+    };
     progress.progress_monitor = [](j_common_ptr common) {
       if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MAX_JPEG_SCANS)
         common->err->error_exit(common);
@@ -128,6 +179,18 @@ class JpegReader {
     return true;
   }
 
+  // Into a row's room, one row after another: whether the data holds every row of the size that `ReadHeader` gave.
+  bool ReadRows() {
+    if (setjmp(failure)) return false;
+    row.resize(std::size_t{info.output_width} * info.output_components);
+    jpeg_start_decompress(&info);
+    while (info.output_scanline < info.output_height && !isCut) {
+      JSAMPROW into = row.data();
+      jpeg_read_scanlines(&info, &into, 1);
+    }
+    return !isCut;
+  }
+
  private:
   // Most files of inks store them inverted, as the Adobe marker says.
   void InksToLight(Bitmap& bitmap) const {
@@ -148,6 +211,8 @@ class JpegReader {
   jpeg_progress_mgr progress{};
   std::jmp_buf failure{};
   bool created = false;
+  bool isCut = false;
+  std::vector<JSAMPLE> row;
 };
 
 std::optional<PixelSize> JpegSize(std::string_view bytes) {
@@ -162,6 +227,11 @@ std::optional<Bitmap> DecodeJpeg(std::string_view bytes, PixelSize accepted) {
   Bitmap bitmap(accepted.width, accepted.height);
   if (!reader.ReadPixels(bitmap)) return std::nullopt;
   return bitmap;
+}
+
+bool JpegIsWhole(std::string_view bytes) {
+  JpegReader reader(bytes);
+  return reader.ReadHeader() && reader.ReadRows();
 }
 
 enum class Format { Png, Jpeg };
@@ -224,6 +294,11 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes, PixelSize accepted) {
   if (PeekSize(bytes) != accepted) return std::nullopt;
   return FormatOf(bytes) == Format::Png ? DecodePng(bytes, accepted) : DecodeJpeg(bytes, accepted);
+}
+
+bool Bitmap::IsWhole(std::string_view bytes) {
+  if (!PeekSize(bytes)) return false;
+  return FormatOf(bytes) == Format::Png ? PngRows(bytes).ReadAll() : JpegIsWhole(bytes);
 }
 
 std::string Bitmap::EncodePng() const {

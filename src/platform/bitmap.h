@@ -43,6 +43,10 @@ class Bitmap {
   // Only when the bytes hold a picture of the size that was accepted for them, which is checked before anything of
   // that size is reserved.
   static std::optional<Bitmap> Decode(std::string_view bytes, PixelSize accepted);
+  // Whether the bytes hold the whole picture that their header names: they are decoded a row at a time and nothing is
+  // kept, so that a header claiming a large picture over a few bytes costs no memory of its size. A JPEG whose data
+  // runs out before its last row, which `Decode` fills with grey, is not whole.
+  static bool IsWhole(std::string_view bytes);
   std::string EncodePng() const;
 
   int Width() const { return size.width; }

@@ -2,8 +2,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
+#include <deque>
+#include <functional>
 #include <list>
+#include <mutex>
+#include <thread>
 
 #include "base/per_run.h"
 #include "base/text.h"
@@ -59,6 +64,63 @@ std::string OriginOf(const std::string& url) {
 
 bool IsRedirection(int status) { return status >= 300 && status <= 399; }
 
+// The check of a body that has all arrived, shared with the thread that asks it.
+struct BodyCheck {
+  std::function<std::string(std::string_view)> check;
+  std::string body;
+  std::string error;
+  std::atomic<bool> isDone = false;
+  // Once its transfer has been dropped, nobody waits for it.
+  std::atomic<bool> isDropped = false;
+};
+
+// Bodies are checked in the order they came on a few threads, of every client and every run, that end once none
+// waits: a check may decode a large picture, which takes a second of a core for the first start's files, while the
+// frames keep a core of a phone's four.
+class BodyChecks {
+ public:
+  static constexpr int THREADS = 3;
+
+  static void Add(std::shared_ptr<BodyCheck> check) {
+    static State& state = *new State;
+    const std::scoped_lock lock(state.mutex);
+    state.waiting.push_back(std::move(check));
+    if (state.working == THREADS) return;
+    ++state.working;
+    std::thread([] { Work(state); }).detach();
+  }
+
+ private:
+  struct State {
+    std::mutex mutex;
+    std::deque<std::shared_ptr<BodyCheck>> waiting;
+    int working = 0;
+  };
+
+  static void Work(State& state) {
+    for (;;) {
+      std::shared_ptr<BodyCheck> check;
+      {
+        const std::scoped_lock lock(state.mutex);
+        if (state.waiting.empty()) {
+          --state.working;
+          return;
+        }
+        check = std::move(state.waiting.front());
+        state.waiting.pop_front();
+      }
+      if (!check->isDropped) {
+        try {
+          check->error = check->check(check->body);
+        } catch (const std::exception& error) {
+          check->error = error.what();
+        }
+      }
+      check->isDone = true;
+    }
+  }
+};
+
 // The library's side of one transfer.
 class Job {
  public:
@@ -69,6 +131,7 @@ class Job {
         allowance(std::move(request.allowance)),
         url(request.url),
         followsAnyOrigin(request.followsAnyOrigin),
+        check(std::move(request.check)),
         isHttps(request.url.starts_with("https:")),
         transfer(std::move(transfer)),
         startedAt(now),
@@ -97,6 +160,7 @@ class Job {
   }
 
   ~Job() {
+    if (checking) checking->isDropped = true;
     curl_multi_remove_handle(multi, easy);
     curl_easy_cleanup(easy);
     curl_slist_free_all(headers);
@@ -107,8 +171,10 @@ class Job {
 
   bool IsRunning() const { return !transfer.expired(); }
 
-  // A transfer past its deadline, or one that has long brought nothing, is given up.
+  // A transfer past its deadline, or one that has long brought nothing, is given up; one whose body is being checked
+  // has brought all it had to.
   void Check(double now) {
+    if (checking) return;
     if (std::exchange(seenBytes, arrivedBytes) != arrivedBytes) progressedAt = now;
     if (now - startedAt > limits.deadlineSeconds) {
       Fail(fmt::format("No whole answer within {} s", limits.deadlineSeconds));
@@ -123,11 +189,9 @@ class Job {
       curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &target);
       if (IsRedirection(answer->status) && target) return Follow(*answer, target);
     }
-    const auto answer = std::exchange(transfer, {}).lock();
+    const auto answer = transfer.lock();
     if (!answer) return;
-    answer->isDone = true;
-    answer->progress = 1;
-    if (!answer->error.empty()) return;
+    if (!answer->error.empty()) return End(*answer);
     if (result != CURLE_OK) {
       answer->error = curl_easy_strerror(result);
     } else if (answer->status < 200 || answer->status > 299) {
@@ -138,7 +202,28 @@ class Job {
       } catch (const std::exception& error) {
         answer->error = error.what();
       }
+    } else if (check) {
+      checking = std::make_shared<BodyCheck>();
+      checking->check = std::move(check);
+      checking->body = std::move(answer->body);
+      BodyChecks::Add(checking);
+      return;
     }
+    End(*answer);
+  }
+
+  // The transfer is done once its body's check has answered.
+  void TakeChecked() {
+    if (!checking || !checking->isDone) return;
+    const std::shared_ptr<BodyCheck> checked = std::exchange(checking, nullptr);
+    const auto answer = transfer.lock();
+    if (!answer) return;
+    if (checked->error.empty()) {
+      answer->body = std::move(checked->body);
+    } else {
+      answer->error = std::move(checked->error);
+    }
+    End(*answer);
   }
 
  private:
@@ -226,6 +311,12 @@ class Job {
     curl_multi_add_handle(multi, easy);
   }
 
+  void End(HttpTransfer& answer) {
+    transfer = {};
+    answer.isDone = true;
+    answer.progress = 1;
+  }
+
   void Fail(std::string error) {
     const auto answer = std::exchange(transfer, {}).lock();
     if (!answer) return;
@@ -247,6 +338,8 @@ class Job {
   // Where the transfer stands now, redirects followed.
   std::string url;
   bool followsAnyOrigin;
+  std::function<std::string(std::string_view)> check;
+  std::shared_ptr<BodyCheck> checking;
   bool isHttps;
   long redirects = 0;
   std::weak_ptr<HttpTransfer> transfer;
@@ -288,7 +381,10 @@ class CurlClient final : public HttpClient {
       if (message->msg == CURLMSG_DONE) static_cast<Job*>(job)->Finish(message->data.result);
     }
     const double now = Now();
-    for (Job& job : jobs) job.Check(now);
+    for (Job& job : jobs) {
+      job.TakeChecked();
+      job.Check(now);
+    }
     DropEndedJobs();
   }
 

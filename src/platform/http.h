@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,9 @@ struct HttpRequest {
   // A redirect is followed only within the request's own scheme, host and port, unless this is set: only a web page
   // and what it shows, which may lead anywhere, set it. A secure request is never led to an insecure one.
   bool followsAnyOrigin = false;
+  // Once a body kept in memory has all arrived, whether it is whole: the error to fail the transfer with, empty for a
+  // body that is. It is asked on a thread apart from the frames, and the transfer is done once it has answered.
+  std::function<std::string(std::string_view body)> check = nullptr;
 };
 
 // One request and as much of its answer as has arrived. Dropping the last pointer to it cancels the transfer.

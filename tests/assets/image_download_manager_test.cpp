@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/assets/assets_test.h"
+#include "tests/support/pictures.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -137,12 +138,22 @@ TEST_F(Pictures, ABadOneIsNeverKept) {
   garbled[whole.size() / 2] ^= 1;
   frameSeconds = 0.25f;
   using server::Fault;
-  for (const Fault& fault : {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(),
-                             Fault().Body(garbled), Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40)}) {
+  // A header that names more than its data holds, by a row and by far.
+  for (const Fault& fault :
+       {Fault().Status(404), Fault().Body("<html>"), Fault().Body(whole).Cut(), Fault().Body(garbled),
+        Fault().Body(whole.substr(0, 50)), Fault().Body(whole).Delay(40), Fault().Body(PngClaiming(30000, 30000)),
+        Fault().Body(PngClaiming(4, 5)), Fault().Body(PngClaiming(64, 64)), Fault().Body(PngClaiming(1024, 1024))}) {
     server.Next("asset_bundle/*") = fault;
     EXPECT_FALSE(Finish(Images::LoadTextureWithExist(info, NewPicture())));
     EXPECT_FALSE(Images::IsImageFileExist(info));
   }
+  // One whose data holds what its header names is kept, and fetched no more.
+  const ImageInfo exact = CreateImageInfo("b_", "y.png", 1);
+  server.Next("asset_bundle/*").Body(PngClaiming(4, 4));
+  EXPECT_TRUE(Finish(Images::LoadTextureWithExist(exact, NewPicture())));
+  EXPECT_TRUE(Images::IsImageFileExist(exact));
+  EXPECT_TRUE(Finish(Images::LoadTextureWithExist(exact, NewPicture())));
+  EXPECT_EQ(server.Count("asset_bundle/images/b_01/y.png"), 1);
   WriteAllBytes(Images::GetLocalFilePath(info), garbled);
   EXPECT_FALSE(Finish(Images::LoadTexture(info)));
   server.Next("asset_bundle/*").Body(whole);

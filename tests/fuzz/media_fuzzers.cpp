@@ -8,9 +8,14 @@ namespace olvane {
 
 FUZZ_TARGET_SHARING_RUN(picture, 256 * 1024) {
   const std::optional<PixelSize> size = Bitmap::PeekSize(bytes);
+  const bool isWhole = Bitmap::IsWhole(bytes);
+  if (isWhole && !size) FuzzFault("a picture of no size is found whole");
   if (size) {
     const std::optional<Bitmap> accepted = Bitmap::Decode(bytes, *size);
     if (accepted && accepted->Size() != *size) FuzzFault("a picture decodes to another size than was accepted");
+    // A download kept as whole must decode; a PNG that decodes must be kept.
+    if (isWhole && !accepted) FuzzFault("a picture found whole does not decode");
+    if (!isWhole && accepted && bytes.starts_with("\x89PNG")) FuzzFault("a PNG that decodes is not found whole");
   }
   const std::optional<Bitmap> bitmap = Bitmap::Decode(bytes);
   if (!bitmap) return;

@@ -40,14 +40,14 @@ class ReplayingHttp final : public HttpClient {
  public:
   ReplayingHttp(std::vector<std::string> bodies, int status) : bodies(std::move(bodies)), status(status) {}
 
-  std::shared_ptr<HttpTransfer> Start(HttpRequest) override {
+  std::shared_ptr<HttpTransfer> Start(HttpRequest request) override {
     const auto transfer = std::make_shared<HttpTransfer>();
-    pending.push_back(transfer);
+    pending.push_back({transfer, std::move(request.check)});
     return transfer;
   }
 
   void Poll() override {
-    for (const std::weak_ptr<HttpTransfer>& waiting : std::exchange(pending, {})) {
+    for (const auto& [waiting, check] : std::exchange(pending, {})) {
       const auto transfer = waiting.lock();
       if (!transfer) continue;
       transfer->isDone = true;
@@ -55,6 +55,10 @@ class ReplayingHttp final : public HttpClient {
       if (status < 200 || status > 299) transfer->error = "The server answered " + std::to_string(status);
       transfer->headers = {{"X-Runtime", "0.01"}};
       if (next < bodies.size()) transfer->body = bodies[next++];
+      if (check && transfer->error.empty()) {
+        transfer->error = check(transfer->body);
+        if (!transfer->error.empty()) transfer->body.clear();
+      }
       transfer->receivedBytes = transfer->body.size();
       transfer->progress = 1;
     }
@@ -67,7 +71,11 @@ class ReplayingHttp final : public HttpClient {
   std::vector<std::string> bodies;
   std::size_t next = 0;
   int status;
-  std::vector<std::weak_ptr<HttpTransfer>> pending;
+  struct Pending {
+    std::weak_ptr<HttpTransfer> transfer;
+    std::function<std::string(std::string_view)> check;
+  };
+  std::vector<Pending> pending;
 };
 
 Routine CloseInTheNextFrame(std::function<void()> action) {

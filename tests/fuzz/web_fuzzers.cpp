@@ -32,6 +32,7 @@ PageResources Pictures(const PageLayout& wants, std::string_view picture) {
   PictureBudget budget;
   std::uint64_t pixels = 0;
   std::size_t bytes = 0;
+  if (!PictureBudget::Check(picture).empty()) return resources;
   for (const std::string& url : wants.wantedPictures) {
     HttpTransfer transfer{.isDone = true, .status = 200, .body = std::string(picture)};
     TexturePtr texture = budget.Take(transfer);

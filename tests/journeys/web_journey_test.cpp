@@ -31,6 +31,7 @@
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/pictures.h"
 #include "tests/support/test_device.h"
 
 namespace olvane {
@@ -272,6 +273,31 @@ TEST_F(WebJourney, APagesPicturesHoldUpToTheirBoundOfPixelsAndNoMore) {
         [](const std::string& line) { return line.find("holds more in pictures than a page may") != line.npos; });
     EXPECT_EQ(isOver, isOverBound);
   }
+}
+
+// Pictures whose data does not hold what their headers name (by a row, or claiming the most a picture may over a few
+// bytes) and one cut short are left out and take nothing of the page's bound: the eight that
+// hold it between them all show beside them, as they would alone.
+TEST_F(WebJourney, APictureThatDoesNotHoldItsHeadersSizeIsLeftOutAndTakesNothingOfTheBound) {
+  constexpr int PICTURES = 8, SIDE = 1920;
+  const Bitmap blue(SIDE, SIDE, {40, 40, 200, 255});
+  const std::string png = blue.EncodePng();
+  const std::string lies[] = {PngClaiming(SIDE, SIDE + 1, blue), PngClaiming(4096, 4096), PngClaiming(8192, 2048),
+                              png.substr(0, png.size() / 2)};
+  std::string page = "<p>絵の嘘</p>";
+  for (std::size_t i = 0; i < std::size(lies); ++i) {
+    page += fmt::format("<img src='a_lie{}.png'>", i);
+    server.Always(fmt::format("web/news/a_lie{}.png", i)).Body(lies[i]);
+  }
+  for (int i = 0; i < PICTURES; ++i) {
+    page += fmt::format("<img src='x_{}.png' width='8' height='8'>", i);
+    server.Always(fmt::format("web/news/x_{}.png", i)).Body(png);
+  }
+  server.Next("web/news/index").Body(page);
+  OpenWeb("news/index").Sees("絵の嘘");
+  Texture::AwaitPictures();
+  EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("holds more in pictures"))));
+  for (std::size_t i = 0; i < std::size(lies); ++i) EXPECT_EQ(server.Count(fmt::format("web/news/a_lie{}.png", i)), 1);
 }
 
 // Each sheet that a sheet imports takes a round of fetching, and a page has four: a chain of four sheets is read

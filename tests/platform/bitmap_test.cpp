@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/pictures.h"
 #include "tests/support/work_time.h"
 
 namespace olvane {
@@ -107,18 +109,6 @@ TEST(Bitmap, APictureIsDecodedOnlyAtTheSizeItWasAcceptedAt) {
   EXPECT_FALSE(Bitmap::Decode(lying, {2, 2}));
 }
 
-// A whole PNG whose header claims another size, as a few hundred bytes of a hostile server can.
-std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
-  std::string png = Bitmap(4, 4, RED).EncodePng();
-  for (int i = 0; i < 4; ++i) {
-    png[16 + i] = static_cast<char>(width >> (24 - 8 * i));
-    png[20 + i] = static_cast<char>(height >> (24 - 8 * i));
-  }
-  const std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + 12), 17);
-  for (int i = 0; i < 4; ++i) png[29 + i] = static_cast<char>(checksum >> (24 - 8 * i));
-  return png;
-}
-
 TEST(Bitmap, AHeaderClaimingMorePixelsThanAnyPictureOfTheGameIsRefused) {
   ASSERT_EQ(Bitmap::PeekSize(PngClaiming(2048, 2560)), (PixelSize{2048, 2560})) << "an atlas of the game";
   // At most 8192 on a side and 2^24 pixels in all: each at its bound, and one past it.
@@ -129,6 +119,78 @@ TEST(Bitmap, AHeaderClaimingMorePixelsThanAnyPictureOfTheGameIsRefused) {
                {4096, 4096, true}, {4096, 4097, false}, {8192, 8192, false}, {16384, 16, false}};
   for (const auto& [width, height, accepted] : cases) {
     EXPECT_EQ(Bitmap::PeekSize(PngClaiming(width, height)).has_value(), accepted) << width << "x" << height;
+  }
+}
+
+// Interlaced, which the game's own tools never write but any server may.
+std::string InterlacedPng(int width, int height) {
+  std::string bytes;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_set_write_fn(
+      png, &bytes,
+      [](png_structp writing, png_bytep data, std::size_t length) {
+        static_cast<std::string*>(png_get_io_ptr(writing))->append(reinterpret_cast<const char*>(data), length);
+      },
+      nullptr);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  std::vector<png_byte> pixels(static_cast<std::size_t>(width) * height * 4, 200);
+  std::vector<png_bytep> rows;
+  for (int y = 0; y < height; ++y) rows.push_back(pixels.data() + static_cast<std::size_t>(y) * width * 4);
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return bytes;
+}
+
+// A JPEG whose frame header claims another height than its data holds.
+std::string JpegClaiming(std::string jpeg, std::uint16_t height) {
+  const std::size_t frame = jpeg.find("\xFF\xC0");
+  jpeg[frame + 5] = static_cast<char>(height >> 8);
+  jpeg[frame + 6] = static_cast<char>(height);
+  return jpeg;
+}
+
+// A picture is whole only where its data holds every row of the size its header names: at that size, and a row or a
+// column past it. What is found whole always decodes, and a PNG that decodes is found whole.
+TEST(Bitmap, APictureIsWholeOnlyWhereItsDataHoldsTheSizeItsHeaderNames) {
+  const struct {
+    std::uint32_t width, height;
+    bool isWhole;
+  } claims[] = {{4, 4, true}, {4, 5, false}, {5, 4, false}, {64, 64, false}, {1024, 1024, false}, {8192, 2048, false}};
+  for (const auto& [width, height, isWhole] : claims) {
+    const std::string png = PngClaiming(width, height);
+    EXPECT_EQ(Bitmap::IsWhole(png), isWhole) << width << "x" << height;
+    EXPECT_EQ(Bitmap::Decode(png).has_value(), isWhole) << width << "x" << height;
+  }
+
+  const std::string interlaced = InterlacedPng(37, 23);
+  EXPECT_TRUE(Bitmap::IsWhole(interlaced));
+  EXPECT_TRUE(Bitmap::Decode(interlaced, {37, 23}));
+  EXPECT_FALSE(Bitmap::IsWhole(WithHeaderClaiming(interlaced, 37, 24))) << "interlaced, a row past";
+  const std::size_t data = interlaced.find("IDAT");
+  std::string garbled = interlaced;
+  garbled[data + 20] ^= 0x55;
+  const std::uint32_t length = (std::uint8_t(garbled[data - 4]) << 24) | (std::uint8_t(garbled[data - 3]) << 16) |
+                               (std::uint8_t(garbled[data - 2]) << 8) | std::uint8_t(garbled[data - 1]);
+  const std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(garbled.data() + data), length + 4);
+  for (int i = 0; i < 4; ++i) garbled[data + 4 + length + i] = static_cast<char>(checksum >> (24 - 8 * i));
+  EXPECT_EQ(Bitmap::IsWhole(garbled), Bitmap::Decode(garbled).has_value()) << "a garbled stream, its checksum mended";
+
+  // The JPEG library fills rows that it found no data for with grey; such a picture is not whole.
+  const std::string jpeg = Jpeg(32, 16, Ink::Rgb, false, {255, 0, 0});
+  const std::string progressive = Jpeg(32, 16, Ink::Rgb, true, {255, 0, 0});
+  const std::size_t scan = jpeg.rfind("\xFF\xDA"), end = jpeg.rfind("\xFF\xD9");
+  const std::string cut = jpeg.substr(0, scan + (end - scan) / 2) + "\xFF\xD9";
+  const std::tuple<std::string, bool, const char*> jpegs[] = {{jpeg, true, "whole"},
+                                                              {progressive, true, "progressive"},
+                                                              {JpegClaiming(jpeg, 17), false, "a row past"},
+                                                              {JpegClaiming(jpeg, 1024), false, "far past"},
+                                                              {cut, false, "cut in its scan"}};
+  for (const auto& [bytes, isWhole, what] : jpegs) {
+    EXPECT_EQ(Bitmap::IsWhole(bytes), isWhole) << what;
+    EXPECT_TRUE(Bitmap::Decode(bytes)) << what;
   }
 }
 

@@ -277,6 +277,39 @@ TEST_F(HttpLimitsTest, ATransferThatStallsOrNeverEndsIsGivenUp) {
   EXPECT_EQ(client.InFlight(), 0);
 }
 
+// A body that has all arrived is checked apart from the frames: the transfer is done only once its check has answered,
+// with the body it accepted or the error it gave and no body. One dropped meanwhile is dropped with its check.
+TEST_F(Http, ATransferWithACheckIsDoneOnceItsBodyHasBeenChecked) {
+  // Shared with the checks, which may outlive the test.
+  const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+  const auto refusing = [isHeld](std::string_view body) {
+    while (*isHeld) std::this_thread::yield();
+    return body == "picture" ? std::string("not whole") : std::string();
+  };
+  const auto held = client.Start({.url = base + "/file", .check = refusing});
+  for (int poll = 0; poll < 100; ++poll) client.WaitForProgress(std::chrono::milliseconds(2));
+  EXPECT_FALSE(held->isDone);
+  EXPECT_EQ(client.InFlight(), 1);
+  *isHeld = false;
+  while (client.InFlight() > 0) client.WaitForProgress(std::chrono::milliseconds(2));
+  EXPECT_TRUE(held->isDone);
+  EXPECT_EQ(held->error, "not whole");
+  EXPECT_EQ(held->body, "");
+
+  const auto accepting = [](std::string_view body) { return body.size() == 7 ? std::string() : std::string("cut"); };
+  const HttpTransfer accepted = Run({.url = base + "/file", .check = accepting});
+  EXPECT_EQ(accepted.error, "");
+  EXPECT_EQ(accepted.body, "picture");
+
+  *isHeld = true;
+  auto dropped = client.Start({.url = base + "/file", .check = refusing});
+  for (int poll = 0; poll < 20; ++poll) client.WaitForProgress(std::chrono::milliseconds(2));
+  dropped.reset();
+  client.Poll();
+  EXPECT_EQ(client.InFlight(), 0);
+  *isHeld = false;
+}
+
 TEST_F(Http, DroppingATransferCancelsIt) {
   auto transfer = client.Get(base + "/file", HttpKind::Picture);
   client.Poll();

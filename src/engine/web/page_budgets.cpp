@@ -2,7 +2,13 @@
 
 #include <utility>
 
+#include "platform/bitmap.h"
+
 namespace olvane {
+
+std::string PictureBudget::Check(std::string_view body) {
+  return Bitmap::IsWhole(body) ? std::string() : std::string("not a whole picture");
+}
 
 TexturePtr PictureBudget::Take(HttpTransfer& transfer) {
   if (!transfer.isDone || !transfer.error.empty()) return nullptr;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/render/texture.h"
 #include "engine/web/page_text.h"
@@ -22,6 +23,9 @@ struct PictureBudget {
   std::uint64_t pixels = MAX_PIXELS;
   bool isSpent = false;
 
+  // Of what arrives, before it is taken: a picture whose data does not hold the size its header names is refused as
+  // one that could not be had, and takes nothing of the budget.
+  static std::string Check(std::string_view body);
   // Null for a picture that could not be had, or that the budget has no room left for.
   TexturePtr Take(HttpTransfer& transfer);
 };

@@ -59,8 +59,9 @@ Coroutine<std::map<std::string, typename Budget::Taken>> FetchWithin(Host, std::
   const auto allowance = std::make_shared<HttpAllowance>(HttpAllowance{.bytes = budget->bytes});
   while ((next != urls.end() || !running.empty()) && Clock::RealTime() < deadline) {
     for (; next != urls.end() && running.size() < Budget::AT_ONCE && !budget->isSpent; ++next) {
-      running[*next] =
-          HttpClient::Current().Start({.url = *next, .kind = kind, .allowance = allowance, .followsAnyOrigin = true});
+      HttpRequest request{.url = *next, .kind = kind, .allowance = allowance, .followsAnyOrigin = true};
+      if constexpr (requires { &Budget::Check; }) request.check = &Budget::Check;
+      running[*next] = HttpClient::Current().Start(std::move(request));
     }
     if (running.empty()) break;
     co_await NextFrame();
