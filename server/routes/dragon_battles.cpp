@@ -121,12 +121,40 @@ void Upkeep(Request& request) {
   for (const Row& dragon : Current(request.world, "dragons")) UserDragonOf(request, dragon);
 }
 
+// A guerrilla runs strictly between its start and its end, as the client tells it; one without either never runs.
+Rows RunningGuerrillas(World& world, const Row& pattern) {
+  const Time now = world.Now();
+  return world["dragon_battle_guerrillas"].Where(pattern).Filter([now](const Row& guerrilla) {
+    return !guerrilla["start_at"].IsNull() && !guerrilla["end_at"].IsNull() && guerrilla["start_at"].Int() < now &&
+           now < guerrilla["end_at"].Int();
+  });
+}
+
+// The guerrilla's stock is the world's: every dragon of it that falls, to whoever, leaves one fewer to meet.
+constexpr std::string_view kGuerrillaKilled = "_killed";
+constexpr std::string_view kMetAsGuerrilla = "_guerrilla_id";
+
+std::int64_t RemainingOf(const Row& guerrilla) {
+  const std::int64_t killed = guerrilla[kGuerrillaKilled].IsNull() ? 0 : guerrilla[kGuerrillaKilled].Int();
+  return std::max<std::int64_t>(0, guerrilla["amount"].Int() - killed);
+}
+
 List GuerrillaEvents(World& world, const Row& pattern) {
   List events;
-  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", pattern)) {
-    events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", guerrilla["amount"]}});
+  for (const Row& guerrilla : RunningGuerrillas(world, pattern)) {
+    events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", RemainingOf(guerrilla)}});
   }
   return events;
+}
+
+// A guerrilla dragon met while its stock lasted counts against the stock when it falls, even after the stock ran out
+// in the meantime; one met otherwise counts against none.
+void CountGuerrillaKill(World& world, Row& mine) {
+  if (mine[kMetAsGuerrilla].IsNull()) return;
+  Row* guerrilla = world["dragon_battle_guerrillas"].Find(mine[kMetAsGuerrilla]);
+  mine[kMetAsGuerrilla] = Value();
+  if (guerrilla == nullptr || RemainingOf(*guerrilla) <= 0) return;
+  (*guerrilla)[kGuerrillaKilled] = (*guerrilla)["amount"].Int() - RemainingOf(*guerrilla) + 1;
 }
 
 // The dragon's strength at the level the player meets it: one above the best level beaten, up to the last.
@@ -162,17 +190,26 @@ void SpendMp(Request& request, std::int64_t cost) {
   request.Me().Set({{"stamina", mp - cost}, {"last_update_stamina", counted}});
 }
 
-// A guerrilla of the map shows up at its rate in percent; otherwise a pattern of the map's current group, by weight.
-// Either way the search costs the MP of the map's current group, which the preparation page shows before it.
-std::pair<const Row*, std::int64_t> Encounter(Request& request, Id mapId) {
+struct Met {
+  const Row* dragon = nullptr;
+  std::int64_t cost = 0;
+  const Row* guerrilla = nullptr;
+};
+
+// A guerrilla of the map with some of its stock left shows up at its rate in percent; otherwise a pattern of the map's
+// current group, by weight. Either way the search costs the MP of the map's current group, which the preparation page
+// shows before it.
+Met Encounter(Request& request, Id mapId) {
   World& world = request.world;
   Rows schedules = Current(world, "dragon_battle_map_schedules", {{"dragon_battle_map_id", mapId}});
   const Row* group = schedules.empty() ? nullptr
                                        : &world["dragon_battle_encount_pattern_groups"].At(
                                              schedules.front().get()["dragon_battle_encount_pattern_group_id"]);
   const std::int64_t cost = group != nullptr ? (*group)["mp"].Int() : 0;
-  for (const Row& guerrilla : Current(world, "dragon_battle_guerrillas", {{"dragon_battle_map_id", mapId}})) {
-    if (world.Random(1, 100) <= guerrilla["rate"].Int()) return {&world["dragons"].At(guerrilla["dragon_id"]), cost};
+  for (const Row& guerrilla : RunningGuerrillas(world, {{"dragon_battle_map_id", mapId}})) {
+    if (RemainingOf(guerrilla) <= 0) continue;
+    if (world.Random(1, 100) <= guerrilla["rate"].Int())
+      return {&world["dragons"].At(guerrilla["dragon_id"]), cost, &guerrilla};
   }
   Require(group != nullptr, "このエリアは現在探索できません。");
   Rows patterns = world["dragon_battle_encount_patterns"].Where(
@@ -182,7 +219,7 @@ std::pair<const Row*, std::int64_t> Encounter(Request& request, Id mapId) {
     return dragon != nullptr && InTerm(*dragon, world.Now());
   });
   Require(!patterns.empty(), "ドラゴンが見つかりませんでした。");
-  return {&world["dragons"].At(world.PickWeighted(patterns, "weight")["dragon_id"]), cost};
+  return {&world["dragons"].At(world.PickWeighted(patterns, "weight")["dragon_id"]), cost, nullptr};
 }
 
 // The result as the client writes it: {"damage": D, "result": "101,011,", "combo": C, "token": "T"}.
@@ -345,9 +382,10 @@ ROUTE("dragon_battles/seek_dragon") {
     // Back to the chased dragon, wherever it was met.
     SpendMp(request, (*chased)["cost_mp"].Int());
   } else {
-    const auto [dragon, cost] = Encounter(request, mapId);
+    const auto [dragon, cost, guerrilla] = Encounter(request, mapId);
     SpendMp(request, cost);
     Row& mine = UserDragonOf(request, *dragon);
+    mine[kMetAsGuerrilla] = guerrilla != nullptr ? Value(guerrilla->Id()) : Value();
     const Row& strength = ParameterFor(world, *dragon, mine["max_win_level"].Int() + 1);
     mine.Set({{"level", strength["level"]},
               {"hp", strength["hp"]},
@@ -402,6 +440,7 @@ ROUTE("dragon_battles/attack_dragon") {
   Row& record = TermRecord(request);
   mine.Set({{"chased", false}, {"max_win_level", std::max(mine["max_win_level"].Int(), mine["level"].Int())}});
   mine["win_count"] += 1;
+  CountGuerrillaKill(world, mine);
   CountDefeat(request, dragon, mine["level"].Int(), record, answer);
   mine["_mission_point"] = answer["mission_point"];
   // Not one orb missed.

@@ -248,6 +248,45 @@ TEST_F(DragonBattleRoutesTest, ASearchThatMeetsTheGuerrillaCostsTheAreasMp) {
   EXPECT_EQ(Chased()["cost_mp"], 15);
 }
 
+// Each guerrilla dragon that falls leaves one fewer in the hour's stock, on the map and in the area's list; a
+// lost battle or a dragon met from the area's patterns takes none, and an empty stock is met no more.
+TEST_F(DragonBattleRoutesTest, AGuerrillaDragonKilledLeavesOneFewerAndAnEmptyStockIsMetNoMore) {
+  Open("dragon_battle");
+  Row& guerrilla = (*server)["dragon_battle_guerrillas"].At(1);
+  guerrilla["rate"] = 100;
+  server->Me()["stamina"] = 200;
+  const auto left = [&](const Value& answer) {
+    const List& events = answer["guerrilla"]["guerrilla_events"].Items();
+    return events.empty() ? std::int64_t{-1} : events.front()["amount"].Int();
+  };
+  const auto fight = [&](std::int64_t damage) {
+    const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "2"}});
+    EXPECT_TRUE(seek["_errors"].IsNull()) << seek;
+    const std::int64_t met = Chased()["dragon_id"].Int();
+    Attack(Encrypted(damage, "1,", 1, seek["token"].Text()));
+    return met;
+  };
+  EXPECT_EQ(fight(0), 6);  // lost: the chase goes on and the stock stays
+  EXPECT_EQ(left(client->Post("dragon_battles/init")), 3);
+  EXPECT_EQ(fight(1'000'000), 6);  // the chase of it
+  EXPECT_EQ(left(client->Post("dragon_battles/init")), 2);
+  EXPECT_EQ(left(client->Post("dragon_battles/active_dragons", {{"map_id", "2"}})), 2);
+
+  // The same dragon met from the lakeside's patterns is no guerrilla.
+  guerrilla["rate"] = 0;
+  for (Row& pattern : (*server)["dragon_battle_encount_patterns"].All()) pattern["dragon_id"] = 6;
+  EXPECT_EQ(fight(1'000'000), 6);
+  EXPECT_EQ(left(client->Post("dragon_battles/init")), 2);
+
+  guerrilla["rate"] = 100;
+  for (Row& pattern : (*server)["dragon_battle_encount_patterns"].All()) pattern["dragon_id"] = 1;
+  EXPECT_EQ(fight(1'000'000), 6);
+  EXPECT_EQ(fight(1'000'000), 6);
+  EXPECT_EQ(left(client->Post("dragon_battles/active_dragons", {{"map_id", "2"}})), 0);
+  EXPECT_EQ(fight(1'000'000), 1);
+  EXPECT_EQ(left(client->Post("dragon_battles/init")), 0);
+}
+
 TEST_F(DragonBattleRoutesTest, RaisingTheDropRateSpendsFangsWithinTheCeilingAndTheAutoRaiseIsASetting) {
   Open("dragon_battle");
   client->Post("dragon_battles/sync");
