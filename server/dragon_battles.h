@@ -8,6 +8,9 @@ namespace olvane::server {
 // amount of each. The home's entry sends it too, for the hunt's button.
 Row Guerrilla(World& world, const Row& pattern = {});
 
+// How many of a guerrilla's dragons are still to be met: its amount less those that have fallen.
+std::int64_t GuerrillaLeft(const Row& guerrilla);
+
 // The player's MP now: what was stored at its last update, and one more for every interval since, up to the ceiling.
 std::int64_t CurrentMp(World& world, const Row& me);
 

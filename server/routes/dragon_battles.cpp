@@ -134,27 +134,22 @@ Rows RunningGuerrillas(World& world, const Row& pattern) {
 constexpr std::string_view kGuerrillaKilled = "_killed";
 constexpr std::string_view kMetAsGuerrilla = "_guerrilla_id";
 
-std::int64_t RemainingOf(const Row& guerrilla) {
-  const std::int64_t killed = guerrilla[kGuerrillaKilled].IsNull() ? 0 : guerrilla[kGuerrillaKilled].Int();
-  return std::max<std::int64_t>(0, guerrilla["amount"].Int() - killed);
-}
-
 List GuerrillaEvents(World& world, const Row& pattern) {
   List events;
   for (const Row& guerrilla : RunningGuerrillas(world, pattern)) {
-    events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", RemainingOf(guerrilla)}});
+    events.push_back(Row{{"guerrilla_id", guerrilla.Id()}, {"amount", GuerrillaLeft(guerrilla)}});
   }
   return events;
 }
 
-// A guerrilla dragon met while its stock lasted counts against the stock when it falls, even after the stock ran out
-// in the meantime; one met otherwise counts against none.
+// A guerrilla dragon met from its stock takes one from it when it falls, and a stock emptied in the meantime stays
+// empty; the same dragon met from the area's patterns takes none.
 void CountGuerrillaKill(World& world, Row& mine) {
   if (mine[kMetAsGuerrilla].IsNull()) return;
   Row* guerrilla = world["dragon_battle_guerrillas"].Find(mine[kMetAsGuerrilla]);
   mine[kMetAsGuerrilla] = Value();
-  if (guerrilla == nullptr || RemainingOf(*guerrilla) <= 0) return;
-  (*guerrilla)[kGuerrillaKilled] = (*guerrilla)["amount"].Int() - RemainingOf(*guerrilla) + 1;
+  if (guerrilla == nullptr || GuerrillaLeft(*guerrilla) <= 0) return;
+  (*guerrilla)[kGuerrillaKilled] = (*guerrilla)["amount"].Int() - GuerrillaLeft(*guerrilla) + 1;
 }
 
 // The dragon's strength at the level the player meets it: one above the best level beaten, up to the last.
@@ -207,7 +202,7 @@ Met Encounter(Request& request, Id mapId) {
                                              schedules.front().get()["dragon_battle_encount_pattern_group_id"]);
   const std::int64_t cost = group != nullptr ? (*group)["mp"].Int() : 0;
   for (const Row& guerrilla : RunningGuerrillas(world, {{"dragon_battle_map_id", mapId}})) {
-    if (RemainingOf(guerrilla) <= 0) continue;
+    if (GuerrillaLeft(guerrilla) <= 0) continue;
     if (world.Random(1, 100) <= guerrilla["rate"].Int())
       return {&world["dragons"].At(guerrilla["dragon_id"]), cost, &guerrilla};
   }
@@ -514,6 +509,11 @@ std::int64_t UnitedCountNow(World& world, Id user, std::int64_t askedAt) {
     if (member["dragon_battled_at"].Int() + window >= world.Now()) count += 1;
   }
   return count;
+}
+
+std::int64_t GuerrillaLeft(const Row& guerrilla) {
+  const std::int64_t killed = guerrilla[kGuerrillaKilled].IsNull() ? 0 : guerrilla[kGuerrillaKilled].Int();
+  return std::max<std::int64_t>(0, guerrilla["amount"].Int() - killed);
 }
 
 Row Guerrilla(World& world, const Row& pattern) {

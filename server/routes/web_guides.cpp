@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "server/dragon_battles.h"
 #include "server/gacha_draws.h"
 #include "server/king_sim.h"
 #include "server/players.h"
@@ -109,9 +110,23 @@ PAGE("dragon_battles/index") {
                                            (term["end_at"].IsNull() || now < term["end_at"].Int());
                                   })
                                   .empty();
+  // The guerrillas out now, with what is left of each, and those to come; one that has ended is no longer told of.
   for (const Row& guerrilla : world["dragon_battle_guerrillas"].All().SortBy("start_at")) {
+    if (guerrilla["start_at"].IsNull() || guerrilla["end_at"].IsNull() || guerrilla["end_at"].Int() <= now) continue;
+    const Row* dragon = world["dragons"].Find(guerrilla["dragon_id"]);
+    const Row* beast = dragon != nullptr ? world["beasts"].Find((*dragon)["origin_beast_id"]) : nullptr;
+    const Row* map = world["dragon_battle_maps"].Find(guerrilla["dragon_battle_map_id"]);
+    const bool running = guerrilla["start_at"].Int() < now;
     const Time start = guerrilla["start_at"].Int();
-    if (start > world.Now()) answer["guerrillas"].Add(FormatTime(start));
+    const Time end = guerrilla["end_at"].Int();
+    const bool sameDay = FormatTime(start, "%m/%d") == FormatTime(end, "%m/%d");
+    Row shown{{"term", FormatTime(start, "%m/%d %H:%M") + "〜" + FormatTime(end, sameDay ? "%H:%M" : "%m/%d %H:%M")},
+              {"dragon", beast != nullptr ? (*beast)["label"] : Value("")},
+              {"map", map != nullptr ? (*map)["label"] : Value("")},
+              {"amount", guerrilla["amount"]}};
+    if (running) shown["left"] = GuerrillaLeft(guerrilla);
+    answer[running ? "guerrillas_out" : "guerrillas"].Add(std::move(shown));
+    answer[running ? "any_out" : "any_to_come"] = true;
   }
 }
 

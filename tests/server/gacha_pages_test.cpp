@@ -133,5 +133,32 @@ TEST(DragonBattlePageTest, LeadsToTheMapOnlyWhileAHuntIsHeld) {
   }
 }
 
+// The guerrilla schedule tells of the guerrilla out now with what is left of it, and of those to come; it says there
+// is none only when neither is, where it said so while one ran.
+TEST(DragonBattlePageTest, TheGuerrillaScheduleTellsOfTheOneOutNowAndThoseToCome) {
+  TestServer server({.scenario = "dragon_battle"});
+  PlainClient client{server};
+  const auto schedule = [&] {
+    const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
+    return body.substr(body.find("guerrilla_schedule"));
+  };
+  server["dragon_battle_guerrillas"].At(1)["_killed"] = 1;
+  const std::string now = schedule();
+  EXPECT_THAT(now, HasSubstr("出現中"));
+  EXPECT_THAT(now, HasSubstr("白波の湖畔"));
+  EXPECT_THAT(now, HasSubstr("残り 2 / 3 体"));
+  EXPECT_THAT(now, Not(HasSubstr("出現の予定はありません")));
+  EXPECT_THAT(now, Not(HasSubstr("これからの出現")));
+
+  server.SetNow(server.World().Now() + 3600);
+  EXPECT_THAT(schedule(), HasSubstr("出現の予定はありません"));
+  server["dragon_battle_guerrillas"].At(1).Set(
+      {{"start_at", server.World().Now() + 600}, {"end_at", server.World().Now() + 4200}});
+  const std::string later = schedule();
+  EXPECT_THAT(later, HasSubstr("これからの出現"));
+  EXPECT_THAT(later, Not(HasSubstr("出現中")));
+  EXPECT_THAT(later, Not(HasSubstr("出現の予定はありません")));
+}
+
 }  // namespace
 }  // namespace olvane::server
