@@ -1032,3 +1032,41 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// A result's last line leads into the page again, under a hand that mashes through the lines three taps a second and
+// goes on for a moment once the page stands: those taps are the lines' too, and the talk under them opens only for a
+// later one.
+void MashThroughTheLinesIntoThePageAgain(Player& player) {
+  constexpr Vec2 OVER_THE_TALK{331, 178};
+  player.WaitFor([] { return StoryManager::IsShowRoot(); });
+  bool entered = false;
+  for (int taps = 0; taps < 150; ++taps) {
+    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+    ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " through the lines";
+    entered = entered || PageManager::IsLoading();
+    if (entered && !PageManager::IsLoading()) break;
+  }
+  ASSERT_TRUE(entered) << "the lines led nowhere";
+  for (int taps = 0; taps < 3; ++taps) {
+    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+    ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " after the page came back";
+  }
+  EXPECT_FALSE(StoryManager::IsShowRoot());
+  player.Wait(1).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+}
+
+TEST_F(RegionBattleResultJourney, TapsMashedThroughTheResultReachNothingAsThePageEntersAgain) {
+  Enter();
+  MashThroughTheLinesIntoThePageAgain(player);
+}
+
+TEST_F(RegionBattleFinalJourney, TapsMashedThroughTheFinalResultReachNothingAsThePageEntersAgain) {
+  OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
+  MashThroughTheLinesIntoThePageAgain(player);
+}
+
+}  // namespace
+}  // namespace olvane

@@ -608,6 +608,18 @@ void GuildRegionBattleCtrl::GoRegionBattlePage() {
                                                             {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
 }
 
+namespace {
+
+// The page that a result's last line leads to comes in under a hand that still taps the lines away: it takes no tap
+// until it has stood for a beat, as a production that gives its page back does. Outlives this page.
+Routine EnterAgainAfterTheLines() {
+  co_await PageManager::GoScene<RegionBattle::GuildRegionBattlePage>(
+      {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true});
+  StoryManager::HoldTapsAsThePageComes();
+}
+
+}  // namespace
+
 Routine GuildRegionBattleCtrl::animationShowUnionDistribution0FinishedImpl() {
   const std::int64_t guildUnion = regionData->GuildScore ? regionData->GuildScore->UnionId : 0;
   std::int64_t unionId = 0;
@@ -673,7 +685,7 @@ Routine GuildRegionBattleCtrl::animationShowBattleResult1FinishedImpl() {
   play(Clip::SHOW_BATTLE_RESULT_02);
   co_await Seconds(regionBattleSetting->WaitTimeForBattleResultFinish3);
   co_await StoryManager::StartStories(EventStory::GuildRegionBattleResultStory3());
-  GoRegionBattlePage();
+  EnterAgainAfterTheLines();
 }
 
 Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
@@ -708,7 +720,7 @@ Routine GuildRegionBattleCtrl::animationShowFinalResult1FinishedImpl() {
   play(third);
   co_await Seconds(regionBattleSetting->WaitTimeForFinalResult03);
   co_await StoryManager::StartStories(EventStory::GuildRegionFinalResultStory3());
-  GoRegionBattlePage();
+  EnterAgainAfterTheLines();
 }
 
 }  // namespace olvane::RegionBattle
