@@ -305,6 +305,16 @@ TEST_F(UnitDisplayJourney, AStatusBlockShowsTheLevelItsGaugeAndTheFigures) {
   EXPECT_EQ(read(plain, "statLabel"), (Texts{"101", "1234", "7", "0"}));
   EXPECT_EQ(read(plain, "mainStatLabel"), hidden);
   EXPECT_EQ(Vec2(plain->Object()->LocalPosition()), Vec2(115, -50));
+  // Each element names the skill it stands for.
+  std::vector<std::string> named;
+  for (const Ref<SceneObject>& element : Part(plain, "skillGrid")->Children()) {
+    named.push_back(element->FindById("nameLabel")->Get<Label>()->Text());
+  }
+  for (const Rec<UserCardSkill>& owned : orb->UserCardSkills()) {
+    if (owned->Skill() && !owned->Skill()->IsInherit() && !owned->IsSecret()) {
+      EXPECT_THAT(named, testing::Contains(owned->Skill()->Label));
+    }
+  }
 
   const auto main = Add<CardStatusCtrl>(At(0, 0));
   main->InitSynch(orb->With([](UserCard& changed) { changed.NextLevelExp = changed.PrevLevelExp; }), true);
