@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <tuple>
@@ -441,7 +442,20 @@ TEST_F(UnitDisplayJourney, OnlyTheLastChosenSkillGoesToTheItem) {
                     }),
                     .amount = 1,
                     .onDecide = [&](Rec<UserItem>, int, std::int64_t skillId) { decided.push_back(skillId); }};
-  OpenPopup<SelectSkillLimitPopup>({.use = use, .skills = orb->FrontSkillListUsableLimitLevelItem()});
+  // The rows stand in the skills' own order, whatever the order they are given in.
+  RecList<UserCardSkill> skills = orb->FrontSkillListUsableLimitLevelItem();
+  ASSERT_GE(skills.size(), 2u);
+  std::ranges::reverse(skills);
+  OpenPopup<SelectSkillLimitPopup>({.use = use, .skills = skills});
+  std::vector<std::string> shownOrder, sortedOrder;
+  for (const Ref<SceneObject>& row : player.Find("skilItemstable")->Get<Table>()->Cells()) {
+    shownOrder.push_back(row->Get<ListItemSkillCtrl>()->Skill()->Label);
+  }
+  std::ranges::sort(skills, {}, [](const Rec<UserCardSkill>& owned) {
+    return std::pair(UserCardSkill::SkillSort(owned), owned->SkillId);
+  });
+  for (const Rec<UserCardSkill>& owned : skills) sortedOrder.push_back(owned->Skill()->Label);
+  EXPECT_EQ(shownOrder, sortedOrder);
   player.Shot("units/skill_limit").Tap("決定").DoesNotSee("スキル選択").Back();
   player.Tap(Target("決定").Nth(1)).DoesNotSee("スキル選択").Tap("決定");
   ASSERT_EQ(decided.size(), 1u);
