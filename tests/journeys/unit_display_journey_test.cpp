@@ -35,6 +35,7 @@
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
 #include "units/display/limit_break_info_ctrl.h"
+#include "units/display/limit_break_info_list_ctrl.h"
 #include "units/display/list_item_boost_ctrl.h"
 #include "units/display/list_item_card_ctrl.h"
 #include "units/display/list_item_heart_ctrl.h"
@@ -418,6 +419,36 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   }
   EXPECT_EQ(coming, 3);
   player.Sees("全能力").Sees("スキルLv上限+1").Sees("前衛").Sees("究極秘技解放").Shot("units/detail_ten_steps");
+}
+
+// A long list has one row for each step: a raise of the skill cap that shares its step with another effect becomes a
+// mark on that effect's row, whichever of the two comes first; one alone in its step has a row of its own.
+TEST_F(UnitDisplayJourney, ALongListFoldsASkillCapRaiseIntoItsStepsRow) {
+  auto& patterns = server["card_limitbreak_patterns"];
+  // The ten-step pattern: step 4 a magic attack and then the raise, step 7 the raise and then a magic defence.
+  patterns.At(13)["step"] = 4;
+  patterns.At(17)["effect_kind"] = 20;
+  patterns.At(17)["value"] = 2;
+  patterns.At(18)["step"] = 7;
+  OpenBoard();
+  const auto list = Add<LimitBreakInfoListCtrl>(At(0, 0));
+  list->Init(Rec<IUnit>(Card::Find(TEN_STEP_CARD)), false);
+  using Row = std::tuple<std::string, std::string, std::string, bool>;
+  std::vector<Row> rows;
+  for (const Ref<SceneObject>& row : Part(list, "table")->Get<Table>()->Cells()) {
+    rows.emplace_back(row->Name(), row->FindById("kindLabel")->Get<Label>()->Text(),
+                      row->FindById("descriptionLabel")->Get<Label>()->Text(),
+                      row->FindById("skillLimitLvUpSprite")->ActiveSelf());
+  }
+  EXPECT_EQ(rows, (std::vector<Row>{{"item_00001", "全能力", "+80", false},
+                                    {"item_00002", "物攻", "+200", false},
+                                    {"item_00004", "魔攻", "+200", true},
+                                    {"item_00005", "前衛", "究極秘技解放", false},
+                                    {"item_00006", "全能力", "+120", false},
+                                    {"item_00007", "魔防", "+300", true},
+                                    {"item_00009", "スキル", "スキルLv上限+1", false},
+                                    {"item_00010", "全能力", "+250", false}}));
+  player.Shot("units/long_limit_break_list");
 }
 
 TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
