@@ -392,6 +392,20 @@ TEST_F(ScoutSpJourney, TheDrawButtonOfALostScoutTakesThePlayerToTheDraws) {
   EXPECT_TRUE(PageManager::IsCurrentPage<GachaPage>());
 }
 
+// A single SP left still scouts: the footer offers the scout, not the recovery, which waits until none is left.
+TEST_F(ScoutSpJourney, TheLastSpStillScouts) {
+  server["user_scouts"].At(1)["sp"] = 1;
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  SignIn();
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  // Too few SP for the full power: the scout stands alone in the middle.
+  // The footer reads the SP again every second.
+  player.WaitFor("m_BtnScoutCenter", 30).Wait(2);
+  player.Sees("m_BtnScoutCenter").DoesNotSee("m_BtnStaminaRecoverMin").DoesNotSee("m_BtnStaminaRecoverCenter");
+  player.Tap("m_BtnScoutCenter").WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15);
+}
+
 // With one slime powder (and at most the day's free one), three SP are more than the player can pay for.
 TEST_F(ScoutSpJourney, TheRecoveryOffersAsMuchAsThePowderHeldCovers) {
   server["user_scouts"].At(1)["sp"] = 0;

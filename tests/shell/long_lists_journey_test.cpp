@@ -270,6 +270,43 @@ void GrowsTheMembersWithoutASeat(TestServer& server, std::size_t count) {
     server["guild_users"].Insert(first.With({{"id", nullptr}}));
 }
 
+// The player's orbs hold as many copies of one front skill, each a skill of its own, all on the first deck's first orb,
+// and no other skill; `inDeck` puts them all in that deck's skills, which then hold no other.
+void GrowsTheFrontSkills(TestServer& server, std::size_t count, bool inDeck) {
+  server["user_card_skills"].EraseWhere({{"user_id", 1}});
+  if (inDeck) server["user_deck_skills"].EraseWhere({{"user_deck_id", 1}});
+  const server::Row skill = server["skills"].At(102);
+  for (std::size_t at = 0; at < count; ++at) {
+    const server::Row& copy = server["skills"].Insert(skill.With({{"id", nullptr}}));
+    server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", 1}, {"skill_id", copy.Id()}});
+    if (inDeck) {
+      server["user_deck_skills"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"skill_id", copy.Id()}, {"line", 1}});
+    }
+  }
+}
+
+void OpensTheDecksSkills(Opener& test) {
+  test.SignIn();
+  SkipMiniTutorials();
+  test.OpenPage<DeckPage>().Wait(0.5f).Tap("スキル");
+}
+
+// The guild's seats held by a member, with new members in seats of the same position until they are as many.
+void GrowsTheFilledSeats(TestServer& server, std::size_t count) {
+  const auto filled = [&] {
+    return server["guild_positions"].Where({{"guild_id", 1}}).Filter([](const server::Row& seat) {
+      // The master's seat is no row.
+      return seat["guild_user_id"].Int() != 0 && seat["position_id"] != 1;
+    });
+  };
+  const server::Row seat = filled().back();
+  const server::Row member = server["guild_users"].At(seat["guild_user_id"].Int());
+  for (std::size_t at = filled().size(); at < count; ++at) {
+    const server::Row& added = server["guild_users"].Insert(member.With({{"id", nullptr}}));
+    server["guild_positions"].Insert(seat.With({{"id", nullptr}, {"guild_user_id", added.Id()}}));
+  }
+}
+
 void OpensAnotherPlayersDeck(Opener& test) {
   test.OpenPage<FavListPage>().Tap("iconTexture").ScrollTo("デッキを見る").Tap("デッキを見る");
 }
@@ -510,6 +547,26 @@ const LongList LISTS[] = {
          server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", 37}, {"skill_id", copy.Id()}});
        }
      }},
+    {"The deck's skills", ListItemSkillCtrl::MAX_ROWS, nullptr, OpensTheDecksSkills,
+     [] {
+       // Those of the line not in view, and those past the rows in view, are made hidden.
+       std::size_t rows = 0;
+       for (const std::shared_ptr<SceneObject>& root : World::Roots()) {
+         rows += root->GetAllInChildren<ListItemSkillCtrl>(Inactive::Include).size();
+       }
+       return rows;
+     },
+     "", [](TestServer& server, std::size_t count) { GrowsTheFrontSkills(server, count, true); }},
+    {"The skills to choose", ListItemSkillCtrl::MAX_ROWS, nullptr,
+     [](Opener& test) {
+       OpensTheDecksSkills(test);
+       test.player.Tap("スキルを追加");
+     },
+     [] { return World::FindComponents<ListItemSkillCtrl>().size(); }, "",
+     [](TestServer& server, std::size_t count) { GrowsTheFrontSkills(server, count, false); }},
+    {"The filled seats", Guild::MAX_MEMBERS, nullptr,
+     [](Opener& test) { test.OpenPage<GuildPage>().ScrollTo("役職").Tap("役職").Sees("任命済み"); },
+     [] { return RowsInPart("appointTable", "21_position_"); }, "", GrowsTheFilledSeats},
     {"A dragon battle's drops", DragonBattle::DragonBattleResultCtrl::MAX_TILES, "dragon_battles/attack_dragon",
      WinsADragonBattle, [] { return ResultTiles('1'); }, "dragon_battle"},
     {"A dragon battle's rewards", DragonBattle::DragonBattleResultCtrl::MAX_TILES, "dragon_battles/attack_dragon",

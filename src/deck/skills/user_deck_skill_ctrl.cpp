@@ -73,6 +73,7 @@ void UserDeckSkillCtrl::Init(const Rec<UserDeck>& deck, const std::shared_ptr<At
 
 void UserDeckSkillCtrl::OnDestroy() {
   for (const Routine& task : std::exchange(rowTasks, {})) task.Stop();
+  for (const Routine& feed : std::exchange(skillRowFeeds, {})) feed.Stop();
 }
 
 void UserDeckSkillCtrl::Show() {
@@ -119,7 +120,11 @@ Routine UserDeckSkillCtrl::BuildSkillRows(LINE line) {
     row->SetActive(false);
     (line == LINE::Front ? frontSkillListCtrls : backSkillListCtrls).push_back(row);
   };
-  co_await Ended(RowFeed::Fill(this, skills.size(), ListItemSkillCtrl::MAX_ROWS, "The deck's skills", makeRow));
+  // Hosted as the building is: made by this panel, the rows would stop at the first frame's while it is hidden.
+  const Routine rows =
+      RowFeed::Fill(PageManager::Instance(), skills.size(), ListItemSkillCtrl::MAX_ROWS, "The deck's skills", makeRow);
+  skillRowFeeds.push_back(rows);
+  co_await Ended(rows);
   co_await NextFrame();
   sortItemSkills();
   setActiveSkillTable();

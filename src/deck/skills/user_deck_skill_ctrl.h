@@ -140,6 +140,8 @@ class UserDeckSkillCtrl : public Component {
   BreakRows heartList;
   BreakRows subbreakList;
   std::vector<Routine> rowTasks;
+  // The skill rows being made, a frame's at a time, for the building above.
+  std::vector<Routine> skillRowFeeds;
 };
 
 }  // namespace olvane

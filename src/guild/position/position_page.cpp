@@ -23,6 +23,7 @@
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "shell/chrome/pager_footer_anchor.h"
+#include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
 #include "shell/web/screens.h"
@@ -68,7 +69,9 @@ bool ShowFilledSeats(Table& table, const Template& rowTemplate, const Rec<Positi
                      POSITION_VIEW_STATE state) {
   RemoveRows(table, SEAT_ROW);
   const Rec<Guild> guild = MyGuild();
-  const RecList<GuildPosition> seats = guild ? FilledSeats(*guild, order) : RecList<GuildPosition>{};
+  RecList<GuildPosition> seats = guild ? FilledSeats(*guild, order) : RecList<GuildPosition>{};
+  // Each seat is a member's, so a guild fills no more of them than it has members.
+  seats.resize(RowFeed::Shown(seats.size(), Guild::MAX_MEMBERS, "The filled seats"));
   int n = 1;
   for (const Rec<GuildPosition>& seat : seats) {
     const auto row = rowTemplate.Instantiate<ListItemPositionUserCtrl>(table.Object());
