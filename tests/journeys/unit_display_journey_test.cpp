@@ -448,6 +448,11 @@ TEST_F(UnitDisplayJourney, ALongListFoldsASkillCapRaiseIntoItsStepsRow) {
                                     {"item_00007", "魔防", "+300", true},
                                     {"item_00009", "スキル", "スキルLv上限+1", false},
                                     {"item_00010", "全能力", "+250", false}}));
+  // A master's list has reached no step, and its long list has the panel's full height behind its rows.
+  for (const Ref<SceneObject>& row : Part(list, "table")->Children()) {
+    EXPECT_EQ(row->FindById("starSprite")->Get<Sprite>()->SpriteName(), "star_off") << row->Name();
+  }
+  EXPECT_EQ(Part(list, "bgSprite")->Size().y, 720);
   player.Shot("units/long_limit_break_list");
 }
 
