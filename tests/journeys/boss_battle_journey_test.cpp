@@ -287,9 +287,9 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
 }
 
-// A missed target says what the rings ask, once, until a target is hit: a new player who tapped off the ring met MISS
-// and nothing more.
-TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
+// The first attack says what the rings ask before its first ring closes, and says it until a target is hit: a new
+// player who tapped off the ring met MISS and nothing more, and then the hint came only after a MISS.
+TEST_F(BossBattleJourney, TheFirstAttackSaysWhenToTapUntilATargetIsHit) {
   SetDragonHp(1000000);
   const int orbs = OpenBattle();
   ASSERT_GE(orbs, 2);
@@ -297,7 +297,12 @@ TEST_F(BossBattleJourney, TheFirstMissSaysWhenToTapUntilATargetIsHit) {
   player.DoesNotSee("重なった瞬間にタップ");
   player.TapAt(SCREEN_CENTRE);
   player.WaitFor([] { return Page()->ShowsMissHint(); }, 10).Sees("重なった瞬間にタップ");
+  EXPECT_FALSE(Page()->InHitTime());
+  EXPECT_TRUE(Page()->TargetResultDataText().empty()) << "the hint came after a ring had closed";
   player.Shot("boss/miss_hint", 0.2f);
+  // A ring that goes by untouched leaves it up.
+  player.WaitFor([] { return Page()->InHitTime(); }, 10).WaitFor([] { return !Page()->InHitTime(); }, 5);
+  EXPECT_TRUE(Page()->ShowsMissHint());
   HitTargets(1);
   player.WaitFor([] { return !Page()->ShowsMissHint(); }, 5).DoesNotSee("重なった瞬間にタップ");
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, 2), "01");

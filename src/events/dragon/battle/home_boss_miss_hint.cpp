@@ -17,6 +17,11 @@ void HomeBossMissHint::NoteTarget(bool hit) {
 
 void HomeBossMissHint::EnterPhase(bool attacking, bool over) {
   if (over) owed = false;
+  // The first attack of a battle asks for its taps with the hint already up, before a ring can go by untouched.
+  if (attacking && !over && !given && !TutorialManager::NowTutorial()) {
+    given = true;
+    owed = true;
+  }
   line->SetActive(owed && attacking);
 }
 

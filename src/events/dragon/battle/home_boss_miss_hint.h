@@ -5,10 +5,11 @@
 
 namespace olvane {
 
-// The line that tells a player who missed a target when the rings ask for a tap. A player's first miss of a battle
-// brings it up; it stays until a target is hit, and it stands only while the player attacks, since it speaks of the
-// rings and through the dragon's rage and blow nothing can be tapped. The tutorial teaches the same with its
-// practice, so it never comes there. The boss battle page owns it and tells it of each target and each phase.
+// The line that tells a player when the rings ask for a tap. The battle's first attack brings it up before its first
+// ring closes, and so would a miss before it; it stays until a target is hit, and it stands only while the player
+// attacks, since it speaks of the rings and through the dragon's rage and blow nothing can be tapped. The tutorial
+// teaches the same with its practice, so it never comes there. The boss battle page owns it and tells it of each
+// target and each phase.
 class HomeBossMissHint {
  public:
   explicit HomeBossMissHint(Component* owner) : line{owner, "missHint"} {}
