@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "common/story/home_story_ctrl.h"
 #include "engine/audio/audio_source.h"
 #include "engine/controls/bar.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,8 @@
 #include "home/field/home_monster_ctrl.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/home_quest_page.h"
+#include "home/hud/exp_frame_ctrl.h"
+#include "home/hud/home_dozuzu_ctrl.h"
 #include "home/screens.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime_prefs.h"
@@ -185,6 +188,45 @@ TEST_F(HomeFieldJourney, AGainsNumberRisesClearOfTheHerosExpGauge) {
     }
   }
   EXPECT_GT(numbersSeen, 0) << "no gain was shown";
+}
+
+// The guide stands clear of the hero's EXP gauge while it counts, wherever the hunt takes the hero across the field:
+// her balloon covered it for its three seconds when he stood low on the field.
+TEST_F(HomeFieldJourney, TheGuidesBalloonStandsClearOfTheHerosExpGauge) {
+  EnterWith({});
+  const Ref<HomeQuestPage> page = PageManager::GetCurrentPage()->Get<HomeQuestPage>();
+  const Ref<SceneObject> hero = Field()->MeCtrl()->Object();
+  const Vec3 start = hero->LocalPosition();
+  page->Get<ExpFrameCtrl>()->Show();
+  page->Get<HomeDozuzuCtrl>()->PublishMessage("Lv43になったね！\nふりわけPを3獲得したよ♪", 0, true);
+  int framesBeside = 0;
+  bool shotRaised = false;
+  // From the back of the field to its front and back again, as a hunt leads him.
+  for (float waited = 0; waited < 4.5f; waited += 0.05f) {
+    const float along = std::abs(std::fmod(waited / 1.5f, 2.0f) - 1);
+    hero->SetLocalPosition({start.x, start.y, 1.2f - 4.8f * along});
+    page->Get<ExpFrameCtrl>()->Show();
+    player.Wait(0.05f);
+    const Ref<HomeStoryCtrl> balloon = World::FindComponent<HomeStoryCtrl>();
+    if (!balloon) continue;
+    for (const char* part : {"balloon", "figure"}) {
+      const Ref<SceneObject> guide = balloon->Object()->FindById(part);
+      if (!guide || !Sight::Shows(*guide)) continue;
+      const Rect shown = Placement(*guide).Bounds();
+      for (const char* gauge : {"expBar", "expLabel"}) {
+        if (!Sight::Shows(*player.Find(gauge))) continue;
+        ++framesBeside;
+        if (!std::exchange(shotRaised, shotRaised || balloon->Object()->LocalPosition().y > 0)) {
+          if (shotRaised) player.Shot("field/guide_above_the_exp_gauge", 0);
+        }
+        if (shown.Intersect(Placement(*player.Find(gauge)).Bounds()).Empty()) continue;
+        player.Shot("failed/guide_over_the_exp_gauge", 0);
+        FAIL() << "the guide's " << part << " covers the hero's " << gauge << " with the hero at "
+               << hero->LocalPosition().z;
+      }
+    }
+  }
+  EXPECT_GT(framesBeside, 40) << "the guide never spoke beside the gauge";
 }
 
 // A record that comes already at the level's end, with nothing of the field's to send, does not hold the field: the

@@ -18,6 +18,8 @@ class ExpFrameCtrl : public Component {
   bool Hide();
   bool IsVisible() const { return isVisible; }
   Ref<SceneObject> ItemFrame() const { return itemFrame; }
+  // The frame that follows the hero, with his EXP bar and its figure.
+  Ref<SceneObject> ExpFrame() const { return expFrame; }
   // Events that fill the top of the home bring the counts down to `y`, clear of the field's sign on the left;
   // `ReturnItemFrame` puts them back where the page has them.
   void LowerItemFrame(float y);

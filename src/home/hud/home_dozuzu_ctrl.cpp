@@ -5,10 +5,12 @@
 #include "base/format.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/content/template.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
 #include "framework/times.h"
 #include "home/field/home_quest_setting.h"
+#include "home/hud/exp_frame_ctrl.h"
 #include "model/dragon/dragon_battle_term.h"
 #include "model/items/present.h"
 #include "model/user/user.h"
@@ -46,7 +48,38 @@ void HomeDozuzuCtrl::AlwaysUpdate() {
 void HomeDozuzuCtrl::PlayHomeStory(const MessageInfo& info) {
   if (info.overwrite && homeStory) homeStory->Destroy();
   homeStory = Template::Load("Story/HomeStory").Instantiate(root);
+  storyPlace = homeStory->LocalPosition();
+  raised = false;
   homeStory->Get<HomeStoryCtrl>()->Play(info.message, info.delay, false);
+}
+
+// The EXP frame is what the player watches as a hunt's EXP comes in: the guide's words never lie over it, and stand
+// above it while the hero walks it under their own place.
+void HomeDozuzuCtrl::LateUpdate() {
+  if (!homeStory) return;
+  const Ref<ExpFrameCtrl> frames = Get<ExpFrameCtrl>();
+  const Ref<SceneObject> frame = frames ? frames->ExpFrame() : nullptr;
+  if (!frame || !frames->IsVisible() || !frame->ActiveInHierarchy()) return;
+  const Rect box = Placement(*frame).Bounds();
+  const float lift = raised ? RAISED_BY : 0;
+  if (!Covers(box, lift) || Covers(box, RAISED_BY - lift)) return;
+  raised = !raised;
+  homeStory->SetLocalPosition(storyPlace + Vec3(0, raised ? RAISED_BY : 0, 0));
+}
+
+bool HomeDozuzuCtrl::Covers(const Rect& frame, float lift) const {
+  const float shift = lift - (raised ? RAISED_BY : 0);
+  for (const char* part : {"balloon", "figure"}) {
+    const Ref<SceneObject> shown = homeStory->FindById(part);
+    if (!shown || !shown->ActiveInHierarchy()) continue;
+    const Placement placement(*shown);
+    if (placement.Alpha() <= 0) continue;
+    Rect box = placement.Bounds();
+    box.min.y += shift;
+    box.max.y += shift;
+    if (!box.Intersect(frame).Empty()) return true;
+  }
+  return false;
 }
 
 // The cut-in waits until nothing covers the field: a level that came with the entry (the tutorial's, at its end) would

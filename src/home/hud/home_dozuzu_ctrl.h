@@ -33,8 +33,18 @@ class HomeDozuzuCtrl : public HomeQuestComponentBase {
   void LevelupDozuzu(const Rec<Present>& reward, int levelsGained = 1);
 
  private:
+  // The guide and her balloon stand low on the field, or this much higher while the hero's EXP frame, which follows
+  // him, lies under them there.
+  static constexpr float RAISED_BY = 180;
+
+  void LateUpdate() override;
+  // Whether the guide or her balloon, standing `lift` above their own place, would lie over the EXP frame's box.
+  bool Covers(const Rect& frame, float lift) const;
+
   Wired<SceneObject> root{this, "Root"};
   Ref<SceneObject> homeStory;
+  Vec3 storyPlace{0};
+  bool raised = false;
   std::optional<DateTime> lastShowDozuzuMessage;
   std::deque<MessageInfo> messageQueue;
 };
