@@ -318,7 +318,10 @@ TEST_F(DeckJourney, TheLeaderHeadsTheOrbsAndTheMembersFollowByStrength) {
       return Format("{0:00}", card->Id) == member->Object()->Name().substr(member->Object()->Name().size() - 2);
     });
     members.emplace_back(top(member->Object()), slot ? slot->AtkDfnSum() : -1);
+    // Each card holds the place that it fills, by which its figures are held to the world.
+    EXPECT_EQ(member->CardSlot(), slot) << member->Object()->Name();
   }
+  EXPECT_EQ(World::FindComponent<DeckMainCardCtrl>()->CardSlot(), Deck()->LeaderCard());
   ASSERT_EQ(members.size(), Deck()->UserDeckCards().size() - 1);
   // Higher on the screen is a greater y.
   std::ranges::sort(members, std::greater());
