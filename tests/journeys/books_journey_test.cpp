@@ -169,8 +169,11 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   // Each line shows the figures of its first form.
   const Rec<Card> line = Card::Find(10005);
   const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(line->Label))->Get<Label>()->Text(); };
-  EXPECT_EQ(figure("assaultAtkLabel"), Extentions::ToCommaString(line->BaseEvolAssaultAtk()));
-  EXPECT_EQ(figure("magicDfnLabel"), Extentions::ToCommaString(line->BaseEvolMagicDfn()));
+  const std::pair<const char*, int> figures[] = {{"assaultAtkLabel", line->BaseEvolAssaultAtk()},
+                                                 {"assaultDfnLabel", line->BaseEvolAssaultDfn()},
+                                                 {"magicAtkLabel", line->BaseEvolMagicAtk()},
+                                                 {"magicDfnLabel", line->BaseEvolMagicDfn()}};
+  for (const auto& [id, value] : figures) EXPECT_EQ(figure(id), Extentions::ToCommaString(value)) << id;
   EXPECT_EQ(figure("costLabel"), ToText(line->Cost));
   // A line that gains the skill by limit break says at which step.
   EXPECT_EQ(player.Find(Target("secretLabel").Beside("今日の剣士ベルン"))->Get<Label>()->PlainText(), "究極秘技★5");
