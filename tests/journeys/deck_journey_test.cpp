@@ -1,5 +1,6 @@
 #include "base/format.h"
 #include "base/sequences.h"
+#include "common/hints/hint_ctrl.h"
 #include "deck/boost/deck_boost_list_item_card_ctrl.h"
 #include "deck/deck_header_ctrl.h"
 #include "deck/deck_util.h"
@@ -281,8 +282,19 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
 // and a dragon added is no choice of the leader.
 TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   const auto reopen = [&] { Reopen(); };
+  // Each table of members gives its guide's advice once its tab is shown.
+  const auto advises = [](const char* table) {
+    const Ref<HintCtrl> hint =
+        PageManager::GetCurrentPageObject()->FindById(table)->GetInChildren<HintCtrl>(Inactive::Include);
+    return hint->Object()->ActiveInHierarchy() && !hint->Object()->FindById("hintLabel")->Get<Label>()->Text().empty();
+  };
   server.Me()["max_deck_beast_count"] = 2;
-  OpenDeck().Tap("ドラゴン").Tap("ドラゴンを追加");
+  OpenDeck();
+  EXPECT_TRUE(advises("cardTable"));
+  EXPECT_FALSE(advises("beastTable"));
+  player.Tap("ドラゴン").Wait(0.1f);
+  EXPECT_TRUE(advises("beastTable"));
+  player.Tap("ドラゴンを追加");
   Alerts("ドラゴン編成枠の上限に達しています。");
   server.Me()["max_deck_beast_count"] = 3;
   const int cost = Deck()->CardCostSum();
@@ -299,6 +311,10 @@ TEST_F(DeckJourney, TheAddButtonsSayWhatIsFullAndOpenAPickerWhileACostIsLeft) {
   WaitForPage<GridDeckBeastPage>();
   EXPECT_FALSE(player.CanSee("リーダー選択"));
   player.Tap("キャンセル");
+  // Opened on the dragons' tab, the page advises on them at once.
+  OpenPage<DeckPage>({.memberTab = ScreenOf<DeckPage>::MEMBER_TAB::BEAST});
+  Settle();
+  EXPECT_TRUE(advises("beastTable"));
 
   // With no dragon cost left, the dragons' add button says so too.
   server.Me()["max_deck_cost_beast"] = Deck()->BeastCostSum();
