@@ -130,6 +130,12 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   server["cards"].Insert(unreleased);
   server["card_limitbreak_skills"].Insert(
       {{"evol_origin", 90007}, {"step", 5}, {"skill_id", 102}, {"limitbreak_secret", true}});
+  // And one whose line's first form is missing from the masters, which names no line.
+  unreleased["id"] = 90008;
+  unreleased["evol_origin"] = 90099;
+  unreleased["label"] = "迷子の剣士ベルン";
+  server["cards"].Insert(unreleased);
+  server["card_skills"].Insert({{"card_id", 90008}, {"skill_id", 102}});
   // And an eleventh skill of the front line, which takes the list to a second page.
   server::Row eleventh = server["skills"].At(103);
   eleventh["id"] = 199;
@@ -165,7 +171,7 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_EQ(rowCount(), 1);
   EXPECT_FALSE(paged()) << "the one row found has a page of its own";
   player.Tap("所持オーブ").Sees("物攻").Sees(Card::Find(10005)->Label).DoesNotSee("明日の勇者アルテア");
-  player.DoesNotSee("明日の剣士ベルン");
+  player.DoesNotSee("明日の剣士ベルン").DoesNotSee("迷子の剣士ベルン");
   // Each line shows the figures of its first form.
   const Rec<Card> line = Card::Find(10005);
   const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(line->Label))->Get<Label>()->Text(); };
@@ -178,6 +184,9 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   // A line that gains the skill by limit break says at which step.
   EXPECT_EQ(player.Find(Target("secretLabel").Beside("今日の剣士ベルン"))->Get<Label>()->PlainText(), "究極秘技★5");
   player.Shot("books/orb_list").Tap("閉じる");
+  // A tab of the other line forgets the word, and coming back shows the whole list again.
+  player.Tap("後衛スキル").Tap("前衛スキル").Wait(0.1f);
+  EXPECT_EQ(rowCount(), 10);
 
   // A trait of both lines is listed under the traits of each; one of a single line under its own line's only.
   player.Type("SearchKeyWordInput", "").Tap("検索").Tap("特性").Wait(0.1f);
