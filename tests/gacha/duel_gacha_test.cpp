@@ -73,6 +73,27 @@ TEST(DuelGachaPage, ADuelHoldsNoMoreThanItsStageHasPlacesFor) {
   EXPECT_EQ(DuelGachaParam::Bounded(nullptr), nullptr);
 }
 
+// A blow's damage comes from outside: below zero it is none, and any other is told as it came.
+TEST(DuelGachaPage, ADuelsDamageIsNeverBelowNothing) {
+  const struct {
+    int attack, magic, attackShown, magicShown;
+  } damages[] = {{-350, -175, 0, 0},
+                 {-1, 0, 0, 0},
+                 {0, 0, 0, 0},
+                 {1, 0, 1, 0},
+                 {350, -1, 350, 0},
+                 {2147483647, 1073741823, 2147483647, 1073741823},
+                 {-2147483647 - 1, 5, 0, 5}};
+  for (const auto& [attack, magic, attackShown, magicShown] : damages) {
+    DuelGachaParam duel;
+    duel.attack_damage = attack;
+    duel.magic_damage = magic;
+    const Rec<DuelGachaParam> bounded = DuelGachaParam::Bounded(std::make_shared<DuelGachaParam>(duel));
+    EXPECT_EQ(bounded->attack_damage, attackShown) << attack;
+    EXPECT_EQ(bounded->magic_damage, magicShown) << magic;
+  }
+}
+
 TEST(DuelGachaPage, TheCentreDragonsFaceIsMovedToTheMiddle) {
   Bitmap source(8, 8, {0, 0, 0, 255});
   // Counted from the bottom, the middle is (4, 4) and the face (6, 7): the top row, two right of the middle.

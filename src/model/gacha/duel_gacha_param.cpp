@@ -76,6 +76,8 @@ Rec<DuelGachaParam> DuelGachaParam::Bounded(const Rec<DuelGachaParam>& duel) {
   const auto pages =
       static_cast<std::size_t>(CappedCount(std::ssize(duel->tutorials), MAX_HELP_PAGES, "The duel's help"));
   bounded->tutorials.resize(pages);
+  bounded->attack_damage = std::max(duel->attack_damage, 0);
+  bounded->magic_damage = std::max(duel->magic_damage, 0);
   return bounded;
 }
 

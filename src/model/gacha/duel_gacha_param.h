@@ -88,7 +88,8 @@ struct DuelGachaParam : Record<DuelGachaParam> {
   // What the player's units add at the start, as far as the gauge has room.
   int StartGaugePoints() const;
   // The duel with only the units that stand in a place of the stage, the first of each place, and the first help
-  // pictures, since an answer may list any number; each list cut says so in the log.
+  // pictures, since an answer may list any number; each list cut says so in the log. A blow deals no less than
+  // nothing: a damage below zero, which no cost on the cards adds up to, is none.
   static Rec<DuelGachaParam> Bounded(const Rec<DuelGachaParam>& duel);
 };
 
