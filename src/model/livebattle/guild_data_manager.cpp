@@ -223,7 +223,7 @@ void GuildDataManager::ApplyPush(const Data& push) {
   if (HandleRefusal(push)) return;
   // The guild's channel speaks of the battle shown: a push whose status or king is another match's tells nothing of
   // it, and its stamp and log ids, taken as this battle's, would leave the battle's own pushes looking old.
-  for (const Data id : {push["status"]["id"], push["enemy_king"]["guild_battle_match_id"]}) {
+  for (const Data& id : {push["status"]["id"], push["enemy_king"]["guild_battle_match_id"]}) {
     if (id.HasValue() && GuildBattle && id.ToLong() != GuildBattle->Id) return Debug::Log("a push of another battle");
   }
   ForgetMomentsPastNow();
