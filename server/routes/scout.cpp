@@ -17,6 +17,8 @@ constexpr int kWordsPerScout = 3;
 constexpr double kStrikeChance = 0.15;
 constexpr double kContinueChance = 0.6;
 constexpr double kCriticalChance = 0.2;
+constexpr std::int64_t kLeastDamagePercent = 80;
+constexpr std::int64_t kMostDamagePercent = 120;
 constexpr std::int64_t kFeverEverySuccesses = 3;
 
 const char* const kLines[] = {"ふふん、ボクを仲間にしたいの？", "本気を見せてくれるなら考えてもいいよ。",
@@ -157,8 +159,10 @@ ROUTE("scout/scout") {
   SetSp(world, scout, sp - cost);
 
   const bool critical = (IsFever(world, scout) && scout["fever_kind"].Int() == 1) || world.Chance(kCriticalChance);
+  // What the event's help says of it: the forecast, give or take a fifth, doubled by a critical; a full-force scout
+  // that many times over as it spends SP. The words that the player picks afterwards are not sent and change nothing.
   std::int64_t damage = ExpectedDamage(world, request.userId, orb) * (kind == kBest ? cost : 1);
-  damage = damage * world.Random(80, 120) / 100 * (critical ? 2 : 1);
+  damage = damage * world.Random(kLeastDamagePercent, kMostDamagePercent) / 100 * (critical ? 2 : 1);
   const std::int64_t before = orb["hp"].Int();
   // A test may settle the next outcome: "won", "continued" or "failed".
   const std::string settled = scout["_next_outcome"].IsNull() ? "" : scout["_next_outcome"].Text();

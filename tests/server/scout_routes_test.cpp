@@ -87,6 +87,32 @@ TEST_F(ScoutRoutesTest, TheTwoWordsOfferedDiffer) {
   }
 }
 
+// The event's help tells what the forecast scout power means, and each scout keeps to it: a fifth either way of the
+// forecast, twice that on a critical, and a full-force scout the forecast as many times as the SP it spent. A player
+// who saw 280 forecast and 235 taken had nothing to go by.
+TEST_F(ScoutRoutesTest, EachScoutTakesWhatTheHelpSaysOfTheForecast) {
+  const std::string help = client.Get(fmt::format("web/scout/index?&@={}", client.key)).body;
+  EXPECT_THAT(help, testing::HasSubstr("目安の8割から1.2倍ほど"));
+  EXPECT_THAT(help, testing::HasSubstr("クリティカルなら2倍"));
+  EXPECT_THAT(help, testing::HasSubstr("使ったSPの数だけ"));
+  EXPECT_THAT(help, testing::HasSubstr("減る量は変わりません"));
+  for (const int kind : {1, 2}) {
+    for (int round = 0; round < 12; ++round) {
+      MyScout()["sp"] = 6;
+      MyScout()["sp_updated_at"] = server.World().Now();
+      MyScout()["_next_outcome"] = "continued";
+      const Value met = Encounter()["result"];
+      server["user_scout_cards"].At(met["user_scout_card"]["id"]).Set({{"hp", 10'000'000}, {"max_hp", 10'000'000}});
+      const std::int64_t forecast = Encounter()["result"]["expected_damage"].Int();
+      const Value result = Scout(met["user_scout_card"], kind)["result"];
+      ASSERT_FALSE(result.IsNull());
+      const std::int64_t times = (kind == 2 ? 6 : 1) * (result["critical"].Bool() ? 2 : 1);
+      EXPECT_GE(result["damage"].Int(), forecast * times * 8 / 10 - 2) << "kind " << kind << ", round " << round;
+      EXPECT_LE(result["damage"].Int(), forecast * times * 12 / 10) << "kind " << kind << ", round " << round;
+    }
+  }
+}
+
 // The talk shows the orb's line again after the outcome's banner, so the line must follow the outcome.
 TEST_F(ScoutRoutesTest, TheOrbsLineAfterAScoutFollowsItsOutcome) {
   const std::string opening = Encounter()["result"]["user_scout_card"]["text"].Text();
