@@ -422,14 +422,19 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
 }
 
 // A long list has one row for each step: a raise of the skill cap that shares its step with another effect becomes a
-// mark on that effect's row, whichever of the two comes first; one alone in its step has a row of its own.
+// mark on that effect's row, whichever of the two comes first and at the list's end too; one alone in its step has a
+// row of its own.
 TEST_F(UnitDisplayJourney, ALongListFoldsASkillCapRaiseIntoItsStepsRow) {
   auto& patterns = server["card_limitbreak_patterns"];
-  // The ten-step pattern: step 4 a magic attack and then the raise, step 7 the raise and then a magic defence.
-  patterns.At(13)["step"] = 4;
+  // The ten-step pattern: step 1 all four and then a raise, step 7 a raise and then a magic defence, and the last
+  // step a raise and then all four; step 4 keeps its raise alone.
+  patterns.At(12)["step"] = 1;
+  patterns.At(12)["effect_kind"] = 20;
+  patterns.At(12)["value"] = 1;
   patterns.At(17)["effect_kind"] = 20;
   patterns.At(17)["value"] = 2;
   patterns.At(18)["step"] = 7;
+  patterns.At(19)["step"] = 10;
   OpenBoard();
   const auto list = Add<LimitBreakInfoListCtrl>(At(0, 0));
   list->Init(Rec<IUnit>(Card::Find(TEN_STEP_CARD)), false);
@@ -440,14 +445,13 @@ TEST_F(UnitDisplayJourney, ALongListFoldsASkillCapRaiseIntoItsStepsRow) {
                       row->FindById("descriptionLabel")->Get<Label>()->Text(),
                       row->FindById("skillLimitLvUpSprite")->ActiveSelf());
   }
-  EXPECT_EQ(rows, (std::vector<Row>{{"item_00001", "全能力", "+80", false},
-                                    {"item_00002", "物攻", "+200", false},
-                                    {"item_00004", "魔攻", "+200", true},
+  EXPECT_EQ(rows, (std::vector<Row>{{"item_00001", "全能力", "+80", true},
+                                    {"item_00003", "魔攻", "+200", false},
+                                    {"item_00004", "スキル", "スキルLv上限+1", false},
                                     {"item_00005", "前衛", "究極秘技解放", false},
                                     {"item_00006", "全能力", "+120", false},
                                     {"item_00007", "魔防", "+300", true},
-                                    {"item_00009", "スキル", "スキルLv上限+1", false},
-                                    {"item_00010", "全能力", "+250", false}}));
+                                    {"item_00010", "全能力", "+250", true}}));
   // A master's list has reached no step, and its long list has the panel's full height behind its rows.
   for (const Ref<SceneObject>& row : Part(list, "table")->Children()) {
     EXPECT_EQ(row->FindById("starSprite")->Get<Sprite>()->SpriteName(), "star_off") << row->Name();
