@@ -215,6 +215,8 @@ TEST(Bitmap, AProgressiveJpegOfEndlessScansIsRefusedQuickly) {
   for (int i = 0; i < 5000; ++i) endless += scan;
   EXPECT_TRUE(Bitmap::Decode(most + end));
   EXPECT_FALSE(Bitmap::Decode(over + end));
+  EXPECT_TRUE(Bitmap::IsWhole(most + end));
+  EXPECT_FALSE(Bitmap::IsWhole(over + end)) << "the check of a download stops where the decoder does";
 
   const auto start = ThreadWorkTime();
   EXPECT_FALSE(Bitmap::Decode(endless + end));
