@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -873,10 +874,18 @@ TEST_F(UnitDisplayJourney, ALearnedUltimateSecretStandsOnceUnderItsBand) {
 // A dragon break that the line gains by limit break stands under its band, and its step says so beside the raises.
 TEST_F(UnitDisplayJourney, ABreakGainedByLimitBreakStandsUnderItsBand) {
   server["user_beast_hearts"].At(1)["heart_id"] = 8;
+  server["user_beasts"].At(MAIN_DRAGON)["limitbreak_step"] = 2;
   StartGame();
   UnitDetailPopup::Open(UserBeast::Find(MAIN_DRAGON));
   player.Tap("スキル").Sees("【ドラブレ進化】").Sees("真・紅蓮の竜陣").Shot("units/detail_dragon_limit_break");
   player.Tap("限界突破").Sees("全能力").Sees("ドラゴンブレイク進化");
+  // The steps the dragon has reached are lit, up to its own, and no further.
+  std::map<std::string, bool> lit;
+  for (const Ref<LimitBreakInfoCtrl>& row : World::FindComponents<LimitBreakInfoCtrl>()) {
+    lit[row->Object()->Name()] = row->Object()->FindById("starSprite")->Get<Sprite>()->SpriteName() != "star_off";
+  }
+  ASSERT_GE(lit.size(), 3u);
+  for (const auto& [name, on] : lit) EXPECT_EQ(on, name <= "item_00002") << name;
 }
 
 // Another player's deck lists each orb's skills as short rows: the band tells the lines the skill works in and its
