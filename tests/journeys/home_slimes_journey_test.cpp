@@ -211,11 +211,18 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
     server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {column, id}, {"amount", amount}, {"win_kind", 1}});
   };
   reward("card_id", 1, 1);
+  // An item no master knows, and amounts of less than one, are no reward: they take no slot nor add to a total.
+  reward("item_id", 999'999, 50);
+  for (const int amount : {0, -7}) {
+    for (const int id : {41, 11, 81}) reward("item_id", id, amount);
+  }
   reward("item_id", 41, 1200);
   for (const int id : {11, 11, 21, 31, 51, 81, 91, 101, 102, 103, 111}) reward("item_id", id, 50);
 
   player.Tap("startButton");
   WaitForPage<HomeQuestPage>().Sees("x50").TapAt({360, 300}).Wait(2).Sees("1,200").Sees("100").Shot("slimes/treasure");
+  EXPECT_FALSE(player.CanSee("x0"));
+  EXPECT_FALSE(player.CanSee("x-7"));
   EXPECT_EQ(World::FindComponent<TreasureGetItemCtrl>()->ItemCount(), 8);
   player.TapAt({360, 300}).DoesNotSee("x50");
   WaitUntilFree();

@@ -24,7 +24,7 @@ void TreasureGetItemCtrl::SetItem(const std::vector<HomeRewardModel>& rewards) {
   std::int64_t gachaPoints = 0;
   for (const HomeRewardModel& reward : rewards) {
     const Rec<Item> item = reward.Item();
-    if (!item) continue;
+    if (!item || reward.Amount < 1) continue;
     if (item->IsPenny()) {
       penny += reward.Amount;
     } else if (item->IsGachap()) {

@@ -16,7 +16,7 @@ class TreasureGetItemCtrl : public Component {
   COMPONENT(TreasureGetItemCtrl, Component);
 
  public:
-  // Leaves out what is no item, and what finds no free slot.
+  // Leaves out what is no item, an amount of less than one, which is no reward, and what finds no free slot.
   void SetItem(const std::vector<HomeRewardModel>& rewards);
   int ItemCount() const { return itemIndex; }
 
