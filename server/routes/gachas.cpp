@@ -390,6 +390,7 @@ PAGE("gachas/result") {
     answer["has_extras"] = !draw["extras"].Items().empty();
   }
   if (draw["duel_id"].Int() == 0) {
+    answer["drawn_joined_now"] = true;
     answer["units"] = DescribeUnits(world, draw["units"].Items());
     answer["count"] = draw["units"].Items().size();
     answer["can_draw_again"] = true;
@@ -407,6 +408,9 @@ PAGE("gachas/result") {
   }
   answer["units"] = DescribeUnits(world, drawn);
   answer["count"] = drawn.size();
+  // The units drawn joined with the draw, which the result of the duel's first turn tells; a result after the duel
+  // went on shows them again as drawn, since none of them joined anew.
+  answer["drawn_joined_now"] = draw.Id() <= records.at(std::min<std::size_t>(1, records.size() - 1)).get().Id();
   answer["beaten"] = DescribeUnits(world, beaten);
   answer["beaten_count"] = beaten.size();
   const Row& duel = world["gacha_duels"].At(draw["duel_id"]);

@@ -1264,6 +1264,8 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(server.Last(path).Field("with_duel_break"), "1");
   player.WaitFor("すべての敵を倒しました！", 40).Shot("gacha/duel_complete").Wait(4).TapAt(CENTRE);
   player.ScrollTo("すべての敵を倒しました！").DoesNotSee("決闘を続ける");
+  // The second round's result shows the five drawn as drawn: they joined with the draw, not again.
+  player.ScrollTo("決闘ガチャで引いた5体").DoesNotSee("5体の仲間が加わりました");
   EXPECT_EQ(OwnedUnits(), units + 5 + 6);
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }

@@ -68,6 +68,15 @@ TEST_F(GachaPagesTest, ADuelsResultListsTheUnitsDrawnAndTheEnemiesBeaten) {
   ASSERT_FALSE(turn["units"].Items().empty());
   for (const Value& beaten : turn["units"].Items()) EXPECT_THAT(page, HasSubstr(LabelOf(beaten)));
   EXPECT_EQ(Tags(page).size(), 5 + turn["units"].Items().size());
+
+  // The duel goes on for free; its next result shows the same five as drawn, not as joining again.
+  client.Get(fmt::format("gachas/duel_restart?&@={}", client.key));
+  const std::string next = client.Post("gachas/duel_attack")["url"].Text();
+  const std::string later = Page(next.substr(next.find("gachas/result")));
+  EXPECT_THAT(later, Not(HasSubstr("5体の仲間が加わりました")));
+  EXPECT_THAT(later, HasSubstr("決闘ガチャで引いた5体"));
+  for (const Value& lot : drawn["lots"].Items()) EXPECT_THAT(later, HasSubstr(LabelOf(lot["unit_id"])));
+  EXPECT_THAT(Page(url.substr(url.find("gachas/result"))), HasSubstr("5体の仲間が加わりました"));
 }
 
 TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
