@@ -205,6 +205,25 @@ TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {
 
 // While a campaign runs, its button opens the campaign's notice in the popup that comes in at once, with the way to
 // its page; without a campaign there is no button.
+// Out of the guerrilla's hour, the map tells when the next one begins and when it ends.
+TEST_F(DragonBattleMapJourney, TheNextGuerrillaShowsItsStartAndItsEnd) {
+  server["dragon_battle_guerrillas"].At(1).Set(
+      {{"start_at", TestServer::START + 2 * 3600}, {"end_at", TestServer::START + 3 * 3600 + 30 * 60}});
+  EnterMap().Sees("NextGuerrillaScheduleLabel");
+  // "M/d H:mm~H:mm"
+  const std::string shown = Text("NextGuerrillaScheduleLabel");
+  const auto minutes = [](std::string_view time) {
+    const std::size_t colon = time.rfind(':');
+    const std::size_t hour = time.find_last_of(' ', colon);
+    const std::string_view hours =
+        time.substr(hour == time.npos ? 0 : hour + 1, colon - (hour == time.npos ? 0 : hour + 1));
+    return std::stoi(std::string(hours)) * 60 + std::stoi(std::string(time.substr(colon + 1)));
+  };
+  const std::size_t tilde = shown.find('~');
+  ASSERT_NE(tilde, shown.npos) << shown;
+  EXPECT_EQ((minutes(shown.substr(tilde + 1)) - minutes(shown.substr(0, tilde)) + 24 * 60) % (24 * 60), 90) << shown;
+}
+
 TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
   EnterMap().Wait(1.5f).Tap("dragonCampaignButton").Wait(0.12f);
   const Ref<HomeInfoPopup> popup = World::FindComponent<HomeInfoPopup>();

@@ -365,6 +365,9 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   player.Sees("攻撃するエリアを決定しました。").Tap("閉じる");
   EXPECT_EQ(server.Last("guild_region_battle/decide_attack").Field("region_id"), std::to_string(other));
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), other);
+  // The cursor goes with the choice: the region given up shows none.
+  EXPECT_EQ(BaseUnderTargetCursor(other), other);
+  EXPECT_EQ(BaseUnderTargetCursor(region), 0) << "the region given up still wears the cursor";
 }
 
 }  // namespace
