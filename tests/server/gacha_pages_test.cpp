@@ -3,6 +3,7 @@
 
 #include <regex>
 
+#include "server/dragon_battles.h"
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -167,6 +168,45 @@ TEST(DragonBattlePageTest, TheGuerrillaScheduleTellsOfTheOneOutNowAndThoseToCome
   EXPECT_THAT(later, HasSubstr("これからの出現"));
   EXPECT_THAT(later, Not(HasSubstr("出現中")));
   EXPECT_THAT(later, Not(HasSubstr("出現の予定はありません")));
+}
+
+// The schedule tells a guerrilla out at the very seconds that the hunt meets it: to come up to its start, out after it,
+// gone at its end; and its term within one day with the end's time alone, over midnight with the end's date too.
+TEST(DragonBattlePageTest, TheGuerrillaScheduleGoesByTheSecondsThatTheHuntMeetsItAt) {
+  TestServer server({.scenario = "dragon_battle"});
+  PlainClient client{server};
+  const auto schedule = [&] {
+    const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
+    return body.substr(body.find("guerrilla_schedule"));
+  };
+  const Time start = server.World().Now() + 600, end = start + 3600;
+  server["dragon_battle_guerrillas"].At(1).Set({{"start_at", start}, {"end_at", end}});
+  const struct {
+    Time at;
+    bool isOut, isToCome;
+  } moments[] = {{start - 1, false, true}, {start, false, true}, {start + 1, true, false},
+                 {end - 1, true, false},   {end, false, false},  {end + 1, false, false}};
+  for (const auto& [at, isOut, isToCome] : moments) {
+    server.SetNow(at);
+    const std::string shown = schedule();
+    const bool met = !Guerrilla(server.World())["guerrilla_events"].Items().empty();
+    EXPECT_EQ(met, isOut) << at - start;
+    EXPECT_EQ(shown.find("出現中") != std::string::npos, isOut) << at - start;
+    EXPECT_EQ(shown.find("これからの出現") != std::string::npos, isToCome) << at - start;
+    EXPECT_EQ(shown.find("出現の予定はありません") != std::string::npos, !isOut && !isToCome) << at - start;
+  }
+
+  server.SetNow(start - 60);
+  const struct {
+    Time from, to;
+    std::string term;
+  } terms[] = {
+      {start, start + 3600, FormatTime(start, "%m/%d %H:%M") + "〜" + FormatTime(start + 3600, "%H:%M")},
+      {start, start + 86400, FormatTime(start, "%m/%d %H:%M") + "〜" + FormatTime(start + 86400, "%m/%d %H:%M")}};
+  for (const auto& [from, to, term] : terms) {
+    server["dragon_battle_guerrillas"].At(1).Set({{"start_at", from}, {"end_at", to}});
+    EXPECT_THAT(schedule(), HasSubstr("<td>" + term + "</td>")) << term;
+  }
 }
 
 }  // namespace
