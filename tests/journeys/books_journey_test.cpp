@@ -217,6 +217,8 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   ASSERT_FALSE(std::ranges::is_sorted(aps()));
   player.Tap("SortButton").Tap("消費AP").Tap("昇順").Tap("決定").Wait(0.5f);
   EXPECT_TRUE(std::ranges::is_sorted(aps())) << testing::PrintToString(aps());
+  // And the sort button names it.
+  EXPECT_EQ(player.Find("sortButtonLabel")->Get<Sprite>()->SpriteName(), "label_sort_AP");
 }
 
 TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {

@@ -689,5 +689,18 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   WaitForPage<GuildPage>().Sees(Guild::Find(member->GuildId)->Label.Shown());
 }
 
+// The deck of a player in no guild offers no guild to open.
+TEST_F(DeckJourney, AnotherPlayersDeckOutsideAGuildOffersNone) {
+  server["guild_users"].Erase(202);
+  SignIn();
+  const Rec<User> other = User::Make([](User& user) {
+    user.Id = 2;
+    user.Label = PlayerText("ミナモ");
+    user.MaxDeckCardCount = 10;
+  });
+  OpenPage<OpenDeckPage>({.user = other}).Sees("5 / 10");
+  EXPECT_FALSE(player.CanTap("所属ギルド"));
+}
+
 }  // namespace
 }  // namespace olvane
