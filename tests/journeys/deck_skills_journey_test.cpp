@@ -7,6 +7,7 @@
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
 #include "deck/search/screens.h"
+#include "deck/search/search_skill_popup.h"
 #include "deck/skills/screens.h"
 #include "engine/render/placement.h"
 #include "engine/widgets/label.h"
@@ -368,7 +369,13 @@ TEST_F(DeckSkillsJourney, EmptyingTheBackLineKeepsTheFrontLinesOrder) {
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   OpenDeck().Tap("スキルから探す");
   const std::size_t requests = server.Paths().size();
-  player.Tap("検索条件").Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
+  // It first asks for any kind and any cost.
+  player.Tap("検索条件").Sees("スキル検索");
+  for (const char* choice : {"skillCategoryLabel", "skillCostLabel"}) {
+    EXPECT_EQ(World::FindComponent<SearchSkillPopup>()->Object()->FindById(choice)->Get<Label>()->Text(), "ALL")
+        << choice;
+  }
+  player.Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
   player.Tap("検索").Shot("deck_skills/from_skill");
   EXPECT_GT(Listed().size(), 10);
   EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(Listed(), &Skill::Ap), std::greater()));
