@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "base/format.h"
 #include "base/sequences.h"
 #include "deck/cost/screens.h"
 #include "deck/deck_util.h"
@@ -379,7 +380,15 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   player.Tap("検索").Shot("deck_skills/from_skill");
   EXPECT_GT(Listed().size(), 10);
   EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(Listed(), &Skill::Ap), std::greater()));
-  player.Tap("検索条件").Sees("消費APが大きい順").Back().Wait(0.5f);
+  // And they stand on the screen in that order.
+  const auto ap = [](std::int64_t id) { return Skill::Find(id)->Ap; };
+  EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(IdsFromTheTop(), ap), std::greater()));
+  // The order's picker marks the order chosen, and no other.
+  player.Tap("検索条件").Tap("消費APが大きい順").Sees("picker_item003");
+  for (int item = 0; item < 9; ++item) {
+    EXPECT_EQ(player.Find(Format("picker_item{0:000}", item))->FindById("selectedMark")->ActiveSelf(), item == 3);
+  }
+  player.Tap("消費APが大きい順").Sees("消費APが大きい順").Back().Wait(0.5f);
   EXPECT_EQ(server.Paths().size(), requests);
 
   TapOn(101, "selectFromSkillButtons").Sees("00000_Unit");
