@@ -419,6 +419,13 @@ TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
     EXPECT_EQ(sprite("starSprite"), "star_off") << sprite("stepSprite");
   }
   EXPECT_EQ(coming, 3);
+  // The step reached that gives a skill wears the colours of the skill's line.
+  const Ref<SceneObject> gift = Seq::First(World::FindComponents<LimitBreakInfoCtrl>(), [](const auto& row) {
+                                  return row->Object()->Name() == "item_00005";
+                                })->Object();
+  EXPECT_EQ(std::pair(gift->FindById("bgSprite")->Get<Sprite>()->SpriteName(),
+                      gift->FindById("kindBgSprite")->Get<Sprite>()->SpriteName()),
+            std::pair(std::string("bg_skill_front"), std::string("band_front")));
   player.Sees("全能力").Sees("スキルLv上限+1").Sees("前衛").Sees("究極秘技解放").Shot("units/detail_ten_steps");
 }
 
