@@ -205,7 +205,7 @@ TEST(DragonBattlePageTest, TheGuerrillaScheduleGoesByTheSecondsThatTheHuntMeetsI
       {start, start + 86400, FormatTime(start, "%m/%d %H:%M") + "〜" + FormatTime(start + 86400, "%m/%d %H:%M")}};
   for (const auto& [from, to, term] : terms) {
     server["dragon_battle_guerrillas"].At(1).Set({{"start_at", from}, {"end_at", to}});
-    EXPECT_THAT(schedule(), HasSubstr("<td>" + term + "</td>")) << term;
+    EXPECT_THAT(schedule(), HasSubstr(std::string("　") + term + "</small>")) << term;
   }
 }
 
