@@ -376,7 +376,19 @@ TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
     EXPECT_EQ(World::FindComponent<SearchSkillPopup>()->Object()->FindById(choice)->Get<Label>()->Text(), "ALL")
         << choice;
   }
-  player.Tap("並び替え").Tap("消費APが大きい順").Shot("deck_skills/search");
+  // A cost picked is shown as picked (a cost of 0 is no choice of one), and ALL takes it back.
+  const auto shown = [](const char* choice) {
+    return World::FindComponent<SearchSkillPopup>()->Object()->FindById(choice)->Get<Label>()->Text();
+  };
+  player.Tap("skillCostLabel").Sees("picker_item002");
+  const std::string picked = player.Find("picker_item002")->GetInChildren<Label>()->Text();
+  player.Tap("picker_item002").DoesNotSee("picker_item002");
+  EXPECT_EQ(shown("skillCostLabel"), picked);
+  player.Tap("skillCostLabel").Tap("picker_item000").DoesNotSee("picker_item000");
+  EXPECT_EQ(shown("skillCostLabel"), "ALL");
+  player.Tap("並び替え").Tap("消費APが大きい順").DoesNotSee("picker_item000");
+  EXPECT_EQ(shown("skillOrderLabel"), "消費APが大きい順");
+  player.Shot("deck_skills/search");
   player.Tap("検索").Shot("deck_skills/from_skill");
   EXPECT_GT(Listed().size(), 10);
   EXPECT_TRUE(std::ranges::is_sorted(Seq::Select(Listed(), &Skill::Ap), std::greater()));
