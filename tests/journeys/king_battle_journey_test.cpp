@@ -1448,6 +1448,35 @@ TEST_F(KingBattleJourney, ThePanelCountsTheHerosFreeSkills) {
   EXPECT_EQ(World::Find("heroBonusInfoLabel")->Get<SpriteLabel>()->Text(), "[1]");
 }
 
+// With the hero's free skills counted beside its title, each kind's window still keeps every text clear of the others
+// (the magic's note of its lower cost once ran under 「英雄ボーナス」).
+TEST_F(KingBattleJourney, EachSkillWindowKeepsItsTextsApartBesideTheHeroBonus) {
+  ASSERT_TRUE(ShowsHeroBonus());
+  for (const char* kind : {"攻撃", "魔法", "回復"}) {
+    player.Tap(kind)
+        .Sees(std::string(kind) + "スキル")
+        .Wait(0.5f)
+        .Shot(std::string("king/skills_beside_bonus_") + kind);
+    const Ref<SceneObject> window = World::Find("heroBonusInfo")->Parent();
+    std::vector<Ref<SceneObject>> texts;
+    for (const Ref<Label>& label : window->GetAllInChildren<Label>()) {
+      if (label->Object()->ActiveInHierarchy() && !label->PlainText().empty()) texts.push_back(label->Object());
+    }
+    for (const Ref<SpriteLabel>& figure : window->GetAllInChildren<SpriteLabel>()) {
+      if (figure->Object()->ActiveInHierarchy()) texts.push_back(figure->Object());
+    }
+    EXPECT_TRUE(World::Find("heroBonusInfo")->ActiveInHierarchy()) << kind;
+    for (std::size_t at = 0; at < texts.size(); ++at) {
+      for (std::size_t other = at + 1; other < texts.size(); ++other) {
+        if (texts[at]->IsWithin(*texts[other]) || texts[other]->IsWithin(*texts[at])) continue;
+        EXPECT_TRUE(Placement(*texts[at]).Bounds().Intersect(Placement(*texts[other]).Bounds()).Empty())
+            << kind << ": " << texts[at]->Name() << " crosses " << texts[other]->Name();
+      }
+    }
+    player.Tap("閉じる").Wait(0.4f);
+  }
+}
+
 TEST_F(AtlasBattleJourney, ThePanelCountsNoFreeSkillsOfAHero) { EXPECT_FALSE(ShowsHeroBonus()); }
 
 // Each king's battle plays its own music.
