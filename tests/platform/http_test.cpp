@@ -277,6 +277,27 @@ TEST_F(HttpLimitsTest, ATransferThatStallsOrNeverEndsIsGivenUp) {
   EXPECT_EQ(client.InFlight(), 0);
 }
 
+// A body that has all arrived has brought all it had to: a check that takes longer than the limits of its transfer
+// fails it on neither, as a large picture's decoding would on a loaded phone.
+TEST_F(HttpLimitsTest, ABodyBeingCheckedIsNeitherStalledNorLate) {
+  // Shared with the check, which may outlive the test.
+  const auto isHeld = std::make_shared<std::atomic<bool>>(true);
+  const auto slow = [isHeld](std::string_view) {
+    while (*isHeld) std::this_thread::yield();
+    return std::string();
+  };
+  const auto checked = client.Start({.url = base + "/file", .kind = HttpKind::Picture, .check = slow});
+  for (int second = 0; second < 120; ++second) {
+    client.WaitForProgress(std::chrono::milliseconds(2));
+    *fakeNow += 1;
+  }
+  EXPECT_FALSE(checked->isDone) << checked->error;
+  *isHeld = false;
+  while (!checked->isDone) client.WaitForProgress(std::chrono::milliseconds(2));
+  EXPECT_EQ(checked->error, "");
+  EXPECT_EQ(checked->body, "picture");
+}
+
 // A body that has all arrived is checked apart from the frames: the transfer is done only once its check has answered,
 // with the body it accepted or the error it gave and no body. One dropped meanwhile is dropped with its check.
 TEST_F(Http, ATransferWithACheckIsDoneOnceItsBodyHasBeenChecked) {
