@@ -308,14 +308,17 @@ TEST_F(UnitDisplayJourney, AStatusBlockShowsTheLevelItsGaugeAndTheFigures) {
   EXPECT_EQ(read(plain, "statLabel"), (Texts{"101", "1234", "7", "0"}));
   EXPECT_EQ(read(plain, "mainStatLabel"), hidden);
   EXPECT_EQ(Vec2(plain->Object()->LocalPosition()), Vec2(115, -50));
-  // Each element names the skill it stands for.
-  std::vector<std::string> named;
+  // Each element names the skill it stands for, with the icon of its resonance.
+  std::vector<std::pair<std::string, std::string>> named;
   for (const Ref<SceneObject>& element : Part(plain, "skillGrid")->Children()) {
-    named.push_back(element->FindById("nameLabel")->Get<Label>()->Text());
+    named.emplace_back(element->FindById("nameLabel")->Get<Label>()->Text(),
+                       element->FindById("resoIconSprite")->Get<Sprite>()->SpriteName());
   }
   for (const Rec<UserCardSkill>& owned : orb->UserCardSkills()) {
-    if (owned->Skill() && !owned->Skill()->IsInherit() && !owned->IsSecret()) {
-      EXPECT_THAT(named, testing::Contains(owned->Skill()->Label));
+    const Rec<Skill> skill = owned->Skill();
+    if (skill && !skill->IsInherit() && !owned->IsSecret()) {
+      EXPECT_THAT(named, testing::Contains(
+                             std::pair(skill->Label, Skill::SkillResonanceIconSpriteName(skill->ResonanceKindEnum()))));
     }
   }
 
