@@ -36,6 +36,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/sound/audio_manager.h"
+#include "shell/web/screens.h"
 #include "startup/title/screens.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
@@ -222,6 +223,11 @@ TEST_F(DragonBattleMapJourney, TheNextGuerrillaShowsItsStartAndItsEnd) {
   const std::size_t tilde = shown.find('~');
   ASSERT_NE(tilde, shown.npos) << shown;
   EXPECT_EQ((minutes(shown.substr(tilde + 1)) - minutes(shown.substr(0, tilde)) + 24 * 60) % (24 * 60), 90) << shown;
+
+  // Its button opens the hunt's page at the schedule.
+  player.Tap("予定");
+  WaitForPage<WebViewPage>();
+  player.Sees("ゲリラ出現の予定");
 }
 
 TEST_F(DragonBattleMapJourney, TheCampaignButtonOpensItsNoticeAtOnce) {
