@@ -629,6 +629,49 @@ TEST_F(DeckJourney, ABoostsDragonsChangedWithAGoneOneOfferTheOthersOnly) {
   ExpectTheDragonPickerHoldsOnly(9);
 }
 
+// Only a dragon whose marks take in the orb's is lit on the boost's row; one whose marks miss it is not.
+TEST_F(DeckJourney, OnlyADragonSharingTheOrbsMarkIsLitOnItsBoost) {
+  const server::Row& slot = server["user_deck_cards"].At(1);
+  const std::int64_t orbMark =
+      server["cards"].At(server["user_cards"].At(slot["user_card_id"])["card_id"])["mark"].Int();
+  const std::int64_t matching = server["user_deck_card_beasts"].AtBy({{"user_deck_card_id", 1}})["user_beast_id"].Int();
+  server["beasts"].At(server["user_beasts"].At(matching)["beast_id"])["mark"] = orbMark;
+  server["beasts"].At(server["user_beasts"].At(9)["beast_id"])["mark"] = orbMark % 3 + 1;
+  server["user_deck_card_beasts"].Insert(
+      {{"user_id", 1}, {"user_deck_card_id", 1}, {"frame_number", 2}, {"user_beast_id", 9}});
+  OpenDeck().Tap("ブースト").Sees("1/3");
+  Ref<SceneObject> row;
+  player.WaitFor([&] {
+    for (const Ref<DeckBoostListItemCardCtrl>& item : World::FindComponents<DeckBoostListItemCardCtrl>()) {
+      if (item->Object()->Name().ends_with("_0001")) row = item->Object();
+    }
+    return row != nullptr;
+  });
+  std::vector<bool> lit;
+  const std::function<void(const Ref<SceneObject>&)> walk = [&](const Ref<SceneObject>& object) {
+    if (object->Id() == "boostLuster") lit.push_back(object->ActiveSelf());
+    for (const Ref<SceneObject>& child : object->Children()) walk(child);
+  };
+  walk(row);
+  ASSERT_GE(lit.size(), 2u);
+  EXPECT_TRUE(lit[0]) << "the dragon sharing the orb's mark is not lit";
+  EXPECT_FALSE(lit[1]) << "a dragon whose marks miss the orb's is lit";
+}
+
+// Two dragons of one line may not boost one orb: the picker says so and keeps them picked.
+TEST_F(DeckJourney, TwoDragonsOfOneLineAreRefusedForOneBoost) {
+  for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
+  server["user_beasts"].At(10)["beast_id"] = server["user_beasts"].At(9)["beast_id"];
+  OpenDeck().Tap("ブースト").Tap("ブーストを追加");
+  Pick(2).Tap("longDecideBtn");
+  WaitForPage<GridDeckBoostBeastPage>();
+  Pick(9);
+  Pick(10).Tap("決定");
+  Alerts(KsStrings::CARD_NO_EVOL_UNIT_BOOST);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GridDeckBoostBeastPage>());
+  EXPECT_EQ(server.Count("deck_card_beasts/add"), 0) << "the pair was sent";
+}
+
 // With no dragon left to boost with but those of the lines already boosting, the orb picker says so and stays.
 TEST_F(DeckJourney, TheBoostsOrbPickerSaysWhenNoDragonIsLeft) {
   for (int id = 1; id <= 17; ++id) {
