@@ -1,4 +1,5 @@
 #include "engine/render/placement.h"
+#include "events/campaigns/home_bingo_mission_popup.h"
 #include "home/presents/screens.h"
 #include "home/screens.h"
 #include "model/preferences/setting_home.h"
@@ -55,6 +56,15 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";
   EXPECT_TRUE(server["user_bingo_mission_boards"].At(1)["bingo4"].Bool());
   EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
+}
+
+// A panel whose reward is taken says so and offers no way to its mission, only the spent button.
+TEST_F(BingoJourney, APanelWhoseRewardIsTakenOffersNoWayToItsMission) {
+  OpenBoard().Wait(3).Tap("BingoPanel4").Sees("ミッション達成済み！");
+  const Ref<SceneObject> popup = World::FindComponents<HomeBingoMissionPopup>().at(0)->Object();
+  EXPECT_FALSE(popup->FindById("GotoMissionSceneButton")->ActiveInHierarchy()) << "the go button is live";
+  EXPECT_TRUE(popup->FindById("GotoMissionSceneButtonDisable")->ActiveInHierarchy());
+  player.Tap("もどる");
 }
 
 // A line completed at an earlier opening keeps its mark beside the one that this opening completes and announces.
