@@ -143,15 +143,18 @@ TEST(DragonBattlePageTest, LeadsToTheMapOnlyWhileAHuntIsHeld) {
   }
 }
 
+// The dragon hunt's help page from its guerrilla schedule on.
+std::string GuerrillaSchedule(PlainClient& client) {
+  const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
+  return body.substr(body.find("guerrilla_schedule"));
+}
+
 // The guerrilla schedule tells of the guerrilla out now with what is left of it, and of those to come; it says there
 // is none only when neither is, where it said so while one ran.
 TEST(DragonBattlePageTest, TheGuerrillaScheduleTellsOfTheOneOutNowAndThoseToCome) {
   TestServer server({.scenario = "dragon_battle"});
   PlainClient client{server};
-  const auto schedule = [&] {
-    const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
-    return body.substr(body.find("guerrilla_schedule"));
-  };
+  const auto schedule = [&] { return GuerrillaSchedule(client); };
   server["dragon_battle_guerrillas"].At(1)["_killed"] = 1;
   const std::string now = schedule();
   EXPECT_THAT(now, HasSubstr("出現中"));
@@ -175,10 +178,7 @@ TEST(DragonBattlePageTest, TheGuerrillaScheduleTellsOfTheOneOutNowAndThoseToCome
 TEST(DragonBattlePageTest, TheGuerrillaScheduleGoesByTheSecondsThatTheHuntMeetsItAt) {
   TestServer server({.scenario = "dragon_battle"});
   PlainClient client{server};
-  const auto schedule = [&] {
-    const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
-    return body.substr(body.find("guerrilla_schedule"));
-  };
+  const auto schedule = [&] { return GuerrillaSchedule(client); };
   const Time start = server.World().Now() + 600, end = start + 3600;
   server["dragon_battle_guerrillas"].At(1).Set({{"start_at", start}, {"end_at", end}});
   const struct {

@@ -60,9 +60,30 @@ class LongAnswerLists : public ScreenTest {
                  false);
   }
 
+  // A dragon break or sub break popup, which stands in a live battle.
+  void ShowBreakPopup(std::string_view path, ScreenArgs<GuildBattleHeartPopup> args) {
+    EnterABattle();
+    shown = Show(path);
+    shown->GetInChildren<GuildBattleHeartPopup>(Inactive::Include)
+        ->Init(ScreenParams<GuildBattleHeartPopup>(std::move(args)));
+  }
+
   Ref<SceneObject> shown;
   Ref<GuildDataManager> battle;
 };
+
+// Owned breaks numbered from one, each at its first level.
+template <typename Break, std::int64_t Break::* Id>
+RecList<Break> FirstLevelBreaks(std::size_t count) {
+  RecList<Break> breaks;
+  for (std::size_t at = 0; at < count; ++at) {
+    breaks.push_back(Break::Make([&](Break& one) {
+      one.*Id = static_cast<std::int64_t>(at + 1);
+      one.Level = 1;
+    }));
+  }
+  return breaks;
+}
 
 std::string MemberRankAnswer(std::size_t count) {
   std::string users;
@@ -220,35 +241,17 @@ TEST_F(LongAnswerLists, AScreenOfRecordsFromOutsideMakesABoundedListAFramesRowsA
        Guild::MAX_MEMBERS},
       {"the dragon break popup", "The dragon break popup", GuildBattleHeartPopup::MAX_BREAK_ROWS,
        [this](std::size_t count) {
-         // The popups stand in a live battle.
-         EnterABattle();
-         shown = Show(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI);
-         RecList<UserBeastHeart> hearts;
-         for (std::size_t at = 0; at < count; ++at) {
-           hearts.push_back(UserBeastHeart::Make([&](auto& heart) {
-             heart.HeartId = static_cast<std::int64_t>(at + 1);
-             heart.Level = 1;
-           }));
-         }
-         shown->GetInChildren<GuildBattleHeartPopup>(Inactive::Include)
-             ->Init(ScreenParams<GuildBattleHeartPopup>({.hearts = hearts, .invoke = [](std::int64_t) {}}));
+         ShowBreakPopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_MULTI,
+                        {.hearts = FirstLevelBreaks<UserBeastHeart, &UserBeastHeart::HeartId>(count),
+                         .invoke = [](std::int64_t) {}});
        },
        [this] { return shown->GetAllInChildren<GuildBattleHeartItemCtrl>(Inactive::Include).size(); },
        GuildBattleHeartPopup::MAX_BREAK_ROWS},
       {"the sub break popup", "The sub break popup", GuildBattleHeartPopup::MAX_BREAK_ROWS,
        [this](std::size_t count) {
-         // The popups stand in a live battle.
-         EnterABattle();
-         shown = Show(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT);
-         RecList<UserBeastSubbreak> subbreaks;
-         for (std::size_t at = 0; at < count; ++at) {
-           subbreaks.push_back(UserBeastSubbreak::Make([&](auto& subbreak) {
-             subbreak.SubbreakId = static_cast<std::int64_t>(at + 1);
-             subbreak.Level = 1;
-           }));
-         }
-         shown->GetInChildren<GuildBattleHeartPopup>(Inactive::Include)
-             ->Init(ScreenParams<GuildBattleHeartPopup>({.subbreaks = subbreaks, .invoke = [](std::int64_t) {}}));
+         ShowBreakPopup(ScreenOf<GuildBattleHeartPopup>::HEART_POPUP_SUB_SELECT,
+                        {.subbreaks = FirstLevelBreaks<UserBeastSubbreak, &UserBeastSubbreak::SubbreakId>(count),
+                         .invoke = [](std::int64_t) {}});
        },
        [this] { return std::size_t(shown->FindById("selectSubbreakIconRoot")->ChildCount()); },
        GuildBattleHeartPopup::MAX_BREAK_ROWS},
