@@ -877,12 +877,24 @@ TEST_F(AtlasDisplayJourney, AMatesBalloonCutShortByTheMeteorsBreakRisesAgainAfte
 
 struct AtlasDefendJourney : AtlasDisplayJourney {
   AtlasDefendJourney() : AtlasDisplayJourney("king_atlas_defend") {}
+
+  // Into the battle with the other players held, till its panels stand still.
+  void EnterHeld() {
+    server.PauseActors();
+    EnterBattle().Sees("必殺技まで");
+    player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  }
+  // In, and through the barrier with one plain blow, the panels in sight, till the weakened king stands still.
+  void BreakTheBarrier() {
+    EnterHeld();
+    server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+    DefaultAttack(player);
+    SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  }
 };
 
 TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGuildAndLeavesTheKingAtFullStrength) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   EXPECT_TRUE(Display()->IsDefendPhase());
   // As a request in flight would: the motions, which raise no block of their own, leave it alone.
   BlockManager::Show();
@@ -910,9 +922,7 @@ TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGui
 // its own blow, as its own row of the log says, and the row beside the second's plate is the first's until the second
 // has played (2,895 on the plate beside a row of 2,843 was the newer blow beside the older one's row).
 TEST_F(AtlasDefendJourney, EachBarrierPlateNamesItsOwnBlowAsItsRowSays) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   const auto plate = []() -> std::optional<std::string> {
     for (const Ref<SpriteLabel>& number : ::olvane::World::FindComponents<SpriteLabel>()) {
       const Ref<SceneObject> count = number->Object()->Parent() ? number->Object()->Parent()->Parent() : nullptr;
@@ -945,9 +955,7 @@ TEST_F(AtlasDefendJourney, EachBarrierPlateNamesItsOwnBlowAsItsRowSays) {
 // A fainted player finds every skill grey: the window says why, and when the player gets up again, as the balloon
 // does: by the server's own clock and rule, which raise a fainted member a while after his faint.
 TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGetsUp) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   SkipTime(TimeSpan::FromSeconds(125));
   player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
   const auto balloon = [&] { return player.Find("StunBalloonLabel")->Get<Label>()->Text(); };
@@ -982,9 +990,7 @@ std::string FinisherCountdown() {
 // A barrier broken before the finisher leaves the countdown where it stood while the break plays: it fell to 0:00
 // and stood there, as if the finisher were due.
 TEST_F(AtlasDefendJourney, ABarrierBrokenBeforeTheFinisherLeavesItsCountdownRunning) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
   player.Tap("攻撃").Tap("たたかう");
   std::set<std::string> shown;
@@ -1000,9 +1006,7 @@ TEST_F(AtlasDefendJourney, ABarrierBrokenBeforeTheFinisherLeavesItsCountdownRunn
 // The head's line and the king's gauge read one HP on every frame: the line ran a hit ahead while the hit's damage
 // played, as it read the answer and the gauge waited for the damage.
 TEST_F(AtlasDefendJourney, TheHeadsLineAndTheKingsGaugeReadOneHpOnEveryFrame) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
   player.Tap("攻撃").Tap("たたかう");
   player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
@@ -1037,9 +1041,7 @@ TEST_F(AtlasDefendJourney, TheHeadsLineAndTheKingsGaugeReadOneHpOnEveryFrame) {
 // As the king falls, the head names the king that its panel still shows, its level and its HP of its own most, until
 // the panel gives way to the next level's.
 TEST_F(AtlasDefendJourney, TheHeadsLineNamesTheKingItsPanelShowsAsItFalls) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
   player.Tap("攻撃").Tap("たたかう");
   player.WaitFor([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); }, 15);
@@ -1173,12 +1175,7 @@ struct AtlasFelledJourney : AtlasDefendJourney, testing::WithParamInterface<bool
 
 TEST_P(AtlasFelledJourney, AFelledKingReadsEmptyTillTheNextLevelComes) {
   const bool byTheHero = GetParam();
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
-  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
-  DefaultAttack(player);
-  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  BreakTheBarrier();
   const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
   server["guild_battle_kings"].At(1)["hp"] = 10;
   const std::int64_t fallingMaxHp = State()->KingMaxHp;
@@ -1224,12 +1221,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, AtlasFelledJourney, testing::Bool());
 struct AtlasSkippedFellingJourney : AtlasDefendJourney, testing::WithParamInterface<bool> {};
 
 TEST_P(AtlasSkippedFellingJourney, TheFallsBannerWaitsForTheTotalOfTheBlowThatFelled) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
-  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
-  DefaultAttack(player);
-  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  BreakTheBarrier();
   EXPECT_EQ(FellWithASkippedBlow(
                 GetParam(), [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
                 GetParam() ? "king/atlas_fall_after_skipped_total" : "king/atlas_fall_after_skipped_effect"),
@@ -1264,12 +1256,7 @@ INSTANTIATE_TEST_SUITE_P(Taps, VuvevuSkippedFellingJourney, testing::Bool());
 // A mate's call of the hero fells the king: its strike plays here without a call, and the fall's banner comes only
 // once the strike's total has gone.
 TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFallApart) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
-  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
-  DefaultAttack(player);
-  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  BreakTheBarrier();
   server["guild_battle_kings"].At(1)["hp"] = 10;
   const std::int64_t level = server["guild_battle_kings"].At(1)["level"].Int();
   {
@@ -1303,12 +1290,7 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFall
 // Mates strike as the king falls: their balloons rise over neither its fall's banner nor the band of the king risen,
 // against either king.
 TEST_F(AtlasDefendJourney, AMatesBalloonWaitsForTheFallsBanners) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
-  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
-  DefaultAttack(player);
-  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  BreakTheBarrier();
   EXPECT_EQ(AMateStrikesAsTheKingFalls([] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
                                        "king/atlas_balloon_after_fall"),
             "")
@@ -1427,9 +1409,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ButtonLight{1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}}));
 
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
-  server.PauseActors();
-  EnterBattle().Sees("必殺技まで");
-  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EnterHeld();
   player.Tap("英雄").Tap("英雄を呼ぶ");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
   // The hero's bonus stands over the king's body, clear of the panels above and below it: it lay over the king's name
