@@ -61,6 +61,19 @@ class RaidEventJourney : public FieldJourneyTest {
   void WaitForIdle() {
     player.WaitFor([] { return Battle() && Battle()->IsIdle(); }, 10);
   }
+  // The guild mate's call that the world holds, its boss of a million HP, with the other players still.
+  server::Row& AMillionHpCall() {
+    server.PauseActors();
+    server::Row& battle = server["user_raid_boss_battles"].At(1);
+    battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+    return battle;
+  }
+  // A mate's plain attack on the call's boss, which the channel pushes: the HP it leaves, as the bar reads it.
+  std::string MateAttacks(server::Row& battle) {
+    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+    return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
+  }
+  static std::string ShownHp() { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); }
   // From the home, through the list of calls, into the battle of the guild mate's call that the world holds.
   void EnterTheGuildsCall() {
     EnterWith({});
@@ -917,47 +930,33 @@ TEST_F(RaidEventJourney, TheBattleSaysMatesWaitForHelpOnlyWhileAMatesCallStands)
 // The pushes of a mate's attacks: one that comes after a newer one is dropped, and one that comes while the player's
 // attack plays waits for its end.
 TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) {
-  server.PauseActors();
-  server::Row& battle = server["user_raid_boss_battles"].At(1);
-  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  server::Row& battle = AMillionHpCall();
   const std::string channel = battle["_secret"].Text();
-  const auto mateAttacks = [&] {
-    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
-    return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  };
-  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
   EnterTheGuildsCall();
 
   server.SwapNextPushes(channel);
-  const std::string older = mateAttacks(), newer = mateAttacks();
-  player.WaitFor([&] { return shown() == newer; }, 10).Wait(3);
-  EXPECT_EQ(shown(), newer) << "the older push came last, and went";
+  const std::string older = MateAttacks(battle), newer = MateAttacks(battle);
+  player.WaitFor([&] { return ShownHp() == newer; }, 10).Wait(3);
+  EXPECT_EQ(ShownHp(), newer) << "the older push came last, and went";
   EXPECT_NE(older, newer);
 
   player.Tap("raid_attack_guild");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
   const std::string afterMine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  const std::string pushed = mateAttacks();
+  const std::string pushed = MateAttacks(battle);
   player.Wait(0.5f);
   ASSERT_FALSE(Battle()->IsIdle()) << "the attack still plays";
-  EXPECT_NE(shown(), pushed) << "the push waits";
+  EXPECT_NE(ShownHp(), pushed) << "the push waits";
   WaitForIdle();
-  player.WaitFor([&] { return shown() == pushed; }, 5);
+  player.WaitFor([&] { return ShownHp() == pushed; }, 5);
   EXPECT_NE(pushed, afterMine);
 }
 
 // A push that cannot be read, or whose values are of other types than the channel sends, is one lost: the channel goes
 // on, and the next push shows.
 TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheChannelGoesOn) {
-  server.PauseActors();
-  server::Row& battle = server["user_raid_boss_battles"].At(1);
-  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  server::Row& battle = AMillionHpCall();
   const std::string channel = battle["_secret"].Text();
-  const auto mateAttacks = [&] {
-    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
-    return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  };
-  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
   EnterTheGuildsCall();
 
   AllowLoggedError("The body is not an answer");
@@ -966,27 +965,21 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
     // The poll held now comes whole; the one after it is spoiled.
     server::Fault& fault = server.Next("sub/" + channel);
     garbles ? fault.Garble() : fault.Mistype();
-    const std::string seen = mateAttacks();
-    player.WaitFor([&] { return shown() == seen; }, 10);
-    mateAttacks();
+    const std::string seen = MateAttacks(battle);
+    player.WaitFor([&] { return ShownHp() == seen; }, 10);
+    MateAttacks(battle);
     player.Wait(2);
-    EXPECT_EQ(shown(), seen) << "the spoiled push shows nothing";
+    EXPECT_EQ(ShownHp(), seen) << "the spoiled push shows nothing";
   }
-  const std::string next = mateAttacks();
-  player.WaitFor([&] { return shown() == next; }, 10);
+  const std::string next = MateAttacks(battle);
+  player.WaitFor([&] { return ShownHp() == next; }, 10);
 }
 
 // The boss's HP is the server's, but a push that brings one below nothing (or at the far end of its type) shows none
 // left, and the bar counts down to it without going round.
 TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
-  server.PauseActors();
-  server::Row& battle = server["user_raid_boss_battles"].At(1);
-  battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}});
+  server::Row& battle = AMillionHpCall();
   const std::string channel = battle["_secret"].Text();
-  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
-  const auto mateAttacks = [&] {
-    server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
-  };
   EnterTheGuildsCall();
 
   std::int64_t logId = 1'000'000;
@@ -1004,8 +997,8 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
     pushed["latest_logs"] = logs;
     // The poll held now comes with the mate's attack; the one after it brings the HP below nothing.
     server.Next("sub/" + channel).Replace(pushed);
-    mateAttacks();
-    player.WaitFor([&] { return shown() == "0/1,000,000"; }, 10);
+    MateAttacks(battle);
+    player.WaitFor([&] { return ShownHp() == "0/1,000,000"; }, 10);
   }
 }
 
@@ -1016,9 +1009,8 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
   server::Row& battle = server["user_raid_boss_battles"].At(1);
   battle.Set({{"hp", 1'000'000}, {"max_hp", 1'000'000}, {"level", 7}});
   const std::string channel = battle["_secret"].Text();
-  const auto shown = [] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); };
   EnterTheGuildsCall();
-  const std::string before = shown();
+  const std::string before = ShownHp();
 
   server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
   server::Row other = server::DescribeRaidBattle(server.World(), battle);
@@ -1032,14 +1024,14 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
   pushed["latest_logs"] = logs;
   server.Publish(channel, pushed);
   player.Wait(3);
-  EXPECT_EQ(shown(), before) << "another battle's HP";
+  EXPECT_EQ(ShownHp(), before) << "another battle's HP";
   EXPECT_FALSE(player.CanSee("Lv.99"));
   EXPECT_NE(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(), "30")
       << "another battle's fighters";
 
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   const std::string mine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  player.WaitFor([&] { return shown() == mine; }, 10);
+  player.WaitFor([&] { return ShownHp() == mine; }, 10);
 }
 
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
@@ -1235,7 +1227,7 @@ TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush
 
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   const std::string hp = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  player.WaitFor([&] { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text() == hp; }, 10);
+  player.WaitFor([&] { return ShownHp() == hp; }, 10);
   const int polls = server.Count("sub/" + battle["_secret"].Text());
   server::JoinBattle(server.World(), battle, 5);
   player.WaitFor([&] { return server.Count("sub/" + battle["_secret"].Text()) > polls; }, 10).Wait(3);
