@@ -367,6 +367,23 @@ TEST_F(DeckSkillsJourney, EmptyingTheBackLineKeepsTheFrontLinesOrder) {
   EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(0), ElementsAre(103));
 }
 
+// The lowest cost a skill can have is a choice of its own, shown as chosen both when the popup opens on it and when it
+// is picked; only no cost at all reads ALL.
+TEST_F(DeckSkillsJourney, TheLowestSkillCostIsShownAsChosen) {
+  SignIn();
+  const auto shown = [] {
+    return World::FindComponent<SearchSkillPopup>()->Object()->FindById("skillCostLabel")->Get<Label>()->Text();
+  };
+  OpenPopup<SearchSkillPopup>({.selectedSkillCost = 1, .skillCosts = {1, 2}}).Sees("スキル検索");
+  EXPECT_EQ(shown(), "1 Pt");
+  player.Tap("skillCostLabel").Tap("picker_item000").DoesNotSee("picker_item000");
+  EXPECT_EQ(shown(), "ALL");
+  player.Tap("skillCostLabel").Tap("picker_item001").DoesNotSee("picker_item001");
+  EXPECT_EQ(shown(), "1 Pt");
+  player.Tap("skillCostLabel").Tap("picker_item002").DoesNotSee("picker_item002");
+  EXPECT_EQ(shown(), "2 Pt");
+}
+
 TEST_F(DeckSkillsJourney, OrbsAreFoundByTheirSkills) {
   OpenDeck().Tap("スキルから探す");
   const std::size_t requests = server.Paths().size();

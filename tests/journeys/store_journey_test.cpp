@@ -435,6 +435,16 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   OpenPage<ShopPage>({.url = KsConst::WEB_PAGE_URL_SHOP()});
   OpenLink("popup_twitter_pincode").Wait(1).Shot("store/pin").Tap("PINコードを取得");
   player.WaitFor([&] { return device->opened.size() == 1; });
+  // The send button lights only while a PIN is typed, and its unlit face stands in its place otherwise.
+  const auto expectLit = [&](bool lit) {
+    EXPECT_EQ(PopupManager::FindFrontPopupObj()->FindById("SendPinCodeButton")->ActiveInHierarchy(), lit);
+    EXPECT_EQ(PopupManager::FindFrontPopupObj()->FindById("SendPinCodeDisableButton")->ActiveInHierarchy(), !lit);
+  };
+  expectLit(false);
+  player.Type("PinCodeInput", "1");
+  expectLit(true);
+  player.Type("PinCodeInput", "");
+  expectLit(false);
   player.Type("PinCodeInput", "abc").Tap("送信").Sees("正しくありません").Tap("閉じる");
   player.Type("PinCodeInput", "1234567")
       .Tap("送信")

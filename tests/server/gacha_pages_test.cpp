@@ -143,6 +143,26 @@ TEST(DragonBattlePageTest, LeadsToTheMapOnlyWhileAHuntIsHeld) {
   }
 }
 
+// The way to the map opens at the very second that the hunt's term starts, as the hunt's own answers do, and is gone at
+// the second that it ends.
+TEST(DragonBattlePageTest, LeadsToTheMapFromTheTermsFirstSecondToItsLast) {
+  TestServer server({.scenario = "dragon_battle"});
+  PlainClient client{server};
+  const Time start = server.World().Now() + 600, end = start + 3600;
+  server["dragon_battle_terms"].At(1).Set({{"start_at", start}, {"end_at", end}});
+  const struct {
+    Time at;
+    bool held;
+  } moments[] = {{start - 1, false}, {start, true}, {start + 1, true}, {end - 1, true}, {end, false}, {end + 1, false}};
+  for (const auto& [at, held] : moments) {
+    server.SetNow(at);
+    const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
+    EXPECT_EQ(body.find("olvane://dragon_battle_map") != std::string::npos, held) << at - start;
+    EXPECT_EQ(body.find("開催されていません") != std::string::npos, !held) << at - start;
+    EXPECT_EQ(client.Post("dragon_battles/init")["_errors"].IsNull(), held) << at - start;
+  }
+}
+
 // The dragon hunt's help page from its guerrilla schedule on.
 std::string GuerrillaSchedule(PlainClient& client) {
   const std::string body = client.Get(fmt::format("web/dragon_battles/index?&@={}", client.key)).body;
