@@ -12,6 +12,7 @@
 #include "base/text.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/table.h"
+#include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -35,6 +36,7 @@
 #include "units/display/beast_skill_item_ctrl.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
+#include "units/display/elm_skill_ctrl.h"
 #include "units/display/limit_break_info_ctrl.h"
 #include "units/display/limit_break_info_list_ctrl.h"
 #include "units/display/list_item_boost_ctrl.h"
@@ -389,6 +391,19 @@ TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   const auto orphan = CardItemLayoutCtrl::Create(At(0, -280));
   orphan->Init(UserCard::Make([](UserCard& card) { card.CardId = -1; }));
   for (const auto& panel : {marked, dragon, orphan}) EXPECT_EQ(panel->bgSprite->Height(), 455);
+  // The skill whose cap the item raises wears the red ring at full strength; every other row is dimmed.
+  const Rec<UserCardSkill> limit = orb->UserCardSkills().at(0);
+  const std::string limitRow = Format("02_skill{0}_{1:000000}", UserCardSkill::SkillSort(limit), limit->SkillId);
+  int dimmed = 0;
+  for (const Ref<ElmSKillCtrl>& row : marked->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+    const std::string& name = row->Object()->Name();
+    if (name.ends_with("_empty")) continue;
+    const bool isLimit = name == limitRow;
+    dimmed += !isLimit;
+    EXPECT_EQ(Part(row, "redCircleSprite")->ActiveSelf(), isLimit) << name;
+    EXPECT_FLOAT_EQ(Placement(*Part(row, "nameLabel")).Alpha(), isLimit ? 1.f : 0.5f) << name;
+  }
+  EXPECT_GT(dimmed, 0);
   player.Shot("units/fixed_panels");
 }
 
