@@ -25,8 +25,12 @@
 #include "model/owned/user_beast_subbreak.h"
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
+#include "model/units/beast.h"
+#include "model/units/beast_boost.h"
 #include "model/units/beast_heart.h"
 #include "model/units/beast_subbreak.h"
+#include "model/units/boost.h"
+#include "model/units/boost_setting.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
 #include "model/units/subbreak.h"
@@ -834,6 +838,35 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   WaitForPage<PowerupPage>();
   EXPECT_EQ(PowerupPage::PowerupBaseBeast(), UserBeast::Find(MAIN_DRAGON));
   EXPECT_FALSE(closeActionRan);
+}
+
+// A master dragon's boost box stands at the first boost level with an empty gauge and the boosts' first powers, and
+// its box takes one more line for each boost past the first.
+TEST_F(UnitDisplayJourney, AMastersBoostBoxStandsAtItsFirstLevelAndGrowsALineForEachFurtherBoost) {
+  OpenBoard();
+  const auto boostsOf = [](const Beast& beast) {
+    return std::ranges::count_if(beast.BeastBoosts(), [](const auto& link) { return link->Boost() != nullptr; });
+  };
+  const Rec<Beast> single = Beast::First([&](const Beast& beast) { return boostsOf(beast) == 1; });
+  const Rec<Beast> several = Beast::First([&](const Beast& beast) { return boostsOf(beast) >= 2; });
+  ASSERT_TRUE(single && several);
+  const auto one = Add<ListItemBoostCtrl>(At(0, 600));
+  one->Init(single, nullptr);
+  const auto many = Add<ListItemBoostCtrl>(At(0, 300));
+  many->Init(several, nullptr);
+  player.Shot("units/master_boosts");
+  const Ref<Label> effects = Part(many, "boostEffectLabel")->Get<Label>();
+  EXPECT_EQ(many->BgHeight() - one->BgHeight(),
+            static_cast<float>((boostsOf(*several) - 1) * (effects->FontSize() + effects->LineSpacing())));
+  for (const auto& [box, beast] : {std::pair(one, single), std::pair(many, several)}) {
+    EXPECT_EQ(TextOf(box, "boostLevelLabel"), Format("1/{0}", BoostSetting::instance()->MaxBoostLevel));
+    EXPECT_EQ(Part(box, "boostSlider")->Get<Bar>()->Value(), 0) << beast->Label;
+    std::vector<std::string> powers;
+    for (const auto& link : beast->BeastBoosts()) {
+      if (link->Boost()) powers.push_back(Format(UserBeast::BOOST_POWER_FORMAT, link->Boost()->DefaultFactor));
+    }
+    EXPECT_EQ(Part(box, "boostEffectUpLabel")->Get<Label>()->PlainText(), Join("\n", powers)) << beast->Label;
+  }
 }
 
 // A tab with nothing to show says so, and only then: an orb without a skill of any kind to list, or a unit that
