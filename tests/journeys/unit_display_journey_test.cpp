@@ -830,6 +830,16 @@ TEST_F(UnitDisplayJourney, TheDetailOfADragonAndOfMasters) {
   const std::string powers = Part(boostRow, "boostEffectUpLabel")->Get<Label>()->PlainText();
   EXPECT_FALSE(powers.empty());
   EXPECT_EQ(static_cast<std::size_t>(std::ranges::count(powers, '\n')) + 1, effects) << powers;
+  // Each power is the boost's own, without what a matching mark would add to it.
+  std::vector<std::string> ownPowers;
+  bool markCounts = false;
+  for (const auto& link : booster->Beast()->Origin()->BeastBoosts()) {
+    if (!link->Boost()) continue;
+    ownPowers.push_back(Format(UserBeast::BOOST_POWER_FORMAT, booster->BoostPowerFloor(link->Boost(), false)));
+    markCounts |= booster->BoostPowerFloor(link->Boost(), true) != booster->BoostPowerFloor(link->Boost(), false);
+  }
+  EXPECT_TRUE(markCounts) << "a matching mark raises one of the boosts";
+  EXPECT_EQ(powers, Join("\n", ownPowers));
   ASSERT_GT(booster->BoostExpSliderValue(), 0);
   ASSERT_LT(booster->BoostExpSliderValue(), 1);
   EXPECT_FLOAT_EQ(Part(boostRow, "boostSlider")->Get<Bar>()->Value(), booster->BoostExpSliderValue());
@@ -866,6 +876,14 @@ TEST_F(UnitDisplayJourney, AMastersBoostBoxStandsAtItsFirstLevelAndGrowsALineFor
       if (link->Boost()) powers.push_back(Format(UserBeast::BOOST_POWER_FORMAT, link->Boost()->DefaultFactor));
     }
     EXPECT_EQ(Part(box, "boostEffectUpLabel")->Get<Label>()->PlainText(), Join("\n", powers)) << beast->Label;
+    // The marks of the orbs it boosts.
+    std::vector<std::string> shown, marks;
+    for (const Ref<Sprite>& mark : box->Object()->GetAllInChildren<Sprite>()) {
+      if (mark->Object()->Id() == "beastBoostMarks" && mark->Object()->ActiveSelf())
+        shown.push_back(mark->SpriteName());
+    }
+    for (const int mark : beast->BoostMarks()) marks.push_back(Concat("boost_symbol_0", mark));
+    EXPECT_EQ(shown, marks) << beast->Label;
   }
 }
 
