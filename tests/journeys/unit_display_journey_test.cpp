@@ -495,6 +495,15 @@ TEST_F(UnitDisplayJourney, AnOrbRowTakesTapsAndHidesOffTheScreen) {
   const auto row = Add<ListItemCardCtrl>(At(0, 300));
   row->Init(0, UserCard::Find(SPARE_ORB), [](int, Ref<ListItemCardCtrl> tapped, bool) { tapped->Select(); }, true);
   player.Wait(0.1f).Tap("selectButton").Sees("selectedSp").Shot("units/orb_row");
+  // The panel takes the tap down to its bottom edge, and not past it, where the next row of a list begins.
+  int taps = 0;
+  const auto counted = Add<ListItemCardCtrl>(At(0, 300));
+  counted->Init(1, UserCard::Find(SPARE_ORB), [&](int, Ref<ListItemCardCtrl>, bool) { ++taps; }, true);
+  player.Wait(0.1f);
+  const Rect box = Placement(*counted->Object()).Bounds();
+  player.TapAt({box.Center().x, box.min.y + 8}).Wait(0.1f).TapAt({box.Center().x, box.min.y - 8}).Wait(0.1f);
+  EXPECT_EQ(taps, 1);
+  counted->Object()->Destroy();
   row->Object()->SetLocalY(2000);
   player.WaitFor([&] { return !row->IsShowing(); });
   row->Object()->SetLocalY(0);
