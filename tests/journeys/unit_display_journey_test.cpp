@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -31,6 +32,7 @@
 #include "model/units/beast_subbreak.h"
 #include "model/units/boost.h"
 #include "model/units/boost_setting.h"
+#include "model/units/card_skill.h"
 #include "model/units/heart.h"
 #include "model/units/skill.h"
 #include "model/units/subbreak.h"
@@ -409,6 +411,70 @@ TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   }
   EXPECT_GT(dimmed, 0);
   player.Shot("units/fixed_panels");
+}
+
+// A panel's skill row wears one badge at most, for what the skill is to the orb, and says in place of its name what a
+// slot or a locked skill still waits for.
+TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
+  // The leader has learned its ultimate secret by limit break.
+  server["user_cards"].At(LOCKED_LEADER)["limitbreak_step"] = 5;
+  server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", LOCKED_LEADER}, {"skill_id", 801}});
+  OpenBoard();
+  constexpr std::int64_t PLAIN = 101, SLOT = 13;
+  const auto owned = [](std::int64_t skill, bool inherited = false) {
+    return UserCardSkill::Make([&](UserCardSkill& row) {
+      row.SkillId = skill;
+      row.Level = 3;
+      row.MaxLevel = 10;
+      row.Inherited = inherited;
+    });
+  };
+  const auto link = [](std::int64_t skill) { return CardSkill::Make([&](CardSkill& row) { row.SkillId = skill; }); };
+  const Rec<UserCardSkill> secret = UserCardSkill::First(&UserCardSkill::IsSecret);
+  const Rec<UserCardSkill> ultimate = UserCardSkill::First(&UserCardSkill::IsLimitbreakSecret);
+  ASSERT_TRUE(secret && ultimate);
+  const std::string plain = Skill::Find(PLAIN)->Label;
+  const std::string atStep3 = Format(KsStrings::CARD_SKILL_LIMITBREAK, 3);
+  struct Case {
+    const char* what;
+    std::function<void(ElmSKillCtrl&)> init;
+    const char* badge;  // the one shown, or ""
+    std::string name;
+  };
+  const std::vector<Case> cases{
+      {"a skill of its own", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN)); }, "", plain},
+      {"an inherited skill", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN, true)); }, "inheritBadgeSprite", plain},
+      {"an empty slot", [&](ElmSKillCtrl& row) { row.Init(owned(SLOT)); }, "inheritBadgeSprite",
+       KsStrings::CARD_SKILL_INHERT},
+      {"a secret still locked", [&](ElmSKillCtrl& row) { row.Init(secret); }, "secretBadgeSprite",
+       KsStrings::CARD_SKILL_SECRET},
+      {"an ultimate secret learned", [&](ElmSKillCtrl& row) { row.Init(ultimate); }, "limitBreakBadgeSprite",
+       ultimate->Skill()->Label},
+      {"a master's skill", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), false, false); }, "", plain},
+      {"a master's locked secret", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), true, false); }, "secretBadgeSprite",
+       KsStrings::CARD_SKILL_SECRET},
+      {"a last form's secret", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), false, true); }, "secretBadgeSprite",
+       plain},
+      {"a master's slot", [&](ElmSKillCtrl& row) { row.Init(link(SLOT), false, false); }, "inheritBadgeSprite",
+       KsStrings::CARD_SKILL_INHERT},
+      {"a skill a limit break frees", [&](ElmSKillCtrl& row) { row.Init(Skill::Find(PLAIN), 3, false); },
+       "limitBreakBadgeSprite", atStep3},
+      {"a slot a limit break frees", [&](ElmSKillCtrl& row) { row.Init(Skill::Find(SLOT), 3, false); },
+       "inheritBadgeSprite", atStep3},
+      {"nothing", [&](ElmSKillCtrl& row) { row.InitEmpty(); }, "", ""},
+  };
+  int at = 0;
+  for (const Case& each : cases) {
+    const auto row = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
+    each.init(*row);
+    std::string shown;
+    for (const char* badge : {"secretBadgeSprite", "inheritBadgeSprite", "limitBreakBadgeSprite"}) {
+      if (Part(row, badge)->ActiveSelf()) shown += badge;
+    }
+    EXPECT_EQ(shown, each.badge) << each.what;
+    EXPECT_EQ(TextOf(row, "nameLabel"), each.name) << each.what;
+  }
+  player.Shot("units/skill_badges");
 }
 
 TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
