@@ -204,6 +204,22 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
   }
 }
 
+// A rookie's card in the search tells what his profile does: a best power no lower than the power he has now, and a
+// share of the day's three battles.
+TEST(WorldTest, EveryRookiesSearchRecordAgreesWithHisProfile) {
+  for (const std::string& name : EveryWorldName()) {
+    World world(WorldsFolder(), name, NOW, 1);
+    for (const Row& record : world["user_rookie_searches"].All()) {
+      const Row* rookie = world["users"].Find(record["user_id"]);
+      if (!rookie) continue;
+      const std::string where = fmt::format("{}: rookie {}", name.empty() ? "default" : name, record["user_id"].Int());
+      EXPECT_GE(record["max_atk_dfn_sum"].Int(), (*rookie)["atk_dfn_sum"].Int()) << where << ": a best below his power";
+      EXPECT_GE(record["attend_count"].Int(), 0) << where;
+      EXPECT_LE(record["attend_count"].Int(), 3) << where << ": more of a day's three battles than were held";
+    }
+  }
+}
+
 // As the battles of a world end and are totalled, each guild's records since the founding grow by exactly the
 // battles that its histories gain, and its bests hold every battle of them: the guild page's 通算 and 最高獲得BP are
 // the sum and the most of its history.
