@@ -543,6 +543,46 @@ TEST_F(BossBattleJourney, TheUnitedMembersStandInsideTheirFrame) {
   EXPECT_TRUE(player.CanTap("OpenButton"));
 }
 
+// A guild's worth of united members is counted, drawn and listed whole; an answer that names more counts and lists a
+// guild's worth, so that the count and its list agree.
+TEST_F(BossBattleJourney, TheUnitedMembersAreCountedAndListedUpToAGuildsWorth) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘");
+  for (const std::size_t named : {std::size_t{100}, std::size_t{101}, std::size_t{5000}}) {
+    server.Next("dragon_battles/prepare_chase").Lengthen(named);
+    player.Tap("そよ風の丘");
+    WaitForPage<DragonBattlePreparePage>().Sees("100人");
+    EXPECT_EQ(player.Find("unitedBlock")->FindById("BonusSpriteLabel")->Get<SpriteLabel>()->Text(), "100") << named;
+    // Three digits keep clear of the factor's sign.
+    EXPECT_LE(Placement(*player.Find("100人")).Bounds().max.x, Placement(*player.Find("×")).Bounds().min.x);
+    player.Tap("OpenButton").Wait(0.5f);
+    EXPECT_EQ(player.Find("PopupTableObject")->GetAllInChildren<GuildMemberPane>().size(), 100u) << named;
+    // The list scrolls in the whole of its frame, down to near its bottom edge.
+    const Rect frame = Placement(*player.Find("PopupSprite")).Bounds();
+    const Rect list = Placement(*player.Find("PopupScrollView")).Bounds();
+    EXPECT_TRUE(frame.Contains(list.min) && frame.Contains(list.max));
+    EXPECT_LT(list.min.y - frame.min.y, 40) << "the list stops short of its frame";
+    player.Shot(Format("boss/united_{0}", named)).Tap("CloseButton").Back();
+    WaitForPage<DragonBattleMapPage>();
+  }
+}
+
+// The battle counts its united players as the preparation does: a guild's worth at most, and none below none.
+TEST_F(BossBattleJourney, TheBattleCountsAGuildsWorthOfUnitedPlayersAtMost) {
+  const struct {
+    std::int64_t named;
+    std::string shown;
+  } counts[] = {{100, "100"}, {101, "100"}, {1000000, "100"}, {-3, ""}};
+  for (const auto& [named, shown] : counts) {
+    server.Next("dragon_battles/seek_dragon").Add({{"united_count", named}});
+    OpenBattle();
+    WaitForPrompt();
+    const Ref<SceneObject> count = World::Find("ContinueCount");
+    EXPECT_EQ(count ? count->Find("Number")->Get<SpriteLabel>()->Text() : "", shown) << named;
+    player.Restart();
+  }
+}
+
 // Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.
 TEST_F(BossBattleJourney, AFightOfMissesLeavesTheDragonStanding) {
   const int orbs = OpenBattle();

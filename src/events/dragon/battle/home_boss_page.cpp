@@ -1,6 +1,7 @@
 #include "events/dragon/battle/home_boss_page.h"
 
 #include "assets/image_download_manager.h"
+#include "base/counts.h"
 #include "base/format.h"
 #include "common/notifications/notification_manager.h"
 #include "engine/animation/animator.h"
@@ -26,6 +27,7 @@
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/dragon/user_dragon.h"
+#include "model/guild/guild.h"
 #include "model/owned/user_card.h"
 #include "model/units/beast.h"
 #include "model/units/card.h"
@@ -123,7 +125,10 @@ Coroutine<bool> HomeBossPage::BeforeInit(ChangeParams param) {
     co_return false;
   }
   NotificationManager::UpdateMPLocalNotifications();
-  Prepare(*param, Sought{.token = sought->Token, .bonusCount = sought->UnitedCount});
+  // Counted as the preparation counts its united members: a guild's worth at most.
+  Prepare(*param,
+          Sought{.token = sought->Token,
+                 .bonusCount = CappedCount(sought->UnitedCount, Guild::MAX_MEMBERS, "A chase's united players")});
   co_return true;
 }
 

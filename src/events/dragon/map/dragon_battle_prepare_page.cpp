@@ -55,6 +55,10 @@ constexpr char TERM_ENDED[] = "{0}の出現期間が終了しました。\n新�
 constexpr char ASK_RESIGN[] = "追撃をあきらめてもよろしいですか？";
 constexpr int MAX_SHOWN_MEMBERS = 5;
 constexpr float MEMBER_POPUP_MARGIN = 40;
+// The member list's top below the popup's panel, and its height beside the frame's panes.
+constexpr float LIST_TOP = -50;
+constexpr float LIST_EXTRA = 10;
+constexpr float LIST_LEAST_HEIGHT = 60;
 
 void GoToMap() {
   PageManager::GoScene<DragonBattleMapPage>({}, {.refreshType = REFRESH_TYPE::ForcePage, .clearHistory = true});
@@ -96,7 +100,9 @@ Coroutine<bool> DragonBattlePreparePage::BeforeInit(ChangeParams param) {
 
 Routine DragonBattlePreparePage::Init(Params param) {
   dragonBattleMap = ArgsOf<DragonBattlePreparePage>(param).map;
-  users = Prepared<Loaded>(param).users;
+  // As many as a guild holds, so that the count, its bonus and the list of members agree on a longer answer.
+  const RecList<User>& named = Prepared<Loaded>(param).users;
+  users = Seq::Take(named, static_cast<int>(RowFeed::Shown(named.size(), Guild::MAX_MEMBERS, "The united members")));
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
   memberExpireTimes.clear();
@@ -323,6 +329,16 @@ void DragonBattlePreparePage::OnClickOpen() {
   PopupObject->SetActive(true);
   PopupSprite->SetHeight(static_cast<float>(GuildMemberPaneHeight * m) + MEMBER_POPUP_MARGIN);
   PopupPanel->SetLocalY(static_cast<float>(TableBasePositionY + m * GuildMemberPaneHeight));
+  // The list fills the frame down to its bottom edge, so that a longer list scrolls inside all of it.
+  const float listHeight = std::max(LIST_LEAST_HEIGHT, static_cast<float>(GuildMemberPaneHeight * m) + LIST_EXTRA);
+  const float grown = listHeight - static_cast<float>(PopupScrollView->Object()->Size().y);
+  if (const Ref<SceneObject> bar = PopupScrollView->Object()->Find("scrollBar")) {
+    bar->SetHeight(static_cast<float>(bar->Size().y) + grown);
+  }
+  for (const Ref<SceneObject>& list : {PopupScrollView->Object(), Ref<SceneObject>(ScrollCollider)}) {
+    list->SetHeight(listHeight);
+    list->SetLocalY(LIST_TOP - listHeight / 2);
+  }
   const Rec<DragonBattleSetting> setting = DragonBattleSetting::Instance();
   const int unitedMinutes = setting ? setting->ActiveUnitedMinutes : 0;
   const RecList<User> united = Seq::Where(users, [&](const Rec<User>& member) {
