@@ -651,5 +651,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, LongListsJourney, testing::ValuesIn(Cases()), 
   return fmt::format("{}_{}", name, info.param.count);
 });
 
+class LeftTabsJourney : public Opener {
+ protected:
+  LeftTabsJourney() : Opener("") {}
+
+  // Waits for the rows to come a frame's worth at a time, and then for no more to come.
+  std::size_t RowsMade(std::size_t (*rows)(), std::size_t expected) {
+    for (int second = 0; second < 10 && rows() < expected; ++second) player.Wait(1);
+    player.Wait(0.5f);
+    return rows();
+  }
+};
+
+// A tab of another player's deck left at once, while its rows are still being made, shows all of them when the player
+// comes back to it: the rows made behind the other tab are not cut off at the first frame's.
+TEST_F(LeftTabsJourney, ADecksTabLeftWhileItsRowsAreMadeShowsThemAllOnceOpenedAgain) {
+  GrowsTheDecksDragons(server, DeckUtil::MAX_SHOWN_SLOTS);
+  OpensAnotherPlayersDeck(*this);
+  const auto dragons = [] { return World::FindComponents<OpenDeckBeastListItemCtrl>().size(); };
+  const auto breaks = [] { return World::FindComponents<ListItemHeartCtrl>().size(); };
+  player.Tap("ドラゴン").Tap("オーブ").Tap("ドラゴン");
+  EXPECT_EQ(RowsMade(dragons, DeckUtil::MAX_SHOWN_SLOTS), DeckUtil::MAX_SHOWN_SLOTS);
+  player.Tap("スキル").Tap("ドラブレ").Tap("オーブ").Tap("スキル");
+  EXPECT_EQ(RowsMade(breaks, DeckUtil::MAX_SHOWN_SLOTS), DeckUtil::MAX_SHOWN_SLOTS);
+}
+
 }  // namespace
 }  // namespace olvane

@@ -83,6 +83,29 @@ TEST_F(RowFeedTest, AListWhoseScreenClosesMakesNoMoreRows) {
   EXPECT_FALSE(done);
 }
 
+// A list on a panel that may be hidden goes on while it is hidden, and ends with it.
+TEST_F(RowFeedTest, AListOfAPanelThatMayBeHiddenIsMadeWhileItIsHiddenAndEndsWithIt) {
+  for (const bool destroyed : {false, true}) {
+    const Ref<SceneObject> host = ShowXml("<Widget/>");
+    std::size_t rows = 0;
+    bool done = false;
+    RowFeed::FillWhileAlive(
+        host->Get<Widget>(), 100, 100, "A list", [&](std::size_t) { ++rows; }, [&] { done = true; });
+    host->SetActive(false);
+    RunFrame();
+    if (destroyed) {
+      host->Destroy();
+      RunFrame();
+    }
+    const std::size_t whenDestroyed = rows;
+    for (int frame = 0; frame < 10; ++frame) RunFrame();
+    EXPECT_EQ(rows, destroyed ? whenDestroyed : 100u) << destroyed;
+    EXPECT_LT(whenDestroyed, 100u);
+    EXPECT_EQ(done, !destroyed) << destroyed;
+    if (!destroyed) host->DestroyNow();
+  }
+}
+
 TEST_F(RowFeedTest, AListCutShortSaysSo) {
   EXPECT_EQ(RowFeed::Shown(5, 5, "The list"), 5u);
   EXPECT_THAT(LoggedLines(), testing::Not(testing::Contains(testing::HasSubstr("The list"))));

@@ -34,8 +34,8 @@ void OpenDeckBeastListCtrl::Init(const Rec<UserDeck>& deck, int maxBeastsNum, bo
     item->Object()->SetName(Format("02_BeastList_{0:D10}", index + 1));
     item->Init(ordered[index], isSub);
   };
-  RowFeed::Fill(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's dragons", makeRow,
-                [this] { Get<Table>()->Reposition(); });
+  RowFeed::FillWhileAlive(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's dragons", makeRow,
+                          [this] { Get<Table>()->Reposition(); });
 }
 
 void OpenDeckBeastListItemCtrl::Init(const Rec<UserDeckBeast>& slot, bool isSub) {

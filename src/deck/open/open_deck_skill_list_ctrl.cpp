@@ -76,8 +76,8 @@ void OpenDeckSkillListCtrl::ViewSkillList(UserDeck::LINE line, const Ref<SceneOb
     row->Init(info.Skill, info.DeckSkillList, ListItemSkillCtrl::BUTTON_TYPE::Deck, {}, nullptr, nullptr,
               /*hideBottom=*/true);
   };
-  RowFeed::Fill(this, infos.size(), ListItemSkillCtrl::MAX_ROWS, "A deck's skills", makeRow,
-                [this] { Get<Table>()->Reposition(); });
+  RowFeed::FillWhileAlive(this, infos.size(), ListItemSkillCtrl::MAX_ROWS, "A deck's skills", makeRow,
+                          [this] { Get<Table>()->Reposition(); });
 }
 
 template <class OwnedBreak>
@@ -88,8 +88,8 @@ void OpenDeckSkillListCtrl::viewHeartList(const RecList<OwnedBreak>& rows, const
     row->Object()->SetName("02_Heart_0");
     row->Init(rows[index], ListItemHeartCtrl::BUTTON_TYPE::Deck_Change, {.hideBottom = true});
   };
-  RowFeed::Fill(this, rows.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's breaks", makeRow,
-                [this] { Get<Table>()->Reposition(); });
+  RowFeed::FillWhileAlive(this, rows.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's breaks", makeRow,
+                          [this] { Get<Table>()->Reposition(); });
 }
 
 }  // namespace olvane

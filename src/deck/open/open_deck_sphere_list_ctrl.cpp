@@ -37,8 +37,8 @@ void OpenDeckSphereListCtrl::Init(const Rec<UserDeck>& deck, int maxSphereNum) {
     item->Object()->SetName(Format("02_SphereList_{0:D10}", index + 1));
     item->Init(ordered[index]);
   };
-  RowFeed::Fill(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's orbs", makeRow,
-                [this] { Get<Table>()->Reposition(); });
+  RowFeed::FillWhileAlive(this, ordered.size(), DeckUtil::MAX_SHOWN_SLOTS, "A deck's orbs", makeRow,
+                          [this] { Get<Table>()->Reposition(); });
 }
 
 void OpenDeckSphereListItemCtrl::Init(const Rec<UserDeckCard>& slot) {

@@ -24,4 +24,17 @@ Routine Fill(Host host, std::size_t count, std::size_t limit, std::string list,
   if (done) done();
 }
 
+Routine FillWhileAlive(Ref<Component> owner, std::size_t count, std::size_t limit, std::string list,
+                       std::function<void(std::size_t index)> makeRow, std::function<void()> done) {
+  const std::size_t shown = Shown(count, limit, list);
+  for (std::size_t index = 0; index < shown; ++index) {
+    if (index > 0 && index % ROWS_PER_FRAME == 0) {
+      co_await NextFrame();
+      if (!owner) co_return;
+    }
+    makeRow(index);
+  }
+  if (done && owner) done();
+}
+
 }  // namespace olvane::RowFeed

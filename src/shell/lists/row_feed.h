@@ -38,4 +38,10 @@ RecList<T> First(const Data& list, std::size_t limit, std::string_view what) {
 Routine Fill(Host host, std::size_t count, std::size_t limit, std::string list,
              std::function<void(std::size_t index)> makeRow, std::function<void()> done = {});
 
+// As `Fill`, for a list on a panel that may be hidden while its rows are being made, as a tab's behind another tab: a
+// hidden host would stop it with the rows made so far, and a panel that is built once would never show the rest. It
+// goes on while `owner` is hidden, and ends once `owner` is destroyed.
+Routine FillWhileAlive(Ref<Component> owner, std::size_t count, std::size_t limit, std::string list,
+                       std::function<void(std::size_t index)> makeRow, std::function<void()> done = {});
+
 }  // namespace olvane::RowFeed
