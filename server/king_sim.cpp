@@ -488,6 +488,11 @@ std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& 
   return seat["_free_skill_count"].Int() > 0 ? 0 : PlainCostOf(world, match, skill);
 }
 
+bool IsPhaseOver(const Row& king, const Row& skill, int phase) {
+  return IsAtlas(king) && skill["kind"].Int() != kKindHeal && phase != kPhaseDefault &&
+         phase != king["battle_phase"].Int();
+}
+
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);

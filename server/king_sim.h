@@ -75,6 +75,10 @@ std::int64_t PlainCostOf(World& world, const Row& match, const Row& skill);
 // What it costs the seat's member now: nothing while the hero's gift lasts.
 std::int64_t CostOf(World& world, const Row& match, const Row& seat, const Row& skill);
 
+// Whether an action sent for `phase` comes after that phase of the second king has ended. Heals reach the members
+// whatever the king does, and an action that names no phase (a limit break) is not one chosen against a phase.
+bool IsPhaseOver(const Row& king, const Row& skill, int phase);
+
 // One skill of a seated member against the king. `phase` is the phase that the member saw; an action sent for a
 // phase that is over does nothing to the king. Returns the log row.
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase);

@@ -60,6 +60,10 @@ ROUTE("guild_battles/action_king") {
     Require(skill != nullptr, "このスキルは使えません。");
     Require((*skill)["fire_status"].Int() != 1 || seat["hp"].Int() > 0 || !battle::IsFrontSeat(world, seat),
             "気絶中のため使用できません。");
+    // A skill chosen against a phase of the second king that has ended since is refused and costs nothing: the
+    // player chooses again against what the king does now.
+    Require(!king::IsPhaseOver(*king::KingOf(world, match), *skill, phase),
+            "竜王の様子が変わったため、スキルは使われませんでした。\nAPと回数は減っていません。");
     Row& slot = battle::UsableDeckSkill(request.world, request.userId, *skill, seat);
     Row& me = request.Me();
     const std::int64_t cost = king::CostOf(world, match, seat, *skill);

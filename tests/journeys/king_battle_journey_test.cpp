@@ -151,6 +151,9 @@ TEST_F(KingBattleJourney, TheApComesBackWhileThePlayerHoldsTheLogScrolledBack) {
   player.Release();
 }
 
+// What the server says of a skill chosen against a phase of the second king that has ended since.
+constexpr char KING_MOVED_ON[] = "竜王の様子が変わったため、スキルは使われませんでした。";
+
 // A player who only taps たたかう for three minutes, cutting each blow short with a tap, against either king: his blows
 // land, and deal a share of the guild's damage that fits one member among the others, who strike on moments of their
 // own: not most of it, as when the guild struck once in twenty seconds whatever its size, nor next to nothing. The king
@@ -167,8 +170,15 @@ TEST_P(KingTapOnlyJourney, ATapOnlyLoopDealsOneMembersShareOfTheGuildsDamage) {
   const Vec2 strike = player.Reach("たたかう");
   const double from = Clock::Time();
   int blows = 0;
+  int refused = 0;
   while (Clock::Time() - from < 180) {
     const int sent = server.Count("guild_battles/action_king");
+    // A blow chosen against a phase that the king has just left is refused with a word, which the player taps away.
+    if (player.CanSee(KING_MOVED_ON)) {
+      ++refused;
+      player.Tap("閉じる");
+      continue;
+    }
     player.TapAt(player.CanTap("たたかう") ? strike : attacks).Wait(0.3f);
     blows += server.Count("guild_battles/action_king") - sent;
   }
@@ -190,8 +200,11 @@ TEST_P(KingTapOnlyJourney, ATapOnlyLoopDealsOneMembersShareOfTheGuildsDamage) {
   const double share = static_cast<double>(mine) / static_cast<double>(guild);
   RecordProperty("player_share_percent", static_cast<int>(std::lround(share * 100)));
   RecordProperty("levels_felled", static_cast<int>(felled));
-  std::printf("tap-only loop against %s: %d blows of the player, %.1f%% of the guild's damage, %d levels felled\n",
-              GetParam(), blows, share * 100, static_cast<int>(felled));
+  std::printf(
+      "tap-only loop against %s: %d blows of the player (%d refused), %.1f%% of the guild's damage, %d levels "
+      "felled\n",
+      GetParam(), blows, refused, share * 100, static_cast<int>(felled));
+  EXPECT_LT(refused, blows / 4) << "the king moved on under most of the player's blows";
   EXPECT_GT(blows, 20) << "the loop hardly struck";
   EXPECT_GT(share, 0.05) << "the player's blows took nothing";
   EXPECT_LT(share, 0.40) << "one tapping member dealt most of the guild's damage";

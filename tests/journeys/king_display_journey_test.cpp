@@ -1469,6 +1469,58 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
   EXPECT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the last skill did not fell the king";
 }
 
+// A skill tapped in the window as a mate's call of the hero fells the king goes out for the king that the screen
+// still shows. It is refused, and costs neither the use nor the hero's gift: it went out to reach nothing, and the
+// server took both while the screen said nothing and played nothing.
+TEST_F(AtlasDefendJourney, ASkillTappedAsTheKingFallsIsRefusedAndCostsNothing) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  player.Tap("攻撃").Sees("雷光突き");
+  const Vec2 skill = Placement(*player.Find("雷光突き")).Bounds().Center();
+  server::World& world = server.World();
+  server::Row& match = KingsMatch();
+  server::Row* mine = nullptr;
+  for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+    if (seat["user_id"] == server.Me()["id"]) mine = &seat;
+  }
+  ASSERT_TRUE(mine);
+  const server::Row& thrust = server["skills"].At(103);
+  const auto usesLeft = [&] {
+    return server::battle::UsableDeckSkill(world, server.Me()["id"], thrust, *mine)["usable_num"].Int();
+  };
+  const std::int64_t uses = usesLeft();
+  const std::int64_t ap = server.Me()["ap"].Int();
+  const int sent = server.Count("guild_battles/action_king");
+  // The mate's call reaches the server first; the player's tap comes before its push has changed the screen.
+  const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+  server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+  const std::int64_t gifts = (*mine)["_free_skill_count"].Int();
+  ASSERT_GT(gifts, 0) << "the hero gave the player no free skill";
+  player.TapAt(skill);
+  player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defeat");
+  player.Sees("竜王の様子が変わったため、スキルは使われませんでした。").Shot("king/atlas_skill_refused_as_king_falls");
+  EXPECT_EQ(usesLeft(), uses) << "the refused skill spent a use";
+  EXPECT_EQ((*mine)["_free_skill_count"].Int(), gifts) << "the refused skill spent the hero's gift";
+  EXPECT_EQ(server.Me()["ap"].Int(), ap);
+  player.Tap("閉じる");
+  player.WaitFor(
+      [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 40);
+  // Chosen again against the king that stands now, the same skill plays, free by the hero's gift.
+  player.Tap("攻撃").Tap("雷光突き");
+  player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 2; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Meteor");
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20);
+  EXPECT_EQ(usesLeft(), uses - 1);
+  EXPECT_EQ((*mine)["_free_skill_count"].Int(), gifts - 1);
+  EXPECT_EQ(server.Me()["ap"].Int(), ap);
+}
+
 }  // namespace
 TEST_F(VuvevuDisplayJourney, AnActionsCutInLeavesThePanelsInSight) {
   server.PauseActors();

@@ -46,6 +46,12 @@ class KingRoutesTest : public testing::Test {
                         {{"kind", kind}, {"skill_id", skill}, {"phase", phase}, {"dummy_param_token", "0.5"}});
   }
 
+  // An action for the phase that the king stands in now, as a player sends it who has seen the king's last push.
+  Value ActNow(const char* skill) {
+    static constexpr const char* PHASES[] = {"Default", "Meteor", "Defend", "Defeat"};
+    return Act(skill, PHASES[(*server)["guild_battle_kings"].At(1)["battle_phase"].Int()]);
+  }
+
   // The last push of the king's state to the player's guild.
   Row LastPush() {
     const std::string secret = (*server)["guilds"].At(1)["secret"].Text();
@@ -132,10 +138,15 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   EXPECT_EQ(last["enemy_king"]["finisher_attack_at"], server->World().Now() + 180);
   EXPECT_EQ(LastPush()["enemy_king"]["battle_phase"], 2);
 
-  // An action sent for the phase that just ended reaches nothing.
+  // An action sent for the phase that just ended is refused, and costs nothing.
+  server->Me()["ap"] = 50;
+  const std::size_t rows = (*server)["guild_battle_logs"].All().size();
   const Value stale = Act(kDefaultAttack, "Meteor");
-  EXPECT_TRUE(stale["log"]["barrier_damages"].Fields().Columns().empty());
+  EXPECT_FALSE(stale["_errors"].IsNull()) << stale;
+  EXPECT_TRUE(stale["log"].IsNull());
   EXPECT_EQ(King()["barrier_hp"], 15000);
+  EXPECT_EQ(server->Me()["ap"], 50);
+  EXPECT_EQ((*server)["guild_battle_logs"].All().size(), rows);
 
   King()["barrier_hp"] = 1;
   EXPECT_EQ(Act(kDefaultAttack, "Defend")["enemy_king"]["battle_phase"], 3);
@@ -304,9 +315,7 @@ TEST_F(KingRoutesTest, AMateWhoLeavesTheGuildMidBattleKeepsTheSeatAndTheBattleGo
     ASSERT_TRUE(again["_errors"].IsNull()) << scenario << ": " << again;
     EXPECT_EQ(again["guild_battle"]["users_count"], entry["guild_battle"]["users_count"]) << scenario;
     for (int step = 0; step < 5; ++step) server->StepActors();
-    EXPECT_TRUE(
-        Act(kDefaultAttack, std::string_view(scenario) == "king_atlas" ? "Meteor" : "Default")["_errors"].IsNull())
-        << scenario;
+    EXPECT_TRUE(ActNow(kDefaultAttack)["_errors"].IsNull()) << scenario;
   }
 }
 
@@ -364,20 +373,20 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   // Then every member's next three skills cost nothing.
   EXPECT_EQ(hero["status"]["free_skill_count_0"], 3);
   server->Me()["ap"] = 0;
-  const Value free = Act(kFireSlash, "Defend");
+  const Value free = ActNow(kFireSlash);
   ASSERT_TRUE(free["_errors"].IsNull()) << free;
   EXPECT_EQ(free["status"]["free_skill_count_0"], 2);
   EXPECT_EQ(server->Me()["ap"], 0);
   // A skill that costs nothing anyway leaves the gift for one that would.
-  const Value plain = Act(kDefaultAttack, "Defend");
+  const Value plain = ActNow(kDefaultAttack);
   ASSERT_TRUE(plain["_errors"].IsNull()) << plain;
   EXPECT_EQ(plain["status"]["free_skill_count_0"], 2);
   // The third gift is the last: the skill after it is paid for.
-  for (const char* skill : {"103", kFireSlash}) ASSERT_TRUE(Act(skill, "Defend")["_errors"].IsNull()) << skill;
+  for (const char* skill : {"103", kFireSlash}) ASSERT_TRUE(ActNow(skill)["_errors"].IsNull()) << skill;
   EXPECT_EQ(server->Me()["ap"], 0);
   server->Me()["ap"] = 30;
   (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
-  const Value paid = Act("103", "Defend");
+  const Value paid = ActNow("103");
   ASSERT_TRUE(paid["_errors"].IsNull()) << paid;
   EXPECT_EQ(paid["status"]["free_skill_count_0"], 0);
   EXPECT_EQ(server->Me()["ap"], 18);
