@@ -295,10 +295,13 @@ const Row* AffordableSkill(World& world, const Row& match, Row& seat, const Row*
   return free.empty() ? nullptr : &free.front().get();
 }
 
+// A mate of the world's who has played his part of the battle and put the game down (`_resting`) neither acts nor
+// talks again in it.
+bool IsAtTheGame(World& world, const Row& seat) { return IsPlayedByWorld(world, seat) && !seat["_resting"].Bool(); }
+
 void ActForSomeone(World& world, Row& match) {
-  Rows idle = SeatsOf(world, match).Filter([&](const Row& seat) {
-    return IsPlayedByWorld(world, seat) && seat["hp"].Int() > 0;
-  });
+  Rows idle =
+      SeatsOf(world, match).Filter([&](const Row& seat) { return IsAtTheGame(world, seat) && seat["hp"].Int() > 0; });
   if (idle.empty()) return;
   Row& seat = idle[Draw(world, "guild battle members", 0, static_cast<std::int64_t>(idle.size()) - 1)];
   List logs;
@@ -327,7 +330,7 @@ constexpr const char* kCheers[] = {"攻撃つなぎます！",       "回復ま�
 ACTOR("guild battle chat", 45) {
   for (Row& match : world["guild_battle_matches"].All()) {
     if (!IsFighting(world, match)) continue;
-    Rows mates = SeatsOf(world, match).Filter([&](const Row& seat) { return IsPlayedByWorld(world, seat); });
+    Rows mates = SeatsOf(world, match).Filter([&](const Row& seat) { return IsAtTheGame(world, seat); });
     if (mates.empty()) continue;
     const Row& mate = mates[Draw(world, "guild battle chat", 0, static_cast<std::int64_t>(mates.size()) - 1)];
     const std::int64_t line = Draw(world, "guild battle chat", 0, std::size(kCheers) - 1);
