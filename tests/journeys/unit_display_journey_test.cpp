@@ -474,6 +474,18 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
     EXPECT_EQ(shown, each.badge) << each.what;
     EXPECT_EQ(TextOf(row, "nameLabel"), each.name) << each.what;
   }
+  // Its band tells the skill's kind, and an inherit slot's the line it fills.
+  for (const auto& [skill, band] :
+       std::vector<std::pair<std::int64_t, std::string>>{{PLAIN, "label_skill_assault"},
+                                                         {2, "label_skill_yell"},
+                                                         {704, "label_skill_reactive"},
+                                                         {701, "label_skill_front_reactive"},
+                                                         {703, "label_skill_back_reactive"},
+                                                         {SLOT, "label_skill_reactive_inherit"}}) {
+    const auto row = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
+    row->Init(owned(skill));
+    EXPECT_EQ(SpriteOf(row, "bgSprite"), band) << skill;
+  }
   player.Shot("units/skill_badges");
 }
 
