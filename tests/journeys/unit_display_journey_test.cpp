@@ -372,6 +372,11 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
   const float evolution = line->EvolStep == line->MaxEvolStep ? 1 : dragon->EvolStepExpSliderValue();
   EXPECT_GT(evolution, 0);
   EXPECT_FLOAT_EQ(Part(dragonPanel, "evolSlider")->Get<Bar>()->Value(), evolution);
+  // Its thumbnail shows the dragon in the frame of its rarity.
+  const Ref<ThumbBeastCtrl> face = dragonPanel->Object()->GetInChildren<ThumbBeastCtrl>();
+  ASSERT_TRUE(face);
+  EXPECT_EQ(SpriteOf(face, "raritySprite"), Format("beast_rarity_r{0}", dragon->Beast()->Rarity));
+  player.WaitFor([&] { return face->GetThumbTexture()->GetTexture() != nullptr; });
   player.Shot("units/panels");
   EXPECT_TRUE(feed->IsLockUnit());
   EXPECT_FALSE(player.CanTap("限界突破する"));
