@@ -11,6 +11,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "base/text.h"
+#include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/table.h"
 #include "engine/render/placement.h"
@@ -491,6 +492,18 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
     row->Init(owned(skill));
     EXPECT_EQ(SpriteOf(row, "bgSprite"), band) << skill;
   }
+  // After a power-up the row gives what was gained in place of its cap, and a raised cap flashes.
+  const auto report = [&](int levels, int cap) {
+    const auto row = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
+    row->Init(owned(PLAIN));
+    row->PowerupAfterUI(levels, cap);
+    const auto shown = [&](const char* id) { return Part(row, id)->ActiveSelf() ? TextOf(row, id) : "-"; };
+    return std::tuple(shown("levelupLabel"), shown("limitSlashLabel"), shown("limitLevelLabel"),
+                      shown("limitLevelUPLabel"), Part(row, "levelupLabel")->Get<Tweener>()->IsPlaying(),
+                      Part(row, "limitLevelUPLabel")->Get<Tweener>()->IsPlaying());
+  };
+  EXPECT_EQ(report(2, 0), std::tuple("(+2)", "-", "-", "-", false, false));
+  EXPECT_EQ(report(1, 5), std::tuple("(+1)", "-", "-", "上限Lv.10(+5)", true, true));
   player.Shot("units/skill_badges");
 }
 
