@@ -207,6 +207,7 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   orbs.at(8)->SetSelected(true, 0);
   orbs.at(9)->SetSelected(true, 1);
   orbs.at(9)->SetSelected(false, 1);
+  orbs.at(10)->SetSelected(true, 1);
   const auto pick = [&](std::size_t at) {
     return std::tuple{Part(orbs[at], "selectedRoot")->ActiveSelf(), Part(orbs[at], "selectedImage")->ActiveSelf(),
                       TextOf(orbs[at], "selectedNumLabel")};
@@ -214,6 +215,7 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   EXPECT_EQ(pick(7), std::tuple(true, false, "3"));
   EXPECT_EQ(pick(8), std::tuple(true, true, ""));
   EXPECT_FALSE(std::get<0>(pick(9)));
+  EXPECT_EQ(pick(10), std::tuple(true, false, "1"));
 
   const auto status = Add<CardStatusCtrl>(At(40, -190));
   status->InitSynch(UserCard::Find(EVOLVABLE));
@@ -441,33 +443,43 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
   ASSERT_TRUE(secret && ultimate);
   const std::string plain = Skill::Find(PLAIN)->Label;
   const std::string atStep3 = Format(KsStrings::CARD_SKILL_LIMITBREAK, 3);
+  const std::string ownLevel = "Lv.3/10", ultimateLevel = Format("Lv.{0}/{1}", ultimate->Level, ultimate->MaxLevel);
   struct Case {
     const char* what;
     std::function<void(ElmSKillCtrl&)> init;
     const char* badge;  // the one shown, or ""
     std::string name;
+    std::string level;  // caption, level, slash and cap, as far as they show
   };
   const std::vector<Case> cases{
-      {"a skill of its own", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN)); }, "", plain},
-      {"an inherited skill", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN, true)); }, "inheritBadgeSprite", plain},
+      {"a skill of its own", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN)); }, "", plain, ownLevel},
+      {"an inherited skill", [&](ElmSKillCtrl& row) { row.Init(owned(PLAIN, true)); }, "inheritBadgeSprite", plain,
+       ownLevel},
       {"an empty slot", [&](ElmSKillCtrl& row) { row.Init(owned(SLOT)); }, "inheritBadgeSprite",
-       KsStrings::CARD_SKILL_INHERT},
+       KsStrings::CARD_SKILL_INHERT, ""},
       {"a secret still locked", [&](ElmSKillCtrl& row) { row.Init(secret); }, "secretBadgeSprite",
-       KsStrings::CARD_SKILL_SECRET},
+       KsStrings::CARD_SKILL_SECRET, ""},
       {"an ultimate secret learned", [&](ElmSKillCtrl& row) { row.Init(ultimate); }, "limitBreakBadgeSprite",
-       ultimate->Skill()->Label},
-      {"a master's skill", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), false, false); }, "", plain},
+       ultimate->Skill()->Label, ultimateLevel},
+      {"a master's skill", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), false, false); }, "", plain, ""},
       {"a master's locked secret", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), true, false); }, "secretBadgeSprite",
-       KsStrings::CARD_SKILL_SECRET},
+       KsStrings::CARD_SKILL_SECRET, ""},
       {"a last form's secret", [&](ElmSKillCtrl& row) { row.Init(link(PLAIN), false, true); }, "secretBadgeSprite",
-       plain},
+       plain, ""},
       {"a master's slot", [&](ElmSKillCtrl& row) { row.Init(link(SLOT), false, false); }, "inheritBadgeSprite",
-       KsStrings::CARD_SKILL_INHERT},
+       KsStrings::CARD_SKILL_INHERT, ""},
       {"a skill a limit break frees", [&](ElmSKillCtrl& row) { row.Init(Skill::Find(PLAIN), 3, false); },
-       "limitBreakBadgeSprite", atStep3},
+       "limitBreakBadgeSprite", atStep3, ""},
       {"a slot a limit break frees", [&](ElmSKillCtrl& row) { row.Init(Skill::Find(SLOT), 3, false); },
-       "inheritBadgeSprite", atStep3},
-      {"nothing", [&](ElmSKillCtrl& row) { row.InitEmpty(); }, "", ""},
+       "inheritBadgeSprite", atStep3, ""},
+      {"nothing", [&](ElmSKillCtrl& row) { row.InitEmpty(); }, "", "", ""},
+  };
+  const auto levelOf = [](const Ref<ElmSKillCtrl>& row) {
+    std::string read;
+    for (const char* id : {"lvLabel", "levelLabel", "limitSlashLabel", "limitLevelLabel"}) {
+      if (Part(row, id)->ActiveSelf()) read += Part(row, id)->Get<Label>()->PlainText();
+    }
+    return read;
   };
   int at = 0;
   for (const Case& each : cases) {
@@ -479,6 +491,7 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
     }
     EXPECT_EQ(shown, each.badge) << each.what;
     EXPECT_EQ(TextOf(row, "nameLabel"), each.name) << each.what;
+    EXPECT_EQ(levelOf(row), each.level) << each.what;
   }
   // Its band tells the skill's kind, and an inherit slot's the line it fills.
   for (const auto& [skill, band] :
@@ -504,6 +517,7 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
   };
   EXPECT_EQ(report(2, 0), std::tuple("(+2)", "-", "-", "-", false, false));
   EXPECT_EQ(report(1, 5), std::tuple("(+1)", "-", "-", "上限Lv.10(+5)", true, true));
+  EXPECT_EQ(report(3, 1), std::tuple("(+3)", "-", "-", "上限Lv.10(+1)", true, true));
   player.Shot("units/skill_badges");
 }
 
