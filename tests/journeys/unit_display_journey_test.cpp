@@ -521,6 +521,21 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
   player.Shot("units/skill_badges");
 }
 
+// Until skill caps can be raised, a skill row gives its level alone, larger and where the cap would stand.
+TEST_F(UnitDisplayJourney, BeforeTheCapsBeginASkillRowShowsItsLevelAlone) {
+  server["global_settings"].First()["gain_skill_level_start_at"] = TestServer::START + 24 * 60 * 60;
+  OpenBoard();
+  const auto row = Add<ElmSKillCtrl>(At(0, 0));
+  row->Init(UserCard::Find(EVOLVABLE)->UserCardSkills().at(0));
+  player.Shot("units/skill_row_before_caps");
+  EXPECT_FALSE(Part(row, "limitSlashLabel")->ActiveSelf());
+  EXPECT_FALSE(Part(row, "limitLevelLabel")->ActiveSelf());
+  for (const auto& [id, x] : {std::pair("lvLabel", 218.f), std::pair("levelLabel", 271.f)}) {
+    EXPECT_EQ(Part(row, id)->LocalPosition().x, x) << id;
+    EXPECT_EQ(Part(row, id)->Get<Label>()->FontSize(), 22) << id;
+  }
+}
+
 TEST_F(UnitDisplayJourney, TenLimitBreakStepsTakeASecondRowOfStars) {
   OpenBoard();
   const auto orbAt = [](int step) {
