@@ -29,6 +29,7 @@
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/elm_skill_ctrl.h"
+#include "units/display/list_item_heart_ctrl.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
@@ -40,6 +41,8 @@ namespace olvane {
 namespace {
 
 constexpr char LOCKED[] = "召喚バトル中は、\nデッキ編成できません。";
+// What another player's skills tabs say of a line or tab with nothing set.
+constexpr char NONE_SET[] = "何も設定されていません。";
 
 class DeckJourney : public JourneyTest {
  protected:
@@ -721,7 +724,8 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
       .Tap("サブドラゴン")
       .Sees("氷結の息吹");
   player.Tap("スキル").DoesNotSee("はずす").Shot("deck/open_skills").Tap("後衛").Tap("ドラブレ").Sees("紅蓮の竜陣");
-  player.Tap("サブドラブレ").Sees("氷結の息吹").DoesNotSee("変更").Shot("deck/open_breaks");
+  player.DoesNotSee(NONE_SET).Tap("サブドラブレ").Sees("氷結の息吹").DoesNotSee("変更").DoesNotSee(NONE_SET);
+  player.Shot("deck/open_breaks");
   EXPECT_EQ(server.Count("users/used_deck"), 1);
   player.Tap("前衛").DoesNotSee("氷結の息吹").Tap("オーブ").Sees("5 / 10");
 
@@ -730,6 +734,25 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   ASSERT_TRUE(member);
   player.Tap("所属ギルド");
   WaitForPage<GuildPage>().Sees(Guild::Find(member->GuildId)->Label.Shown());
+}
+
+// Another player's skills tabs show the rows of the skills and breaks his deck has set, and say so where there are
+// none: a dragon's break that the deck did not set, or a sub dragon with no break at all, adds no row.
+TEST_F(DeckJourney, AnotherPlayersDeckListsOnlyWhatItSet) {
+  for (const int backSkill : {22, 23}) server["user_deck_skills"].Erase(backSkill);
+  server["user_deck_hearts"].Erase(4);      // his leader dragon keeps its break, which the deck no longer sets
+  server["user_beast_subbreaks"].Erase(6);  // his sub dragon has none, though the deck still names one
+  SignIn();
+  const Rec<User> other = User::Make([](User& user) {
+    user.Id = 2;
+    user.Label = PlayerText("ミナモ");
+    user.MaxDeckCardCount = 10;
+  });
+  OpenPage<OpenDeckPage>({.user = other}).Tap("スキル").Sees("暁の聖剣").DoesNotSee(NONE_SET);
+  player.Tap("後衛").Sees(NONE_SET).DoesNotSee("守りの陣");
+  player.Tap("ドラブレ").Sees(NONE_SET).DoesNotSee("紅蓮の竜陣");
+  player.Tap("サブドラブレ").Sees(NONE_SET).DoesNotSee("氷結の息吹");
+  EXPECT_THAT(World::FindComponents<ListItemHeartCtrl>(), testing::IsEmpty());
 }
 
 // The deck of a player in no guild offers no guild to open.
