@@ -6,6 +6,7 @@
 #include "deck/deck_util.h"
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/members/deck_main_card_ctrl.h"
+#include "deck/open/open_deck_beast_list_ctrl.h"
 #include "deck/open/screens.h"
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
@@ -21,6 +22,7 @@
 #include "model/owned/user_card.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/user/user.h"
+#include "server/units.h"
 #include "server/value.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
@@ -719,9 +721,11 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   OpenPage<OpenDeckPage>({.user = other}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
   player.Tap("ドラゴン")
       .Sees("1 / 3")
+      .Sees("獄炎竜イグナ")
       .Sees("紅蓮の竜陣")
       .Shot("deck/open_dragons")
       .Tap("サブドラゴン")
+      .Sees("氷晶竜ツララ")
       .Sees("氷結の息吹");
   player.Tap("スキル").DoesNotSee("はずす").Shot("deck/open_skills").Tap("後衛").Tap("ドラブレ").Sees("紅蓮の竜陣");
   player.DoesNotSee(NONE_SET).Tap("サブドラブレ").Sees("氷結の息吹").DoesNotSee("変更").DoesNotSee(NONE_SET);
@@ -734,6 +738,36 @@ TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   ASSERT_TRUE(member);
   player.Tap("所属ギルド");
   WaitForPage<GuildPage>().Sees(Guild::Find(member->GuildId)->Label.Shown());
+}
+
+// Another player's dragons are led by his leader, though another is rarer, and each shows its own face and name.
+TEST_F(DeckJourney, AnotherPlayersDragonsAreLedByHisLeader) {
+  // His leader is a young ヒノコ, and the rarer 獄炎竜イグナ that led before follows it.
+  server["user_deck_beasts"].At(8).Set({{"leader", false}});
+  const server::Id young = server::GrantBeast(server.World(), 2, 20001).Id();
+  server["user_deck_beasts"].Insert(
+      {{"user_id", 2}, {"user_deck_id", 4}, {"user_beast_id", young}, {"kind", 1}, {"leader", true}});
+  SignIn();
+  const Rec<User> other = User::Make([](User& user) {
+    user.Id = 2;
+    user.Label = PlayerText("ミナモ");
+    user.MaxDeckCardCount = 10;
+    user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
+  });
+  OpenPage<OpenDeckPage>({.user = other}).Tap("ドラゴン").Sees("2 / 3");
+  const auto rows = Seq::OrderBy(World::FindComponents<OpenDeckBeastListItemCtrl>(),
+                                 [](const auto& row) { return row->Object()->Name(); });
+  ASSERT_EQ(rows.size(), 2u);
+  const auto named = [](const Ref<OpenDeckBeastListItemCtrl>& row) {
+    return row->Object()->FindById("NameLabel")->Get<Label>()->PlainText();
+  };
+  EXPECT_THAT(Seq::Select(rows, named), testing::ElementsAre("ヒノコ", "獄炎竜イグナ"));
+  for (const auto& row : rows) {
+    EXPECT_THAT(
+        row->Object()->GetInChildren<ThumbBeastCtrl>()->Object()->FindById("raritySprite")->Get<Sprite>()->SpriteName(),
+        testing::StartsWith("beast_rarity"))
+        << named(row);
+  }
 }
 
 // Another player's skills tabs show the rows of the skills and breaks his deck has set, and say so where there are
