@@ -4,6 +4,7 @@
 #include "base/format.h"
 #include "base/sequences.h"
 #include "engine/content/template.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
@@ -219,6 +220,22 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_TRUE(std::ranges::is_sorted(aps())) << testing::PrintToString(aps());
   // And the sort button names it.
   EXPECT_EQ(player.Find("sortButtonLabel")->Get<Sprite>()->SpriteName(), "label_sort_AP");
+}
+
+// A page of the skill book turned from the foot of the list opens at its top.
+TEST_F(BooksJourney, ATurnedPageOfTheSkillBookOpensAtItsTop) {
+  server::Row more = server["skills"].At(103);
+  for (int id = 180; id < 190; ++id) {
+    more["id"] = id;
+    more["label"] = Format("試しの一撃{0}", id);
+    server["skills"].Insert(more);
+  }
+  OpenGrowthTop().Tap("growth_book_skill").Sees("所持オーブ");
+  const auto list = [] { return PageManager::GetCurrentPageObject()->FindById("scrollView")->Get<ScrollView>(); };
+  player.Swipe("scrollView", Toward::Up).WaitFor([&] { return !list()->IsMoving(); });
+  ASSERT_GT(list()->Position().y, 0);
+  player.Tap(Target("2").In("buttonsRoot")).Wait(0.1f);
+  EXPECT_EQ(list()->Position(), Vec2(0));
 }
 
 TEST_F(BooksJourney, TheIconIsChosenAndReturnedToTheLeader) {
