@@ -1,6 +1,7 @@
 #include <array>
 #include <cstdio>
 #include <set>
+#include <string>
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
@@ -53,6 +54,7 @@
 #include "shell/tutorial/tutorial_setting.h"
 #include "startup/account/screens.h"
 #include "startup/tutorial/screens.h"
+#include "tests/support/backdrops.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
 
@@ -321,19 +323,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
   // From the opening to the guide's words over the first unit drawn, the last before the name.
   void PlayToTheFirstUnit() {
     ReadUntilPage(ScreenOf<TutorialColosseumPage>::PATH);
-    // The arena's daylight comes as the dusk slides away: the picture over the other never shows its foot at the
-    // screen's top, a floor over the sky.
-    int moving = 0;
+    // The eye comes down from the sky to the arena: the two pictures move as one, each always where the other is not,
+    // and together they fill the screen; two backgrounds never show at one place.
+    int moving = 0, doubled = 0, gaps = 0;
+    std::string firstDoubled;
     for (int frame = 0; frame < 3 * 60; ++frame) {
-      const Ref<SceneObject> day = World::Find("BGTexture1"), dusk = World::Find("BGTexture2");
-      ASSERT_TRUE(day && dusk);
-      const bool duskOver = dusk->ActiveInHierarchy() && Placement(*dusk).Order() > Placement(*day).Order();
-      const Rect over = Placement(duskOver ? *dusk : *day).Bounds();
-      EXPECT_LE(over.min.y, 1) << "the picture over the other shows its foot at " << over.min.y;
-      if (over.min.y < -1 || over.max.y < Screen::SIZE.y - 1) ++moving;
+      const Ref<SceneObject> arena = World::Find("BGTexture1");
+      ASSERT_TRUE(arena);
+      if (const std::string both = TwoBackdropsSeen(); !both.empty() && doubled++ == 0) firstDoubled = both;
+      float covered = 0;
+      for (const Backdrop& backdrop : BackdropsShown()) covered += backdrop.shown.Size().y;
+      gaps += covered < Screen::SIZE.y - 1;
+      if (Placement(*arena).Bounds().min.y < -1) ++moving;
       player.Wait(1.0f / 60);
     }
-    EXPECT_GT(moving, 0) << "the dusk never gave way";
+    EXPECT_EQ(doubled, 0) << "frames with two backgrounds, the first: " << firstDoubled;
+    EXPECT_EQ(gaps, 0) << "frames on which the backgrounds leave a gap";
+    EXPECT_GT(moving, 0) << "the arena never came in";
+    EXPECT_NEAR(Placement(*World::Find("BGTexture1")).Bounds().min.y, 0, 1) << "the arena did not come to stand";
     player.Shot("tutorial/arena", 0.6f);
     ReadUntilPage(ScreenOf<GachaEffectPage>::PATH);
     // As a player does: once the guide has had its say and the prompt to swipe shows. Between the page's loading and

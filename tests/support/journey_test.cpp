@@ -11,6 +11,7 @@
 #include "engine/content/scenes.h"
 #include "engine/controls/button.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/entry_pictures.h"
 #include "engine/render/placement.h"
 #include "engine/render/texture.h"
 #include "engine/scene/apart.h"
@@ -25,6 +26,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/support/backdrops.h"
 #include "tests/support/downloads.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/server_watch.h"
@@ -174,10 +176,24 @@ void JourneyTest::RunFrame() {
   // And what it showed as the touch went down or the key was pressed, before the frame that takes it in.
   if (std::exchange(pressesSeen, player.Presses()) != player.Presses()) NoteTheButtons();
   StepClient();
+  LookAtTheBackdrops();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
   prices.Look();
   NoteTheWay();
+}
+
+// While a page comes in, the page that it replaces and its own never show through each other: a player would see two
+// backgrounds at once, each at its own place. A popup that opens meanwhile fades in over the page as any does. Told
+// once a test.
+void JourneyTest::LookAtTheBackdrops() {
+  if (backdropsDoubled || !PageManager::InstanceOrNull() || !testing::UnitTest::GetInstance()->current_test_info())
+    return;
+  if (!PageManager::IsLoading() && !EntryPictures::IsEntering()) return;
+  if (const std::string both = TwoBackdropsSeen("UIMain2DCamera"); !both.empty()) {
+    backdropsDoubled = true;
+    ADD_FAILURE() << "two backgrounds at once as " << ScreenInFront() << " comes in: " << both;
+  }
 }
 
 void JourneyTest::NoteTheWay() {

@@ -116,6 +116,7 @@ class JourneyTest : public testing::Test, protected Playable {
   void AwaitServer();
   void NoteTheWay();
   void NoteTheButtons();
+  void LookAtTheBackdrops();
   const std::string& ScreenInFront();
 
   std::unique_ptr<App> app;
@@ -124,6 +125,7 @@ class JourneyTest : public testing::Test, protected Playable {
   // A frame that never ends fails the test too, with where it stood.
   std::atomic<std::int64_t> framesEnded = 0;
   int releasesSeen = 0, tapsSeen = 0, pressesSeen = 0;
+  bool backdropsDoubled = false;
   FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;

@@ -44,7 +44,7 @@ Routine TutorialColosseumPage::Init(Params param) {
 void TutorialColosseumPage::PlayBGScrollTween() {
   static const std::function<void()> ON_SCROLLED = [] { TutorialManager::Resume(0); };
   BGTween1->onFinished.Add(this, ON_SCROLLED);
-  // Each background plays all that its object carries: the dusk fades as it slides away.
+  // Each background plays all that its object carries, so that the template alone gives the way in.
   for (const Ref<Tweener>& tween : BGTween1->Object()->GetAll<Tweener>()) tween->PlayForward();
   for (const Ref<Tweener>& tween : BGTween2->Object()->GetAll<Tweener>()) tween->PlayForward();
 }
