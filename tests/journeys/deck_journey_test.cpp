@@ -256,6 +256,11 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   Alerts("ユニット編成枠の上限に達しています。");
   Pick(19).Sees(Format("{0:#,0} → {1:#,0} (+{2:#,0})", power, power + gain, gain)).Shot("deck/picker");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost + added));
+  // An order by one figure counts that figure, of the deck and of what it gains.
+  const int assault = Deck()->AssaultAtkSum();
+  const int assaultGain = UserCard::Find(18)->AssaultAtk + UserCard::Find(28)->AssaultAtk;
+  player.Tap("sortButton").Tap("物理攻撃").Tap("決定");
+  player.Sees(Format("{0:#,0} → {1:#,0} (+{2:#,0})", assault, assault + assaultGain, assaultGain));
   EXPECT_EQ(server.Count("decks/multi_add_card"), 0);
   player.Tap("決定");
   Settle().Sees(Extentions::ToCommaString(power + gain)).Tap("オーブを追加");
