@@ -29,7 +29,10 @@ TexturePtr LoadThrough(ImageCache cache, const ImageInfo& info, int width, int h
   if (cache == ImageCache::None) return ImageDownloadManager::LoadLocalTexture(info, width, height);
   TextureMap& textures = MapOf(cache);
   const std::string key = info.cacheKey();
-  if (const auto kept = textures.find(key); kept != textures.end() && !kept->second->IsDestroyed()) return kept->second;
+  // One whose file failed is loaded again, from the file fetched anew.
+  if (const auto kept = textures.find(key);
+      kept != textures.end() && !kept->second->IsDestroyed() && !kept->second->IsRefused())
+    return kept->second;
   const TexturePtr texture = ImageDownloadManager::LoadLocalTexture(info, width, height);
   if (texture) textures[key] = texture;
   return texture;

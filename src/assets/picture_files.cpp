@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/picture_cache.h"
 #include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "platform/files.h"
@@ -47,9 +48,22 @@ Coroutine<Fetched> Fetch(Host host, std::shared_ptr<HttpTransfer> transfer, std:
 TexturePtr Load(const std::filesystem::path& file) {
   Debug::Log(file.string());
   if (!Exists(file)) return nullptr;
+  const std::size_t most = HttpClient::Limits(HttpKind::Picture).maxBytes;
   try {
-    if (TexturePtr texture = Texture::FromBytes(ReadAllBytes(file, HttpClient::Limits(HttpKind::Picture).maxBytes)))
+    std::string bytes = ReadAllBytes(file, most);
+    const std::string key = PictureCache::KeyOf(bytes);
+    if (TexturePtr texture = Texture::FromBytes(std::move(bytes))) {
+      // A file whose header names more than its data holds, as an older build kept, goes once its pixels fail, so
+      // that the next look fetches it again; unless a download has put a new one in its place meanwhile.
+      texture->WhenRefused([file, key, most] {
+        try {
+          if (PictureCache::KeyOf(ReadAllBytes(file, most)) == key) std::filesystem::remove(file);
+        } catch (const std::system_error& error) {
+          Debug::Log(error.what());
+        }
+      });
       return texture;
+    }
     std::filesystem::remove(file);
   } catch (const std::system_error& error) {
     Debug::Log(error.what());

@@ -123,6 +123,10 @@ class PngRows {
 // Each scan of a progressive file passes over the whole picture, however few bytes it takes; a file of thousands of
 // empty scans would decode for minutes. Real ones have about ten.
 constexpr int MAX_JPEG_SCANS = 200;
+// A progressive file keeps every coefficient of the picture until its last scan, up to 6 bytes a pixel; a few hundred
+// bytes that claim the largest picture took 100 MB of each decoder at once. Within this, a progressive picture of
+// 2048 by 2048 decodes at its finest colour; a larger one is refused. A baseline file needs a few rows only.
+constexpr long MAX_JPEG_MEMORY = 32L << 20;
 
 // The JPEG library reports a failure by a long jump. The functions that set the place to jump to hold no object
 // with a destructor, so that jumping over their frames leaks nothing.
@@ -156,6 +160,7 @@ class JpegReader {
     if (setjmp(failure)) return std::nullopt;
     jpeg_create_decompress(&info);
     created = true;
+    info.mem->max_memory_to_use = MAX_JPEG_MEMORY;
     info.client_data = this;
     info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());

@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "tests/assets/assets_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/pictures.h"
 #include "tests/support/tables.h"
 
@@ -159,6 +160,29 @@ TEST_F(Pictures, ABadOneIsNeverKept) {
   server.Next("asset_bundle/*").Body(whole);
   EXPECT_TRUE(Finish(Images::LoadTexture(info)));
   EXPECT_TRUE(screens.events.empty());
+}
+
+// A file that an older build kept, whose header names more rows than its data holds, draws blank once and goes: the
+// next look fetches it again and shows it whole. A file that a download has put in its place meanwhile stays.
+TEST_F(Pictures, AKeptFileThatFallsShortOfItsHeaderIsFetchedAgain) {
+  const ImageInfo info = CreateImageInfo("c_", "z.png", 1);
+  for (const bool replaced : {false, true}) {
+    Images::ClearAllTextureCache();
+    WriteAllBytes(Images::GetLocalFilePath(info), PngClaiming(64, 64));
+    ExpectLoggedError("a picture is damaged and stays blank");
+    const TexturePtr blank = Finish(Images::LoadTexture(info));
+    ASSERT_TRUE(blank);
+    if (replaced) WriteAllBytes(Images::GetLocalFilePath(info), Png(32));
+    blank->Pixels();
+    EXPECT_TRUE(blank->IsRefused());
+    EXPECT_EQ(Images::IsImageFileExist(info), replaced) << replaced;
+    server.Next("asset_bundle/*").Body(Png(32));
+    const TexturePtr again = Finish(Images::LoadTexture(info));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Pixels().Width(), 32);
+    EXPECT_FALSE(again->IsRefused());
+    EXPECT_EQ(server.Count("asset_bundle/images/c_01/z.png"), 1) << replaced;
+  }
 }
 
 TEST_F(Pictures, NoNameFromTheServerLeavesTheImageRoot) {

@@ -18,7 +18,9 @@ namespace {
 enum class Ink { Rgb, Grey, Cmyk };
 
 // A JPEG of one colour, as a camera or an editor would write it.
-std::string Jpeg(int width, int height, Ink ink, bool progressive, std::initializer_list<std::uint8_t> colour) {
+// `fineColour` keeps the colour at every pixel, where a camera keeps it at one pixel of four.
+std::string Jpeg(int width, int height, Ink ink, bool progressive, std::initializer_list<std::uint8_t> colour,
+                 bool fineColour = false) {
   jpeg_compress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -33,6 +35,7 @@ std::string Jpeg(int width, int height, Ink ink, bool progressive, std::initiali
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 100, TRUE);
   if (progressive) jpeg_simple_progression(&info);
+  if (fineColour) info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = 1;
   jpeg_start_compress(&info, TRUE);
   std::vector<std::uint8_t> row;
   for (int x = 0; x < width; ++x) row.insert(row.end(), colour);
@@ -221,6 +224,34 @@ TEST(Bitmap, AProgressiveJpegOfEndlessScansIsRefusedQuickly) {
   const auto start = ThreadWorkTime();
   EXPECT_FALSE(Bitmap::Decode(endless + end));
   EXPECT_LT(ThreadWorkTime() - start, std::chrono::seconds(2));
+}
+
+// A progressive file is held whole until its last scan. The decoder's memory is bounded: a picture of 2048 by 2048 at
+// its finest colour decodes, a larger one is refused before the decoder takes the room, and so are a few bytes that
+// claim a picture far past it. A baseline file of the largest picture needs no such room.
+TEST(Bitmap, AProgressiveJpegIsDecodedWithinItsBoundOfMemory) {
+  const auto claiming = [](std::string jpeg, std::uint16_t height) {
+    const std::size_t frame = jpeg.find("\xFF\xC2");
+    jpeg[frame + 5] = static_cast<char>(height >> 8);
+    jpeg[frame + 6] = static_cast<char>(height);
+    return jpeg;
+  };
+  const struct {
+    std::string bytes;
+    bool decodes;
+    const char* what;
+  } cases[] = {
+      {Jpeg(2048, 2048, Ink::Rgb, true, {40, 90, 200}, true), true, "at the bound"},
+      {Jpeg(2400, 2400, Ink::Rgb, true, {40, 90, 200}, true), false, "past it"},
+      {claiming(Jpeg(4096, 16, Ink::Rgb, true, {40, 90, 200}), 4096), false, "a header claiming far past it"},
+      {Jpeg(8192, 2048, Ink::Rgb, false, {40, 90, 200}, true), true, "baseline, the largest picture"},
+  };
+  for (const auto& [bytes, decodes, what] : cases) {
+    const auto start = ThreadWorkTime();
+    EXPECT_EQ(Bitmap::IsWhole(bytes), decodes) << what;
+    EXPECT_EQ(Bitmap::Decode(bytes).has_value(), decodes) << what;
+    if (!decodes) EXPECT_LT(ThreadWorkTime() - start, std::chrono::milliseconds(500)) << what;
+  }
 }
 
 }  // namespace

@@ -199,9 +199,13 @@ struct Texture::Refusal {
   }
 
   void Say() {
-    if (refused && !said) Log::Error(why);
-    said = refused;
+    if (!refused || said) return;
+    said = true;
+    Log::Error(why);
+    if (then) std::exchange(then, nullptr)();
   }
+
+  std::function<void()> then;  // on the main thread
 
  private:
   std::atomic<bool> claimed = false;
@@ -250,6 +254,12 @@ TexturePtr Texture::FromFile(const std::filesystem::path& path) {
   texture->cacheKey = key;
   texture->refusal = refusal;
   return texture;
+}
+
+bool Texture::IsRefused() const { return refusal && refusal->refused; }
+
+void Texture::WhenRefused(std::function<void()> then) {
+  if (refusal) refusal->then = std::move(then);
 }
 
 TexturePtr Texture::FromPixels(Bitmap pixels) {

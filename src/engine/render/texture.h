@@ -57,6 +57,10 @@ class Texture : public DrawImage {
   // Frees the pixels now. Whoever still holds the texture draws nothing.
   void Destroy();
   bool IsDestroyed() const { return !paint; }
+  // Whether the pixels of its picture file could not be decoded, and it draws blank.
+  bool IsRefused() const;
+  // Called once on the main thread, as the failure of its picture file's pixels is told: for whoever kept the file.
+  void WhenRefused(std::function<void()> then);
   const TexturePtr& Grey() const;
 
   // Empty until the level has been made; the revision of that level changes once it has.
