@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "base/per_run.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -275,6 +276,31 @@ TEST_F(HttpLimitsTest, ATransferThatStallsOrNeverEndsIsGivenUp) {
   EXPECT_EQ(trickling.error, "No whole answer within 60 s");
   EXPECT_LT(trickling.receivedBytes, MEGABYTE);
   EXPECT_EQ(client.InFlight(), 0);
+}
+
+// A picture that comes a byte a piece arrives whole, and is checked once, when it has all arrived; pieces that come too
+// slowly are given up at the deadline, as any trickle is.
+TEST_F(HttpLimitsTest, APictureThatComesAByteAPieceIsCheckedOnceWhole) {
+  const std::string picture = Bitmap(48, 48, {40, 90, 200, 255}).EncodePng();
+  server.Get("/pieces", [picture](auto&, httplib::Response& response) {
+    response.set_chunked_content_provider("image/png",
+                                          [picture, at = std::size_t{0}](std::size_t, httplib::DataSink& sink) mutable {
+                                            if (at == picture.size()) {
+                                              sink.done();
+                                              return true;
+                                            }
+                                            return sink.write(picture.data() + at++, 1);
+                                          });
+  });
+  const auto checks = std::make_shared<std::atomic<int>>(0);
+  const HttpTransfer answer = RunTimed({.url = base + "/pieces", .check = [checks](std::string_view body) {
+                                          ++*checks;
+                                          return Bitmap::IsWhole(body) ? std::string() : std::string("bogus");
+                                        }});
+  EXPECT_EQ(answer.error, "");
+  EXPECT_EQ(answer.body, picture);
+  EXPECT_EQ(answer.receivedBytes, picture.size());
+  EXPECT_EQ(*checks, 1);
 }
 
 // A body that has all arrived has brought all it had to: a check that takes longer than the limits of its transfer
