@@ -149,7 +149,9 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
     return At(index % 4 * 172 - 258, 540 - index / 4 * 172);
   };
   std::vector<Ref<ThumbCardCtrl>> orbs;
-  for (const int id : {1, 2, 3, 4, 6, 9, 22, 28, 37, 5, 8, 11}) {
+  // Four of each display: skill lines, kind, boost mark.
+  constexpr std::array ORBS{1, 2, 3, 4, 6, 9, 22, 28, 37, 5, 8, 11};
+  for (const int id : ORBS) {
     orbs.push_back(ThumbCardCtrl::Create(next()));
     orbs.back()->Init(UserCard::Find(id), static_cast<ThumbCardCtrl::DISPLAY_TYPE>((count - 1) / 4),
                       static_cast<DECK_ICON>(count % 3), true);
@@ -192,6 +194,38 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
                         [&](const Ref<ThumbCardCtrl>& orb) { return SpriteOf(orb, "skillSprite"); }),
             (std::vector<std::string>{"skill_101_r4_r5", "skill_101_r4_r5", "skill_101_r4_r5", "skill_011_r4_r5"}));
   EXPECT_EQ(SpriteOf(fed, "skillSprite"), "skill_000_r1_r3");
+  // Up to super rare the skill marks are of the lower rarities' kind.
+  const Rec<Card> rare = Card::First([](const Card& card) { return card.IsRare(); });
+  ASSERT_TRUE(rare);
+  const auto rareOrb = ThumbCardCtrl::Create(board);
+  rareOrb->InitCardInfo(rare, ThumbCardCtrl::DISPLAY_TYPE::Skill, {Skill::Find(101)}, DECK_ICON::None);
+  EXPECT_EQ(SpriteOf(rareOrb, "skillSprite"), "skill_100_r1_r3");
+  rareOrb->Object()->Destroy();
+  // Each orb wears the frame of its rarity and step; one shown by its kind wears its kind's icon, one shown for boosts
+  // its boost mark alone; a thumbnail that was not asked for the count of feeds has none.
+  for (std::size_t at = 0; at < ORBS.size(); ++at) {
+    const Rec<Card> card = UserCard::Find(ORBS[at])->Card();
+    const auto type = static_cast<ThumbCardCtrl::DISPLAY_TYPE>(at / 4);
+    EXPECT_EQ(SpriteOf(orbs[at], "raritySprite"), Format("evol_{0}_r{1}", card->EvolStep, card->Rarity)) << at;
+    const Ref<SceneObject> kind = Part(orbs[at], "kindSprite");
+    EXPECT_EQ(kind->ActiveSelf(), type == ThumbCardCtrl::DISPLAY_TYPE::CardKind) << at;
+    if (kind->ActiveSelf()) {
+      EXPECT_EQ(kind->Get<Sprite>()->SpriteName(),
+                Format("kind_{0}_r{1}", ToLower(EnumName(card->KindEnum())), card->Rarity))
+          << at;
+    }
+    std::vector<std::string> marks;
+    for (const Ref<Sprite>& mark : Part(orbs[at], "boostRoot")->GetAllInChildren<Sprite>()) {
+      if (mark->ActiveInHierarchy()) marks.push_back(mark->SpriteName());
+    }
+    EXPECT_EQ(marks, type == ThumbCardCtrl::DISPLAY_TYPE::Boost ? std::vector{Concat("boost_symbol_0", card->Mark)}
+                                                                : std::vector<std::string>{})
+        << at;
+  }
+  const auto uncounted = ThumbCardCtrl::Create(board);
+  uncounted->Init(UserCard::Find(ORBS[0]), ThumbCardCtrl::DISPLAY_TYPE::Skill, DECK_ICON::None, false);
+  EXPECT_FALSE(Part(uncounted, "evolFeedCountRoot")->ActiveSelf());
+  uncounted->Object()->Destroy();
   // Each unit wears the badge of the deck it is in, or none.
   const std::vector<Ref<ThumbCtrl>> badged = Seq::Concat(std::vector<Ref<ThumbCtrl>>(orbs.begin(), orbs.end()),
                                                          std::vector<Ref<ThumbCtrl>>(dragons.begin(), dragons.end()));
