@@ -425,6 +425,41 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
   player.Back().WaitFor([&] { return closed == 1; });
 }
 
+// An owned orb of its line's last form lists after its skills what its limit breaks will free: every skill, and an
+// inherit slot once its step is reached, of a line in which the orb has no slot yet. The panel grows to hold them
+// all. A dragon's panel gives its break's level and, beside a deck's buttons, its boosts.
+TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRows) {
+  // The leader stands at step 1 and has a slot of the front line only.
+  server["card_limitbreak_skills"].Insert(
+      {{"evol_origin", 10005}, {"step", 1}, {"skill_id", 12}, {"limitbreak_secret", false}});
+  server["card_limitbreak_skills"].Insert(
+      {{"evol_origin", 10005}, {"step", 3}, {"skill_id", 13}, {"limitbreak_secret", false}});
+  OpenBoard();
+  const auto panel = CardItemLayoutCtrl::Create(At(0, 630));
+  panel->Init(UserCard::Find(LOCKED_LEADER), FOOTER_TYPE::ChangRemove);
+  player.Shot("units/panel_coming_skills");
+  std::vector<std::string> coming;
+  const Rect bg = Placement(*panel->bgSprite->Object()).Bounds();
+  for (const Ref<ElmSKillCtrl>& row : panel->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+    const std::string name = TextOf(row, "nameLabel");
+    if (name.find("限界突破") != std::string::npos) coming.push_back(name);
+    const Rect box = Placement(*Part(row, "bgSprite")).Bounds();
+    EXPECT_EQ(box.Intersect(bg), box) << name << " stands outside its panel";
+  }
+  EXPECT_THAT(coming, testing::UnorderedElementsAre(Format(KsStrings::CARD_SKILL_LIMITBREAK, 1),
+                                                    Format(KsStrings::CARD_SKILL_LIMITBREAK, 5)));
+  panel->Object()->Destroy();
+
+  const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
+  const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, 630));
+  dragonPanel->Init(dragon, FOOTER_TYPE::ChangRemove);
+  EXPECT_EQ(TextOf(dragonPanel, "heartLevelLabel"), ToText(dragon->UserBeastHeart()->Level));
+  const Ref<ListItemBoostCtrl> boosts = dragonPanel->Object()->GetInChildren<ListItemBoostCtrl>();
+  ASSERT_TRUE(boosts);
+  EXPECT_TRUE(boosts->Object()->ActiveInHierarchy());
+  player.Shot("units/panel_dragon_boosts");
+}
+
 TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   OpenBoard();
   const Rec<UserCard> orb = UserCard::Find(INHERITOR);
