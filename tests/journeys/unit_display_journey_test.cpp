@@ -451,13 +451,16 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   panel->Object()->Destroy();
 
   const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
-  const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, 630));
-  dragonPanel->Init(dragon, FOOTER_TYPE::ChangRemove);
-  EXPECT_EQ(TextOf(dragonPanel, "heartLevelLabel"), ToText(dragon->UserBeastHeart()->Level));
-  const Ref<ListItemBoostCtrl> boosts = dragonPanel->Object()->GetInChildren<ListItemBoostCtrl>();
-  ASSERT_TRUE(boosts);
-  EXPECT_TRUE(boosts->Object()->ActiveInHierarchy());
-  player.Shot("units/panel_dragon_boosts");
+  for (const FOOTER_TYPE footer : {FOOTER_TYPE::ChangRemove, FOOTER_TYPE::None, FOOTER_TYPE::Evol}) {
+    const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, 630));
+    dragonPanel->Init(dragon, footer);
+    EXPECT_EQ(TextOf(dragonPanel, "heartLevelLabel"), ToText(dragon->UserBeastHeart()->Level));
+    const Ref<ListItemBoostCtrl> boosts = dragonPanel->Object()->GetInChildren<ListItemBoostCtrl>();
+    EXPECT_EQ(boosts && boosts->Object()->ActiveInHierarchy(), footer == FOOTER_TYPE::ChangRemove)
+        << static_cast<int>(footer);
+    if (footer == FOOTER_TYPE::ChangRemove) player.Shot("units/panel_dragon_boosts");
+    dragonPanel->Object()->Destroy();
+  }
 }
 
 TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
