@@ -184,11 +184,17 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   fed->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 100);
   fed->SetSelectedLeaderIcon();
   EXPECT_EQ(TextOf(fed, "evolFeedCountText"), "×99+");
-  // A single feed is counted too.
-  const auto fedOnce = ThumbCardCtrl::Create(board);
-  fedOnce->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 1);
-  EXPECT_EQ(TextOf(fedOnce, "evolFeedCountText"), "×1");
-  fedOnce->Object()->Destroy();
+  // The leader's icon is marked by the tick alone, without a number.
+  EXPECT_EQ(std::tuple(Part(fed, "selectedRoot")->ActiveSelf(), Part(fed, "selectedImage")->ActiveSelf(),
+                       SpriteOf(fed, "selectedImage"), Part(fed, "selectedNumLabel")->ActiveSelf()),
+            std::tuple(true, true, "selectedIcon", false));
+  // A single feed is counted too, and up to 99 every feed.
+  for (const auto& [feeds, text] : {std::pair(1, "×1"), std::pair(99, "×99")}) {
+    const auto fedSome = ThumbCardCtrl::Create(board);
+    fedSome->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, feeds);
+    EXPECT_EQ(TextOf(fedSome, "evolFeedCountText"), text);
+    fedSome->Object()->Destroy();
+  }
   // An orb's skill marks light the lines of the skills it shows: front, back and reactive.
   EXPECT_EQ(Seq::Select(std::vector(orbs.begin(), orbs.begin() + 4),
                         [&](const Ref<ThumbCardCtrl>& orb) { return SpriteOf(orb, "skillSprite"); }),
@@ -207,6 +213,8 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
     const Rec<Card> card = UserCard::Find(ORBS[at])->Card();
     const auto type = static_cast<ThumbCardCtrl::DISPLAY_TYPE>(at / 4);
     EXPECT_EQ(SpriteOf(orbs[at], "raritySprite"), Format("evol_{0}_r{1}", card->EvolStep, card->Rarity)) << at;
+    player.WaitFor([&] { return orbs[at]->GetThumbTexture()->GetTexture() != nullptr; });
+    EXPECT_EQ(Part(orbs[at], "skillSprite")->ActiveSelf(), type == ThumbCardCtrl::DISPLAY_TYPE::Skill) << at;
     const Ref<SceneObject> kind = Part(orbs[at], "kindSprite");
     EXPECT_EQ(kind->ActiveSelf(), type == ThumbCardCtrl::DISPLAY_TYPE::CardKind) << at;
     if (kind->ActiveSelf()) {
@@ -222,6 +230,11 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
                                                                 : std::vector<std::string>{})
         << at;
   }
+  // A master orb's marks light the lines of the skills of its form.
+  const auto master = ThumbCardCtrl::Create(board);
+  master->Init(UserCard::Find(ORBS[0])->Card(), ThumbCardCtrl::DISPLAY_TYPE::Skill, DECK_ICON::None);
+  EXPECT_EQ(SpriteOf(master, "skillSprite"), "skill_101_r4_r5");
+  master->Object()->Destroy();
   const auto uncounted = ThumbCardCtrl::Create(board);
   uncounted->Init(UserCard::Find(ORBS[0]), ThumbCardCtrl::DISPLAY_TYPE::Skill, DECK_ICON::None, false);
   EXPECT_FALSE(Part(uncounted, "evolFeedCountRoot")->ActiveSelf());
