@@ -474,6 +474,12 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
     if (footer == FOOTER_TYPE::ChangRemove) player.Shot("units/panel_dragon_boosts");
     dragonPanel->Object()->Destroy();
   }
+  // In a grid's detail, which scrolls, the break goes below the boosts inside the scrolling view, however short its
+  // text.
+  const auto scrolling = CardItemLayoutCtrl::Create(At(0, 630));
+  scrolling->Init(dragon, FOOTER_TYPE::None, {.fixHeight = true, .showSkillBar = true});
+  player.Shot("units/panel_dragon_scrolls");
+  EXPECT_TRUE(Part(scrolling, "eachCardUiPanel")->ActiveSelf());
 }
 
 TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
