@@ -147,6 +147,17 @@ TEST_F(KingRoutesTest, TheSecondKingGoesFromItsMeteorsToItsBarrierToItselfAndBac
   EXPECT_EQ(King()["barrier_hp"], 15000);
   EXPECT_EQ(server->Me()["ap"], 50);
   EXPECT_EQ((*server)["guild_battle_logs"].All().size(), rows);
+  // A heal reaches the members whatever the king does, and an action that names no phase was chosen against none:
+  // neither is refused.
+  const Value matchId = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["guild_battle_match_id"];
+  Row& ally = (*server)["guild_battle_members"].AtBy({{"guild_battle_match_id", matchId}, {"index", 1}});
+  ally["hp"] = 1;
+  const Value heal = Act("301", "Meteor", "Heal");
+  ASSERT_TRUE(heal["_errors"].IsNull()) << heal;
+  EXPECT_EQ(ally["hp"], ally["max_hp"]);
+  const Value unnamed = Act(kDefaultAttack, "Default");
+  EXPECT_TRUE(unnamed["_errors"].IsNull()) << unnamed;
+  EXPECT_EQ(King()["barrier_hp"], 15000);
 
   King()["barrier_hp"] = 1;
   EXPECT_EQ(Act(kDefaultAttack, "Defend")["enemy_king"]["battle_phase"], 3);
