@@ -413,12 +413,17 @@ TEST_F(DeckJourney, ALeaderFromOutsideTheDeckIsPreviewedAsTheDeckItMakes) {
 TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {
   OwnOnlyOrbs({28});
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
-  OpenDeck().Tap("変更");
+  OpenDeck();
+  // The deck's saved order of skills keeps only the skills still in it once a member is replaced.
+  const std::int64_t kept = *Deck()->UserDeckSkills().front()->SkillId;
+  Setting::GuildBattle::SaveSkillSort(Deck()->No, {999, kept});
+  player.Tap("変更");
   Pick(28).Tap("決定");
   Settle();
   EXPECT_EQ(server.Count("decks/replace_card"), 1);
   EXPECT_TRUE(Deck()->IsInDeck(UserCard::Find(28)));
   EXPECT_EQ(Deck()->UserDeckCards().size(), 8);
+  EXPECT_THAT(Setting::GuildBattle::LoadSkillSort(Deck()->No), testing::ElementsAre(kept));
 
   player.Tap("ドラゴン").Tap("変更");
   Pick(11).Tap("決定");
