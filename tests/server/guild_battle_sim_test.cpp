@@ -331,6 +331,24 @@ TEST(GuildBattlePace, TheMembersPlayOnThroughTheLossTime) {
   EXPECT_GT(scores(), atTheEnd);
 }
 
+// A mate who has put the game down neither acts nor talks: in a world where every mate rests, neither guild's points
+// move and the chat stays still, where the mates of a running battle do both.
+TEST(GuildBattlePace, AMateWhoHasPutTheGameDownNeitherActsNorTalks) {
+  for (const bool resting : {false, true}) {
+    TestServer server{{.scenario = resting ? "guild_battle_draw" : "guild_battle_running"}};
+    World& world = server.World();
+    const auto scores = [&] {
+      return std::pair(world["guild_battle_matches"].At(11)["battle_p"].Int(),
+                       world["guild_battle_matches"].At(12)["battle_p"].Int());
+    };
+    const auto before = scores();
+    const std::size_t lines = world["guild_messages"].All().size();
+    for (int second = 1; second <= 100; ++second) server.SetNow(TestServer::START + second);
+    EXPECT_EQ(scores() == before, resting) << resting;
+    EXPECT_EQ(world["guild_messages"].All().size() == lines, resting) << resting;
+  }
+}
+
 // A whole battle played to its result, with a break of each guild's that strikes a front line of the fainting, called
 // by a member of the back line, who deals no blow: gives the battle.
 Id PlayABattleWithABreakOnEachSide(TestServer& server) {
