@@ -29,6 +29,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/result_card_steps.h"
 #include "tests/support/story_steps.h"
@@ -84,17 +85,27 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.TapAt({360, 640}).DoesNotSee("タップして閉じる");
   player.WaitFor([&] { return powder() == "x" + std::to_string(held); }, 5);
   player.Sees("ラストスパート！").Sees("あと 04:59").Shot("home/info_link");
-  // The last spurt's balloon points at the decide button and leaves it whole, and the banner above it too, however
-  // it bobs: it lay over the picture's lower edge.
+  // The last spurt's balloon leaves the decide button whole, and the banner above it too, however it moves: it lay
+  // over the picture's lower edge. Its tail rests on the button's top edge: hanging in the gap over the page's icons,
+  // it read as the page's, drawn over the popup. Nothing of the page is drawn over the popup either.
   const Rect decide = Placement(*player.Find("decideButtonRoot")).Bounds();
   const Rect picture = Placement(*player.Find("bannerTexture")).Bounds();
   std::string over;
   for (int frame = 0; frame < 100 && over.empty(); ++frame) {
     for (const char* part : {"lastSpurtBalloon", "lastSpurtTail"}) {
       const Rect box = Placement(*player.Find(part)).Bounds();
-      if (!decide.Intersect(box).Empty()) over = fmt::format("frame {}: {} over the decide button", frame, part);
+      if (part == std::string("lastSpurtBalloon") && !decide.Intersect(box).Empty())
+        over = fmt::format("frame {}: {} over the decide button", frame, part);
       if (!picture.Intersect(box).Empty()) over = fmt::format("frame {}: {} over the banner", frame, part);
     }
+    const Rect tail = Placement(*player.Find("lastSpurtTail")).Bounds();
+    if (tail.min.y > decide.max.y || tail.min.y < decide.max.y - 8 || tail.Center().x < decide.min.x ||
+        tail.Center().x > decide.max.x) {
+      over = fmt::format("frame {}: the tail ends at {},{}, off the decide button's top edge at y {}", frame,
+                         tail.Center().x, tail.min.y, decide.max.y);
+    }
+    if (const std::string drawn = DrawnOverTheFrontPopup(); !drawn.empty())
+      over = fmt::format("frame {}: {}", frame, drawn);
     player.Wait(1 / 60.0f);
   }
   EXPECT_EQ(over, "");

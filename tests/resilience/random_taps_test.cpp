@@ -23,6 +23,7 @@
 #include "shell/popups/popup_manager.h"
 #include "tests/resilience/device_values.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
@@ -309,6 +310,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
       }
     }
     ExpectNothingOutsideTheFrontPopupTakesATap();
+    if (const std::string over = DrawnOverTheFrontPopup(); !over.empty()) ADD_FAILURE() << over;
   }
 
   // The world, the page and the control last touched, which opened it or the popup it was opened from.

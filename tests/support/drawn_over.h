@@ -1,0 +1,83 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/format.h"
+#include "common/story/story_viewer.h"
+#include "engine/render/camera.h"
+#include "engine/render/placement.h"
+#include "engine/render/screen.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
+#include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_block.h"
+
+namespace olvane {
+
+// Whether the widget puts anything on the screen this frame, wherever it lies.
+inline bool Draws(const Widget& widget) {
+  if (!widget.Enabled() || !widget.Object()->ActiveInHierarchy()) return false;
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&widget)) {
+    if (sprite->SpriteName().empty()) return false;
+  } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
+    if (label->PlainText().empty()) return false;
+  } else if (const auto* picture = dynamic_cast<const Picture*>(&widget)) {
+    if (!picture->GetTexture()) return false;
+  } else {
+    return false;
+  }
+  const Placement placed(*widget.Object());
+  return placed.GetCamera() && placed.Alpha() * widget.GetColor().a >= 0.02f;
+}
+
+// And the part of the screen where it does.
+inline bool DrawsSomething(const Widget& widget, Rect& shown) {
+  if (!Draws(widget)) return false;
+  shown = Placement(*widget.Object()).VisibleBounds();
+  return !shown.Empty();
+}
+
+// What of the screen outside the popup in front is drawn over the popup where it shows: a balloon, a badge or an
+// effect of the page, of the header or the footer, or of a popup behind it. What stands in front of every popup by
+// design is no fault: what draws with a later camera (the letterbox, web views, dialogs, the blocker, the touch
+// effects), and the story and the tutorial's overlay, which explain the popup. Empty for nothing.
+inline std::string DrawnOverTheFrontPopup() {
+  const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
+  if (!front) return "";
+  const Placement popup(*front);
+  if (!popup.GetCamera()) return "";
+  const Placement::DrawOrder popupOrder = popup.Order();
+  // What the popup shows: its parts, less the backdrop that dims the whole screen.
+  std::vector<Rect> parts;
+  for (const Ref<Widget>& widget : front->GetAllInChildren<Widget>()) {
+    Rect shown;
+    if (!DrawsSomething(*widget, shown)) continue;
+    if (shown.Size().x >= 0.9f * Screen::SIZE.x && shown.Size().y >= 0.9f * Screen::SIZE.y) continue;
+    parts.push_back(shown);
+  }
+  std::vector<Ref<SceneObject>> explaining;
+  for (const Ref<StoryViewer>& story : World::FindComponents<StoryViewer>()) explaining.push_back(story->Object());
+  for (const Ref<TutorialBlock>& block : World::FindComponents<TutorialBlock>()) explaining.push_back(block->Object());
+  for (const Ref<Widget>& widget : World::FindComponents<Widget>()) {
+    const SceneObject& object = *widget->Object();
+    if (object.IsWithin(*front)) continue;
+    if (std::ranges::any_of(explaining, [&](const Ref<SceneObject>& over) { return object.IsWithin(*over); })) continue;
+    const Placement placed(object);
+    if (placed.GetCamera() != popup.GetCamera() || placed.Order() <= popupOrder) continue;
+    Rect shown;
+    if (!DrawsSomething(*widget, shown)) continue;
+    for (const Rect& part : parts) {
+      const Rect both = part.Intersect(shown);
+      if (both.Empty() || both.Size().x < 4 || both.Size().y < 4) continue;
+      return Format("{0} is drawn over the open {1}, from {2:F0},{3:F0} to {4:F0},{5:F0}", object.Path(), front->Name(),
+                    both.min.x, both.min.y, both.max.x, both.max.y);
+    }
+  }
+  return "";
+}
+
+}  // namespace olvane
