@@ -36,6 +36,7 @@
 #include "social/profile/screens.h"
 #include "social/screens.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "units/books/screens.h"
@@ -340,6 +341,43 @@ TEST_F(ProfileJourney, ATopGradesMedalStaysOnTheGuildsPlate) {
   const Rect plate = Placement(*player.Find("GuildLinkSprite")).Bounds();
   const Rect medal = Placement(*player.Find("guild_grade_s")).Bounds();
   EXPECT_TRUE(plate.Contains(medal.min) && plate.Contains(medal.max)) << "the medal leaves its plate";
+}
+
+// Between the leader's panel and the comment, the medal and the deck's buttons follow one another with no empty band,
+// on every profile: the player's own or another's, with a medal shown or none. A button that only the own profile
+// has kept its room on another's, and the medal stood far above what follows it.
+TEST_F(ProfileJourney, TheMedalAndTheDeckLeaveNoEmptyBandOnAnyProfile) {
+  const auto largestGap = [&](bool own) {
+    const Rect leader = Placement(*World::Find("ShowLeaderPanel")).Bounds();
+    const Rect comment = Placement(*World::Find(own ? "UserCommentEditPanel" : "UserCommentPanel")).Bounds();
+    std::vector<std::pair<float, float>> drawn;  // top and bottom, from the top
+    for (const Ref<Widget>& widget : World::Find("PageTable")->GetAllInChildren<Widget>()) {
+      if (!Draws(*widget)) continue;
+      const Rect box = Placement(*widget->Object()).Bounds();
+      if (box.max.y <= comment.max.y || box.min.y >= leader.min.y) continue;
+      drawn.emplace_back(std::min(box.max.y, leader.min.y), std::max(box.min.y, comment.max.y));
+    }
+    std::ranges::sort(drawn, std::greater{});
+    float reached = leader.min.y, gap = 0;
+    for (const auto& [top, bottom] : drawn) {
+      gap = std::max(gap, reached - top);
+      reached = std::min(reached, bottom);
+    }
+    return std::max(gap, reached - comment.max.y);
+  };
+  for (const bool own : {true, false}) {
+    for (const bool medal : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", own ? "own" : "another's", medal ? "a medal" : "no medal"));
+      const std::int64_t user = own ? 1 : 2;
+      for (server::Row& title : server["user_titles"].Where({{"user_id", user}})) title["represent"] = false;
+      if (medal) server["user_titles"].Find(own ? 2 : 4)->Set({{"represent", true}});
+      OpenPage<ProfilePage>({.userId = user});
+      player.ScrollTo(own ? "個人勲章" : "デッキを見る").Wait(0.5f);
+      EXPECT_EQ(player.CanSee("代表勲章"), medal);
+      EXPECT_LE(largestGap(own), 40);
+      player.Shot(fmt::format("profile/band_{}_{}", own ? "own" : "other", medal ? "medal" : "none"), 0);
+    }
+  }
 }
 
 // A rookie's header shows his power and, beside it, the power that his bonus lifts it to, as the watch holds it.
