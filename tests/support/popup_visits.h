@@ -61,6 +61,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ChangeLeaderPopup", "menuButton/ProfileButton/~アイコン変更/アイコン変更", "00000_Unit"},
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton"},
     {"AppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "AppointButton"},
+    {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton"},
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button", "raid"},
