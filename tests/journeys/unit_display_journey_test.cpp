@@ -471,9 +471,19 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
     const Ref<ListItemBoostCtrl> boosts = dragonPanel->Object()->GetInChildren<ListItemBoostCtrl>();
     EXPECT_EQ(boosts && boosts->Object()->ActiveInHierarchy(), footer == FOOTER_TYPE::ChangRemove)
         << static_cast<int>(footer);
-    if (footer == FOOTER_TYPE::ChangRemove) player.Shot("units/panel_dragon_boosts");
+    if (footer == FOOTER_TYPE::ChangRemove) {
+      EXPECT_EQ(TextOf(boosts, "boostLevelLabel"),
+                Format("{0}/{1}", dragon->BoostLevel, BoostSetting::instance()->MaxBoostLevel));
+      player.Shot("units/panel_dragon_boosts");
+    }
     dragonPanel->Object()->Destroy();
   }
+  // A sub dragon's panel gives its sub break's level.
+  const Rec<UserBeast> sub = UserBeast::Find(SUB_DRAGON);
+  const auto subPanel = CardItemLayoutCtrl::Create(At(0, 630));
+  subPanel->Init(sub, FOOTER_TYPE::ChangRemove);
+  EXPECT_EQ(TextOf(subPanel, "heartLevelLabel"), ToText(sub->UserBeastSubbreak()->Level));
+  subPanel->Object()->Destroy();
   // In a grid's detail, which scrolls, the break goes below the boosts inside the scrolling view, however short its
   // text.
   const auto scrolling = CardItemLayoutCtrl::Create(At(0, 630));
