@@ -13,6 +13,8 @@
 #include "base/text.h"
 #include "engine/animation/tweener.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/grid.h"
+#include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/render/placement.h"
 #include "engine/render/texture.h"
@@ -490,6 +492,34 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   scrolling->Init(dragon, FOOTER_TYPE::None, {.fixHeight = true, .showSkillBar = true});
   player.Shot("units/panel_dragon_scrolls");
   EXPECT_TRUE(Part(scrolling, "eachCardUiPanel")->ActiveSelf());
+}
+
+// A panel whose skills do not all fit in its view scrolls to the end when the one skill an item raises lies past the
+// first five rows, and stays at the start when it lies among them.
+TEST_F(UnitDisplayJourney, APanelScrollsToTheOneSkillAnItemRaises) {
+  for (const int skill : {101, 104}) {
+    server["user_card_skills"].Insert({{"user_id", 1}, {"user_card_id", INHERITOR}, {"skill_id", skill}, {"level", 1}});
+  }
+  OpenBoard();
+  const Rec<UserCard> orb = UserCard::Find(INHERITOR);
+  ASSERT_EQ(orb->UserCardSkills().size(), 7u);
+  int pastTheView = 0;
+  for (const Rec<UserCardSkill>& limit : orb->UserCardSkills()) {
+    const auto panel = CardItemLayoutCtrl::Create(At(0, 636));
+    panel->Init(orb, FOOTER_TYPE::None,
+                {.fixHeight = true, .showParamName = true, .showSkillBar = true, .limitSkillList = {limit}});
+    player.Wait(0.1f);
+    const std::vector<Ref<SceneObject>> rows = Part(panel, "skillsGrid")->Get<Grid>()->Cells();
+    const std::string name = Format("02_skill{0}_{1:000000}", UserCardSkill::SkillSort(limit), limit->SkillId);
+    const auto at = std::ranges::find(rows, name, [](const Ref<SceneObject>& row) { return row->Name(); });
+    ASSERT_NE(at, rows.end()) << name;
+    const bool past = at - rows.begin() >= 5;
+    pastTheView += past;
+    EXPECT_FLOAT_EQ(Part(panel, "eachCardUiPanel")->Get<ScrollView>()->Amount(), past ? 1.f : 0.f) << name;
+    if (past) player.Shot("units/panel_scrolled_to_limit");
+    panel->Object()->Destroy();
+  }
+  EXPECT_EQ(pastTheView, 2);
 }
 
 TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
