@@ -476,10 +476,28 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
     if (footer == FOOTER_TYPE::ChangRemove) {
       EXPECT_EQ(TextOf(boosts, "boostLevelLabel"),
                 Format("{0}/{1}", dragon->BoostLevel, BoostSetting::instance()->MaxBoostLevel));
+      // The break stands below the boosts, and the panel holds both.
+      const Rect panelBox = Placement(*dragonPanel->bgSprite->Object()).Bounds();
+      const Rect boostBox = Placement(*Part(boosts, "boostInfoBG")).Bounds();
+      const Rect breakBox = Placement(*Part(dragonPanel, "heartBGSprite")).Bounds();
+      EXPECT_LE(breakBox.max.y, boostBox.min.y);
+      EXPECT_EQ(breakBox.Intersect(panelBox), breakBox);
       player.Shot("units/panel_dragon_boosts");
     }
     dragonPanel->Object()->Destroy();
   }
+  // A master of its line's last form lists each skill of its form once.
+  const Rec<Card> master = UserCard::Find(LOCKED_LEADER)->Card();
+  const auto masterPanel = CardItemLayoutCtrl::Create(At(0, 630));
+  masterPanel->Init(Rec<IUnit>(master), FOOTER_TYPE::None);
+  std::multiset<std::string> listed;
+  for (const Ref<ElmSKillCtrl>& row : masterPanel->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+    listed.insert(row->Object()->Name().substr(row->Object()->Name().size() - 6));
+  }
+  for (const auto& link : master->SkillsInCurrentEvol()) {
+    if (link->Skill()) EXPECT_EQ(listed.count(Format("{0:000000}", link->Skill()->Id)), 1u) << link->Skill()->Label;
+  }
+  masterPanel->Object()->Destroy();
   // A sub dragon's panel gives its sub break's level.
   const Rec<UserBeast> sub = UserBeast::Find(SUB_DRAGON);
   const auto subPanel = CardItemLayoutCtrl::Create(At(0, 630));
