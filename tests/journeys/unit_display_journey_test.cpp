@@ -466,12 +466,17 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   panel->Object()->Destroy();
 
   const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
-  for (const FOOTER_TYPE footer : {FOOTER_TYPE::ChangRemove, FOOTER_TYPE::None, FOOTER_TYPE::Evol}) {
+  // A deck's boost list shows the boosts alone.
+  for (const FOOTER_TYPE footer :
+       {FOOTER_TYPE::ChangRemove, FOOTER_TYPE::None, FOOTER_TYPE::Evol, FOOTER_TYPE::BoostOnly}) {
     const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, 630));
     dragonPanel->Init(dragon, footer);
     EXPECT_EQ(TextOf(dragonPanel, "heartLevelLabel"), ToText(dragon->UserBeastHeart()->Level));
+    EXPECT_EQ(Part(dragonPanel, "heartLayout")->ActiveInHierarchy(), footer != FOOTER_TYPE::BoostOnly)
+        << static_cast<int>(footer);
     const Ref<ListItemBoostCtrl> boosts = dragonPanel->Object()->GetInChildren<ListItemBoostCtrl>();
-    EXPECT_EQ(boosts && boosts->Object()->ActiveInHierarchy(), footer == FOOTER_TYPE::ChangRemove)
+    EXPECT_EQ(boosts && boosts->Object()->ActiveInHierarchy(),
+              footer == FOOTER_TYPE::ChangRemove || footer == FOOTER_TYPE::BoostOnly)
         << static_cast<int>(footer);
     if (footer == FOOTER_TYPE::ChangRemove) {
       EXPECT_EQ(TextOf(boosts, "boostLevelLabel"),
