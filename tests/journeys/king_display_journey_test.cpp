@@ -55,6 +55,9 @@ bool Found(const std::string& text) {
   });
 }
 
+// What the server says of a skill chosen against a phase of the second king that has ended since.
+constexpr char KING_MOVED_ON[] = "竜王の様子が変わったため、スキルは使われませんでした。";
+
 // Strikes with the default attack, which the server answers and pushes; the screen is the player's again at the end.
 void DefaultAttack(Player& player) {
   player.Tap("攻撃").Tap("たたかう").WaitFor([] { return State()->EnableUIUpdate(); });
@@ -1504,7 +1507,7 @@ TEST_F(AtlasDefendJourney, ASkillTappedAsTheKingFallsIsRefusedAndCostsNothing) {
   player.TapAt(skill);
   player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defeat");
-  player.Sees("竜王の様子が変わったため、スキルは使われませんでした。").Shot("king/atlas_skill_refused_as_king_falls");
+  player.Sees(KING_MOVED_ON).Shot("king/atlas_skill_refused_as_king_falls");
   EXPECT_EQ(usesLeft(), uses) << "the refused skill spent a use";
   EXPECT_EQ((*mine)["_free_skill_count"].Int(), gifts) << "the refused skill spent the hero's gift";
   EXPECT_EQ(server.Me()["ap"].Int(), ap);
@@ -1519,6 +1522,53 @@ TEST_F(AtlasDefendJourney, ASkillTappedAsTheKingFallsIsRefusedAndCostsNothing) {
   EXPECT_EQ(usesLeft(), uses - 1);
   EXPECT_EQ((*mine)["_free_skill_count"].Int(), gifts - 1);
   EXPECT_EQ(server.Me()["ap"].Int(), ap);
+}
+
+// A skill chosen while the screen still goes round to the phase that a mate's blow has brought goes out once the
+// screen shows that phase, for it, and strikes: it went out for the phase on screen, which was over, and reached
+// nothing.
+TEST_F(AtlasDefendJourney, ASkillChosenAsTheScreenCatchesUpWithTheKingStrikesInThePhaseItComesTo) {
+  server.PauseActors();
+  EnterBattle().Sees("必殺技まで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("攻撃").Sees("雷光突き");
+  const Vec2 skill = Placement(*player.Find("雷光突き")).Bounds().Center();
+  player.Tap("閉じる");
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  server::Row& king = server["guild_battle_kings"].At(1);
+  king["barrier_hp"] = 1;
+  DefaultAttack(player);
+  SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
+  player.Tap("攻撃").Sees("雷光突き");
+  // Mates fell the king, which comes back among its meteors, and break the last of them at once: two changes come
+  // one after the other, and the screen goes round both.
+  const int sent = server.Count("guild_battles/action_king");
+  king["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  ASSERT_EQ(king["battle_phase"].Int(), server::king::kPhaseMeteor);
+  king["shield_count"] = 1;
+  MateStrikes(*StandingFrontMates().back(), *attack);
+  ASSERT_EQ(king["battle_phase"].Int(), server::king::kPhaseDefend);
+  player.WaitFor([] { return State()->GuildBattleKing->BattlePhaseEnum() == GuildBattleKing::BATTLE_PHASE::Defend; });
+  ASSERT_TRUE(Display()->IsCatchingUp());
+  // The player taps on through the change: the skill where its window shows, else the button that opens it.
+  bool choseWhileCatchingUp = false;
+  for (int tap = 0; tap < 60 && server.Count("guild_battles/action_king") == sent; ++tap) {
+    const bool chooses = player.CanTap("雷光突き");
+    choseWhileCatchingUp |= chooses && Display()->IsCatchingUp();
+    player.TapAt(chooses ? skill : attacks).Wait(0.3f);
+  }
+  ASSERT_EQ(server.Count("guild_battles/action_king"), sent + 1);
+  EXPECT_TRUE(choseWhileCatchingUp) << "the skill was never chosen while the screen caught up";
+  EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defend");
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20).Wait(1);
+  EXPECT_FALSE(player.CanSee(KING_MOVED_ON));
+  const server::Row& blow = server["guild_battle_logs"].All().back();
+  ASSERT_FALSE(blow["barrier_damages"].IsNull());
+  EXPECT_FALSE(blow["barrier_damages"].Fields().Columns().empty()) << "the skill did not strike the barrier";
+  player.Shot("king/atlas_skill_after_catching_up");
 }
 
 }  // namespace

@@ -179,6 +179,12 @@ int GuildBattleSkillSelectPopupForEventKing::getSkillState(const Rec<UserDeckSki
                                 RefusedBySwitch);
 }
 
+// The second king's display goes round the phases that have come one by one: an action waits until it shows the
+// phase that the battle holds, and goes out for that one.
+bool GuildBattleSkillSelectPopupForEventKing::IsCatchingUp() const {
+  return popupCtrl && KingBattleLink::IsCatchingUp(popupCtrl->Object());
+}
+
 // Against the second king the action names the phase that its display shows.
 Request GuildBattleSkillSelectPopupForEventKing::SendAction(const Rec<Skill>& skill, bool isLimitBreak) {
   const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;

@@ -44,6 +44,7 @@ class GuildBattleSkillSelectPopupForEventKing : public BattleSkillSelectPopup {
   void WriteName(const Ref<SceneObject>& item, const Skill& skill) override;
   void DrawButtons(const Ref<SceneObject>& item, const Skill& skill, int state) override;
   void RefreshHead() override;
+  bool IsCatchingUp() const override;
   Request SendAction(const Rec<Skill>& skill, bool isLimitBreak) override;
   bool Presentable(const Data& answer) override;
   void TakeAnswer(const Data& answer) override;

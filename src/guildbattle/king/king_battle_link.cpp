@@ -52,6 +52,7 @@ GuildBattleKing::BATTLE_PHASE BattlePhase(const Ref<SceneObject>& page) {
   const auto display = AtlasDisplay(page);
   return display ? display->battlePhase() : GuildBattleKing::BATTLE_PHASE::Default;
 }
+bool IsCatchingUp(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsCatchingUp(); }
 bool IsMeteorPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsMeteorPhase(); }
 bool IsDefendPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsDefendPhase(); }
 bool IsDefeatPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsDefeatPhase(); }

@@ -32,6 +32,8 @@ void SetLevelToDragonAttackGuildBattleLog(const Ref<SceneObject>& page, const Re
 // The second king's display: its phase and which attack its barrier invites. Default, and false, without one.
 GuildBattleKing::BATTLE_PHASE BattlePhase(const Ref<SceneObject>& page);
 bool IsMeteorPhase(const Ref<SceneObject>& page);
+// Whether the second king's display is on its way to a phase that the battle already holds.
+bool IsCatchingUp(const Ref<SceneObject>& page);
 bool IsDefendPhase(const Ref<SceneObject>& page);
 bool IsDefeatPhase(const Ref<SceneObject>& page);
 bool IsAssaultBarrier(const Ref<SceneObject>& page);

@@ -166,6 +166,16 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   PhaseSyncUpdate(phase);
 }
 
+bool KingDragonInfoCtrlForAtlas::IsCatchingUp() const {
+  if (phaseChangingFlg) return true;
+  const Ref<GuildDataManager> live = LiveBattle();
+  const Rec<GuildBattleKing> king = LiveKing();
+  if (!live || !king) return false;
+  const bool behind = phase != king->BattlePhaseEnum() || cycleLevel < king->Level;
+  const std::size_t next = std::max(phaseChangeHistoriesLastIndex, live->PhaseChangesLetGo);
+  return behind && next - live->PhaseChangesLetGo < live->GuildBattleKingPhaseChangeHistoriesForAtlas.size();
+}
+
 void KingDragonInfoCtrlForAtlas::AlwaysUpdate() {
   if (phase == BATTLE_PHASE::Defend) BarrierPhaseTimeUpdate();
   // A use of the blessing is spent by the player's own tap, as the AP that an action takes is: the band counts it as

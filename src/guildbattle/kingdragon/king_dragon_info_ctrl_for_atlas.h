@@ -85,6 +85,9 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   bool IsNormalStatus() const { return status == STATUS::Normal; }
   // A phase is starting or changing on screen.
   bool IsPhaseChanging() const { return phaseChangingFlg; }
+  // The screen is on its way to a phase or a level of the king that the battle already holds: a change plays, or one
+  // that has come waits for its turn.
+  bool IsCatchingUp() const;
 
   // The king's reaction to an action; among the meteors, `count` of those standing break (all for 0 or less).
   void PlayDamageMotion(int count);

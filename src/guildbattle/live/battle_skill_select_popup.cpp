@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "engine/controls/button.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
 #include "model/core/answer.h"
@@ -13,6 +14,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "net/asset_bundle_or_error.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "shell/tutorial/tutorial_setting.h"
 
@@ -260,6 +262,14 @@ void BattleSkillSelectPopup::HidePopup() {
 
 Routine BattleSkillSelectPopup::startEffect(Rec<Skill> skill, bool isLimitBreak) {
   const Ref<GuildBattlePopupHub> owner = hub;
+  if (IsCatchingUp()) {
+    // The skill goes out once the screen shows what the battle holds, for what the player then sees; the screen
+    // goes on meanwhile, and taps made on it are kept.
+    const BlockHold catchingUp(BlockHold::ForEffect{});
+    const double since = Clock::Time();
+    co_await Until([this, since] { return !IsCatchingUp() || Clock::Time() - since > CATCH_UP_SECONDS; });
+    if (!owner) co_return;
+  }
   SkillItemView::ActionHold hold;
   co_await GuildDataManager::WaitApiRequestIfNeed().HostOn(owner);
   std::shared_ptr<AssetBundle> effect;

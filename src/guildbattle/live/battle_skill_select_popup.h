@@ -53,6 +53,8 @@ class BattleSkillSelectPopup : public BasePopup {
   void HidePopup();
   // The action: holds the screen, loads the skill's effect, asks the server, and hands the answer to the stage.
   Routine startEffect(Rec<Skill> skill, bool isLimitBreak);
+  // The longest that an action waits for the screen to catch up with the battle.
+  static constexpr double CATCH_UP_SECONDS = 12;
   // The skill of the item that holds an object; none outside the items.
   Rec<Skill> SkillOfItemHolding(const SceneObject& object) const;
   // The kind of skills shown; none while the popup shows none.
@@ -117,6 +119,9 @@ class BattleSkillSelectPopup : public BasePopup {
   // The variant's action: the request, whether its answer is one to present (false ends the action, with the screen
   // given back), what it changes in the battle once the popups have closed, and the hand-over to the stage, which
   // calls `lift` once the player may act again.
+  // Whether the screen is on its way to a state of the battle that it already holds, against which an action chosen
+  // now would go out for the state that is over.
+  virtual bool IsCatchingUp() const { return false; }
   virtual Request SendAction(const Rec<Skill>& skill, bool isLimitBreak) = 0;
   virtual bool Presentable(const Data& answer) = 0;
   virtual void TakeAnswer(const Data& answer) = 0;
