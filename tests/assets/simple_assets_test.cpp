@@ -7,6 +7,8 @@
 #include "model/resources/bundle_asset.h"
 #include "platform/files.h"
 #include "tests/assets/assets_test.h"
+#include "tests/support/logged_errors.h"
+#include "tests/support/pictures.h"
 #include "tests/support/tables.h"
 
 namespace olvane {
@@ -79,6 +81,28 @@ TEST_F(AssetSets, ABundleThatIsMissingCutOrDamagedIsNotKept) {
   server.Always("*").Body(garbled);
   EXPECT_FALSE(Load());
   EXPECT_EQ(screens.events.size(), 1u);
+  EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
+}
+
+// A bundle's pictures are not decoded as it arrives, only checked by its checksums. One whose header names a picture
+// larger than any of the game's refuses the bundle as it is read; one whose header names more rows than its data holds
+// draws blank, says so once, and its bundle goes, so that it is fetched again.
+TEST_F(AssetSets, ABundleWhosePictureLiesIsFetchedAgain) {
+  AllowLoggedError("The bundle's Huge.png is no picture");
+  server.Next("*").Body(Zip({{"Huge.png", PngClaiming(30000, 30000)}, {"Field.xml", "<Object/>"}}));
+  const auto refused = Load(false);
+  EXPECT_FALSE(refused && refused->LoadTextureImmediately("Huge"));
+  EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
+
+  server.Always("*").Body(Zip({{"Short.png", PngClaiming(64, 64)}, {"Icon.png", Png(6)}}));
+  const auto assets = Load();
+  ASSERT_TRUE(assets);
+  ExpectLoggedError("a picture is damaged and stays blank");
+  const TexturePtr blank = assets->LoadTextureImmediately("Short");
+  ASSERT_TRUE(blank);
+  EXPECT_FALSE(assets->LoadTextureImmediately("Icon")->IsRefused());
+  blank->Pixels();
+  EXPECT_TRUE(blank->IsRefused());
   EXPECT_FALSE(AssetsFactory::IsCached(BundleAsset::Find(1)));
 }
 

@@ -54,7 +54,16 @@ TexturePtr ReadPicture(const AssetBundle& bundle, const std::string& entry, std:
   const ReadAhead::Entry* ahead = AheadOf(bundle, entry);
   std::string read = ahead ? ahead->picture : ReadPictureBytes(bundle, entry);
   if (bytes) *bytes = read.size();
-  return AsPicture(std::move(read), entry);
+  const TexturePtr texture = AsPicture(std::move(read), entry);
+  // A picture whose header names more than its data holds passes the checksums and draws blank: its bundle goes as a
+  // damaged one does, so that the next time it is fetched again; unless a download has put a new one in its place.
+  std::error_code unread;
+  const std::filesystem::file_time_type written = std::filesystem::last_write_time(bundle.File(), unread);
+  texture->WhenRefused([file = bundle.File(), written] {
+    std::error_code ignored;
+    if (std::filesystem::last_write_time(file, ignored) == written) std::filesystem::remove(file, ignored);
+  });
+  return texture;
 }
 
 TemplateNode::Pointer ReadXml(const AssetBundle& bundle, const std::string& entry) {
