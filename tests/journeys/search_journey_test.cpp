@@ -461,6 +461,21 @@ TEST_F(SearchJourney, AGuildJoinedFromItsPageCountsThePlayerUnderTheWelcome) {
   WaitForPage<GuildPage>();
 }
 
+// The board's count of players waiting for approval follows a request refused on their page, as the player comes back
+// to it.
+TEST_F(SearchJourney, TheWaitingCountFollowsARequestRefused) {
+  const auto waiting = [&] { return server["guild_user_requests"].Count({{"guild_id", 1}}); };
+  ASSERT_EQ(waiting(), 2);
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める");
+  EXPECT_EQ(player.Find("waitingSubmitButtonBadgeText")->Get<Label>()->PlainText(), "2");
+  player.Tap("承認待ちプレイヤー");
+  player.Tap(Target("拒否").In("request_000")).Tap("決定").Sees("否認しました。").Tap("閉じる");
+  player.WaitFor([&] { return waiting() == 1; });
+  player.Back();
+  WaitForPage<GuildSearchTopPage>().Wait(0.5f).Shot("search/waiting_after_refusal");
+  EXPECT_EQ(player.Find("waitingSubmitButtonBadgeText")->Get<Label>()->PlainText(), "1");
+}
+
 // A board on which no guild recruits says so on the first page of a search, and offers no more.
 TEST_F(SearchJourney, ASearchThatFindsNoGuildSaysSo) {
   StepDownAsMaster();

@@ -10,6 +10,7 @@
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/my_api.h"
 #include "model/core/answer.h"
+#include "model/core/model_loader.h"
 #include "model/core/pager.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
@@ -50,6 +51,17 @@ Routine GuildSearchTopPage::Init(Params param) {
   Show(reqruitButton, reqruitButtonOff, hasAuthority);
   ShowRequestsButton(hasAuthority);
   ShowScoutedsButton();
+  // The page stands hidden, as it was, behind the pages it opens: a request admitted or refused there, or a scout
+  // answered, is counted on its badges as the answer comes.
+  if (!followsBadges) {
+    followsBadges = true;
+    ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) {
+      const Rec<GuildUser> me = User::Me()->GuildUser();
+      const bool authority = me && me->HasGuildMasterRole();
+      if (authority == waitingSubmitButton->Parent()->ActiveSelf()) ShowRequestsButton(authority);
+      ShowScoutedsButton();
+    });
+  }
   ShowRegistrations(hasAuthority);
   guildSearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::GuildSearch));
   memberSearchButton->Get<Button>()->onClick.Set(TabEvent(TAB_STATE::MemberSearch));

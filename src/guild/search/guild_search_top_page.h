@@ -89,6 +89,7 @@ class GuildSearchTopPage : public GuildBasePage {
 
   EXECUTE_MODE executeMode = EXECUTE_MODE::search;
   TAB_STATE tabState = TAB_STATE::GuildSearch;
+  bool followsBadges = false;
   Ref<InfoUserSearchItemCtrl> infoUserSearchItemCtrl;
   Ref<InfoGuildSearchItem> infoGuildSearchItemCtrl;
 };
