@@ -1,4 +1,9 @@
+#include <gtest/gtest-spi.h>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "common/story/home_story_ctrl.h"
 #include "engine/audio/audio_source.h"
@@ -157,6 +162,53 @@ TEST_F(HomeFieldJourney, TheHeadersExpBarFollowsEachSlimeOfAHunt) {
   WaitForSendings(sendings + 1);
   EXPECT_LT(longestBehind, 0.1) << "the header's EXP bar stood behind the field's hunt";
   EXPECT_GT(User::Me()->ExpProgressValue(), 0.2f);
+}
+
+// A hunt whose every slime moves the field's bar by a hundredth, faster than it counts, keeps the bar a hundredth
+// behind the world all the while. Each share still shows within the counter's time of being reached, which is all the
+// watch holds it to; a bar that stands a whole second behind the hunt is still found.
+class ExpBarChaseJourney : public FieldJourneyTest {
+ protected:
+  // Twelve slimes' EXP, one every 0.3 s, as the field's gauge shows them `behind` seconds late.
+  void Chase(double behind) {
+    // Half a hundredth into level 29, whose 2,900 EXP a slime's 29 moves by a hundredth.
+    server.Me().Set({{"level", 29}, {"exp", 40'614}, {"prev_level_exp", 40'600}, {"next_level_exp", 43'500}});
+    EnterWith({});
+    const Ref<Bar> bar = World::Find("expBar")->Get<Bar>();
+    const Ref<Label> words = World::Find("expLabel")->Get<Label>();
+    // The shares that the hunt has reached, and when.
+    std::vector<std::pair<double, float>> reached{{Clock::Time(), User::Me()->ExpProgressValue()}};
+    const double start = Clock::Time();
+    player.WaitFor([&] {
+      const double now = Clock::Time();
+      if (now - reached.back().first >= 0.3 && reached.size() <= 12) {
+        Setting::Home::SetSavedExp(Setting::Home::SavedExp() + 29);
+        reached.emplace_back(now, User::Me()->ExpProgressValue());
+      }
+      float shown = reached.front().second;
+      for (const auto& [at, share] : reached) {
+        if (at <= now - behind) shown = share;
+      }
+      bar->SetValue(shown);
+      words->SetText(fmt::format("EXP {}%", static_cast<int>(std::floor(shown * 100))));
+      return now - start > 0.3 * 12 + behind + 0.2;
+    });
+    EXPECT_NEAR(bar->Value(), (14.0f + 12 * 29) / 2'900, 0.001f);
+  }
+};
+
+TEST_F(ExpBarChaseJourney, AGaugeAStepBehindAHuntFollowsIt) { Chase(0.28); }
+
+TEST_F(ExpBarChaseJourney, AGaugeASecondBehindAHuntIsFound) {
+  testing::TestPartResultArray failures;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    Chase(1.0);
+  }
+  std::string told;
+  for (int i = 0; i < failures.size(); ++i) told += failures.GetTestPartResult(i).message();
+  for (const char* gauge : {"expBar reads", "expLabel reads"}) EXPECT_NE(told.find(gauge), std::string::npos) << gauge;
 }
 
 // Slimes hunted just in front of the hero pop their gains beside the hero's EXP gauge, never over it, so that both

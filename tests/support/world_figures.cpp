@@ -729,12 +729,14 @@ std::vector<FigureWatch::Compared> FigureWatch::Compare(TestServer& server, bool
           figure.shows == Shows::Words ? PlaceAmong(figure.words, text) : FiguresOf(text);
       const std::ptrdiff_t at = figure.nth < 0 ? std::ssize(shown) + figure.nth : figure.nth;
       const bool isShown = at >= 0 && at < std::ssize(shown);
+      const std::optional<std::int64_t> figureShown =
+          isShown ? std::optional(shown[static_cast<std::size_t>(at)]) : std::nullopt;
       const std::optional<std::int64_t> off =
-          isShown ? std::optional(std::abs(shown[static_cast<std::size_t>(at)] - *held)) : std::nullopt;
-      found.push_back(
-          {FigureKey(path, figure, *label),
-           {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held), figure.lagsBy, off},
-           off == 0});
+          figureShown ? std::optional(std::abs(*figureShown - *held)) : std::nullopt;
+      found.push_back({FigureKey(path, figure, *label),
+                       {fmt::format("{} reads \"{}\", where the server's world holds {}", path, text, *held),
+                        figure.lagsBy, off, "", figureShown, held},
+                       off == 0});
     }
   }
   return found;
@@ -988,11 +990,26 @@ void FigureWatch::Tell(std::vector<Disagreement> found, std::map<std::string, Op
     if (seen != opened.end() && disagreement.off && (!seen->second.off || *disagreement.off < *seen->second.off)) {
       since = now;
     }
+    // A count that chases a world which keeps running on stands as far behind at every look, yet shows what the world
+    // held a moment ago: it lags from the last look at which the world still held what it shows, or lay short of it.
+    std::deque<std::pair<double, std::int64_t>> held;
+    if (seen != opened.end()) held = std::move(seen->second.held);
+    if (disagreement.shown && disagreement.held) {
+      const std::int64_t shown = *disagreement.shown, ahead = *disagreement.held - shown;
+      for (const auto& [at, was] : held) {
+        if ((was - shown) * ahead <= 0) since = std::max(since, at);
+      }
+      // Looks before the disagreement's start can move it no more.
+      while (!held.empty() && (held.front().first < since || held.size() >= MAX_HELD_LOOKS)) held.pop_front();
+      held.emplace_back(now, *disagreement.held);
+    } else {
+      held.clear();
+    }
     if (now - since >= disagreement.lagsBy && told.insert(disagreement.figure).second) {
       ADD_FAILURE() << "The screen disagrees with the server: " << disagreement.says
                     << fmt::format(" (for {:.1f} s, where it may lag by {:.1f} s)", now - since, disagreement.lagsBy);
     }
-    still.emplace(std::move(disagreement.figure), Open{since, disagreement.off});
+    still.emplace(std::move(disagreement.figure), Open{since, disagreement.off, std::move(held)});
   }
   opened = std::move(still);
 }

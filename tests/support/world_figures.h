@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/geometry.h"
@@ -177,6 +179,8 @@ class FigureWatch {
   static constexpr double EVERY = 0.1;
   // Looks further apart than this, in a settled stretch, saw none of the time between: the clock skipped it.
   static constexpr double LONGEST_LOOK_GAP = 1;
+  // What the world held is kept for this many looks of a disagreement, far beyond the longest lag.
+  static constexpr std::size_t MAX_HELD_LOOKS = 256;
 
   // After each frame of a journey, at `now` of the game's clock.
   void Look(TestServer& server, double now);
@@ -191,6 +195,9 @@ class FigureWatch {
     // as a still figure is; only a figure that comes nearer to the world, as a count that runs to it, is timed again
     // from where it has come.
     std::string figure;
+    // The label's figure and the world's, where the label shows one: a figure that the world held a moment ago
+    // lags by no more than that moment, however far the world has run on since.
+    std::optional<std::int64_t> shown, held;
   };
   // The disagreements on the screen now, whether settled or not.
   static std::vector<Disagreement> Disagreements(TestServer& server, bool onlyUnderBlocker = false);
@@ -229,6 +236,8 @@ class FigureWatch {
   struct Open {
     double since = 0;
     std::optional<std::int64_t> off;
+    // What the world held at each look since, the latest last.
+    std::deque<std::pair<double, std::int64_t>> held;
   };
   void Tell(std::vector<Disagreement> found, std::map<std::string, Open>& open, double now);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
