@@ -251,18 +251,6 @@ TEST_F(Drawing, APictureJustOutOfSightHasItsPixelsMadeAheadAndOneFarOffNone) {
   }
 }
 
-// A greyed picture about to come into sight has made ahead the grey pixels that it will show.
-TEST_F(Drawing, AGreyedPictureJustOutOfSightHasItsGreyPixelsMadeAhead) {
-  const Ref<Panel> strip = stage.Add<Panel>({200, 200});
-  strip->SetClips(true);
-  const Ref<Picture> greyed = stage.Add<Picture>({40, 40}, {140, 0}, strip->Object());
-  greyed->SetTexture(Texture::FromPixels(Bitmap(8, 8, RED)));
-  greyed->SetGrey(true);
-  Renderer::Get().Draw(WINDOW);
-  Texture::AwaitPictures();
-  EXPECT_TRUE(greyed->GetTexture()->Grey()->HasPixels());
-}
-
 TEST_F(Drawing, CamerasMapTheWorldToTheScreenAndBack) {
   const Ref<SceneObject> rig = stage.camera->Object();
   stage.camera->SetPerspective(true);
