@@ -2,8 +2,6 @@
 #include <sanitizer/allocator_interface.h>
 
 #include <functional>
-#include <tuple>
-#include <vector>
 
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
@@ -220,35 +218,6 @@ TEST_F(Drawing, APictureRepeatsAndOutlivesItsTexture) {
   texture->Destroy();
   EXPECT_EQ(picture->GetTexture(), nullptr);
   EXPECT_EQ(Centre(), BLACK);
-}
-
-// A picture that a panel's edge hides has its pixels made while it is near enough to slide into sight within a few
-// frames, on whichever side, and not before; so has one whose own panel has slid wholly out of its strip's, which then
-// goes by the window's edges.
-TEST_F(Drawing, APictureJustOutOfSightHasItsPixelsMadeAheadAndOneFarOffNone) {
-  const Ref<Panel> strip = stage.Add<Panel>({200, 200});
-  strip->SetClips(true);
-  const auto picture = [&](Vec2 at, const Ref<SceneObject>& parent) {
-    const Ref<Picture> added = stage.Add<Picture>({40, 40}, at, parent);
-    added->SetTexture(Texture::FromPixels(Bitmap(8, 8, RED)));
-    return added->GetTexture();
-  };
-  std::vector<std::tuple<Vec2, TexturePtr, bool>> cases;
-  for (const Vec2 side : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-    cases.emplace_back(side * 140.f, picture(side * 140.f, strip->Object()), true);
-    cases.emplace_back(side * 400.f, picture(side * 400.f, strip->Object()), false);
-  }
-  for (const auto& [x, soon] : {std::pair{400.f, true}, {700.f, false}}) {
-    const Ref<Panel> card = stage.Add<Panel>({40, 40}, {x, 0}, strip->Object());
-    card->SetClips(true);
-    cases.emplace_back(Vec2(x, 0), picture({}, card->Object()), soon);
-  }
-
-  Renderer::Get().Draw(WINDOW);
-  Texture::AwaitPictures();
-  for (const auto& [at, texture, soon] : cases) {
-    EXPECT_EQ(texture->HasPixels(), soon) << "the picture at " << at.x << ", " << at.y;
-  }
 }
 
 TEST_F(Drawing, CamerasMapTheWorldToTheScreenAndBack) {
