@@ -288,9 +288,9 @@ class DesktopWindow : public Window {
     if (uploaded.image.lock() != batch.image) uploaded = {batch.image};
     const bool needsCopy = release.NeedsCopy(batch);
     Level& level = uploaded.levels[batch.level];
-    if (needsCopy || level.revision != batch.image->Revision(batch.level)) {
+    if (needsCopy || level.revision != batch.image->Revision()) {
       const Bitmap& pixels = batch.image->DrawPixels(batch.level);
-      if (!pixels.Empty()) level = {Upload(pixels), batch.image->Revision(batch.level)};
+      if (!pixels.Empty()) level = {Upload(pixels), batch.image->Revision()};
     }
     return level.texture.get();
   }

@@ -39,9 +39,8 @@ class DrawImage : public std::enable_shared_from_this<DrawImage> {
   virtual Coverage DrawCoverage() const { return {}; }
   // Frees the pixels, if `DrawPixels` can make them again.
   virtual void ForgetPixels() const {}
-  // Changes whenever the pixels that `DrawPixels(level)` gives do, and only then: a level made for a frame to come
-  // leaves a frame that draws another level of the image as it was.
-  virtual std::uint64_t Revision(int level) const = 0;
+  // Changes whenever the pixels do.
+  virtual std::uint64_t Revision() const = 0;
 };
 
 // Position in pixels and texture coordinates in [0, 1], both from the top left. The colour is premultiplied, so a

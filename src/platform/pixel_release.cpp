@@ -4,19 +4,17 @@ namespace olvane {
 
 void PixelRelease::Drawn(const std::shared_ptr<const DrawImage>& image) {
   Drawing& drawing = held[image.get()];
-  // Another image may have come where a gone one was.
-  if (drawing.image.lock() != image) drawing = {.image = image};
+  // Another image may have come where a gone one was, and changed pixels need new copies.
+  if (drawing.image.lock() != image || drawing.revision != image->Revision()) {
+    drawing = {.image = image, .revision = image->Revision()};
+  }
   drawing.drawnIn = frame;
 }
 
 bool PixelRelease::NeedsCopy(const DrawBatch& batch) {
   Drawn(batch.image);
   Drawing& drawing = held.at(batch.image.get());
-  // Changed pixels need a new copy.
-  const std::uint64_t revision = batch.image->Revision(batch.level);
-  const auto [copy, first] = drawing.copied.try_emplace(batch.level, revision);
-  if (!first && copy->second == revision) return false;
-  copy->second = revision;
+  if (!drawing.copied.insert(batch.level).second) return false;
   drawing.copiedIn = frame;
   return true;
 }

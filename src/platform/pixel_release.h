@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 
 #include "platform/draw_list.h"
@@ -33,9 +33,10 @@ class PixelRelease {
  private:
   struct Drawing {
     std::weak_ptr<const DrawImage> image;
+    std::uint64_t revision = 0;
     std::int64_t drawnIn = 0;
-    std::int64_t copiedIn = -1;           // frames; -1 without a copy
-    std::map<int, std::uint64_t> copied;  // the revision of each level copied
+    std::int64_t copiedIn = -1;  // frames; -1 without a copy
+    std::set<int> copied;        // levels
   };
 
   std::unordered_map<const DrawImage*, Drawing> held;
