@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "base/format.h"
 #include "common/chat/guild_chat_ctrl.h"
@@ -548,6 +549,27 @@ TEST_F(GuildJourney, TheOwnStripRunsToThePlayersCardAndSnaps) {
   EXPECT_LE(std::abs(offset), 1.0f);
   EXPECT_EQ(ShownGuildPage()->Cells().size(), 20u);
   ExpectTheRestingStripTidy();
+}
+
+// A finger that carries the strip along lets go over the card that it came down on, which took that for a tap and
+// opened its member's profile. Slowly or in a flick, either way, the strip moves and nothing opens; a tap still does.
+TEST_F(GuildJourney, AFingerThatSlidesTheStripOpensNoProfileWhereATapDoes) {
+  OpenPage<GuildPage>().Sees("ギルドランク").Wait(4);
+  const float y = Placement(*ShownGuildPage()->Cells().front()->Object()).Bounds().Center().y;
+  for (const auto& [from, to, seconds] : {std::tuple{500.f, 220.f, 1.f}, {220.f, 500.f, 0.15f}, {360.f, 300.f, 0.5f}}) {
+    const float before = ShownGuildPage()->BasePositionX();
+    player.Press({from, y}).MoveTo({to, y}, seconds);
+    EXPECT_NE(ShownGuildPage()->BasePositionX(), before) << "the strip did not follow the finger to " << to;
+    player.Release().Wait(1);
+    ASSERT_TRUE(PageManager::IsCurrentPage<GuildPage>()) << "letting go at " << to << " opened a card";
+  }
+  EXPECT_EQ(server.Count("users/show"), 0);
+
+  const Rec<GuildUser> middle = MiddleMember();
+  ASSERT_TRUE(middle);
+  player.TapAt({360, y});
+  WaitForPage<ProfilePage>();
+  EXPECT_EQ(server.Last("users/show").Field("user_id"), std::to_string(middle->UserId));
 }
 
 // What each member's profile says of him agrees with the member list and with the guild's seats in the world: the
