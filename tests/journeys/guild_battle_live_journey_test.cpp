@@ -786,6 +786,17 @@ TEST_F(GuildBattleLiveJourney, AWindowShowsTheTimeInTheHeadersPlace) {
   player.Shot("guildbattle/window_time");
 }
 
+// A battle with hours left counts them among its minutes, as the home's banner does: the clock said 13 minutes where
+// three hours and thirteen minutes were left.
+TEST_F(GuildBattleLiveJourney, ABattleWithHoursLeftCountsThemAmongItsMinutes) {
+  server.PauseActors();
+  server["guild_battles"].At(11)["end_at"] = server.World().Now() + 3 * 3600 + 13 * 60 + 35;
+  EnterBattle().Wait(1);
+  EXPECT_EQ(player.Find("TimeMinutes")->Get<SpriteLabel>()->Text(), "193:");
+  player.Tap("攻撃").Sees("攻撃スキル").Wait(0.5f).Shot("guildbattle/window_hours_left");
+  EXPECT_EQ(player.Find("PopupTimeMinutes")->Get<SpriteLabel>()->Text(), "193:");
+}
+
 // The player's own spell waits for a mate, and the balloon that says so leaves the AP gauge readable above it.
 TEST_F(GuildBattleLiveJourney, TheMagicBalloonLeavesTheApGaugeClear) {
   server.PauseActors();

@@ -12,6 +12,7 @@
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
+#include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/marquee_animation.h"
 #include "model/guild/guild_message.h"
 #include "model/king/guild_battle_king.h"
@@ -86,7 +87,7 @@ void HeaderCtrlForGuildBattleEventKing::UpdateTime() {
   TimeSeconds->Object()->SetActive(!over);
   if (over) return;
   const TimeSpan left = end - now;
-  TimeMinutes->SetText(Format("{0:00}:", std::abs(left.Minutes())));
+  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
   TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
 }
 

@@ -15,6 +15,7 @@
 #include "model/livebattle/guild_data_manager.h"
 #include "model/preferences/setting.h"
 #include "model/user/user.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/web/screens.h"
@@ -63,6 +64,14 @@ int TutorialSecondsLeft() {
 
 std::string LossTimeText(LossTimeShown shown) {
   return Format(shown.begun ? "あと{0}:{1:00}" : "＋ロスタイム {0}:{1:00}", shown.seconds / 60, shown.seconds % 60);
+}
+
+void ShowClockMinutes(SpriteLabel& minutes, TimeSpan left) {
+  const std::string text = Format("{0:00}:", static_cast<int>(left.TotalMinutes()));
+  minutes.SetText(text);
+  // The clock's glyphs are of about one width.
+  const auto width = static_cast<float>(minutes.Table()->CurrentX());
+  minutes.FitWidth(text.size() > 3 ? width * 2.7f / static_cast<float>(text.size()) : width);
 }
 
 Routine AfterRefusedInit(ChangeParams param, bool goToTitleOnError) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/params.h"
 #include "engine/scene/routine.h"
 #include "shell/pages/base_page.h"
@@ -12,6 +13,7 @@
 namespace olvane {
 class GuildBattleCtrlBase;
 class SceneObject;
+class SpriteLabel;
 }  // namespace olvane
 
 namespace olvane::BattlePageWays {
@@ -47,6 +49,9 @@ void StartTutorialLossTime();
 void RunTutorialLossTime(double seconds);
 void EndTutorialLossTime();
 int TutorialSecondsLeft();
+// The clock's minutes, whole, its hours among them (「193:」 three hours on): past two digits they are squeezed into
+// the room of two, clear of the 「残り」 before them.
+void ShowClockMinutes(SpriteLabel& minutes, TimeSpan left);
 // How far the clock steps left to make room for it beside the time left.
 inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.

@@ -127,7 +127,7 @@ void HeaderCtrl::ShowTime() {
   const auto secondsLeft = static_cast<std::int64_t>(left.TotalSeconds());
   if (secondsLeft == shownSecondsLeft) return;
   shownSecondsLeft = secondsLeft;
-  TimeMinutes->SetText(Format("{0:00}:", left.Minutes()));
+  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
   TimeSeconds->SetText(Format("{0:00}", left.Seconds()));
 }
 

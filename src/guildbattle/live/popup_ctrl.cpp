@@ -85,7 +85,7 @@ void PopupCtrl::ShowRemainingTime() {
   ShowLossTimeAhead();
   if (lossTime) return;
   const TimeSpan left = end - now;
-  TimeMinutes->SetText(Format("{0:00}:", std::abs(left.Minutes())));
+  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
   TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
 }
 
