@@ -8,30 +8,13 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "net/api.h"
 #include "net/local_setting.h"
 #include "platform/http.h"
 
 namespace olvane {
 namespace {
-
-constexpr double MEGABYTE = 1 << 20;
-
-double ResidentMegabytes() {
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // {"x": [1, 1, …]} of that many ones, and what follows it to the answer's size limit.
 std::string OneByteNumbers(std::size_t ones) {

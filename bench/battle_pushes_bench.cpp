@@ -8,6 +8,7 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "engine/render/renderer.h"
 #include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -21,12 +22,6 @@ constexpr int PUSHES = 1000, SHORT_PUSHES = 300;
 constexpr int ROWS_PER_PUSH = 10;
 constexpr int MEASURED_FROM = 100;
 constexpr float SECONDS_APART = 0.3f;
-constexpr double MEGABYTE = 1 << 20;
-
-double HeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
-}
 
 // The battle page while the guild's channel brings ten log rows every 0.3 s of the clock.
 class BusyChannel : public BenchJourney {

@@ -8,23 +8,13 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "home/screens.h"
 
 namespace olvane {
 namespace {
-
-constexpr double MEGABYTE = 1 << 20;
-
-// What this process holds: the client's alone, as its server runs apart. The allocator first gives back what it
-// keeps free, which moves with what the benchmarks before this one left behind, a few megabytes either way.
-double ResidentMegabytes() {
-  malloc_trim(0);
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
 
 class FirstStart : public BenchJourney {
  public:
@@ -44,11 +34,11 @@ class FirstStart : public BenchJourney {
 
     timer.Start();
     player.WaitFor(reached(files / 4), 600);
-    const double early = ResidentMegabytes();
+    const double early = TrimmedResidentMegabytes();
     player.WaitFor(reached(files), 600);
     timer.Stop();
     const double downloaded = Clock::Time();
-    const double late = ResidentMegabytes();
+    const double late = TrimmedResidentMegabytes();
     WaitForPage<HomeQuestPage>();
     sinceTap.isCounted = false;
 

@@ -13,6 +13,7 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "deck/screens.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -41,20 +42,6 @@
 
 namespace olvane {
 namespace {
-
-constexpr double MEGABYTE = 1 << 20;
-
-// What this process holds: the client's alone when its server runs apart.
-double HeapMegabytes() {
-  const struct mallinfo2 heap = mallinfo2();
-  return static_cast<double>(heap.uordblks + heap.hblkhd) / MEGABYTE;
-}
-
-double ResidentMegabytes() {
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
 
 // Does all that a frame in a window does, short of filling its triangles: glyphs are made and pictures decoded.
 class DrawnGame : public BenchJourney {

@@ -9,6 +9,7 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "model/owned/user_card.h"
 #include "server/units.h"
 #include "shell/pages/page_manager.h"
@@ -24,14 +25,6 @@ constexpr int ORBS = 2000;
 // More than the pages, as a fling that lands on one still gliding stops it.
 constexpr int FLINGS = 450;
 constexpr int ROUNDS = 3;
-constexpr double MEGABYTE = 1 << 20;
-
-double ResidentMegabytes() {
-  malloc_trim(0);
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
 
 class GridFling : public TimedJourney {
  public:
@@ -61,10 +54,10 @@ class GridFling : public TimedJourney {
 void GridFlings(benchmark::State& state) {
   for (auto _ : state) {
     GridFling game;
-    const double before = ResidentMegabytes();
+    const double before = TrimmedResidentMegabytes();
     game.TimeRounds(state, NAME, ROUNDS, [&] { game.Round(); });
     state.counters["MB_before"] = before;
-    state.counters["MB_growth"] = ResidentMegabytes() - before;
+    state.counters["MB_growth"] = TrimmedResidentMegabytes() - before;
     state.counters["cells_reached"] = static_cast<double>(GridFling::CellsReached());
   }
 }

@@ -15,6 +15,7 @@
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/content/bundle_contents.h"
 #include "net/ks_network_api_manager.h"
@@ -204,17 +205,6 @@ std::string ZipOfLargeTemplates(int count) {
   std::filesystem::remove_all(folder);
   return bytes;
 }
-
-// The most memory the process has held since the mark was reset, in megabytes.
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 class HostileBundle : public BenchJourney {
  public:

@@ -11,6 +11,7 @@
 #include "base/date_time.h"
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/content/template.h"
 #include "engine/scene/world.h"
@@ -27,23 +28,6 @@ namespace olvane {
 namespace {
 
 constexpr int RECORDS = 30000;
-
-// The most the process has held since the last reset.
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-double ResidentMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
 
 std::string MemberRankAnswer() {
   std::string users;
@@ -67,7 +51,7 @@ void MemberRank(benchmark::State& state) {
     const Data answer = JsonData(MemberRankAnswer());
     game.player.Wait(1);
     const double before = ResidentMegabytes();
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeak();
     game.StartTiming();
     game.InNextFrame(
         [&] { PopupManager::CreatePopup<MemberRankPopup>({.answer = answer, .dateTime = DateTime::Now()}); });
@@ -107,7 +91,7 @@ void GuildChat(benchmark::State& state) {
     RecList<GuildMessage> lines = ChatLines();
     game.player.Wait(1);
     const double before = ResidentMegabytes();
-    std::ofstream("/proc/self/clear_refs") << "5";
+    ResetPeak();
     game.StartTiming();
     game.InNextFrame([&] {
       chat->Init(std::move(lines), nullptr, nullptr, {});

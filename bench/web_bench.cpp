@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
+#include "bench/memory.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_view.h"
@@ -27,25 +28,7 @@
 namespace olvane {
 namespace {
 
-constexpr double MEGABYTE = 1 << 20;
 constexpr std::size_t PICTURE_LIMIT = std::size_t{16} << 20;
-
-double ResidentMegabytes() {
-  double allPages = 0, residentPages = 0;
-  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
-  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / MEGABYTE;
-}
-
-// The most the process has held since the last reset, whichever thread made it hold that much.
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
-  }
-  return 0;
-}
-
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 std::string Repeated(std::string_view part, int count) {
   std::string whole;
