@@ -70,6 +70,15 @@ class DeckJourney : public JourneyTest {
     Alerts(LOCKED);
   }
   static Rec<UserDeck> Deck(int no = 0) { return DeckUtil::MyDeck(no); }
+  // The other player whose deck the open-deck page shows.
+  static Rec<User> Minamo() {
+    return User::Make([](User& user) {
+      user.Id = 2;
+      user.Label = PlayerText("ミナモ");
+      user.MaxDeckCardCount = 10;
+      user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
+    });
+  }
 
   // Beside those in decks, so that a picker has one page.
   void OwnOnlyOrbs(const std::vector<int>& kept) {
@@ -722,12 +731,7 @@ TEST_F(DeckJourney, ARefusedCreationOfDecksLeavesThePage) {
 TEST_F(DeckJourney, AnotherPlayersDeckIsShownFromTheAnswer) {
   server["user_deck_card_beasts"].Insert({{"user_id", 2}, {"user_deck_card_id", 14}, {"user_beast_id", 18}});
   SignIn();
-  const Rec<User> other = User::Make([](User& user) {
-    user.Id = 2;
-    user.Label = PlayerText("ミナモ");
-    user.MaxDeckCardCount = 10;
-    user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
-  });
+  const Rec<User> other = Minamo();
   OpenPage<OpenDeckPage>({.user = other}).Sees("5 / 10").Sees("ドラゴンブースト").Shot("deck/open_orbs");
   player.Tap("ドラゴン")
       .Sees("1 / 3")
@@ -758,12 +762,7 @@ TEST_F(DeckJourney, AnotherPlayersDragonsAreLedByHisLeader) {
   server["user_deck_beasts"].Insert(
       {{"user_id", 2}, {"user_deck_id", 4}, {"user_beast_id", young}, {"kind", 1}, {"leader", true}});
   SignIn();
-  const Rec<User> other = User::Make([](User& user) {
-    user.Id = 2;
-    user.Label = PlayerText("ミナモ");
-    user.MaxDeckCardCount = 10;
-    user.MaxDeckBeastCount = user.MaxDeckSubBeastCount = 3;
-  });
+  const Rec<User> other = Minamo();
   OpenPage<OpenDeckPage>({.user = other}).Tap("ドラゴン").Sees("2 / 3");
   const auto rows = Seq::OrderBy(World::FindComponents<OpenDeckBeastListItemCtrl>(),
                                  [](const auto& row) { return row->Object()->Name(); });
@@ -787,11 +786,7 @@ TEST_F(DeckJourney, AnotherPlayersDeckListsOnlyWhatItSet) {
   server["user_deck_hearts"].Erase(4);      // his leader dragon keeps its break, which the deck no longer sets
   server["user_beast_subbreaks"].Erase(6);  // his sub dragon has none, though the deck still names one
   SignIn();
-  const Rec<User> other = User::Make([](User& user) {
-    user.Id = 2;
-    user.Label = PlayerText("ミナモ");
-    user.MaxDeckCardCount = 10;
-  });
+  const Rec<User> other = Minamo();
   OpenPage<OpenDeckPage>({.user = other}).Tap("スキル").Sees("暁の聖剣").DoesNotSee(NONE_SET);
   player.Tap("後衛").Sees(NONE_SET).DoesNotSee("守りの陣");
   player.Tap("ドラブレ").Sees(NONE_SET).DoesNotSee("紅蓮の竜陣");
@@ -803,11 +798,7 @@ TEST_F(DeckJourney, AnotherPlayersDeckListsOnlyWhatItSet) {
 TEST_F(DeckJourney, AnotherPlayersDeckOutsideAGuildOffersNone) {
   server["guild_users"].Erase(202);
   SignIn();
-  const Rec<User> other = User::Make([](User& user) {
-    user.Id = 2;
-    user.Label = PlayerText("ミナモ");
-    user.MaxDeckCardCount = 10;
-  });
+  const Rec<User> other = Minamo();
   OpenPage<OpenDeckPage>({.user = other}).Sees("5 / 10");
   EXPECT_FALSE(player.CanTap("所属ギルド"));
 }
