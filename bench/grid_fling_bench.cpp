@@ -1,6 +1,6 @@
 // A player of thousands of orbs flings the orb picker's pages from the first to the last and back, as fast as a finger
-// goes:
-// every frame is drawn, with the pictures that come into sight, and the memory that the flights leave held is counted.
+// goes: every frame is drawn, with the pictures that come into sight, and the memory that the flights leave held is
+// counted.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
