@@ -105,6 +105,39 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
   EXPECT_EQ(server.Count("my/hide_search"), 1);
 }
 
+// A decision that opens its own page again (an invitation refused, another guild drawn, a registration sent) leaves the
+// way back as it was: Back leads to the board, the board's badge counting the invitation left, and from there home.
+TEST_F(SearchJourney, BackAfterADecisionThatOpensItsPageAgainLeadsWhereItLedBefore) {
+  StepDownAsMaster();
+  const auto invitations = [&] {
+    if (!player.CanSee("scountedsButtonBadgeText")) return std::string("none");
+    return player.Find("scountedsButtonBadgeText")->Get<Label>()->PlainText();
+  };
+  StartGame().Tap("menuButton").Tap("ギルド検索");
+  WaitForPage<GuildSearchTopPage>();
+  EXPECT_EQ(invitations(), "2");
+  player.Tap("他ギルドからの勧誘");
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00002");
+  player.Tap(Target("否認する").In("21GuildSearchItem_00001")).Tap("決定").Sees("勧誘を否認しました。").Tap("閉じる");
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001").DoesNotSee("21GuildSearchItem_00002");
+  player.Back();
+  WaitForPage<GuildSearchTopPage>().Wait(0.5f).Shot("search/board_after_refusal");
+  EXPECT_EQ(invitations(), "1");
+
+  player.Tap("おすすめギルド");
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
+  player.Tap("別のギルドを見る");
+  player.WaitFor([&] { return server.Count("guilds/recommended_guild") == 2; });
+  WaitForPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
+  player.Back();
+  WaitForPage<GuildSearchTopPage>();
+
+  player.Tap("メンバー登録する").Tap("登録する").Sees("登録しました。").Tap("閉じる");
+  WaitForPage<GuildSearchTopPage>().Sees("25UserSearchItem_1");
+  player.Back();
+  WaitForPage<HomeQuestPage>();
+}
+
 // An invitation is taken from its row: the player asks to join the guild that sent it.
 TEST_F(SearchJourney, AnInvitationIsTakenFromItsRow) {
   StepDownAsMaster();

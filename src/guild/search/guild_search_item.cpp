@@ -10,6 +10,8 @@
 #include "framework/scene_operations.h"
 #include "guild/screens.h"
 #include "guild/search/guild_search_page.h"
+#include "guild/search/guild_search_top_page.h"
+#include "guild/search/reopen.h"
 #include "guild/search/screens.h"
 #include "guild/search/search_rows.h"
 #include "model/guild/guild.h"
@@ -166,7 +168,7 @@ void InfoGuildSearchItem::DelegateRegistMyGuild() {
 Routine InfoGuildSearchItem::Withdraw() {
   const Data answer = co_await MyGuildsApi::DeleteRegistMyGuild();
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::Go<GuildSearchTopPage>({.memberSearch = true}, {.refreshType = REFRESH_TYPE::Force});
+  ReopenSearchPage<GuildSearchTopPage>({.memberSearch = true});
 }
 
 void InfoGuildSearchItem::hideButtonMember() {

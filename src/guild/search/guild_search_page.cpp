@@ -10,6 +10,7 @@
 #include "guild/screens.h"
 #include "guild/search/guild_search_item.h"
 #include "guild/search/guild_search_sort_popup.h"
+#include "guild/search/reopen.h"
 #include "guild/search/screens.h"
 #include "guild/search/search_greeting.h"
 #include "guild/search/search_rows.h"
@@ -178,7 +179,7 @@ void GuildSearchPage::OnSortDecided(std::string spriteName, std::int64_t chosenO
 }
 
 void GuildSearchPage::PushOtherRecommendButton() {
-  PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::recommend}, {.refreshType = REFRESH_TYPE::Force});
+  ReopenSearchPage<GuildSearchPage>({.mode = GuildSearchMode::recommend});
 }
 
 void GuildSearchPage::OnClickSearchGuildTopButton() {
@@ -218,9 +219,8 @@ void GuildSearchPage::ScoutDeny(std::int64_t guildId) {
 
 void GuildSearchPage::OnDenied(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;
-  KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0), [] {
-    PageManager::Go<GuildSearchPage>({.mode = GuildSearchMode::scouted}, {.refreshType = REFRESH_TYPE::Force});
-  });
+  KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0),
+                              [] { ReopenSearchPage<GuildSearchPage>({.mode = GuildSearchMode::scouted}); });
 }
 
 }  // namespace olvane

@@ -6,6 +6,7 @@
 #include "engine/widgets/sprite.h"
 #include "guild/requests/screens.h"
 #include "guild/search/guild_search_item.h"
+#include "guild/search/reopen.h"
 #include "guild/search/screens.h"
 #include "guild/search/user_search_item_ctrl.h"
 #include "model/account/my_api.h"
@@ -209,7 +210,7 @@ void GuildSearchTopPage::DelegateRegistMySelf() {
 Routine GuildSearchTopPage::WithdrawMySelf() {
   const Data answer = co_await MyApi::DeleteRegistMySelf();
   if (ApiCommon::HasError(answer)) co_return;
-  PageManager::Go<GuildSearchTopPage>({}, Forced());
+  ReopenSearchPage<GuildSearchTopPage>({});
 }
 
 }  // namespace olvane

@@ -5,6 +5,8 @@
 #include "base/text.h"
 #include "engine/controls/input.h"
 #include "engine/widgets/label.h"
+#include "guild/search/guild_search_top_page.h"
+#include "guild/search/reopen.h"
 #include "guild/search/screens.h"
 #include "model/account/my_api.h"
 #include "model/guild/guild.h"
@@ -117,7 +119,7 @@ void RecruitPopup::OnClickRecruitExecute() {
 void RecruitPopup::OnRegistered() {
   KsDialogManager::ShowAlertDialog("メンバー募集条件を登録しました。");
   if (Alive()) Close();
-  PageManager::Go<GuildSearchTopPage>({.memberSearch = true}, {.refreshType = REFRESH_TYPE::Force});
+  ReopenSearchPage<GuildSearchTopPage>({.memberSearch = true});
 }
 
 void RegistUserSearchPopup::Init(Params param) {
@@ -216,7 +218,7 @@ void RegistUserSearchPopup::OnRegistered(const Data& answer) {
   if (!ApiCommon::HasMessage(answer)) return;
   if (Alive()) Close();
   KsDialogManager::ShowDialog(ApiCommon::Messages(answer).at(0));
-  PageManager::Go<GuildSearchTopPage>({}, {.refreshType = REFRESH_TYPE::Force});
+  ReopenSearchPage<GuildSearchTopPage>({});
 }
 
 }  // namespace olvane
