@@ -21,8 +21,9 @@ constexpr std::int64_t kLeastDamagePercent = 80;
 constexpr std::int64_t kMostDamagePercent = 120;
 constexpr std::int64_t kFeverEverySuccesses = 3;
 
-const char* const kLines[] = {"ふふん、ボクを仲間にしたいの？", "本気を見せてくれるなら考えてもいいよ。",
-                              "そんなことばじゃ心は動かないな。", "今日はいい風が吹いてるね。"};
+// What an orb says as the player meets it, before a word has been said to it: a line that invites the first one.
+const char* const kOpeningLines[] = {"ふふん、ボクを仲間にしたいの？", "本気を見せてくれるなら考えてもいいよ。",
+                                     "今日はいい風が吹いてるね。"};
 // What the orb says once a scout is settled: the talk shows it over the outcome's banner.
 constexpr const char* kGreatSuccessLine = "キミの言葉、胸にひびいたよ！\nよろしくね、マスター！";
 constexpr const char* kSuccessLine = "しかたないなあ……\n仲間になってあげるよ。";
@@ -123,7 +124,7 @@ ROUTE("scout/encounter") {
     orb = &world["user_scout_cards"].Insert({{"user_id", request.userId},
                                              {"user_scout_id", scout.Id()},
                                              {"scout_card_id", drawn.Id()},
-                                             {"text", kLines[world.Random(0, std::size(kLines) - 1)]},
+                                             {"text", kOpeningLines[world.Random(0, std::size(kOpeningLines) - 1)]},
                                              {"level", level},
                                              {"hp", hp},
                                              {"max_hp", hp},

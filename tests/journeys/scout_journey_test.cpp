@@ -200,6 +200,25 @@ TEST_F(ScoutJourney, AnOrbPutOffWaitsAtTheGateUntilItIsGivenUp) {
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
 }
 
+// Each orb met greets the player first: the scene never opens on an answer to a word that was not said. Eight orbs
+// are met in turn, each given up at once.
+TEST_F(ScoutJourney, EachOrbMetOpensTheTalkOnAGreeting) {
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  SignIn();
+  for (int met = 1; met <= 8; ++met) {
+    OpenScout();
+    player.WaitFor([&] { return server.Count("scout/encounter") == met; }, 20);
+    player.WaitFor("m_BtnScoutMin", 20);
+    const std::string line = player.Find("m_TalkLabel")->Get<Label>()->PlainText();
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find("そんなことば"), std::string::npos) << "orb " << met << " turns down a word never said";
+    if (met == 1) player.Shot("scout/greeting", 0.5f);
+    player.Tap("m_BtnGiveUp").Tap("m_GiveUpButton");
+    player.WaitFor([&] { return server.Count("scout/give_up") == met; });
+    WaitForPage<HomeQuestPage>();
+  }
+}
+
 TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
   SettleNext("failed");

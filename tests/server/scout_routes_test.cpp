@@ -1,6 +1,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <set>
+#include <string>
+
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -122,6 +125,27 @@ TEST_F(ScoutRoutesTest, TheOrbsLineAfterAScoutFollowsItsOutcome) {
     const Value orb = Scout(Encounter()["result"]["user_scout_card"], 1)["result"]["user_scout_card"];
     EXPECT_THAT(orb["text"].Text(), testing::HasSubstr(said)) << outcome;
     EXPECT_NE(orb["text"].Text(), opening) << outcome;
+  }
+}
+
+// The scene opens on the line of the orb met, before the player has said a word to it: it never answers a word, as
+// the lines after a scout do, nor turns down one that was never said.
+TEST_F(ScoutRoutesTest, AnOrbMetOpensOnALineThatAnswersNoWord) {
+  std::set<std::string> answers;
+  for (const char* outcome : {"continued", "failed", "won"}) {
+    MyScout()["_next_outcome"] = outcome;
+    answers.insert(Scout(Encounter()["result"]["user_scout_card"], 1)["result"]["user_scout_card"]["text"].Text());
+    client.Post("scout/give_up");
+  }
+  std::set<std::string> openings;
+  for (int met = 0; met < 40; ++met) {
+    openings.insert(Encounter()["result"]["user_scout_card"]["text"].Text());
+    client.Post("scout/give_up");
+  }
+  EXPECT_GT(openings.size(), 1u) << "the orbs met greet the player in more than one way";
+  for (const std::string& opening : openings) {
+    EXPECT_FALSE(answers.contains(opening)) << opening;
+    EXPECT_THAT(opening, testing::Not(testing::HasSubstr("そんなことば"))) << "a refusal of a word never said";
   }
 }
 
