@@ -1234,6 +1234,27 @@ TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush
   EXPECT_EQ(others(), Format("ほか {0} 人", before + 1 - 3));
 }
 
+// A mate who joins and one who strikes while the battle's doors open are on the screen as soon as it is seen: the
+// channel is listened to from the moment the battle is filled, not once its entry has played.
+TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
+  server::Row& battle = AMillionHpCall();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  player.WaitFor([] { return Battle() != nullptr; }, 10);
+  server::JoinBattle(server.World(), battle, 5);
+  const std::string hp = MateAttacks(battle);
+  player.WaitFor(
+      [] {
+        const Ref<TransitionEffect> doors = World::FindComponent<TransitionEffect>();
+        return !doors || !doors->IsShowing();
+      },
+      10);
+  player.Wait(0.2f);
+  EXPECT_EQ(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(),
+            std::to_string(server::AttendCount(server.World(), battle)));
+  EXPECT_EQ(ShownHp(), hp);
+}
+
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, counts
 // the rest, and puts the player seventh.
 TEST_F(RaidEventJourney, TheResultListsTheMvpAndFourMoreAndThePlayersRank) {

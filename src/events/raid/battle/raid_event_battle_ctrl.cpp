@@ -181,6 +181,9 @@ void RaidEventBattleCtrl::init(const ScreenArgs<RaidEventBattlePage>& args, cons
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { UpdateFeverItemButtons(); });
   if (!battle->Defeated) {
     animationEnter(args.summon);
+    // The battle goes on while its doors open and its entry plays: who joins, strikes or regains RP meanwhile shows
+    // from the first frame that the screen is seen, not once the entry has played.
+    AnimationEventFirstStartTasks();
   } else {
     isDefeatStarted = isResultComing = true;
     playAnimator(ANIMATOR_CLIP_NAME::ENTER_RESULT);
@@ -216,8 +219,9 @@ bool RaidEventBattleCtrl::isSupportNotAttack() const {
   return isOtherBattle && myData->GivenDamage == 0;
 }
 
+// Once a screen: a defeat stops the channel for good, and the refresh runs on beside it.
 void RaidEventBattleCtrl::AnimationEventFirstStartTasks() {
-  if (subTask.IsRunning()) return;
+  if (std::exchange(isTasksStarted, true)) return;
   subTask = Subscribe();
   timerUpdateUIImpl();
 }

@@ -223,6 +223,8 @@ class RaidEventBattleCtrl : public Component {
   int toldAttendCount = 0;
   // The newest log entry that the channel has brought.
   std::int64_t lastReceivedPublishId = 0;
+  // The channel and the one-second refresh have been started; they start once a screen.
+  bool isTasksStarted = false;
   // The defeat has been shown on this screen; it leads to one result only.
   bool isDefeatStarted = false;
   // The boss has fallen before the player's own blows, and its result is on its way: the buttons under the fallen boss
