@@ -105,6 +105,13 @@ void UpdateScoutCount(World& world, const Value& userId) {
   }
 }
 
+// A player may leave their guild for another unless they are its master and others would stay behind without one; the
+// master of a guild of one takes the guild's close along.
+bool IsMoveable(World& world, const Row* member) {
+  return !member || !(*member)["leader"].Bool() ||
+         world["guild_users"].Count({{"guild_id", (*member)["guild_id"]}}) < 2;
+}
+
 // A guild whose last member leaves is closed.
 void Leave(World& world, Row& member) {
   const Id guildId = member["guild_id"].Int();
@@ -143,6 +150,11 @@ void Admit(Request& request, Row& guild, Id targetId) {
   Require(world["guild_user_requests"].Count({{"guild_id", guild.Id()}, {"user_id", targetId}}) > 0,
           "加入申請が見つかりませんでした。");
   Require(guild["users_count"] < guild["capacity"], "ギルドの定員に達しています。");
+  // The rule that the applicant met in asking still holds as the request is taken: a master whose guild has gained
+  // members since waits until the seat is handed over.
+  Require(IsMoveable(world, MembershipOf(world, targetId)),
+          fmt::format("{}はギルドマスターのため、マスターを引き継ぐまで加入できません。",
+                      MarkupSafe(world["users"].At(targetId)["label"].Text())));
   MoveInto(world, guild, targetId);
   guild["requests_count"] = world["guild_user_requests"].Count({{"guild_id", guild.Id()}});
   request.Say("承認しました。");
@@ -152,9 +164,7 @@ void Apply(Request& request, Row& guild) {
   World& world = request.world;
   const Row* member = MembershipOf(world, request.userId);
   Require(!member || (*member)["guild_id"] != guild.Id(), "すでにこのギルドに所属しています。");
-  Require(
-      !member || !(*member)["leader"].Bool() || world["guild_users"].Count({{"guild_id", (*member)["guild_id"]}}) < 2,
-      "マスターを引き継がないと他のギルドに加入できません。");
+  Require(IsMoveable(world, member), "マスターを引き継がないと他のギルドに加入できません。");
   Require(guild["users_count"] < guild["capacity"], "ギルドの定員に達しています。");
   request.answer["leader_user"] = LeaderOf(world, guild.Id());
   const bool invited =

@@ -93,6 +93,23 @@ TEST_F(SearchRoutes, JoiningMovesIntoAGuildThatTakesAllAndFilesARequestWithOneTh
   EXPECT_EQ(User::Me()->JoinedGuild()->UsersCount, 2);
 }
 
+// A master leaves for another guild only out of a guild of one, which closes behind her: as the player is refused in
+// asking, an applicant whose guild has gained a member since she asked is refused as her request is taken.
+TEST_F(SearchRoutes, AMastersRequestIsTakenOnlyOutOfAGuildOfOne) {
+  SignIn();
+  EXPECT_THAT(ApiCommon::Messages(Await(GuildsApi::Join(1, 29))), ElementsAre("承認しました。"));
+  EXPECT_EQ(server.Member(29)["guild_id"], 1);
+  EXPECT_FALSE(server["guilds"].Find(9)) << "ひなた's guild of one is closed";
+  EXPECT_EQ(server["guild_positions"].Count({{"guild_id", 9}}), 0);
+
+  server.Member(3)["guild_id"] = 10;
+  screens.events.clear();
+  Await(GuildsApi::Join(1, 30));
+  EXPECT_THAT(screens.events, ElementsAre("alert ネロはギルドマスターのため、マスターを引き継ぐまで加入できません。"));
+  EXPECT_EQ(server.Member(30)["guild_id"], 10);
+  EXPECT_EQ(server["guild_user_requests"].Count({{"guild_id", 1}, {"user_id", 30}}), 1) << "the request waits";
+}
+
 TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
   SignIn();
   Await(MyGuildsApi::RegisterGuild(true, "毎晩作戦会議！", 20, 0, 4, 0, 0, 0, 0, 5));
