@@ -58,15 +58,15 @@ std::string RemainTimeFormatHM(TimeSpan span) {
 
 std::string RemainTimeFormatMS(TimeSpan span) {
   span = Left(span);
-  return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", MinutesOfDay(span), span.Seconds());
+  return WholeMinutes(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", WholeMinutes(span), span.Seconds());
 }
 
 std::string RemainTimeFormatMSorZero(TimeSpan span) {
-  return span <= TimeSpan::Zero() ? "00:00" : Format("{0:D2}:{1:D2}", MinutesOfDay(span), span.Seconds());
+  return span <= TimeSpan::Zero() ? "00:00" : Format("{0:D2}:{1:D2}", WholeMinutes(span), span.Seconds());
 }
 
 std::string RemainTimeFormatMOneSorZero(TimeSpan span) {
-  return span <= TimeSpan::Zero() ? "0:00" : Format("{0:D1}:{1:D2}", MinutesOfDay(span), span.Seconds());
+  return span <= TimeSpan::Zero() ? "0:00" : MinutesSecondsText(span);
 }
 
 std::string RemainTimeFormatDayToHMS(TimeSpan span) {
@@ -78,6 +78,10 @@ std::string RemainTimeFormatDorH(TimeSpan span) {
   if (span.Days() >= 1) return DaysText(span);
   return span <= TimeSpan::Zero() ? "00:00:00" : RemainTimeFormatDayToHMS(span);
 }
+
+int WholeMinutes(TimeSpan span) { return static_cast<int>(span.Ticks() / TimeSpan::TICKS_PER_MINUTE); }
+
+std::string MinutesSecondsText(TimeSpan span) { return Format("{0}:{1:00}", WholeMinutes(span), span.Seconds()); }
 
 float FromNow(std::int64_t fromTime) { return NanoSecToSec(Times::Now().Ticks() - fromTime); }
 std::int64_t TicksAddSeconds(float seconds) { return Times::Now().Ticks() + SecToNanoSec(seconds); }

@@ -28,6 +28,11 @@ std::string RemainTimeFormatMOneSorZero(TimeSpan span);  // 0:45  5:07   125:07
 std::string RemainTimeFormatDayToHMS(TimeSpan span);     // 00:00:45     76:00:00
 std::string RemainTimeFormatDorH(TimeSpan span);         // 00:00:45     3日
 
+// A span's whole minutes, its hours and days among them (3 h 13 min is 193), cut towards zero as its parts are.
+int WholeMinutes(TimeSpan span);
+// A countdown's minutes and seconds, "m:ss", its hours among the minutes: 0:45  5:07  193:22.
+std::string MinutesSecondsText(TimeSpan span);
+
 // Seconds from a tick count to Times::Now.
 float FromNow(std::int64_t fromTime);
 // The tick count of Times::Now plus the seconds.

@@ -62,6 +62,12 @@ TEST(TimeTextsTest, RemainingTimes) {
       {RemainTimeFormatHM, {0, -3, 0}, "0秒"},
       {RemainTimeFormatMS, {0, 0, -9}, "0秒"},
       {RemainTimeFormatDayToHMS, {-1, 0, 0}, "00:00:00"},
+      // A countdown in minutes keeps its hours and days among them: a whole day is not "0秒".
+      {RemainTimeFormatMS, {1, 0, 0, 0}, "1440:00"},
+      {RemainTimeFormatMSorZero, {1, 3, 13, 35}, "1633:35"},
+      {MinutesSecondsText, {0, 0, 5}, "0:05"},
+      {MinutesSecondsText, {3, 13, 35}, "193:35"},
+      {MinutesSecondsText, {1, 0, 0, 7}, "1440:07"},
   };
   for (const auto& [format, span, expected] : cases) EXPECT_EQ(format(span), expected);
 }

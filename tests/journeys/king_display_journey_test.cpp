@@ -1101,6 +1101,23 @@ TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
   EXPECT_FALSE(popup->FindById("callButton")->ActiveInHierarchy());
 }
 
+// With hours left, the king's clocks count them among their minutes: the battle's time, the finisher's and the hero's
+// next call read 193, 75 and 80 minutes, not 13, 15 and 20.
+TEST_F(AtlasDefendJourney, ClocksWithHoursLeftCountThemAmongTheirMinutes) {
+  server.PauseActors();
+  const double now = server.World().Now();
+  server["guild_battles"].At(21)["end_at"] = now + 3 * 3600 + 13 * 60 + 35;
+  server["guild_battle_kings"].At(1).Set(
+      {{"finisher_attack_at", now + 75 * 60 + 30}, {"special_enabled_at", now + 80 * 60 + 30}});
+  EnterBattle().Sees("必殺技まで").Sees("呼べるまで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  EXPECT_EQ(player.Find("TimeMinutes")->Get<SpriteLabel>()->Text(), "193:");
+  EXPECT_TRUE(FinisherCountdown().starts_with("75:")) << FinisherCountdown();
+  const std::string hero = player.Find("TimeToEnable")->Get<Label>()->PlainText();
+  EXPECT_TRUE(hero.starts_with("80:")) << hero;
+  player.Shot("king/hours_left");
+}
+
 // The finisher clears the screen: a refusal that the skill window had shown goes with the window.
 TEST_F(AtlasDefendJourney, TheFinisherTakesAWindowsRefusalAwayWithTheWindow) {
   server.PauseActors();

@@ -72,7 +72,8 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
     if (king && king->IsAtlas()) reactAt = reactAt.AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
     const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(reactAt);
     PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
-    PlayerDragonTimeLabel->SetColor(left.Minutes() != 0 || left.Seconds() > LATE_SECONDS ? Color::White() : LATE);
+    PlayerDragonTimeLabel->SetColor(KsCommon::WholeMinutes(left) != 0 || left.Seconds() > LATE_SECONDS ? Color::White()
+                                                                                                       : LATE);
   } else {
     PlayerDragonTimeLabel->SetText("");
   }

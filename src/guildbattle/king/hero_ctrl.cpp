@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "engine/widgets/label.h"
 #include "framework/date_time_util.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -32,7 +33,7 @@ void HeroCtrl::UpdateRemainTime() {
   TimeBalloon->SetActive(waiting);
   if (!waiting) return;
   const TimeSpan left = *enabledAt - now;
-  TimeToEnable->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
+  TimeToEnable->SetText(KsCommon::MinutesSecondsText(left));
 }
 
 // A member has called the hero since the last call played here: it plays for this player too.

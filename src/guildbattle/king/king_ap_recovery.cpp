@@ -6,6 +6,7 @@
 #include "base/format.h"
 #include "base/numbers.h"
 #include "framework/date_time_util.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/king/guild_battle_king.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -66,7 +67,7 @@ std::optional<std::string> KingApRecovery::CountdownText(std::optional<DateTime>
   if (!next) return std::nullopt;
   const TimeSpan left = *next - now;
   if (left.TotalSeconds() < 0) return std::nullopt;
-  return Format("[ea4165]{0}回復[-][451f00]まで[-][ea7900]{1}:{2:00}[-]", amount, left.Minutes(), left.Seconds());
+  return Format("[ea4165]{0}回復[-][451f00]まで[-][ea7900]{1}[-]", amount, KsCommon::MinutesSecondsText(left));
 }
 
 }  // namespace olvane

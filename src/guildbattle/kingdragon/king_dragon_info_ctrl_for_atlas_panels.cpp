@@ -15,6 +15,7 @@
 #include "framework/async_changer.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "model/livebattle/guild_battle_status.h"
@@ -255,7 +256,7 @@ void KingDragonInfoCtrlForAtlas::BarrierPhaseSyncUpdate() {
 // The minutes part and the seconds part; the caller keeps what is left from going below zero.
 std::string KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan remaining) {
   if (remaining < TimeSpan::Zero()) remaining = TimeSpan::Zero();
-  return Format("{0}:{1:00}", remaining.Minutes(), remaining.Seconds());
+  return KsCommon::MinutesSecondsText(remaining);
 }
 
 void KingDragonInfoCtrlForAtlas::BarrierPhaseTimeUpdate() {

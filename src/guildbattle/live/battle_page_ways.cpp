@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/format.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
@@ -67,7 +68,7 @@ std::string LossTimeText(LossTimeShown shown) {
 }
 
 void ShowClockMinutes(SpriteLabel& minutes, TimeSpan left) {
-  const std::string text = Format("{0:00}:", static_cast<int>(left.TotalMinutes()));
+  const std::string text = Format("{0:00}:", KsCommon::WholeMinutes(left));
   minutes.SetText(text);
   // The clock's glyphs are of about one width.
   const auto width = static_cast<float>(minutes.Table()->CurrentX());

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/decks/user_deck.h"
 #include "model/guild/guild_user.h"
@@ -440,7 +441,7 @@ void GuildBattleHeartPopup::AlwaysUpdate() {
   const TimeSpan left =
       status->SubbreakLimitAt ? GuildBattleStatus::LeftWithinTheBattle(*status->SubbreakLimitAt) : TimeSpan::Zero();
   const bool open = left > TimeSpan::Zero();
-  if (open) limitTimer->SetText(Format("{0}:{1:00}", left.Minutes(), left.Seconds()));
+  if (open) limitTimer->SetText(KsCommon::MinutesSecondsText(left));
   if (invocButton) {
     invocButton->SetInteractable(open);
     if (const auto sprite = invocButton->Object()->Get<Sprite>()) {

@@ -7,6 +7,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/battle_effect_link.h"
@@ -211,7 +212,7 @@ void GuildBattleSkillSelectPopup::UpdateHeartInfo(bool isEnemy, bool emptyMain, 
   heart.active->SetActive(!emptyMain && isActive);
   heart.prepare->SetActive(!emptyMain && !isActive && !isEffective);
   heart.effective->SetActive(!emptyMain && isEffective && !isActive);
-  heart.time->SetText(emptyMain || !time ? "" : Format("{0}:{1:00}", time->Minutes(), time->Seconds()));
+  heart.time->SetText(emptyMain || !time ? "" : KsCommon::MinutesSecondsText(*time));
 }
 
 void GuildBattleSkillSelectPopup::ManualUpdateForTutorial(int usableNum) {

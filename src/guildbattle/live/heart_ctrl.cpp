@@ -210,8 +210,8 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
     const TimeSpan left =
         GuildBattleStatus::LeftWithinTheBattle(waiting ? *status->HeartReactAt() : *status->HeartEndAt());
     ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
-    const bool late =
-        waiting && left.Minutes() == 0 && left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();
+    const bool late = waiting && KsCommon::WholeMinutes(left) == 0 &&
+                      left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();
     side.timeLabel->SetColor(late ? WARNING : Color::White());
     reported = left;
   } else {

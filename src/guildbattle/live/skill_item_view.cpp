@@ -11,6 +11,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_const.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/popup_ctrl.h"
@@ -213,7 +214,7 @@ void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind) {
     const bool magic = kind == KIND::Magic;
     banner.info->SetText(Format(
         magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",
-        left.Minutes(), left.Seconds(), combo.word));
+        KsCommon::WholeMinutes(left), left.Seconds(), combo.word));
     banner.comboChance->SetActive(!magic);
     banner.chainChance->SetActive(magic);
     banner.chainChanceWait->SetActive(false);

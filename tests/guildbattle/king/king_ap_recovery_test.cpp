@@ -144,7 +144,7 @@ TEST_F(KingApRecoveryTest, TheCountdownShowsMinutesAndSecondsUntilItsMomentAndHi
   const Case cases[] = {
       {125, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},
       {0, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:00[-]"},
-      {3725, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},  // hours are not shown
+      {3725, "[ea4165]5回復[-][451f00]まで[-][ea7900]62:05[-]"},  // the hour among the minutes
       {-1, std::nullopt},
   };
   for (const Case& one : cases) {

@@ -111,7 +111,7 @@ TEST(KingMeteorCounter, TheClipTellsHowManyDigitsChange) {
 TEST(KingFinisherCountdown, ShowsMinutesAndSecondsOfWhatIsLeft) {
   EXPECT_EQ(KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan::Zero()), "0:00");
   EXPECT_EQ(KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan::FromSeconds(75)), "1:15");
-  EXPECT_EQ(KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan::FromSeconds(3 * 3600 + 75)), "1:15");
+  EXPECT_EQ(KingDragonInfoCtrlForAtlas::FinisherCountdownText(TimeSpan::FromSeconds(3 * 3600 + 75)), "181:15");
 }
 
 TEST_F(KingDisplayTest, ASecondKingWithoutAShieldCountShowsNoMeteorsLeftAndCountsOnceOneArrives) {

@@ -68,7 +68,7 @@ bool IsCurrentPage(const char* page) { return PageManager::IsCurrentPage(page); 
 std::string DragonBattleMapPage::RegainText(const Rec<User>& me) {
   const TimeSpan regain = me ? me->GetRegainStaminaSpan() : TimeSpan();
   if (regain.Ticks() <= 0) return {};
-  return Format("あと {0:D2}:{1:D2}", static_cast<int>(regain.TotalMinutes()), regain.Seconds());
+  return Format("あと {0:D2}:{1:D2}", KsCommon::WholeMinutes(regain), regain.Seconds());
 }
 
 int DragonBattleMapPage::Regained(int current, int max, std::optional<DateTime>& next, int interval) {

@@ -22,6 +22,7 @@
 #include "events/dragon/map/confirm_regain_stamina_popup.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "framework/scene_operations.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "gacha/screens.h"
 #include "guild/guild_page.h"
@@ -253,7 +254,7 @@ Routine DragonBattlePreparePage::CheckChaseRemainTime() {
     const DateTime now = Times::Now();
     const TimeSpan left = escape > now ? escape - now : TimeSpan();
     // Whole minutes, so that an hour or more reads 90:00 and not 30:00.
-    ChaseRemainTimeLabel->SetText(Format("{0:D2}:{1:D2}", static_cast<int>(left.TotalMinutes()), left.Seconds()));
+    ChaseRemainTimeLabel->SetText(Format("{0:D2}:{1:D2}", KsCommon::WholeMinutes(left), left.Seconds()));
     if (left.TotalSeconds() < 1) break;
     // Looked at every frame, so that the seconds turn with the clock's and not up to a second after it.
     co_await NextFrame();

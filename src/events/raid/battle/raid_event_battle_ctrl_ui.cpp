@@ -165,8 +165,7 @@ void RaidEventBattleCtrl::UpdateSupportButtonUI(std::optional<DateTime> time) {
   sendSupportLabelBalloon->SetActive(battle->LastRescueAt != DateTime::MinValue() || !battle->IsNone());
   supportDisableButton->SetActive(!isReady);
   supportDisableTimeButton->SetActive(!isReady);
-  supportDisableTimeLabel->SetText(isReady ? ""
-                                           : Format("{0}:{1:00}", span.Hours() * 60 + span.Minutes(), span.Seconds()));
+  supportDisableTimeLabel->SetText(isReady ? "" : KsCommon::MinutesSecondsText(span));
   supportDisableOneAttackButton->SetActive(false);
 }
 
