@@ -442,7 +442,7 @@ TEST_F(UnitDisplayJourney, ALockedFeedIsUnlockedOnItsPanel) {
 
 // An owned orb of its line's last form lists after its skills what its limit breaks will free: every skill, and an
 // inherit slot once its step is reached, of a line in which the orb has no slot yet. The panel grows to hold them
-// all. A dragon's panel gives its break's level and, beside a deck's buttons, its boosts.
+// all. A dragon's panel gives its break's name and level and, beside a deck's buttons, its boosts.
 TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRows) {
   // The leader stands at step 1 and has a slot of the front line only.
   server["card_limitbreak_skills"].Insert(
@@ -471,6 +471,7 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
        {FOOTER_TYPE::ChangRemove, FOOTER_TYPE::None, FOOTER_TYPE::Evol, FOOTER_TYPE::BoostOnly}) {
     const auto dragonPanel = CardItemLayoutCtrl::Create(At(0, 630));
     dragonPanel->Init(dragon, footer);
+    EXPECT_EQ(TextOf(dragonPanel, "heartNameLabel"), dragon->UserBeastHeart()->Heart()->Label);
     EXPECT_EQ(TextOf(dragonPanel, "heartLevelLabel"), ToText(dragon->UserBeastHeart()->Level));
     EXPECT_EQ(Part(dragonPanel, "heartLayout")->ActiveInHierarchy(), footer != FOOTER_TYPE::BoostOnly)
         << static_cast<int>(footer);
@@ -502,11 +503,37 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   for (const auto& link : master->SkillsInCurrentEvol()) {
     if (link->Skill()) EXPECT_EQ(listed.count(Format("{0:000000}", link->Skill()->Id)), 1u) << link->Skill()->Label;
   }
+  // The skills of the line's last form wear the secret badge: by name on that form, hidden on an earlier one.
+  const auto secretNames = [](const Ref<CardItemLayoutCtrl>& panel) {
+    std::multiset<std::string> names;
+    for (const Ref<ElmSKillCtrl>& row : panel->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+      if (Part(row, "secretBadgeSprite")->ActiveSelf()) names.insert(TextOf(row, "nameLabel"));
+    }
+    return names;
+  };
+  const auto secretsOf = [](const Card& card, bool hidden) {
+    std::multiset<std::string> names;
+    for (const auto& link : card.SecretSkills()) {
+      if (link->Skill() && !link->Skill()->IsInherit())
+        names.insert(hidden ? KsStrings::CARD_SKILL_SECRET : link->Skill()->Label);
+    }
+    return names;
+  };
+  ASSERT_FALSE(secretsOf(*master, false).empty());
+  EXPECT_EQ(secretNames(masterPanel), secretsOf(*master, false));
   masterPanel->Object()->Destroy();
-  // A sub dragon's panel gives its sub break's level.
+  const Rec<Card> younger = UserCard::Find(EVOLVABLE)->Card();
+  ASSERT_TRUE(younger->CanEvolution());
+  const auto youngerPanel = CardItemLayoutCtrl::Create(At(0, 630));
+  youngerPanel->Init(Rec<IUnit>(younger), FOOTER_TYPE::None);
+  ASSERT_FALSE(secretsOf(*younger, true).empty());
+  EXPECT_EQ(secretNames(youngerPanel), secretsOf(*younger, true));
+  youngerPanel->Object()->Destroy();
+  // A sub dragon's panel gives its sub break's name and level.
   const Rec<UserBeast> sub = UserBeast::Find(SUB_DRAGON);
   const auto subPanel = CardItemLayoutCtrl::Create(At(0, 630));
   subPanel->Init(sub, FOOTER_TYPE::ChangRemove);
+  EXPECT_EQ(TextOf(subPanel, "heartNameLabel"), sub->UserBeastSubbreak()->Subbreak()->Label);
   EXPECT_EQ(TextOf(subPanel, "heartLevelLabel"), ToText(sub->UserBeastSubbreak()->Level));
   subPanel->Object()->Destroy();
   // In a grid's detail, which scrolls, the break goes below the boosts inside the scrolling view, however short its
