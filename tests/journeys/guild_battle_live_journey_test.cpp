@@ -1666,6 +1666,32 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWind
   player.DoesNotSee("エールでお互いにAP5回復");
 }
 
+// The skill window that the last moments of a mate's break closed for its cut-in comes back once the cut-in is over,
+// and the skill then tapped is the one played: the window was gone, and the tap meant for it reached the stage. The
+// member list, which would ask the server again, stays closed.
+TEST_F(GuildBattleLiveJourney, TheSkillWindowThatAMatesCutInClosedComesBackAfterIt) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 8},
+                                             {"heart_reaction_secs", 6},
+                                             {"heart_boot_guild_user_id", server.Member(7).Id()},
+                                             {"heart_boot_beast_id", 20001},
+                                             {"heart_level", 3},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  server.PauseActors();
+  const std::int64_t booter = server.Member(7).Id();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬");
+  const Ref<SceneObject> window = World::FindComponent<GuildBattleSkillSelectPopup>()->Object();
+  player.WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 20);
+  EXPECT_FALSE(window->ActiveInHierarchy());
+  player.WaitFor([&] { return window->ActiveInHierarchy() && State()->EnableUIUpdate(); }, 20);
+  player.Shot("guildbattle/window_back_after_cut_in").Tap("紅蓮斬");
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 5);
+  EXPECT_EQ(server.Last("guild_battles/action").Int("skill_id"), 102);
+}
+
 // A sub break that runs shows its dragon's face, its own picture and its limit-break marks, which move the picture
 // aside for the second; the face feels like a button only while another sub break could join.
 TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMarks) {

@@ -23,6 +23,7 @@
 #include "framework/times.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/king/guild_battle_event_king_hero_popup.h"
+#include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -1531,8 +1532,9 @@ TEST_F(AtlasDefendJourney, ASkillTappedAsTheKingFallsIsRefusedAndCostsNothing) {
   player.Tap("閉じる");
   player.WaitFor(
       [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 40);
-  // Chosen again against the king that stands now, the same skill plays, free by the hero's gift.
-  player.Tap("攻撃").Tap("雷光突き");
+  // The window that the player held comes back once the king stands again; chosen again against the king that stands
+  // now, the same skill plays, free by the hero's gift.
+  player.Sees("攻撃スキル").Tap("雷光突き");
   player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 2; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Meteor");
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20);
@@ -1586,6 +1588,72 @@ TEST_F(AtlasDefendJourney, ASkillChosenAsTheScreenCatchesUpWithTheKingStrikesInT
   ASSERT_FALSE(blow["barrier_damages"].IsNull());
   EXPECT_FALSE(blow["barrier_damages"].Fields().Columns().empty()) << "the skill did not strike the barrier";
   player.Shot("king/atlas_skill_after_catching_up");
+}
+
+// A mate's call of the hero plays here under the name of the hero's own blow: its effect is the plain attack's, and the
+// band named たたかう, as if the player's chosen skill had played as the plain attack.
+TEST_F(AtlasDefendJourney, AMatesHeroCallIsNamedForTheHerosBlow) {
+  EnterHeld();
+  server::World& world = server.World();
+  const server::Row& call = server::king::CallHero(world, KingsMatch(), *StandingFrontMates().front());
+  server::king::Publish(world, KingsMatch(), server::List{server::battle::DescribeLog(call)});
+  const std::string hero = world["skills"].At(call["skill_id"])["label"].Text();
+  std::set<std::string> named;
+  const auto look = [&] {
+    for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+      const Ref<SceneObject> band = label->Object()->Parent();
+      if (label->Object()->ActiveInHierarchy() && band && band->Name().starts_with("SkillName"))
+        named.insert(label->PlainText());
+    }
+  };
+  player.WaitFor([&] { return look(), !State()->EnableUIUpdate(); }, 5);
+  player.WaitFor([&] { return look(), State()->EnableUIUpdate(); }, 30);
+  EXPECT_EQ(named, std::set<std::string>{hero});
+}
+
+// A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
+// it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
+// meant for it landed on the stage.
+TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterIt) {
+  Ref<SceneObject> window;
+  const auto windowOpen = [&] { return window && window->ActiveInHierarchy(); };
+  server::World& world = server.World();
+  server::Row& match = KingsMatch();
+  server::Row& king = server["guild_battle_kings"].At(1);
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  const struct {
+    const char* push;
+    std::function<void()> bring;
+  } pushes[] = {
+      {"a mate's blow that breaks the barrier",
+       [&] {
+         king["barrier_hp"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       }},
+      {"a mate's call of the hero",
+       [&] {
+         const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+         server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+       }},
+  };
+  EnterHeld();
+  for (const auto& [push, bring] : pushes) {
+    player.Tap("攻撃").Sees("雷光突き");
+    window = ::olvane::World::FindComponent<GuildBattleSkillSelectPopupForEventKing>()->Object();
+    const int sent = server.Count("guild_battles/action_king");
+    bring();
+    player.WaitFor([&] { return !windowOpen(); }, 5);
+    player.WaitFor([&] { return windowOpen() && State()->EnableUIUpdate(); }, 40);
+    player.Sees("攻撃スキル").Shot(Format("king/window_back_after_{0}", sent));
+    player.Tap("雷光突き");
+    player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 5);
+    EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), 103) << push;
+    player
+        .WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging(); },
+                 30)
+        .Wait(1);
+  }
 }
 
 }  // namespace

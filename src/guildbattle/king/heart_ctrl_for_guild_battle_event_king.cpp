@@ -123,7 +123,7 @@ void HeartCtrlForGuildBattleEventKing::PlayFiredHeart() {
     const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
     if (at <= state->LastDragonBreakUnixTime) continue;
     state->UpdateLastDragonBreakUnixTime(at);
-    if (popupCtrl) popupCtrl->AllPopupClose();
+    if (popupCtrl) popupCtrl->PutAwayForPresentation();
     const Rec<GuildBattleKing> king = state->GuildBattleKing;
     if (king && king->IsAtlas()) {
       KingBattleLink::HeartEffectForAtlas(log);

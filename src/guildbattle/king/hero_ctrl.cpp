@@ -43,7 +43,7 @@ void HeroCtrl::SyncUpdate() {
   if (!state->CanSpecialEffect()) return;
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
   const Ref<PopupCtrlForGuildBattleEventKing> popups = Object()->Get<PopupCtrlForGuildBattleEventKing>();
-  if (popups) popups->AllPopupClose();
+  if (popups) popups->PutAwayForPresentation();
   state->UpdateLastSpecialInvokedUnixTime(DateTimeUtil::UnixTime(*king->SpecialInvokedAt) + 1);
   const Rec<King> master = King::Find(king->KingId);
   // A call without its damage plays as one that did none.

@@ -152,27 +152,32 @@ void PopupCtrlForGuildBattleEventKing::PrepareMemberList(const Ref<MemberListPop
 void PopupCtrlForGuildBattleEventKing::ShowAssaultPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowAssaultPopup();
+  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowAssaultPopup));
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowMagicPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowMagicPopup();
+  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowMagicPopup));
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowHealPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowHealPopup();
+  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowHealPopup));
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowHeroPopup() {
   HeroPopup()->Object()->SetActive(true);
   heroPopup->ShowInit();
+  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowHeroPopup));
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
+  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowApHealPopup));
 }
 
 void PopupCtrlForGuildBattleEventKing::InvokeSpecial(bool self, int damage, Rec<Special> sp) {

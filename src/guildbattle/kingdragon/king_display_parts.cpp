@@ -119,8 +119,8 @@ void RedisplayPopupsAfterDragonAttack(const Ref<SceneObject>& page) {
   if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->PlayUIRedisplayForAttackOfDragon();
 }
 
-void CloseAllPopups(const Ref<SceneObject>& page) {
-  if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->AllPopupClose();
+void PutPopupsAway(const Ref<SceneObject>& page) {
+  if (const auto popups = page->Get<PopupCtrlForGuildBattleEventKing>()) popups->PutAwayForPresentation();
 }
 
 void SyncPlayerPanel(const Ref<SceneObject>& page) {

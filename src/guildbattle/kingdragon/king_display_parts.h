@@ -62,7 +62,8 @@ void SwitchRig(const Ref<SceneObject>& rig, bool on);
 void ResetPageScroll(const Ref<SceneObject>& page);
 void BlockPopupsForDragonAttack(const Ref<SceneObject>& page);
 void RedisplayPopupsAfterDragonAttack(const Ref<SceneObject>& page);
-void CloseAllPopups(const Ref<SceneObject>& page);
+// The windows go for a change of the king's phase, and the one the player held comes back after it.
+void PutPopupsAway(const Ref<SceneObject>& page);
 void SyncPlayerPanel(const Ref<SceneObject>& page);
 // The mates' balloons go from under a banner; those it cut short rise again after it.
 void ClearBalloonsForBanner(const Ref<SceneObject>& page);

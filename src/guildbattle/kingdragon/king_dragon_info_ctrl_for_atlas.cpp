@@ -272,7 +272,7 @@ void KingDragonInfoCtrlForAtlas::PlayRootUIDragonPrepareClose() {
 }
 
 void KingDragonInfoCtrlForAtlas::ClearScreen() {
-  KingDisplayParts::CloseAllPopups(Object());
+  KingDisplayParts::PutPopupsAway(Object());
   KingDisplayParts::ResetPageScroll(Object());
 }
 

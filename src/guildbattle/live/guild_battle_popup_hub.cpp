@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "base/format.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/clock.h"
 #include "framework/async_changer.h"
 #include "framework/transform_util.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
@@ -16,10 +19,19 @@
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
+
+// How long the screen stays free before a window that a presentation took away comes back: presentations that follow
+// one another (the hero's strike that fells the king, then its fall) leave a frame or two between them, and a tap that
+// the presentation's block kept lands first.
+constexpr double BRING_BACK_AFTER_SECONDS = 0.3;
+// A presentation that holds the screen longer than any does has left the battle elsewhere.
+constexpr double BRING_BACK_LIMIT_SECONDS = 60;
 
 // A popup's gauge root may wait hidden, with the plate under the gauges, until the gauges come.
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
@@ -188,9 +200,11 @@ void GuildBattlePopupHub::ShowHeartPopup() {
   if (!popup) return;
   popup->Object()->SetActive(true);
   Hang(Gauges, popup->GaugeRoot());
+  Opened(Bind(this, &GuildBattlePopupHub::ShowHeartPopup));
 }
 
 void GuildBattlePopupHub::showAllyActiveHeartPopup() {
+  Opened(Bind(this, &GuildBattlePopupHub::showAllyActiveHeartPopup));
   const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
   const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);
@@ -212,6 +226,7 @@ void GuildBattlePopupHub::showAllyActiveHeartPopup() {
 
 void GuildBattlePopupHub::ShowAllyMemberListPopup() {
   AllPopupClose();
+  Opened(nullptr);
   memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
 }
 
@@ -230,6 +245,49 @@ bool GuildBattlePopupHub::IsAnyPopupOpen() const {
 }
 
 void GuildBattlePopupHub::AllPopupClose() {
+  putAway = nullptr;
+  CloseAll();
+}
+
+void GuildBattlePopupHub::PutAwayForPresentation() {
+  // A second presentation while the first still holds the window keeps it for when both are over. The tutorial opens
+  // its windows itself.
+  if (IsOwnPopupOpen() && !TutorialManager::NowTutorial()) putAway = openAgain;
+  CloseAll();
+  if (putAway && !isBringingBack) BringBackAfterPresentation();
+}
+
+bool GuildBattlePopupHub::IsOwnPopupOpen() const {
+  return std::ranges::any_of(popups, [](const Ref<SceneObject>& popup) { return popup && popup->ActiveSelf(); });
+}
+
+bool GuildBattlePopupHub::IsScreenFree() const {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  return state && state->EnableUIUpdate() && !BlockManager::IsBlock() && !(DisplayBlock && DisplayBlock->ActiveSelf());
+}
+
+Routine GuildBattlePopupHub::BringBackAfterPresentation() {
+  isBringingBack = true;
+  const double since = Clock::Time();
+  std::optional<double> freeSince;
+  while (putAway) {
+    co_await NextFrame();
+    const double now = Clock::Time();
+    if (now - since > BRING_BACK_LIMIT_SECONDS) break;
+    if (!IsScreenFree()) {
+      freeSince.reset();
+      continue;
+    }
+    if (!freeSince) freeSince = now;
+    if (now - *freeSince >= BRING_BACK_AFTER_SECONDS) break;
+  }
+  isBringingBack = false;
+  const std::function<void()> again = std::exchange(putAway, nullptr);
+  // The player has opened something else meanwhile, or the battle has moved on to words of its own.
+  if (again && IsScreenFree() && !IsAnyPopupOpen()) again();
+}
+
+void GuildBattlePopupHub::CloseAll() {
   for (const Ref<SceneObject>& popup : popups) {
     if (popup) popup->SetActive(false);
   }

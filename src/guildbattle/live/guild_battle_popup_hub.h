@@ -36,6 +36,10 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void showAllyActiveHeartPopup();
   void ShowAllyMemberListPopup();
   void AllPopupClose();
+  // Closes the windows for a presentation that the battle brings, not the player: a mate's or the enemy's dragon
+  // break, the hero that a mate called, the king's change of phase. The window that the player held open comes back as
+  // it was once the presentation has given the screen back, so that the tap meant for it still finds it there.
+  void PutAwayForPresentation();
   // Whether one of the battle's windows, another popup or a dialog is open.
   bool IsAnyPopupOpen() const;
 
@@ -60,6 +64,10 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   virtual void InvokeSubbreakReady(std::int64_t subbreakId) = 0;
   // Once, when the member list is made.
   virtual void PrepareMemberList(const Ref<MemberListPopup>&) {}
+
+  // Each way that opens a window says how to open it again, after a presentation has taken it away; none for a window
+  // that would ask the server again.
+  void Opened(std::function<void()> again) { openAgain = std::move(again); }
 
   Ref<SceneObject> MakePopup(const Template& source, Params param);
   Ref<SceneObject> MakePopup(std::string_view path, Params param);
@@ -88,6 +96,16 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   Ref<SceneObject> gaugesHome;
 
  private:
+  void CloseAll();
+  bool IsOwnPopupOpen() const;
+  // Whether the screen is the player's: no presentation holds it, no block or request is up.
+  bool IsScreenFree() const;
+  Routine BringBackAfterPresentation();
+
+  std::function<void()> openAgain;
+  // The window that a presentation took away, till it comes back or the player moves on.
+  std::function<void()> putAway;
+  bool isBringingBack = false;
   bool heartPopupsMade = false;
   Ref<GuildBattleHeartPopup> activeHeartPopup;
   Vec3 gaugesHomePosition;

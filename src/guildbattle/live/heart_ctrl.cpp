@@ -100,7 +100,8 @@ void HeartCtrl::SyncUpdate() {
 }
 
 // A cut-in covers the screen and takes its touches: while the player is in a window it waits, so that it eats no tap
-// meant for one, but never past the last moments in which it still counts; then the windows close for it.
+// meant for one, but never past the last moments in which it still counts; then the windows close for it, and the one
+// that the player held comes back once it has played.
 void HeartCtrl::PlayCutIn() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
@@ -115,7 +116,7 @@ void HeartCtrl::PlayCutIn() {
   const std::optional<DateTime> endAt = status.HeartReactionSecs > 1 ? status.HeartEndAt() : std::nullopt;
   const bool isLastCall = endAt && (*endAt - Times::Now()).TotalSeconds() <= CUT_IN_LAST_CALL_SECONDS;
   if (popupCtrl->IsAnyPopupOpen() && !isLastCall) return;
-  popupCtrl->AllPopupClose();
+  popupCtrl->PutAwayForPresentation();
   BattleEffectLink::HeartEffect(nullptr, isEnemy, nullptr);
   state->UpdateHeartInvokedGuildUserIds(status.HeartBootGuildUserId);
 }

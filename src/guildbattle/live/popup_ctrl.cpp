@@ -128,15 +128,34 @@ Ref<GuildBattleHeartPopup> PopupCtrl::userHeartPopup() {
   return popup;
 }
 
-void PopupCtrl::ShowAssaultPopup() { Shown(skillSelectPopup())->ShowAssaultPopup(); }
-void PopupCtrl::ShowMagicPopup() { Shown(skillSelectPopup())->ShowMagicPopup(); }
-void PopupCtrl::ShowHealPopup() { Shown(skillSelectPopup())->ShowHealPopup(); }
-void PopupCtrl::ShowBackupPopup() { Shown(skillSelectPopup())->ShowBackupPopup(); }
-void PopupCtrl::ShowShootPopup() { Shown(skillSelectPopup())->ShowShootPopup(); }
-void PopupCtrl::ShowYellPopup() { Shown(skillSelectPopup())->ShowYellPopup(); }
+void PopupCtrl::ShowAssaultPopup() {
+  Shown(skillSelectPopup())->ShowAssaultPopup();
+  Opened(Bind(this, &PopupCtrl::ShowAssaultPopup));
+}
+void PopupCtrl::ShowMagicPopup() {
+  Shown(skillSelectPopup())->ShowMagicPopup();
+  Opened(Bind(this, &PopupCtrl::ShowMagicPopup));
+}
+void PopupCtrl::ShowHealPopup() {
+  Shown(skillSelectPopup())->ShowHealPopup();
+  Opened(Bind(this, &PopupCtrl::ShowHealPopup));
+}
+void PopupCtrl::ShowBackupPopup() {
+  Shown(skillSelectPopup())->ShowBackupPopup();
+  Opened(Bind(this, &PopupCtrl::ShowBackupPopup));
+}
+void PopupCtrl::ShowShootPopup() {
+  Shown(skillSelectPopup())->ShowShootPopup();
+  Opened(Bind(this, &PopupCtrl::ShowShootPopup));
+}
+void PopupCtrl::ShowYellPopup() {
+  Shown(skillSelectPopup())->ShowYellPopup();
+  Opened(Bind(this, &PopupCtrl::ShowYellPopup));
+}
 
 void PopupCtrl::ShowEnemyMemberListPopup() {
   AllPopupClose();
+  Opened(nullptr);
   memberListPopup()->ShowMemberListPopupWithConnect(true).HostOn(this);
 }
 
@@ -144,15 +163,18 @@ void PopupCtrl::ShowBattleInfoPopup() {
   AllPopupClose();
   BattleInfoPopup()->Object()->SetActive(true);
   _battleInfoPopup->ShowInit();
+  Opened(Bind(this, &PopupCtrl::ShowBattleInfoPopup));
 }
 
 void PopupCtrl::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
+  Opened(Bind(this, &PopupCtrl::ShowApHealPopup));
 }
 
 void PopupCtrl::showEnemyActiveHeartPopup() {
+  Opened(Bind(this, &PopupCtrl::showEnemyActiveHeartPopup));
   const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->EnemyStatus;
   Rec<GuildUser> second;
