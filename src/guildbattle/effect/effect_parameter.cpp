@@ -100,7 +100,7 @@ GuildUserAmounts EffectParameterForTest::BuffTargets() const { return {{GuildUse
 
 GuildUserAmounts EffectParameterForTest::HealTargets() const { return {{GuildUser::Make(), 1}}; }
 
-Rec<Skill> EffectParameterForTest::GetSkill() const { return Skill::Find(effectId); }
+Rec<Skill> EffectParameterForTest::GetSkill() const { return skill ? skill : Skill::Find(effectId); }
 
 Rec<Heart> EffectParameterForTest::GetHeart() const { return Heart::Find(effectId); }
 

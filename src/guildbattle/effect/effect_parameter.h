@@ -78,6 +78,9 @@ class EffectParameterForTest : public EffectParameter {
   const std::string& SE2_FILENAME() const { return m_se2_filename; }
   void SetMainCardId(std::int64_t id) { mainCardId = id; }
   void SetPrevComboCardIds(std::vector<std::int64_t> ids) { prevComboCardIds = std::move(ids); }
+  // A replayed action of a skill of the battle's own (a mate's call of the hero) names that skill, not the one whose
+  // id is its effect's number: the hero's blow, whose effect is the plain attack's, was named たたかう.
+  void SetSkill(Rec<Skill> played) { skill = std::move(played); }
   const std::vector<std::int64_t>& GetTargetCardIds() const { return targetCardIds; }
 
   int GetTargetCount() const override { return targetCount; }
@@ -104,6 +107,7 @@ class EffectParameterForTest : public EffectParameter {
 
  private:
   std::int64_t effectId = 0;
+  Rec<Skill> skill;
   int targetCount = 0;
   std::vector<std::int64_t> targetCardIds;
   std::vector<std::int64_t> targetDamages;

@@ -107,6 +107,7 @@ Routine KingHeroCall::Play(Ref<SceneObject> displayBlock, bool self, int damage,
     auto test = std::make_shared<EffectParameterForTest>(GuildBattleLog::Make(), effect, skill->GetEffectId(), 1,
                                                          std::vector<std::int64_t>{}, std::vector<std::int64_t>{},
                                                          false, damage, 1, 1, "", "", Template());
+    test->SetSkill(skill);
     test->SetPrevComboCardIds({sp && sp->CardId ? *sp->CardId : 0});
     if (sp && sp->CardId) test->SetMainCardId(*sp->CardId);
     ep = test;
