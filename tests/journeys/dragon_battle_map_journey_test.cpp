@@ -18,10 +18,12 @@
 #include "events/dragon/map/dragon_battle_prepare_page.h"
 #include "events/dragon/map/screens.h"
 #include "events/dragon/map/stage_select_buttons_controller.h"
+#include "events/dragon/result/screens.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
 #include "gacha/screens.h"
 #include "home/popups/home_info_popup.h"
 #include "home/screens.h"
+#include "model/core/answer.h"
 #include "model/dragon/dragon_battle_map.h"
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/dragon_battle_reward.h"
@@ -293,6 +295,40 @@ TEST_F(DragonBattleMapJourney, TheListsShowMissionsOnceAsNewAndTheGuerrillaFirst
   EXPECT_EQ(grid->Child(1)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "35");
   EXPECT_EQ(grid->Child(2)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "21");
   EXPECT_EQ(grid->Child(3)->FindById("incidenseLabel")->Get<Label>()->PlainText(), "14");
+}
+
+// A won battle's result reads an ultra-rare dragon's rate and limit to their tenths, as every other screen does: 10.7
+// and 30.3, stored a hair below, read 10.6 % and 30.2 % beside the raise window's 10.7 % and 30.3 %.
+TEST_F(DragonBattleMapJourney, AWonBattlesResultReadsAnUltraRaresRateToItsTenth) {
+  server["user_dragons"].Insert({{"user_id", 1},
+                                 {"dragon_id", 4},
+                                 {"level", 2},
+                                 {"hp", 0},
+                                 {"max_hp", 6000},
+                                 {"drop_rate", 10.7},
+                                 {"max_drop_rate", 30.3},
+                                 {"chased", false}});
+  server["user_settings"].FindOrInsert({{"user_id", 1}})["auto_raise_dragon_drop_rate"] = true;
+  SignIn();
+  const Rec<UserDragon> after = UserDragon::First([](const UserDragon& row) { return row.DragonId == 4; });
+  ASSERT_TRUE(after);
+  // Before the battle: the limit a step lower, and the rate that the fangs raised by one.
+  const Rec<UserDragon> before = after->With([](UserDragon& row) {
+    row.DropRate = 10.6f;
+    row.MaxDropRate = 30.2f;
+  });
+  static Rec<DragonBattleApi::AttackAnswer> answer;
+  answer = AnswerOf<DragonBattleApi::AttackAnswer>(Data::Map({{"reward_penny", 800}, {"reward_gacha_p", 40}}));
+  PopupManager::CreatePopup<DragonBattle::DragonBattleResultFlowPopup>(
+      {.outcome = {.OldDragon = before,
+                   .OldDragonBattle = UserDragonBattle::CurrentUserDragonBattle(),
+                   .Result = answer},
+       .upCount = 1});
+  player.WaitFor("獲得報酬", 10).Wait(ResultCard::READ_SECONDS).TapAt({360, 640});
+  player.WaitFor("獲得ドラゴンP", 5).Wait(ResultCard::READ_SECONDS).TapAt({360, 640});
+  player.WaitFor("ドラゴンの牙を消費して確率UPさせました", 5).Wait(1).Shot("dragon/result_tenths");
+  EXPECT_EQ(Text("MaxDropRateLabel") + Text("MaxDropRatePercentLabel"), "30.3%");
+  EXPECT_EQ(Text("CurrentDropRateLabel") + Text("CurrentDropRatePercentLabel"), "10.7%");
 }
 
 // A dragon that the player has fought shows its level and HP on the list of encounters; one that he has not fought

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/label.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
+#include "events/dragon/droprate/drop_rate_texts.h"
 #include "framework/times.h"
 #include "model/dragon/user_dragon.h"
 #include "tests/support/screen_test.h"
@@ -83,7 +84,8 @@ TEST_F(DropRatePaneTest, TheButtonRaisesOnlyBelowTheLimitWithFangsEnough) {
     EXPECT_EQ(pane->FindById("MaxBalloon")->ActiveSelf(), one.atLimit);
     EXPECT_EQ(pane->FindById("FangShortageBalloon")->ActiveSelf(), one.short_);
     if (one.short_) EXPECT_EQ(Text(pane, "ShortageFangLabel"), one.missing);
-    EXPECT_EQ(Text(pane, "CurrentDropRateLabel"), std::to_string(static_cast<int>(one.rate)));
+    // As the other screens write it: 29.999 is the 30 that the limit is.
+    EXPECT_EQ(Text(pane, "CurrentDropRateLabel"), DropRateTexts::Shown(one.rate, false));
     pane->Destroy();
   }
 }

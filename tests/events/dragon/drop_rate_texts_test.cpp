@@ -13,12 +13,16 @@ TEST(DropRateTexts, AnUltraRareRateKeepsItsTenthAndOthersAreWhole) {
     bool ultraRare;
     const char* shown;
   } cases[] = {
-      {10, true, "10.0"},  {10.3f, true, "10.3"}, {sumOfSteps, true, "1.6"}, {12.299999, true, "12.3"},
-      {0.5, true, "0.5"},  {30, false, "30"},     {59.999f, false, "60"},    {7.4, false, "7"},
-      {100, false, "100"}, {0, true, "0.0"},
+      {10, true, "10.0"},     {10.3f, true, "10.3"}, {sumOfSteps, true, "1.6"}, {12.299999, true, "12.3"},
+      {0.5, true, "0.5"},     {10.7f, true, "10.7"}, {30.3f, true, "30.3"},     {30, false, "30"},
+      {59.999f, false, "60"}, {7.4, false, "7"},     {100, false, "100"},       {0, true, "0.0"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(DropRateTexts::Shown(each.rate, each.ultraRare), each.shown) << each.rate << " " << each.ultraRare;
+    if (!each.ultraRare) continue;
+    // The two labels of a pane read the same digits.
+    EXPECT_EQ(DropRateTexts::Whole(each.rate) + DropRateTexts::Tenth(each.rate), std::string(each.shown) + "%")
+        << each.rate;
   }
 }
 

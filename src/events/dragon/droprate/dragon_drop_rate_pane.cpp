@@ -9,6 +9,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "events/dragon/droprate/drop_rate_texts.h"
 #include "framework/original.h"
 #include "framework/scene_operations.h"
 #include "framework/times.h"
@@ -43,8 +44,7 @@ bool AutoRaise() {
   return setting && setting->AutoRaiseDragonDropRate;
 }
 
-int DecimalDigit(float value) { return FloorToInt(value * 10) % 10; }
-int RoundedDecimalDigit(float value) { return FloorToInt(RoundHalfToEven(value, 2) * 10) % 10; }
+int TenthDigit(float value) { return static_cast<int>(DropRateTexts::Tenths(value) % 10); }
 
 }  // namespace
 
@@ -87,14 +87,14 @@ void DragonDropRatePane::FindRowAgain() {
 }
 
 void DragonDropRatePane::changeCurrentRate() {
-  CurrentDropRateLabel->SetText(std::to_string(FloorToInt(userDragon->DropRate)));
-  if (isUltraRare()) CurrentDropRatePercentLabel->SetText(Format(".{0}%", DecimalDigit(userDragon->DropRate)));
+  CurrentDropRateLabel->SetText(DropRateTexts::Whole(userDragon->DropRate));
+  if (isUltraRare()) CurrentDropRatePercentLabel->SetText(DropRateTexts::Tenth(userDragon->DropRate));
 }
 
 void DragonDropRatePane::changeMaxRate() {
   FindRowAgain();
-  MaxDropRateLabel->SetText(std::to_string(FloorToInt(userDragon->MaxDropRate)));
-  if (isUltraRare()) MaxDropRatePercentLabel->SetText(Format(".{0}%", DecimalDigit(userDragon->MaxDropRate)));
+  MaxDropRateLabel->SetText(DropRateTexts::Whole(userDragon->MaxDropRate));
+  if (isUltraRare()) MaxDropRatePercentLabel->SetText(DropRateTexts::Tenth(userDragon->MaxDropRate));
 }
 
 void DragonDropRatePane::changeButtonActivity() {
@@ -189,8 +189,8 @@ Routine DragonDropRatePane::CountDownWhole(Ref<Label> label, float from, float t
 
 Routine DragonDropRatePane::CountDownDecimal(Ref<Label> label, float from, float to) {
   if (!isUltraRare()) co_return;
-  int v = RoundedDecimalDigit(from) + 11;
-  while (RoundedDecimalDigit(to) < v) {
+  int v = TenthDigit(from) + 11;
+  while (TenthDigit(to) < v) {
     --v;
     label->SetText(Format(".{0}%", v % 10));
     co_await Seconds(COUNT_STEP_TIME);

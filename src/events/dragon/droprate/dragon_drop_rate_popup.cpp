@@ -26,7 +26,6 @@ namespace {
 constexpr float ULTRA_RARE_STEP = 0.1f;
 
 int Fangs() { return User::Me()->Amount(Item::Types::HomePoint); }
-int Tenths(double rate) { return FloorToInt(RoundHalfToEven(rate, 2) * 10); }
 
 }  // namespace
 
@@ -60,11 +59,11 @@ void DragonDropRatePopup::refresh() {
   const int total = cost() * incrementalAmount;
   const int next = cost() * (incrementalAmount + 1);
   DragonNameLabel->SetText(dragon->Beast() ? dragon->Beast()->Label : std::string());
-  ExpectedDropRateLabel->SetText(std::to_string(FloorToInt(RoundHalfToEven(expected, 2))));
-  MaxDropRateLabel->SetText(std::to_string(FloorToInt(RoundHalfToEven(limit, 2))));
+  ExpectedDropRateLabel->SetText(DropRateTexts::Whole(expected));
+  MaxDropRateLabel->SetText(DropRateTexts::Whole(limit));
   if (ultraRare) {
-    ExpectedPercentLabel->SetText(Format(".{0}%", static_cast<int>(std::lround(expected * 10)) % 10));
-    MaxPercentLabel->SetText(Format(".{0}%", static_cast<int>(std::lround(limit * 10)) % 10));
+    ExpectedPercentLabel->SetText(DropRateTexts::Tenth(expected));
+    MaxPercentLabel->SetText(DropRateTexts::Tenth(limit));
   }
   NeededFangLabel->SetText(std::to_string(cost()));
   // The steps chosen and what one step adds, which the rates above only show summed.
@@ -76,7 +75,7 @@ void DragonDropRatePopup::refresh() {
   NextFangLabel->SetText(Extentions::ToCommaString(std::max(0, fangs - total)));
 
   // In tenths, as the step itself is refused: a float sum can stop just short of the cap.
-  const bool atCap = Tenths(expected) >= Tenths(limit);
+  const bool atCap = DropRateTexts::Tenths(expected) >= DropRateTexts::Tenths(limit);
   const bool plus = !atCap && fangs >= next;
   EnabledPlusButton->SetActive(plus);
   DisabledPlusButton->SetActive(!plus);
@@ -96,7 +95,7 @@ void DragonDropRatePopup::allocate(bool plus) {
   AudioManager::PlayUiSE(UI_SE::OK);
   const float limit = userDragon ? userDragon->MaxDropRate : static_cast<float>(dragon->MaxDropRate);
   if (plus) {
-    if (Tenths(ExpectedRate()) >= Tenths(limit)) return;
+    if (DropRateTexts::Tenths(ExpectedRate()) >= DropRateTexts::Tenths(limit)) return;
     ++incrementalAmount;
   } else {
     if (incrementalAmount < 1) return;

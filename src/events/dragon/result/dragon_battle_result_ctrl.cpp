@@ -12,6 +12,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
+#include "events/dragon/droprate/drop_rate_texts.h"
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "framework/scene_operations.h"
@@ -46,8 +47,6 @@ constexpr char NO_FANGS_MESSAGE[] = "ドラゴンの牙が足りないため確�
 // A rate at two decimals, halves to even, as the rate-up button compares it.
 double TwoDecimals(float rate) { return RoundHalfToEven(static_cast<double>(rate), 2); }
 
-int Tenths(float rate) { return FloorToInt(TwoDecimals(rate) * 10); }
-
 bool IsUltraRare(const Rec<UserDragon>& row) {
   const Rec<Dragon> dragon = row ? row->Dragon() : nullptr;
   const Rec<Beast> beast = dragon ? dragon->Beast() : nullptr;
@@ -56,8 +55,6 @@ bool IsUltraRare(const Rec<UserDragon>& row) {
 
 // An egg's name stands between its dragon and the egg.
 constexpr float EGG_NAME_Y = -22;
-
-std::string DecimalText(float rate) { return Format(".{0}%", FloorToInt(static_cast<double>(rate) * 10) % 10); }
 
 }  // namespace
 
@@ -158,12 +155,12 @@ void DragonBattleResultCtrl::ShowMissions(int missionPoint, Rec<DragonBattleRewa
 }
 
 void DragonBattleResultCtrl::ShowLimit(const Rec<UserDragon>& dragon, bool ultraRare) {
-  maxDropRateLabel->SetText(ToText(FloorToInt(TwoDecimals(dragon->MaxDropRate))));
-  if (ultraRare) maxDropRatePercentLabel->SetText(DecimalText(dragon->MaxDropRate));
+  maxDropRateLabel->SetText(DropRateTexts::Whole(dragon->MaxDropRate));
+  if (ultraRare) maxDropRatePercentLabel->SetText(DropRateTexts::Tenth(dragon->MaxDropRate));
 }
 
 void DragonBattleResultCtrl::ShowCanRaise(const Rec<UserDragon>& dragon) {
-  const bool canRaise = Tenths(dragon->DropRate) != Tenths(dragon->MaxDropRate);
+  const bool canRaise = DropRateTexts::Tenths(dragon->DropRate) != DropRateTexts::Tenths(dragon->MaxDropRate);
   rateUpButton->SetActive(canRaise);
   rateupButtonDisabled->SetActive(!canRaise);
 }
@@ -215,8 +212,8 @@ Routine DragonBattleResultCtrl::ShowDropRate(Rec<UserDragon> after, Rec<UserDrag
   if (!isAuto) co_return;
   if (raised) {
     ShowMessage(1, RAISED_MESSAGE, Color::White());
-    currentDropRateLabel->SetText(ToText(FloorToInt(after->DropRate)));
-    if (ultraRare) currentDropRatePercentLabel->SetText(DecimalText(after->DropRate));
+    currentDropRateLabel->SetText(DropRateTexts::Whole(after->DropRate));
+    if (ultraRare) currentDropRatePercentLabel->SetText(DropRateTexts::Tenth(after->DropRate));
   } else if (limitUp || isReset) {
     ShowMessage(1, NO_FANGS_MESSAGE, Color::White());
   } else {
