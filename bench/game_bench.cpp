@@ -142,9 +142,11 @@ class DrawnGame : public BenchJourney {
   }
 
   void CopyAsAWindow() {
-    for (const DrawBatch& batch : Renderer::Get().Draw(window.Size()).batches) {
+    const DrawList& drawn = Renderer::Get().Draw(window.Size());
+    for (const DrawBatch& batch : drawn.batches) {
       if (batch.image && release.NeedsCopy(batch)) batch.image->DrawPixels(batch.level);
     }
+    for (const std::shared_ptr<const DrawImage>& image : drawn.madeAhead) release.MadeAhead(image, true);
     release.EndFrame();
   }
 

@@ -47,9 +47,11 @@ class PageGame : public TimedJourney {
     AdvanceClocks();
     timer.Frame([&] {
       StepClient();
-      for (const DrawBatch& batch : Renderer::Get().Draw(WINDOW).batches) {
+      const DrawList& drawn = Renderer::Get().Draw(WINDOW);
+      for (const DrawBatch& batch : drawn.batches) {
         if (batch.image && release.NeedsCopy(batch)) benchmark::DoNotOptimize(batch.image->DrawPixels(batch.level));
       }
+      for (const std::shared_ptr<const DrawImage>& image : drawn.madeAhead) release.MadeAhead(image, true);
       release.EndFrame();
     });
   }

@@ -157,6 +157,8 @@ class DesktopWindow : public Window {
   bool ShowsFrames() const override { return true; }
 
   void Present(const DrawList& list) override {
+    // Also when the frame repeats the last: what it made ahead is new.
+    for (const std::shared_ptr<const DrawImage>& image : list.madeAhead) release.MadeAhead(image, renderer != nullptr);
     if (shown.Repeats(list, Size())) return;
     if (renderer) {
       SDL_RenderSetClipRect(renderer.get(), nullptr);
@@ -288,9 +290,9 @@ class DesktopWindow : public Window {
     if (uploaded.image.lock() != batch.image) uploaded = {batch.image};
     const bool needsCopy = release.NeedsCopy(batch);
     Level& level = uploaded.levels[batch.level];
-    if (needsCopy || level.revision != batch.image->Revision()) {
+    if (needsCopy || level.revision != batch.image->Revision(batch.level)) {
       const Bitmap& pixels = batch.image->DrawPixels(batch.level);
-      if (!pixels.Empty()) level = {Upload(pixels), batch.image->Revision()};
+      if (!pixels.Empty()) level = {Upload(pixels), batch.image->Revision(batch.level)};
     }
     return level.texture.get();
   }

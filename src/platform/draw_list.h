@@ -39,8 +39,9 @@ class DrawImage : public std::enable_shared_from_this<DrawImage> {
   virtual Coverage DrawCoverage() const { return {}; }
   // Frees the pixels, if `DrawPixels` can make them again.
   virtual void ForgetPixels() const {}
-  // Changes whenever the pixels do.
-  virtual std::uint64_t Revision() const = 0;
+  // Changes whenever the pixels that `DrawPixels(level)` gives do, and only then: a level made for a frame to come
+  // leaves a frame that draws another level of the image as it was.
+  virtual std::uint64_t Revision(int level) const = 0;
 };
 
 // Position in pixels and texture coordinates in [0, 1], both from the top left. The colour is premultiplied, so a
@@ -137,6 +138,9 @@ struct DrawList {
   DrawBuffer<DrawVertex> vertices;
   DrawBuffer<int> indices;  // counted from the first vertex of their batch
   std::vector<DrawBatch> batches;
+  // Images that no batch draws, whose pixels were asked for ahead of a frame that may show them: a window lets go of
+  // them as of those that it draws.
+  std::vector<std::shared_ptr<const DrawImage>> madeAhead;
 
   // Of a batch's indices, from 0 to its index count: the vertex, counted from the batch's first one.
   int Corner(const DrawBatch& batch, int index) const {

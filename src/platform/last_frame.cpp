@@ -17,7 +17,7 @@ bool SameBytes(const DrawBuffer<T>& a, const std::vector<T>& b) {
 
 LastFrame::Batch::Batch(const DrawBatch& batch)
     : image(batch.image),
-      revision(batch.image ? batch.image->Revision() : 0),
+      revision(batch.image ? batch.image->Revision(batch.level) : 0),
       level(batch.level),
       clip(batch.clip),
       firstVertex(batch.firstVertex),
@@ -29,7 +29,7 @@ LastFrame::Batch::Batch(const DrawBatch& batch)
 bool LastFrame::Batch::Shows(const DrawBatch& batch) const {
   const std::shared_ptr<const DrawImage> shown = image.lock();
   if (shown != batch.image || (batch.image && !shown)) return false;
-  return (!shown || revision == shown->Revision()) && level == batch.level && clip == batch.clip &&
+  return (!shown || revision == shown->Revision(batch.level)) && level == batch.level && clip == batch.clip &&
          firstVertex == batch.firstVertex && firstIndex == batch.firstIndex && vertexCount == batch.vertexCount &&
          indexCount == batch.indexCount && quads == batch.quads;
 }

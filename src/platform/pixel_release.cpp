@@ -4,19 +4,26 @@ namespace olvane {
 
 void PixelRelease::Drawn(const std::shared_ptr<const DrawImage>& image) {
   Drawing& drawing = held[image.get()];
-  // Another image may have come where a gone one was, and changed pixels need new copies.
-  if (drawing.image.lock() != image || drawing.revision != image->Revision()) {
-    drawing = {.image = image, .revision = image->Revision()};
-  }
+  // Another image may have come where a gone one was.
+  if (drawing.image.lock() != image) drawing = {.image = image};
   drawing.drawnIn = frame;
 }
 
 bool PixelRelease::NeedsCopy(const DrawBatch& batch) {
   Drawn(batch.image);
   Drawing& drawing = held.at(batch.image.get());
-  if (!drawing.copied.insert(batch.level).second) return false;
+  // Changed pixels need a new copy.
+  const std::uint64_t revision = batch.image->Revision(batch.level);
+  const auto [copy, first] = drawing.copied.try_emplace(batch.level, revision);
+  if (!first && copy->second == revision) return false;
+  copy->second = revision;
   drawing.copiedIn = frame;
   return true;
+}
+
+void PixelRelease::MadeAhead(const std::shared_ptr<const DrawImage>& image, bool copies) {
+  Drawn(image);
+  if (copies) held.at(image.get()).copiedIn = frame;
 }
 
 void PixelRelease::EndFrame(const std::function<void(const DrawImage*)>& dropped) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <set>
 #include <unordered_map>
 
 #include "platform/draw_list.h"
@@ -24,6 +24,10 @@ class PixelRelease {
   // For an image drawn in this frame, by a window that keeps copies: whether it has no copy of this level of the
   // image's pixels as they are now. It is taken to make one at once.
   bool NeedsCopy(const DrawBatch& batch);
+  // For each image of the frame's list made ahead of a frame that may show it. A window that keeps copies lets go of
+  // those pixels when it would have of a copy made now; one that reads them, as of an image drawn now. A card that
+  // never slides into sight, or a row that is never scrolled to, holds none for good.
+  void MadeAhead(const std::shared_ptr<const DrawImage>& image, bool copies);
   // Once a frame, after its drawing. `dropped` hears of each image that is gone or long out of sight, so that the
   // window's copy of it can go too.
   void EndFrame(const std::function<void(const DrawImage*)>& dropped = {});
@@ -33,10 +37,9 @@ class PixelRelease {
  private:
   struct Drawing {
     std::weak_ptr<const DrawImage> image;
-    std::uint64_t revision = 0;
     std::int64_t drawnIn = 0;
-    std::int64_t copiedIn = -1;  // frames; -1 without a copy
-    std::set<int> copied;        // levels
+    std::int64_t copiedIn = -1;           // frames; -1 without a copy
+    std::map<int, std::uint64_t> copied;  // the revision of each level copied
   };
 
   std::unordered_map<const DrawImage*, Drawing> held;

@@ -258,7 +258,7 @@ std::vector<std::uint64_t> BandRasterizer::Fingerprints(const DrawList& list, st
     const PixelRect clip = batch.clip.Intersection({0, 0, size.width, size.height});
     if (clip.Empty() || images[at].IsBlank()) continue;
     std::uint64_t batchPrint =
-        mix(mix(IdentityOf(batch.image), batch.image ? batch.image->Revision() : 0), batch.level);
+        mix(mix(IdentityOf(batch.image), batch.image ? batch.image->Revision(batch.level) : 0), batch.level);
     batchPrint = mix(batchPrint, bytes(clip));
     const int firstBand = clip.y / BAND_ROWS, lastBand = (clip.y + clip.height - 1) / BAND_ROWS;
     for (int index = 0; index + 2 < batch.indexCount; index += 3) {

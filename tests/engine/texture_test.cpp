@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -204,6 +206,62 @@ TEST(Texture, AReducedCopyNotMadeYetIsDrawnFromALargerOne) {
   EXPECT_EQ(Drawn(texture, 2), Bitmap(16, 16, RED)) << "the reduced copy comes in its turn";
 }
 
+// A level made for a picture about to come into sight, or for a sprite of its sheet off the screen, must not redraw a
+// frame that shows the sheet at another level: a still page then drew frames that changed nothing.
+TEST(Texture, ALevelMadeAheadChangesTheRevisionOfNoLevelThatDrawsOtherPixels) {
+  int painted = 0;
+  const TexturePtr texture = Texture::FromPainter({64, 64}, [&] { return ++painted, Bitmap(64, 64, RED); });
+  ASSERT_EQ(Drawn(texture, 1).Size(), (PixelSize{32, 32}));
+  const std::uint64_t whole = texture->Revision(0), half = texture->Revision(1), quarter = texture->Revision(2);
+  texture->MakeAhead(2);
+  Texture::AwaitPictures();
+  EXPECT_EQ(texture->Revision(0), whole);
+  EXPECT_EQ(texture->Revision(1), half);
+  EXPECT_EQ(texture->Revision(2), quarter) << "no frame has asked for it yet";
+  EXPECT_EQ(texture->DrawPixels(2).Size(), (PixelSize{16, 16})) << "the first frame that asks has it";
+  EXPECT_NE(texture->Revision(2), quarter) << "it drew the half before";
+  EXPECT_EQ(texture->Revision(1), half);
+
+  // A window that copied the pixels lets them go; what it copied stays right, and is not made again ahead.
+  const int before = painted;
+  texture->ForgetPixels();
+  texture->MakeAhead(2);
+  Texture::AwaitPictures();
+  EXPECT_EQ(painted, before);
+  EXPECT_EQ(Drawn(texture, 1).Size(), (PixelSize{32, 32}));
+  EXPECT_EQ(painted, before + 1) << "asked for by a frame, it is made again";
+  EXPECT_EQ(texture->Revision(1), half) << "as it was";
+
+  texture->Resize(32, 32);
+  EXPECT_NE(texture->Revision(1), half);
+
+  // Made ahead of a sheet that shows at a smaller size but whose pixels no frame took up yet, a larger level stands in
+  // for none: the frame would change only by what the work did off the screen.
+  const TexturePtr sheet = Texture::FromPainter({64, 64}, [] { return Bitmap(64, 64, RED); });
+  const std::uint64_t small = sheet->Revision(2);
+  sheet->MakeAhead(1);
+  Texture::AwaitPictures();
+  EXPECT_EQ(sheet->Revision(2), small);
+  EXPECT_EQ(Drawn(sheet, 2), Bitmap(16, 16, RED));
+  EXPECT_NE(sheet->Revision(2), small);
+}
+
+// Pixels let go while they were still being made ahead are not taken up once made: no window would let go of them
+// again, and a card that never came into sight would hold them for good.
+TEST(Texture, PixelsLetGoWhileTheyAreMadeAheadAreNotKept) {
+  std::atomic<bool> go = false;
+  const TexturePtr texture = Texture::FromPainter({64, 64}, [&] {
+    while (!go) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return Bitmap(64, 64, RED);
+  });
+  ASSERT_TRUE(texture->MakeAhead(0));
+  texture->ForgetPixels();
+  go = true;
+  Texture::AwaitPictures();
+  EXPECT_FALSE(texture->HasPixels());
+  EXPECT_EQ(Drawn(texture, 0), Bitmap(64, 64, RED)) << "a frame that asks has them made again";
+}
+
 TEST(Texture, AFrameNeverWaitsForAPictureToBeDecoded) {
   Bitmap large(4096, 4096, RED);
   large.Row(100)[100] = {0, 0, 255, 255};
@@ -213,14 +271,14 @@ TEST(Texture, AFrameNeverWaitsForAPictureToBeDecoded) {
   std::vector<std::uint64_t> revisions;
   const auto began = std::chrono::steady_clock::now();
   for (const TexturePtr& texture : textures) {
-    revisions.push_back(texture->Revision());
+    revisions.push_back(texture->Revision(0));
     EXPECT_TRUE(texture->DrawPixels(0).Empty());
   }
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(100));
 
   Texture::AwaitPictures();
   for (std::size_t i = 0; i < textures.size(); ++i) {
-    EXPECT_NE(textures[i]->Revision(), revisions[i]) << "so that a frame that would repeat the last draws again";
+    EXPECT_NE(textures[i]->Revision(0), revisions[i]) << "so that a frame that would repeat the last draws again";
     EXPECT_EQ(textures[i]->DrawPixels(0).At(100, 100), (Pixel{0, 0, 255, 255}));
   }
 }

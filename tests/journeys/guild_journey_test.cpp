@@ -11,9 +11,13 @@
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
+#include "engine/render/entry_pictures.h"
 #include "engine/render/placement.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
 #include "guild/guild_page.h"
@@ -1055,6 +1059,67 @@ TEST_F(GuildJourney, TheTalkStandsStillFromTheTapOnItsTab) {
   EXPECT_EQ(server.Count("my_guilds/guild_messages"), 1);
   EXPECT_EQ(boundsOf("messageInput").min.y, input.min.y) << "the field moved as the talk's answer came";
   EXPECT_EQ(boundsOf(Target("トーク").In("tab3")).min.y, tab.min.y) << "the tabs moved as the talk's answer came";
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// A frame draws only the pixels made before it, away from the frames. Here the makers keep up between frames, as
+// they do in a window, and each frame is drawn once, as a window draws it: a picture shows blank only on the frame that
+// first asks for it.
+class PicturesInSightJourney : public JourneyTest {
+ protected:
+  void RunFrame() override {
+    JourneyTest::RunFrame();
+    if (!watching) return;
+    Texture::AwaitPictures();
+    const DrawList& drawn = Renderer::Get().Draw({720, 1280});
+    if (EntryPictures::BlankPictures(drawn) == 0) {
+      ++framesWatched;
+      return;
+    }
+    for (const DrawBatch& batch : drawn.batches) {
+      if (!batch.image || !batch.image->DrawCoverage().Empty() || !batch.image->DrawPixels(batch.level).Empty())
+        continue;
+      std::string where = "a picture";
+      for (const Ref<Picture>& picture : World::FindComponents<Picture>()) {
+        if (picture->GetTexture().get() == batch.image.get()) where = picture->Object()->Place();
+      }
+      ADD_FAILURE() << where << " showed blank as it came into sight, on frame " << framesWatched;
+    }
+    watching = false;
+  }
+
+  bool watching = false;
+  int framesWatched = 0;
+};
+
+// Each card slides into the strip whole, whichever way the finger moves it.
+TEST_F(PicturesInSightJourney, CardsSlideIntoTheGuildsStripWithTheirPictures) {
+  OpenPage<GuildPage>().Sees("ギルドランク").Wait(0.5f);
+  Draw();
+  const float y = ShownGuildPage()->Cells().front()->Object()->Position().y + 640;
+  const float before = ShownGuildPage()->BasePositionX();
+  watching = true;
+  player.Press({620, y}).MoveTo({120, y}, 1.5f).Release().Wait(1);
+  ASSERT_TRUE(ShownGuildPage()) << "the card under the finger took the tap as the strip was let go";
+  EXPECT_NE(ShownGuildPage()->BasePositionX(), before) << "the strip did not follow the finger";
+  player.Press({100, y}).MoveTo({660, y}, 1.5f).MoveTo({60, y}, 1.5f).Release().Wait(1);
+  EXPECT_GT(framesWatched, 200);
+}
+
+// So does each row that a flick brings up into the member list.
+TEST_F(PicturesInSightJourney, RowsScrollIntoTheMemberListWithTheirPictures) {
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("総戦力高い順").Wait(0.5f);
+  Draw();
+  watching = true;
+  const float top = ShownGuildPage()->ScrolledY();
+  player.Swipe(Toward::Up).Wait(1).Swipe(Toward::Up).Wait(1).Swipe(Toward::Down).Wait(1);
+  EXPECT_NE(ShownGuildPage()->ScrolledY(), top) << "the list did not scroll";
+  EXPECT_GT(framesWatched, 150);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ namespace {
 class Pixels : public DrawImage {
  public:
   const Bitmap& DrawPixels(int) const override { return bitmap; }
-  std::uint64_t Revision() const override { return revision; }
+  std::uint64_t Revision(int) const override { return revision; }
 
   Bitmap bitmap;
   std::uint64_t revision = 1;

@@ -11,7 +11,7 @@ class Pixels : public DrawImage {
  public:
   const Bitmap& DrawPixels(int) const override { return bitmap; }
   void ForgetPixels() const override { ++forgotten; }
-  std::uint64_t Revision() const override { return revision; }
+  std::uint64_t Revision(int) const override { return revision; }
 
   Bitmap bitmap;
   std::uint64_t revision = 1;
@@ -69,6 +69,34 @@ TEST(PixelReleaseTest, AnImageLongOutOfSightOrGoneIsDropped) {
   image.reset();
   CopyingFrames(release, 1, nullptr, &dropped);
   EXPECT_EQ(dropped, std::vector{address}) << "gone";
+}
+
+// Pixels made ahead for a card that never slides into sight are let go as a copy's are, where no copy of them would
+// ever have been made; a card that does come in is copied as it shows, and let go a moment after that copy.
+TEST(PixelReleaseTest, PixelsMadeAheadAreLetGoAsADrawnImagesAre) {
+  const auto never = std::make_shared<Pixels>(), comes = std::make_shared<Pixels>();
+  PixelRelease release;
+  release.MadeAhead(never, true);
+  release.MadeAhead(comes, true);
+  CopyingFrames(release, PixelRelease::FRAMES_TO_KEEP_COPIED / 2, nullptr);
+  EXPECT_EQ(CopyingFrames(release, PixelRelease::FRAMES_TO_KEEP_COPIED / 2, comes), 1);
+  EXPECT_EQ(never->forgotten, 0);
+  CopyingFrames(release, 1, nullptr);
+  EXPECT_EQ(never->forgotten, 1) << "a moment after they were made, never shown";
+  EXPECT_EQ(comes->forgotten, 0) << "counted from its copy";
+  CopyingFrames(release, PixelRelease::FRAMES_TO_KEEP_COPIED / 2, nullptr);
+  EXPECT_EQ(comes->forgotten, 1);
+
+  // A window that reads the pixels keeps them while they are asked for, and lets them go once they are not.
+  const auto read = std::make_shared<Pixels>();
+  PixelRelease reading;
+  for (int frame = 0; frame <= PixelRelease::FRAMES_TO_KEEP_UNSEEN; ++frame) {
+    if (frame < 10) reading.MadeAhead(read, false);
+    reading.EndFrame();
+  }
+  EXPECT_EQ(read->forgotten, 0);
+  for (int frame = 0; frame < 10; ++frame) reading.EndFrame();
+  EXPECT_EQ(read->forgotten, 1);
 }
 
 // As a window that draws on the processor, which reads the pixels in every frame.

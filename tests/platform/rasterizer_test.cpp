@@ -19,7 +19,7 @@ class Pixels : public DrawImage {
     ++revision;
   }
   const Bitmap& DrawPixels(int) const override { return bitmap; }
-  std::uint64_t Revision() const override { return revision; }
+  std::uint64_t Revision(int) const override { return revision; }
 
  private:
   Bitmap bitmap;
@@ -45,7 +45,7 @@ class Glyphs : public DrawImage {
   Coverage DrawCoverage() const override {
     return tellsCoverage ? Coverage{coverage.data(), pixels.Size()} : Coverage{};
   }
-  std::uint64_t Revision() const override { return 0; }
+  std::uint64_t Revision(int) const override { return 0; }
 
  private:
   std::vector<std::uint8_t> coverage;

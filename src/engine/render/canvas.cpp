@@ -40,6 +40,7 @@ void Canvas::BeginFrame(PixelSize windowSize) {
   list.vertices.clear();
   list.indices.clear();
   list.batches.clear();
+  list.madeAhead.clear();
   batchOpen = false;
   window = windowSize;
   pixelsPerScreenUnit = Screen::AreaIn(window).height / Screen::SIZE.y;
@@ -115,17 +116,43 @@ Vec2 Canvas::SnapAtAnyScale(Vec2 local) const {
   return (glm::floor(origin + local * scale + ROUNDING) - origin) / scale;
 }
 
-bool Canvas::OutsideClip(Vec2 min, Vec2 max) const {
-  return clip.Empty() || max.x <= clip.x || min.x >= clip.x + clip.width || max.y <= clip.y ||
-         min.y >= clip.y + clip.height;
+bool Canvas::OutsideClip(Vec2 min, Vec2 max) const { return Outside(clip, min, max, 0); }
+
+bool Canvas::Outside(const PixelRect& rect, Vec2 min, Vec2 max, float grownBy) {
+  return rect.Empty() || max.x <= rect.x - grownBy || min.x >= rect.x + rect.width + grownBy ||
+         max.y <= rect.y - grownBy || min.y >= rect.y + rect.height + grownBy;
+}
+
+std::pair<Vec2, Vec2> Canvas::Reach(const Rect& area) const {
+  const Vec2 middle = area.Center(), half = glm::abs(area.Size()) / 2.f;
+  return {origin + right * middle.x + up * middle.y, glm::abs(right) * half.x + glm::abs(up) * half.y};
 }
 
 bool Canvas::MayShow(const Rect& area) const {
   if (perspective) return true;
-  const Vec2 middle = area.Center(), half = glm::abs(area.Size()) / 2.f;
-  const Vec2 centre = origin + right * middle.x + up * middle.y;
-  const Vec2 reach = glm::abs(right) * half.x + glm::abs(up) * half.y;
+  const auto [centre, reach] = Reach(area);
   return !OutsideClip(centre - reach, centre + reach);
+}
+
+// Panels within panels clip to what they share, which is nothing once a card's own panel has slid out of its strip's:
+// then it goes by the viewport.
+bool Canvas::ShowsSoon(const Rect& area) const {
+  if (perspective) return false;
+  const auto [centre, reach] = Reach(area);
+  return !Outside(clip.Empty() ? viewport : clip, centre - reach, centre + reach,
+                  AHEAD_SCREEN_UNITS * pixelsPerScreenUnit);
+}
+
+void Canvas::MakeAhead(const Texture& texture, bool grey, const std::array<Vec3, 4>& corners, const Rect& uv) {
+  MakeAhead(texture, grey, LevelOfQuad(corners, uv, texture.Size()));
+}
+
+void Canvas::MakeAhead(const Texture& texture, bool grey, int level) {
+  if (texture.IsDestroyed()) return;
+  const Texture& asked = grey ? *texture.Grey() : texture;
+  if (!asked.MakeAhead(level)) return;
+  if (std::shared_ptr<const DrawImage> image = asked.weak_from_this().lock())
+    list.madeAhead.push_back(std::move(image));
 }
 
 void Canvas::SetAlpha(float value) {
@@ -206,7 +233,7 @@ void Canvas::Rectangle(const Rect& area, const Rect& uv, Color bottom, Color top
 }
 
 void Canvas::Quad(const std::array<Vec3, 4>& corners, const Rect& uv, Color color) {
-  if (const int level = LevelOfQuad(corners, uv); level != imageLevel) {
+  if (const int level = LevelOfQuad(corners, uv, textureSize); level != imageLevel) {
     imageLevel = level;
     batchOpen = false;
   }
@@ -222,8 +249,8 @@ void Canvas::Quad(const std::array<Vec3, 4>& corners, const Rect& uv, Color colo
 }
 
 // Goes by the side that shows largest, so that nothing blurs.
-int Canvas::LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv) const {
-  const Vec2 texels = glm::abs(uv.Size()) * textureSize;
+int Canvas::LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Vec2 ofTexture) const {
+  const Vec2 texels = glm::abs(uv.Size()) * ofTexture;
   if (texels.x <= 0 || texels.y <= 0) return 0;
   float pixelsPerTexel = 0;
   for (int side = 0; side < 4; ++side) {
@@ -232,7 +259,7 @@ int Canvas::LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv) cons
     pixelsPerTexel = std::max(pixelsPerTexel, glm::distance(Vec2(from) / from.w, Vec2(to) / to.w) / texels[side % 2]);
   }
   // A part of a texture may be a sprite, whose neighbours would bleed into a much reduced copy.
-  const bool whole = texels.x >= textureSize.x && texels.y >= textureSize.y;
+  const bool whole = texels.x >= ofTexture.x && texels.y >= ofTexture.y;
   return std::min(LevelFor(pixelsPerTexel), whole ? MAX_LEVEL : 1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "base/color.h"
 #include "base/enum.h"
@@ -61,6 +62,18 @@ class Canvas {
   bool Snaps() const { return snaps; }
   // False when nothing of a local area can show.
   bool MayShow(const Rect& area) const;
+  // Whether a local area that does not show lies within `AHEAD_SCREEN_UNITS` of where it would: a card that a strip
+  // slides in, or a row that a list scrolls in, is that near a frame or two before it shows.
+  bool ShowsSoon(const Rect& area) const;
+  // Asks for the pixels of the reduced copy that `Quad` would draw of the texture over these corners, and draws
+  // nothing: a picture about to come into sight then shows whole on its first frame, as its pixels are made on threads
+  // of their own and drawn only from the frame after.
+  // The texture goes into the drawing's list of what was made ahead, so that the window lets go of those pixels too.
+  void MakeAhead(const Texture& texture, bool grey, const std::array<Vec3, 4>& corners, const Rect& uv);
+  void MakeAhead(const Texture& texture, bool grey, int level);
+  // How far, in units of the screen, beyond what shows `ShowsSoon` looks: more than a running strip or a flicked list
+  // moves in the few frames that a picture's pixels take to make.
+  static constexpr float AHEAD_SCREEN_UNITS = 180;
   // The reduced copy that keeps a texture from glittering when one of its texels covers this many pixels.
   static int LevelFor(float pixelsPerTexel);
   // Memory apart from the component that this drawing reads and the next frame's will read again, such as a text's
@@ -104,10 +117,13 @@ class Canvas {
   void RectangleInScene(const Rect& area, const Rect& uv, Color bottom, Color top);
   void FlatQuad(const std::array<Vec2, 4>& pixels, const Rect& uv, Pixel bottom, Pixel top);
   void WorldQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Color bottom, Color top);
-  int LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv) const;
+  int LevelOfQuad(const std::array<Vec3, 4>& corners, const Rect& uv, Vec2 ofTexture) const;
   void CutAtNearPlane(const std::array<Projected, 3>& corners);
   void Subdivide(const Projected& a, const Projected& b, const Projected& c, int cutsLeft);
   bool OutsideClip(Vec2 min, Vec2 max) const;
+  static bool Outside(const PixelRect& rect, Vec2 min, Vec2 max, float grownBy);
+  // The area's reach on the window, as a centre and a half size in pixels.
+  std::pair<Vec2, Vec2> Reach(const Rect& area) const;
 
   DrawList list;
   PixelSize window;

@@ -213,7 +213,8 @@ struct Texture::Refusal {
 
 // Levels of a texture made on a thread: from `first` down to the one asked for.
 struct Texture::Making {
-  std::uint64_t revision = 0;
+  std::uint64_t painted = 0;
+  bool ahead = false;  // for a frame to come
   int first = 0;
   std::vector<Bitmap> made;
   std::atomic<bool> done = false;
@@ -317,7 +318,10 @@ void Texture::Destroy() {
 
 void Texture::Repaint(std::function<Bitmap()> newPaint) {
   paint = std::move(newPaint);
-  ++revision;
+  painted = ++revision;
+  shown.clear();
+  made.clear();
+  ahead.clear();
   levels.clear();
   making = nullptr;
   if (grey) grey->Destroy();
@@ -334,10 +338,23 @@ const TexturePtr& Texture::Grey() const {
   return grey;
 }
 
-std::uint64_t Texture::Revision() const {
+std::uint64_t Texture::Revision(int level) const {
   TakeMade();
-  return revision;
+  if (std::ssize(shown) <= level) shown.resize(level + 1, {.revision = painted});
+  Shown& now = shown[level];
+  // What was let go draws what it drew until it is made again.
+  if (const int from = DrawnFrom(level); from >= 0 && from != now.from) now = {from, ++revision};
+  return now.revision;
 }
+
+int Texture::DrawnFrom(int level) const {
+  for (int larger = std::min(level, static_cast<int>(std::ssize(levels)) - 1); larger >= 0; --larger) {
+    if (Drawable(larger)) return larger;
+  }
+  return -1;
+}
+
+bool Texture::Drawable(int level) const { return levels[level] && !(level < std::ssize(ahead) && ahead[level]); }
 
 PixelSize Texture::LevelSize(int level) const {
   PixelSize levelSize = size;
@@ -352,14 +369,30 @@ const Bitmap& Texture::DrawPixels(int level) const {
   static const Bitmap NONE;
   TakeMade();
   if (std::ssize(levels) <= level) levels.resize(level + 1);
-  if (levels[level]) return *levels[level];
-  if (paint && !making) StartMaking(level);
+  if (levels[level]) {
+    if (level < std::ssize(ahead)) ahead[level] = false;
+    return *levels[level];
+  }
+  if (paint && !making) StartMaking(level, false);
   // Until the reduced copy is made, a larger one draws it: a thin gauge or a small icon, which only a reduced copy
   // draws, showed nothing in the frames that wait for it, and a single rasterised frame never saw it at all.
   for (int larger = level - 1; larger >= 0; --larger) {
-    if (levels[larger]) return *levels[larger];
+    if (Drawable(larger)) return *levels[larger];
   }
   return NONE;
+}
+
+bool Texture::MakeAhead(int level) const {
+  TakeMade();
+  if ((level < std::ssize(made) && made[level]) || !paint || making) return false;
+  if (std::ssize(levels) <= level) levels.resize(level + 1);
+  StartMaking(level, true);
+  return true;
+}
+
+void Texture::ForgetPixels() const {
+  levels.clear();
+  making = nullptr;
 }
 
 bool Texture::HasPixels() const {
@@ -367,7 +400,7 @@ bool Texture::HasPixels() const {
   return std::ranges::any_of(levels, [](const std::shared_ptr<const Bitmap>& level) { return level != nullptr; });
 }
 
-void Texture::StartMaking(int level) const {
+void Texture::StartMaking(int level, bool forLater) const {
   int nearest = -1;
   for (int higher = level - 1; higher >= 0 && nearest < 0; --higher) {
     if (levels[higher]) nearest = higher;
@@ -375,7 +408,8 @@ void Texture::StartMaking(int level) const {
   std::vector<PixelSize> sizes;
   for (int next = 0; next <= level; ++next) sizes.push_back(LevelSize(next));
   making = std::make_shared<Making>();
-  making->revision = revision;
+  making->painted = painted;
+  making->ahead = forLater;
   ++pictureSteps;
   Makers& pool = TheMakers();
   pool.Add([job = making, above = nearest < 0 ? nullptr : levels[nearest], nearest, sizes, level, paint = paint,
@@ -421,13 +455,16 @@ void Texture::TakeMade() const {
   const std::shared_ptr<Making> job = std::exchange(making, nullptr);
   ++pictureSteps;
   if (refusal) refusal->Say();
-  if (job->revision != revision) return;
+  if (job->painted != painted) return;
   for (std::size_t at = 0; at < job->made.size(); ++at) {
     const int level = job->first + static_cast<int>(at);
     if (std::ssize(levels) <= level) levels.resize(level + 1);
+    if (std::ssize(made) <= level) made.resize(level + 1);
+    if (std::ssize(ahead) <= level) ahead.resize(level + 1);
     levels[level] = std::make_shared<const Bitmap>(std::move(job->made[at]));
+    made[level] = true;
+    ahead[level] = job->ahead;
   }
-  ++revision;
 }
 
 }  // namespace olvane

@@ -63,25 +63,48 @@ class Texture : public DrawImage {
   void WhenRefused(std::function<void()> then);
   const TexturePtr& Grey() const;
 
-  // Empty until the level has been made; the revision changes once it has.
+  // Empty until the level has been made; the revision of that level changes once it has.
   const Bitmap& DrawPixels(int level) const override;
+  // Asks for a level's pixels for a frame to come, unless they have been made before: once a window that keeps a copy
+  // of them has let them go, they are not made again for it. Until a frame asks for that level, they stand in for no
+  // other level and change no revision, so that work done for what does not show yet redraws nothing.
+  // Whether it began to make them.
+  bool MakeAhead(int level) const;
   // Whether a level of its pixels has been made, so that a frame draws it; asks for none.
   bool HasPixels() const;
-  void ForgetPixels() const override { levels.clear(); }
-  std::uint64_t Revision() const override;
+  // Those still being made too: pixels made for a frame to come that arrived after the window let go of the others
+  // would be held for good.
+  void ForgetPixels() const override;
+  std::uint64_t Revision(int level) const override;
 
  private:
   Texture(PixelSize size, std::function<Bitmap()> paint) : size(size), paint(std::move(paint)) {}
   void Repaint(std::function<Bitmap()> newPaint);
   PixelSize LevelSize(int level) const;
-  void StartMaking(int level) const;
+  void StartMaking(int level, bool forLater) const;
   void TakeMade() const;
+  // The level whose pixels a level draws now: itself, else the nearest larger one made; -1 for none.
+  int DrawnFrom(int level) const;
+  // Whether a frame may draw a level's pixels: they are made, and not ahead of a frame that has yet to ask for them.
+  bool Drawable(int level) const;
   struct Refusal;
   struct Making;
 
+  // Which level's pixels a level draws, and since which revision: a level made later changes the others only where it
+  // takes the place of what they drew. Pixels that are let go and made again are the same.
+  struct Shown {
+    int from = -1;
+    std::uint64_t revision = 0;
+  };
+
   PixelSize size;
   std::function<Bitmap()> paint;
+  // Counts the changes of any level; each repaint is a revision of every level.
   mutable std::uint64_t revision = 0;
+  std::uint64_t painted = 0;
+  mutable std::vector<Shown> shown;
+  // The levels made since the last repaint, let go since or not; those made ahead that no frame has asked for since.
+  mutable std::vector<bool> made, ahead;
   // Names the pixels in the picture cache; empty for pixels made otherwise than from a picture file.
   std::string cacheKey;
   std::shared_ptr<Refusal> refusal;  // for the pixels of a picture file

@@ -52,7 +52,7 @@ class Page : public DrawImage {
   }
   Coverage DrawCoverage() const override { return {coverage.data(), {PAGE_SIDE, PAGE_SIDE}}; }
   void ForgetPixels() const override { colours = Bitmap(); }
-  std::uint64_t Revision() const override { return revision; }
+  std::uint64_t Revision(int) const override { return revision; }
 
  private:
   PixelRect* ShelfFor(int width, int height) {

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <array>
+
 #include "base/log.h"
 #include "engine/render/canvas.h"
 #include "engine/render/texture.h"
@@ -36,11 +38,15 @@ void Picture::CopyFrom(const Component& original) {
 void Picture::Draw(Canvas& canvas) {
   if (!texture) return;
   const Rect area = CoveredArea(canvas);
-  if (area.Empty() || !canvas.MayShow(area)) return;
+  if (area.Empty()) return;
+  const std::array<Vec3, 4> corners{canvas.ToWorld(area.min), canvas.ToWorld({area.max.x, area.min.y}),
+                                    canvas.ToWorld(area.max), canvas.ToWorld({area.min.x, area.max.y})};
+  if (!canvas.MayShow(area)) {
+    if (canvas.ShowsSoon(area)) canvas.MakeAhead(*texture, IsGrey(), corners, Mirrored(uv));
+    return;
+  }
   UsePaint(canvas, texture.get());
-  canvas.Quad({canvas.ToWorld(area.min), canvas.ToWorld({area.max.x, area.min.y}), canvas.ToWorld(area.max),
-               canvas.ToWorld({area.min.x, area.max.y})},
-              Mirrored(uv), GetColor());
+  canvas.Quad(corners, Mirrored(uv), GetColor());
 }
 
 }  // namespace olvane

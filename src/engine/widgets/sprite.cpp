@@ -91,7 +91,10 @@ void Sprite::CopyFrom(const Component& original) {
 void Sprite::Draw(Canvas& canvas) {
   if (!sprite || fillAmount == 0) return;
   const Rect area = CoveredArea(canvas);
-  if (area.Empty() || !canvas.MayShow(area)) return;
+  if (area.Empty()) return;
+  const bool shows = canvas.MayShow(area);
+  // A sheet that nothing has shown yet is read only once it shows.
+  if (!shows && !(canvas.ShowsSoon(area) && atlas->HasTexture())) return;
   const Texture* texture = atlas->GetTexture().get();
   if (!texture) return;
 
@@ -101,6 +104,8 @@ void Sprite::Draw(Canvas& canvas) {
   const float unitsPerTexel = IsSliced() ? std::min({1.f, stretch.x, stretch.y}) : std::max(stretch.x, stretch.y);
   const float pixelsPerTexel = unitsPerTexel * canvas.PixelsPerUnit();
   const int level = std::min(Canvas::LevelFor(pixelsPerTexel), MAX_ATLAS_LEVEL);
+  // About to slide into sight, its sheet's pixels are made at that size now.
+  if (!shows) return canvas.MakeAhead(*texture, IsGrey(), level);
   UsePaint(canvas, texture, level);
 
   const bool texelsArePixels = canvas.Snaps() && std::abs(pixelsPerTexel - 1) < 1e-3f;
