@@ -248,10 +248,13 @@ LIMITED_BENCHMARK("Game/start_to_home", StartToHome,
                   {WorkLimit("cpu_ms", 200), TimeLimit("client_wall_ms", 200), WaitLimit("client_waited_ms", 200)})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
-// Limits: 300 MB at home, and 2% more after the many page changes than after the few. How far memory seems to grow
-// depends on how the threads' allocations fall, which other work on the machine moves either way, while a leak grows
-// it in every run: the median of the repetitions is compared.
-LIMITED_BENCHMARK("Game/memory", MemoryOverPageChanges, {CountLimit("home_MB", 300), DriftLimit("growth_%", 2)},
+// Limits: 300 MB at home, 130 MB after the few page changes, and 2% more after the many than after the few. How far
+// memory seems to grow depends on how the threads' allocations fall, which other work on the machine moves either way,
+// while a leak grows it in every run: the median of the repetitions is compared. Pixels that the window never lets go
+// of, as those made ahead for pictures that never came into sight once were, need not grow between the samples, but
+// they raise both: 146 MB after the few where 109 are held.
+LIMITED_BENCHMARK("Game/memory", MemoryOverPageChanges,
+                  {CountLimit("home_MB", 300), CountLimit("after_100_MB", 130), DriftLimit("growth_%", 2)},
                   {.repetitions = 3})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
