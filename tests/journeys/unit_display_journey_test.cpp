@@ -182,6 +182,11 @@ TEST_F(UnitDisplayJourney, ThumbnailsTellUnitsApartAndFollowTheLock) {
   EXPECT_GT(marked, 1u);
   const auto orphan = ThumbCardCtrl::Create(next());
   orphan->Init(UserCard::Make([](UserCard& orb) { orb.CardId = -1; }));
+  // A reward naming an orb unknown to the master data shows an empty frame.
+  const auto unknown = ThumbCardCtrl::Create(board);
+  unknown->Init(Rec<Card>(), ThumbCardCtrl::DISPLAY_TYPE::Skill, DECK_ICON::None);
+  EXPECT_FALSE(Part(unknown, "skillSprite")->ActiveSelf());
+  unknown->Object()->Destroy();
   const auto fed = ThumbCardCtrl::Create(next());
   fed->InitCardInfo(Card::Find(21), ThumbCardCtrl::DISPLAY_TYPE::Skill, {}, DECK_ICON::None, 100);
   fed->SetSelectedLeaderIcon();
@@ -521,6 +526,21 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   };
   ASSERT_FALSE(secretsOf(*master, false).empty());
   EXPECT_EQ(secretNames(masterPanel), secretsOf(*master, false));
+  // It lists the skills its limit breaks free, not the inherit slots, every row at full strength.
+  std::multiset<std::string> freed, freedShown;
+  bool slotFreed = false;
+  for (const auto& row : master->CardLimitbreakSkills()) {
+    if (!row->Skill()) continue;
+    slotFreed |= row->Skill()->IsInherit();
+    if (!row->Skill()->IsInherit()) freed.insert(Format(KsStrings::CARD_SKILL_LIMITBREAK, row->Step));
+  }
+  for (const Ref<ElmSKillCtrl>& row : masterPanel->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+    const std::string name = TextOf(row, "nameLabel");
+    if (name.find("限界突破") != std::string::npos) freedShown.insert(name);
+    EXPECT_FLOAT_EQ(Placement(*Part(row, "nameLabel")).Alpha(), 1.f) << name;
+  }
+  ASSERT_TRUE(slotFreed);
+  EXPECT_EQ(freedShown, freed);
   masterPanel->Object()->Destroy();
   const Rec<Card> younger = UserCard::Find(EVOLVABLE)->Card();
   ASSERT_TRUE(younger->CanEvolution());
@@ -685,6 +705,10 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
     const auto row = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
     row->Init(owned(skill));
     EXPECT_EQ(SpriteOf(row, "bgSprite"), band) << skill;
+    // A master's row wears the same band.
+    const auto masters = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
+    masters->Init(link(skill), false, false);
+    EXPECT_EQ(SpriteOf(masters, "bgSprite"), band) << "master " << skill;
   }
   // After a power-up the row gives what was gained in place of its cap, and a raised cap flashes.
   const auto report = [&](int levels, int cap) {
