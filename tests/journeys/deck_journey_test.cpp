@@ -265,6 +265,7 @@ TEST_F(DeckJourney, AddingOrbsKeepsToCostLineAndCount) {
   Alerts("ユニット編成枠の上限に達しています。");
   Pick(19).Sees(Format("{0:#,0} → {1:#,0} (+{2:#,0})", power, power + gain, gain)).Shot("deck/picker");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost + added));
+  EXPECT_EQ(LabelOf("deckCardCurrentCountLabel")->PlainText(), ToText(Deck()->UserDeckCards().size() + 2));
   // An order by one figure counts that figure, of the deck and of what it gains.
   const int assault = Deck()->AssaultAtkSum();
   const int assaultGain = UserCard::Find(18)->AssaultAtk + UserCard::Find(28)->AssaultAtk;
@@ -372,7 +373,8 @@ TEST_F(DeckJourney, SwappingTheLeaderAndAddingASubDragon) {
   server["user_cards"].Erase(7);
   OpenDeck();
   const int cost = Deck()->CardCostSum();
-  player.Tap("leader_change").Sees("リーダー選択");
+  // Nothing picked yet changes nothing.
+  player.Tap("leader_change").Sees("リーダー選択").Sees(Format("{0:#,0} → {0:#,0} (+0)", Deck()->AtkDfnSum()));
   Pick(2).Shot("deck/leader_picker");
   EXPECT_EQ(LabelOf("deckCardCurrentCostLabel")->PlainText(), ToText(cost));
   const std::string preview = LabelOf("deckAtkDfnSumLabel")->PlainText();
