@@ -429,7 +429,10 @@ TEST_F(DeckJourney, MembersAreReplacedAndADragonIsRemoved) {
   const std::int64_t kept = *Deck()->UserDeckSkills().front()->SkillId;
   Setting::GuildBattle::SaveSkillSort(Deck()->No, {999, kept});
   player.Tap("変更");
-  Pick(28).Tap("決定");
+  // A replacement keeps the count of the deck's places.
+  Pick(28);
+  EXPECT_EQ(LabelOf("deckCardCurrentCountLabel")->PlainText(), ToText(Deck()->UserDeckCards().size()));
+  player.Tap("決定");
   Settle();
   EXPECT_EQ(server.Count("decks/replace_card"), 1);
   EXPECT_TRUE(Deck()->IsInDeck(UserCard::Find(28)));
