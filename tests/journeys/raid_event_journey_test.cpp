@@ -41,6 +41,7 @@
 #include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/result_card_steps.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -1253,6 +1254,32 @@ TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
   EXPECT_EQ(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(),
             std::to_string(server::AttendCount(server.World(), battle)));
   EXPECT_EQ(ShownHp(), hp);
+}
+
+// While a blow's answer is on its way, the RP shown is what the player struck with: a point that comes back meanwhile
+// does not count up over what the blow has already spent, to fall back once the answer tells.
+TEST_F(RaidEventJourney, TheRpABlowSpendsCountsNoPointUpWhileItsAnswerIsOnItsWay) {
+  AMillionHpCall();
+  EnterTheGuildsCall();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  // A point comes back five seconds from now; the list of calls brings the record to the screen.
+  server["user_raids"].At(1).Set({{"rp", 17}, {"rp_updated_at", server.World().Now() - 175}});
+  player.Tap("raid_help_list").WaitFor("救援要請", 5).Tap("閉じる");
+  const auto shownRp = [] { return FiguresOf(Battle()->Object()->FindById("userRPLabel")->Get<Label>()->Text()); };
+  player.WaitFor([&] { return shownRp().front() == 17; }, 5);
+
+  server.Next("raid_event/attack").Delay(6);
+  player.Tap("raid_attack_support");
+  std::int64_t most = 0;
+  for (int look = 0; look < 60; ++look) {
+    player.Wait(0.1f);
+    most = std::max(most, shownRp().front());
+  }
+  EXPECT_EQ(server.Count("raid_event/attack"), 2);
+  EXPECT_LE(most, 17) << "the RP counted up over the blow on its way";
+  player.WaitFor([&] { return shownRp().front() < 17; }, 5);
 }
 
 // Six others fought the boss harder than the player: the result names the first as MVP, four more below it, counts

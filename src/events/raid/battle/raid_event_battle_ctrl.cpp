@@ -408,7 +408,9 @@ void RaidEventBattleCtrl::showPowderPopup() {
 
 Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   isAttackEffectPlay = true;
+  isAttackAsked = true;
   const Data answer = co_await RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder);
+  isAttackAsked = false;
   if (ApiCommon::HasError(answer)) {
     RaidEventGuard::GoHomeWhenNotOpened();
     // No attack plays: what the channel brought meanwhile is shown now.
@@ -550,7 +552,9 @@ Routine RaidEventBattleCtrl::timerUpdateUIImpl() {
   while (true) {
     RaidEventGuard::GoHomeWhenNotOpenedShowDialog();
     if (!RaidEvent::CurrentEvent()) co_return;
-    updateRpUI();
+    // The RP of a blow on its way is that of the tap until the answer tells what it spent: a point that the record
+    // regains meanwhile has been spent already, or would be shown and then taken back.
+    if (!isAttackAsked) updateRpUI();
     updateFeverUI();
     UpdateSupportButtonUI();
     updateAttackUI();

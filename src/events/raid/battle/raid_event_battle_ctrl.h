@@ -212,6 +212,8 @@ class RaidEventBattleCtrl : public Component {
   Rec<RaidApi::BattleAnswer> newSubData;
   std::int64_t curentBossHp = 0;
   bool isAttackEffectPlay = false;
+  // A blow has been asked for and its answer has not come.
+  bool isAttackAsked = false;
   bool isOtherBattle = false;
   bool canSupprt = true;
   bool isGuildMemberBonusAttack = false;
