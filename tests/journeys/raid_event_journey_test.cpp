@@ -1236,7 +1236,7 @@ TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush
 }
 
 // A mate who joins and one who strikes while the battle's doors open are on the screen as soon as it is seen: the
-// channel is listened to from the moment the battle is filled, not once its entry has played.
+// channel is listened to from the moment the battle comes in sight, not once its entry has played.
 TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
   server::Row& battle = AMillionHpCall();
   EnterWith({});
@@ -1253,7 +1253,9 @@ TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
   player.Wait(0.2f);
   EXPECT_EQ(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(),
             std::to_string(server::AttendCount(server.World(), battle)));
-  EXPECT_EQ(ShownHp(), hp);
+  // The strike's HP counts down from the first look, and ends where the strike left it.
+  EXPECT_NE(ShownHp(), "1,000,000/1,000,000");
+  player.WaitFor([&] { return ShownHp() == hp; }, 2);
 }
 
 // While a blow's answer is on its way, the RP shown is what the player struck with: a point that comes back meanwhile

@@ -181,9 +181,6 @@ void RaidEventBattleCtrl::init(const ScreenArgs<RaidEventBattlePage>& args, cons
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>&) { UpdateFeverItemButtons(); });
   if (!battle->Defeated) {
     animationEnter(args.summon);
-    // The battle goes on while its doors open and its entry plays: who joins, strikes or regains RP meanwhile shows
-    // from the first frame that the screen is seen, not once the entry has played.
-    AnimationEventFirstStartTasks();
   } else {
     isDefeatStarted = isResultComing = true;
     playAnimator(ANIMATOR_CLIP_NAME::ENTER_RESULT);
@@ -202,9 +199,12 @@ void RaidEventBattleCtrl::animationEnter(bool isSummon) {
 Routine RaidEventBattleCtrl::EnterOnceInSight() {
   co_await While([] {
     const Ref<TransitionEffect> doors = World::FindComponent<TransitionEffect>();
-    return doors && doors->IsShowing();
+    return PageManager::IsLoading() || (doors && doors->IsShowing());
   });
   battleAnimator->SetSpeed(1);
+  // The battle goes on while its entry plays: who joins, strikes or regains RP meanwhile shows from the frame that the
+  // screen comes in sight, not once the entry has played. The screen it took the place of has gone with its channel.
+  AnimationEventFirstStartTasks();
 }
 
 void RaidEventBattleCtrl::playAnimator(ANIMATOR_CLIP_NAME clip) {
