@@ -30,6 +30,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/battle_skill_select_popup.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -1572,15 +1573,18 @@ TEST_F(AtlasDefendJourney, ASkillChosenAsTheScreenCatchesUpWithTheKingStrikesInT
   ASSERT_EQ(king["battle_phase"].Int(), server::king::kPhaseDefend);
   player.WaitFor([] { return State()->GuildBattleKing->BattlePhaseEnum() == GuildBattleKing::BATTLE_PHASE::Defend; });
   ASSERT_TRUE(Display()->IsCatchingUp());
-  // The player taps on through the change: the skill where its window shows, else the button that opens it.
+  // The player taps on through the change, the skill where its window shows, else the button that opens it, until
+  // the skill is chosen while the screen still catches up.
   bool choseWhileCatchingUp = false;
-  for (int tap = 0; tap < 60 && server.Count("guild_battles/action_king") == sent; ++tap) {
+  for (int tap = 0; tap < 60 && !choseWhileCatchingUp && server.Count("guild_battles/action_king") == sent; ++tap) {
     const bool chooses = player.CanTap("雷光突き");
-    choseWhileCatchingUp |= chooses && Display()->IsCatchingUp();
+    choseWhileCatchingUp = chooses && Display()->IsCatchingUp();
     player.TapAt(chooses ? skill : attacks).Wait(0.3f);
   }
-  ASSERT_EQ(server.Count("guild_battles/action_king"), sent + 1);
-  EXPECT_TRUE(choseWhileCatchingUp) << "the skill was never chosen while the screen caught up";
+  ASSERT_TRUE(choseWhileCatchingUp) << "the skill was never chosen while the screen caught up";
+  // That choice itself goes out, once the screen has caught up: before the action would give up waiting.
+  player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; },
+                 BattleSkillSelectPopup::CATCH_UP_SECONDS - 1);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("phase"), "Defend");
   player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20).Wait(1);
   EXPECT_FALSE(player.CanSee(KING_MOVED_ON));

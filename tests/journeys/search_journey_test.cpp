@@ -509,6 +509,26 @@ TEST_F(SearchJourney, TheWaitingCountFollowsARequestRefused) {
   EXPECT_EQ(player.Find("waitingSubmitButtonBadgeText")->Get<Label>()->PlainText(), "1");
 }
 
+// So does its count of the guilds' scouts, for a player of no guild who turns one down: the board, hidden behind the
+// list, follows the answer as a member's does.
+TEST_F(SearchJourney, TheScoutsCountFollowsAScoutTurnedDownByAPlayerOfNoGuild) {
+  server["guild_users"].EraseWhere({{"user_id", 1}});
+  server["guilds"].At(1)["users_count"] = 7;
+  const auto scouts = [&] { return server["guild_user_scouts"].Count({{"scouted_user_id", 1}}); };
+  ASSERT_EQ(scouts(), 2);
+  StartGame().Tap("menuButton").Tap("ギルド検索");
+  WaitForPage<GuildSearchTopPage>();
+  EXPECT_EQ(player.Find("scountedsButtonBadgeText")->Get<Label>()->PlainText(), "2");
+  player.Tap("他ギルドからの勧誘");
+  WaitForPage<GuildSearchPage>().Sees("スライム同好会");
+  player.Tap(Target("否認する").In("21GuildSearchItem_00001")).Sees("からの勧誘を否認しますか？").Tap("決定");
+  player.Sees("勧誘を否認しました。").Tap("閉じる");
+  player.WaitFor([&] { return scouts() == 1; });
+  player.Tap("トップ");
+  WaitForPage<GuildSearchTopPage>().Wait(0.5f).Shot("search/scouts_after_refusal");
+  EXPECT_EQ(player.Find("scountedsButtonBadgeText")->Get<Label>()->PlainText(), "1");
+}
+
 // A board on which no guild recruits says so on the first page of a search, and offers no more.
 TEST_F(SearchJourney, ASearchThatFindsNoGuildSaysSo) {
   StepDownAsMaster();

@@ -506,6 +506,29 @@ TEST_F(KingRoutesTest, UnderTheAllFrontRuleTheWholeLineUpStandsInFront) {
   EXPECT_EQ(heart["_errors"], List{"気絶中のため使用できません。"});
 }
 
+// A skill wants its member standing in the front line, where a fainted one can do nothing; one point of HP is
+// enough, and in the back line a member casts it fainted or not.
+TEST_F(KingRoutesTest, AFaintedMemberInFrontUsesNoSkillAndOneInTheBackStill) {
+  Open("king_vuvevu");
+  server->Me()["ap"] = 50;
+  Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
+  mine["hp"] = 0;
+  EXPECT_EQ(Act(kFireSlash, "Default")["_errors"], List{"気絶中のため使用できません。"});
+  EXPECT_EQ(server->Me()["ap"], 50);
+  EXPECT_EQ(King()["barrier_hp"], 12000);
+
+  mine["hp"] = 1;
+  EXPECT_TRUE(Act(kFireSlash, "Default")["_errors"].IsNull());
+
+  const Value matchId = mine["guild_battle_match_id"];
+  const std::int64_t back = (*server)["guild_battle_members"].Count({{"guild_battle_match_id", matchId}}) - 1;
+  (*server)["guild_battle_members"].AtBy({{"guild_battle_match_id", matchId}, {"index", back}})["index"] = 0;
+  mine.Set({{"index", back}, {"hp", 0}});
+  server->Me()["ap"] = 50;
+  EXPECT_TRUE(Act("601", "Default", "Yell")["_errors"].IsNull());  // a song of 5 AP
+  EXPECT_EQ(server->Me()["ap"], 45);
+}
+
 TEST_F(KingRoutesTest, MagicCostsTenAPLessAgainstAKing) {
   Open("king_vuvevu");
   server->Me()["ap"] = 50;
