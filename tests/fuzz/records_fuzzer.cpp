@@ -20,10 +20,20 @@ void UseRecord(const IModel& record) {
   }
 }
 
+// Each row of a table taken in becomes a record, whatever its cells hold: one that failed failed every later use of
+// its table.
 void UseTable(const RecordType& type) {
   const std::shared_ptr<RecordTable> table = RecordTable::Current(type);
   Attempt([&] { table->Find(1); });
-  for (int row = 0; row < table->Count(); ++row) Attempt([&] { UseRecord(*table->Create(row)); });
+  for (int row = 0; row < table->Count(); ++row) {
+    const IModel* record = nullptr;
+    try {
+      record = table->Create(row).get();
+    } catch (const DataError&) {
+      FuzzFault("a row of a table taken in failed to become a record");
+    }
+    Attempt([&] { UseRecord(*record); });
+  }
 }
 
 // A list longer than the game takes, given to a link of many records.

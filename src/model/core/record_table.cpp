@@ -79,7 +79,19 @@ const ModelPtr& RecordTable::Create(int position) {
   for (int column = 0; column < std::ssize(columns); ++column) {
     if (!columns[column]) continue;
     const Data cell = grid.At(position + 1, column);
-    if (!IsNullMarker(cell)) RecordType::Set(*record, *columns[column], cell);
+    if (IsNullMarker(cell)) continue;
+    // A cell that its field cannot hold (a figure past the field's range, a text where a number goes) leaves the field
+    // as a new record has it. Thrown on, it failed every later use of the table: one member's figure beyond any
+    // player's put the player in no guild and kept the field's slimes away.
+    try {
+      RecordType::Set(*record, *columns[column], cell);
+    } catch (const DataError& error) {
+      if (!isCellRefused) {
+        Log::Warning(fmt::format("The table {} has a cell of {} that its record cannot hold, left unset: {}",
+                                 type.TableName(), columns[column]->name, error.what()));
+      }
+      isCellRefused = true;
+    }
   }
   record->OnFilled();
   instance = record;

@@ -104,7 +104,8 @@ class RecordTable {
   int created = 0;
   // Of the room that the records of all tables share.
   std::size_t takenBytes = 0;
-  int searched = 0;  // the rows before this one are all in the index, so no miss is searched twice
+  int searched = 0;            // the rows before this one are all in the index, so no miss is searched twice
+  bool isCellRefused = false;  // said once a table
   IdIndex index;
   std::unordered_map<const RecordProperty*, Groups> references;
 };

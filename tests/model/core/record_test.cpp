@@ -175,11 +175,26 @@ TEST(Record, TheTablesKeepNoMoreRowsThanTheirRecordsHaveRoomFor) {
   EXPECT_EQ(TestShelf::Find(7)->Id, 7);
 }
 
-TEST(Record, ABadCellFailsEveryUseOfItsRowAndNoEarlierOne) {
-  LoadTable("test_books", {{"id", "pages"}, {1, 5}, {2, "many"}});
-  EXPECT_THROW(TestBook::Find(2), DataError);
-  EXPECT_THROW(TestBook::Find(2), DataError);
+// A cell that its field cannot hold, a text where a number goes or a figure past the field's range, leaves that field
+// as a new record has it; the rest of its row and of its table read as they stand, before it and after it.
+TEST(Record, ABadCellLeavesItsFieldUnsetAndTheRestOfTheTableReadable) {
+  LoadTable("test_books", {{"id", "test_shelf_id", "pages"},
+                           {1, 7, 5},
+                           {2, 7, "many"},
+                           {3, 7, std::int64_t{1} << 40},
+                           {4, 7, -(std::int64_t{1} << 31) - 1},
+                           {5, 7, std::int64_t{1} << 31},
+                           {6, 7, (std::int64_t{1} << 31) - 1}});
+  for (const std::int64_t id : {2, 3, 4, 5}) {
+    ASSERT_TRUE(TestBook::Find(id)) << id;
+    EXPECT_EQ(TestBook::Find(id)->Pages, 0) << id;
+    EXPECT_EQ(TestBook::Find(id)->TestShelfId, 7) << id;
+  }
   EXPECT_EQ(TestBook::Find(1)->Pages, 5);
+  EXPECT_EQ(TestBook::Find(6)->Pages, 2147483647);
+  EXPECT_EQ(TestBook::All().size(), 6u);
+  EXPECT_EQ(TestBook::AllBy("TestShelfId", 7).size(), 6u);
+  EXPECT_EQ(TestBook::Where([](const TestBook& book) { return book.Pages > 0; }).size(), 2u);
 }
 
 TEST(Record, LinksResolveInTheCurrentTablesWhileOldRecordsKeepTheirValues) {
