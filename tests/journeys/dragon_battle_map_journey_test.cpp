@@ -505,7 +505,7 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
       .Sees("追撃する")
       .Sees("逃亡まで")
       .Sees("4,000 / 8,000")
-      .Sees("消費MP 10")
+      .Sees("消費MP 15")
       .Shot("dragon/chase");
   EXPECT_EQ(server.Count("dragon_battles/init"), 0);
   const std::string left = Text("ChaseRemainTimeLabel");
@@ -549,6 +549,8 @@ TEST_F(DragonBattleChaseJourney, AChaseOfHoursCountsWholeMinutesAndLastsPastTheH
 TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCost) {
   // The lakeside's schedule is over while its dragon is still chased; a search there would cost 15.
   server["dragon_battle_map_schedules"].At(2)["end_at"] = -1;
+  // Met while the lakeside asked less.
+  server["user_dragons"].First()["cost_mp"] = 10;
   server.Me()["stamina"] = 10;
   StartGame().Tap("bossButton");
   WaitForPage<DragonBattlePreparePage>().Sees("追撃する");

@@ -200,7 +200,7 @@ TEST_F(DragonBattleRoutesTest, ALostBattleLeavesTheChaseWhichCostsItsOwnMpAndCan
   const std::int64_t mpBefore = Mp();
   const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
   ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
-  EXPECT_EQ(Mp(), mpBefore - 10);  // the chase's cost, not the hill's search
+  EXPECT_EQ(Mp(), mpBefore - 15);  // the chase's cost, not the hill's search (10)
   EXPECT_EQ(Chased()["dragon_id"], 4);
   EXPECT_EQ(seek["united_count"], static_cast<std::int64_t>(prepare["co_members"].Items().size()));
 
