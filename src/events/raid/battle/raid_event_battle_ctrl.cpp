@@ -411,6 +411,8 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   isAttackAsked = true;
   const Data answer = co_await RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder);
   isAttackAsked = false;
+  // Whatever the answer says, the RP it brought shows at once, as the refresh held it while the blow was on its way.
+  updateRpUI();
   if (ApiCommon::HasError(answer)) {
     RaidEventGuard::GoHomeWhenNotOpened();
     // No attack plays: what the channel brought meanwhile is shown now.
