@@ -42,6 +42,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/target.h"
 #include "units/display/beast_skill_item_ctrl.h"
 #include "units/display/card_item_layout_ctrl.h"
 #include "units/display/card_status_ctrl.h"
@@ -465,7 +466,10 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
     if (name.find("限界突破") != std::string::npos) coming.push_back(name);
     const Rect box = Placement(*Part(row, "bgSprite")).Bounds();
     EXPECT_EQ(box.Intersect(bg), box) << name << " stands outside its panel";
+    // A panel without a skill bar does not scroll, so none of its rows is clipped away.
+    EXPECT_TRUE(Sight::Shows(*Part(row, "nameLabel"))) << name;
   }
+  EXPECT_GT(panel->Object()->GetAllInChildren<ElmSKillCtrl>().size(), 5u);
   EXPECT_THAT(coming, testing::UnorderedElementsAre(Format(KsStrings::CARD_SKILL_LIMITBREAK, 1),
                                                     Format(KsStrings::CARD_SKILL_LIMITBREAK, 5)));
   panel->Object()->Destroy();
