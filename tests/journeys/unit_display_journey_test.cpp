@@ -709,10 +709,15 @@ TEST_F(UnitDisplayJourney, SkillRowsWearTheBadgeOfWhatTheSkillIs) {
     const auto row = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
     row->Init(owned(skill));
     EXPECT_EQ(SpriteOf(row, "bgSprite"), band) << skill;
-    // A master's row wears the same band.
-    const auto masters = Add<ElmSKillCtrl>(At(0, 600 - 44 * at++));
-    masters->Init(link(skill), false, false);
-    EXPECT_EQ(SpriteOf(masters, "bgSprite"), band) << "master " << skill;
+    // A master's row wears the same band, and so does the row of a skill that a limit break frees.
+    for (const auto& [what, init] : std::vector<std::pair<const char*, std::function<void(ElmSKillCtrl&)>>>{
+             {"master", [&](ElmSKillCtrl& other) { other.Init(link(skill), false, false); }},
+             {"freed", [&](ElmSKillCtrl& other) { other.Init(Skill::Find(skill), 3, false); }}}) {
+      const auto other = Add<ElmSKillCtrl>(board);
+      init(*other);
+      EXPECT_EQ(SpriteOf(other, "bgSprite"), band) << what << " " << skill;
+      other->Object()->Destroy();
+    }
   }
   // After a power-up the row gives what was gained in place of its cap, and a raised cap flashes.
   const auto report = [&](int levels, int cap) {
