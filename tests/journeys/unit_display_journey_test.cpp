@@ -473,6 +473,20 @@ TEST_F(UnitDisplayJourney, AnOwnedPanelListsWhatItsLimitBreaksFreeAndHoldsItsRow
   EXPECT_THAT(coming, testing::UnorderedElementsAre(Format(KsStrings::CARD_SKILL_LIMITBREAK, 1),
                                                     Format(KsStrings::CARD_SKILL_LIMITBREAK, 5)));
   panel->Object()->Destroy();
+  // Where an item raises one skill, what the limit breaks will free is dimmed with the other rows, and not ringed.
+  const Rec<UserCardSkill> raised = UserCard::Find(LOCKED_LEADER)->UserCardSkills().at(0);
+  const auto itemPanel = CardItemLayoutCtrl::Create(At(0, 630));
+  itemPanel->Init(UserCard::Find(LOCKED_LEADER), FOOTER_TYPE::None,
+                  {.fixHeight = true, .showSkillBar = true, .limitSkillList = {raised}});
+  int dimmedComing = 0;
+  for (const Ref<ElmSKillCtrl>& row : itemPanel->Object()->GetAllInChildren<ElmSKillCtrl>()) {
+    if (TextOf(row, "nameLabel").find("限界突破") == std::string::npos) continue;
+    ++dimmedComing;
+    EXPECT_FALSE(Part(row, "redCircleSprite")->ActiveSelf()) << TextOf(row, "nameLabel");
+    EXPECT_FLOAT_EQ(Placement(*Part(row, "bgSprite")).Alpha(), 0.5f) << TextOf(row, "nameLabel");
+  }
+  EXPECT_EQ(dimmedComing, 2);
+  itemPanel->Object()->Destroy();
 
   const Rec<UserBeast> dragon = UserBeast::Find(MAIN_DRAGON);
   // A deck's boost list shows the boosts alone.
