@@ -1615,6 +1615,60 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallIsNamedForTheHerosBlow) {
   EXPECT_EQ(named, std::set<std::string>{hero});
 }
 
+// A tap on an action's button while a mate's presentation plays is kept for the button: the window opens once the
+// presentation is over, and the skill then chosen is the one played. A tap on 攻撃 during a mate's dragon break was
+// lost, and the player tapped again.
+TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensItsWindowAfterIt) {
+  server::World& world = server.World();
+  server::Row& match = KingsMatch();
+  const struct {
+    const char* push;
+    std::function<void()> bring;
+  } pushes[] = {
+      {"a mate's dragon break",
+       [&] {
+         const std::int64_t now = world.Now();
+         match.Set({{"heart_id", 1},
+                    {"heart_start_at", now - 10},
+                    {"heart_latency_secs", 5},
+                    {"heart_reaction_secs", 0},
+                    {"heart_boot_guild_user_id", (*StandingFrontMates().front())["guild_user_id"]},
+                    {"heart_boot_beast_id", 20001},
+                    {"heart_level", 1},
+                    {"subbreak_id", nullptr},
+                    {"_heart_fired", false},
+                    {"_heart_finished", false}});
+         server::king::Advance(world, match, now);
+       }},
+      {"a mate's call of the hero",
+       [&] {
+         const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+         server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+       }},
+  };
+  // The window's own, not a mate's balloon of the same skill.
+  const Target thrust = Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing");
+  EnterHeld();
+  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
+  for (const auto& [push, bring] : pushes) {
+    const int sent = server.Count("guild_battles/action_king");
+    bring();
+    player.WaitFor([] { return !State()->EnableUIUpdate(); }, 5);
+    player.Wait(1).TapAt(attacks);
+    player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 30);
+    for (int frame = 0; frame < 600 && !player.CanTap(thrust); ++frame) player.Wait(1.0f / 60);
+    EXPECT_TRUE(player.CanTap(thrust)) << "the tap on 攻撃 during " << push << " opened no window";
+    if (!player.CanTap(thrust)) player.Tap("攻撃");
+    player.Tap(thrust);
+    player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 15);
+    EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), 103) << push;
+    player
+        .WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging(); },
+                 30)
+        .Wait(1);
+  }
+}
+
 // A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
 // it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
 // meant for it landed on the stage.
@@ -1650,7 +1704,7 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
     player.WaitFor([&] { return !windowOpen(); }, 5);
     player.WaitFor([&] { return windowOpen() && State()->EnableUIUpdate(); }, 40);
     player.Sees("攻撃スキル").Shot(Format("king/window_back_after_{0}", sent));
-    player.Tap("雷光突き");
+    player.Tap(Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing"));
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 5);
     EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), 103) << push;
     player
