@@ -1712,6 +1712,15 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
                  30)
         .Wait(1);
   }
+  // No window was open as the king fell: none comes.
+  ASSERT_FALSE(windowOpen());
+  king["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  player.WaitFor([] { return !State()->EnableUIUpdate(); }, 5);
+  player.WaitFor(
+      [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); }, 40);
+  player.Wait(1);
+  EXPECT_FALSE(windowOpen()) << "a window that the player had not open came";
 }
 
 }  // namespace
