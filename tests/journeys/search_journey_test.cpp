@@ -135,6 +135,29 @@ TEST_F(SearchJourney, BackAfterADecisionThatOpensItsPageAgainLeadsWhereItLedBefo
   player.Tap("メンバー登録する").Tap("登録する").Sees("登録しました。").Tap("閉じる");
   WaitForPage<GuildSearchTopPage>().Sees("25UserSearchItem_1");
   player.Back();
+  WaitForPage<HomeQuestPage>().Wait(1);
+
+  player.Tap("menuButton").Tap("ギルド検索");
+  WaitForPage<GuildSearchTopPage>().ScrollTo("登録を取り消す").Tap("登録を取り消す").Tap("決定");
+  player.WaitFor([&] { return server.Count("my/hide_search") == 1; });
+  WaitForPage<GuildSearchTopPage>().Sees("メンバー登録する").DoesNotSee("25UserSearchItem_1").Wait(1);
+  player.Back();
+  WaitForPage<HomeQuestPage>();
+}
+
+// So do a master's decisions on the board: the guild's recruitment sent, and then withdrawn from its card.
+TEST_F(SearchJourney, BackAfterARecruitmentSentOrWithdrawnLeadsWhereItLedBefore) {
+  StartGame().Tap("menuButton").Tap("ギルド検索");
+  WaitForPage<GuildSearchTopPage>();
+  player.Tap("メンバーを集める").Tap("メンバーを募集する");
+  player.Type("AppealInput", "毎晩みんなで作戦会議！").Tap("登録する");
+  player.Sees("メンバー募集条件を登録しました。").Tap("閉じる");
+  WaitForPage<GuildSearchTopPage>().Sees("毎晩みんなで作戦会議！");
+  player.ScrollTo("取り消し").Tap("取り消し").Tap("決定");
+  player.WaitFor([&] { return server.Count("my_guilds/hide_guild") >= 1; });
+  EXPECT_EQ(server.Count("my_guilds/hide_guild"), 1);
+  WaitForPage<GuildSearchTopPage>().DoesNotSee("毎晩みんなで作戦会議！").Wait(1);
+  player.Back();
   WaitForPage<HomeQuestPage>();
 }
 

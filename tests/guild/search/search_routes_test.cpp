@@ -110,6 +110,31 @@ TEST_F(SearchRoutes, AMastersRequestIsTakenOnlyOutOfAGuildOfOne) {
   EXPECT_EQ(server["guild_user_requests"].Count({{"guild_id", 1}, {"user_id", 30}}), 1) << "the request waits";
 }
 
+// A request is taken into a guild only by its own master or sub-master, and asked only of another guild with room:
+// each refusal leaves the requests and the memberships as they were.
+TEST_F(SearchRoutes, ARequestIsTakenOnlyByItsGuildsMastersAndAskedOnlyOfAnotherGuildWithRoom) {
+  server["guild_user_requests"].Insert({{"guild_id", 12}, {"user_id", 29}});
+  SignIn();
+  const auto refusal = [&](const Request& request) {
+    screens.events.clear();
+    Await(request);
+    return screens.events;
+  };
+  const server::Value before = server.Member(29)["guild_id"];
+  EXPECT_THAT(refusal(GuildsApi::Join(12, 29)), ElementsAre("alert 承認する権限がありません。")) << "another guild's";
+  server.Member(1)["leader"] = false;
+  server["guild_positions"].At(1)["position_id"] = 5;
+  EXPECT_THAT(refusal(GuildsApi::Join(1, 29)), ElementsAre("alert 承認する権限がありません。")) << "a plain member";
+  EXPECT_EQ(server.Member(29)["guild_id"], before);
+  EXPECT_EQ(server["guild_user_requests"].Count({{"user_id", 29}}), 2);
+
+  EXPECT_THAT(refusal(GuildsApi::Join(1, std::nullopt)), ElementsAre("alert すでにこのギルドに所属しています。"));
+  server["guilds"].At(11)["users_count"] = server["guilds"].At(11)["capacity"];
+  EXPECT_THAT(refusal(GuildsApi::Join(11, std::nullopt)), ElementsAre("alert ギルドの定員に達しています。"));
+  EXPECT_EQ(server.Member(1)["guild_id"], 1);
+  EXPECT_EQ(server["guild_user_requests"].Count({{"user_id", 1}}), 0);
+}
+
 TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
   SignIn();
   Await(MyGuildsApi::RegisterGuild(true, "毎晩作戦会議！", 20, 0, 4, 0, 0, 0, 0, 5));
