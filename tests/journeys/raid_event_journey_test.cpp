@@ -1256,6 +1256,10 @@ TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
   // The strike's HP counts down from the first look, and ends where the strike left it.
   EXPECT_NE(ShownHp(), "1,000,000/1,000,000");
   player.WaitFor([&] { return ShownHp() == hp; }, 2);
+  // Once the entry has played, the battle still listens with one poll, not one more for the entry's own start.
+  WaitForIdle();
+  player.Wait(1);
+  EXPECT_EQ(server.Holding(), 1);
 }
 
 // While a blow's answer is on its way, the RP shown is what the player struck with: a point that comes back meanwhile
