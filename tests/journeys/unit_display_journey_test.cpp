@@ -624,6 +624,20 @@ TEST_F(UnitDisplayJourney, FixedPanelsKeepTheirHeight) {
   const auto orphan = CardItemLayoutCtrl::Create(At(0, -280));
   orphan->Init(UserCard::Make([](UserCard& card) { card.CardId = -1; }));
   for (const auto& panel : {marked, dragon, orphan}) EXPECT_EQ(panel->bgSprite->Height(), 455);
+  // An orb of few skills fills its view with empty rows, as many as it holds and all inside the panel.
+  const Rec<UserCard> few =
+      UserCard::First([](const UserCard& card) { return card.Card() && card.UserCardSkills().size() < 4; });
+  ASSERT_TRUE(few);
+  const auto sparse = CardItemLayoutCtrl::Create(At(0, 636));
+  sparse->Init(few, FOOTER_TYPE::None, {.fixHeight = true, .showParamName = true, .showSkillBar = true});
+  const Rect sparseBox = Placement(*sparse->bgSprite->Object()).Bounds();
+  const std::vector<Ref<ElmSKillCtrl>> sparseRows = sparse->Object()->GetAllInChildren<ElmSKillCtrl>();
+  EXPECT_EQ(sparseRows.size(), 5u);
+  for (const Ref<ElmSKillCtrl>& row : sparseRows) {
+    const Rect box = Placement(*Part(row, "bgSprite")).Bounds();
+    EXPECT_EQ(box.Intersect(sparseBox), box) << row->Object()->Name() << " stands outside its panel";
+  }
+  sparse->Object()->Destroy();
   // The skill whose cap the item raises wears the red ring at full strength; every other row is dimmed.
   const Rec<UserCardSkill> limit = orb->UserCardSkills().at(0);
   const std::string limitRow = Format("02_skill{0}_{1:000000}", UserCardSkill::SkillSort(limit), limit->SkillId);
