@@ -28,6 +28,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/display/elm_skill_ctrl.h"
@@ -150,6 +151,21 @@ TEST_F(DeckJourney, TheFirstVisitRemovingAnOrbAndTheAutomaticEdit) {
 
   player.Back();
   WaitForPage<PowerupTopPage>();
+}
+
+// The skill view's tabs stand inside the page's panel, clear of its edge and of the bar that scrolls it, each caption
+// clear of the round ends of its tab.
+TEST_F(DeckJourney, TheSkillTabsAndTheirCaptionsStandClearOfTheEdges) {
+  OpenDeck().Tap("スキル").Sees("前衛スキル");
+  for (const char* tab : {"後衛スキル", "ドラゴンブレイク", "サブドラブレ", "前衛スキル"}) {
+    player.Tap(tab).Wait(0.3f);
+    EXPECT_EQ(CrowdedCaptions(player.Find("skillTabCtrl"), 12), "") << tab;
+  }
+  const Rect panel = Placement(*player.Find("scrollView")).Bounds();
+  const Rect tabs = Placement(*player.Find("skillTabCtrl")).Bounds();
+  EXPECT_GE(tabs.min.x - panel.min.x, 20);
+  EXPECT_GE(panel.max.x - tabs.max.x, 20);
+  player.Shot("deck/skill_tabs");
 }
 
 TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {

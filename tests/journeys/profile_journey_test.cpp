@@ -583,6 +583,21 @@ TEST_F(PopularProfileJourney, AFollowerIsFollowedBackFromHisRow) {
   player.Tap("閉じる");
 }
 
+// The sort popup's tick marks the order chosen beside its caption, never over it, whichever order and direction are
+// ticked; and its captions keep clear of their buttons' ends.
+TEST_F(PopularProfileJourney, TheSortPopupsTicksStandBesideTheirCaptions) {
+  OpenPage<FavListPage>().Tap("フォロワー").Sees("フォロワー数");
+  player.Tap(Target("label_sort_btn_day")).Sees("並び替えの条件");
+  for (const char* order : {"フォロー日時", "最終ログイン", "総戦力"}) {
+    for (const char* direction : {"昇順", "降順"}) {
+      player.Tap(order).Tap(direction).Wait(0.2f);
+      EXPECT_EQ(CrowdedCaptions(PopupManager::FindFrontShownPopup()), "") << order << ", " << direction;
+    }
+  }
+  player.Tap("フォロー日時").Tap("昇順").Shot("profile/follower_sort");
+  player.Tap("閉じる");
+}
+
 // A row of the follow list greeted says so, as the profile and the guild's member list do.
 TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
   OpenPage<FavListPage>().Sees("フォロー数");

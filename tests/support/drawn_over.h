@@ -6,6 +6,7 @@
 
 #include "base/format.h"
 #include "common/story/story_viewer.h"
+#include "engine/controls/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
@@ -75,6 +76,54 @@ inline std::string DrawnOverTheFrontPopup() {
       if (both.Empty() || both.Size().x < 4 || both.Size().y < 4) continue;
       return Format("{0} is drawn over the open {1}, from {2:F0},{3:F0} to {4:F0},{5:F0}", object.Path(), front->Name(),
                     both.min.x, both.min.y, both.max.x, both.max.y);
+    }
+  }
+  return "";
+}
+
+// Where a label's letters lie on the screen: its box holds them as its pivot places them.
+inline Rect InkOf(const Label& label) {
+  const Rect box = Placement(*label.Object()).Bounds();
+  const Vec2 size = label.Object()->Size();
+  if (box.Empty() || size.x <= 0 || size.y <= 0) return box;
+  const Vec2 ink = glm::min(label.PrintedSize() * (box.Size() / size), box.Size());
+  const Vec2 pivot = label.Object()->Pivot();
+  const Vec2 min = box.min + (box.Size() - ink) * pivot;
+  return {min, min + ink};
+}
+
+// The captions of the buttons under `root` that a player finds crowded: letters that come nearer than `margin` to
+// the ends of their button, or past it, and a mark drawn on the button (a tick, an icon) over them. Empty for none.
+inline std::string CrowdedCaptions(const Ref<SceneObject>& root, float margin = 6) {
+  if (!root) return "nothing to look at";
+  for (const Ref<Button>& button : root->GetAllInChildren<Button>()) {
+    if (!button->Object()->ActiveInHierarchy()) continue;
+    const Ref<SceneObject> face = button->Object();
+    const Rect edges = Placement(*face).Bounds();
+    if (edges.Empty()) continue;
+    // What the button itself draws, but not what a button inside it does.
+    const auto own = [&](const SceneObject& object) {
+      for (const SceneObject* up = &object; up && up != face.Get(); up = up->ParentPointer()) {
+        if (up->Get<Button>()) return false;
+      }
+      return true;
+    };
+    for (const Ref<Label>& label : face->GetAllInChildren<Label>()) {
+      if (!own(*label->Object()) || !Draws(*label)) continue;
+      const Rect ink = InkOf(*label);
+      if (ink.min.x < edges.min.x + margin || ink.max.x > edges.max.x - margin) {
+        return Format("「{0}」 comes within {1:F0} of the ends of {2}", label->PlainText(),
+                      std::min(ink.min.x - edges.min.x, edges.max.x - ink.max.x), face->Path());
+      }
+      for (const Ref<Sprite>& mark : face->GetAllInChildren<Sprite>()) {
+        if (mark->Object() == face || label->Object()->IsWithin(*mark->Object()) || !own(*mark->Object())) continue;
+        Rect shown;
+        if (!DrawsSomething(*mark, shown) || shown.Size().x >= 0.8f * edges.Size().x) continue;
+        const Rect both = shown.Intersect(ink);
+        if (!both.Empty() && both.Size().x >= 2 && both.Size().y >= 2) {
+          return Format("{0} is drawn over 「{1}」 of {2}", mark->Object()->Path(), label->PlainText(), face->Path());
+        }
+      }
     }
   }
   return "";
