@@ -265,6 +265,9 @@ TEST_F(GuildJourney, AdmittingAJoinRequest) {
   EXPECT_EQ(server.Last("guilds/join").Field("target_user_id"), "29");
   player.Sees("ギルドランク").Tap("メンバー").Sees("総戦力高い順");
   EXPECT_EQ(player.Find("CurrentUserCount")->Get<Label>()->Text(), "9");
+  // Back brings the requests as they are now: ひなた's, just admitted, is no longer offered.
+  player.Back();
+  WaitForPage<RequestsPage>().Sees("ネロ").DoesNotSee("ひなた");
 }
 
 TEST_F(GuildJourney, DenyingTheLastRequestAsksForTheFirstPageAgain) {

@@ -215,9 +215,11 @@ void ListItemMemberCtrl::OnApproved() {
   const Rec<User> me = User::Me();
   const Rec<Guild> mine = me ? me->JoinedGuild() : nullptr;
   if (!mine) return;
-  GuildsApi::Join(mine->Id, member->UserId, [](const Data&) {
+  GuildsApi::Join(mine->Id, member->UserId, [self = Ref<ListItemMemberCtrl>(this)](const Data&) {
     KsDialogManager::ShowDialog("承認しました。", [] { PageManager::Go<GuildPage>({}, FORCE); });
     PopupManager::DestroyAllPopup();
+    // The requests page stays behind the guild's, for Back: the one admitted leaves it as one refused does.
+    if (self && self->onChanged) self->onChanged(self);
   });
 }
 

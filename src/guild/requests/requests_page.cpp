@@ -11,6 +11,7 @@
 #include "model/user/user.h"
 #include "shell/chrome/pager_footer_anchor.h"
 #include "shell/lists/row_feed.h"
+#include "shell/pages/page_manager.h"
 
 namespace olvane {
 
@@ -80,6 +81,8 @@ void RequestsPage::UpdatePager(int current, int total) {
 }
 
 void RequestsPage::ResetPage(const Ref<ListItemMemberCtrl>& row) {
+  // Rebuilt from its history, the page asks again, where the requests its opener gave hold the one just decided.
+  PageManager::KeepArgs<RequestsPage>({});
   if (row) {
     row->Object()->SetActive(false);
     row->Object()->Destroy();
