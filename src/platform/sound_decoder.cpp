@@ -101,6 +101,9 @@ struct WavChunks {
   static constexpr std::size_t HEAD = 8;
 
   std::string_view format, data;
+  // Of the longest data chunk, and of the format chunks, whichever a reader takes.
+  std::size_t mostDataBytes = 0;
+  int formats = 0;
   // The header of the chunk that runs past the file's end, if one does.
   std::optional<std::size_t> cutAt;
 
@@ -112,8 +115,14 @@ struct WavChunks {
         return;
       }
       const std::string_view body = bytes.substr(at + HEAD, size);
-      if (bytes.substr(at, 4) == "fmt ") format = body;
-      if (bytes.substr(at, 4) == "data") data = body;
+      if (bytes.substr(at, 4) == "fmt ") {
+        format = body;
+        ++formats;
+      }
+      if (bytes.substr(at, 4) == "data") {
+        data = body;
+        mostDataBytes = std::max(mostDataBytes, size);
+      }
       at += HEAD + size + size % 2;
     }
   }
@@ -137,8 +146,12 @@ std::optional<Pcm> DecodeWholeImaBlocks(const WavChunks& chunks) {
     return std::nullopt;
   }
 
+  // Four bits a sample: a file within a sound's transfer decodes to four times its size, so the length is weighed
+  // before any room is made for it.
+  const std::size_t values = data.size() / blockBytes * perBlock * channels;
+  if (values > MAX_VALUES) return std::nullopt;
   Pcm pcm{.rate = static_cast<int>(rate), .channels = channels, .values = {}};
-  pcm.values.resize(data.size() / blockBytes * perBlock * channels);
+  pcm.values.resize(values);
   std::int16_t* out = pcm.values.data();
   std::array<ImaChannel, 2> coders;
   for (std::string_view block = data; !block.empty(); block.remove_prefix(blockBytes)) {
@@ -169,11 +182,32 @@ std::optional<Pcm> DecodeWholeImaBlocks(const WavChunks& chunks) {
   return pcm;
 }
 
+// The most values that the samples of a WAV decode to, from what its format says of them: exact for samples of a
+// whole number of bytes, and above the count for those of fewer bits (ADPCM), whose blocks hold headers too. SDL
+// makes room for all of them before it converts a sample, and the conversion as much again.
+std::size_t MostWavValues(std::string_view bytes, const WavChunks& chunks) {
+  constexpr int FORMAT_BYTES = 16;
+  std::size_t dataBytes = chunks.mostDataBytes;
+  if (chunks.cutAt && bytes.substr(*chunks.cutAt, 4) == "data") {
+    dataBytes = std::max(dataBytes, bytes.size() - *chunks.cutAt - WavChunks::HEAD);
+  }
+  // Without a format that a reader can only take, as few bits as any sample has.
+  int channels = 1, bits = 4;
+  if (chunks.formats == 1 && chunks.format.size() >= FORMAT_BYTES) {
+    channels = std::max<int>(LittleEndian16(chunks.format, 2), 1);
+    bits = std::max<int>(LittleEndian16(chunks.format, 14), 4);
+  }
+  const std::size_t samples = bits % 8 == 0 ? dataBytes / (bits / 8) : dataBytes * 8 / bits;
+  // More than two channels become two.
+  return channels > 2 ? samples / channels * 2 : samples;
+}
+
 std::optional<Pcm> DecodeWav(std::string_view bytes) {
   // SDL would accept the first half of a cut file.
   if (LittleEndian32(bytes.substr(4)) > bytes.size() - 8) return std::nullopt;
   const WavChunks chunks(bytes);
   if (std::optional<Pcm> ima = DecodeWholeImaBlocks(chunks)) return ima;
+  if (MostWavValues(bytes, chunks) > MAX_VALUES) return std::nullopt;
 
   // SDL makes room for all that a chunk claims before it reads what is there. A chunk that runs past the end is cut
   // in its header too, which leaves SDL the same bytes to read.

@@ -149,6 +149,41 @@ TEST(SoundDecoder, AChunkThatClaimsMoreThanItsFileHoldsReservesNoMore) {
   }
 }
 
+// Ten minutes of stereo at 48 kHz, as values, by the reader of whole IMA ADPCM blocks and by SDL's of plain 8-bit
+// samples: a file at the bound decodes, and one past it is refused before any room is made for its samples, which
+// would have taken four times a sound's whole transfer for IMA's four bits a sample.
+TEST(SoundDecoder, AWavLongerThanAnySoundOfTheGameIsRefusedBeforeItsSamplesAreMade) {
+  constexpr std::size_t MOST_VALUES = std::size_t{10} * 60 * 48000 * 2;
+  // 2,041 samples a block of 1,024 bytes.
+  constexpr int IMA_BLOCKS = MOST_VALUES / 2041;
+  const auto plain = [](std::size_t samples) {
+    const std::string format = LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(48000, 4) +
+                               LittleEndian(48000, 4) + LittleEndian(1, 2) + LittleEndian(8, 2);
+    return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", std::string(samples, '\x90')));
+  };
+  static const bool installed =
+      __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
+  ASSERT_TRUE(installed);
+  const std::tuple<std::string, std::size_t, const char*> cases[] = {
+      {ImaWav(1, 1024, IMA_BLOCKS, 0, 3), std::size_t{IMA_BLOCKS} * 2041, "IMA ADPCM at the bound"},
+      {ImaWav(1, 1024, IMA_BLOCKS + 1, 0, 3), 0, "IMA ADPCM a block past it"},
+      {plain(MOST_VALUES), MOST_VALUES, "8-bit samples at the bound"},
+      {plain(MOST_VALUES + 1), 0, "8-bit samples one past it"},
+  };
+  for (const auto& [bytes, values, what] : cases) {
+    std::atomic<std::size_t> largest = 0;
+    largestAllocation = &largest;
+    const std::optional<Pcm> pcm = DecodeSound(bytes);
+    largestAllocation = nullptr;
+    ASSERT_EQ(pcm.has_value(), values > 0) << what;
+    if (pcm) {
+      EXPECT_EQ(pcm->values.size(), values) << what;
+    } else {
+      EXPECT_LT(largest, 1u << 20) << what;
+    }
+  }
+}
+
 // Silent MP3 frames of 96 bytes (MPEG-1 layer III, 32 kbit/s, 48 kHz, stereo), each of which decodes to 1,152 samples
 // for each channel: a download within the size of a sound would fill gigabytes.
 std::string SilentMp3(std::size_t frames) {
