@@ -71,8 +71,9 @@ class GuildBattleLiveJourney : public JourneyTest {
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
-  // A mate's dragon break, begun a moment ago, goes off within seconds; the other players hold still.
-  void MateBreakGoesOffSoon();
+  // A mate's dragon break, begun 5 s ago, goes off after `latencySecs` and counts for `reactionSecs` more; the other
+  // players hold still.
+  void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
   // pictures. Gives how many badges it saw.
@@ -1615,12 +1616,12 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffWaitsForAnotherPopupToClose) {
   player.Back().WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 3);
 }
 
-void GuildBattleLiveJourney::MateBreakGoesOffSoon() {
+void GuildBattleLiveJourney::MateBreakGoesOffSoon(int latencySecs, int reactionSecs) {
   const std::int64_t now = server.World().Now();
   server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
                                              {"heart_start_at", now - 5},
-                                             {"heart_latency_secs", 12},
-                                             {"heart_reaction_secs", 60},
+                                             {"heart_latency_secs", latencySecs},
+                                             {"heart_reaction_secs", reactionSecs},
                                              {"heart_boot_guild_user_id", server.Member(7).Id()},
                                              {"heart_boot_beast_id", 20001},
                                              {"heart_level", 3},
@@ -1646,17 +1647,7 @@ TEST_F(GuildBattleLiveJourney, TapsThroughTheBattlesEndLandOnItsResult) {
 }
 
 TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWindowStaysOpen) {
-  const std::int64_t now = server.World().Now();
-  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
-                                             {"heart_start_at", now - 5},
-                                             {"heart_latency_secs", 8},
-                                             {"heart_reaction_secs", 6},
-                                             {"heart_boot_guild_user_id", server.Member(7).Id()},
-                                             {"heart_boot_beast_id", 20001},
-                                             {"heart_level", 3},
-                                             {"_heart_fired", false},
-                                             {"_heart_finished", false}});
-  server.PauseActors();
+  MateBreakGoesOffSoon(8, 6);
   const std::int64_t booter = server.Member(7).Id();
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
   player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
@@ -1670,17 +1661,7 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWind
 // and the skill then tapped is the one played: the window was gone, and the tap meant for it reached the stage. The
 // member list, which would ask the server again, stays closed.
 TEST_F(GuildBattleLiveJourney, TheSkillWindowThatAMatesCutInClosedComesBackAfterIt) {
-  const std::int64_t now = server.World().Now();
-  server["guild_battle_matches"].At(11).Set({{"heart_id", 1},
-                                             {"heart_start_at", now - 5},
-                                             {"heart_latency_secs", 8},
-                                             {"heart_reaction_secs", 6},
-                                             {"heart_boot_guild_user_id", server.Member(7).Id()},
-                                             {"heart_boot_beast_id", 20001},
-                                             {"heart_level", 3},
-                                             {"_heart_fired", false},
-                                             {"_heart_finished", false}});
-  server.PauseActors();
+  MateBreakGoesOffSoon(8, 6);
   const std::int64_t booter = server.Member(7).Id();
   EnterBattle().Tap("攻撃").Sees("紅蓮斬");
   const Ref<SceneObject> window = World::FindComponent<GuildBattleSkillSelectPopup>()->Object();
