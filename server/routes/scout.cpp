@@ -169,16 +169,20 @@ ROUTE("scout/scout") {
   const std::string settled = scout["_next_outcome"].IsNull() ? "" : scout["_next_outcome"].Text();
   scout["_next_outcome"] = nullptr;
   if (!settled.empty() && settled != "won") damage = std::min(damage, std::max<std::int64_t>(0, before - 1));
-  const bool strike = settled == "won" || (settled.empty() && (world.Chance(kStrikeChance) || damage >= before));
-  orb["hp"] = strike ? 0 : std::max<std::int64_t>(0, before - damage);
+  // A great success wins the orb with its gauge where the blow left it, as the event's help says: the blow takes
+  // what it reads off the gauge and no more, great success or not.
+  const bool strike = settled == "won" || (settled.empty() && world.Chance(kStrikeChance));
+  orb["hp"] = std::max<std::int64_t>(0, before - damage);
+  const std::int64_t dealt = before - orb["hp"].Int();
+  const bool won = strike || orb["hp"].Int() == 0;
   const std::int64_t pointsBefore = scout["point"].Int();
-  scout["point"] = pointsBefore + std::min(damage, before);
+  scout["point"] = pointsBefore + dealt;
   scout["scouts_count"] = scout["scouts_count"].Int() + 1;
 
   List presents;
   bool continuous = false;
   bool criticalFevered = false;
-  if (orb["hp"].Int() == 0) {
+  if (won) {
     orb["_finished"] = true;
     orb["_won"] = true;
     orb["scout_count"] = orb["scout_count"].Int() + 1;
@@ -198,8 +202,7 @@ ROUTE("scout/scout") {
       orb["failed_count"] = orb["failed_count"].Int() + 1;
     }
   }
-  orb["text"] =
-      orb["hp"].Int() == 0 ? (strike ? kGreatSuccessLine : kSuccessLine) : (continuous ? kContinuedLine : kFailedLine);
+  orb["text"] = won ? (strike ? kGreatSuccessLine : kSuccessLine) : (continuous ? kContinuedLine : kFailedLine);
   PayReached(world, request.userId, event, scout, pointsBefore, orb, presents);
 
   // The words offered differ from each other while the kind has words enough.
@@ -213,7 +216,7 @@ ROUTE("scout/scout") {
     unused.erase(unused.begin() + at);
   }
   answer["result"] = Row{{"continuous", continuous}, {"strike", strike},
-                         {"before_hp", before},      {"damage", std::min(damage, before)},
+                         {"before_hp", before},      {"damage", dealt},
                          {"critical", critical},     {"critical_fevered", criticalFevered},
                          {"ticket_fevered", false},  {"presents", presents},
                          {"scout_word_ids", words},  {"user_scout_card", Described(orb)}};

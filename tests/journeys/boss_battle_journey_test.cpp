@@ -773,7 +773,10 @@ TEST_F(BossBattleJourney, TheRaiseAfterEachWinSaysWhatTheFangsDid) {
 // started over.
 TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheServerGave) {
   SetDragonHp(300);
-  for (server::Row& row : server["dragons"].All()) row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}});
+  // Gil and points in the thousands, which the result writes with their digits grouped as every other screen does.
+  for (server::Row& row : server["dragons"].All()) {
+    row.Set({{"drop_rate", 100}, {"max_drop_rate", 100}, {"reward_penny", 12500}, {"reward_gacha_p", 1500}});
+  }
   // Sure rewards, one of each rarity, for every dragon.
   server["dragon_rewards"].Clear();
   for (const int set : {1, 2}) {
@@ -835,8 +838,8 @@ TEST_F(BossBattleJourney, AWonEggStandsOnItsDragonsTileAndTheResultShowsWhatTheS
   const server::Row& fought = server["user_dragons"].AtBy({{"user_id", 1}, {"drop_count", 1}});
   const server::Row& dragon = server["dragons"].At(fought["dragon_id"]);
   EXPECT_EQ(server::AmountOf(server.World(), 1, server::item::kPenny), pennyBefore + dragon["reward_penny"].Int());
-  EXPECT_EQ(player.Find("pennyLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_penny"].Int()));
-  EXPECT_EQ(player.Find("gachaPLabel")->Get<Label>()->Text(), std::to_string(dragon["reward_gacha_p"].Int()));
+  EXPECT_EQ(player.Find("pennyLabel")->Get<Label>()->Text(), "12,500");
+  EXPECT_EQ(player.Find("gachaPLabel")->Get<Label>()->Text(), "1,500");
   EXPECT_EQ(server["user_beasts"].Count({{"user_id", 1}, {"beast_id", dragon["origin_beast_id"]}}), 1);
   // Each reward glows with its rarity: none for the commonest, then rare, super rare and ultra rare.
   for (int rarity = 1; rarity <= 4; ++rarity) {

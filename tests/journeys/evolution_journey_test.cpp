@@ -97,7 +97,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
               testing::Contains(testing::Pair(3, fmt::format("×{}", UserCard::Find(3)->EvolFeedCount()))));
   PickInGrid(ScreenOf<GridEvolCardPage>::PATH, {3});
   const int goldAfter = Gold() - 3 * UserCard::Find(3)->EvolPenny;
-  player.Shot("growth/evol").Tap("まとめて進化").Sees("6000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
+  player.Shot("growth/evol").Tap("まとめて進化").Sees("6,000ギルが必要です。").Shot("growth/evol_confirm").Tap("決定");
   TapThroughResultSeeing("これが真の力。", "growth/evol_result");
   EXPECT_EQ(server.Last("cards/evol_by_feeds").Ints("feed_user_card_ids"), more);
   EXPECT_EQ(BaseOn(Tab::Evol)->EvolStep, 4);
@@ -111,7 +111,7 @@ TEST_F(EvolutionJourney, AnOrbEvolvesInBulkAndThenBreaksItsLimit) {
   PickInGrid(ScreenOf<GridLimitBreakCardPage>::PATH, {3});
   player.Tap("まとめて限界突破").Sees("選択素材オーブ数 1").Tap("やめる");
   player.Tap("ロック解除").Tap("閉じる").DoesNotSee("ロック解除").Shot("growth/limit_break");
-  player.Tap("まとめて限界突破").Sees("1000000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
+  player.Tap("まとめて限界突破").Sees("1,000,000ギルが必要です。").Shot("growth/limit_break_bulk").Tap("決定");
   TapThroughLimitBreak(2);
   EXPECT_THAT(server.Last("cards/limitbreak").Ints("feed_user_card_ids"), ElementsAre(15, 16));
   EXPECT_EQ(BaseOn(Tab::LimitBreak)->Id, 3);
@@ -155,7 +155,7 @@ TEST_F(EvolutionJourney, AnOrbLockedOnTheTabIsNoFeedOfABulkEvolution) {
   };
 
   lock(0);
-  player.ScrollTo("まとめて進化").Tap("まとめて進化").Sees("2000ギルが必要です。").Tap("やめる");
+  player.ScrollTo("まとめて進化").Tap("まとめて進化").Sees("2,000ギルが必要です。").Tap("やめる");
   lock(1);
   player.ScrollTo("まとめて進化").Tap("まとめて進化").Sees(ORB_IN_DECK_ALERT).Tap("閉じる");
   EXPECT_EQ(server.Count("cards/evol_by_feeds"), 0);

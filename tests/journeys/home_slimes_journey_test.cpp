@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/text_operations.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_slime_powder.h"
 #include "home/presents/screens.h"
@@ -110,7 +111,13 @@ TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
   ReadStory(player).Sees("ガチャPを稼ぎたいニャら\nこいつのレベルを上げるのニャ").Sees("1 / 3").Shot("slimes/card");
 
   server.Next("home/powerup_slime").Errors("いまは強化できません。");
-  player.Tap("powerupButton").Sees("獲得ガチャP").Shot("slimes/confirm").Tap("decideButton");
+  player.Tap("powerupButton").Sees("獲得ガチャP").Shot("slimes/confirm");
+  // The gil held and left read grouped, as the card and the popup under the question write them.
+  const Ref<SceneObject> gilRow = player.Find("item_4");
+  EXPECT_EQ(gilRow->FindDeep("fromNumLabel")->Get<Label>()->PlainText(), "3,800");
+  EXPECT_EQ(gilRow->FindDeep("toNumDownLabel")->Get<Label>()->PlainText(),
+            Extentions::ToCommaString(3800 - UserSlime::FindBySlime(Slime::Find(1))->PennyCost));
+  player.Tap("decideButton");
   CloseAlert();
   player.Tap("decideButton").Shot("slimes/level_up", 0.4f).Sees("ドラゴンの牙とギルが足りません");
   EXPECT_EQ(UserSlime::FindBySlime(Slime::Find(1))->Level, 13);

@@ -67,7 +67,7 @@ TEST_F(ScoutRoutesTest, AScoutSpendsSpAndEndsInOneOfItsOutcomes) {
   } while (result["continuous"].Bool() && scouts < 8);
   EXPECT_EQ(MyScout()["sp"].Int(), 8 - scouts);
   EXPECT_GT(MyScout()["point"].Int(), 0);
-  const bool won = orb["hp"].Int() == 0;
+  const bool won = orb["hp"].Int() == 0 || result["strike"].Bool();
   EXPECT_EQ(won, !result["presents"].Items().empty());
 
   MyScout()["sp"] = 0;
@@ -112,6 +112,32 @@ TEST_F(ScoutRoutesTest, EachScoutTakesWhatTheHelpSaysOfTheForecast) {
       const std::int64_t times = (kind == 2 ? 6 : 1) * (result["critical"].Bool() ? 2 : 1);
       EXPECT_GE(result["damage"].Int(), forecast * times * 8 / 10 - 2) << "kind " << kind << ", round " << round;
       EXPECT_LE(result["damage"].Int(), forecast * times * 12 / 10) << "kind " << kind << ", round " << round;
+    }
+  }
+}
+
+// The talk writes the blow's damage and moves the gauge from the orb's HP before it to its HP after: the two must
+// agree, for a great success too, which wins the orb with its gauge where the blow left it (a hit read 120 while the
+// gauge fell by the 130 left).
+TEST_F(ScoutRoutesTest, ABlowTakesOffTheGaugeWhatItsDamageReads) {
+  for (const char* outcome : {"won", "continued", "failed", ""}) {
+    for (const std::int64_t hp : {10'000'000, 130, 12}) {
+      MyScout()["sp"] = 6;
+      MyScout()["sp_updated_at"] = server.World().Now();
+      MyScout()["_next_outcome"] = *outcome ? Value(outcome) : Value();
+      const Value met = Encounter()["result"]["user_scout_card"];
+      server["user_scout_cards"].At(met["id"]).Set({{"hp", hp}, {"max_hp", hp}});
+      const Value result = Scout(met, 1)["result"];
+      ASSERT_FALSE(result.IsNull()) << outcome << ", HP " << hp;
+      const std::int64_t after = result["user_scout_card"]["hp"].Int();
+      EXPECT_EQ(result["before_hp"].Int(), hp) << outcome << ", HP " << hp;
+      EXPECT_EQ(result["damage"].Int(), hp - after) << outcome << ", HP " << hp;
+      if (std::string_view(outcome) == "won" && hp == 10'000'000) {
+        EXPECT_TRUE(result["strike"].Bool());
+        EXPECT_GT(after, 0) << "a great success leaves the gauge where the blow left it";
+        EXPECT_FALSE(result["presents"].Items().empty()) << "and wins the orb";
+      }
+      client.Post("scout/give_up");
     }
   }
 }

@@ -68,7 +68,7 @@ void RaidEventHomeMissions::setNextRewardIconForDefeatedCount() {
     thumb->Object()->SetLocalPosition(BEAST_THUMB_POSITION);
     thumb->Object()->SetLocalScale({BEAST_THUMB_SCALE, BEAST_THUMB_SCALE, 0});
   }
-  nextRewardLimitCountLabel->SetText(Format("あと{0}貢献Pで", raid->NextRewardNeedPoint(reward)));
+  nextRewardLimitCountLabel->SetText(Format("あと{0:#,0}貢献Pで", raid->NextRewardNeedPoint(reward)));
 }
 
 void RaidEventHomeMissions::displayEventMissionOrDailyMission() {

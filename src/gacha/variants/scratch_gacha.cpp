@@ -111,7 +111,7 @@ Routine ScratchGachaEnter::Count(Ref<Label> label, int points, bool isRemain) {
     ChangeDispNextFever();
     co_return;
   }
-  label->SetText(std::to_string(points));
+  label->SetText(Extentions::ToCommaString(points));
   if (animator) animator->Play(ANIME_NUMSHRIVEL);
 }
 
@@ -126,7 +126,7 @@ void ScratchGachaEnter::SetTotalPoint(int points, bool isAnime) {
 }
 
 void ScratchGachaEnter::SetRemainFeverPoint(int points, bool isAnime) {
-  if (!isAnime) return m_RemainFeverPtLabel->SetText(std::to_string(points));
+  if (!isAnime) return m_RemainFeverPtLabel->SetText(Extentions::ToCommaString(points));
   Count(m_RemainFeverPtLabel, points, true);
 }
 

@@ -15,6 +15,7 @@
 #include "framework/async_changer.h"
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -417,7 +418,7 @@ void KingDragonInfoCtrlForAtlas::ShowAttackDamage() {
   if (DamagePlayerTemplate && _13UIEffectRoot) {
     const Ref<SceneObject> number = KsCommon::AddChild(_13UIEffectRoot, DamagePlayerTemplate);
     if (const Ref<SpriteLabel> label = number->GetInChildren<SpriteLabel>(Inactive::Include)) {
-      label->SetText(std::to_string(totalDamage));
+      label->SetText(Extentions::ToCommaString(totalDamage));
     }
   }
   totalDamage = 0;

@@ -16,6 +16,7 @@
 #include "framework/component_ext.h"
 #include "framework/debug.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "model/guild/guild_user.h"
@@ -561,7 +562,7 @@ void KingDragonInfoCtrlForVuvevu::ShowAttackDamage() {
   if (DamagePlayerTemplate) {
     const Ref<SceneObject> number = KsCommon::AddChild(_13UIEffectRoot, DamagePlayerTemplate);
     if (const Ref<SpriteLabel> label = number->GetInChildren<SpriteLabel>(Inactive::Include)) {
-      label->SetText(std::to_string(totalDamage));
+      label->SetText(Extentions::ToCommaString(totalDamage));
     }
   }
   totalDamage = 0;

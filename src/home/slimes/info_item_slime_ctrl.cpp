@@ -40,12 +40,12 @@ std::optional<Gain> GainOf(const Slime& master, const UserSlime& own) {
   return std::nullopt;
 }
 
-std::string ExpText(const UserSlime& own) { return own.Exp() ? std::to_string(*own.Exp()) : ""; }
+std::string ExpText(const UserSlime& own) { return own.Exp() ? Extentions::ToCommaString(*own.Exp()) : ""; }
 int OwnedFangs() { return User::Me()->Amount(Item::Types::HomePoint); }
 int OwnedPenny() { return User::Me()->Amount(Item::Types::Penny); }
 
 Row PriceRow(std::string title, int owned, int cost) {
-  return {std::move(title), std::to_string(owned), std::to_string(owned - cost), Down};
+  return {std::move(title), Extentions::ToCommaString(owned), Extentions::ToCommaString(owned - cost), Down};
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void InfoItemSlimeCtrl::UpdateLabels() {
   if (const std::optional<Gain> gain = GainOf(*slime, *userSlime)) {
     expLabel->SetText(ExpText(*userSlime));
     itemFrame->SetSprite(gain->sprite);
-    itemLabel->SetText(std::to_string(gain->now));
+    itemLabel->SetText(Extentions::ToCommaString(gain->now));
   }
 
   const bool isMax = userSlime->Level == slime->MaxLevel;
@@ -86,7 +86,7 @@ void InfoItemSlimeCtrl::UpdateLabels() {
 }
 
 void InfoItemSlimeCtrl::UpdatePrice() {
-  fangCost->SetText(std::to_string(userSlime->PointCost));
+  fangCost->SetText(Extentions::ToCommaString(userSlime->PointCost));
   pennyCost->SetText(Extentions::ToCommaString(userSlime->PennyCost));
   const bool lacksFangs = OwnedFangs() < userSlime->PointCost;
   const bool lacksPenny = OwnedPenny() < userSlime->PennyCost;
@@ -111,9 +111,9 @@ void InfoItemSlimeCtrl::OnClickPowerup() {
 ConfirmUseHomePointPopup::Param InfoItemSlimeCtrl::Confirmation() {
   std::vector<Row> rows = {{"Lv", std::to_string(userSlime->Level), std::to_string(userSlime->Level + 1), Up}};
   if (const std::optional<Gain> gain = GainOf(*slime, *userSlime)) {
-    rows.push_back(
-        {KsStrings::HOME_QUEST_SLIME_EXP_TITLE, ExpText(*userSlime), std::to_string(userSlime->NextExp), Up});
-    rows.push_back({gain->title, std::to_string(gain->now), std::to_string(gain->next), Up});
+    rows.push_back({KsStrings::HOME_QUEST_SLIME_EXP_TITLE, ExpText(*userSlime),
+                    Extentions::ToCommaString(userSlime->NextExp), Up});
+    rows.push_back({gain->title, Extentions::ToCommaString(gain->now), Extentions::ToCommaString(gain->next), Up});
   }
   rows.push_back(PriceRow(KsStrings::HOME_QUEST_CONFIRM_FANG_LABEL, OwnedFangs(), userSlime->PointCost));
   rows.push_back(PriceRow(KsStrings::HOME_QUEST_CONFIRM_PENNY_LABEL, OwnedPenny(), userSlime->PennyCost));

@@ -79,7 +79,7 @@ Routine SlimeLevelupPopup::initGridSlime() {
 }
 
 void SlimeLevelupPopup::updateLabels() {
-  haveFangLabel->SetText(std::to_string(User::Me()->Amount(Item::Types::HomePoint)));
+  haveFangLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::HomePoint)));
   havePennyLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::Penny)));
 }
 

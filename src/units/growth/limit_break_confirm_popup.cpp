@@ -1,5 +1,6 @@
 #include "units/growth/limit_break_confirm_popup.h"
 
+#include "base/format.h"
 #include "model/owned/iuser_unit.h"
 #include "model/preferences/setting_growth.h"
 #include "shell/popups/popup_manager.h"
@@ -44,8 +45,8 @@ void LimitBreakConfirmPopup::Init(Params param) {
 
   const int feedCount = args.feeds;
   const int price = args.base->LimitBreakPenny() * feedCount;
-  bulkLabel->SetText(fmt::format(
-      "限界突破させますか？\n{0}ギルが必要です。\n\n[FFFAAE]選択素材オーブ数 {1}[-]\n\n素材オーブはなくなります。",
+  bulkLabel->SetText(Format(
+      "限界突破させますか？\n{0:#,0}ギルが必要です。\n\n[FFFAAE]選択素材オーブ数 {1}[-]\n\n素材オーブはなくなります。",
       price, feedCount));
   confirmLayout->SetActive(false);
   bulkConfirmLayout->SetActive(true);

@@ -10,6 +10,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/dragon/battle/home_boss_setting.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "model/dragon/user_dragon.h"
 #include "shell/labels/sprite_label.h"
@@ -148,7 +149,7 @@ void HomeBossCutins::Damage(int damage) {
   const int y = Random::Range(Tuning().DamagePosYRangeMin, Tuning().DamagePosYRangeMax);
   const Ref<SceneObject> number =
       KsCommon::AddChild(uiAfter2DCamera14Root, damagePrefab, {static_cast<float>(x), static_cast<float>(y), 0});
-  number->Find("Number")->Get<SpriteLabel>()->SetText(ToText(damage));
+  number->Find("Number")->Get<SpriteLabel>()->SetText(Extentions::ToCommaString(damage));
   number->Get<Animator>()->Play("Damage", 0);
   DestroyAfter(this, number, DAMAGE_LIFE);
 }

@@ -12,6 +12,7 @@
 #include "events/dragon/droprate/drop_rate_texts.h"
 #include "framework/original.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "model/account/user_setting.h"
 #include "model/dragon/dragon.h"
@@ -107,7 +108,7 @@ void DragonDropRatePane::changeButtonActivity() {
   MaxBalloon->SetActive(rate >= limit);
   const bool shortage = rate < limit && fangs < cost;
   FangShortageBalloon->SetActive(shortage);
-  if (shortage) ShortageFangLabel->SetText(std::to_string(cost - fangs));
+  if (shortage) ShortageFangLabel->SetText(Extentions::ToCommaString(cost - fangs));
   EnableButton->SetActive(on);
   DisableButton->SetActive(!on);
   const bool autoLook = AutoRaise();

@@ -65,7 +65,7 @@ void DragonDropRatePopup::refresh() {
     ExpectedPercentLabel->SetText(DropRateTexts::Tenth(expected));
     MaxPercentLabel->SetText(DropRateTexts::Tenth(limit));
   }
-  NeededFangLabel->SetText(std::to_string(cost()));
+  NeededFangLabel->SetText(Extentions::ToCommaString(cost()));
   // The steps chosen and what one step adds, which the rates above only show summed.
   StepCountLabel->SetText(std::to_string(incrementalAmount));
   StepRateLabel->SetText(ultraRare ? "1回 +0.1%" : "1回 +1%");

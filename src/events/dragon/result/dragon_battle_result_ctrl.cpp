@@ -16,6 +16,7 @@
 #include "events/dragon/lists/dragon_battle_mission_list_popup.h"
 #include "events/dragon/result/dragon_battle_result_flow_popup.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "model/account/user_setting.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_mission.h"
@@ -94,11 +95,11 @@ Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
     const double f = std::clamp(
         static_cast<double>(WallClock::Monotonic().Ticks() - start) / static_cast<double>(duration), 0.0, 1.0);
     count = static_cast<int>(end * f);
-    label->SetText(ToText(count));
+    label->SetText(Extentions::ToCommaString(count));
     co_await NextFrame();
   }
   // The figures stand blank until their count begins, so a reward of nothing is written here.
-  label->SetText(ToText(end));
+  label->SetText(Extentions::ToCommaString(end));
 }
 
 void DragonBattleResultCtrl::ShowBattleSummary(int damage, int maxChain) {

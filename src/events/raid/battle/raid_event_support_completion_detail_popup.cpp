@@ -74,7 +74,7 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
       power->SetText(Extentions::ToCommaString(mvpMember->AtkDfnSum));
       if (mvpMember->RookieBonus) power->SetColor(ROOKIE_POWER);
       rookie->Object()->SetActive(mvpMember->RookieBonus);
-      rescue->SetText(std::to_string(mvpMember->RescuePoint));
+      rescue->SetText(Extentions::ToCommaString(mvpMember->RescuePoint));
     };
     if (isMe) {
       fill(userTotalDamageLabelMe, userTotalPowerLabelMe, rookieBadgeMe, myRescuePoint);
