@@ -722,6 +722,10 @@ TEST_F(RegionBattleTalkJourney, EachRegionShowsItsOwnersFlagAndTheUnionsSharesOf
   EXPECT_NEAR(fought[1], 350.0f / 1650.0f, 0.001f);
   EXPECT_NEAR(fought[2], 900.0f / 1650.0f, 0.001f);
   EXPECT_EQ(shares(3), (std::vector<float>{0, 0, 0}));
+  // A region that no union holds a point of says so on its empty strip; one with points shows the shares alone.
+  const auto saysNone = [&](std::size_t at) { return button(at)->FindById("noContestPLabel")->ActiveInHierarchy(); };
+  EXPECT_TRUE(saysNone(3));
+  EXPECT_FALSE(saysNone(10));
 
   // Back from the view, each contested region's owner's flag stands again.
   player.Tap("争奪P").Wait(0.5f);

@@ -90,7 +90,8 @@ void GuildRegionBattleRegionListItem2d::LayoutBars() {
   std::int64_t sum = 0;
   for (const std::int64_t point : unionContestPList) sum += point;
   float x = static_cast<float>(static_cast<int>(width) / 2) * -1;
-  // Before any union has points every bar is empty.
+  // Before any union has points every bar is empty, and the strip says so.
+  noContestPLabel->SetActive(sum == 0);
   const std::size_t shown = std::min(contestPBars.size(), unionContestPList.size());
   for (std::size_t i = 0; i < shown; ++i) {
     contestPBars[i]->SetValue(static_cast<float>(unionContestPList[i]) / static_cast<float>(sum == 0 ? 1 : sum));

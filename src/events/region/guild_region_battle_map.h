@@ -48,6 +48,8 @@ class GuildRegionBattleRegionListItem2d : public Component {
   Wired<Button> regionButton{this, "regionButton"};
   Wired<SceneObject> contestBarRoot{this, "contestBarRoot"};
   WiredList<Bar> contestPBars{this, "contestPBars"};
+  // Says that no union holds a point of the region yet, where the empty bars alone looked broken.
+  Wired<SceneObject> noContestPLabel{this, "noContestPLabel"};
   Rec<GuildRegionBattleRegion> region;
   Rec<GuildRegionBattleRegionStatus> regionStatus;
   std::vector<std::int64_t> unionContestPList;
