@@ -150,17 +150,20 @@ TEST_F(SearchRoutes, ARegisteredGuildIsFoundUntilItsRecruitmentIsWithdrawn) {
 
 TEST_F(SearchRoutes, PlayerAndRookieSearchesFilterByTheirConditions) {
   SignIn();
-  const auto players = [&](std::int64_t usersCount, bool attendSecond) {
-    const Data answer =
-        Await(GuildsApi::SearchUsers(1, 0, 1, 20, {.neededUsersCountId = usersCount, .highAttend2 = attendSecond}));
+  const auto players = [&](const RecruitConditions& conditions) {
+    const Data answer = Await(GuildsApi::SearchUsers(1, 0, 1, 20, conditions));
     std::vector<std::int64_t> ids;
     for (const auto& row : answer["user_searches"].As<Pager<UserSearch>>().List) ids.push_back(row->UserId);
     std::sort(ids.begin(), ids.end());
     return ids;
   };
-  EXPECT_THAT(players(0, false), ElementsAreArray({21, 22, 23, 43, 44, 45, 46}));
-  EXPECT_THAT(players(0, true), ElementsAre(44, 45));
-  EXPECT_THAT(players(5, false), ElementsAreArray({21, 22, 23, 43, 44, 46}));  // 1人 or fewer
+  EXPECT_THAT(players({}), ElementsAreArray({21, 22, 23, 43, 44, 45, 46}));
+  EXPECT_THAT(players({.highAttend2 = true}), ElementsAre(44, 45));
+  EXPECT_THAT(players({.neededUsersCountId = 5}), ElementsAreArray({21, 22, 23, 43, 44, 46}));  // 1人 or fewer
+  // Each appeal asked for is one that the player gave, first or second.
+  EXPECT_THAT(players({.firstAppealId = 1}), ElementsAre(21, 43, 45));
+  EXPECT_THAT(players({.secondAppealId = 6}), ElementsAre(43));
+  EXPECT_THAT(players({.firstAppealId = 5, .secondAppealId = 1}), ElementsAre(45));
 
   const Data rookies = Await(GuildsApi::SearchRookieUsers(1, 5, 30, 0, 0, 0, 0, 0, "level"));
   std::vector<std::int64_t> ids;
