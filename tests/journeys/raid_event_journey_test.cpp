@@ -825,6 +825,22 @@ TEST_F(RaidEventJourney, AFreeBlowAtTheGuildsCallWhoseAnswerIsCutIsNotOfferedAga
   player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 10);
 }
 
+// The full attack tapped with too little RP opens the powder window, which offers the guild's free blow beside it: the
+// free blow struck from there spends the powder picked and none of the RP that it refills, whatever the full attack
+// that opened the window costs (held by the price watch).
+TEST_F(RaidEventJourney, TheFreeBlowStruckFromThePowderWindowTakesNoRp) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"rp", 5}});
+  EnterTheGuildsCall();
+  player.Tap("raid_attack_full").WaitFor("RPが足りません", 5);
+  ASSERT_TRUE(player.CanSee("raid_attack_guild")) << "the window offers the guild's free blow";
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "1");
+  EXPECT_EQ(server.Last("raid_event/attack").Field("use_powder_count"), "1");
+  WaitForIdle();
+}
+
 // With the other players left to themselves, the guild mate's call of the world still stands minutes later; the
 // player answers it beside the mates who fight it, strikes until it falls, and the result tells what the server
 // counted and paid.

@@ -330,7 +330,10 @@ PRICED_CONTROLS {
            {"guildSupportAttackButtonBonus", ""},
            {"attackFullButton", "attackFullRPLabel"},
            {"attackFullButtonBonus", "attackFullBonusRPLabel"}}) {
-    attacks.push_back({button, "RaidEvent", price, 0, "raid_event/attack", &HeldRp, &RpLeft, kRefills});
+    // The popup stands beside the page, not within it: its own attack is what the player pays for there, not the one
+    // on the page that opened it.
+    for (const char* within : {"RaidEventBattlePage", "RaidBattlePowderPopup"})
+      attacks.push_back({button, within, price, 0, "raid_event/attack", &HeldRp, &RpLeft, kRefills});
   }
   return attacks;
 }
