@@ -347,6 +347,23 @@ TEST_F(NewPlayerJourney, ComingBackBeforeRegisteringAsksTheServerNothing) {
   EXPECT_EQ(server.Count("init/resume"), 0);
 }
 
+// Once TAP TO START is tapped, the title offers it no more while the start goes on: it stood through the download and
+// after it, while the tutorial made itself ready, and the blocker took the tap that it asked for.
+TEST_F(NewPlayerJourney, TheTitleOffersNoSecondStartWhileTheFirstGoesOn) {
+  startsDownloaded = false;
+  player.Sees("TAP TO START").Tap("TAP TO START");
+  int framesOffered = 0;
+  player.WaitFor(
+      [&] {
+        if (player.CanSee("TAP TO START")) ++framesOffered;
+        return PageManager::IsCurrentPage<TutorialPage>();
+      },
+      60);
+  EXPECT_EQ(framesOffered, 0);
+  WaitForPage<TutorialPage>();
+  EXPECT_EQ(server.Count("init/tutorial_start2"), 1);
+}
+
 TEST_F(NewPlayerJourney, ARegistrationWhoseKeyIsLongerThanAnyKeyStoresNone) {
   server.Next("init/tutorial_start2").Add({{"key", std::string(UserKeyUtil::MOST_KEY_BYTES + 1, 'k')}});
   player.Tap("startButton").Sees("初期通信に失敗しました。アプリを再起動してください").Tap("閉じる");

@@ -57,6 +57,12 @@ void TitlePage::Start() {
                            !Requester::IsPermissionGranted(STORAGE));
 }
 
+// TAP TO START stood again once the download was over, for the seconds in which the tutorial or the home was made
+// ready, and the blocker took the tap that it asked for.
+void TitlePage::Update() { prompt->SetActive(!IsStarting()); }
+
+bool TitlePage::IsStarting() const { return startUp.IsRunning() || handedOver || PageManager::IsLoading(); }
+
 void TitlePage::FitTallScreen() {
   const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();
   for (const Ref<SceneObject>& art :

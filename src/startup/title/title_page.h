@@ -26,7 +26,11 @@ class TitlePage : public BasePage {
  private:
   void Awake() override;
   void Start() override;
+  void Update() override;
   void FitTallScreen();
+  // From the tap on TAP TO START until the game has left the title, also between the start's steps and while the next
+  // scene loads: the title offers no start meanwhile.
+  bool IsStarting() const;
 
   void NormalStart() { BeginStartUp(false); }
   void OnClickTransfer() { transfer(); }
@@ -84,6 +88,7 @@ class TitlePage : public BasePage {
   Wired<SceneObject> SelectUserIdButton{this, "SelectUserIdButton"};
   Wired<SceneObject> SelectUrlButton{this, "SelectUrlButton"};
   Wired<SceneObject> TutorialSkipButton{this, "TutorialSkipButton"};
+  Wired<SceneObject> prompt{this, "prompt"};
   Wired<Label> versionLabel{this, "versionLabel"};
   Wired<DownloadProgressCtrl> downloadProgressCtrl{this, "downloadProgress"};
   Wired<Picture> bgTexture{this, "bgTexture"};
@@ -104,6 +109,8 @@ class TitlePage : public BasePage {
   Wired<Input> userIdInput{this, "userIdInput"};
   bool isTutorialSkip = false;
   Routine startUp;
+  // The start has begun the tutorial or gone to the home, which leave the title in a while.
+  bool handedOver = false;
 };
 
 }  // namespace olvane

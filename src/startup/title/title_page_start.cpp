@@ -33,9 +33,10 @@ constexpr float PAUSE_BEFORE_HOME = 0.4f;
 
 }  // namespace
 
-// The blocker is down for a frame between two steps, and a tap in that frame must not start a second chain.
+// The blocker is down for a frame between two steps, and a tap in that frame must not start a second chain; nor may
+// one after the chain has handed the game to the tutorial or the home, which are still on their way.
 void TitlePage::BeginStartUp(bool idSelected) {
-  if (!startUp.IsRunning()) startUp = normalStartImpl(idSelected);
+  if (!IsStarting()) startUp = normalStartImpl(idSelected);
 }
 
 Routine TitlePage::normalStartImpl(bool idSelected) {
@@ -49,7 +50,9 @@ Routine TitlePage::normalStartImpl(bool idSelected) {
 
 Routine TitlePage::StartAsNewPlayer() {
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH, KsConst::Attribution::USER_ID, "0");
-  if (co_await userRegister()) TutorialManager::StartTutorial(isTutorialSkip);
+  if (!co_await userRegister()) co_return;
+  handedOver = true;
+  TutorialManager::StartTutorial(isTutorialSkip);
 }
 
 Coroutine<bool> TitlePage::userRegister() {
@@ -76,6 +79,7 @@ Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
   if (!co_await downloadInitialResources()) co_return;
 
   if (!idSelected && !User::Me()->IsTutorialFinished()) {
+    handedOver = true;
     TutorialManager::StartTutorial(isTutorialSkip);
   } else {
     co_await EnterHome(AnswerOf<InitApi::ReloadAnswer>(answer)->JustKicked.value_or(false));
@@ -120,6 +124,7 @@ Routine TitlePage::EnterHome(bool justKicked) {
   }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
+  handedOver = true;
   PageManager::GoScene<HomeQuestPage>({.fromTitle = {.IsGuildResign = justKicked}},
                                       {.refreshType = REFRESH_TYPE::Force});
   AnalyticsManager::UsageStartSession();
