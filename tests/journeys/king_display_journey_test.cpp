@@ -1702,7 +1702,15 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
     const int sent = server.Count("guild_battles/action_king");
     bring();
     player.WaitFor([&] { return !windowOpen(); }, 5);
-    player.WaitFor([&] { return windowOpen() && State()->EnableUIUpdate(); }, 40);
+    // It stays away while the presentation holds the screen, and comes back once the screen is free.
+    bool cameEarly = false;
+    player.WaitFor(
+        [&] {
+          cameEarly |= windowOpen() && (!State()->EnableUIUpdate() || BlockManager::IsBlock());
+          return windowOpen() && State()->EnableUIUpdate();
+        },
+        40);
+    EXPECT_FALSE(cameEarly) << "the window came back during " << push;
     player.Sees("攻撃スキル").Shot(Format("king/window_back_after_{0}", sent));
     player.Tap(Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing"));
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 5);
