@@ -792,8 +792,6 @@ void FigureWatch::LookForBareFigures() {
     if (!bare) continue;
     // A rating is a score, written as its digits alone, in its effects too, and wherever it says so ("Rt 1880.35").
     if (path.find("Rating") != std::string::npos || text.starts_with("Rt ")) continue;
-    // The best power on a rookie's search card is written as its digits alone, as the card has always shown it.
-    if (path.find("RookieUserSearch") != std::string::npos && label->Name() == "powerLabel") continue;
     if (toldBare.insert(path).second) {
       ADD_FAILURE() << path << " reads \"" << text << "\": a quantity is written with its digits grouped, as "
                     << Extentions::ToCommaString(*bare) << " where it shows " << *bare;

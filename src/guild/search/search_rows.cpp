@@ -96,7 +96,7 @@ void ShowLeader(Component* host, const Rec<User>& user, const Rec<GuildUser>& me
 }
 
 void ShowRookieStats(const RookieStatLabels& labels, const UserRookieSearch& stats) {
-  labels.power->SetText(std::to_string(stats.MaxAtkDfnSum));
+  labels.power->SetText(Extentions::ToCommaString(stats.MaxAtkDfnSum));
   labels.battlePower->SetText(Format("[FFFD51]バトル時 {0:#,0}[-]", stats.AtkDfnSumAdd()));
   labels.maxDamage->SetText(Extentions::ToCommaString(stats.MaxDamage));
   labels.maxYell->SetText(Extentions::ToCommaString(stats.MaxYell));
