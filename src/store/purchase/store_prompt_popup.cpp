@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "model/items/item.h"
 #include "shell/popups/popup_manager.h"
 #include "store/purchase/purchase_manager.h"
@@ -26,7 +27,7 @@ void StorePromptPopup::Init(Params param) {
   const Rec<Purchase> product =
       Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
   // A phone's store names the product as its listing does; this one knows only what the game sells.
-  productLabel->SetText(product ? Concat(Item::Jewel()->Label, product->Jewel, Item::Jewel()->Unit, "  ￥",
+  productLabel->SetText(product ? Concat(Item::Jewel()->Label, Extentions::ToCommaString(product->Jewel), Item::Jewel()->Unit, "  ￥",
                                          PurchaseManager::PriceText(*product))
                                 : productId);
 }
