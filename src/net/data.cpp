@@ -36,13 +36,13 @@ T Require(const std::optional<T>& parsed, const Data& text, const char* target) 
 // `whole` has no fraction.
 std::int64_t CheckedLong(double whole) {
   constexpr double LIMIT = 0x1p63;
-  if (!(whole >= -LIMIT && whole < LIMIT)) throw DataError(fmt::format("{} is out of range", whole));
+  if (!(whole >= -LIMIT && whole < LIMIT)) throw DataRangeError(fmt::format("{} is out of range", whole));
   return static_cast<std::int64_t>(whole);
 }
 
 template <std::integral T>
 T Narrowed(std::int64_t value) {
-  if (!std::in_range<T>(value)) throw DataError(fmt::format("{} is out of range", value));
+  if (!std::in_range<T>(value)) throw DataRangeError(fmt::format("{} is out of range", value));
   return static_cast<T>(value);
 }
 
@@ -143,7 +143,7 @@ std::vector<std::pair<std::string, Data>> Data::ToObject() const {
 
 int Data::ToInt() const {
   const std::int64_t value = ToLong();
-  if (!std::in_range<int>(value)) throw DataError(fmt::format("{} is out of range", value));
+  if (!std::in_range<int>(value)) throw DataRangeError(fmt::format("{} is out of range", value));
   return static_cast<int>(value);
 }
 
@@ -211,7 +211,7 @@ DateTime Data::ToDateTime() const {
   if (!IsNumeric()) return DateTime::MinValue();
   constexpr double FIRST_SECOND = -62'135'596'800, LAST_SECOND = 253'402'300'799;  // of the years 1 to 9999
   const double seconds = ToDouble();
-  if (!(seconds >= FIRST_SECOND && seconds <= LAST_SECOND)) throw DataError(fmt::format("{} is no date", seconds));
+  if (!(seconds >= FIRST_SECOND && seconds <= LAST_SECOND)) throw DataRangeError(fmt::format("{} is no date", seconds));
   return DateTime::UnixEpoch().AddSeconds(seconds).ToLocalTime();
 }
 
@@ -249,7 +249,7 @@ std::int16_t DataConverter<std::int16_t>::Convert(const Data& data) {
 float DataConverter<float>::Convert(const Data& data) {
   const double value = data.ToDouble();
   if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max()) {
-    throw DataError(fmt::format("{} is out of range", value));
+    throw DataRangeError(fmt::format("{} is out of range", value));
   }
   return static_cast<float>(value);
 }

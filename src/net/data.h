@@ -25,6 +25,12 @@ class DataError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A number beyond what the type it would become holds (an integer past 2^31 for an `int`, seconds past the last date).
+class DataRangeError : public DataError {
+ public:
+  using DataError::DataError;
+};
+
 enum class DataKind : std::uint8_t { Nil, Boolean, Integer, Double, String, Binary, Array, Map };
 
 // One decoded value. It owns nothing: text and children lie in the document that a `Data` keeps alive.

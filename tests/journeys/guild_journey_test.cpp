@@ -159,6 +159,16 @@ TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
 namespace olvane {
 namespace {
 
+// A figure of a guild past what any guild's field holds, its grade's point of 2^31, is left out of its page, which
+// opens with the rest as sent.
+TEST_F(GuildJourney, AGuildOfAFigurePastWhatItsFieldHoldsOpensWithTheRest) {
+  server["guilds"].At(3)["point"] = std::int64_t{1} << 31;
+  OpenPage<GuildPage>({.guildId = 3}).Sees("ギルドデータ").Tap("メンバー").Sees("セレナ");
+  const Rec<OtherGuild> shown = PageManager::GetCurrentPage()->Get<GuildPage>()->ShownGuild();
+  EXPECT_EQ(shown->Point, 0);
+  EXPECT_EQ(shown->Id, 3);
+}
+
 TEST_F(GuildJourney, MembersAndAnotherGuild) {
   OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("ユズリハ").Shot("guild/members");
   player.Tap("ElmUserSearchOrder").Shot("guild/member_order");

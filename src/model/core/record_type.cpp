@@ -5,7 +5,9 @@
 #include <deque>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
+#include "base/log.h"
 #include "base/text.h"
 #include "model/core/record_link.h"
 #include "net/data.h"
@@ -19,6 +21,11 @@ std::vector<const RecordType*>& Registry() {
   static std::vector<const RecordType*> types;
   return types;
 }
+
+// Of the record being read from a value and of the records it holds: whether a figure has been left unset, which is
+// said once a read.
+thread_local int readsUnderWay = 0;
+thread_local bool isFigureRefused = false;
 
 void* AddressIn(const IModel& record, const RecordProperty& property) {
   return const_cast<char*>(reinterpret_cast<const char*>(&record)) + property.offset;
@@ -156,8 +163,26 @@ ModelPtr RecordType::FromData(const Data& data) const {
                                 data.ToString(), name));
   }
   const std::shared_ptr<IModel> record = Create();
+  const struct Reading {
+    Reading() { ++readsUnderWay; }
+    ~Reading() {
+      if (--readsUnderWay == 0) isFigureRefused = false;
+    }
+  } reading;
   for (const auto& [key, value] : data.ToObject()) {
-    if (const RecordProperty* property = PropertyForKey(key)) Set(*record, *property, value);
+    const RecordProperty* property = PropertyForKey(key);
+    if (!property) continue;
+    // A figure that its field cannot hold leaves the field as a new record has it, and the rest is read as it was
+    // sent, as a table's cell is: thrown on, one member's figure past any player's kept a whole guild page from
+    // opening. A value of another kind, or a list where a record stands, still fails the read.
+    try {
+      Set(*record, *property, value);
+    } catch (const DataRangeError& error) {
+      if (!std::exchange(isFigureRefused, true)) {
+        Log::Warning(fmt::format("{} has a figure of {} that it cannot hold, left unset: {}", name, property->name,
+                                 error.what()));
+      }
+    }
   }
   record->OnFilled();
   return record;

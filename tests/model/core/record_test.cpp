@@ -2,15 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "model/core/answer.h"
 #include "model/core/model_loader.h"
 #include "model/core/table.h"
 #include "tests/support/json_data.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 #include "tests/support/work_time.h"
@@ -240,6 +243,46 @@ TEST(Record, AnAnswerIsReadWholeAndAMistypedValueFailsTheRead) {
   EXPECT_EQ(read("{}")->Notes.size(), 0u);
   for (const char* spoiled : {R"({"km": {"wrong": 1}})", R"({"notes": "wrong"})", R"({"notes": ["wrong"]})"}) {
     EXPECT_THROW(read(spoiled), DataError) << spoiled;
+  }
+}
+
+// A figure past what its field holds leaves that field unset, in the answer's own columns and in the records it holds,
+// whether they come as a nested record, a link or a list; the rest reads as it was sent, and the read warns once. A
+// figure at the bound is read.
+TEST(Record, AFigureOfAnAnswerPastWhatItsFieldHoldsLeavesTheFieldUnsetAndTheRestReadAsSent) {
+  constexpr std::int64_t MOST = 2147483647;
+  const auto warnings = [] {
+    return std::ranges::count_if(LoggedLines(), [](const std::string& line) {
+      return line.find("that it cannot hold, left unset") != line.npos;
+    });
+  };
+  for (const std::int64_t figure : {MOST, -MOST - 1, MOST + 1, -MOST - 2, std::numeric_limits<std::int64_t>::max()}) {
+    const bool fits = figure >= -MOST - 1 && figure <= MOST;
+    const Data answer = Data::Map({{"km", figure},
+                                   {"label", "kept"},
+                                   {"hp0", figure},
+                                   {"hp1", 4},
+                                   {"ids", Data::Array({1, figure})},
+                                   {"notes", Data::Array({Data::Map({{"text", "a"}})})}});
+    const auto before = warnings();
+    const Rec<TestOtherShelf> shelf = AnswerOf<TestOtherShelf>(answer);
+    EXPECT_EQ(shelf->Distance, fits ? figure : 0) << figure;
+    EXPECT_EQ(shelf->hp[0], fits ? figure : 0) << figure;
+    EXPECT_EQ(shelf->Ids, fits ? std::optional(std::vector<int>{1, static_cast<int>(figure)}) : std::nullopt) << figure;
+    EXPECT_EQ(shelf->Label, "kept");
+    EXPECT_EQ(shelf->hp[1], 4);
+    EXPECT_EQ(shelf->Notes.size(), 1u);
+    EXPECT_EQ(warnings() - before, fits ? 0 : 1) << figure;
+
+    const Data books = Data::Array({Data::Map({{"id", 1}, {"pages", figure}}), Data::Map({{"id", 2}, {"pages", 3}})});
+    const Rec<TestShelf> shelved = AnswerOf<TestShelf>(
+        Data::Map({{"id", 5}, {"rate", fits ? 0.5 : 1e39}, {"opened_at", fits ? 0.0 : 1e300}, {"test_books", books}}));
+    ASSERT_EQ(shelved->TestBooks().size(), 2u);
+    EXPECT_EQ(shelved->TestBooks()[0]->Pages, fits ? figure : 0) << figure;
+    EXPECT_EQ(shelved->TestBooks()[1]->Pages, 3);
+    EXPECT_EQ(shelved->Rate, fits ? 0.5f : 0) << "a float's range";
+    EXPECT_EQ(shelved->OpenedAt.has_value(), fits) << "a date's range";
+    EXPECT_EQ(books.AsList<TestBook>().front()->Pages, fits ? figure : 0);
   }
 }
 
