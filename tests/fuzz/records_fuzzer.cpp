@@ -57,7 +57,12 @@ void FillFromCells(const RecordType& type, const Data& cells) {
   for (const Data& cell : cells) table.push_back(cell);
   RecordTable::Reload(type, Data::Array(table).To2DArray());
   UseTable(type);
-  const ModelPtr record = type.FromData(Data::Map(entries));
+  ModelPtr record;
+  try {
+    record = type.FromData(Data::Map(entries));
+  } catch (const DataRangeError&) {
+    FuzzFault("a figure past what its field holds failed the read of a record from an answer");
+  }
   if (isPastABound) FuzzFault("a list longer than the game takes became a record's links");
   UseRecord(*record);
 }
