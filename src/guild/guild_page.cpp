@@ -73,14 +73,10 @@ BG_KIND GuildPage::GetBgKind() const { return HasRepresentTrophy() ? BG_KIND::Gu
 Coroutine<bool> GuildPage::BeforeInit(ChangeParams param) {
   const Data answer = co_await GuildsApi::Show(ArgsOf<GuildPage>(*param).guildId);
   if (ApiCommon::HasError(answer)) co_return false;
-  Rec<OtherGuild> shown;
-  try {
-    shown = AnswerOf<GuildsApi::ShowAnswer>(answer)->Guild;
-  } catch (const DataError&) {
-    // A guild that is not one is as none.
-  }
-  // Without its guild the page has nothing to show.
-  if (!shown) co_return false;
+  // An answer that cannot be read, or that holds no guild, leaves the page with nothing to show: the page manager
+  // tells the player so, as of a failed connection, where a page that said nothing left the tap without a word.
+  const Rec<OtherGuild> shown = AnswerOf<GuildsApi::ShowAnswer>(answer)->Guild;
+  if (!shown) throw DataError("The guild's answer holds no guild");
   Prepare(*param, shown);
   co_return true;
 }

@@ -46,6 +46,7 @@
 #include "social/profile/profile_page.h"
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/target.h"
 
 namespace olvane {
@@ -167,6 +168,20 @@ TEST_F(GuildJourney, AGuildOfAFigurePastWhatItsFieldHoldsOpensWithTheRest) {
   const Rec<OtherGuild> shown = PageManager::GetCurrentPage()->Get<GuildPage>()->ShownGuild();
   EXPECT_EQ(shown->Point, 0);
   EXPECT_EQ(shown->Id, 3);
+}
+
+// A guild's answer that cannot be read, its guild a text, or that holds none, opens no page and is told as a failed
+// connection is, the page before it still standing.
+TEST_F(GuildJourney, AGuildsAnswerThatCannotBeReadIsToldAsAFailedConnection) {
+  StartGame();
+  AllowLoggedError("Cannot open Prefab/Page/GuildPage");
+  for (const bool holdsNone : {false, true}) {
+    holdsNone ? server.Next("guilds/show").Body("\x80") : server.Next("guilds/show").Mistype();
+    player.Tap("buttonGuild").Sees("通信中にエラーが発生しました。時間をおいてから再度お試しください。").Tap("閉じる");
+    WaitForPage<HomeQuestPage>();
+    EXPECT_FALSE(player.CanSee("ギルドランク")) << holdsNone;
+  }
+  player.Tap("buttonGuild").Sees("ギルドランク");
 }
 
 TEST_F(GuildJourney, MembersAndAnotherGuild) {

@@ -814,6 +814,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
         mishap == Mishap::FarNumbers) {
       AllowLoggedError("DataError: ");
       AllowLoggedError("StackTrace:DataError >> ");
+      // A figure past what its type holds, read by key where no record leaves it unset.
+      AllowLoggedError("DataRangeError: ");
+      AllowLoggedError("StackTrace:DataRangeError >> ");
     }
     for (const auto& [when, text] : errand->logs) {
       if (when == mishap) AllowLoggedError(text);
