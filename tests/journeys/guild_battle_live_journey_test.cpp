@@ -1606,6 +1606,19 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffLeavesTheOpenMemberListToTheCh
   player.Tap("閉じる").WaitFor([booter] { return !State()->CanHeartEffect(booter); }, 3);
 }
 
+// A mate's break counts down on through the player's action, whose presentation holds the rest of the screen: the
+// countdown stood still for its seconds and then jumped.
+TEST_F(GuildBattleLiveJourney, AMatesBreakCountsDownOnThroughAnAction) {
+  MateBreakGoesOffSoon(40, 60);
+  const Ref<Label> left = EnterBattle().Wait(1).Find("PlayerDragonTimeLabel")->Get<Label>();
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return !State()->EnableUIUpdate(); }, 3);
+  const std::string before = left->PlainText();
+  ASSERT_FALSE(before.empty());
+  player.Wait(2.2f);
+  ASSERT_FALSE(State()->EnableUIUpdate()) << "the action's presentation is over too soon to tell";
+  EXPECT_NE(left->PlainText(), before);
+}
+
 // So does a popup that is not the battle's own: the stamps of the chat.
 TEST_F(GuildBattleLiveJourney, AMatesBreakGoingOffWaitsForAnotherPopupToClose) {
   MateBreakGoesOffSoon();

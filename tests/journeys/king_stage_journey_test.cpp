@@ -368,6 +368,26 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   ExpectEachWorldDrawnOnce("after a dragon break's");
 }
 
+// The break's countdown and the hero's are clocks: they run on through an action's presentation, which holds the
+// rest of the screen, where they stood still for its seconds and then jumped.
+TEST_F(KingPageJourney, TheCountdownsRunOnThroughAnAction) {
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 600;
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 6).Wait(0.5f);
+  const auto shown = [&](const char* label) { return player.Find(label)->Get<Label>()->PlainText(); };
+  player.Tap("攻撃").Tap("紅蓮斬").WaitFor([] { return !State()->EnableUIUpdate(); }, 3);
+  const std::string breakLeft = shown("PlayerDragonTimeLabel");
+  const std::string heroLeft = shown("TimeToEnable");
+  ASSERT_FALSE(breakLeft.empty());
+  ASSERT_FALSE(heroLeft.empty());
+  player.Wait(2.2f);
+  ASSERT_FALSE(State()->EnableUIUpdate()) << "the action's presentation is over too soon to tell";
+  EXPECT_NE(shown("PlayerDragonTimeLabel"), breakLeft);
+  EXPECT_NE(shown("TimeToEnable"), heroLeft);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 10);
+}
+
 // Against the second king a readied break counts down to the moment the server has published it, two seconds after
 // its wait: the panel's minutes and seconds read the time left to that moment until the break acts.
 TEST_F(AtlasPageJourney, ADragonBreakCountsDownToItsPublishingAndActs) {

@@ -43,6 +43,22 @@ void HeartCtrlForGuildBattleEventKing::SetHeartGuildBattleLog(const Rec<GuildBat
   heartGuildBattleLog.push_back(log);
 }
 
+// The countdown is a clock: it goes on while a presentation holds the rest of the panel, where it stood still for the
+// seconds of a cut-in and then jumped.
+void HeartCtrlForGuildBattleEventKing::AlwaysUpdate() { ShowTimeLeft(); }
+
+// None acts after the battle's end.
+void HeartCtrlForGuildBattleEventKing::ShowTimeLeft() {
+  if (!playerDragonActsAt) {
+    PlayerDragonTimeLabel->SetText("");
+    return;
+  }
+  const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(*playerDragonActsAt);
+  PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
+  PlayerDragonTimeLabel->SetColor(KsCommon::WholeMinutes(left) != 0 || left.Seconds() > LATE_SECONDS ? Color::White()
+                                                                                                     : LATE);
+}
+
 void HeartCtrlForGuildBattleEventKing::SyncUpdate() {
   const Ref<GuildDataManager> state = LiveBattle();
   playerStatus = state->GuildBattle->Status;
@@ -68,15 +84,13 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
     }
     DateTime reactAt = playerStatus->HeartReactAt().value_or(Times::Now());
     const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
-    // The second king's dragon break acts once the server has published it; none acts after the battle's end.
+    // The second king's dragon break acts once the server has published it.
     if (king && king->IsAtlas()) reactAt = reactAt.AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
-    const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(reactAt);
-    PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
-    PlayerDragonTimeLabel->SetColor(KsCommon::WholeMinutes(left) != 0 || left.Seconds() > LATE_SECONDS ? Color::White()
-                                                                                                       : LATE);
+    playerDragonActsAt = reactAt;
   } else {
-    PlayerDragonTimeLabel->SetText("");
+    playerDragonActsAt.reset();
   }
+  ShowTimeLeft();
   if (playerLatencySubbreak && (playerStatus->SubbreakBeastId != playerSubDragonId ||
                                 playerStatus->SubbreakId.value_or(0) != playerSubbreakId)) {
     playerSubDragonId = playerStatus->SubbreakBeastId;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "base/date_time.h"
 #include "base/rec.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 
@@ -23,6 +25,7 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
 
  public:
   void Init() override;
+  void AlwaysUpdate() override;
   void SyncUpdate() override;
   // A fired dragon break that the battle log has seen.
   void SetHeartGuildBattleLog(const Rec<GuildBattleLog>& log);
@@ -31,6 +34,7 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   // Gives the dragon whose picture was loaded now, or null.
   Rec<Beast> UpdateDragon();
   void UpdateTurnStatus(const Rec<Beast>& loaded);
+  void ShowTimeLeft();
   void PlayFiredHeart();
 
   Wired<SceneObject> PlayerRoot{this, "PlayerRoot"};
@@ -51,6 +55,8 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   std::int64_t playerSubbreakId = 0;
   bool hasSubBreak = false;
   Rec<GuildBattleStatus> playerStatus;
+  // When the dragon break in preparation acts, as the panel last showed it.
+  std::optional<DateTime> playerDragonActsAt;
   Rec<Heart> playerLatencyHeart;
   Rec<Heart> playerReactHeart;
   Rec<Subbreak> playerLatencySubbreak;

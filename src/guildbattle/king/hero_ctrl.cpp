@@ -24,11 +24,17 @@ DEFINE_COMPONENT(PlaySEForGuildBattleEventKingAtlas,
 
 void HeroCtrl::UpdateRemainTime() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
+  shownEnabledAt = king ? king->SpecialEnabledAt : std::nullopt;
+  ShowTimeLeft();
+}
+
+// The countdown is a clock: it goes on while a presentation holds the screen, to the moment that the screen last took
+// from the battle, where it stood still for the seconds of a cut-in and then jumped.
+void HeroCtrl::ShowTimeLeft() {
   const DateTime now = Times::Now();
   // A call that comes back only after the battle's end counts to that end, not past it.
   const std::optional<DateTime> enabledAt =
-      king && king->SpecialEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *king->SpecialEnabledAt))
-                                     : std::nullopt;
+      shownEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *shownEnabledAt)) : std::nullopt;
   const bool waiting = enabledAt && (*enabledAt - now).TotalSeconds() > 0;
   TimeBalloon->SetActive(waiting);
   if (!waiting) return;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "base/date_time.h"
 #include "base/rec.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "shell/sound/play_se.h"
@@ -15,12 +18,17 @@ class HeroCtrl : public GuildBattleCtrlBase {
 
  public:
   void Init() override { UpdateRemainTime(); }
+  void AlwaysUpdate() override { ShowTimeLeft(); }
   void SyncUpdate() override;
   void UpdateRemainTime();
 
  private:
+  void ShowTimeLeft();
+
   Wired<SceneObject> TimeBalloon{this, "TimeBalloon"};
   Wired<Label> TimeToEnable{this, "TimeToEnable"};
+  // When the hero can be called again, as the balloon last showed it.
+  std::optional<DateTime> shownEnabledAt;
 };
 
 // On the first king's hero bonus display: its clip calls this when it has played, and the hero's presentation ends.

@@ -93,6 +93,24 @@ void HeartCtrl::Init() {
   UpdateSide(sides[1], true);
 }
 
+// The countdowns are clocks: they go on while a presentation holds the rest of the sides, where they stood still for
+// the seconds of a cut-in and then jumped.
+void HeartCtrl::AlwaysUpdate() {
+  if (TutorialManager::NowTutorial()) return;
+  for (Side& side : sides) {
+    if (side.countingTo) ShowTimeLeft(side);
+  }
+}
+
+// A break that would go off only after the battle's end counts down to that end, as its effect does.
+void HeartCtrl::ShowTimeLeft(Side& side) {
+  const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(*side.countingTo);
+  ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
+  const bool late = side.countsToGoingOff && KsCommon::WholeMinutes(left) == 0 &&
+                    left.Seconds() < GuildDataManager::Instance()->SubDragonBrakeLimitTimeForEventSchedule();
+  side.timeLabel->SetColor(late ? WARNING : Color::White());
+}
+
 void HeartCtrl::SyncUpdate() {
   UpdateSide(sides[0], false);
   UpdateSide(sides[1], true);
@@ -207,17 +225,14 @@ void HeartCtrl::UpdateSide(Side& side, bool isEnemy) {
     if (side.dragonId != status->HeartBootBeastId || !status->HeartId || *status->HeartId != side.heartId) {
       newDragon = LoadHeartPictures(side, isEnemy, *status);
     }
-    // A break that would go off only after the battle's end counts down to that end, as its effect does.
-    const TimeSpan left =
-        GuildBattleStatus::LeftWithinTheBattle(waiting ? *status->HeartReactAt() : *status->HeartEndAt());
-    ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
-    const bool late = waiting && KsCommon::WholeMinutes(left) == 0 &&
-                      left.Seconds() < state->SubDragonBrakeLimitTimeForEventSchedule();
-    side.timeLabel->SetColor(late ? WARNING : Color::White());
-    reported = left;
+    side.countingTo = waiting ? *status->HeartReactAt() : *status->HeartEndAt();
+    side.countsToGoingOff = waiting != nullptr;
+    ShowTimeLeft(side);
+    reported = GuildBattleStatus::LeftWithinTheBattle(*side.countingTo);
   } else {
     side.timeLabel->SetText("");
     side.shownSecondsLeft.reset();
+    side.countingTo.reset();
   }
   if (subRuns && (status->SubbreakBeastId != side.subDragonId || status->SubbreakId.value_or(0) != side.subbreakId)) {
     LoadSubbreakPictures(side, isEnemy, *status);

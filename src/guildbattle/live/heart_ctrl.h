@@ -26,6 +26,7 @@ class HeartCtrl : public GuildBattleCtrlBase {
 
  public:
   void Init() override;
+  void AlwaysUpdate() override;
   void SyncUpdate() override;
   void ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart);
 
@@ -44,9 +45,13 @@ class HeartCtrl : public GuildBattleCtrlBase {
     Ref<Label> timeLabel, dragonName;
     std::int64_t heartId = 0, dragonId = 0, subbreakId = 0, subDragonId = 0;
     std::optional<std::int64_t> shownSecondsLeft;
+    // What the countdown runs to, as the side last showed it, and whether that is the break's going off.
+    std::optional<DateTime> countingTo;
+    bool countsToGoingOff = false;
   };
   void Awake() override;
   void UpdateSide(Side& side, bool isEnemy);
+  void ShowTimeLeft(Side& side);
   Rec<Beast> LoadHeartPictures(Side& side, bool isEnemy, const GuildBattleStatus& status);
   void LoadSubbreakPictures(Side& side, bool isEnemy, const GuildBattleStatus& status);
   void PlayCutIn();
