@@ -159,6 +159,8 @@ PAGE("guild_region_battle/ranking/show") {
     const bool isMine = world["guild_users"].Count({{"guild_id", guild->Id()}, {"user_id", request.userId}}) > 0;
     AddRank(request, *guild, score["point"], isMine, score["rank"].Int());
   }
+  // Before the first battle is tallied no guild has a place, and the page says when they come.
+  answer["ranked"] = !ranked.empty();
 }
 PAGE("bravery_ranking/index") {
   answer["measure"] = "総戦力";

@@ -53,6 +53,17 @@ TEST_F(RegionRoutesFirstDayTest, BeforeTheFirstBattleEveryUnionHoldsWhatItWasDea
   EXPECT_THAT(Ints(answer["union_scores"], "region_count"), ElementsAre(3, 3, 3));
   EXPECT_THAT(Ints(answer["union_scores"], "rank"), ElementsAre(1, 1, 1));
   EXPECT_EQ(answer["guild_score"]["union_id"], 1);
+  // No guild has a point, a place or a record before the first battle, where the ranking listed guilds of 410 points
+  // beside unions of none.
+  EXPECT_EQ(answer["guild_score"]["rank"], 0);
+  for (const Row& score : server["guild_region_battle_guild_scores"].All()) {
+    EXPECT_EQ(score["point"].Int() + score["win_count"].Int() + score["lose_count"].Int() + score["draw_count"].Int(),
+              0)
+        << "guild " << score["guild_id"].Int();
+  }
+  const std::string ranking = client.Get(fmt::format("web/guild_region_battle/ranking/show?&@={}", client.key)).body;
+  EXPECT_THAT(ranking, testing::HasSubstr("順位は最初のバトルの集計のあとに決まります。"));
+  EXPECT_THAT(ranking, testing::Not(testing::HasSubstr("獲得ポイント")));
   EXPECT_THAT(Ints(answer["attackable_regions"]), ElementsAre(6, 7, 8, 9, 10, 11, 12));
   EXPECT_THAT(Ints(answer["normal_union_messages"], "id"), ElementsAre(4, 2, 1)) << "its own union's, newest first";
   EXPECT_THAT(Ints(answer["special_union_messages"], "id"), ElementsAre(3));

@@ -216,10 +216,11 @@ WORLD_FIGURES {
        [](const Seen& seen) { return UnionPanel(seen, "total_contest_p"); }},
       {"rankSprite", "guildRegionBattleUnionInfoList", [](const Seen& seen) { return UnionPanel(seen, "rank"); }, 0,
        FIGURE_LAG, "", nullptr, Shows::SpriteDigits, "", "RegionBattle_Ranking"},
+      // The guild's place among all, which reads "- 位" before the first battle has given it one.
       {"rankLabel", "guildRegionBattleGuildInfoCtrl",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* score = MyScore(seen);
-         return score ? std::optional((*score)["rank"].Int()) : std::nullopt;
+         return score && (*score)["rank"].Int() > 0 ? std::optional((*score)["rank"].Int()) : std::nullopt;
        }},
       // The union of the player's guild, by its emblem and its name.
       {"unionEmblemSprite", "guildRegionBattleGuildInfoCtrl", &MyUnion, 0, FIGURE_LAG, "", nullptr,
