@@ -39,8 +39,11 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   const auto atlases = AtlasManager::AtlasVersions();
   const auto olderPicture = AtlasManager::LocalDirectoryPath(atlases[0]) / "AtlasCardFrame011.png";
   WriteAllBytes(olderPicture, "old");
-  EXPECT_EQ(control->GetResourceTotalCount(true), 16 + 30);
-  EXPECT_EQ(control->GetResourceTotalCount(false), 55 + 30);
+  for (const auto& [isOnlyInitial, files] : {std::pair(true, 16 + 30), std::pair(false, 55 + 30)}) {
+    const Coroutine<int> counted = control->GetResourceTotalCount(isOnlyInitial);
+    player.WaitFor([&] { return !counted.IsRunning(); });
+    EXPECT_EQ(counted.Value(), files) << isOnlyInitial;
+  }
 
   Coroutine<bool> step = control->ShowDownloadSize();
   player.Sees("MBのデータをダウンロードします").Shot("download/size").Tap("閉じる").WaitFor([&] {

@@ -8,6 +8,7 @@
 #include "assets/atlas_manager.h"
 #include "assets/image_download_manager.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/over_frames.h"
 #include "engine/widgets/label.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
@@ -64,13 +65,18 @@ std::optional<std::int64_t> TotalSizeOf(const Request& request) {
 
 }  // namespace
 
-int DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
+Coroutine<int> DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
+  // Each kind's list is made in a frame with room for it, before its files are looked for.
   atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
-  audioCount = AudioManager::GetTotalDownloadCount(isOnlyInitialResource);
+  co_await FrameRoom();
+  audioCount = std::ssize(co_await AudioManager::NeedDownloadSoundsOverFrames(this, isOnlyInitialResource));
+  co_await FrameRoom();
   imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
-  movieCount = MovieUtil::GetTotalDownloadCount();
-  assetBundleCount = std::ssize(GetDownloadBundleAssetList(isOnlyInitialResource));
-  return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
+  co_await FrameRoom();
+  movieCount = std::ssize(co_await MovieUtil::NeedDownloadMoviesOverFrames(this));
+  co_await FrameRoom();
+  assetBundleCount = std::ssize(co_await DownloadBundleAssetsOverFrames(isOnlyInitialResource));
+  co_return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
 }
 
 RecList<BundleAsset> DownloadProgressCtrl::GetDownloadBundleAssetList(bool isOnlyInitialResource) {
@@ -79,11 +85,17 @@ RecList<BundleAsset> DownloadProgressCtrl::GetDownloadBundleAssetList(bool isOnl
   return bundles;
 }
 
+Coroutine<RecList<BundleAsset>> DownloadProgressCtrl::DownloadBundleAssetsOverFrames(bool isOnlyInitialResource) {
+  co_return co_await KeepOverFrames<Rec<BundleAsset>>(
+      this, BundleAsset::FindBundleAssetListByClientVersion(isOnlyInitialResource),
+      [](const Rec<BundleAsset>& bundle) { return !AssetsFactory::IsCached(bundle); });
+}
+
 Coroutine<bool> DownloadProgressCtrl::DownloadResources(bool isOnlyInitialResource, bool isBackDownload,
                                                         std::optional<int> resourceTotalCount) {
   isInvisibleUI = isBackDownload;
   const bool isCounted = resourceTotalCount && !isOnlyInitialResource;
-  totalCount = isCounted ? *resourceTotalCount : GetResourceTotalCount(isOnlyInitialResource);
+  totalCount = isCounted ? *resourceTotalCount : co_await GetResourceTotalCount(isOnlyInitialResource);
   if (totalCount < 1) co_return true;
 
   if (!isInvisibleUI) {
@@ -117,7 +129,7 @@ Coroutine<bool> DownloadProgressCtrl::DownloadFiles(bool isOnlyInitialResource) 
 }
 
 Coroutine<bool> DownloadProgressCtrl::DownloadBundles(bool isOnlyInitialResource) {
-  const RecList<BundleAsset> bundles = GetDownloadBundleAssetList(isOnlyInitialResource);
+  const RecList<BundleAsset> bundles = co_await DownloadBundleAssetsOverFrames(isOnlyInitialResource);
   const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
   std::vector<HttpRequest> requests;
   for (const Rec<BundleAsset>& bundle : bundles)

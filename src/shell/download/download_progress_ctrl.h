@@ -21,8 +21,9 @@ class DownloadProgressCtrl : public Component {
   COMPONENT(DownloadProgressCtrl, Component);
 
  public:
-  // The number of missing files. Backgrounds and movies always count.
-  int GetResourceTotalCount(bool isOnlyInitialResource);
+  // The number of missing files. Backgrounds and movies always count. Those that the server lists are looked for over
+  // as many frames as their number takes.
+  Coroutine<int> GetResourceTotalCount(bool isOnlyInitialResource);
   static RecList<BundleAsset> GetDownloadBundleAssetList(bool isOnlyInitialResource);
 
   // Gives whether everything was fetched; otherwise the player has been told. A background download shows no progress.
@@ -37,6 +38,7 @@ class DownloadProgressCtrl : public Component {
  private:
   Coroutine<bool> DownloadFiles(bool isOnlyInitialResource);
   Coroutine<bool> DownloadBundles(bool isOnlyInitialResource);
+  Coroutine<RecList<BundleAsset>> DownloadBundleAssetsOverFrames(bool isOnlyInitialResource);
   // Closes the display and gives false, after an alert if there is a message.
   Coroutine<bool> Abort(std::string message);
   std::string MissingFiles() const;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/scene/apart.h"
+#include "engine/scene/over_frames.h"
 #include "framework/async_manager.h"
 #include "framework/debug.h"
 #include "model/core/encryption_util.h"
@@ -71,7 +72,7 @@ Coroutine<bool> CipherApart(Host, std::function<void()> cipher, std::filesystem:
 }
 
 Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgress) {
-  const RecList<Movie> movies = NeedDownloadMovies();
+  const RecList<Movie> movies = co_await NeedDownloadMoviesOverFrames(host);
   std::vector<HttpRequest> requests;
   // The transfer's own limits end one that stalls or never ends; the file never passes through memory whole.
   for (const Rec<Movie>& movie : movies) {
@@ -102,10 +103,18 @@ Coroutine<DOWNLOAD_ERROR> Download(Host host, std::function<void()> updateProgre
 
 }  // namespace
 
-RecList<Movie> NeedDownloadMovies() {
-  return Movie::Where([](const Rec<Movie>& movie) {
-    return movie->IsDownload() && movie->IsPlayOs() && !IsEncryptedMovieExist(movie) && !IsPlayed(*movie);
-  });
+namespace {
+
+bool NeedsDownload(const Rec<Movie>& movie) {
+  return movie->IsDownload() && movie->IsPlayOs() && !IsEncryptedMovieExist(movie) && !IsPlayed(*movie);
+}
+
+}  // namespace
+
+RecList<Movie> NeedDownloadMovies() { return Movie::Where(NeedsDownload); }
+
+Coroutine<RecList<Movie>> NeedDownloadMoviesOverFrames(Host host) {
+  co_return co_await KeepOverFrames<Rec<Movie>>(host, Movie::Models(), NeedsDownload);
 }
 
 int GetTotalDownloadCount() { return static_cast<int>(NeedDownloadMovies().size()); }

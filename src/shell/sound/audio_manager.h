@@ -88,6 +88,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   static void ClearSECache();
 
   static std::vector<Rec<Sound>> NeedDownloadSounds(bool isOnlyInitialResource);
+  // The same, each looked for on the device over as many frames as the table's length takes.
+  static Coroutine<std::vector<Rec<Sound>>> NeedDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource);
   static int GetTotalDownloadCount(bool isOnlyInitialResource);
   // Each missing file's path and a comma.
   static std::string GetAllSoundsDownloadPath();
@@ -114,6 +116,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   static void PlayButtonSound(const Button& button);
   // Names come from the server and from the templates of bundles too: one that is no plain file name stays unheard.
   static bool IsPlainFileName(std::string_view name);
+  // Whether a download may bring it, if the device lacks it.
+  static bool IsSoundToLookFor(const Sound& sound, bool isOnlyInitialResource);
   // The file `name` with ".mp3", in that folder of the data folder.
   Coroutine<ClipPointer> LoadClip(std::string folder, std::string name);
 

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/apart.h"
 #include "engine/scene/clock.h"
+#include "engine/scene/over_frames.h"
 #include "framework/debug.h"
 #include "model/resources/sound.h"
 #include "net/ks_network_api_manager.h"
@@ -96,18 +97,26 @@ bool IsUpToDate(const Sound& sound, const Versions& versions) {
 
 }  // namespace
 
+bool AudioManager::IsSoundToLookFor(const Sound& sound, bool isOnlyInitialResource) {
+  if (isOnlyInitialResource && !sound.InitResource) return false;
+  if (IsPlainFileName(sound.FileName)) return true;
+  Log::Warning(fmt::format("Sound {} is left out: its name is not that of a file", sound.Id));
+  return false;
+}
+
 std::vector<Rec<Sound>> AudioManager::NeedDownloadSounds(bool isOnlyInitialResource) {
   const Versions versions = LoadVersions();
-  std::vector<Rec<Sound>> needed;
-  for (const Rec<Sound>& sound : Sound::All()) {
-    if (isOnlyInitialResource && !sound->InitResource) continue;
-    if (!IsPlainFileName(sound->FileName)) {
-      Log::Warning(fmt::format("Sound {} is left out: its name is not that of a file", sound->Id));
-    } else if (!IsUpToDate(*sound, versions)) {
-      needed.push_back(sound);
-    }
-  }
-  return needed;
+  return Sound::Where([&](const Sound& sound) {
+    return IsSoundToLookFor(sound, isOnlyInitialResource) && !IsUpToDate(sound, versions);
+  });
+}
+
+Coroutine<std::vector<Rec<Sound>>> AudioManager::NeedDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource) {
+  auto versions = std::make_shared<const Versions>(LoadVersions());
+  co_return co_await KeepOverFrames<Rec<Sound>>(
+      host, Sound::Models(), [isOnlyInitialResource, versions = std::move(versions)](const Rec<Sound>& sound) {
+        return IsSoundToLookFor(*sound, isOnlyInitialResource) && !IsUpToDate(*sound, *versions);
+      });
 }
 
 int AudioManager::GetTotalDownloadCount(bool isOnlyInitialResource) {
@@ -135,7 +144,7 @@ Coroutine<DOWNLOAD_ERROR> AudioManager::Download(bool onlyInitialResource, bool 
                                                  std::function<void()> onProgress) {
   const Ref<KsNetworkApiManager> network = KsNetworkApiManager::Instance();
   try {
-    const std::vector<Rec<Sound>> sounds = NeedDownloadSounds(onlyInitialResource);
+    const std::vector<Rec<Sound>> sounds = co_await NeedDownloadSoundsOverFrames(this, onlyInitialResource);
     Versions versions = LoadVersions();
     std::filesystem::create_directories(Paths::Data() / BGM_PATH);
     std::filesystem::create_directories(Paths::Data() / SE_PATH);

@@ -127,7 +127,7 @@ Routine TitlePage::AskForStorageOnce() {
 }
 
 Coroutine<bool> TitlePage::DownloadMissingResources() {
-  const int resourceTotalCount = downloadProgressCtrl->GetResourceTotalCount(false);
+  const int resourceTotalCount = co_await downloadProgressCtrl->GetResourceTotalCount(false);
   if (resourceTotalCount == 0) co_return true;
   if (LocalSetting::ForceDownloadSizeDisplay() && !co_await downloadProgressCtrl->ShowDownloadSize()) co_return false;
   co_return co_await downloadProgressCtrl->DownloadResources(!User::Me()->IsTutorialFinished(), false,

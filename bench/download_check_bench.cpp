@@ -1,0 +1,93 @@
+// What a first download's count of the files that the device lacks costs the frames that make it, for lists from the
+// server of tens of thousands of sounds, films and bundles, none of them on the device yet.
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "bench/bench_journey.h"
+#include "bench/limits.h"
+#include "engine/content/template.h"
+#include "engine/controls/bar.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/label.h"
+#include "model/resources/bundle_asset.h"
+#include "model/resources/movie.h"
+#include "model/resources/sound.h"
+#include "net/data.h"
+#include "shell/download/download_progress_ctrl.h"
+
+namespace olvane {
+namespace {
+
+DataGrid Table(const std::vector<Data>& columns, int rows, const std::function<std::vector<Data>(int)>& row) {
+  std::vector<Data> cells = {static_cast<int>(columns.size())};
+  cells.insert(cells.end(), columns.begin(), columns.end());
+  for (int id = 1; id <= rows; ++id) {
+    const std::vector<Data> values = row(id);
+    cells.insert(cells.end(), values.begin(), values.end());
+  }
+  return Data::Array(std::move(cells)).To2DArray();
+}
+
+// At home, with the tables grown to that many rows of each kind after the game has started.
+class ManyFiles : public BenchJourney {
+ public:
+  explicit ManyFiles(int each) {
+    StartGame();
+    Sound::Reload(Table({"id", "kind", "file_name", "init_resource", "version"}, each, [](int id) {
+      return std::vector<Data>{id, 1 + id % 2, "many_" + std::to_string(id) + ".mp3", false, 1};
+    }));
+    Movie::Reload(Table({"id", "page_name", "version_number", "os", "download_from", "download_to"}, each, [](int id) {
+      return std::vector<Data>{id, "many", 1, 0, "2000-01-01 00:00:00", "2099-01-01 00:00:00"};
+    }));
+    BundleAsset::Reload(Table({"id", "file_name", "version_android", "client_version_android"}, each, [](int id) {
+      return std::vector<Data>{id, "many/bundle" + std::to_string(id) + "_1", 1, "1.0.0"};
+    }));
+    control = Template::FromText("<DownloadProgress/>", "Download")
+                  .Instantiate<DownloadProgressCtrl>(World::Find("Managers")->FindById("20_PopupPanel"));
+  }
+
+  // From the frame that begins the count to the one that ends it.
+  void Count(benchmark::State& state) {
+    timer.costs = {};
+    timer.Start();
+    // Begun as a frame's work, as a page's routine begins it.
+    std::optional<Coroutine<int>> counted;
+    timer.Frame([&] { counted = control->GetResourceTotalCount(false); });
+    player.WaitFor([&] { return !counted->IsRunning(); }, 60);
+    timer.Stop();
+    state.counters["files"] = counted->Value();
+    state.counters["frames"] = timer.costs.frames;
+    state.counters["longest_frame_ms"] = timer.costs.longest;
+  }
+
+ private:
+  void RunFrame() override {
+    AdvanceClocks();
+    timer.Frame([&] { StepClient(); });
+  }
+
+  FrameTimer timer;
+  Ref<DownloadProgressCtrl> control;
+};
+
+void CountMissingFiles(benchmark::State& state) {
+  for (auto _ : state) {
+    ManyFiles game(static_cast<int>(state.range(0)));
+    game.Count(state);
+  }
+}
+
+// Limit: no frame of the count over the frame's budget of the client's work, however long the lists.
+LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles, {WorkLimit("longest_frame_ms", 16)})
+    ->Arg(10'000)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace olvane

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/routine.h"
+
+namespace olvane {
+
+// The elements of `all` (a list, or the records of a table, which are made as they are walked) that `keep` holds, gone
+// through over as many frames as it takes, each frame as far as its room goes: a record made or a look on the disk or
+// in the preferences costs microseconds, and a list of tens of thousands from the server held its frame for tens of
+// milliseconds.
+template <class T, class Range>
+Coroutine<std::vector<T>> KeepOverFrames(Host, Range all, std::function<bool(const T&)> keep) {
+  constexpr std::size_t BETWEEN_LOOKS_AT_THE_ROOM = 16;
+  // Less than a screen that works in every frame may take: the pages that it runs behind go on moving.
+  constexpr float ROOM_SECONDS = 0.003f;
+  std::vector<T> kept;
+  std::size_t looked = 0;
+  for (const T& each : all) {
+    if (looked++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(ROOM_SECONDS);
+    if (keep(each)) kept.push_back(each);
+  }
+  co_return kept;
+}
+
+}  // namespace olvane
