@@ -429,14 +429,21 @@ TEST_F(HomeFieldJourney, AnApSlimeRestoresApAtOnce) {
   EXPECT_EQ(SlimePrefs::ApSlimeCount(), 0);
 }
 
-TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedDoesNotBlockThePage) {
+// A level that another sending carried (a page's, before the field's own) is presented all the same, once, with its
+// bonus slimes: the level rose 3, 4, 5, 6 with no word, the header's gauge full at the old level meanwhile.
+TEST_F(HomeFieldJourney, ALevelUpThatAnotherSendingCarriedIsPresentedOnceAndDoesNotBlockThePage) {
   StandJustUnderTheNextLevel();
   EnterWith({GACHA_SLIME});
+  const int level = User::Me()->Level;
   Defeat(Slimes().at(0));
   ASSERT_TRUE(Field()->IsLevelupAnimating());
   ApplicationManager::GetItems(false);
+  player.WaitFor(fmt::format("Lv{}", level + 1), 10).Shot("field/level_up_carried", 0.3f);
   WaitUntilFree();
   EXPECT_EQ(server.Count(GET_ITEMS), 1);
+  EXPECT_EQ(User::Me()->Level, level + 1);
+  EXPECT_EQ(Slimes().size(), HomeSetting::instance()->SlimeCountByLevelup) << "the level's bonus slimes came";
+  EXPECT_EQ(Setting::Home::LastLevelup(), level + 1);
 }
 
 // While a level-up plays, the field's buttons do nothing; once it is over they lead on again.

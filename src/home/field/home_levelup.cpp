@@ -28,7 +28,9 @@ bool HomeLevelup::IsReached() {
 // A level presented ahead of the server (the tutorial's) waits for nothing more on the field.
 void HomeLevelup::NoteReached() {
   const Rec<User> me = User::Me();
-  if (IsReached() && me->ShownLevel() <= me->Level) pending = true;
+  if (!IsReached() || me->ShownLevel() > me->Level) return;
+  if (levelWhenReached == 0) levelWhenReached = me->Level;
+  pending = true;
 }
 
 void HomeLevelup::GiveUpIfIdle() {
@@ -47,12 +49,26 @@ HomeLevelup::Presentation HomeLevelup::Present() {
   // that the answer brought, one of which the tutorial may have presented already.
   const Presentation shown{.levelsGained = std::max(1, me->Level - levelBeforeSending),
                            .bonusDue = Home::LastLevelup() < me->Level};
+  levelWhenReached = 0;
   if (shown.bonusDue) {
     Home::SetLastLevelup(me->Level);
   } else {
     pending = false;
   }
   return shown;
+}
+
+std::optional<HomeLevelup::Presentation> HomeLevelup::PresentCarried() {
+  const Rec<User> me = User::Me();
+  TakeOverTheDevice(*me);
+  if (sending || levelWhenReached == 0 || me->Level <= levelWhenReached) return std::nullopt;
+  if (Home::LastLevelup() >= me->Level) {
+    levelWhenReached = 0;
+    return std::nullopt;
+  }
+  levelBeforeSending = levelWhenReached;
+  pending = true;
+  return Present();
 }
 
 int HomeLevelup::PresentAhead() {
@@ -70,6 +86,7 @@ HomeLevelup::Presentation HomeLevelup::PresentTheTutorials() {
   const Rec<User> me = User::Me();
   TakeOverTheDevice(*me);
   const Presentation shown{.levelsGained = me->Level - 1, .bonusDue = Home::LastLevelup() < me->Level};
+  levelWhenReached = 0;
   if (shown.bonusDue) Home::SetLastLevelup(me->Level);
   return shown;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace olvane {
 
 // Where the home field's level-up stands: pending from the moment the EXP with what the field has not sent yet
@@ -29,6 +31,10 @@ class HomeLevelup {
 
   // Notes the player's level as presented on this device; a level presented already owes no bonus, and ends here.
   Presentation Present();
+  // A level that the field saw reached and that went out with a sending of another's (a page's, the field's own
+  // that waited behind it): presented as the field's own level-up would have been, where it rose with no word and
+  // no bonus slimes; none while nothing new was reached, or once this device has presented that level.
+  std::optional<Presentation> PresentCarried();
   // While nothing can be sent (the tutorial), the level that the EXP reaches is presented at once, and once: the
   // level to show, or 0 where it has been shown.
   int PresentAhead();
@@ -43,6 +49,8 @@ class HomeLevelup {
   bool sending = false;
   int bonusesRunning = 0;
   int levelBeforeSending = 0;
+  // The level the player stood at when the field saw the next one reached; 0 while none waits to be presented.
+  int levelWhenReached = 0;
 };
 
 }  // namespace olvane

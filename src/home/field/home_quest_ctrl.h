@@ -100,6 +100,7 @@ class HomeQuestCtrl : public Component {
   void HoldAtLevelsEnd();
   void OnEndExpGaugeChange();
   void PresentLevelAhead();
+  void PresentCarriedLevelUp();
   void LevelUp();
   // At the home that the tutorial leads to: the levels that it brought, once the server holds them.
   void CelebrateTheTutorialsLevels();

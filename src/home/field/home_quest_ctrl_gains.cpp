@@ -65,6 +65,7 @@ void HomeQuestCtrl::OnEndExpGaugeChange() {
       const HomeFieldHud hud = Page().Hud();
       hud.expAsyncChanger->SetValueInt(FloorToInt(User::Me()->ExpProgressValue() * 100));
       hud.expBarAsyncChanger->SetValueFloat(User::Me()->ExpProgressValue());
+      PresentCarriedLevelUp();
     }
     if (!IsHeroAttacking()) SendGains(false);
     return;
@@ -106,7 +107,10 @@ void HomeQuestCtrl::SendGains(bool isLevelUp) {
   const auto onNotSent = Bind(this, [=, this] {
     finish();
     levelup.GiveUpIfIdle();
-    if (isLevelUp && Alive() && PageComponent()) HoldAtLevelsEnd();
+    if (!isLevelUp || !Alive() || !PageComponent()) return;
+    HoldAtLevelsEnd();
+    // The sending that this one waited behind took the EXP: its level is presented here.
+    PresentCarriedLevelUp();
   });
   // The touch block of a reward slime stays up until an answer comes here.
   ApplicationManager::GetItems(isLevelUp || hadRewardToken, onSuccess, onError, onNotSent);
@@ -154,6 +158,10 @@ Routine HomeQuestCtrl::ShowLoadingLate() {
 }
 
 void HomeQuestCtrl::LevelUp() { PresentLevelUp(levelup.Present()); }
+
+void HomeQuestCtrl::PresentCarriedLevelUp() {
+  if (const std::optional<HomeLevelup::Presentation> shown = levelup.PresentCarried()) PresentLevelUp(*shown);
+}
 
 void HomeQuestCtrl::CelebrateTheTutorialsLevels() {
   if (User::Me()->Level > 1) PresentLevelUp(levelup.PresentTheTutorials());
