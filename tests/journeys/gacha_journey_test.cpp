@@ -1173,9 +1173,18 @@ class DuelGachaJourney : public GachaJourney {
   }
 
   Player& WaitForChoice() {
-    player.WaitFor([&] { return DuelIsIn(DuelState::Wait_State) && player.CanTap("攻撃"); }, 40);
+    player.WaitFor(
+        [&] {
+          const Ref<DuelGachaReferenceLayer13UI> layer = World::FindComponent<DuelGachaReferenceLayer13UI>();
+          if (layer && layer->StartCutInText->ActiveInHierarchy()) banner = layer->StartCutInText->SpriteName();
+          return DuelIsIn(DuelState::Wait_State) && player.CanTap("攻撃");
+        },
+        40);
     return player;
   }
+
+  // The banner that the round waited for last showed as it opened.
+  std::string banner;
 
   server::Row& Duel() { return *server["gacha_duels"].FindBy({{"user_id", PLAYER}}); }
 
@@ -1193,8 +1202,9 @@ class DuelGachaJourney : public GachaJourney {
 TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   const std::int64_t jewels = Held(JEWEL);
   const std::int64_t units = OwnedUnits();
-  // The turn says what it asks for while its buttons wait.
+  // The turn says what it asks for while its buttons wait, once the round's banner has said that the battle starts.
   DrawTheDuel().Sees("攻撃か魔法を選んで、敵に挑もう！").Shot("gacha/duel_turn");
+  EXPECT_EQ(std::exchange(banner, ""), "duel_text_battlestart");
   // Every enemy has come on for the first turn, the one in the centre as well.
   const auto standing = [] {
     return std::ranges::count_if(World::FindComponents<DuelGachaUIEnemy>(),
@@ -1254,6 +1264,7 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   WeakenEveryEnemy();
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
   WaitForChoice().Shot("gacha/duel_restart");
+  EXPECT_EQ(banner, "duel_text_battlerestart") << "the second round opens with the banner of a battle that goes on";
   EXPECT_EQ(standing(), 6 - defeated) << "the fallen do not come back for the second round";
   EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
   // Magic hits them all, and is offered while more stand than an attack reaches.
