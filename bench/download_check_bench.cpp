@@ -83,9 +83,11 @@ void CountMissingFiles(benchmark::State& state) {
   }
 }
 
-// Limit: no frame of the count over the frame's budget of the client's work, however long the lists.
-LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles, {WorkLimit("longest_frame_ms", 16)})
-    ->Arg(10'000)
+// Limit: no frame of the count over 10 ms of the client's work, the home page's own work beside the count's share of
+// the frame: the lists took 90 ms of one frame at a third of this length, and the sounds alone, still the cheapest to
+// look for, 14 ms at this one.
+LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles, {WorkLimit("longest_frame_ms", 10)})
+    ->Arg(30'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

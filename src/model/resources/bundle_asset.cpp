@@ -33,21 +33,23 @@ Rec<BundleAsset> BundleAsset::FindBundleAssetByString(std::string_view assetName
 // The newest of each name in one pass, in the order in which the names first come: the table may list thousands, and a
 // look for each name through all of them held the frame that starts the downloads for seconds.
 RecList<BundleAsset> BundleAsset::FindBundleAssetListByClientVersion(bool isOnlyInitialResource) {
-  const int app = ConvertCompareInteger(ApplicationUtil::GetAppVersion());
-  struct Newest {
-    Rec<BundleAsset> bundle;
-    std::pair<int, int> version;
-  };
-  std::vector<Newest*> inOrder;
-  std::map<std::string, Newest, std::less<>> byName;
-  for (const Rec<BundleAsset>& bundle : All()) {
-    const auto [entry, isNew] = byName.try_emplace(bundle->AssetName());
-    if (isNew) inOrder.push_back(&entry->second);
-    const int client = ConvertCompareInteger(bundle->ClientVersionAndroid);
-    if (client > app) continue;
-    const std::pair version(client, bundle->getFileVersion());
-    if (!entry->second.bundle || version > entry->second.version) entry->second = {bundle, version};
-  }
+  NewestOfEachName newest;
+  for (const Rec<BundleAsset>& bundle : Models()) newest.Take(bundle);
+  return newest.Chosen(isOnlyInitialResource);
+}
+
+BundleAsset::NewestOfEachName::NewestOfEachName() : app(ConvertCompareInteger(ApplicationUtil::GetAppVersion())) {}
+
+void BundleAsset::NewestOfEachName::Take(const Rec<BundleAsset>& bundle) {
+  const auto [entry, isNew] = byName.try_emplace(bundle->AssetName());
+  if (isNew) inOrder.push_back(&entry->second);
+  const int client = ConvertCompareInteger(bundle->ClientVersionAndroid);
+  if (client > app) return;
+  const std::pair version(client, bundle->getFileVersion());
+  if (!entry->second.bundle || version > entry->second.version) entry->second = {bundle, version};
+}
+
+RecList<BundleAsset> BundleAsset::NewestOfEachName::Chosen(bool isOnlyInitialResource) const {
   RecList<BundleAsset> chosen;
   for (const Newest* newest : inOrder) {
     const Rec<BundleAsset>& bundle = newest->bundle;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/core/record.h"
 
@@ -36,6 +39,26 @@ struct BundleAsset : Record<BundleAsset> {
   static Rec<BundleAsset> FindBundleAssetByString(std::string_view assetName);
   // The bundles to download in advance.
   static RecList<BundleAsset> FindBundleAssetListByClientVersion(bool isOnlyInitialResource);
+  // The same, taken a bundle at a time: the newest of each name that this version of the game can open, in the order
+  // in which the names first come.
+  class NewestOfEachName {
+   public:
+    NewestOfEachName();
+    NewestOfEachName(const NewestOfEachName&) = delete;
+    NewestOfEachName& operator=(const NewestOfEachName&) = delete;
+
+    void Take(const Rec<BundleAsset>& bundle);
+    RecList<BundleAsset> Chosen(bool isOnlyInitialResource) const;
+
+   private:
+    struct Newest {
+      Rec<BundleAsset> bundle;
+      std::pair<int, int> version;
+    };
+    int app;
+    std::vector<Newest*> inOrder;
+    std::map<std::string, Newest, std::less<>> byName;
+  };
 
   // The version under which it is requested and cached.
   int Version() const { return VersionAndroid; }

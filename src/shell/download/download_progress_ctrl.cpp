@@ -86,8 +86,14 @@ RecList<BundleAsset> DownloadProgressCtrl::GetDownloadBundleAssetList(bool isOnl
 }
 
 Coroutine<RecList<BundleAsset>> DownloadProgressCtrl::DownloadBundleAssetsOverFrames(bool isOnlyInitialResource) {
+  BundleAsset::NewestOfEachName newest;
+  std::size_t taken = 0;
+  for (const Rec<BundleAsset>& bundle : BundleAsset::Models()) {
+    if (taken++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
+    newest.Take(bundle);
+  }
   co_return co_await KeepOverFrames<Rec<BundleAsset>>(
-      this, BundleAsset::FindBundleAssetListByClientVersion(isOnlyInitialResource),
+      this, newest.Chosen(isOnlyInitialResource),
       [](const Rec<BundleAsset>& bundle) { return !AssetsFactory::IsCached(bundle); });
 }
 
