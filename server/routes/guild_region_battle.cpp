@@ -41,6 +41,26 @@ Row& OpenEvent(World& world) {
 
 Time TimeOfDay(const Value& time) { return time.Int() - StartOfDay(time.Int()); }
 
+// A guild's record in the union battle is what its battles of the event's days came to, so that a featured guild's
+// card and its guild page's week tell the same: the card said 2-0-1 where the week, which holds those days, said 2-0-0.
+void FollowTheRecords(World& world) {
+  const Row* event = world.Current("guild_region_battles", "open_at", "close_at");
+  if (!event) return;
+  for (Row& score : world["guild_region_battle_guild_scores"].All()) {
+    std::int64_t counts[3] = {0, 0, 0};  // draws, wins, loses, as the judge numbers them
+    for (const Row& battle : world["guild_battle_histories"].Where({{"guild_id", score["guild_id"]}})) {
+      const std::int64_t judge = battle["judge"].Int();
+      const Time start = battle["start_at"].Int();
+      if (judge < 0 || judge > 2 || start < (*event)["start_at"].Int() || start > (*event)["end_at"].Int()) continue;
+      ++counts[judge];
+    }
+    for (const auto& [column, count] :
+         {std::pair{"draw_count", counts[0]}, std::pair{"win_count", counts[1]}, std::pair{"lose_count", counts[2]}}) {
+      if (score[column] != Value(count)) score[column] = count;
+    }
+  }
+}
+
 // The battles that have ended by now, from the first day of the event on, oldest first.
 std::vector<Battle> EndedBattles(World& world, const Row& event) {
   std::vector<Battle> ended;
@@ -391,6 +411,8 @@ ROUTE("guild_region_battle/featured_guilds") {
   }
   answer["features"] = features;
 }
+
+BEFORE_ANSWER { FollowTheRecords(world); }
 
 PAGE("guild_region_battle/rewards/index") { answer["bands"] = StandingRewardBands(world); }
 

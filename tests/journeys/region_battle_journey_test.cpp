@@ -55,7 +55,8 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   EXPECT_EQ(FrameHeight(), 870);
 
   player.Tap("A").Sees(server["guilds"].At(1)["label"].Text()).Sees("240,000").Sees("9,536");
-  player.Sees("2勝  1負  0分").Shot("region/featured_double");
+  // Its record is that of its battles of the event's days, which the world holds: the one it won yesterday.
+  player.Sees("1勝  0負  0分").Shot("region/featured_double");
   EXPECT_EQ(FrameHeight(), 1150);
 
   player.Tap("B").Sees("勝利ギルドがいないニャ！").Tap("A").Tap("ギルド情報");

@@ -193,6 +193,36 @@ TEST_F(RegionRoutesTest, TheStandingPaysEachMemberOnceTheBattlesAreTallied) {
   EXPECT_EQ(paid(51).at(0).get()["amount"], 200);
 }
 
+// A guild's wins, draws and losses in the union battle are those of its battles of the event's days, which its guild
+// page's week holds too: a featured card said 2-0-1 where the guild's week said 2-0-0.
+TEST(RegionWorldsTest, AGuildsRecordIsThatOfItsBattlesOfTheEventsDays) {
+  for (const char* scenario : {"region_battle", "region_battle,region_battle_after_battle"}) {
+    TestServer server({.scenario = scenario});
+    PlainClient client{server};
+    client.Post("guild_region_battle/index");
+    const Row& event = server["guild_region_battles"].At(1);
+    for (const Row& score : server["guild_region_battle_guild_scores"].All()) {
+      std::int64_t counts[3] = {0, 0, 0};
+      for (const Row& battle : server["guild_battle_histories"].Where({{"guild_id", score["guild_id"]}})) {
+        const std::int64_t judge = battle["judge"].Int();
+        if (judge >= 0 && judge <= 2 && battle["start_at"] >= event["start_at"] &&
+            battle["start_at"] <= event["end_at"]) {
+          ++counts[judge];
+        }
+      }
+      const std::string of = fmt::format("{}: guild {}", scenario, score["guild_id"].Int());
+      EXPECT_EQ(score["draw_count"].Int(), counts[0]) << of;
+      EXPECT_EQ(score["win_count"].Int(), counts[1]) << of;
+      EXPECT_EQ(score["lose_count"].Int(), counts[2]) << of;
+      const Row* week = server["guild_summaries"].FindBy({{"guild_id", score["guild_id"]}});
+      ASSERT_TRUE(week) << of;
+      EXPECT_GE((*week)["weekly_wins_count"].Int(), counts[1]) << of;
+      EXPECT_GE((*week)["weekly_draws_count"].Int(), counts[0]) << of;
+      EXPECT_GE((*week)["weekly_loses_count"].Int(), counts[2]) << of;
+    }
+  }
+}
+
 // A guild's battle points of the term add up its battles of the term, so that none stands above the total beside it.
 TEST(RegionWorldsTest, AGuildsTotalBattlePointsHoldEveryBattleOfItsTerm) {
   for (const char* scenario :
