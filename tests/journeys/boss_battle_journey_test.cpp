@@ -257,6 +257,22 @@ TEST_F(BossBattleJourney, ABattleWithoutItsMapOrItsOrbsGoesBackToTheMap) {
   EXPECT_EQ(server.Count("dragon_battles/seek_dragon"), 0);
 }
 
+// A chase whose answer cannot be read, or holds no token, says the connection failed as well, and goes back to the map.
+TEST_F(BossBattleJourney, AChaseWhoseAnswerCannotBeReadSaysSoAndGoesBackToTheMap) {
+  SignIn();
+  const RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
+  for (const bool holdsNone : {false, true}) {
+    holdsNone ? server.Next("dragon_battles/seek_dragon").Body("\x80")
+              : server.Next("dragon_battles/seek_dragon").Mistype();
+    PageManager::GoScene<HomeBossPage>(
+        {.dragonBattleMapID = 1, .bossParam = HomeBossPage::Param(orbs), .orbCount = static_cast<int>(orbs.size())},
+        {.refreshType = REFRESH_TYPE::Force, .addHistory = false});
+    // The dragon that the server met waits by the map, which offers to chase it.
+    player.WaitFor("通信エラーが発生しました。", 10).Tap("閉じる").WaitFor("追撃する", 10);
+    EXPECT_FALSE(Page()) << holdsNone;
+  }
+}
+
 TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   SetDragonHp(1000000);
   const int orbs = OpenBattle();

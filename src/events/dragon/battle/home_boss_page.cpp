@@ -119,9 +119,14 @@ Coroutine<bool> HomeBossPage::BeforeInit(ChangeParams param) {
       sought = nullptr;
     }
   }
-  // Without its token the battle's result could never be sent.
+  // Without its token the battle's result could never be sent. A refusal has been told by the request; an answer that
+  // cannot be read, or that holds no token, is told as a failed connection, as a battle without its map is.
   if (!sought || sought->Token.empty()) {
-    GoBackToMap();
+    if (ApiCommon::HasError(answer)) {
+      GoBackToMap();
+    } else {
+      KsDialogManager::ShowDialog(MISSING_PARAM, GoBackToMap);
+    }
     co_return false;
   }
   NotificationManager::UpdateMPLocalNotifications();
