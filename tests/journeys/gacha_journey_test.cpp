@@ -1224,6 +1224,9 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   player.Tap("HelpClose").DoesNotSee("HelpClose");
   WaitForChoice();
 
+  // Each blow sounds its hit once, however many enemies it reaches.
+  const auto heard = std::make_shared<std::map<std::string, int>>();
+  AudioManager::Instance()->onEffect.Add([heard](const std::string& name) { ++(*heard)[name]; });
   player.Tap("攻撃").Sees("通常攻撃").Shot("gacha/duel_choice");
   // The units drawn fill the gauge: from its first level on, the first turn may break.
   const std::int64_t gauge = Duel()["gauge"].Int();
@@ -1251,6 +1254,7 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
     EXPECT_FALSE(enemy->HPLabel->Object()->ActiveInHierarchy());
   }
   EXPECT_GT(fallen, 0);
+  EXPECT_EQ((*heard)["se_gacha_duel_hit_normal"], 1);
   // The result lists the five units drawn, then the enemies that fell and joined.
   player.TapAt(CENTRE).Sees("5体の仲間が加わりました").Shot("gacha/duel_result");
   for (const server::Value& unit : server["gacha_draws"].FindBy({{"user_id", PLAYER}})->operator[]("units").Items()) {
@@ -1274,6 +1278,7 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   player.WaitFor([&] { return server.Count(path) == 1 + (magic ? 0 : 1); });
   EXPECT_EQ(server.Last(path).Field("with_duel_break"), "1");
   player.WaitFor("すべての敵を倒しました！", 40).Shot("gacha/duel_complete").Wait(4).TapAt(CENTRE);
+  EXPECT_EQ((*heard)["se_gacha_duel_hit_break"], 1);
   player.ScrollTo("すべての敵を倒しました！").DoesNotSee("決闘を続ける");
   // The second round's result shows the five drawn as drawn: they joined with the draw, not again.
   player.ScrollTo("決闘ガチャで引いた5体").DoesNotSee("5体の仲間が加わりました");
