@@ -640,6 +640,7 @@ TEST_F(DeckJourney, MembersWhoseUnitsAreGoneAreLeftOut) {
 
   player.Tap("ドラゴン").Tap("サブドラゴン").Sees("サブドラゴンを追加").Shot("deck/sub_dragon_unit_gone");
   player.Tap("ブースト").Sees("0/3").Shot("deck/boost_unit_gone");
+  EXPECT_EQ(Target("addButtons").Matches().size(), 1u) << "with nothing between them, the list offers one add button";
   EXPECT_FALSE(player.CanSee("ドラゴン変更")) << "no boost is listed without its dragons";
   // The orb picker offers the orbs still owned, and the gone one not.
   player.Tap("ブーストを追加");
