@@ -121,6 +121,22 @@ TEST_F(GuildJourney, AMatesFaceInTheTalkOpensHisProfile) {
   EXPECT_EQ(server.Last("users/show").Field("user_id"), std::to_string(mate->Id()));
 }
 
+// A profile's answer that cannot be read, or that holds no player, is told as a failed connection, the guild's talk
+// still standing.
+TEST_F(GuildJourney, AProfilesAnswerThatCannotBeReadIsToldAsAFailedConnection) {
+  StartGame().Tap("buttonGuild").Tap("トーク").Sees("レイヴン");
+  AllowLoggedError("Cannot open Prefab/Page/ProfilePage");
+  for (const bool holdsNone : {false, true}) {
+    holdsNone ? server.Next("users/show").Body("\x80") : server.Next("users/show").Mistype();
+    player.Tap(Target("userThumb").Beside("レイヴン"))
+        .Sees("通信中にエラーが発生しました。時間をおいてから再度お試しください。")
+        .Tap("閉じる");
+    WaitForPage<GuildPage>().Sees("レイヴン");
+  }
+  player.Tap(Target("userThumb").Beside("レイヴン"));
+  WaitForPage<ProfilePage>().Sees("レイヴン");
+}
+
 TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
   StartGame().Tap("guildNameLabel").Sees("ギルドランク");
   EXPECT_EQ(server.Count("guilds/show"), 1);

@@ -83,8 +83,9 @@ Coroutine<bool> ProfilePage::BeforeInit(ChangeParams param) {
   const Data answer = co_await UsersApi::Show(ArgsOf<ProfilePage>(*param).userId);
   if (ApiCommon::HasError(answer)) co_return false;
   const Rec<OtherUser> user = AnswerOf<UsersApi::UserAnswer>(answer)->User;
-  // Without its player the page has nothing to show.
-  if (!user) co_return false;
+  // Without its player the page has nothing to show: the page manager tells the player so, as of an answer that cannot
+  // be read, where a page that said nothing left the tap without a word.
+  if (!user) throw DataError("The profile's answer holds no player");
   Prepare(*param, Loaded{user});
   co_return true;
 }
