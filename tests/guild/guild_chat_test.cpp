@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/format.h"
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/button.h"
@@ -78,6 +80,26 @@ TEST_F(GuildChatTest, TheFooterSaysHowManyUnreadLinesWaitBelow) {
   chat->Object()->SetActive(true);
   Init(Messages(9, 9, {4, 3, 2, 1}));
   EXPECT_EQ(footer(), "もっと見る");
+}
+
+// The talk in view marks its lines read, but those below the five shown have not been seen: a line of the player's
+// own keeps the footer's count of them, where the count went with none of them read; a line that was shown and that
+// the new one pushed below is no unread line.
+TEST_F(GuildChatTest, TheFooterKeepsCountingTheUnreadLinesBelowAfterALineIsSent) {
+  const auto footer = [this] {
+    return root->FindById("moreButton")->GetInChildren<Button>(Inactive::Include)->Caption()->Text();
+  };
+  Init(Messages(9, 9));
+  EXPECT_EQ(footer(), "もっと見る（未読あと4件）");
+  chat->AfterSned(JsonData(R"({"messages": [{"id": 10, "text": "stamp", "user_id": 1, "created_at": )" +
+                           std::to_string(BASE_TIME + 10 * 60) + R"(, "user": {"id": 1, "label": "アルト"}}]})"));
+  RunFrame();
+  EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{10, 9, 8, 7, 6}));
+  EXPECT_EQ(footer(), "もっと見る（未読あと4件）") << "lines 4 to 1; line 5, shown before, was read";
+  chat->OnClickShowMore();
+  chat->AfterSned(JsonData(R"({"messages": [{"id": 11, "text": "stamp", "user_id": 1, "created_at": )" +
+                           std::to_string(BASE_TIME + 11 * 60) + R"(, "user": {"id": 1, "label": "アルト"}}]})"));
+  EXPECT_THAT(footer(), testing::Not(testing::HasSubstr("未読"))) << "every line has been shown";
 }
 
 TEST_F(GuildChatTest, FiveMessagesHaveNoFooter) {

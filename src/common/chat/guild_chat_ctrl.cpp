@@ -117,6 +117,8 @@ void GuildChatCtrl::Start() {
 void GuildChatCtrl::Init(RecList<GuildMessage> messages, Ref<Label> badge, Ref<SceneObject> badgeObject,
                          std::vector<int> stampIds, std::optional<std::int64_t> unreadAfter) {
   countUnreadAfter = unreadAfter;
+  unreadBelowSince = unreadAfter.value_or(Setting::Guild::LastCheckedGuildMessageUnixTime());
+  oldestShown.reset();
   guildMessages = std::move(messages);
   // The newest come first.
   guildMessages.resize(RowFeed::Shown(guildMessages.size(), Chat::MAX_LINES, "The guild chat"));
@@ -150,11 +152,18 @@ void GuildChatCtrl::ShowList(int startIndex, int lastIndex, bool clear) {
   int unreadBelow = 0;
   for (int at = 0; at < std::ssize(guildMessages); ++at) {
     const Rec<GuildMessage>& message = guildMessages[at];
-    if (DateTimeUtil::UnixTime(message->CreatedAt) > lastRead && !IsMine(*message)) {
-      ++unread;
-      if (at >= end) ++unreadBelow;
+    const std::int64_t created = DateTimeUtil::UnixTime(message->CreatedAt);
+    if (!IsMine(*message)) {
+      if (created > lastRead) ++unread;
+      // The talk in view marks every line read, but one below the rows shown, never shown, has not been seen: the
+      // footer counts it until it is, where a stamp sent took the count away with none of them read.
+      if (at >= end && created > unreadBelowSince && (!oldestShown || created < *oldestShown)) ++unreadBelow;
     }
     lastId = std::max(lastId, message->Id);
+  }
+  for (int at = first; at < end; ++at) {
+    const std::int64_t created = DateTimeUtil::UnixTime(guildMessages[at]->CreatedAt);
+    oldestShown = oldestShown ? std::min(*oldestShown, created) : created;
   }
   Setting::Home::SetLastCheckedUserTalkId(lastId);
   // The tab's count takes in every line fetched, shown or not: the footer says how many of them wait below.

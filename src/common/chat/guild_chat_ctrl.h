@@ -126,6 +126,10 @@ class GuildChatCtrl : public Component {
   bool showMaxMessages = false;
   // For the first showing of the lines only; see `Init`.
   std::optional<std::int64_t> countUnreadAfter;
+  // The lines below the rows shown count as unread from what was read as the talk first came, until they are shown;
+  // the oldest line shown so far marks where they begin.
+  std::int64_t unreadBelowSince = 0;
+  std::optional<std::int64_t> oldestShown;
   std::vector<Ref<ListGuildChatCtrl>> listGuildChatCtrls;
   Routine makingRows;
 };
