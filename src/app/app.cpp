@@ -2,6 +2,7 @@
 
 #include "app/app_shell_features.h"
 #include "app/shell_request_ui.h"
+#include "common/story/story_manager.h"
 #include "engine/content/scenes.h"
 #include "engine/input/touch_area.h"
 #include "engine/input/touch_router.h"
@@ -53,6 +54,9 @@ App::App(Window& window, std::string_view settings) : engine(window) {
     return PopupManager::IsStillOpening(object) || PageManager::HoldsTouchesOf(object);
   });
   TouchRouter::SetScreen(PageManager::PageUnderTaps);
+  TouchArea::SetSparedByWakes([](const SceneObject& object) {
+    return TutorialManager::IsPointedAt(object) || StoryManager::IsOnOverlay(object);
+  });
 
   // Not a way into a screen: the scene of the managers, which stays under every other and shows no page.
   Scenes::Add("Managers");

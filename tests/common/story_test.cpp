@@ -145,6 +145,27 @@ TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
   }
 }
 
+// A hand that taps through a story of the server over the footer goes on tapping at its pace for a while once the
+// last line has gone: those taps were the story's too, and the draws under them open only for a tap after a pause.
+TEST_F(StoryJourney, AHandThatGoesOnPastAStorysLastLineAtItsPaceOpensNothingUnderIt) {
+  const server::Time now = TestServer::START;
+  server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
+  server["event_stories"].Insert(
+      {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
+  StartGame().Sees("お祭りだよ♪");
+  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  int tapsPastTheEnd = 0;
+  for (int tap = 0; tap < 40 && tapsPastTheEnd < 12; ++tap) {
+    if (!StoryManager::IsShowRoot()) ++tapsPastTheEnd;
+    player.TapAt(gacha).Wait(0.25f);
+    ASSERT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading())
+        << "tap " << tapsPastTheEnd << " past the last line";
+  }
+  EXPECT_EQ(tapsPastTheEnd, 12);
+  player.Wait(0.7f).TapAt(gacha);
+  WaitForPage<GachaPage>();
+}
+
 // Nor is it kept for the footer, which keeps a tap made while the screen changes and presses it after: the footer's
 // ガチャ under the last words opened the draws once the moment was over.
 TEST_F(StoryJourney, ATapPastTheLastLineOnTheFooterIsNotKeptForIt) {

@@ -230,21 +230,22 @@ TEST_F(RegionBattlePageJourney, TapsMeantForTheLinesOfTheDistributionReachNothin
   player.Wait(0.5f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
 }
 
-// A player who mashes through the lines, three taps a second, goes on tapping for a moment after the page has come
-// back whole under the finger: those taps are the lines' too, and the talk under them opens only for a later one.
+// A player who taps through the lines four times a second goes on tapping at that pace for a while after the page has
+// come back whole under the finger: those taps are the lines' too, however long past the page's own moment they go
+// on, and the talk under them opens only for a tap after a pause.
 TEST_F(RegionBattlePageJourney, TapsMashedThroughTheDistributionStillReachNothingAsThePageComesBack) {
   Enter();
   player.WaitFor([] { return StoryManager::IsShowRoot(); });
   constexpr Vec2 OVER_THE_TALK{331, 178};
   const auto framed = [&] { return Shows("joinedUnionFrame"); };
-  for (int taps = 0; taps < 150 && !framed(); ++taps) player.Wait(0.3f).TapAt(OVER_THE_TALK);
+  for (int taps = 0; taps < 150 && !framed(); ++taps) player.Wait(0.25f).TapAt(OVER_THE_TALK);
   ASSERT_TRUE(framed());
   // The header and the footer come back, and the page stands whole: the hand has not yet stopped.
-  for (int taps = 0; taps < 4; ++taps) {
-    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+  for (int taps = 0; taps < 12; ++taps) {
+    player.Wait(0.25f).TapAt(OVER_THE_TALK);
     ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " after the page came back";
   }
-  player.Wait(1).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+  player.Wait(0.7f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
 }
 
 struct RegionBattleAttackJourney : RegionBattlePageJourney {
@@ -1043,26 +1044,26 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
 namespace olvane {
 namespace {
 
-// A result's last line leads into the page again, under a hand that mashes through the lines three taps a second and
-// goes on for a moment once the page stands: those taps are the lines' too, and the talk under them opens only for a
-// later one.
+// A result's last line leads into the page again, under a hand that taps through the lines four times a second and
+// goes on for a while once the page stands: those taps are the lines' too, and the talk under them opens only for a
+// tap after a pause.
 void MashThroughTheLinesIntoThePageAgain(Player& player) {
   constexpr Vec2 OVER_THE_TALK{331, 178};
   player.WaitFor([] { return StoryManager::IsShowRoot(); });
   bool entered = false;
   for (int taps = 0; taps < 150; ++taps) {
-    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+    player.Wait(0.25f).TapAt(OVER_THE_TALK);
     ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " through the lines";
     entered = entered || PageManager::IsLoading();
     if (entered && !PageManager::IsLoading()) break;
   }
   ASSERT_TRUE(entered) << "the lines led nowhere";
-  for (int taps = 0; taps < 3; ++taps) {
-    player.Wait(0.3f).TapAt(OVER_THE_TALK);
+  for (int taps = 0; taps < 12; ++taps) {
+    player.Wait(0.25f).TapAt(OVER_THE_TALK);
     ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " after the page came back";
   }
   EXPECT_FALSE(StoryManager::IsShowRoot());
-  player.Wait(1).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+  player.Wait(0.7f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
 }
 
 TEST_F(RegionBattleResultJourney, TapsMashedThroughTheResultReachNothingAsThePageEntersAgain) {

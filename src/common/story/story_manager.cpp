@@ -2,6 +2,7 @@
 
 #include "common/story/story_data.h"
 #include "common/story/story_viewer.h"
+#include "engine/input/touch_area.h"
 #include "model/user/user.h"
 #include "shell/application/application_manager.h"
 #include "shell/chrome/common_footer_ctrl.h"
@@ -34,6 +35,10 @@ bool StoryManager::IsStartableMiniTutorial(MiniTutorialType type) {
 bool StoryManager::IsShowRoot() { return InstanceOrNull() && Viewer()->IsShowRoot(); }
 
 bool StoryManager::IsShowMiniTutorialInfo() { return InstanceOrNull() && Viewer()->IsShowMiniTutorialInfo(); }
+
+bool StoryManager::IsOnOverlay(const SceneObject& object) {
+  return IsShowRoot() && object.IsWithin(*Viewer()->Object());
+}
 
 Ref<StoryViewer> StoryManager::Viewer() { return Instance()->storyViewer; }
 
@@ -72,22 +77,24 @@ Routine StoryManager::PlaySequence(std::vector<Story> stories) {
   SwallowTapsPastTheEnd();
 }
 
-Routine StoryManager::SwallowTapsPastTheEnd() {
+Routine StoryManager::TakeTapsPastTheEnd(float seconds) {
+  // Lets go after the hold, however the routine ends.
+  const struct FollowTheHand {
+    ~FollowTheHand() { TouchArea::LeaveWake(0); }
+  } follow;
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(TAPS_PAST_THE_END_SECONDS);
+  co_await Seconds(seconds);
 }
+
+Routine StoryManager::SwallowTapsPastTheEnd() { return TakeTapsPastTheEnd(TAPS_PAST_THE_END_SECONDS); }
 
 Routine StoryManager::GiveBackThePage(float seconds) {
-  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   CommonHeaderCtrl::ShowAnimation(seconds);
   CommonFooterCtrl::ShowAnimation(seconds);
-  co_await Seconds(seconds + TAPS_PAST_A_PRODUCTION_SECONDS);
+  return TakeTapsPastTheEnd(seconds + TAPS_PAST_A_PRODUCTION_SECONDS);
 }
 
-Routine StoryManager::HoldTapsAsThePageComes() {
-  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(TAPS_PAST_A_PRODUCTION_SECONDS);
-}
+Routine StoryManager::HoldTapsAsThePageComes() { return TakeTapsPastTheEnd(TAPS_PAST_A_PRODUCTION_SECONDS); }
 
 Routine StoryManager::PlayEntry(Story story) {
   storyViewer->Show();

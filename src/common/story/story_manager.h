@@ -26,6 +26,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
   // What a change of page does that lines lead to, as the player taps them away: the page that comes takes no tap
   // until it has stood for that beat, since the taps of it were meant for the words that stood where its controls are.
   static Routine HoldTapsAsThePageComes();
+  // The taps reach nothing for `seconds`; then those of a hand that goes on tapping at the same pace and place still
+  // reach nothing, until it pauses or taps elsewhere (`TouchArea::LeaveWake`).
+  static Routine TakeTapsPastTheEnd(float seconds);
 
   static Routine StartStories(std::vector<Story> stories);
   // Leaves the overlay as the line dressed it.
@@ -36,6 +39,9 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
 
   static bool IsShowRoot();
   static bool IsShowMiniTutorialInfo();
+  // Whether the object lies on the overlay while it shows: a tap there is the words', even from a hand that tapped
+  // the lines before them away.
+  static bool IsOnOverlay(const SceneObject& object);
   // Completes the line that is being typed, or goes on to the next entry.
   static void Tap();
   // Ends the line now shown at once, typed or not, as if it had been read away.

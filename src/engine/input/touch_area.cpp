@@ -1,11 +1,13 @@
 #include "engine/input/touch_area.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/per_run.h"
 #include "engine/input/touch_router.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 
 namespace olvane {
@@ -21,6 +23,31 @@ PerRun<Ref<TouchArea>> current;
 PerRun<TouchArea::Cover> cover;
 PerRun<TouchArea::Cover> stillOpening;
 PerRun<bool> tapUsed;
+
+// The taps of the hand, and the wake of what went from under it, in seen time.
+struct Hand {
+  double lastDown = -1;
+  Vec2 lastAt{0};
+  bool lastInWake = false;
+  // The wake: since when, and until when it keeps every touch. None while `since` is below 0.
+  double since = -1;
+  double whole = -1;
+};
+PerRun<Hand> hand;
+PerRun<TouchArea::Cover> spared;
+PerRun<std::function<void()>> beforeTouchDown;
+
+// Whether the wake keeps a touch that comes down at that point now.
+bool Keeps(Vec2 screen, const Ref<TouchArea>& front) {
+  const Hand& state = *hand;
+  if (state.since < 0) return false;
+  const double now = Clock::SeenTime();
+  if (now - state.since >= TouchArea::WAKE_MOST_SECONDS) return false;
+  if (front && *spared && (*spared)(*front->Object())) return false;
+  if (now < state.whole) return true;
+  return state.lastDown >= 0 && now - state.lastDown < TouchArea::HAND_PACE_SECONDS &&
+         glm::distance(screen, state.lastAt) <= TouchArea::HAND_PLACE;
+}
 
 Ref<TouchArea> FrontmostAt(Vec2 screen, const TouchArea* skipped = nullptr) {
   Ref<TouchArea> front;
@@ -42,7 +69,7 @@ Ref<TouchArea> TouchArea::At(Vec2 screen) { return Beneath(screen, nullptr); }
 
 Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
   const Ref<TouchArea> front = FrontmostAt(screen, above ? above.Get() : nullptr);
-  if (!front || (*stillOpening && (*stillOpening)(*front->Object()))) return nullptr;
+  if (!front || (*stillOpening && (*stillOpening)(*front->Object())) || Keeps(screen, front)) return nullptr;
   for (const SceneObject* around = front->Object()->ParentPointer(); around; around = around->ParentPointer()) {
     const Ref<TouchArea> area = around->Get<TouchArea>();
     if (area && area->ActiveAndEnabled() && area->CatchesTouches()) return area;
@@ -51,6 +78,37 @@ Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
 }
 
 void TouchArea::SetCover(Cover value) { *cover = std::move(value); }
+
+void TouchArea::LeaveWake(float seconds) {
+  Hand& state = *hand;
+  const double now = Clock::SeenTime();
+  state.since = now;
+  state.whole = std::max(state.whole, now + seconds);
+}
+
+void TouchArea::WindowGone() {
+  const bool tapped = hand->lastDown >= 0 && Clock::SeenTime() - hand->lastDown < HAND_PACE_SECONDS;
+  LeaveWake(tapped ? 0 : WINDOW_GONE_SECONDS);
+}
+
+bool TouchArea::InWake(Vec2 screen) { return Keeps(screen, FrontmostAt(screen)); }
+
+bool TouchArea::TouchInWake() { return hand->lastInWake; }
+
+void TouchArea::SetSparedByWakes(Cover value) { *spared = std::move(value); }
+
+void TouchArea::SetBeforeTouchDown(std::function<void()> tell) { *beforeTouchDown = std::move(tell); }
+
+bool TouchArea::TakeTouchDown(Vec2 screen) {
+  if (*beforeTouchDown) (*beforeTouchDown)();
+  Hand& state = *hand;
+  const bool kept = InWake(screen);
+  if (!kept) state.since = state.whole = -1;
+  state.lastDown = Clock::SeenTime();
+  state.lastAt = screen;
+  state.lastInWake = kept;
+  return kept;
+}
 
 void TouchArea::SetStillOpening(Cover value) { *stillOpening = std::move(value); }
 

@@ -32,6 +32,32 @@ class TouchArea : public Component, public TouchListener {
   // The one whose click handlers are running.
   static Ref<TouchArea> Current();
 
+  // What just went from under the player's hand: words that came to their end, a window that closed. For `seconds`
+  // every touch that comes down was meant for it; after that, so is each that goes on at the pace and the place of
+  // the taps before it, as a hand that taps through lines goes on for a moment once they are gone, for at most
+  // `WAKE_MOST_SECONDS`. Such a touch presses nothing, neither a control nor what lies behind the controls. The first
+  // touch that presses something else ends it.
+  static void LeaveWake(float seconds);
+  // For a window that has gone: its wake keeps every touch for a moment only when it went by itself, with no tap on
+  // it just before, since the player, whose eyes were on it, cannot yet have seen it go.
+  static void WindowGone();
+  // Whether a touch that came down there now would be one of those, and whether the one now down was.
+  static bool InWake(Vec2 screen);
+  static bool TouchInWake();
+  // What the wakes never keep, as the control that a lesson points at, whose tap is the lesson's next step.
+  static void SetSparedByWakes(Cover spared);
+  // Asked as each touch comes down, before its wake is looked at, to tell of what has gone since the frame's updates
+  // (`WindowGone`): a window that closed late in the frame before is gone for this touch.
+  static void SetBeforeTouchDown(std::function<void()> tell);
+  // For `TouchRouter`, as each touch comes down: gives whether the wake keeps it.
+  static bool TakeTouchDown(Vec2 screen);
+  // How far apart and how close together the taps of one hand going on come.
+  static constexpr double HAND_PACE_SECONDS = 0.5;
+  static constexpr float HAND_PLACE = 120;
+  // How long a window that went by itself keeps every touch: a player's reaction.
+  static constexpr float WINDOW_GONE_SECONDS = 0.3f;
+  static constexpr double WAKE_MOST_SECONDS = 4;
+
   bool Contains(Vec2 screen) const;
   bool IsPressed() const { return pressed; }
 

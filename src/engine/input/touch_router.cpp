@@ -50,7 +50,7 @@ void TouchRouter::Wheel(Vec2 position, Vec2 notches) {
 }
 
 void TouchRouter::Press(Vec2 at) {
-  const Ref<TouchArea> touched = TouchArea::At(at);
+  const Ref<TouchArea> touched = TouchArea::TakeTouchDown(at) ? nullptr : TouchArea::At(at);
   if (touched != Keyboard::Focused()) Keyboard::Focus(nullptr);
   pressed = touched;
   start = position = at;
@@ -117,7 +117,8 @@ void TouchRouter::HandOnKeptTap() {
   if (kept.empty() || pressed) return;
   const double now = Clock::Time();
   const Ref<TouchArea> under = TouchArea::At(kept.front().at);
-  if (under && (under->KeepsTaps() || under->KeepsLastingTaps())) {
+  // A wake over its point keeps it waiting, as a cover does: once it is gone, the point is the player's.
+  if (TouchArea::InWake(kept.front().at) || (under && (under->KeepsTaps() || under->KeepsLastingTaps()))) {
     freeSince = -1;
     return;
   }

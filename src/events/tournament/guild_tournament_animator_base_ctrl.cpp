@@ -7,7 +7,6 @@
 #include "events/tournament/guild_tournament_battle_top_qualifying_ctrl.h"
 #include "framework/text_operations.h"
 #include "framework/typewriter.h"
-#include "shell/overlays/block_manager.h"
 
 namespace olvane::TournamentBattle {
 
@@ -45,8 +44,7 @@ void GuildTournamentAnimatorBaseCtrl::ShowTouchBlock(bool show) {
 }
 
 Routine GuildTournamentAnimatorBaseCtrl::SwallowTapsPastTheEnd() {
-  const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
-  co_await Seconds(StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS);
+  return StoryManager::TakeTapsPastTheEnd(StoryManager::TAPS_PAST_A_PRODUCTION_SECONDS);
 }
 void GuildTournamentAnimatorBaseCtrl::ShowTextEndArrow(bool show) { textEndArrowObj->SetActive(show); }
 

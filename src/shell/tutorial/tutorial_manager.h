@@ -69,6 +69,8 @@ class TutorialManager : public KsSingletonComponent<TutorialManager> {
   // These also answer where there is no manager.
   static TutorialKind Kind();
   static bool NowTutorial() { return Kind() != TutorialKind::None; }
+  // Whether the object is, or lies in, the control that a step points at while the sheet leaves the player only it.
+  static bool IsPointedAt(const SceneObject& object);
   // After `wait` seconds, ends the pause that is waiting then. One that begins later waits for the next call.
   static Routine Resume(float wait = 0);
 

@@ -195,6 +195,12 @@ Routine TutorialManager::WaitUserAction(TutorialData step) {
   reset();
 }
 
+bool TutorialManager::IsPointedAt(const SceneObject& object) {
+  if (!NowTutorial()) return false;
+  const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
+  return block && block->Root && block->Front && block->Root->ActiveInHierarchy() && object.IsWithin(*block->Front);
+}
+
 // Lifts the element above the sheet, which also takes it out of any list that it could be dragged with.
 void TutorialManager::PointAt(const Ref<SceneObject>& element, Vec3 arrowOffset, float arrowTilt, float arrowScale) {
   const Ref<TutorialBlock> block = World::FindComponent<TutorialBlock>();
