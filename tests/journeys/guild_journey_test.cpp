@@ -193,7 +193,9 @@ TEST_F(GuildJourney, AGuildsAnswerThatCannotBeReadIsToldAsAFailedConnection) {
   AllowLoggedError("Cannot open Prefab/Page/GuildPage");
   for (const bool holdsNone : {false, true}) {
     holdsNone ? server.Next("guilds/show").Body("\x80") : server.Next("guilds/show").Mistype();
-    player.Tap("buttonGuild").Sees("通信中にエラーが発生しました。時間をおいてから再度お試しください。").Tap("閉じる");
+    player.Tap("buttonGuild").Sees("通信中にエラーが発生しました。時間をおいてから再度お試しください。");
+    if (!holdsNone) player.Shot("guild/unreadable_answer");
+    player.Tap("閉じる");
     WaitForPage<HomeQuestPage>();
     EXPECT_FALSE(player.CanSee("ギルドランク")) << holdsNone;
   }
