@@ -1338,6 +1338,12 @@ TEST_F(UnitDisplayJourney, ABreakGainedByLimitBreakStandsUnderItsBand) {
   }
   ASSERT_GE(lit.size(), 3u);
   for (const auto& [name, on] : lit) EXPECT_EQ(on, name <= "item_00002") << name;
+  // A sub dragon's break that its limit breaks gave stands under the sub break's own band.
+  server["beast_limitbreak_subbreaks"].Insert({{"evol_origin", 30004}, {"subbreak_id", 2}});
+  player.Restart();
+  StartGame();
+  UnitDetailPopup::Open(UserBeast::Find(SUB_DRAGON));
+  player.Tap("スキル").Sees("【サブドラブレ進化】").Sees("追い風").Shot("units/detail_sub_dragon_limit_break");
 }
 
 // Another player's deck lists each orb's skills as short rows: the band tells the lines the skill works in and its
