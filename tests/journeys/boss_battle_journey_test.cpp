@@ -39,6 +39,7 @@
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/result_card_steps.h"
+#include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
 namespace {
@@ -530,6 +531,28 @@ TEST_F(BossBattleJourney, TheForecastIsWhatAnAttackOfHitsDeals) {
   const int dealt = Page()->TotalDamage();
   EXPECT_NEAR(static_cast<double>(dealt) / forecast, 1, 0.05) << "dealt " << dealt << " of a forecast " << forecast;
   EXPECT_GT(weakest, forecast / orbs);
+}
+
+// A player of fewer orbs than the battle has places fights with those he has: each stands in a place with its face,
+// and the places beyond stay empty.
+TEST_F(BossBattleJourney, FewerOrbsThanPlacesStandWithTheirFacesAndTheRestStayEmpty) {
+  SignIn();
+  RecList<UserCard> orbs = User::Me()->DragonBattleMembers();
+  ASSERT_GT(orbs.size(), 3u);
+  orbs.resize(3);
+  OpenPage<HomeBossPage>({.dragonBattleMapID = 1, .bossParam = HomeBossPage::Param(orbs), .orbCount = 3},
+                         ScreenOf<HomeBossPage>::SCENE);
+  WaitForPrompt();
+  const auto places = [] { return Page()->Object()->GetAllInChildren<ThumbCardCtrl>(); };
+  player.WaitFor([&] {
+    return std::ranges::all_of(places(),
+                               [](const auto& place) { return place->GetThumbTexture()->GetTexture() != nullptr; });
+  });
+  player.Shot("boss/three_orbs");
+  EXPECT_EQ(places().size(), 3u);
+  for (const Ref<ThumbCardCtrl>& place : places()) {
+    EXPECT_TRUE(place->GetThumbTexture()->GetTexture()) << place->Object()->Place() << " shows no face";
+  }
 }
 
 // The members who fought together lately stand inside the popup's frame, whose height follows the guild's size.
