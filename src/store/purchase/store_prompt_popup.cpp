@@ -27,8 +27,8 @@ void StorePromptPopup::Init(Params param) {
   const Rec<Purchase> product =
       Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
   // A phone's store names the product as its listing does; this one knows only what the game sells.
-  productLabel->SetText(product ? Concat(Item::Jewel()->Label, Extentions::ToCommaString(product->Jewel), Item::Jewel()->Unit, "  ￥",
-                                         PurchaseManager::PriceText(*product))
+  productLabel->SetText(product ? Concat(Item::Jewel()->Label, Extentions::ToCommaString(product->Jewel),
+                                         Item::Jewel()->Unit, "  ￥", PurchaseManager::PriceText(*product))
                                 : productId);
 }
 
