@@ -491,22 +491,24 @@ TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
 struct RecordingTwitterBridge final : TwitterBridge {
   using Keys = std::pair<std::string, std::string>;
 
-  explicit RecordingTwitterBridge(Keys& given) : given(given) {}
+  RecordingTwitterBridge(Keys& given, const bool& authorized) : given(given), authorized(authorized) {}
   void Init(const std::string& key, const std::string& secret, Handlers) override { given = {key, secret}; }
-  bool IsAuthorized() const override { return false; }
+  bool IsAuthorized() const override { return authorized; }
   void Authenticate() override {}
 
   Keys& given;
+  const bool& authorized;
 };
 
 class TwitterKeysJourney : public StoreJourney {
  protected:
   void OnLaunched() override {
     StoreJourney::OnLaunched();
-    TwitterBridge::Use(std::make_unique<RecordingTwitterBridge>(given));
+    TwitterBridge::Use(std::make_unique<RecordingTwitterBridge>(given, authorized));
   }
 
   RecordingTwitterBridge::Keys given{"unset", "unset"};
+  bool authorized = false;
 };
 
 TEST_F(TwitterKeysJourney, TheAppsKeysComeOnlyFromTheBuildsSettingsAndAreNeverLogged) {
@@ -520,6 +522,18 @@ TEST_F(TwitterKeysJourney, TheAppsKeysComeOnlyFromTheBuildsSettingsAndAreNeverLo
   EXPECT_THAT(LoggedLines(), testing::Each(Not(HasSubstr("3cretOfTheBuild"))));
   EXPECT_THAT(LoggedLines(), testing::Each(Not(HasSubstr("k3yOfTheBuild"))));
   EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), Not(HasSubstr("3cretOfTheBuild")));
+}
+
+// The senders hand their text on: Twitter's post window offers it to a player whose account is linked, and LINE's
+// address carries it escaped, a space as +.
+TEST_F(TwitterKeysJourney, TheSendersHandTheirTextOn) {
+  SignIn();
+  authorized = true;
+  TwitterManager::SendTwitterMessage("竜王を倒した！");
+  player.Sees("Twitterに投稿しよう！").Sees("竜王を倒した！");
+  LineManager::SendLineMessage("a b");
+  ASSERT_FALSE(device->opened.empty());
+  EXPECT_THAT(device->opened.back(), testing::EndsWith("/R/msg/text/?a+b"));
 }
 
 struct MonthlyPackJourney : JourneyTest {
