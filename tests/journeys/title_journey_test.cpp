@@ -347,15 +347,17 @@ TEST_F(NewPlayerJourney, ComingBackBeforeRegisteringAsksTheServerNothing) {
   EXPECT_EQ(server.Count("init/resume"), 0);
 }
 
-// Once TAP TO START is tapped, the title offers it no more while the start goes on: it stood through the download and
-// after it, while the tutorial made itself ready, and the blocker took the tap that it asked for.
+// Once TAP TO START is tapped, the title offers it and its buttons no more while the start goes on: they stood through
+// the download and after it, while the tutorial made itself ready, and the blocker took the taps that they asked for.
 TEST_F(NewPlayerJourney, TheTitleOffersNoSecondStartWhileTheFirstGoesOn) {
   startsDownloaded = false;
   player.Sees("TAP TO START").Tap("TAP TO START");
   int framesOffered = 0;
   player.WaitFor(
       [&] {
-        if (player.CanSee("TAP TO START")) ++framesOffered;
+        if (player.CanSee("TAP TO START") || player.CanSee("データ引き継ぎ") || player.CanSee("キャッシュクリア")) {
+          ++framesOffered;
+        }
         return PageManager::IsCurrentPage<TutorialPage>();
       },
       60);

@@ -57,9 +57,15 @@ void TitlePage::Start() {
                            !Requester::IsPermissionGranted(STORAGE));
 }
 
-// TAP TO START stood again once the download was over, for the seconds in which the tutorial or the home was made
-// ready, and the blocker took the tap that it asked for.
-void TitlePage::Update() { prompt->SetActive(!IsStarting()); }
+// TAP TO START and the title's buttons stood through the download and the seconds after it, in which the tutorial or
+// the home was made ready, and the blocker took the taps that they asked for.
+void TitlePage::Update() {
+  const bool offered = !IsStarting();
+  for (const Ref<SceneObject>& control :
+       {Ref<SceneObject>(prompt), Ref<SceneObject>(transferButtonObj), Ref<SceneObject>(cacheClearButtonObj)}) {
+    control->SetActive(offered);
+  }
+}
 
 bool TitlePage::IsStarting() const { return startUp.IsRunning() || handedOver || PageManager::IsLoading(); }
 
