@@ -2,6 +2,7 @@
 
 #include "engine/content/asset_bundle.h"
 #include "engine/controls/input.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/ks_strings.h"
@@ -28,6 +29,8 @@ namespace {
 
 using Requester = AndroidRuntimePermissionRequester;
 constexpr auto STORAGE = Requester::Permission::WRITE_EXTERNAL_STRAGE;
+// The tutorial takes a second or two to begin its first page change; the home begins its own at once.
+constexpr double HAND_OVER_SECONDS = 10;
 
 }  // namespace
 
@@ -60,6 +63,7 @@ void TitlePage::Start() {
 // TAP TO START and the title's buttons stood through the download and the seconds after it, in which the tutorial or
 // the home was made ready, and the blocker took the taps that they asked for.
 void TitlePage::Update() {
+  FollowHandOver();
   const bool offered = !IsStarting();
   for (const Ref<SceneObject>& control :
        {Ref<SceneObject>(prompt), Ref<SceneObject>(transferButtonObj), Ref<SceneObject>(cacheClearButtonObj)}) {
@@ -68,6 +72,21 @@ void TitlePage::Update() {
 }
 
 bool TitlePage::IsStarting() const { return startUp.IsRunning() || handedOver || PageManager::IsLoading(); }
+
+void TitlePage::HandOver() {
+  handedOver = true;
+  handOverLoads = false;
+  handedOverAt = Clock::Time();
+}
+
+void TitlePage::FollowHandOver() {
+  if (!handedOver) return;
+  if (PageManager::IsLoading()) {
+    handOverLoads = true;
+  } else if (handOverLoads || Clock::Time() - handedOverAt > HAND_OVER_SECONDS) {
+    handedOver = false;
+  }
+}
 
 void TitlePage::FitTallScreen() {
   const float scale = ApplicationUtil::HeightForUiRoot() / BgTextureHeight();

@@ -109,8 +109,14 @@ class TitlePage : public BasePage {
   Wired<Input> userIdInput{this, "userIdInput"};
   bool isTutorialSkip = false;
   Routine startUp;
-  // The start has begun the tutorial or gone to the home, which leave the title in a while.
+  // The start has begun the tutorial or gone to the home, which leave the title in a while: until that page change
+  // has come and gone, or has not come in time. A change that ends on the title again failed, and the title is the
+  // player's again.
+  void HandOver();
+  void FollowHandOver();
   bool handedOver = false;
+  bool handOverLoads = false;
+  double handedOverAt = 0;
 };
 
 }  // namespace olvane

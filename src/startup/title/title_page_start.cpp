@@ -51,7 +51,7 @@ Routine TitlePage::normalStartImpl(bool idSelected) {
 Routine TitlePage::StartAsNewPlayer() {
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH, KsConst::Attribution::USER_ID, "0");
   if (!co_await userRegister()) co_return;
-  handedOver = true;
+  HandOver();
   TutorialManager::StartTutorial(isTutorialSkip);
 }
 
@@ -79,7 +79,7 @@ Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
   if (!co_await downloadInitialResources()) co_return;
 
   if (!idSelected && !User::Me()->IsTutorialFinished()) {
-    handedOver = true;
+    HandOver();
     TutorialManager::StartTutorial(isTutorialSkip);
   } else {
     co_await EnterHome(AnswerOf<InitApi::ReloadAnswer>(answer)->JustKicked.value_or(false));
@@ -124,7 +124,7 @@ Routine TitlePage::EnterHome(bool justKicked) {
   }
 
   AnalyticsManager::TrackEvent(KsConst::Attribution::LAUNCH);
-  handedOver = true;
+  HandOver();
   PageManager::GoScene<HomeQuestPage>({.fromTitle = {.IsGuildResign = justKicked}},
                                       {.refreshType = REFRESH_TYPE::Force});
   AnalyticsManager::UsageStartSession();
