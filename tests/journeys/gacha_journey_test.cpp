@@ -1205,6 +1205,12 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   // The turn says what it asks for while its buttons wait, once the round's banner has said that the battle starts.
   DrawTheDuel().Sees("攻撃か魔法を選んで、敵に挑もう！").Shot("gacha/duel_turn");
   EXPECT_EQ(std::exchange(banner, ""), "duel_text_battlestart");
+  // Each of the five drawn stands in its own place with its picture.
+  int faces = 0;
+  for (const Ref<Picture>& aura : World::FindComponent<DuelGachaReferenceLayer12UI>()->PlayerAuraCharaTextures) {
+    faces += aura->GetTexture() != nullptr;
+  }
+  EXPECT_EQ(faces, 5);
   // Every enemy has come on for the first turn, the one in the centre as well.
   const auto standing = [] {
     return std::ranges::count_if(World::FindComponents<DuelGachaUIEnemy>(),
