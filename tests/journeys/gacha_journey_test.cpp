@@ -1478,6 +1478,8 @@ TEST_F(DuelGachaJourney, AChasedEnemyShowsTheChaseAndEndsAtTheHpTheServerLeft) {
     if (enemy->DamageChaseLabel->Object()->ActiveInHierarchy()) shown.push_back(enemy->DamageChaseLabel->PlainText());
   }
   EXPECT_THAT(shown, testing::UnorderedElementsAreArray(chases));
+  EXPECT_FALSE(World::FindComponent<DuelGachaReferenceLayer13UI>()->ChaseCutIn->ActiveSelf())
+      << "the chase's cut-in stayed once the chase was over";
 }
 
 TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {
