@@ -725,7 +725,7 @@ const Row* MateActs(World& world, Row& match, Row& seat, Time at) {
   const Row* skill = MateSkill(world, match, seat);
   if (!skill) return nullptr;
   const std::int64_t cost = king::CostOf(world, match, seat, *skill);
-  const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
+  const bool usesGift = seat["_free_skill_count"].Int() > 0;
   const Row& log = king::Strike(world, match, seat, *skill, static_cast<int>(kingRow["battle_phase"].Int()));
   seat["ap"] = seat["ap"].Int() - cost;
   if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;

@@ -68,8 +68,9 @@ ROUTE("guild_battles/action_king") {
     Row& me = request.Me();
     const std::int64_t cost = king::CostOf(world, match, seat, *skill);
     Require(me["ap"].Int() >= cost, "AP不足のため使用できません。");
-    // A gift is used up only by a skill that it made free: one that costs nothing anyway leaves it.
-    const bool usesGift = seat["_free_skill_count"].Int() > 0 && king::PlainCostOf(world, match, *skill) > 0;
+    // Each skill used while the hero's gift lasts is one of its uses, as its count tells the player: one that costs
+    // nothing anyway too, where the spell of no cost left 「あと2回」 standing under two casts.
+    const bool usesGift = seat["_free_skill_count"].Int() > 0;
     log = &king::Strike(world, match, seat, *skill, phase);
     me["ap"] = me["ap"].Int() - cost;
     if (usesGift) seat["_free_skill_count"] = seat["_free_skill_count"].Int() - 1;

@@ -388,12 +388,12 @@ TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   ASSERT_TRUE(free["_errors"].IsNull()) << free;
   EXPECT_EQ(free["status"]["free_skill_count_0"], 2);
   EXPECT_EQ(server->Me()["ap"], 0);
-  // A skill that costs nothing anyway leaves the gift for one that would.
+  // Each skill used meanwhile is one of the three, one that costs nothing anyway too, as the count tells the player.
   const Value plain = ActNow(kDefaultAttack);
   ASSERT_TRUE(plain["_errors"].IsNull()) << plain;
-  EXPECT_EQ(plain["status"]["free_skill_count_0"], 2);
+  EXPECT_EQ(plain["status"]["free_skill_count_0"], 1);
   // The third gift is the last: the skill after it is paid for.
-  for (const char* skill : {"103", kFireSlash}) ASSERT_TRUE(ActNow(skill)["_errors"].IsNull()) << skill;
+  ASSERT_TRUE(ActNow("103")["_errors"].IsNull());
   EXPECT_EQ(server->Me()["ap"], 0);
   server->Me()["ap"] = 30;
   (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
