@@ -116,6 +116,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   };
   const std::string reached = ToText(orb->Level);
   EXPECT_EQ(levelBand(), reached + " (+3)");
+  EXPECT_TRUE(World::Find("UIFrStatus(Clone)")) << "no figures for the levels gained";
   EXPECT_GT(*fanfares, 0) << "a level risen at the gauge's own pace sounds its fanfare";
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "skills");
@@ -152,6 +153,7 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   Play();
   Hurry();
   EXPECT_EQ(levelBand(), reached + " ");
+  EXPECT_FALSE(World::Find("UIFrStatus(Clone)")) << "figures shown for no level gained";
   player.TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
 }
