@@ -103,6 +103,7 @@ TEST(TextOperationsTest, TheWatchTellsAQuantityWrittenBare) {
   EXPECT_TRUE(IsQuantityLabel("bossHPLabel"));
   EXPECT_TRUE(IsQuantityLabel("damegeLabel"));
   EXPECT_TRUE(IsQuantityLabel("pennyLabel"));
+  EXPECT_TRUE(IsQuantityLabel("fromNumLabel")) << "a row's figure, as the slime's question writes gil held";
   EXPECT_FALSE(IsQuantityLabel("subPanelLabel"));
   EXPECT_FALSE(IsQuantityLabel("shopNameLabel"));
 }

@@ -577,8 +577,9 @@ bool IsQuantityLabel(std::string_view name, std::string_view path) {
       name.find("Rt") != std::string_view::npos || name.find("Rate") != std::string_view::npos)
     return false;
   static const std::set<std::string, std::less<>> WORDS = {
-      "hp",     "bp",   "damage", "damege", "penny", "jewel", "gem",  "atk",  "dfn",   "point",  "power", "sum",
-      "amount", "yell", "gachap", "rp",     "p",     "gold",  "gill", "fang", "stock", "status", "total", "contest"};
+      "hp",    "bp",    "damage", "damege", "penny", "jewel",   "gem", "atk", "dfn",
+      "point", "power", "sum",    "amount", "yell",  "gachap",  "rp",  "p",   "gold",
+      "gill",  "fang",  "stock",  "status", "total", "contest", "num"};
   // A declared figure where it is declared: a name as common as "descriptionLabel" says nothing elsewhere.
   for (const WorldFigure& figure : AllWorldFigures()) {
     if (name == figure.label && (!*figure.within || path.find(figure.within) != std::string_view::npos)) return true;
