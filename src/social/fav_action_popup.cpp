@@ -39,7 +39,6 @@ void FavActionPopup::ShowLayout() {
   noSilentView->SetActive(uiType == UI_TYPE::SILENT_MAX);
   closeOnlyView->SetActive(uiType == UI_TYPE::FOLLOW_SILENT_MAX);
   buttonRow->SetActive(uiType != UI_TYPE::FOLLOW_SILENT_MAX);
-  buttonRow->SetLocalY(uiType == UI_TYPE::FOLLOW_MAX ? btnAddY : btnDefaultY);
   const std::string confirm =
       Format(KsStrings::FAV_CONFIRM_REGISTER_FOLLOW, user->Label, followCount, limits->MaxFollow);
   const std::string silentCount = Format(KsStrings::FAV_COUNT, silentFollowCount, limits->MaxSilentFollow);

@@ -20,9 +20,6 @@ class FavActionPopup : public BasePopup {
   NESTED_ENUM(UI_TYPE, NORMAL = 0, FOLLOW_MAX = 1, SILENT_MAX = 10, FOLLOW_SILENT_MAX = 11, BLOCK = 100);
   static bool IsUiType(int value);
 
-  static constexpr float btnDefaultY = -240;
-  static constexpr float btnAddY = -320;
-
   void Init(Params param) override;
   bool IsSilent() const { return isSilent; }
   // Whether the question counts the open follows, as it does while they are not full.

@@ -533,6 +533,7 @@ TEST_F(PopularProfileJourney, AFollowIsFoundMadeAndGreetedAndFollowersPageOnTheS
   player.Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Sees("レイヴン").Shot("profile/id_search");
   EXPECT_EQ(server.Last("users/find").Field("id"), "100000005");
   player.Tap(Target("フォロー").In("followButton")).Sees("フォローしますか").Shot("profile/follow_confirm");
+  EXPECT_EQ(ButtonsOutOfTheWindow(), "");
   player.Tap(Target("フォロー").In("buttonRow"));
   player.WaitFor([&] { return server.Count("friends/follow") == 1; });
   EXPECT_EQ(server.Last("friends/follow").Field("silent"), "0");
@@ -821,6 +822,7 @@ TEST_F(PopularProfileJourney, ARefusedFollowOffersTheSilentOneOrGreysTheButton) 
   server.Next("friends/follow").Errors("フォロー数が上限に達しています。").Add({{"_error_code", 1}});
   player.Tap("FavButton").Tap(Target("フォロー").In("buttonRow")).Sees("フォロー数が上限に達しています。");
   player.Tap("閉じる").Sees("サイレントフォロー数").Shot("profile/follow_silent_layout");
+  EXPECT_EQ(ButtonsOutOfTheWindow(), "");
   server.Next("friends/follow").Errors("フォローできませんでした。").Add({{"_error_code", 100}});
   player.Tap(Target("フォロー").In("buttonRow")).Sees("フォローできませんでした。").Tap("閉じる");
   player.DoesNotSee("サイレントフォロー数").Shot("profile/follow_blocked");

@@ -129,4 +129,27 @@ inline std::string CrowdedCaptions(const Ref<SceneObject>& root, float margin = 
   return "";
 }
 
+// The buttons of the popup in front that stand out of its window, when code has moved them after the window was fitted
+// round its content; the corner's close button stands on the edge by design. Empty for none.
+inline std::string ButtonsOutOfTheWindow() {
+  const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
+  const Ref<SceneObject> window = front ? front->FindDeep("Window") : Ref<SceneObject>();
+  if (!window) return "no popup's window to look at";
+  const Rect frame = Placement(*window).Bounds();
+  for (const Ref<Button>& button : window->GetAllInChildren<Button>()) {
+    const SceneObject& face = *button->Object();
+    if (!face.ActiveInHierarchy() || face.Name() == "closeButton") continue;
+    const Rect edges = Placement(face).Bounds();
+    if (edges.Empty()) continue;
+    if (edges.min.x < frame.min.x || edges.min.y < frame.min.y || edges.max.x > frame.max.x ||
+        edges.max.y > frame.max.y) {
+      return Format(
+          "{0} stands out of {1}'s window, {2:F0},{3:F0} to {4:F0},{5:F0} beside {6:F0},{7:F0} to {8:F0},{9:F0}",
+          face.Path(), front->Name(), edges.min.x, edges.min.y, edges.max.x, edges.max.y, frame.min.x, frame.min.y,
+          frame.max.x, frame.max.y);
+    }
+  }
+  return "";
+}
+
 }  // namespace olvane
