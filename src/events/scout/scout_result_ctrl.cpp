@@ -30,7 +30,7 @@
 namespace olvane {
 namespace {
 
-constexpr float REWARD_SPACING = 170;
+constexpr float REWARD_SPACING = 160;
 // As many as the row has room for across the screen.
 constexpr std::size_t MAX_REWARDS = 4;
 
