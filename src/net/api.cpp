@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "net/data.h"
 #include "net/ks_network_api_manager.h"
 #include "net/pub_sub_manager.h"
 
@@ -32,6 +33,7 @@ Request PollEventChannel(const std::string& secret, OnSuccess ok) {
 }
 
 void TakePush(const Data& push, const std::function<void(const Data&)>& take) {
+  const StrictFigures strict;
   try {
     take(push);
   } catch (const std::exception&) {

@@ -39,8 +39,8 @@ Request PostWithoutForm(std::string path, OnSuccess ok = {}, OnError fail = {},
 Request PollGuildChannel(const std::string& secret, OnSuccess ok = {});
 Request PollEventChannel(const std::string& secret, OnSuccess ok = {});
 // How a channel's loop takes each push in. One that `take` cannot read (a value of another type than the channel sends,
-// a list where a record stands) is logged and lost, as a push cut on its way is, and the loop goes on to the next:
-// no push ends a channel.
+// a list where a record stands, a figure past what its field holds) is logged and lost, as a push cut on its way is,
+// and the loop goes on to the next: no push ends a channel.
 void TakePush(const Data& push, const std::function<void(const Data&)>& take);
 
 }  // namespace olvane

@@ -82,6 +82,8 @@ void AppendJson(std::string& json, const Data& value) {
 
 }  // namespace
 
+thread_local int StrictFigures::held = 0;
+
 Data::Data(double value) : node{DataKind::Double, 0, {.real = value}} {}
 
 Data::Data(std::string text) {

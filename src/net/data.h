@@ -31,6 +31,22 @@ class DataRangeError : public DataError {
   using DataError::DataError;
 };
 
+// While one is held on this thread, a figure past what its field holds fails a record's read, as a value of another
+// kind does, where an answer's read leaves that field unset. A push is taken whole or not at all: a field left at its
+// default there (a boss's HP of 0, a count gone) would show a state that nothing has reached, until the next answer.
+class StrictFigures {
+ public:
+  StrictFigures() { ++held; }
+  ~StrictFigures() { --held; }
+  StrictFigures(const StrictFigures&) = delete;
+  StrictFigures& operator=(const StrictFigures&) = delete;
+
+  static bool IsHeld() { return held > 0; }
+
+ private:
+  static thread_local int held;
+};
+
 enum class DataKind : std::uint8_t { Nil, Boolean, Integer, Double, String, Binary, Array, Map };
 
 // One decoded value. It owns nothing: text and children lie in the document that a `Data` keeps alive.

@@ -992,6 +992,36 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
   player.WaitFor([&] { return ShownHp() == next; }, 10);
 }
 
+// A push whose boss HP is past what its field holds is lost whole, where an answer's read would leave the HP unset:
+// the boss shown stands at the HP the last push gave, not fallen, and the next push shows.
+TEST_F(RaidEventJourney, APushOfAFigurePastItsFieldIsLostWholeAndShowsNoFallenBoss) {
+  server::Row& battle = AMillionHpCall();
+  const std::string channel = battle["_secret"].Text();
+  EnterTheGuildsCall();
+  AllowLoggedError("A push that cannot be taken in is lost: DataRangeError: ");
+
+  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+  server::Row described = server::DescribeRaidBattle(server.World(), battle);
+  described["hp"] = 1e20;
+  pushed["raid_battle"] = described;
+  server::List logs = pushed["latest_logs"].Items();
+  ASSERT_FALSE(logs.empty());
+  server::Row newest = logs.back().Fields();
+  newest["id"] = 1'000'000;
+  logs.back() = newest;
+  pushed["latest_logs"] = logs;
+  // The poll held now comes with the mate's attack; the one after it brings the HP past what it holds.
+  const int polls = server.Count("sub/" + channel);
+  server.Next("sub/" + channel).Replace(pushed);
+  const std::string seen = MateAttacks(battle);
+  player.WaitFor([&] { return ShownHp() == seen; }, 10).Wait(3);
+  EXPECT_GE(server.Count("sub/" + channel), polls + 2) << "the push past the field's range came";
+  EXPECT_EQ(ShownHp(), seen) << "the push past the field's range shows nothing";
+
+  const std::string next = MateAttacks(battle);
+  player.WaitFor([&] { return ShownHp() == next; }, 10);
+}
+
 // The boss's HP is the server's, but a push that brings one below nothing (or at the far end of its type) shows none
 // left, and the bar counts down to it without going round.
 TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {

@@ -164,9 +164,14 @@ TEST(SoundDecoder, AWavLongerThanAnySoundOfTheGameIsRefusedBeforeItsSamplesAreMa
   static const bool installed =
       __sanitizer_install_malloc_and_free_hooks(&WatchAllocation, [](const volatile void*) {});
   ASSERT_TRUE(installed);
+  // A data chunk that claims a block more than the file holds is cut, and left to SDL, which decodes what is there.
+  std::string cutIma = ImaWav(1, 1024, IMA_BLOCKS + 1, 0, 3);
+  const std::size_t dataSize = cutIma.find("data") + 4;
+  cutIma.replace(dataSize, 4, LittleEndian((IMA_BLOCKS + 2) * 1024, 4));
   const std::tuple<std::string, std::size_t, const char*> cases[] = {
       {ImaWav(1, 1024, IMA_BLOCKS, 0, 3), std::size_t{IMA_BLOCKS} * 2041, "IMA ADPCM at the bound"},
       {ImaWav(1, 1024, IMA_BLOCKS + 1, 0, 3), 0, "IMA ADPCM a block past it"},
+      {cutIma, 0, "IMA ADPCM a block past it, in a data chunk that runs past the file's end"},
       {plain(MOST_VALUES), MOST_VALUES, "8-bit samples at the bound"},
       {plain(MOST_VALUES + 1), 0, "8-bit samples one past it"},
   };

@@ -174,10 +174,12 @@ ModelPtr RecordType::FromData(const Data& data) const {
     if (!property) continue;
     // A figure that its field cannot hold leaves the field as a new record has it, and the rest is read as it was
     // sent, as a table's cell is: thrown on, one member's figure past any player's kept a whole guild page from
-    // opening. A value of another kind, or a list where a record stands, still fails the read.
+    // opening. A value of another kind, or a list where a record stands, still fails the read, and so does any
+    // figure of a push.
     try {
       Set(*record, *property, value);
     } catch (const DataRangeError& error) {
+      if (StrictFigures::IsHeld()) throw;
       if (!std::exchange(isFigureRefused, true)) {
         Log::Warning(fmt::format("{} has a figure of {} that it cannot hold, left unset: {}", name, property->name,
                                  error.what()));
