@@ -8,6 +8,7 @@
 
 #include "base/format.h"
 #include "common/chat/guild_chat_ctrl.h"
+#include "deck/open/screens.h"
 #include "engine/controls/button.h"
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
@@ -830,6 +831,30 @@ TEST_F(GuildJourney, TheMastersMenusHoldOnlyPanelsWithButtons) {
   server["guild_users"].AtBy({{"user_id", 7}})["leader"] = true;
   OpenPage<GuildPage>().ScrollTo("独立する").Shot("guild/member_menu");
   EXPECT_TRUE(Shown("FriendMenuAuthor"));
+}
+
+// Back from the guild page after an expulsion let go leads to the mate's deck that the page was opened from, which asks
+// again for that mate's deck, not for the member let go of (held by the record watch, which the back key ends). The
+// walk from a mate's profile to the deck and the guild, five times, makes the history long enough to free the hidden
+// pages, so that the deck is built again on the way back.
+TEST_F(GuildJourney, BackAfterAnExpulsionLetGoReturnsToTheMatesDeck) {
+  constexpr int WALKS = 5;
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member});
+  for (int walk = 0; walk < WALKS; ++walk) {
+    if (walk > 0) player.Tap("メンバー");
+    player.Tap(Target("プロフィール").In("member_id_002")).Tap("デッキを見る");
+    WaitForPage<OpenDeckPage>().Tap("所属ギルド");
+    WaitForPage<GuildPage>();
+  }
+  const std::string mate = server.Last("users/used_deck").Field("user_id");
+  const int asked = server.Count("users/used_deck");
+  player.Tap("メンバー").ScrollTo(Target("除名").In("member_id_008"));
+  player.Tap(Target("除名").In("member_id_008")).Sees("このメンバーを除名しますか？").Tap("キャンセル");
+  player.DoesNotSee("このメンバーを除名しますか？").Back();
+  WaitForPage<OpenDeckPage>();
+  EXPECT_EQ(server.Count("users/used_deck"), asked + 1) << "the deck is built again";
+  EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), mate);
+  EXPECT_EQ(server.Count("my_guilds/expel"), 0);
 }
 
 TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <random>
+#include <string>
 
 #include "tests/support/journey_test.h"
 
@@ -29,6 +31,23 @@ class ResilienceTest : public JourneyTest {
 
  private:
   void TryToGetOn(int attempt);
+  // Whether the window in front is one that the way home's own tap opened, and that it has opened before on the page
+  // that it has long stood on: closing it led nowhere, so its controls are the way on, as the powder window's attack in
+  // a raid battle whose RP has run out and whose back key does nothing. Then takes one of them, the next each time.
+  bool TakesAWindowThatClosingLedNowhere(int attempt);
+  void TapOnTheWay(Vec2 at);
+
+  // The windows that the way home's own taps opened on the page that it stands on, and how often each.
+  struct OwnWindows {
+    std::string page;
+    // The attempt at which the way home found itself on it.
+    int since = 0;
+    // What stood in front as the last tap went down, if the last thing tried was a tap.
+    std::optional<std::string> frontAtTap;
+    std::string opened;
+    std::map<std::string, int> times;
+    int taken = 0;
+  } own;
 };
 
 }  // namespace olvane

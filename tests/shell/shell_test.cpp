@@ -55,8 +55,12 @@ class ObedientPage : public BasePage {
     shownWith[Object()->Name()] = param.GetValueOrDefault<std::string>("change", "");
     co_await BasePage::AfterInit(param);
   }
+
+ public:
+  // To the next page, which takes a while on its way in.
+  void GoOn() { PageManager::Go("Page/B", {{"beforeSeconds", 2.0f}}); }
 };
-DEFINE_COMPONENT(ObedientPage);
+DEFINE_COMPONENT(ObedientPage, ACTIONS(GoOn));
 
 // A screen that keeps touches off while it waits, as screens do for an effect or an answer.
 class HoldingPopup : public BasePopup {
@@ -116,6 +120,21 @@ TEST_F(ShellJourney, BackSkipsUnmarkedPagesAndShowsAHiddenPageAsItWas) {
   Await(PageManager::ReloadPage());
   player.Sees("page B");
   EXPECT_EQ(countedBuilds, 2);
+}
+
+// A change is the doing of the touch that began it, however long it takes: the back key and a tap that come while it is
+// on its way do nothing, and the way to the page it brings is the button's.
+TEST_F(ShellJourney, AWayIsTheTouchThatBeganItsChangeNotTheLastBeforeThePageCame) {
+  Template::Provide(Template::FromText(
+      "<Page component='ObedientPage'><Button id='goOnButton' text='先へ' click='GoOn'/></Page>", "Page/Slow"));
+  Await(PageManager::Go("Page/Slow"));
+  player.Tap("goOnButton");
+  ASSERT_TRUE(PageManager::IsLoading());
+  player.Wait(0.5f).Back().Wait(0.5f).TapAt({360, 640});
+  ASSERT_TRUE(PageManager::IsLoading()) << "the change outlasts the touches made on its way";
+  player.WaitFor([] { return PageManager::IsCurrentPage("Page/B") && !PageManager::IsLoading(); });
+  EXPECT_THAT(ways, testing::Contains("Slow goOnButton -> B"));
+  EXPECT_THAT(ways, testing::Not(testing::Contains(testing::HasSubstr("Slow the "))));
 }
 
 // A change refused stays where it was; one that fails before the page on screen is let go of says so and stays; one

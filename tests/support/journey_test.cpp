@@ -145,6 +145,7 @@ void JourneyTest::Quit() {
   records.TestMoves(server);
   app.reset();
   shownPage.clear();
+  changedBy.reset();
 }
 
 void JourneyTest::Restart() {
@@ -174,8 +175,15 @@ void JourneyTest::RunFrame() {
     buttonsTapped.insert(shownPage + " " + player.Tapped());
   }
   // And what it showed as the touch went down or the key was pressed, before the frame that takes it in.
-  if (std::exchange(pressesSeen, player.Presses()) != player.Presses()) NoteTheButtons();
+  if (std::exchange(pressesSeen, player.Presses()) != player.Presses()) {
+    if (player.Touched() == "the back key") records.BackKey(server);
+    NoteTheButtons();
+  }
+  const bool wasChanging = PageManager::InstanceOrNull() && PageManager::IsLoading();
   StepClient();
+  // A change is the doing of the touch that began it, however long it takes: a key pressed or a touch made while it
+  // is on its way does nothing, though it is the last by the time the page is shown.
+  if (!wasChanging && PageManager::InstanceOrNull() && PageManager::IsLoading()) changedBy = player.Touched();
   LookAtTheBackdrops();
   figures.Look(server, clock.Elapsed().TotalSeconds());
   records.Look(server);
@@ -199,13 +207,14 @@ void JourneyTest::LookAtTheBackdrops() {
 void JourneyTest::NoteTheWay() {
   const Ref<PageManager> pages = PageManager::InstanceOrNull();
   if (!pages || PageManager::IsLoading()) return;
+  const std::optional<std::string> by = std::exchange(changedBy, std::nullopt);
   std::string now = pages->CurrentPageName();
   now = now.substr(now.rfind('/') + 1);
   if (now.empty() || now == shownPage) return;
   // A benchmark, which plays outside any test, keeps none.
   const bool isTest = testing::UnitTest::GetInstance()->current_test_info() != nullptr;
   if (isTest && !isMoving && now != movedTo && !shownPage.empty()) {
-    const std::string way = shownPage + " " + player.Touched() + " -> " + now;
+    const std::string way = shownPage + " " + by.value_or(player.Touched()) + " -> " + now;
     ways.insert(way);
     OnWay(way);
   }

@@ -129,6 +129,8 @@ class JourneyTest : public testing::Test, protected Playable {
   FrameWaits waits;
   // The page shown when the last way ended, and the one that the test's last move led to.
   std::string shownPage, movedTo;
+  // What the player had last touched as the change on its way began.
+  std::optional<std::string> changedBy;
   // The screen in front as the last frame found it, its page and its popup.
   std::string frontScreen, frontPage, frontPopup;
   FrameWatch frameWatch{[this] { return FramesInProcess(framesEnded); }};

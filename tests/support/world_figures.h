@@ -339,6 +339,9 @@ class RecordWatch {
   // Before a move of the test's own (a page or a popup that it opens, a quit): the requests that it makes are no
   // touch's, so the last touch's row and the choices that it showed end here, once the calls sent so far are looked at.
   void TestMoves(TestServer& server);
+  // As the back key is pressed, which touches no row: the page that it leads back to asks for its own records, and a
+  // window that it closes lets the errand go. The last touch's row and choices end here too.
+  void BackKey(TestServer& server) { TestMoves(server); }
 
  private:
   struct Expected {
