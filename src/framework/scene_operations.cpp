@@ -51,8 +51,13 @@ NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view me
 
 int CalcTextHeight(const Ref<Label>& label, std::string_view text) { return static_cast<int>(label->Measure(text).y); }
 
+// A frame grows no further than its label shows: another player's text of many lines ends at the label's cap, inside
+// the frame, where the frame grew over what lies under it.
 int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLine) {
-  return std::max(CalcTextHeight(label, text) - minLine * (label->FontSize() + label->LineSpacing()), 0);
+  const int line = label->FontSize() + label->LineSpacing();
+  int height = CalcTextHeight(label, text);
+  if (label->MaxLines() > 0) height = std::min(height, label->MaxLines() * line);
+  return std::max(height - minLine * line, 0);
 }
 
 void MoveDown(const Ref<SceneObject>& object, float distance) {

@@ -49,7 +49,7 @@ inline void SetLayerRecursively(const Ref<SceneObject>& object, int layer) { obj
 NamedAction CreateCallbackList(const Ref<Component>& target, std::string_view methodName);
 
 int CalcTextHeight(const Ref<Label>& label, std::string_view text);
-// How much higher than `minLine` lines the text is; 0 when it fits.
+// How much higher than `minLine` lines the text is, up to the lines that the label shows at most; 0 when it fits.
 int CalcAddTextHeight(const Ref<Label>& label, std::string_view text, int minLine);
 // Moves the object down in its parent, or up for a negative distance.
 void MoveDown(const Ref<SceneObject>& object, float distance);

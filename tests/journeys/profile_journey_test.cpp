@@ -431,6 +431,29 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), "2");
 }
 
+// Another player's comment and his message of many lines end inside their frames, where the comment ran out under
+// the buttons and over the messages.
+TEST_F(ProfileJourney, AnotherPlayersTextsOfManyLinesStayInsideTheirFrames) {
+  server["users"].At(2)["caption"] = ManyLinedText();
+  server["user_messages"].Insert(
+      {{"user_id", 2}, {"from_user_id", 3}, {"at", server.World().Now() - 30}, {"text", ManyLinedText()}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}}).Sees("ミナモ").ScrollTo("UserCommentLabel");
+  const Ref<Label> comment = player.Find("UserCommentLabel")->Get<Label>();
+  EXPECT_TRUE(comment->IsCut());
+  EXPECT_EQ(InkOutside(*comment, *player.Find("UserCommentPanel")), "");
+  player.Shot("profile/many_lined_comment");
+  bool seen = false;
+  for (const Ref<MessageListItemCtrl>& row : World::FindComponents<MessageListItemCtrl>()) {
+    const Ref<Label> message = row->Object()->FindById("messageLabel")->Get<Label>();
+    if (!message->Text().starts_with("一行目")) continue;
+    seen = true;
+    EXPECT_TRUE(message->IsCut());
+    EXPECT_EQ(InkOutside(*message, *row->Object()->FindById("messageBg")), "");
+    player.ScrollTo(message->Object()).Shot("profile/many_lined_message");
+  }
+  EXPECT_TRUE(seen);
+}
+
 // Greeted today, from the profile or another way, the profile's button says so and takes no second greeting.
 TEST_F(ProfileJourney, AGreetedPlayersProfileSaysSoOnItsButton) {
   OpenPage<ProfilePage>({.userId = std::int64_t{2}});

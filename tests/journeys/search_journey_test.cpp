@@ -19,6 +19,7 @@
 #include "shell/popups/popup_manager.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -326,6 +327,34 @@ TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
       .Tap("決定");
   player.Sees("に加入しました。").Tap("閉じる");
   WaitForPage<GuildPage>().Sees(NAME).Shot("search/markup_guild_joined");
+}
+
+// Players' comments and a guild's appeal of many lines end inside their plates, in a searched player's row, a
+// rookie's and a guild's card on the board.
+TEST_F(SearchJourney, CommentsAndAppealsOfManyLinesStayInsideTheirPlates) {
+  StepDownAsMaster();
+  for (server::Row& user : server["users"].All()) user["searched_caption"] = ManyLinedText();
+  for (server::Row& search : server["guild_searches"].All()) search["appeal"] = ManyLinedText();
+  const auto held = [&](const char* shot) {
+    int seen = 0;
+    for (const Ref<Label>& label : World::FindComponents<Label>()) {
+      const Ref<SceneObject> plate = label->Object()->Parent()->FindById("commentLabelBGSprite");
+      if (!plate || !label->Object()->ActiveInHierarchy() || !label->Text().starts_with("一行目")) continue;
+      ++seen;
+      EXPECT_TRUE(label->IsCut()) << shot;
+      EXPECT_EQ(InkOutside(*label, *plate), "") << shot;
+    }
+    EXPECT_GT(seen, 0) << shot;
+    player.Shot(shot);
+  };
+  OpenPage<UserSearchPage>().Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  player.ScrollTo("25UserSearchItem_1");
+  held("search/many_lined_player");
+  OpenPage<GuildSearchPage>().Sees("21GuildSearchItem_00001");
+  held("search/many_lined_appeal");
+  OpenPage<GuildSearchTopPage>().Tap("メンバーを集める").Tap("初心者を探す");
+  WaitForPage<RookieUserSearchPage>().Sees("23UserSearchItem_0001");
+  held("search/many_lined_rookie");
 }
 
 TEST_F(SearchJourney, SearchingRookiesByLevelKeepsTheConditionForTheNextVisit) {

@@ -92,6 +92,24 @@ inline Rect InkOf(const Label& label) {
   return {min, min + ink};
 }
 
+// Where the letters of a label that shows another player's text run out of the frame that holds it, or the frame
+// stands far higher than the letters it holds (grown for lines that the label does not show); empty for neither.
+inline std::string InkOutside(const Label& label, const SceneObject& frame) {
+  const Rect ink = InkOf(label), edges = Placement(frame).Bounds();
+  if (!(ink.min.x >= edges.min.x && ink.max.x <= edges.max.x && ink.min.y >= edges.min.y && ink.max.y <= edges.max.y)) {
+    return Format("{0} ({1} lines) runs {2:F0} below and {3:F0} above {4}", label.Object()->Path(), label.LineCount(),
+                  edges.min.y - ink.min.y, ink.max.y - edges.max.y, frame.Path());
+  }
+  constexpr float MOST_EMPTY = 120;
+  if (edges.Size().y > ink.Size().y + MOST_EMPTY) {
+    return Format("{0} is {1:F0} high for {2:F0} of letters", frame.Path(), edges.Size().y, ink.Size().y);
+  }
+  return "";
+}
+
+// Another player's text as a hostile one comes: a line, twenty breaks, a line with a bell and an escape.
+inline std::string ManyLinedText() { return "一行目" + std::string(20, '\n') + "二十行目\a\x1b[2J"; }
+
 // The captions of the buttons under `root` that a player finds crowded: letters that come nearer than `margin` to
 // the ends of their button, or past it, and a mark drawn on the button (a tick, an icon) over them. Empty for none.
 inline std::string CrowdedCaptions(const Ref<SceneObject>& root, float margin = 6) {

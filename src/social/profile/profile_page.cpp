@@ -214,8 +214,10 @@ void ProfilePage::DispUserText() {
   } else {
     UserCommentLabel->SetText(_showUser->Caption);
     const Vec2 size = UserCommentPanel->Size();
-    UserCommentPanel->SetSize(
-        {size.x, size.y + KsCommon::CalcAddTextHeight(UserCommentLabel, UserCommentLabel->Text(), 1)});
+    const int extra = KsCommon::CalcAddTextHeight(UserCommentLabel, UserCommentLabel->Text(), 1);
+    UserCommentPanel->SetSize({size.x, size.y + extra});
+    // The panel grows both ways from its middle; the comment keeps its place under the panel's top.
+    KsCommon::MoveDown(UserCommentLabel->Object(), -extra / 2.0f);
   }
   UserCommentPanel->Object()->SetActive(!_isOwnView);
   UserCommentEditPanel->SetActive(_isOwnView);
