@@ -204,9 +204,12 @@ TEST_F(DeckJourney, CopyingUsingAndRenamingADeck) {
       .Type("nameInput", "あいうえおかきくけこさしすせそた")
       .Tap("決定");
   Alerts("デッキ名が全角15文字を超えています。").Tap("nameButton").Type("nameInput", " 魔法デッキ ").Tap("決定");
+  // Fifteen full-width letters are the most a name holds, and they are taken.
+  player.Tap("nameButton").Type("nameInput", "あいうえおかきくけこさしすせそ").Tap("決定");
+  Alerts("デッキ名を変更しました。").Sees("あいうえおかきくけこさしすせそ");
   player.Tap("nameButton").Type("nameInput", "炎のデッキ").Shot("deck/rename").Tap("決定");
   Alerts("デッキ名を変更しました。").Sees("炎のデッキ");
-  EXPECT_EQ(server.Count("decks/update_name"), 1);
+  EXPECT_EQ(server.Count("decks/update_name"), 2);
 }
 
 // A member's details open from its row; another deck is made the main one from its header, which then says it is in
