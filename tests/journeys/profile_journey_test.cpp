@@ -622,6 +622,27 @@ TEST_F(PopularProfileJourney, TheSortPopupsTicksStandBesideTheirCaptions) {
   player.Tap("閉じる");
 }
 
+// The follow list stands in the order ticked: by total power, the lowest first or the highest first.
+TEST_F(PopularProfileJourney, TheFollowListStandsInTheOrderTicked) {
+  OpenPage<FavListPage>().Sees("フォロー数");
+  for (const bool lowestFirst : {true, false}) {
+    player.Tap("icon_sort").Sees("並び替えの条件").Tap("総戦力").Tap(lowestFirst ? "昇順" : "降順").Tap("決定");
+    player.DoesNotSee("並び替えの条件");
+    std::vector<std::pair<float, std::int64_t>> rows;  // from the top of the screen down
+    for (const Ref<FavListItemCtrl>& row : World::FindComponents<FavListItemCtrl>()) {
+      if (!row->Object()->ActiveInHierarchy() || !row->Shown()) continue;
+      rows.emplace_back(-Placement(*row->Object()).Bounds().max.y, row->Shown()->AtkDfnSum);
+    }
+    ASSERT_GE(rows.size(), 3u);
+    std::ranges::sort(rows);
+    EXPECT_NE(rows.front().second, rows.back().second) << "the follows differ in power";
+    for (std::size_t at = 1; at < rows.size(); ++at) {
+      if (lowestFirst) EXPECT_LE(rows[at - 1].second, rows[at].second) << "昇順, row " << at;
+      if (!lowestFirst) EXPECT_GE(rows[at - 1].second, rows[at].second) << "降順, row " << at;
+    }
+  }
+}
+
 // A row of the follow list greeted says so, as the profile and the guild's member list do.
 TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
   OpenPage<FavListPage>().Sees("フォロー数");
