@@ -6,19 +6,10 @@
 #include "platform/draw_list.h"
 #include "platform/pixel_release.h"
 #include "platform/window.h"
+#include "tests/support/drawn_pixels.h"
 
 namespace olvane {
 namespace {
-
-class Pixels : public DrawImage {
- public:
-  const Bitmap& DrawPixels(int) const override { return bitmap; }
-  void ForgetPixels() const override { ++forgotten; }
-  std::uint64_t Revision(int) const override { return 1; }
-
-  Bitmap bitmap{4, 4};
-  mutable int forgotten = 0;
-};
 
 // A plain square of a shade of grey, so that each frame differs from the last and is drawn.
 DrawList Square(std::uint8_t shade) {

@@ -4,19 +4,10 @@
 
 #include <vector>
 
+#include "tests/support/drawn_pixels.h"
+
 namespace olvane {
 namespace {
-
-class Pixels : public DrawImage {
- public:
-  const Bitmap& DrawPixels(int) const override { return bitmap; }
-  void ForgetPixels() const override { ++forgotten; }
-  std::uint64_t Revision(int) const override { return revision; }
-
-  Bitmap bitmap;
-  std::uint64_t revision = 1;
-  mutable int forgotten = 0;
-};
 
 DrawBatch BatchOf(const std::shared_ptr<const DrawImage>& image, int level = 0) {
   return {.image = image, .level = level};
