@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "assets/image_download_manager.h"
@@ -335,6 +336,45 @@ TEST_F(TitleJourney, AKeyFileThatHoldsNoKeyStartsNobodyAndSaysSo) {
     player.Sees("TAP TO START");
     std::filesystem::remove_all(file);
   }
+}
+
+// A start whose home failed falls back to the title, which is the player's again as soon as the failure has been
+// told, however soon the failure came: TAP TO START comes back within a second or two and begins a start of its own.
+TEST_F(TitleJourney, AStartWhoseHomeFailedGivesTheTitleBackAtOnce) {
+  struct Case {
+    const char* mishap;
+    std::function<void(server::Fault&)> spoil;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"refused", [](server::Fault& fault) { fault.Errors("ただいま混み合っています。"); },
+       "ただいま混み合っています。"},
+      {"a server error", [](server::Fault& fault) { fault.Status(500); }, "タイトル画面に戻ります。"},
+      {"timed out", [](server::Fault& fault) { fault.Delay(40); }, "タイムアウトが発生しました。"},
+  };
+  for (const Case& c : cases) {
+    player.Restart();
+    c.spoil(server.Next("home/init"));
+    player.Tap("TAP TO START").WaitFor(c.told, 60).Shot(std::string("title/home_failed_") + c.mishap);
+    player.Tap("閉じる");
+    const int reloads = server.Count("init/reload");
+    player.WaitFor([&] { return player.CanTap("TAP TO START"); }, 2).Tap("TAP TO START");
+    player.WaitFor([&] { return server.Count("init/reload") > reloads; }, 2);
+    WaitForPage<HomeQuestPage>();
+    EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>()) << c.mishap;
+  }
+}
+
+// Once the start has handed the game on to the home, the title takes no tap for another start while it is still on
+// the screen: a player who goes on tapping on every frame begins no second start.
+TEST_F(TitleJourney, TapsOnTheTitleAfterTheStartHandedOnBeginNoSecondStart) {
+  player.Tap("TAP TO START");
+  for (int taps = 0; taps < 400 && !PageManager::IsCurrentPage<HomeQuestPage>(); ++taps) {
+    player.TapAt({360, 640}).Wait(0.01f);
+  }
+  WaitForPage<HomeQuestPage>().Wait(2);
+  EXPECT_EQ(server.Count("init/reload"), 1);
+  EXPECT_EQ(server.Count("home/init"), 1);
 }
 
 class NewPlayerJourney : public JourneyTest {
