@@ -54,6 +54,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
     return PopupManager::IsStillOpening(object) || PageManager::HoldsTouchesOf(object);
   });
   TouchRouter::SetScreen(PageManager::PageUnderTaps);
+  TouchArea::SetBeforeTouchDown(PopupManager::NoteGoneWindows);
   TouchArea::SetSparedByWakes([](const SceneObject& object) {
     return TutorialManager::IsPointedAt(object) || StoryManager::IsOnOverlay(object);
   });

@@ -101,6 +101,19 @@ TEST_F(HomeSlimesJourney, ThePowderIsRefusedOnlyOnceTheAreaHoldsMoreThanItsCap) 
   player.Tap(POWDER_BUTTON).Sees("useButton").Tap("やめる");
 }
 
+// The field is the stage under every window of the home: a tap that comes down just as a window goes by itself, whose
+// player cannot yet have seen it go, was meant for the window and hunts no slime under it. One a moment later does.
+TEST_F(HomeSlimesJourney, ATapAsAWindowGoesHuntsNoSlimeUnderIt) {
+  EnterWith({1});
+  const Ref<HomeMonsterCtrl> slime = Slimes().at(0);
+  player.Tap(POWDER_BUTTON).Sees("useButton").Wait(1);
+  PopupManager::ClickCloseFrontPopup();
+  player.TapAt(PointOf(slime)).Wait(0.2f);
+  EXPECT_FALSE(slime->IsDamaged()) << "a tap in the frame the window went";
+  player.Wait(0.5f);
+  Defeat(slime);
+}
+
 TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
   server["user_slimes"].Where({{"user_id", 1}, {"slime_id", 3}}).at(0).get()["level"] = 10;
   Own(Item::Types::HomePoint, 65);

@@ -311,6 +311,64 @@ TEST_F(ShellJourney, APopupTakesNoTapOnItsControlsUntilItStands) {
   PopupManager::DestroyAllPopup();
 }
 
+// Taps meant for a window that has just gone reach nothing under it: the second of a double tap on its button, and
+// the next ones of a hand that goes on at that pace and place; and one that comes down as the window goes by itself,
+// which the player has not yet seen go. A tap elsewhere, or once the hand has paused, is the player's.
+TEST_F(ShellJourney, TapsMeantForAWindowThatHasJustGoneReachNothingUnderIt) {
+  const Template menu = Template::FromText(
+      "<Popup component='BasePopup' title='メニュー'><Button id='sendButton' text='送る'/>"
+      "<Button id='otherButton' text='別の' y='-320'/></Popup>",
+      "Popup/Menu");
+  const Ref<SceneObject> page = PopupManager::CreatePopup(menu, {}, {}, PopupManager::Backdrop::None);
+  player.Wait(0.5f);
+  int sent = 0, other = 0;
+  player.Find("sendButton")->Get<Button>()->onClick.Add([&] { sent++; });
+  player.Find("otherButton")->Get<Button>()->onClick.Add([&] { other++; });
+  const auto elsewhere = [&] { return Placement(*player.Find("otherButton")).Bounds().Center(); };
+  // Puts the page's button right under the window's.
+  const auto under = [&](const Ref<SceneObject>& button) {
+    const Vec2 by = Placement(*button).Bounds().Center() - Placement(*player.Find("sendButton")).Bounds().Center();
+    page->SetLocalPosition(page->LocalPosition() + Vec3(by, 0));
+    return Placement(*button).Bounds().Center();
+  };
+  const auto openPopup = [&] {
+    const Ref<SceneObject> window = PopupManager::CreatePopup(popup);
+    player.Wait(0.6f);
+    return under(window->FindById("closeButton"));
+  };
+  const auto openDialog = [&] {
+    KsDialogManager::ShowDialog("本日の冒険はここまでです。");
+    player.Wait(0.6f);
+    return under(player.Find("close_closeBtn"));
+  };
+  for (const auto& open : {std::function<Vec2()>(openPopup), std::function<Vec2()>(openDialog)}) {
+    sent = 0;
+    const Vec2 at = open();
+    player.TapAt(at).Wait(0.2f).TapAt(at);
+    EXPECT_TRUE(PopupManager::FindFrontPopupObj() == page && !KsDialogManager::IsDialogShowing())
+        << "closed by its button";
+    for (int tap = 0; tap < 8; ++tap) player.Wait(0.25f).TapAt(at);
+    player.Wait(0.1f);
+    EXPECT_EQ(sent, 0) << "a tap of the hand that closed it, at its pace";
+    player.Wait(0.7f).TapAt(at).Wait(0.1f);
+    EXPECT_EQ(sent, 1) << "a tap once the hand has paused";
+    // A tap elsewhere just after the close is the player's own.
+    other = 0;
+    player.TapAt(open()).Wait(0.2f).TapAt(elsewhere()).Wait(0.1f);
+    EXPECT_EQ(other, 1) << "a tap elsewhere after the close";
+    player.Wait(1);
+  }
+  // A window that goes by itself, as in the frame a tap comes down on it.
+  sent = 0;
+  const Vec2 at = openPopup();
+  player.Wait(1);
+  PopupManager::ClickCloseFrontPopup();
+  player.TapAt(at).Wait(0.1f);
+  EXPECT_EQ(sent, 0) << "a tap in the frame the window went";
+  player.Wait(0.6f).TapAt(at).Wait(0.1f);
+  EXPECT_EQ(sent, 1) << "a tap once the player has seen it go";
+}
+
 // A tap on the blocker while an effect holds it is not lost: it presses what lies beneath once the blocker goes. One
 // while a request or a page change holds it is dropped, as that tap would land on a screen that has changed.
 TEST_F(ShellJourney, TheBlockerOfAnEffectKeepsATapForWhenItGoes) {

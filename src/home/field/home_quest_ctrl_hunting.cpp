@@ -85,7 +85,9 @@ void HomeQuestCtrl::OnTouchMoved(Vec2 position) {
 }
 
 void HomeQuestCtrl::HuntAt(Vec2 position) {
-  // A finger on a button of the page is the button's, dimmed or not: no slime behind it is hunted.
+  // A finger on a button of the page is the button's, dimmed or not: no slime behind it is hunted. Nor is one by a
+  // touch meant for the window or the words that had just gone from over the field.
+  if (TouchArea::TouchInWake()) return;
   const Ref<TouchArea> under = TouchArea::At(position);
   if (under && !under->Object()->Get<FieldChangeSwipeTrigger>()) return;
   const std::optional<RayHit> hit = Collider::Raycast(questCamera->ScreenRay(position), RAY_LENGTH);

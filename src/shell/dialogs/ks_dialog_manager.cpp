@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "engine/content/template.h"
+#include "engine/input/touch_area.h"
 #include "shell/dialogs/alert.h"
 #include "shell/web/web_view_manager.h"
 
@@ -127,6 +128,8 @@ void KsDialogManager::Answer(const Ref<Alert>& window, const Action& action) {
 }
 
 void KsDialogManager::Close(const Ref<Alert>& window) {
+  // The taps meant for the message reach nothing under it.
+  if (window->ActiveSelf()) TouchArea::WindowGone();
   window->SetActive(false);
   WebViewManager::ShowCurrentPageWebView();
 }

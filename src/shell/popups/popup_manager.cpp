@@ -34,6 +34,11 @@ void Initialize(const Ref<SceneObject>& popup, const Params& param) {
   }
 }
 
+// A window that took the player's touches has gone: the taps meant for it reach nothing under it.
+void GoneOnce(bool gone) {
+  if (gone) TouchArea::WindowGone();
+}
+
 void RunOnClose(const PopupManager::OnClose& onClose) {
   try {
     if (onClose) onClose();
@@ -113,16 +118,22 @@ void PopupManager::DestroyFrontPopup() {
 
 Routine PopupManager::DestroyInNextFrame(Ref<SceneObject> popup) {
   co_await NextFrame();
+  NoteGoneWindows();
+  const auto entry = std::ranges::find(popups, popup, &Entry::popup);
+  const bool shown = entry != popups.end() && entry->shown;
   RunOnClose(TakeOnClose(popup));
   if (popup) popup->Destroy();
   std::erase_if(popups, [&](const Entry& entry) { return entry.popup == popup; });
+  GoneOnce(shown);
   HidePopupLetterBox();
   WebViewManager::ShowCurrentPageWebView();
 }
 
 // A close callback may change the page, and so come here again.
 void PopupManager::DestroyAllPopup() {
-  for (const Entry& entry : std::exchange(Instance()->popups, {})) {
+  const std::vector<Entry> all = std::exchange(Instance()->popups, {});
+  GoneOnce(std::ranges::any_of(all, &Entry::shown));
+  for (const Entry& entry : all) {
     RunOnClose(entry.onClose);
     if (entry.popup) entry.popup->Destroy();
   }
@@ -159,6 +170,18 @@ bool Shows(const Ref<SceneObject>& popup) {
 }
 
 }  // namespace
+
+void PopupManager::NoteGoneWindows() {
+  const Ref<PopupManager> manager = InstanceOrNull();
+  if (!manager) return;
+  bool gone = false;
+  for (Entry& entry : manager->popups) {
+    const bool shows = entry.blocks && Shows(entry.popup);
+    gone = gone || (entry.shown && !shows);
+    entry.shown = shows;
+  }
+  GoneOnce(gone);
+}
 
 Ref<SceneObject> PopupManager::FindFrontShownPopup() {
   const std::vector<Entry>& all = Instance()->popups;

@@ -60,6 +60,8 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
   static bool IsStillOpening(const SceneObject& object);
   // Whether that open popup lets touches through to what lies under it, as a balloon that explains does.
   static bool LetsTouchesThrough(const SceneObject& popup);
+  // Leaves the wake of each blocking popup whose window has gone since it was last looked at (`TouchArea::WindowGone`).
+  static void NoteGoneWindows();
   // A popup that was closed in this frame still counts.
   static int GetPopupCount();
   static bool IsPopupShowing() { return GetPopupCount() > 0; }
@@ -75,10 +77,13 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
     bool blocks = true;
     // When it was opened, or a blocker over it last went while it had not yet stood, in seen time.
     double openedAt = 0;
+    // Whether its window showed when last looked at.
+    bool shown = false;
   };
 
   void OnDestroy() override { popups.clear(); }
   void Update() override;
+  void LateUpdate() override { NoteGoneWindows(); }
   Ref<SceneObject> Open(const Template& source, const std::string& name, Backdrop backdrop);
   void Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop backdrop);
   Routine DestroyInNextFrame(Ref<SceneObject> popup);
