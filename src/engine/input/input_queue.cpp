@@ -2,6 +2,7 @@
 
 #include "engine/input/app_events.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/touch_area.h"
 #include "engine/input/touch_router.h"
 #include "engine/input/touches.h"
 #include "engine/render/screen.h"
@@ -37,6 +38,7 @@ bool InputQueue::Handle(const WindowEvent& event) {
     case Type::Wheel: TouchRouter::Wheel(position, {event.wheelX, event.wheelY}); return true;
     case Type::KeyDown:
       if (event.key == Key::Escape && !event.repeat && !Keyboard::Focused()) {
+        TouchArea::TakeBackKey();
         AppEvents::Back()();
         return false;
       }

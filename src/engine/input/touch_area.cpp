@@ -110,6 +110,15 @@ bool TouchArea::TakeTouchDown(Vec2 screen) {
   return kept;
 }
 
+void TouchArea::TakeBackKey() {
+  Hand& state = *hand;
+  state.since = state.whole = -1;
+  state.lastDown = Clock::SeenTime();
+  // Near no point of the screen.
+  state.lastAt = Vec2(-HAND_PLACE * 100);
+  state.lastInWake = false;
+}
+
 void TouchArea::SetStillOpening(Cover value) { *stillOpening = std::move(value); }
 
 Ref<TouchArea> TouchArea::Current() { return *current; }

@@ -51,6 +51,9 @@ class TouchArea : public Component, public TouchListener {
   static void SetBeforeTouchDown(std::function<void()> tell);
   // For `TouchRouter`, as each touch comes down: gives whether the wake keeps it.
   static bool TakeTouchDown(Vec2 screen);
+  // The back key: the player acts, at no place of the screen. A window that it closes went under the hand, and a wake
+  // that stood is over.
+  static void TakeBackKey();
   // How far apart and how close together the taps of one hand going on come.
   static constexpr double HAND_PACE_SECONDS = 0.5;
   static constexpr float HAND_PLACE = 120;
