@@ -89,6 +89,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
     {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
+    // The master's call for members, each of its choices changed and the call left unmade, as its button would stand no
+    // more once it is made.
+    {"RecruitPopup", "menuButton/ギルド検索/メンバーを集める",
+     "メンバーを募集する/RookieLabel/NG/atkDfnSumLabel/10万以上/battlePositionLabel/後衛/stayTermLabel/短期/"
+     "usersCountLabel/3人/FirstMoodLabel/わいわい/SecondMoodLabel/勝利重視/AppealInput/キャンセル",
+     "tournament_prediction"},
     {"DictionarySkillOrbListPopup", "ユニット/growth_book_skill", "所持オーブ"},
     {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入"},
     {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn", "進化する"},
