@@ -1,9 +1,16 @@
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "common/notifications/notification_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/controls/slider.h"
 #include "engine/widgets/sprite.h"
 #include "home/settings/screens.h"
+#include "model/notifications/notification_setting.h"
+#include "model/notifications/user_notification_setting.h"
+#include "model/preferences/setting.h"
 #include "platform/notifications.h"
 #include "platform/paths.h"
 #include "shell/debug/debug_console_options.h"
@@ -62,6 +69,103 @@ TEST_F(SettingsJourney, EachSwitchOfTheDeviceShowsItsOwnSideAgain) {
       EXPECT_EQ(IsOn(each), before[each] != (each == turned)) << each << ", after " << turned << " was turned";
     }
     player.Tap(turned);
+  }
+}
+
+// In a world where the page offers all it has (a monthly pack runs, and an event of the home's), each choice made
+// on it is read back after a restart exactly as chosen: on the page, where the device keeps it, and in force (the
+// volume that the sound plays at, the server's switch).
+class EverySettingJourney : public JourneyTest {
+ protected:
+  EverySettingJourney() : JourneyTest("monthly_pack") {
+    server["capture_events"].Insert(
+        {{"term_from", TestServer::START - 60}, {"term_to", TestServer::START + 86400}, {"label", "メダルパニック"}});
+  }
+};
+
+TEST_F(EverySettingJourney, EachChoiceReadsBackExactlyAsChosenAfterARestart) {
+  using Type = NotificationManager::LOCAL_NOTIFICATION_TYPE;
+  using Kind = NotificationSetting::KIND;
+  const auto source = [](const char* id) {
+    return AudioManager::Instance()->Object()->FindById(id)->Get<AudioSource>()->Volume();
+  };
+  const auto side = [this](const char* id) -> double {
+    return player.ScrollTo(id).Find(id)->Get<Sprite>()->SpriteName() == "btn_on";
+  };
+  // What the server keeps of one of its switches: on, until the player has turned it.
+  const auto kept = [this](Kind kind) -> double {
+    const auto rows = server.Peek()["user_notification_settings"].Where(
+        {{"user_id", 1}, {"notification_setting_id", static_cast<int>(kind)}});
+    return rows.empty() || rows.front().get()["enabled"].Bool();
+  };
+  struct Choice {
+    const char* control;
+    std::function<void()> choose;
+    std::function<double()> shown;
+    // Where the device keeps it, and what is in force.
+    std::vector<std::function<double()>> held;
+  };
+  const auto slider = [this](const char* id) { return player.ScrollTo(id).Find(id)->Get<Slider>()->Value(); };
+  const auto local = [&](const char* id, Type type) {
+    return Choice{id,
+                  [this, id] { player.ScrollTo(id).Tap(id); },
+                  [side, id] { return side(id); },
+                  {[type]() -> double { return NotificationManager::GetNotificationEnabled(type); }}};
+  };
+  const auto onServer = [&](const char* id, Kind kind) {
+    return Choice{
+        id,
+        [this, id, side] {
+          const double before = side(id);
+          player.ScrollTo(id).Tap(id).WaitFor([&] { return side(id) != before; });
+        },
+        [side, id] { return side(id); },
+        {[kept, kind] { return kept(kind); }, [kind]() -> double { return UserNotificationSetting::IsEnabled(kind); }}};
+  };
+  const std::vector<Choice> choices{
+      {"seSlider",
+       [this] { player.Drag("seSlider", {-40, 0}); },
+       [slider] { return slider("seSlider"); },
+       {[] { return Setting::Audio::SEVolume(); }, [] { return AudioManager::getSEVolume(); },
+        [source] { return source("seAudioSource"); }, [source] { return source("seLoopAudioSource"); }}},
+      {"bgmSlider",
+       [this] { player.Drag("bgmSlider", {-120, 0}); },
+       [slider] { return slider("bgmSlider"); },
+       {[] { return Setting::Audio::BGMVolume(); }, [] { return AudioManager::getBGMVolume(); },
+        [source] { return source("bgmAudioSource"); }}},
+      {"otherStampSizeButton",
+       [this] { player.ScrollTo("otherStampSizeButton").Tap("otherStampSizeButton"); },
+       [side] { return side("otherStampSizeButton"); },
+       {[]() -> double { return Setting::GameSetting::IsStampSizeSmall(); }}},
+      local("beforeBattleStartSprite", Type::BeforeGuildBattleStart),
+      local("battleStartSprite", Type::GuildBattleStart),
+      local("beforeBattleEndSprite", Type::BeforeGuildBattleEnd),
+      local("battleEndSprite", Type::GuildBattleEnd),
+      local("maxMpSprite", Type::MaxMP),
+      local("dragonGuerrillaSprite", Type::DragonGuerrilla),
+      local("monthlyPackSprite", Type::MonthlyPack),
+      onServer("countdownPresentSprite", Kind::TreasureBox),
+      onServer("battleJoinNotificationSprite", Kind::BattleJoin),
+      onServer("homeEventSprite", Kind::Capture),
+  };
+
+  OpenPage<SettingsPage>();
+  std::vector<double> chosen;
+  for (const Choice& choice : choices) {
+    const double before = choice.shown();
+    choice.choose();
+    chosen.push_back(choice.shown());
+    EXPECT_NE(chosen.back(), before) << choice.control << " took no choice";
+    for (const auto& held : choice.held) EXPECT_FLOAT_EQ(held(), chosen.back()) << choice.control << ", as chosen";
+  }
+  player.Shot("settings/every_choice").Restart();
+  OpenPage<SettingsPage>();
+  for (std::size_t each = 0; each < choices.size(); ++each) {
+    const Choice& choice = choices[each];
+    EXPECT_FLOAT_EQ(choice.shown(), chosen[each]) << choice.control << ", shown after the restart";
+    for (const auto& held : choice.held) {
+      EXPECT_FLOAT_EQ(held(), chosen[each]) << choice.control << ", kept and in force after the restart";
+    }
   }
 }
 
