@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "engine/controls/button.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "gacha/screens.h"
 #include "home/screens.h"
@@ -164,6 +165,26 @@ TEST_F(StoryJourney, AHandThatGoesOnPastAStorysLastLineAtItsPaceOpensNothingUnde
   EXPECT_EQ(tapsPastTheEnd, 12);
   player.Wait(0.7f).TapAt(gacha);
   WaitForPage<GachaPage>();
+}
+
+// A hand that moves elsewhere right after the last line, at the same pace, aims at something new: the button it
+// goes to takes the tap.
+TEST_F(StoryJourney, ATapElsewhereRightAfterAStorysLastLineReachesItsButton) {
+  const server::Time now = TestServer::START;
+  server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
+  server["event_stories"].Insert(
+      {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
+  StartGame().Sees("お祭りだよ♪");
+  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  const Vec2 unit = Placement(*player.Find("buttonUnit")).Bounds().Center();
+  ASSERT_GT(glm::distance(gacha, unit), TouchArea::HAND_PLACE);
+  for (int tap = 0; tap < 40 && StoryManager::IsShowRoot(); ++tap) player.TapAt(gacha).Wait(0.25f);
+  ASSERT_FALSE(StoryManager::IsShowRoot());
+  // The story's own: at the hand's pace and place, through the hold and past it.
+  player.TapAt(gacha).Wait(0.25f).TapAt(gacha).Wait(0.25f);
+  ASSERT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading());
+  player.TapAt(unit);
+  WaitForPage<PowerupTopPage>();
 }
 
 // Nor is it kept for the footer, which keeps a tap made while the screen changes and presses it after: the footer's
