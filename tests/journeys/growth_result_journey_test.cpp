@@ -315,6 +315,28 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
               fed->BoostExpSliderValue(), 0.01f);
 }
 
+// A dragon's figures come with any level it gained, a single one too, and not without one.
+TEST_F(GrowthResultJourney, ADragonShowsItsFiguresForEachLevelGainedEvenOne) {
+  // Half way to its next level, from an empty gauge: experience gained, with or without a level.
+  const Rec<UserBeast> dragon =
+      UserBeast::Find(2)->With([](UserBeast& fed) { fed.Exp = (fed.PrevLevelExp + fed.NextLevelExp) / 2; });
+  ASSERT_GT(dragon->ExpSliderValue(), 0);
+  for (const int levels : {1, 0}) {
+    outcome = {};
+    PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*dragon);
+    gain.levelupCount = levels;
+    gain.beforeExpSliderValue = 0;
+    outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast(), dragon->Beast(), 0, 0}, gain,
+                             std::nullopt);
+    Play();
+    Hurry();
+    EXPECT_EQ(World::Find("UIFrStatus(Clone)") != nullptr, levels > 0) << levels << " levels";
+    EXPECT_EQ(player.CanSee("(+90)"), levels > 0) << levels << " levels";
+    player.TapAt(CENTRE);
+    WaitForPage<PowerupTopPage>();
+  }
+}
+
 TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   const Rec<Card> tenSteps = Card::First([](const Card& card) { return card.MaxLimitbreakStep == 10; });
   const Rec<UserCard> orb = UserCard::Find(1)->With([&](UserCard& after) {

@@ -547,6 +547,55 @@ TEST_F(GuildBattleLiveJourney, AnEnemysBalloonRisesOverHisOwnFace) {
   for (int other = 0; other < 5; ++other) EXPECT_EQ(risen(Format("PlayerBalloon{0}", other)), 0) << other;
 }
 
+// Balloons tell what the others' skills were: the player's own skill raises none over his face, and a mate's row of no
+// skill (getting up from a faint) no empty one over the mate's; the mate's next skill rises over his face.
+TEST_F(GuildBattleLiveJourney, OnlyTheOthersSkillsRaiseBalloons) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Wait(2);
+  server::World& world = server.World();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  const server::Row& skill = server["skills"].At(101);
+  server::Row* mine = battle::SeatOf(world, ours, User::Me()->Id);
+  ASSERT_TRUE(mine);
+  server::Row* mate = nullptr;
+  for (server::Row& seat : battle::SeatsOf(world, ours)) {
+    if (&seat != mine && battle::IsFrontSeat(world, seat)) mate = &seat;
+  }
+  ASSERT_TRUE(mate);
+  // Each row comes alone in a second of its own, as only a second's first row raises a balloon; gives the balloons
+  // that rose on the player's side in the two seconds after it came.
+  const auto publish = [&](const server::Row& log) {
+    battle::PublishLogs(world, ours, server::List{battle::DescribeLog(log)});
+    const std::int64_t id = log.Id();
+    player.WaitFor([&] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->Id == id; }, 5);
+    std::set<std::string> risen;
+    for (int step = 0; step < 40; ++step) {
+      player.Wait(0.05f);
+      for (const auto& [kind, count] : {std::pair{"Balloon", 5}, std::pair{"BalloonBack", 3}}) {
+        for (int at = 0; at < count; ++at) {
+          for (const Ref<SceneObject>& balloon : player.Find(Format("Player{0}{1}", kind, at))->Children()) {
+            risen.insert(Format("{0}{1} {2}", kind, at, balloon->Find("Label")->Get<Label>()->Text()));
+          }
+        }
+      }
+    }
+    return risen;
+  };
+  EXPECT_THAT(publish(battle::FireSkill(world, ours, *mine, skill)), testing::IsEmpty())
+      << "the player's own skill rose in a balloon";
+  server::Row up = battle::NewLog(world, ours, *mate, battle::kKindOther);
+  up["short_text"] = "立ち上がった！";
+  EXPECT_THAT(publish(server["guild_battle_logs"].Insert(std::move(up))), testing::IsEmpty())
+      << "a row of no skill rose in a balloon";
+  const std::set<std::string> risen = publish(battle::FireSkill(world, ours, *mate, skill));
+  const Rec<GuildUser> acted = State()->BattleLogs.back()->GuildUser();
+  ASSERT_TRUE(acted);
+  const int no = State()->DisplayNo(acted);
+  ASSERT_TRUE(no >= 0 && no < 5) << no;
+  EXPECT_THAT(risen, testing::ElementsAre(Format("Balloon{0} {1}", no, skill["label"].Text())));
+}
+
 // What the others do shows in balloons over their faces, under any window that the player has open.
 TEST_F(GuildBattleLiveJourney, TheOthersBalloonsDrawUnderAnOpenWindow) {
   server.PauseActors();
@@ -1864,6 +1913,36 @@ TEST_F(GuildBattleLiveJourney, AMessageComesBackByPush) {
   // 戦況 turns the footer back to the battle's log, which the talk gives way to, and the chat tab brings it back.
   player.Tap("戦況").Wait(0.5f).DoesNotSee("みんながんばろう！");
   player.Tap("チャット").Wait(0.5f).Sees("みんながんばろう！");
+}
+
+// A mate's bubble tells when he wrote, in Japan's hours and minutes, the hour without a leading zero.
+TEST_F(GuildBattleLiveJourney, AMatesBubbleTellsTheTimeHeWrote) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Tap("チャット").Wait(1);
+  server::World& world = server.World();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  const server::Row* mate = nullptr;
+  for (const server::Row& seat : battle::SeatsOf(world, ours)) {
+    if (seat["user_id"].Int() != User::Me()->Id) mate = &seat;
+  }
+  ASSERT_TRUE(mate);
+  // 9:05 in Tokyo, earlier today or the day before.
+  constexpr std::int64_t DAY = 86400, TOKYO = 9 * 3600;
+  std::int64_t at = world.Now() - (world.Now() + TOKYO) % DAY + 9 * 3600 + 5 * 60;
+  if (at > world.Now()) at -= DAY;
+  const server::Row& message = server["guild_messages"].Insert({{"guild_id", ours["guild_id"]},
+                                                                {"user_id", (*mate)["user_id"]},
+                                                                {"text", "おはよう"},
+                                                                {"stamp_id", 0},
+                                                                {"created_at", at}});
+  battle::PublishMessage(world, ours["guild_id"], battle::DescribeLog(message));
+  const std::string rowName =
+      Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - message.Id());
+  player.WaitFor([&] { return PageManager::GetCurrentPageObject()->FindDeep(rowName) != nullptr; }, 5);
+  const Ref<SceneObject> bubble = PageManager::GetCurrentPageObject()->FindDeep(rowName)->FindById("CommentOther");
+  EXPECT_EQ(bubble->Find("Time")->Get<Label>()->Text(), "9:05");
+  player.Sees(Target("おはよう").In("CommentOther")).Shot("guildbattle/chat_time");
 }
 
 // The chat keeps its newest messages up to the game's limit; the oldest goes from the screen as a new one comes.

@@ -754,6 +754,11 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
   }
 
+  // The uses left that the skill's button in the list says.
+  std::string UsesShownFor(const std::string& skill) {
+    return player.Find(Target("LabelNumUsageCount").Beside(skill))->Get<Label>()->PlainText();
+  }
+
   // The skill item that the tutorial waits for.
   static Ref<SceneObject> PointedSkill() {
     for (const Ref<TutorialSetting>& mark : World::FindComponents<TutorialSetting>()) {
@@ -920,6 +925,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
       ASSERT_TRUE(StoryManager::IsShowRoot());
       ASSERT_TRUE(player.CanTap(skill->Label)) << "the skill named by the guide's line takes the tap";
       ExpectTheArrowOnlyOn(PointedSkill(), {player.Find("たたかう")->Parent()});
+      // The lesson's skill counts the two uses it has before the first.
+      EXPECT_EQ(UsesShownFor(skill->Label), "2");
       player.Tap(skill->Label).WaitFor([] { return !StoryManager::IsShowRoot(); }, 1);
     }
     EXPECT_FALSE(SkillListShown()) << "the tap chose the skill, and the list made way for its attack";
@@ -1058,6 +1065,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.TapAt(Placement(*player.Find("たたかう")).Bounds().Center()).Wait(0.4f);
     player.Sees("矢印のところをタップしよう").Shot("tutorial/tap_off_the_guide", 0.1f);
     EXPECT_TRUE(SkillListShown()) << "the tap off the guide chose a skill";
+    EXPECT_EQ(UsesShownFor(skill->Label), "1") << "the first use is not counted";
     const Rect hint = Placement(*World::Find("tutorialHint")).Bounds();
     EXPECT_TRUE(hint.Intersect(Placement(*PointedSkill()).Bounds()).Empty()) << "the hint covers the pointed skill";
     ExpectTheHintClearOfTheButtons(PointedSkill());
