@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <map>
 
@@ -1079,6 +1080,34 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   const std::string mine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   player.WaitFor([&] { return ShownHp() == mine; }, 10);
+}
+
+// A blow struck as a battle's page opens again, before its first poll, goes to the poll that the battle's earlier page
+// left open on the channel: it shows on the new page, where the page stood at the HP of its entry until the next push.
+TEST_F(RaidEventJourney, ABlowStruckAsTheBattleOpensAgainShowsThoughTheEarlierPagesPollTookIt) {
+  server::Row& battle = AMillionHpCall();
+  // A second mate's call, to go to and back from through the list of calls.
+  server::Row& other =
+      server["user_raid_boss_battles"].Insert(battle.With({{"id", 900}, {"user_id", 3}, {"_secret", "raidbattletwo"}}));
+  server["raid_battle_members"].Insert(server["raid_battle_members"].At(1).With(
+      {{"id", 900}, {"user_raid_boss_battle_id", other.Id()}, {"user_id", 3}}));
+  std::atomic<std::int64_t> struck = -1;
+  server.WatchServing({.answered = [&](const server::Call& call, server::World& world, const server::Row&) {
+    if (call.path != "raid_event/entry" || call.Int("raid_battle_id") != battle.Id() || struck >= 0) return;
+    if (server.Count("raid_event/entry") < 3) return;
+    server::Row& first = world["user_raid_boss_battles"].At(battle.Id());
+    server::DealRaidAttack(world, first, world["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
+    struck = first["hp"].Int();
+  }});
+  EnterTheGuildsCall();
+  for (int visit = 0; visit < 2; ++visit) {
+    player.Tap("raid_help_list").WaitFor("ギルド救援", 5).Wait(1).Tap("ギルド救援");
+    player.WaitFor([&] { return server.Count("raid_event/entry") == visit + 2; }, 10);
+    WaitForIdle();
+  }
+  ASSERT_GE(struck, 0) << "the blow came as the page opened again";
+  const std::string shown = Extentions::ToCommaString(struck.load()) + "/1,000,000";
+  player.WaitFor([&] { return Battle() && ShownHp() == shown; }, 5);
 }
 
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;

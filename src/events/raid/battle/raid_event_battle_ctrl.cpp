@@ -31,6 +31,7 @@
 #include "model/core/model_loader.h"
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
+#include "model/raid/battle_channel.h"
 #include "model/raid/data_name.h"
 #include "model/raid/raid_api.h"
 #include "model/raid/raid_boss.h"
@@ -40,7 +41,6 @@
 #include "net/api.h"
 #include "net/api_common.h"
 #include "net/data.h"
-#include "net/pub_sub_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -474,12 +474,24 @@ void RaidEventBattleCtrl::EndAttackEffect() {
 
 // The channel.
 
+// The channel is followed from the pushes it brought before the screen listened, a poll of an earlier screen of this
+// battle among them: a blow struck between the answer that opened the page and its first poll still shows. Of those,
+// one no newer than that answer tells nothing.
 Routine RaidEventBattleCtrl::Subscribe() {
   const std::string secret = battle->BattleSecret;
-  PubSubEventManager::Instance()->InterruptRequestApiConnectForRaidBattle();
+  const std::uint64_t keptUpTo = RaidPushesSoFar(secret);
+  const std::int64_t answered = std::max(lastBattleLogsId, HighestLogId(battleLogs).value_or(0));
+  std::uint64_t after = 0;
   while (true) {
-    const Data answer = co_await RaidApi::Sub(secret);
-    if (!ApiCommon::CarriesErrors(answer)) TakePush(answer, [this](const Data& push) { TakeChannelPush(push); });
+    const RaidPush next = co_await NextRaidPush(this, secret, after);
+    after = next.number;
+    if (!next.push.HasValue()) continue;
+    const bool isKept = next.number <= keptUpTo;
+    TakePush(next.push, [this, isKept, answered](const Data& push) {
+      const std::optional<std::int64_t> highest = HighestLogId(LogsOf(*AnswerOf<RaidApi::BattleAnswer>(push)));
+      if (isKept && highest && *highest <= answered) return Debug::Log("a push older than the battle's answer");
+      TakeChannelPush(push);
+    });
   }
 }
 
