@@ -490,6 +490,32 @@ TEST_F(BossBattleJourney, TheArrowMarksTheTargetThatTheNextTapIsForAndItGlowsWhi
   EXPECT_EQ(Page()->TargetResultDataText().substr(0, orbs + 1), std::string(orbs, '1') + ",");
 }
 
+// The hint is the first attack's, and a hit ends it for the battle: it goes at the hit, a ring missed after it brings
+// it back no more, and the next attack starts without it.
+TEST_F(BossBattleJourney, AHitEndsTheMissHintForTheBattle) {
+  SetDragonHp(1000000);
+  // An attack that hits wins the chance of another.
+  server["dragon_battle_settings"].First()["attack_chance_lot_A_base_rate"] = 100;
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 3);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->ShowsMissHint(); }, 10);
+  HitTargets(1);
+  ASSERT_EQ(Page()->Phase(), HomeBossPage::PhaseName::PLAYER_ATTACK);
+  EXPECT_FALSE(Page()->ShowsMissHint()) << "the hint stayed up over the rings after the hit";
+  player.WaitFor([] { return Page()->InHitTime(); }, 10).WaitFor([] { return !Page()->InHitTime(); }, 5);
+  EXPECT_EQ(Page()->TargetResultDataText().substr(0, 2), "10");
+  EXPECT_FALSE(Page()->ShowsMissHint()) << "a miss after a hit brought the hint back";
+  player.WaitFor([] { return Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK; }, 20);
+  WaitForPrompt();
+  EXPECT_FALSE(Page()->ShowsMissHint());
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->InHitTime(); }, 10).WaitFor([] { return !Page()->InHitTime(); }, 5);
+  EXPECT_FALSE(Page()->ShowsMissHint()) << "the next attack asked for its taps again";
+  EXPECT_FALSE(player.CanSee("重なった瞬間にタップ"));
+}
+
 // The hint speaks of the rings, so through the dragon's attack, when none can be tapped, it steps aside.
 TEST_F(BossBattleJourney, TheMissHintStepsAsideThroughTheDragonsAttack) {
   SetDragonHp(1000000);

@@ -608,9 +608,12 @@ class TutorialPlayJourney : public FieldJourneyTest {
     // dragon battle's own lesson follows them already and says nothing of the kind.
     bool toldEveryBlowLands = false;
     std::string missed;
+    // The fairy tells of the rings herself: the battle's own hint stays away.
+    bool hinted = false;
     for (float waited = 0; waited < 2 * LINE_LIMIT && PageManager::IsCurrentPage<HomeBossPage>(); waited += 0.05f) {
       const Ref<DragonBattleTutorialPracticePopup> practice = World::FindComponent<DragonBattleTutorialPracticePopup>();
       const Ref<HomeBossPage> page = World::FindComponent<HomeBossPage>();
+      hinted = hinted || (page && page->ShowsMissHint());
       if (newUser && !practice && missed.empty()) {
         for (const Ref<Sprite>& mark : World::FindComponents<Sprite>()) {
           if (mark->SpriteName() == "hb_miss" && Sight::Shows(*mark->Object())) missed = mark->Object()->Path();
@@ -691,6 +694,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_EQ(newUser, tappedEarly);
     EXPECT_EQ(newUser, toldEveryBlowLands) << "the lesson says whether its blows follow the taps";
     EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";
+    EXPECT_FALSE(hinted) << "the lesson's battle put up the rings' hint";
     if (wonShot) EXPECT_TRUE(cutinsSeen.contains("CutinAttackChance")) << "the fairy speaks over the chance's cut-in";
     return wonShot;
   }
