@@ -37,6 +37,7 @@
 #include "shell/popups/popup_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/popup_visiting.h"
 #include "tests/support/popup_visits.h"
 #include "tests/support/story_steps.h"
 
@@ -55,17 +56,8 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // the clock, and its cut-in, which waits for the windows to close, plays in whichever gap between two visits the
 // answers' pace brings it to, loading the dragon's picture; the break's end changes the page again. Of four parts,
 // those moments fell into two of the three growths on a loaded machine, and a popup read 5 to 11 KB a visit that it
-// never kept; of eight, a leak still grows in every growth. Each back key waits for the popup in front to go, and a
-// visit leaves what is still open after as many.
-constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 8, POPUP_VISITS_A_PART = 4, SHORT_POPUP_VISITS_A_PART = 2,
-              MOST_BACK_KEYS = 8, QUIET_CHECKS = 6, MOST_LOOKS_IN = 400;
-// The way to a popup that the title asks, before the game begins.
-constexpr std::string_view TITLE = "title";
-constexpr std::string_view NEXT_DAY = "+day";
-// The sheet over a production that takes the taps between its lines.
-constexpr char PRODUCTION_SHEET[] = "touchBlock";
-constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f, CLOSE_SECONDS = 0.25f,
-                MAY_LACK_SECONDS = 1;
+// never kept; of eight, a leak still grows in every growth.
+constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 8, POPUP_VISITS_A_PART = 4, SHORT_POPUP_VISITS_A_PART = 2;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -92,17 +84,6 @@ struct Link {
   std::string taps;
 };
 
-// The popups' visits, by world. OLVANE_POPUPS=a,b visits those alone.
-std::map<std::string, std::vector<PopupVisit>> PopupVisitsByWorld() {
-  const char* only = std::getenv("OLVANE_POPUPS");
-  const std::vector<std::string> chosen = only ? Split(only, ',') : std::vector<std::string>{};
-  std::map<std::string, std::vector<PopupVisit>> visits;
-  for (const PopupVisit& visit : POPUP_VISITS) {
-    if (!only || std::ranges::find(chosen, visit.popup) != chosen.end()) visits[visit.scenario].push_back(visit);
-  }
-  return visits;
-}
-
 const std::map<std::string, Link> WORLDS_AND_TEXTS{
     {"banner_tracker", {"banner_tracker", "id=7&url=/web/news/index"}},
     {"popup_unit_detail", {"popup_unit_detail", "card_id=1"}},
@@ -127,7 +108,7 @@ std::map<std::string, std::vector<Link>> LinksByWorld() {
   return links;
 }
 
-class Visitor : public BenchJourney {
+class Visitor : public PopupVisiting<BenchJourney> {
  public:
   // The home field holds all the slimes it takes from the start: one that comes while a link is counted stays, and
   // a world whose field is not full (the region battle's came up to its cap in the first counted visits) would count
@@ -135,7 +116,7 @@ class Visitor : public BenchJourney {
   // (the fonts' pages, the tables the home page asks for) is then no one link's. A world whose visits are all made on
   // the title, as its start asks what must be answered first, stays there.
   Visitor(const std::string& scenario, const std::vector<Link>& links, bool startsTheGame = true)
-      : BenchJourney(TestServer::Options{.scenario = scenario, .isApart = true}) {
+      : PopupVisiting(TestServer::Options{.scenario = scenario, .isApart = true}) {
     if (!startsTheGame) {
       player.WaitFor([this] { return player.CanTap("startButton"); }, 120);
       return;
@@ -153,6 +134,8 @@ class Visitor : public BenchJourney {
     ComeHome();
     for (const Link& link : links) Visit(link);
   }
+
+  using PopupVisiting::Visit;
 
   // Opens the link from the home page, or taps the visit's buttons, lets its screen settle and comes home again.
   void Visit(const Link& link) {
@@ -195,21 +178,6 @@ class Visitor : public BenchJourney {
     return {byNew[byNew.size() / 2], all[all.size() / 2]};
   }
 
-  // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
-  // comes back, where the visit ends once it holds still.
-  void ComeHome() {
-    for (int tries = 0; tries < 10 && (KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing());
-         ++tries) {
-      KsDialogManager::CancelDialog();
-      KsDialogManager::CancelAlert();
-      player.Wait(0.3f);
-    }
-    PopupManager::DestroyAllPopup();
-    if (!PageManager::IsCurrentPage<HomeQuestPage>()) PageManager::GoHome();
-    player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
-    player.Wait(1);
-  }
-
  private:
   static void FillTheField() {
     const Rec<HomeSetting> caps = HomeSetting::instance();
@@ -239,118 +207,6 @@ class PopupVisitor : public Visitor {
     server.PauseActors(false);
     return kept;
   }
-
- private:
-  // From the home page, by the buttons of the way or by its link; or the title, where the game begins again.
-  void GoTo(std::string_view way) {
-    if (way == TITLE) {
-      PopupManager::DestroyAllPopup();
-      PageManager::GoTitle();
-      player.WaitFor([] { return PageManager::IsCurrentPage<TitlePage>() && !PageManager::IsLoading(); }, 30);
-      player.Wait(1);
-      page = PageManager::InstanceOrNull()->CurrentPageName();
-      return;
-    }
-    ComeHome();
-    if (way.starts_with("link:")) {
-      OpenLink(way);
-    } else if (!way.empty()) {
-      for (const std::string& button : Split(way, '/')) Tap(button);
-    }
-    player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    // A page may play its way in and tell the stories of its guide first, or play a production whose lines each wait
-    // for a tap on its sheet (a tap while a line is still being written is let go by).
-    int quiet = 0;
-    for (int look = 0; quiet < QUIET_CHECKS; ++look) {
-      if (look == MOST_LOOKS_IN) throw std::runtime_error(fmt::format("the page of the way {} never held still", way));
-      player.Wait(CLOSE_SECONDS);
-      if (StoryManager::IsShowRoot()) {
-        ReadStory(player);
-      } else if (player.CanTap(PRODUCTION_SHEET)) {
-        player.Tap(PRODUCTION_SHEET);
-      } else {
-        ++quiet;
-        continue;
-      }
-      quiet = 0;
-    }
-    page = PageManager::InstanceOrNull()->CurrentPageName();
-  }
-
-  // A visit that never shows its popup weighs nothing, and fails.
-  void Visit(const PopupVisit& visit) {
-    std::set<std::string> seen;
-    for (const std::string& button : Split(visit.taps, '/')) {
-      Tap(button);
-      NoteOpen(seen);
-    }
-    // What asks the server first (the store's list of products, say) shows a little later.
-    for (float waited = 0; !seen.contains(visit.popup) && waited < POPUP_SHOW_SECONDS; waited += POPUP_LOOK_SECONDS) {
-      player.Wait(POPUP_LOOK_SECONDS);
-      NoteOpen(seen);
-    }
-    player.Wait(POPUP_SETTLE_SECONDS);
-    NoteOpen(seen);
-    if (!seen.contains(visit.popup)) {
-      throw std::runtime_error(
-          fmt::format("the taps {} did not open {}, but {}", visit.taps, visit.popup,
-                      seen.empty() ? "no popup" : Join(", ", std::vector<std::string>(seen.begin(), seen.end()))));
-    }
-    CloseWhatIsOpen();
-    // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
-    // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
-    player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
-  }
-
-  // The popups open now, by the last part of their names.
-  static void NoteOpen(std::set<std::string>& seen) {
-    for (const Ref<BasePopup>& shown : World::FindComponents<BasePopup>()) {
-      const std::string& name = shown->Object()->Name();
-      if (shown->ActiveInHierarchy()) seen.insert(name.substr(name.rfind('/') + 1));
-    }
-  }
-
-  // "link:" and a key of the link table, with its text after a "?", as a banner or a letter opens it.
-  static void OpenLink(std::string_view way) {
-    const std::size_t text = std::min(way.find('?'), way.size());
-    PageLinkUtil::Open(
-        IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
-  }
-
-  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, one
-  // after a "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the
-  // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
-  // as what the server gives once a day is given again on the next.
-  void Tap(std::string button) {
-    if (button == NEXT_DAY) return SkipTime(TimeSpan::FromDays(1));
-    if (StoryManager::IsShowRoot()) ReadStory(player);
-    if (button.starts_with("link:")) return OpenLink(button);
-    const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
-    if (onlyScrolls || mayLack) button.erase(0, 1);
-    Target target(button);
-    if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
-      target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
-    }
-    // What the last tap asked for comes first, and a window that has just opened takes a tap once it has stood a
-    // moment.
-    if (mayLack) {
-      player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
-      return void(player.TapIfReached(target, MAY_LACK_SECONDS));
-    }
-    onlyScrolls ? player.ScrollTo(target) : player.Tap(target);
-  }
-
-  // As a player would, with the back key: the dialogs that ask go, and the popups, front first.
-  void CloseWhatIsOpen() {
-    const auto isOpen = [] {
-      return PopupManager::IsPopupShowing() || KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing();
-    };
-    for (int tries = 0; tries < MOST_BACK_KEYS && isOpen(); ++tries) player.Back().Wait(CLOSE_SECONDS);
-    player.Wait(CLOSE_SECONDS);
-  }
-
-  std::string page;
 };
 
 // Each visit's key and the world it is made in, for a link or a popup.

@@ -12,8 +12,6 @@
 #include <set>
 
 #include "base/text.h"
-#include "engine/input/touch_area.h"
-#include "engine/render/placement.h"
 #include "model/preferences/setting_scout.h"
 #include "platform/paths.h"
 #include "shell/links/page_link_util.h"
@@ -309,7 +307,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
         return;
       }
     }
-    ExpectNothingOutsideTheFrontPopupTakesATap();
+    if (const std::string under = TakesATapUnderTheFrontPopup(); !under.empty()) ADD_FAILURE() << under;
     if (const std::string over = DrawnOverTheFrontPopup(); !over.empty()) ADD_FAILURE() << over;
   }
 
@@ -317,24 +315,6 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
   std::string WhereOpened() const {
     const Ref<PageManager> pages = PageManager::InstanceOrNull();
     return GetParam().scenario + " " + (pages ? PageName(pages->CurrentPageName()) : "") + " " + player.Touched();
-  }
-
-  // However the popup in front keeps touches from the screen (its backdrop, its size, its place among the layers), no
-  // control outside it is where a tap would land: not the page's, not the header's or the footer's, not another
-  // popup's behind it. A backdrop taken away, too small or drawn under them lets touches through as surely as a popup
-  // that has none. Only what is drawn over it (a story, dialogs, the touch blocker) stands in front of it.
-  void ExpectNothingOutsideTheFrontPopupTakesATap() {
-    const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
-    if (!front || PopupManager::LetsTouchesThrough(*front)) return;
-    const Placement::DrawOrder popupOrder = Placement(*front).Order();
-    for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
-      const SceneObject& object = *area->Object();
-      if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
-      const Rect bounds = Placement(object).VisibleBounds();
-      if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
-      ADD_FAILURE() << object.Path() << " takes a tap under the open " << front->Name();
-      return;
-    }
   }
 
   // Taps the entry's buttons in turn, as far as they are there: a world may lack one. One whose every button was

@@ -7,6 +7,7 @@
 #include "base/format.h"
 #include "common/story/story_viewer.h"
 #include "engine/controls/button.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
@@ -143,6 +144,25 @@ inline std::string CrowdedCaptions(const Ref<SceneObject>& root, float margin = 
         }
       }
     }
+  }
+  return "";
+}
+
+// However the popup in front keeps touches from the screen (its backdrop, its size, its place among the layers), no
+// control outside it is where a tap would land: not the page's, not the header's or the footer's, not another popup's
+// behind it. A backdrop taken away, too small or drawn under them lets touches through as surely as a popup that has
+// none. Only what is drawn over it (a story, dialogs, the touch blocker) stands in front of it, and a popup that lets
+// touches through by design is not asked. The first control that would take a tap, or empty for none.
+inline std::string TakesATapUnderTheFrontPopup() {
+  const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
+  if (!front || PopupManager::LetsTouchesThrough(*front)) return "";
+  const Placement::DrawOrder popupOrder = Placement(*front).Order();
+  for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
+    const SceneObject& object = *area->Object();
+    if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
+    const Rect bounds = Placement(object).VisibleBounds();
+    if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
+    return object.Path() + " takes a tap under the open " + front->Name();
   }
   return "";
 }

@@ -10,8 +10,10 @@ namespace olvane {
 // the home page, with a "/" between them ("" stays at home), or "link:" and a key of the link table with its text
 // after a "?", as a banner or a letter opens it, or "title", where the game begins again; a tap may be such a link too.
 // The benchmark of what a visit keeps of the heap makes each visit again
-// and again, closing with the back key what is left open; `RandomTapsReachAfterAll` fails on a popup that the random
-// taps opened and that neither a visit here weighs nor `POPUPS_NOT_WEIGHED` names, and says where they first opened it.
+// and again, closing with the back key what is left open; `PopupVisitsJourney` makes each and fails where a control
+// outside the popup in front would take a tap after any of its taps; `RandomTapsReachAfterAll` fails on a popup that
+// the random taps opened and that neither a visit here weighs nor `POPUPS_NOT_WEIGHED` names, and says where they
+// first opened it. The visits of a world are made in this order.
 struct PopupVisit {
   const char* popup;
   const char* page;
@@ -132,6 +134,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ"},
     // The registration form, from the account's offer that a link opens: decided empty, it lists what it lacks.
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
+    {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
+    {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する"},
 };
 
 // The popups that the random taps open and no visit weighs yet, each with why.

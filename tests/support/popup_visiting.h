@@ -1,0 +1,196 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/text.h"
+#include "common/story/story_manager.h"
+#include "engine/scene/world.h"
+#include "home/screens.h"
+#include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/links/page_link_util.h"
+#include "shell/overlays/block_manager.h"
+#include "shell/pages/page_manager.h"
+#include "shell/popups/base_popup.h"
+#include "shell/popups/popup_manager.h"
+#include "startup/title/screens.h"
+#include "tests/support/popup_visits.h"
+#include "tests/support/story_steps.h"
+#include "tests/support/target.h"
+
+namespace olvane {
+
+// The popups' visits, by world. OLVANE_POPUPS=a,b visits those alone.
+inline std::map<std::string, std::vector<PopupVisit>> PopupVisitsByWorld() {
+  const char* only = std::getenv("OLVANE_POPUPS");
+  const std::vector<std::string> chosen = only ? Split(only, ',') : std::vector<std::string>{};
+  std::map<std::string, std::vector<PopupVisit>> visits;
+  for (const PopupVisit& visit : POPUP_VISITS) {
+    if (!only || std::ranges::find(chosen, visit.popup) != chosen.end()) visits[visit.scenario].push_back(visit);
+  }
+  return visits;
+}
+
+// Makes the visits of POPUP_VISITS on a journey of one world, as the benchmark that weighs them and the test that looks
+// under them both do: the way to the visit's page, taken once, and then the visit's taps, again and again, each of them
+// told to `AfterVisitTap` as it is made. The steps of a way or a visit are written as the random taps' entries are.
+template <class Journey>
+class PopupVisiting : public Journey {
+ protected:
+  using Journey::Journey;
+
+  // The way to a popup that the title asks, before the game begins.
+  static constexpr std::string_view TITLE = "title";
+
+  // As the back key and the home button would: what asks is answered no, what covers the page goes, and the home page
+  // comes back, where the visit ends once it holds still.
+  void ComeHome() {
+    for (int tries = 0; tries < 10 && (KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing());
+         ++tries) {
+      KsDialogManager::CancelDialog();
+      KsDialogManager::CancelAlert();
+      this->player.Wait(0.3f);
+    }
+    PopupManager::DestroyAllPopup();
+    if (!PageManager::IsCurrentPage<HomeQuestPage>()) PageManager::GoHome();
+    this->player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
+    this->player.Wait(1);
+  }
+
+  // From the home page, by the buttons of the way or by its link; or the title, where the game begins again.
+  void GoTo(std::string_view way) {
+    if (way == TITLE) {
+      PopupManager::DestroyAllPopup();
+      PageManager::GoTitle();
+      this->player.WaitFor([] { return PageManager::IsCurrentPage<TitlePage>() && !PageManager::IsLoading(); }, 30);
+      this->player.Wait(1);
+      page = PageManager::InstanceOrNull()->CurrentPageName();
+      return;
+    }
+    ComeHome();
+    if (way.starts_with("link:")) {
+      OpenLink(way);
+    } else if (!way.empty()) {
+      for (const std::string& button : Split(way, '/')) Tap(button);
+    }
+    this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
+    // A page may play its way in and tell the stories of its guide first, or play a production whose lines each wait
+    // for a tap on its sheet (a tap while a line is still being written is let go by).
+    int quiet = 0;
+    for (int look = 0; quiet < QUIET_CHECKS; ++look) {
+      if (look == MOST_LOOKS_IN) throw std::runtime_error(fmt::format("the page of the way {} never held still", way));
+      this->player.Wait(CLOSE_SECONDS);
+      if (StoryManager::IsShowRoot()) {
+        ReadStory(this->player);
+      } else if (this->player.CanTap(PRODUCTION_SHEET)) {
+        this->player.Tap(PRODUCTION_SHEET);
+      } else {
+        ++quiet;
+        continue;
+      }
+      quiet = 0;
+    }
+    page = PageManager::InstanceOrNull()->CurrentPageName();
+  }
+
+  // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
+  void Visit(const PopupVisit& visit) {
+    std::set<std::string> seen;
+    for (const std::string& button : Split(visit.taps, '/')) {
+      Tap(button);
+      NoteOpen(seen);
+      AfterVisitTap(visit);
+    }
+    // What asks the server first (the store's list of products, say) shows a little later.
+    for (float waited = 0; !seen.contains(visit.popup) && waited < POPUP_SHOW_SECONDS; waited += POPUP_LOOK_SECONDS) {
+      this->player.Wait(POPUP_LOOK_SECONDS);
+      NoteOpen(seen);
+    }
+    this->player.Wait(POPUP_SETTLE_SECONDS);
+    NoteOpen(seen);
+    AfterVisitTap(visit);
+    if (!seen.contains(visit.popup)) {
+      throw std::runtime_error(
+          fmt::format("the taps {} did not open {}, but {}; on the screen: {}", visit.taps, visit.popup,
+                      seen.empty() ? "no popup" : Join(", ", std::vector<std::string>(seen.begin(), seen.end())),
+                      Join(" | ", this->player.VisibleTexts())));
+    }
+    CloseWhatIsOpen();
+    // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
+    // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
+    this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
+    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+  }
+
+  // Once each tap of a visit has been made, and once more when its popup has had the time to show.
+  virtual void AfterVisitTap(const PopupVisit& /*visit*/) {}
+
+  // The popups open now, by the last part of their names.
+  static void NoteOpen(std::set<std::string>& seen) {
+    for (const Ref<BasePopup>& shown : World::FindComponents<BasePopup>()) {
+      const std::string& name = shown->Object()->Name();
+      if (shown->ActiveInHierarchy()) seen.insert(name.substr(name.rfind('/') + 1));
+    }
+  }
+
+ private:
+  // A page that holds still for that many looks in a row has come in; it may take that many to tell its stories.
+  static constexpr int QUIET_CHECKS = 6, MOST_LOOKS_IN = 400, MOST_BACK_KEYS = 8;
+  static constexpr std::string_view NEXT_DAY = "+day";
+  // The sheet over a production that takes the taps between its lines.
+  static constexpr char PRODUCTION_SHEET[] = "touchBlock";
+  static constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f,
+                         CLOSE_SECONDS = 0.25f, MAY_LACK_SECONDS = 1;
+
+  // "link:" and a key of the link table, with its text after a "?", as a banner or a letter opens it.
+  static void OpenLink(std::string_view way) {
+    const std::size_t text = std::min(way.find('?'), way.size());
+    PageLinkUtil::Open(
+        IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
+  }
+
+  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, one
+  // after a "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the
+  // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
+  // as what the server gives once a day is given again on the next.
+  void Tap(std::string button) {
+    if (button == NEXT_DAY) return this->SkipTime(TimeSpan::FromDays(1));
+    if (StoryManager::IsShowRoot()) ReadStory(this->player);
+    if (button.starts_with("link:")) return OpenLink(button);
+    const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
+    if (onlyScrolls || mayLack) button.erase(0, 1);
+    Target target(button);
+    if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
+      target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
+    }
+    // What the last tap asked for comes first, and a window that has just opened takes a tap once it has stood a
+    // moment.
+    if (mayLack) {
+      this->player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
+      return void(this->player.TapIfReached(target, MAY_LACK_SECONDS));
+    }
+    onlyScrolls ? this->player.ScrollTo(target) : this->player.Tap(target);
+  }
+
+  // As a player would, with the back key: the dialogs that ask go, and the popups, front first.
+  void CloseWhatIsOpen() {
+    const auto isOpen = [] {
+      return PopupManager::IsPopupShowing() || KsDialogManager::IsDialogShowing() || KsDialogManager::IsAlertShowing();
+    };
+    for (int tries = 0; tries < MOST_BACK_KEYS && isOpen(); ++tries) this->player.Back().Wait(CLOSE_SECONDS);
+    this->player.Wait(CLOSE_SECONDS);
+  }
+
+  // The page that the visits begin on.
+  std::string page;
+};
+
+}  // namespace olvane
