@@ -76,6 +76,24 @@ class RaidEventJourney : public FieldJourneyTest {
     return Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
   }
   static std::string ShownHp() { return Battle()->Object()->FindById("bossHPLabel")->Get<Label>()->Text(); }
+  // Until the battle's page shows the boss at that HP.
+  Player& WaitForHp(const std::string& hp, float seconds = 10, Player::Where where = Player::Where::current()) {
+    return player.WaitFor([&] { return Battle() && ShownHp() == hp; }, seconds, where);
+  }
+  // A push of the battle as the server tells it, its battle changed so, whose newest log has that id: newer than any
+  // that the channel has brought.
+  server::Row PushedBattle(server::Row& battle, const server::Row& changes, std::int64_t newestLogId) {
+    server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+    pushed["raid_battle"] = server::DescribeRaidBattle(server.World(), battle).With(changes);
+    server::List logs = pushed["latest_logs"].Items();
+    if (logs.empty()) {
+      ADD_FAILURE() << "the battle has no log to push";
+      return pushed;
+    }
+    logs.back() = logs.back().Fields().With({{"id", newestLogId}});
+    pushed["latest_logs"] = logs;
+    return pushed;
+  }
   // From the home, through the list of calls, into the battle of the guild mate's call that the world holds.
   void EnterTheGuildsCall() {
     EnterWith({});
@@ -954,7 +972,7 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
 
   server.SwapNextPushes(channel);
   const std::string older = MateAttacks(battle), newer = MateAttacks(battle);
-  player.WaitFor([&] { return ShownHp() == newer; }, 10).Wait(3);
+  WaitForHp(newer).Wait(3);
   EXPECT_EQ(ShownHp(), newer) << "the older push came last, and went";
   EXPECT_NE(older, newer);
 
@@ -966,7 +984,7 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   ASSERT_FALSE(Battle()->IsIdle()) << "the attack still plays";
   EXPECT_NE(ShownHp(), pushed) << "the push waits";
   WaitForIdle();
-  player.WaitFor([&] { return ShownHp() == pushed; }, 5);
+  WaitForHp(pushed, 5);
   EXPECT_NE(pushed, afterMine);
 }
 
@@ -984,13 +1002,13 @@ TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheC
     server::Fault& fault = server.Next("sub/" + channel);
     garbles ? fault.Garble() : fault.Mistype();
     const std::string seen = MateAttacks(battle);
-    player.WaitFor([&] { return ShownHp() == seen; }, 10);
+    WaitForHp(seen);
     MateAttacks(battle);
     player.Wait(2);
     EXPECT_EQ(ShownHp(), seen) << "the spoiled push shows nothing";
   }
   const std::string next = MateAttacks(battle);
-  player.WaitFor([&] { return ShownHp() == next; }, 10);
+  WaitForHp(next);
 }
 
 // A push whose boss HP is past what its field holds is lost whole, where an answer's read would leave the HP unset:
@@ -1001,26 +1019,17 @@ TEST_F(RaidEventJourney, APushOfAFigurePastItsFieldIsLostWholeAndShowsNoFallenBo
   EnterTheGuildsCall();
   AllowLoggedError("A push that cannot be taken in is lost: DataRangeError: ");
 
-  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
-  server::Row described = server::DescribeRaidBattle(server.World(), battle);
-  described["hp"] = 1e20;
-  pushed["raid_battle"] = described;
-  server::List logs = pushed["latest_logs"].Items();
-  ASSERT_FALSE(logs.empty());
-  server::Row newest = logs.back().Fields();
-  newest["id"] = 1'000'000;
-  logs.back() = newest;
-  pushed["latest_logs"] = logs;
+  const server::Row pushed = PushedBattle(battle, {{"hp", 1e20}}, 1'000'000);
   // The poll held now comes with the mate's attack; the one after it brings the HP past what it holds.
   const int polls = server.Count("sub/" + channel);
   server.Next("sub/" + channel).Replace(pushed);
   const std::string seen = MateAttacks(battle);
-  player.WaitFor([&] { return ShownHp() == seen; }, 10).Wait(3);
+  WaitForHp(seen).Wait(3);
   EXPECT_GE(server.Count("sub/" + channel), polls + 2) << "the push past the field's range came";
   EXPECT_EQ(ShownHp(), seen) << "the push past the field's range shows nothing";
 
   const std::string next = MateAttacks(battle);
-  player.WaitFor([&] { return ShownHp() == next; }, 10);
+  WaitForHp(next);
 }
 
 // The boss's HP is the server's, but a push that brings one below nothing (or at the far end of its type) shows none
@@ -1033,20 +1042,11 @@ TEST_F(RaidEventJourney, ABossHpPushedBelowNothingShowsNoneLeft) {
   std::int64_t logId = 1'000'000;
   for (const std::int64_t hp : {std::int64_t{-5}, std::numeric_limits<std::int64_t>::min()}) {
     SCOPED_TRACE(hp);
-    server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
-    server::Row described = server::DescribeRaidBattle(server.World(), battle);
-    described["hp"] = hp;
-    pushed["raid_battle"] = described;
-    server::List logs = pushed["latest_logs"].Items();
-    ASSERT_FALSE(logs.empty());
-    server::Row newest = logs.back().Fields();
-    newest["id"] = ++logId;
-    logs.back() = newest;
-    pushed["latest_logs"] = logs;
+    const server::Row pushed = PushedBattle(battle, {{"hp", hp}}, ++logId);
     // The poll held now comes with the mate's attack; the one after it brings the HP below nothing.
     server.Next("sub/" + channel).Replace(pushed);
     MateAttacks(battle);
-    player.WaitFor([&] { return ShownHp() == "0/1,000,000"; }, 10);
+    WaitForHp("0/1,000,000");
   }
 }
 
@@ -1060,17 +1060,10 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
   EnterTheGuildsCall();
   const std::string before = ShownHp();
 
-  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
-  server::Row other = server::DescribeRaidBattle(server.World(), battle);
-  other.Set({{"id", battle.Id() + 1000}, {"hp", 1}, {"max_hp", 5}, {"level", 99}, {"attend_count", 30}});
-  pushed["raid_battle"] = other;
-  server::List logs = pushed["latest_logs"].Items();
-  ASSERT_FALSE(logs.empty());
-  server::Row newest = logs.back().Fields();
-  newest["id"] = 1'000'000;
-  logs.back() = newest;
-  pushed["latest_logs"] = logs;
-  server.Publish(channel, pushed);
+  server.Publish(
+      channel,
+      PushedBattle(battle, {{"id", battle.Id() + 1000}, {"hp", 1}, {"max_hp", 5}, {"level", 99}, {"attend_count", 30}},
+                   1'000'000));
   player.Wait(3);
   EXPECT_EQ(ShownHp(), before) << "another battle's HP";
   EXPECT_FALSE(player.CanSee("Lv.99"));
@@ -1079,7 +1072,25 @@ TEST_F(RaidEventJourney, APushOfAnotherBattleShowsNothingOfIt) {
 
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   const std::string mine = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  player.WaitFor([&] { return ShownHp() == mine; }, 10);
+  WaitForHp(mine);
+}
+
+// The list of calls counts those who had joined each battle when it was asked for; the battle's page, as it opens, the
+// player too, who joins by opening it, and any who joined meanwhile: each is the world's count at its moment.
+TEST_F(RaidEventJourney, TheCallsCountWhoHadJoinedAndTheBattleAlsoThePlayerAndWhoJoinedSince) {
+  server::Row& battle = AMillionHpCall();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1);
+  EXPECT_EQ(server::AttendCount(server.World(), battle), 1);
+  player.Sees("1人参戦");
+  // A guild mate answers the call while the player reads the list.
+  server::JoinBattle(server.World(), battle, 3);
+  player.Wait(1).Sees("1人参戦").Shot("raid/calls_count_as_listed").Tap("ギルド救援");
+  player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
+  WaitForIdle();
+  EXPECT_EQ(server::AttendCount(server.World(), battle), 3);
+  EXPECT_EQ(Battle()->Object()->FindById("memberCountLabel")->Get<Label>()->Text(), "3");
+  player.Sees("ミナモ").Sees("ガロン").Sees("アルト").Shot("raid/battle_count_with_the_player");
 }
 
 // A blow struck as a battle's page opens again, before its first poll, goes to the poll that the battle's earlier page
@@ -1107,7 +1118,7 @@ TEST_F(RaidEventJourney, ABlowStruckAsTheBattleOpensAgainShowsThoughTheEarlierPa
   }
   ASSERT_GE(struck, 0) << "the blow came as the page opened again";
   const std::string shown = Extentions::ToCommaString(struck.load()) + "/1,000,000";
-  player.WaitFor([&] { return Battle() && ShownHp() == shown; }, 5);
+  WaitForHp(shown, 5);
 }
 
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
@@ -1303,7 +1314,7 @@ TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush
 
   server::DealRaidAttack(server.World(), battle, server["raid_battle_members"].At(1), server::RaidAttack::Normal, 0);
   const std::string hp = Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000";
-  player.WaitFor([&] { return ShownHp() == hp; }, 10);
+  WaitForHp(hp);
   const int polls = server.Count("sub/" + battle["_secret"].Text());
   server::JoinBattle(server.World(), battle, 5);
   player.WaitFor([&] { return server.Count("sub/" + battle["_secret"].Text()) > polls; }, 10).Wait(3);
@@ -1330,7 +1341,7 @@ TEST_F(RaidEventJourney, WhoJoinsAndStrikesWhileTheBattleOpensShowsAsItIsSeen) {
             std::to_string(server::AttendCount(server.World(), battle)));
   // The strike's HP counts down from the first look, and ends where the strike left it.
   EXPECT_NE(ShownHp(), "1,000,000/1,000,000");
-  player.WaitFor([&] { return ShownHp() == hp; }, 2);
+  WaitForHp(hp, 2);
   // Once the entry has played, the battle still listens with one poll, not one more for the entry's own start.
   WaitForIdle();
   player.Wait(1);
