@@ -11,6 +11,7 @@
 #include "common/story/story_viewer.h"
 #include "engine/controls/bar.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/widgets/label.h"
@@ -246,6 +247,32 @@ TEST_F(RegionBattlePageJourney, TapsMashedThroughTheDistributionStillReachNothin
     ASSERT_FALSE(PopupManager::IsPopupShowing()) << "tap " << taps << " after the page came back";
   }
   player.Wait(0.7f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+}
+
+// A reader taps each line away once it has been read, a little more than the hand's pace apart, over the page's
+// footer, and stops once the lines are gone; once the page is back (`back`) and `more` seconds have gone by, the
+// player taps the talk, which opens: the page took no tap for a second after it stood whole, a deliberate one too.
+void ReadTheLinesThenTapTheTalk(Player& player, const std::function<bool()>& back, float more) {
+  constexpr Vec2 OVER_THE_LINES{360, 1000}, OVER_THE_TALK{331, 178};
+  constexpr double READING_SECONDS = 0.7;
+  player.WaitFor([] { return StoryManager::IsShowRoot(); });
+  double tapped = -1;
+  for (int look = 0; look < 3000 && !back(); ++look) {
+    if (StoryManager::IsShowRoot() && Clock::SeenTime() - tapped >= READING_SECONDS) {
+      player.TapAt(OVER_THE_LINES);
+      tapped = Clock::SeenTime();
+    }
+    player.Wait(0.05f);
+  }
+  ASSERT_TRUE(back());
+  ASSERT_FALSE(StoryManager::IsShowRoot());
+  player.Wait(more).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); }, 2);
+}
+
+// The header and the footer slide in over 0.3 s as the player's union is framed; the page stands whole after them.
+TEST_F(RegionBattlePageJourney, APlayerWhoStopsAfterTheDistributionsLinesTapsThePageSoonAfterItStandsWhole) {
+  Enter();
+  ReadTheLinesThenTapTheTalk(player, [&] { return Shows("joinedUnionFrame"); }, 0.3f + 0.6f);
 }
 
 struct RegionBattleAttackJourney : RegionBattlePageJourney {
@@ -1064,6 +1091,18 @@ void MashThroughTheLinesIntoThePageAgain(Player& player) {
   }
   EXPECT_FALSE(StoryManager::IsShowRoot());
   player.Wait(0.7f).TapAt(OVER_THE_TALK).WaitFor([] { return PopupManager::IsPopupShowing(); });
+}
+
+TEST_F(RegionBattleResultJourney, APlayerWhoStopsAfterTheResultsLinesTapsThePageSoonAfterItEntersAgain) {
+  Enter();
+  bool entered = false;
+  ReadTheLinesThenTapTheTalk(
+      player,
+      [&] {
+        entered = entered || PageManager::IsLoading();
+        return entered && !PageManager::IsLoading();
+      },
+      0.6f);
 }
 
 TEST_F(RegionBattleResultJourney, TapsMashedThroughTheResultReachNothingAsThePageEntersAgain) {

@@ -15,11 +15,13 @@ class StoryManager : public KsSingletonComponent<StoryManager> {
  public:
   StoryManager() { _KeepAcrossScenes = false; }
 
-  // How long after a story closes the taps that were still meant for it reach nothing.
+  // How long after a story closes the taps that were still meant for it reach nothing: a player's reaction, in which
+  // no tap can yet be aimed at what the words leave.
   static constexpr float TAPS_PAST_THE_END_SECONDS = 0.4f;
-  // The same after an announcer's production that gives the whole page back once it has stood whole: the beat in
-  // which a player who hurried through the lines sees the page under the finger and stops.
-  static constexpr float TAPS_PAST_A_PRODUCTION_SECONDS = 1.0f;
+  // The same once an announcer's production has given the whole page back, or a page that lines lead to has come:
+  // the beat in which the player first sees it. A hand that goes on at its pace and place after it is still the
+  // lines'; one that has paused, or goes elsewhere, is the player's, and the page takes its tap.
+  static constexpr float TAPS_PAST_A_PRODUCTION_SECONDS = TAPS_PAST_THE_END_SECONDS;
   // What an announcer's production does as it gives the page back: its header and footer slide in over `seconds`,
   // where her words stood, and the page takes no tap until it has stood whole for that beat.
   static Routine GiveBackThePage(float seconds);
