@@ -78,6 +78,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク", "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
+     "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton", "?エリア詳細/enableHistoryButton",
