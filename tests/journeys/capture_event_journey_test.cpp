@@ -94,6 +94,22 @@ TEST_F(CaptureEventJourney, TheNextRareSlimesReminderIsPlannedAfterASending) {
   EXPECT_TRUE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
 }
 
+// Once the next rare slime has come, the reminder of it is withdrawn: the answer of a sending says one waits.
+TEST_F(CaptureEventJourney, TheRareSlimesReminderIsWithdrawnOnceTheSlimeHasCome) {
+  constexpr int CAPTURE_REMINDER = 60001;
+  server["user_captures"].At(1)["last_rare_captured_at"] = DateTimeUtil::NowUnixTime() - 3600;
+  EnterWith({MEDAL_SLIME, MEDAL_SLIME});
+  Defeat(Slimes().at(0));
+  WaitForSendings(1);
+  ASSERT_TRUE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
+  server["user_captures"].At(1)["rare_token"] = 7;
+  for (const Ref<HomeMonsterCtrl>& slime : Slimes()) {
+    if (!slime->IsDamaged()) Defeat(slime);
+  }
+  WaitForSendings(2);
+  EXPECT_FALSE(Seq::Contains(PlannedIds(), CAPTURE_REMINDER));
+}
+
 // The event's switch on the settings page is the server's, and the device's reminder of the next rare slime follows
 // it both ways.
 TEST_F(CaptureEventJourney, TheEventsSwitchWithdrawsAndBringsBackTheRareSlimesReminder) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/controls/slider.h"
 #include "engine/widgets/sprite.h"
+#include "framework/date_time_util.h"
 #include "home/settings/screens.h"
 #include "model/notifications/notification_setting.h"
 #include "model/notifications/user_notification_setting.h"
@@ -174,6 +176,25 @@ TEST_F(SettingsJourney, AReminderOutlivesTheRunAndComesAgainTheNextDay) {
   SkipTime(TimeSpan::FromHours(2));
   player.Sees("召喚バトル開始！");
   EXPECT_THAT(PlannedIds(), testing::Contains(20001));
+}
+
+// A reminder that fell due while the game was away was told by the device then: back in the game, it is dropped and
+// not told again.
+TEST_F(SettingsJourney, AReminderDueWhileTheGameWasAwayIsNotToldAgainOnItsReturn) {
+  StartGame();
+  std::vector<Notifications::Planned> pending = Notifications::Current().Pending();
+  ASSERT_FALSE(pending.empty());
+  const Notifications::Planned first = *std::ranges::min_element(pending, {}, &Notifications::Planned::fireAt);
+  const std::int64_t now = DateTimeUtil::NowUnixTime();
+  ASSERT_GT(first.fireAt, now);
+  player.Minimize();
+  SkipTime(TimeSpan::FromSeconds(static_cast<double>(first.fireAt - now + 20)));
+  player.Restore();
+  for (const Notifications::Planned& plan : Notifications::Current().Pending()) {
+    EXPECT_GT(plan.fireAt, DateTimeUtil::NowUnixTime()) << plan.message << " is past and still planned";
+  }
+  player.Wait(3);
+  EXPECT_FALSE(player.CanSee(first.message)) << "told again on the return";
 }
 
 // The smaller pages lead to each other. Their shares and push switches do nothing yet: a tap leaves the page as it
