@@ -4,6 +4,7 @@
 
 #include "base/errors.h"
 #include "base/log.h"
+#include "net/api_request.h"
 #include "net/data.h"
 #include "net/ks_network_api_manager.h"
 #include "net/pub_sub_manager.h"
@@ -30,6 +31,14 @@ Request PollGuildChannel(const std::string& secret, OnSuccess ok) {
 
 Request PollEventChannel(const std::string& secret, OnSuccess ok) {
   return PubSubEventManager::Instance()->GetApiConnect(ChannelPath(secret), std::move(ok), {}, LoadingType::None);
+}
+
+Coroutine<Data> AnswerOrFailure([[maybe_unused]] Host caller, Request request) {
+  try {
+    co_return co_await request;
+  } catch (const std::exception&) {
+    co_return ApiRequest::FailureAnswer(NetWork_ErrorType::Error_Other);
+  }
 }
 
 void TakePush(const Data& push, const std::function<void(const Data&)>& take) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -38,6 +39,7 @@
 #include "shell/pages/page_manager.h"
 #include "startup/title/screens.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 #include "tests/support/result_card_steps.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -102,6 +104,23 @@ class BossBattleJourney : public JourneyTest {
   }
 
   server::Row& Fought() { return server["user_dragons"].AtBy({{"user_id", 1}, {"chased", true}}); }
+
+  // The server counts the win, and its answer is lost on the way as the fault makes it: sent again, the result is found
+  // counted, and the player goes back to the map with no result of its own.
+  void ALostWinIsFoundCountedWhenSentAgain(const std::function<void(server::Fault&)>& lose) {
+    SetDragonHp(300);
+    const int orbs = OpenBattle();
+    const std::int64_t dragonRow = Fought().Id();
+    lose(server.Next(ATTACK));
+    WaitForPrompt();
+    player.TapAt(SCREEN_CENTRE);
+    HitTargets(orbs);
+    player.WaitFor("再送信", 40).Tap("再送信");
+    WaitForPage<DragonBattleMapPage>();
+    EXPECT_EQ(server.Count(ATTACK), 2);
+    EXPECT_EQ(server["user_dragons"].At(dragonRow)["win_count"].Int(), 1) << "counted once";
+    EXPECT_FALSE(player.CanSee("獲得報酬")) << "a result counted before shows no result of its own";
+  }
 
   // The hero is a cut-out of parts a hair apart: from the camera that shows it, each lies where it belongs, the face
   // on the head, the head on the body, the cape and the far arm and leg behind it.
@@ -685,18 +704,13 @@ TEST_F(BossBattleJourney, AFailedResultIsSentAgainUnchangedAfterTheResendDialog)
 // The server counted the win, but its answer was lost on the way: sent again, the result is found counted, and the
 // player goes back to the map with no result of its own.
 TEST_F(BossBattleJourney, AWinWhoseAnswerWasLostIsFoundCountedWhenSentAgainAndLeadsToTheMap) {
-  SetDragonHp(300);
-  const int orbs = OpenBattle();
-  const std::int64_t dragonRow = Fought().Id();
-  server.Next(ATTACK).Cut();
-  WaitForPrompt();
-  player.TapAt(SCREEN_CENTRE);
-  HitTargets(orbs);
-  player.WaitFor("再送信", 40).Tap("再送信");
-  WaitForPage<DragonBattleMapPage>();
-  EXPECT_EQ(server.Count(ATTACK), 2);
-  EXPECT_EQ(server["user_dragons"].At(dragonRow)["win_count"].Int(), 1) << "counted once";
-  EXPECT_FALSE(player.CanSee("獲得報酬")) << "a result counted before shows no result of its own";
+  ALostWinIsFoundCountedWhenSentAgain([](server::Fault& fault) { fault.Cut(); });
+}
+
+// So is one whose answer came but cannot be read, where the battle stood for good after its last blow.
+TEST_F(BossBattleJourney, AWinWhoseAnswerCannotBeReadIsFoundCountedWhenSentAgainAndLeadsToTheMap) {
+  AllowLoggedError("The body is not an answer");
+  ALostWinIsFoundCountedWhenSentAgain([](server::Fault& fault) { fault.Garble(); });
 }
 
 TEST_F(BossBattleJourney, AResultThatCannotBeEncryptedIsKeptForTheResendDialogAndSentOnceItCan) {

@@ -101,6 +101,14 @@ class RaidEventJourney : public FieldJourneyTest {
     player.WaitFor([&] { return server.Count("raid_event/entry") == 1; }, 10);
     WaitForIdle();
   }
+  // A result that failed after the fall: the player is told the rewards are safe, and goes home from there.
+  void ToldTheRewardsAreSafeAndSentHome() {
+    player.WaitFor("通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。", 20);
+    EXPECT_FALSE(player.CanSee("獲得報酬"));
+    player.Tap("閉じる");
+    WaitForPage<HomeQuestPage>();
+    EXPECT_EQ(server.Count("raid_event/result"), 1);
+  }
   // With the other players still: the hunt summons the player's own boss, and two attacks fell it.
   void SummonAndFellTheBoss() {
     server.PauseActors();
@@ -548,11 +556,15 @@ TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) 
 TEST_F(RaidEventJourney, AResultWithoutThePlayersRecordSaysSoAndLeadsHome) {
   server.Next("raid_event/result").Add({{"member", nullptr}});
   SummonAndFellTheBoss();
-  player.WaitFor("通信エラーが発生しました。\nホームに戻ります。\n報酬は正常に獲得できております。", 20);
-  EXPECT_FALSE(player.CanSee("獲得報酬"));
-  player.Tap("閉じる");
-  WaitForPage<HomeQuestPage>();
-  EXPECT_EQ(server.Count("raid_event/result"), 1);
+  ToldTheRewardsAreSafeAndSentHome();
+}
+
+// Nor is one that cannot be read, where the fallen boss stood for good with no result and no way on.
+TEST_F(RaidEventJourney, AResultThatCannotBeReadSaysSoAndLeadsHome) {
+  AllowLoggedError("The body is not an answer");
+  server.Next("raid_event/result").Garble();
+  SummonAndFellTheBoss();
+  ToldTheRewardsAreSafeAndSentHome();
 }
 
 // The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
@@ -986,6 +998,19 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   WaitForIdle();
   WaitForHp(pushed, 5);
   EXPECT_NE(pushed, afterMine);
+}
+
+// An attack whose answer cannot be read plays nothing, and leaves the page following the channel and the RP as before:
+// a mate's next blow shows, and so does the RP that comes back.
+TEST_F(RaidEventJourney, AnAttackWhoseAnswerCannotBeReadLeavesThePageFollowingTheBattle) {
+  server::Row& battle = AMillionHpCall();
+  EnterTheGuildsCall();
+  AllowLoggedError("The body is not an answer");
+  server.Next("raid_event/attack").Garble();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; }).Wait(2);
+  WaitForIdle();
+  WaitForHp(MateAttacks(battle));
 }
 
 // A push that cannot be read, or whose values are of other types than the channel sends, is one lost: the channel goes

@@ -20,8 +20,8 @@
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
-#include "net/api_request.h"
 #include "net/user_key_util.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -78,15 +78,6 @@ void TakeOff(const HomeApi::Gains& sent, int capturePoints) {
 
 bool IsRefused(const Data& answer) {
   return ApiCommon::HasError(answer) || ApiCommon::IsSessionExpired(answer) || ApiCommon::IsMaintenance(answer);
-}
-
-// An answer that cannot be read, which the request road has logged, is as good as lost.
-Coroutine<Data> AnswerOf(Host, Request request) {
-  try {
-    co_return co_await request;
-  } catch (const std::exception&) {
-    co_return ApiRequest::FailureAnswer(NetWork_ErrorType::Error_Other);
-  }
 }
 
 }  // namespace
@@ -203,7 +194,7 @@ Routine ApplicationManager::SendGains(OnSuccess onSuccess, OnError onError) {
 // player's record has shown what became of that sending.
 Coroutine<Data> ApplicationManager::Deliver() {
   if (unanswered) {
-    const Data tables = co_await AnswerOf(this, InitApi::CatchUp());
+    const Data tables = co_await AnswerOrFailure(this, InitApi::CatchUp());
     if (IsRefused(tables)) co_return tables;
     SettleUnanswered();
     unanswered.reset();
@@ -218,7 +209,7 @@ Coroutine<Data> ApplicationManager::Deliver() {
     if (IsRefused(answer) || std::exchange(*isTakenOff, true)) return;
     TakeOff(sending->gains, sending->capturePoints);
   };
-  const Data answer = co_await AnswerOf(this, HomeApi::GetItems(sending->gains, {}, {}, takeOff));
+  const Data answer = co_await AnswerOrFailure(this, HomeApi::GetItems(sending->gains, {}, {}, takeOff));
   if (ApiCommon::IsLost(answer)) unanswered = sending;
   takeOff(answer);
   co_return answer;

@@ -6,6 +6,7 @@
 #include "model/dragon/dragon_battle_mission.h"
 #include "model/dragon/user_dragon.h"
 #include "model/dragon/user_dragon_battle.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -31,7 +32,8 @@ void HomeBossResult::KeepRecordsBefore() {
 }
 
 Coroutine<HomeBossResult::Sent> HomeBossResult::Send(std::string encrypted) {
-  const Data answer = co_await DragonBattleApi::AttackDragon(encrypted);
+  // An answer that cannot be read is one lost on the way: the result is sent again, where the battle stood for good.
+  const Data answer = co_await AnswerOrFailure(this, DragonBattleApi::AttackDragon(encrypted));
   Rec<DragonBattleApi::AttackAnswer> read;
   try {
     read = AnswerOf<DragonBattleApi::AttackAnswer>(answer);

@@ -266,7 +266,7 @@ Routine RaidEventBattleCtrl::goResultImpl() {
   const double longest = curentRaidEvent ? curentRaidEvent->ToResultWaitSecond : 0;
   const double wait = Random::Range(0.f, static_cast<float>(longest));
   co_await Seconds(wait);
-  const Coroutine<Data> request = RaidApi::BattleResult(battle->Id, LoadingType::None);
+  const Coroutine<Data> request = AnswerOrFailure(this, RaidApi::BattleResult(battle->Id, LoadingType::None));
   co_await Seconds(longest + 1 - wait);
   std::optional<LoadingHold> loading(std::in_place, LoadingType::Loading);
   const Data answer = co_await request;
@@ -409,7 +409,8 @@ void RaidEventBattleCtrl::showPowderPopup() {
 Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
   isAttackEffectPlay = true;
   isAttackAsked = true;
-  const Data answer = co_await RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder);
+  const Data answer = co_await AnswerOrFailure(
+      this, RaidApi::Attack(battle->Id, static_cast<::olvane::RAID_ATTACK_KIND>(kind), powder));
   isAttackAsked = false;
   // Whatever the answer says, the RP it brought shows at once, as the refresh held it while the blow was on its way.
   updateRpUI();
