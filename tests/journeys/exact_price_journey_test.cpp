@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/sequences.h"
+#include "deck/cost/screens.h"
 #include "engine/widgets/label.h"
 #include "events/dragon/map/screens.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
@@ -67,6 +68,8 @@ struct Spend {
   // The tap whose check weighs the holding, and what it tells when that is short.
   std::function<void(Player&)> act;
   const char* shortText;
+  // Where the short holding takes away the tap itself: what the player finds in its place.
+  std::function<void(Player&)> shortAct;
   // The taps from there to the request that spends it.
   std::function<void(Player&)> proceed;
   const char* request;
@@ -290,6 +293,19 @@ const Spend SPENDS[] = {
      .act = [](Player& p) { p.Tap("紅蓮斬"); },
      .shortText = "AP不足のため使用できません。",
      .request = "guild_battles/action_king"},
+    {.name = "points for a cost",
+     .holding = Mine("up_cost"),
+     .open =
+         [](ExactPriceJourney& j) {
+           j.SignIn();
+           j.OpenPage<StatusAllocatePage>().Sees("ふりわける");
+         },
+     .price = [](ExactPriceJourney&) -> std::int64_t { return 1; },
+     .act = [](Player& p) { p.Tap("PlusButtonOn"); },
+     .shortText = "PlusButtonOff",
+     .shortAct = [](Player& p) { EXPECT_FALSE(p.Wait(0.5f).CanTap("PlusButtonOn")); },
+     .proceed = [](Player& p) { p.Tap("AllocateButtonOn").Tap("決定"); },
+     .request = "my/cost_up"},
 };
 
 // Exactly the price is enough: the action goes to the server, which takes it all; one short, the player is told so
@@ -305,7 +321,11 @@ TEST_P(ExactPriceJourney, ExactlyThePriceIsEnoughAndOneShortIsRefused) {
     spend.holding.set(server, price - short_);
     player.Restart();
     Open();
-    spend.act(player);
+    if (short_ && spend.shortAct) {
+      spend.shortAct(player);
+    } else {
+      spend.act(player);
+    }
     if (short_) {
       player.Sees(spend.shortText);
       EXPECT_EQ(server.Count(spend.request), 0) << "one short of " << price;
@@ -314,7 +334,8 @@ TEST_P(ExactPriceJourney, ExactlyThePriceIsEnoughAndOneShortIsRefused) {
     if (spend.proceed) spend.proceed(player);
     player.WaitFor([&] { return server.Count(spend.request) == 1; });
     player.WaitFor([&] { return spend.holding.get(server) == 0; });
-    EXPECT_FALSE(player.CanSee(spend.shortText));
+    // A control that the spent holding takes away shows as short again once it is spent.
+    if (!spend.shortAct) EXPECT_FALSE(player.CanSee(spend.shortText));
   }
 }
 

@@ -641,6 +641,8 @@ INSTANTIATE_TEST_SUITE_P(Attacks, RaidJustEnoughJourney,
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
   server.PauseActors();
   server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 5}});
+  // The one horn that the fever takes, and no more, is enough for it.
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31002}})["amount"] = 1;
   for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
   EnterWith({});
   player.Tap("raid_summon_button");
