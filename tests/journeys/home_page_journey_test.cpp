@@ -330,6 +330,7 @@ TEST_F(HomePageJourney, ARookieInABattleSeesTheFrameAndTheBattleButtonThatLeadsT
                    {"battle_end_at", TestServer::START + 600},
                    {"battle_loss_time", 120}});
   StartGame().Sees("ルーキー応援中").Sees("無料あと").Sees("btn_battle_sword").Shot("home/rookie_in_battle");
+  EXPECT_EQ(HomeRowOffCentre(), "") << "the row makes room for the battle button";
   EXPECT_TRUE(player.CanSee("battleTimeLimitWord")) << "the battle button's time says what it counts";
   EXPECT_FALSE(player.CanSee("獲得EXPアップ!"));
   EXPECT_FALSE(player.CanSee("recommendButton"));
@@ -434,7 +435,7 @@ TEST_F(HomePageJourney, TheRookieFrameDropsTheExpLineOnceThePlayerPassesTheBonus
   EXPECT_TRUE(player.CanSee("rookieLimitLabel"));
 }
 
-TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
+TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndStandsCentredInAnEventsTerm) {
   server["raid_events"].Insert(
       {{"id", 1}, {"term_from", TestServer::START - server::kDay}, {"term_to", TestServer::START + server::kDay}});
   // The dragon button invites to its lesson only while a hunt is held.
@@ -450,7 +451,8 @@ TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
   StartGame().Sees("missionNewBadge").Sees("bossGuerrillaBadge");
   EXPECT_FALSE(player.CanSee("missionSpecialBadge"));
   EXPECT_FALSE(player.CanSee("homeBattleButton"));
-  EXPECT_EQ(player.Find("mainRoot")->LocalPosition().x, -85);
+  // No event puts anything beside the row: the room of the hidden battle button is kept for nothing.
+  EXPECT_EQ(HomeRowOffCentre(), "");
   // The count tells of the three cleared, of the day and of the week, whose rewards wait, and of nothing else.
   EXPECT_EQ(player.Find(Target("NumLabel").In("missionCountBadge"))->Get<Label>()->Text(), "3");
 

@@ -36,6 +36,7 @@
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "social/profile/screens.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/result_card_steps.h"
@@ -52,6 +53,7 @@ struct RegionBattlePageJourney : JourneyTest {
 
   Player& Enter() {
     StartGame();
+    EXPECT_EQ(HomeRowOffCentre(), "") << "the home's row keeps no room for a battle button that is hidden";
     player.Tap("regionBattleInfoButton");
     return WaitForPage<RegionBattle::GuildRegionBattlePage>();
   }

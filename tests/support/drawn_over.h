@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/tutorial/tutorial_block.h"
 
@@ -165,6 +168,34 @@ inline std::string TakesATapUnderTheFrontPopup() {
     return object.Path() + " takes a tap under the open " + front->Name();
   }
   return "";
+}
+
+// Whether what the objects draw together stands as a row centred on the screen: the room left of it and the room right
+// of it differ by no more than `most`, and neither is gone. Empty for a centred row, else how it stands.
+inline std::string OffCentre(const std::vector<Ref<SceneObject>>& objects, float most = 24) {
+  std::optional<Rect> row;
+  for (const Ref<SceneObject>& object : objects) {
+    if (!object || !object->ActiveInHierarchy()) continue;
+    for (const Ref<Widget>& widget : object->GetAllInChildren<Widget>()) {
+      Rect shown;
+      // A glow round a button is light, not a part of the row.
+      if (widget->IsAdditive() || !DrawsSomething(*widget, shown)) continue;
+      row = row ? Rect{glm::min(row->min, shown.min), glm::max(row->max, shown.max)} : shown;
+    }
+  }
+  if (!row) return "nothing drawn to look at";
+  const float left = row->min.x, right = Screen::SIZE.x - row->max.x;
+  if (left < 1 || right < 1 || std::abs(left - right) > most) {
+    return Format("the row stands {0:F0} from the left edge and {1:F0} from the right", left, right);
+  }
+  return "";
+}
+
+// The same of the home page's lower row: its three buttons and the battle button beside them.
+inline std::string HomeRowOffCentre() {
+  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  if (!page) return "no page";
+  return OffCentre({page->FindById("mainRoot"), page->FindById("homeBattleButton")});
 }
 
 // The buttons of the popup in front that stand out of its window, when code has moved them after the window was fitted

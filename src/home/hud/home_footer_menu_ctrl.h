@@ -20,8 +20,6 @@ class HomeFooterMenuCtrl : public Component {
   void Init(const std::vector<DragonBattleGuerrillaInfo>& guerrillas);
 
  private:
-  static bool IsEventTerm();
-
   Routine Refresh();
   void UpdateBattleButton(const User& me);
   void UpdateBossButton();
