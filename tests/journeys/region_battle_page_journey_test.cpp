@@ -89,6 +89,66 @@ struct RegionBattlePageJourney : JourneyTest {
     return marks;
   }
 
+  // Where a region's castle is painted on the screen, its number beside it: a look's picture holds its castle in the
+  // middle of a wider square, the rest of it ground or clear.
+  std::vector<Rect> PaintedParts(std::size_t at) {
+    std::vector<Rect> parts;
+    const std::function<void(const Ref<SceneObject>&)> look = [&](const Ref<SceneObject>& object) {
+      if (!object->ActiveInHierarchy()) return;
+      if (object->Name().starts_with("Look_")) {
+        const Rect box = Placement(*object).Bounds();
+        // From the left and from the top, as the art draws a home's two towers and a held region's single one.
+        const bool isHome = object->Name().starts_with("Look_Home_");
+        const float left = isHome ? 0.14f : 0.29f, right = isHome ? 0.86f : 0.71f, top = isHome ? 0.1f : 0.2f;
+        const float bottom = isHome ? 0.88f : 0.86f;
+        const Vec2 size = box.Size();
+        parts.push_back({{box.min.x + left * size.x, box.max.y - bottom * size.y},
+                         {box.min.x + right * size.x, box.max.y - top * size.y}});
+      }
+      if (object->Name() == "regionNumberFrame") parts.push_back(Placement(*object).Bounds());
+      for (const Ref<SceneObject>& child : object->Children()) look(child);
+    };
+    look(Ctrl()->Map()->Bases()[at]->Object());
+    return parts;
+  }
+
+  // What of the 争奪P view a player cannot read as its region's: a region's strip of shares that runs onto another
+  // region's castle or number, or onto another strip, or whose figures stand outside it. Empty for none.
+  std::string StripsOutOfTheirRegions() {
+    const Ref<SceneObject> buttons = PageManager::GetCurrentPageObject()->FindById("baseRoot2D");
+    const std::size_t count = Ctrl()->Map()->Bases().size();
+    const auto strip = [&](std::size_t at) -> Ref<SceneObject> {
+      const Ref<SceneObject> root = buttons->Find(Format("Base_{0:00}", at + 1))->FindById("contestBarRoot");
+      return root && root->ActiveInHierarchy() ? root : nullptr;
+    };
+    for (std::size_t at = 0; at < count; ++at) {
+      const Ref<SceneObject> own = strip(at);
+      if (!own) continue;
+      const Rect edges = Placement(*own).Bounds();
+      for (const Ref<Label>& label : own->GetAllInChildren<Label>()) {
+        if (!label->ActiveInHierarchy() || label->PlainText().empty()) continue;
+        const Rect ink = InkOf(*label);
+        if (ink.min.x < edges.min.x || ink.max.x > edges.max.x || ink.min.y < edges.min.y || ink.max.y > edges.max.y)
+          return Format("「{0}」 of region {1} stands outside its strip", label->PlainText(), at + 1);
+      }
+      for (std::size_t other = 0; other < count; ++other) {
+        if (other == at) continue;
+        std::vector<Rect> parts = PaintedParts(other);
+        if (const Ref<SceneObject> theirs = strip(other)) parts.push_back(Placement(*theirs).Bounds());
+        for (const Rect& part : parts) {
+          const Rect both = part.Intersect(edges);
+          if (!both.Empty() && both.Size().x >= 1 && both.Size().y >= 1)
+            return Format(
+                "region {0}'s strip, {1:F0},{2:F0} to {3:F0},{4:F0}, runs onto region {5}'s castle, number "
+                "or strip, {6:F0},{7:F0} to {8:F0},{9:F0}",
+                at + 1, edges.min.x, edges.min.y, edges.max.x, edges.max.y, other + 1, part.min.x, part.min.y,
+                part.max.x, part.max.y);
+        }
+      }
+    }
+    return "";
+  }
+
   // Whether the detail view marks the region as one that the guild may attack.
   // The middle of a region's building on the screen, as it stands.
   Vec2 BuildingOf(std::int64_t region) {
@@ -381,6 +441,7 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   // The chosen region says so, and the contest-point bars come up only in this view.
   player.Tap(RegionButton(region)).Sees("このエリアを選択中です").Tap("closeButton");
   player.Tap("争奪P").Wait(0.5f).Shot("region/contest_bars");
+  EXPECT_EQ(StripsOutOfTheirRegions(), "");
   player.Tap("トップへ").Wait(0.6f);
   EXPECT_TRUE(Shows("topRoot"));
 
@@ -756,6 +817,18 @@ TEST_F(RegionBattleTalkJourney, EachRegionShowsItsOwnersFlagAndTheUnionsSharesOf
   const auto saysNone = [&](std::size_t at) { return button(at)->FindById("noContestPLabel")->ActiveInHierarchy(); };
   EXPECT_TRUE(saysNone(3));
   EXPECT_FALSE(saysNone(10));
+  // Each strip reads as its own region's, with its shares in figures, as the watch holds them to the world.
+  const auto sharesSaid = [&](std::size_t at) {
+    std::vector<std::string> said;
+    for (const Ref<Label>& label : button(at)->GetAllInChildren<Label>()) {
+      if (label->Object()->Id() == "contestShareLabels" && Sight::Shows(*label->Object()))
+        said.push_back(label->PlainText());
+    }
+    return said;
+  };
+  EXPECT_EQ(sharesSaid(10), (std::vector<std::string>{"24%", "21%", "55%"}));
+  EXPECT_EQ(sharesSaid(3), std::vector<std::string>{}) << "the strip of a region without points says 0P alone";
+  EXPECT_EQ(StripsOutOfTheirRegions(), "");
 
   // Back from the view, each contested region's owner's flag stands again.
   player.Tap("争奪P").Wait(0.5f);

@@ -1,6 +1,7 @@
 #include "events/region/guild_region_battle_map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "assets/resource_util.h"
 #include "base/format.h"
@@ -11,6 +12,7 @@
 #include "engine/controls/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
+#include "engine/widgets/label.h"
 #include "engine/world3d/quad.h"
 #include "events/region/guild_region_battle_time_zone.h"
 #include "events/region/screens.h"
@@ -92,11 +94,15 @@ void GuildRegionBattleRegionListItem2d::LayoutBars() {
   float x = static_cast<float>(static_cast<int>(width) / 2) * -1;
   // Before any union has points every bar is empty, and the strip says so.
   noContestPLabel->SetActive(sum == 0);
+  contestShareRoot->SetActive(sum != 0);
   const std::size_t shown = std::min(contestPBars.size(), unionContestPList.size());
   for (std::size_t i = 0; i < shown; ++i) {
     contestPBars[i]->SetValue(static_cast<float>(unionContestPList[i]) / static_cast<float>(sum == 0 ? 1 : sum));
     contestPBars[i]->Object()->SetLocalPosition({x, start.y, start.z});
     x += width * contestPBars[i]->Value();
+    if (i < contestShareLabels.size()) {
+      contestShareLabels[i]->SetText(Format("{0}%", std::lround(contestPBars[i]->Value() * 100.0f)));
+    }
   }
 }
 

@@ -16,6 +16,7 @@ class Animator;
 class Bar;
 class Button;
 class Camera;
+class Label;
 class Quad;
 struct GuildRegionBattleRegion;
 
@@ -50,6 +51,9 @@ class GuildRegionBattleRegionListItem2d : public Component {
   WiredList<Bar> contestPBars{this, "contestPBars"};
   // Says that no union holds a point of the region yet, where the empty bars alone looked broken.
   Wired<SceneObject> noContestPLabel{this, "noContestPLabel"};
+  // Each union's share in figures, in the bars' order: the bars alone are too thin to be read.
+  Wired<SceneObject> contestShareRoot{this, "contestShareRoot"};
+  WiredList<Label> contestShareLabels{this, "contestShareLabels"};
   Rec<GuildRegionBattleRegion> region;
   Rec<GuildRegionBattleRegionStatus> regionStatus;
   std::vector<std::int64_t> unionContestPList;

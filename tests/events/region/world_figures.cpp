@@ -252,6 +252,8 @@ WORLD_FIGURES {
        },
        0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
       {"contestPBars", "", &ContestShare, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
+      // And in figures, each in its union's colour.
+      {"contestShareLabels", "", &ContestShare},
       // The unions' ranks after a past battle, over the map that shows it.
       {"rankSpriteList", "guildRegionBattleRegionHistoryCtrl", &HistoryRank, 0, FIGURE_LAG, "", nullptr,
        Shows::SpriteDigits, "", "RegionBattle_Ranking"},
