@@ -106,6 +106,7 @@ void BattleFrame(benchmark::State& state) {
     }
     battle.RunFrame();
   }
+  battle.StayPaced();
   battle.StopTiming();
   // Still frames between actions, long enough for the marquee to run each kind of line, and among them the line of a
   // message that came while it was busy. A push answers the held poll, which is sent again; the frames end before
@@ -139,11 +140,14 @@ void BattleFrame(benchmark::State& state) {
   state.counters["messages"] = static_cast<double>(battle.state->Messages.size());
 }
 
-// Limits: 3 ms a frame once warm, by either clock, and however busy the machine, no wait as long; no still frame
-// that allocates.
+// Limits: 3 ms a frame once warm and at the player's pace, by either clock, and however busy the machine, no wait as
+// long; no still frame that allocates.
 LIMITED_BENCHMARK(NAME, BattleFrame,
-                  {WorkLimit("worst_warm_ms", 3), TimeLimit("worst_warm_wall_ms", 3),
-                   WaitLimit("worst_warm_wait_ms", 3), CountLimit("still_frames_allocating", 0)},
+                  [] {
+                    std::vector<Limit> limits = WarmFrameLimits(3);
+                    limits.push_back(CountLimit("still_frames_allocating", 0));
+                    return limits;
+                  }(),
                   {.repetitions = 3})
     ->Iterations(1500)
     ->Unit(benchmark::kMillisecond);

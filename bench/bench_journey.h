@@ -157,9 +157,28 @@ struct FrameCosts {
     state.counters["mean_ms"] = frames > 0 ? total / frames : 0;
     state.counters["frames"] = frames;
     state.counters["slow_frames"] = slow;
+    if (!paced.empty()) ReportPaced(state);
+  }
+
+  // The frames at the player's pace, apart from the others: their worst by the thread's CPU time, by the wall clock
+  // and by what it waited. Those of a repetition do not fall at the same moments of the wall clock as another's, so
+  // each repetition reads its own worst, and the limits compare the repetitions' worsts.
+  void ReportPaced(benchmark::State& state) const {
+    FrameClock worst;
+    double worstWait = 0;
+    for (const FrameClock& frame : paced) {
+      worst = {std::max(worst.cpu, frame.cpu), std::max(worst.wall, frame.wall)};
+      worstWait = std::max(worstWait, frame.Waited());
+    }
+    state.counters["paced_worst_ms"] = worst.cpu;
+    state.counters["paced_worst_wall_ms"] = worst.wall;
+    state.counters["paced_worst_wait_ms"] = worstWait;
+    state.counters["paced_frames"] = static_cast<double>(paced.size());
   }
 
   std::vector<FrameClock> each;
+  // The frames that began each a frame's time of the wall clock after the one before, as a window shows them.
+  std::vector<FrameClock> paced;
   std::size_t warmFrom = SIZE_MAX;
   int frames = 0;
   int slowFrames = 0;
@@ -175,30 +194,59 @@ struct FrameCosts {
 // Times frames on a pinned core while it is on.
 class FrameTimer {
  public:
+  // The frames that a benchmark plays at the player's pace: a second of them.
+  static constexpr int PACED_FRAMES = 60;
+
   void Start() {
     pinned.emplace();
     on = true;
   }
   void Stop() {
     on = false;
+    isPaced = false;
     pinned.reset();
   }
   bool IsOn() const { return on; }
 
+  // From now until it stops, each frame begins a frame's time of the wall clock after the one before, as a window
+  // shows them, and counts among the paced frames. Frames stepped as fast as they go play a minute in a few tenths of a
+  // second: what the game does every so often by the wall clock, rather than by its frames, falls on one frame of
+  // thousands or on none, where the player meets it several times a second.
+  void Pace() {
+    isPaced = true;
+    due = WallMilliseconds();
+  }
+
   template <typename Work>
   void Frame(Work&& work, FrameClock carried = {}) {
     if (!on) return std::forward<Work>(work)();
+    if (isPaced) AwaitDue();
     const FrameClock start = FrameClock::Now();
     std::forward<Work>(work)();
     carried += FrameClock::Now() - start;
-    costs.Add(carried);
+    isPaced ? costs.paced.push_back(carried) : costs.Add(carried);
   }
 
   FrameCosts costs;
 
  private:
+  // Sleeps until the frame is due; a frame that began late moves the next ones on rather than hurrying them.
+  void AwaitDue() {
+    const double now = WallMilliseconds();
+    due = std::max(due + FrameCosts::BUDGET_MS, now);
+    const double left = due - now;
+    if (left <= 0) return;
+    timespec span{};
+    span.tv_sec = static_cast<time_t>(left / 1e3);
+    span.tv_nsec = static_cast<long>((left - static_cast<double>(span.tv_sec) * 1e3) * 1e6);
+    while (nanosleep(&span, &span) != 0 && errno == EINTR) {
+    }
+  }
+
   std::optional<PinnedCore> pinned;
   bool on = false;
+  bool isPaced = false;
+  double due = 0;
 };
 
 // The whole client and its server, for a benchmark to derive from.
@@ -240,11 +288,23 @@ class OpeningJourney : public BenchJourney {
     leastWaited = openings == 1 ? waited : std::min(leastWaited, waited);
   }
 
-  // An opening's CPU time, its wall-clock time and what it waited of that.
+  // An opening's CPU time, its wall-clock time and what it waited of that; and, where the screen has then stood a
+  // second at the player's pace, the worst of those frames.
   void Report(benchmark::State& state) const {
     state.counters["client_ms"] = least.cpu;
     state.counters["client_wall_ms"] = least.wall;
     state.counters["client_waited_ms"] = leastWaited;
+    if (!stood.paced.empty()) stood.ReportPaced(state);
+  }
+
+  // The screen last opened, standing a second at the player's pace, each frame timed.
+  void StayPaced() {
+    timer.costs = {};
+    timer.Start();
+    timer.Pace();
+    for (int frame = 0; frame < FrameTimer::PACED_FRAMES; ++frame) RunFrame();
+    timer.Stop();
+    stood = timer.costs;
   }
 
   FrameTimer timer;
@@ -253,6 +313,7 @@ class OpeningJourney : public BenchJourney {
   FrameClock least;
   double leastWaited = 0;
   int openings = 0;
+  FrameCosts stood;
 };
 
 // A journey whose every frame, once timing has started, is drawn and counted: whatever the player waits through, taps
@@ -291,14 +352,22 @@ class TimedJourney : public BenchJourney {
   void StopTiming() { timer.Stop(); }
   FrameCosts& Costs() { return timer.costs; }
 
-  // Times the frames that `play` runs and reports their costs under the benchmark's name; `play` marks them warm
-  // (`Costs().Warm()`) once what the screen does only the first time it shows a thing is behind.
+  // Times the frames that `play` runs, then a second of the screen as it stands at the player's pace, and reports
+  // their costs under the benchmark's name; `play` marks them warm (`Costs().Warm()`) once what the screen does only
+  // the first time it shows a thing is behind.
   template <typename Play>
   void Time(benchmark::State& state, const std::string& name, Play&& play) {
     StartTiming();
     std::forward<Play>(play)();
+    StayPaced();
     StopTiming();
     Costs().Report(state, name);
+  }
+
+  // While the frames are timed: a second of them at the player's pace, counted apart.
+  void StayPaced() {
+    timer.Pace();
+    for (int frame = 0; frame < FrameTimer::PACED_FRAMES; ++frame) RunFrame();
   }
 
   // The screen standing open, a frame for each iteration of the benchmark, warm from the `coldFrames`-th: the first

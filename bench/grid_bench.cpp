@@ -34,13 +34,15 @@ void OpenGrid(benchmark::State& state) {
   std::size_t cells = collector.OpenPicker();  // also loads the scene
   for (auto _ : state) cells = collector.OpenPicker();
   state.counters["cells"] = static_cast<double>(cells);
+  collector.StayPaced();
   collector.Report(state);
 }
 
 // Limit: as a page with a list, 50 ms of CPU and by the wall clock, however many orbs the player has, and however
-// busy the machine, no wait as long.
-LIMITED_BENCHMARK("Grid/open", OpenGrid,
-                  {WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)})
+// busy the machine, no wait as long; once open, no frame of a second at the player's pace over 3 ms.
+LIMITED_BENCHMARK(
+    "Grid/open", OpenGrid,
+    WithPacedFrames({WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)}, 3))
     ->Arg(100)
     ->Arg(2000)
     ->Iterations(20)

@@ -98,6 +98,7 @@ void OpenGuild(benchmark::State& state) {
   CrowdedGuild guild;
   guild.Open();  // the first also fetches the pictures
   for (auto _ : state) guild.Open();
+  guild.StayPaced();
   guild.Report(state);
 }
 
@@ -131,12 +132,14 @@ void OpenGuildClaimingHugeCapacity(benchmark::State& state) {
   HugeCapacityGuild guild;
   guild.Open();
   for (auto _ : state) guild.Open();
+  guild.StayPaced();
   guild.Report(state);
 }
 
-// Limit: 50 ms of CPU and by the wall clock, and however busy the machine, no wait as long.
-const std::vector<Limit> OPENING_LIMITS{WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50),
-                                        WaitLimit("client_waited_ms", 50)};
+// Limit: 50 ms of CPU and by the wall clock, and however busy the machine, no wait as long; once open, no frame of a
+// second at the player's pace over 3 ms.
+const std::vector<Limit> OPENING_LIMITS =
+    WithPacedFrames({WorkLimit("cpu_ms", 50), TimeLimit("client_wall_ms", 50), WaitLimit("client_waited_ms", 50)}, 3);
 LIMITED_BENCHMARK("Guild/open", OpenGuild, OPENING_LIMITS)->Iterations(10)->Unit(benchmark::kMillisecond);
 // Limit: as an ordinary guild's: such a guild gets no more places than the most that a guild has.
 LIMITED_BENCHMARK("Guild/open_huge_capacity", OpenGuildClaimingHugeCapacity, OPENING_LIMITS)

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
@@ -32,8 +33,13 @@ class FullField : public BenchJourney {
     timer.Frame([&] { StepClient(); });
   }
 
-  // Each frame counts at the least it cost in any repetition, as the frames of each follow the same clock.
-  void Report(benchmark::State& state, const std::string& benchmark) const { timer.costs.Report(state, benchmark); }
+  // Then a second of the field at the player's pace. Each frame before it counts at the least it cost in any
+  // repetition, as the frames of each follow the same clock.
+  void Report(benchmark::State& state, const std::string& benchmark) {
+    timer.Pace();
+    for (int frame = 0; frame < FrameTimer::PACED_FRAMES; ++frame) RunFrame();
+    timer.costs.Report(state, benchmark);
+  }
 
   FrameTimer timer;
 };
@@ -62,10 +68,11 @@ void HomeFieldUpdateDuringCapture(benchmark::State& state) {
   state.counters["slimes"] = SlimePrefs::AllCount();
 }
 
-// A minute of play, three times in the short form, whose least of each frame counts. Limits: 2 ms a frame on the
-// mean, by either clock, and however busy the machine, no frame waiting as long.
-const std::vector<Limit> FIELD_LIMITS = {WorkLimit("cpu_ms", 2), TimeLimit("wall_ms", 2),
-                                         WaitLimit("worst_wait_ms", 2)};
+// A minute of play, three times in the short form, whose least of each frame counts, and a second at the player's
+// pace. Limits: 2 ms a frame on the mean, by either clock, and however busy the machine, no frame waiting as long; no
+// frame of the paced second over 2 ms either.
+const std::vector<Limit> FIELD_LIMITS =
+    WithPacedFrames({WorkLimit("cpu_ms", 2), TimeLimit("wall_ms", 2), WaitLimit("worst_wait_ms", 2)}, 2);
 LIMITED_BENCHMARK("HomeField/update_at_cap", HomeFieldUpdate, FIELD_LIMITS, {.repetitions = 3})
     ->Iterations(3600)
     ->Unit(benchmark::kMicrosecond);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -211,8 +212,19 @@ Limit WorkLimit(std::string figure, double milliseconds) {
 }
 
 std::vector<Limit> WarmFrameLimits(double milliseconds) {
-  return {WorkLimit("worst_warm_ms", milliseconds), TimeLimit("worst_warm_wall_ms", milliseconds),
-          WaitLimit("worst_warm_wait_ms", milliseconds)};
+  return WithPacedFrames({WorkLimit("worst_warm_ms", milliseconds), TimeLimit("worst_warm_wall_ms", milliseconds),
+                          WaitLimit("worst_warm_wait_ms", milliseconds)},
+                         milliseconds);
+}
+
+std::vector<Limit> WithPacedFrames(std::vector<Limit> limits, double milliseconds) {
+  std::ranges::move(PacedFrameLimits(milliseconds), std::back_inserter(limits));
+  return limits;
+}
+
+std::vector<Limit> PacedFrameLimits(double milliseconds) {
+  return {WorkLimit("paced_worst_ms", milliseconds), TimeLimit("paced_worst_wall_ms", milliseconds),
+          WaitLimit("paced_worst_wait_ms", milliseconds)};
 }
 
 Limit CountLimit(std::string figure, double most) {

@@ -45,9 +45,14 @@ Limit PeakLimit(std::string figure, double most);
 Limit DriftLimit(std::string figure, double most);
 // At most `times` the same figure of another benchmark: of a reference that shows what the machine can do.
 Limit TimesLimit(std::string figure, double times, std::string benchmark);
-// A screen's frames once warm: their worst by the thread's CPU time, by the wall clock and by what it waited, each at
-// most the same milliseconds.
+// A screen's frames once warm, and the second of them played at the player's pace: their worst by the thread's CPU
+// time, by the wall clock and by what it waited, each at most the same milliseconds.
 std::vector<Limit> WarmFrameLimits(double milliseconds);
+// The same of the paced second alone. Its frames fall at other moments of the wall clock in each repetition, so each
+// repetition's worst is read as a whole: the work at its median, the wall clock and the wait at their least.
+std::vector<Limit> PacedFrameLimits(double milliseconds);
+// `limits` with those of the paced second.
+std::vector<Limit> WithPacedFrames(std::vector<Limit> limits, double milliseconds);
 
 // How a benchmark runs in the short form: fewer iterations, and repetitions whose best time is compared, since a slow
 // spell of a loaded machine only ever adds to a time. Zero keeps what the benchmark itself says.

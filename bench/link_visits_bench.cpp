@@ -22,6 +22,7 @@
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/animation/clip.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/world.h"
 #include "home/screens.h"
 #include "model/home/home_setting.h"
@@ -58,6 +59,8 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // those moments fell into two of the three growths on a loaded machine, and a popup read 5 to 11 KB a visit that it
 // never kept; of eight, a leak still grows in every growth.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 8, POPUP_VISITS_A_PART = 4, SHORT_POPUP_VISITS_A_PART = 2;
+// The frames of a popup that are timed, at the player's pace: half a second; and the tries at opening it.
+constexpr int POPUP_FRAMES = 30, MOST_TRIES = 3;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -196,6 +199,52 @@ class PopupVisitor : public Visitor {
       : Visitor(scenario, {},
                 std::ranges::any_of(visits, [](const PopupVisit& visit) { return visit.page != TITLE; })) {}
 
+  // While a popup's frames are weighed, each is drawn, as a window's; while they are timed, the client's step of each
+  // and its drawing count, on a core of its own, and the in-process server's share is left out.
+  void RunFrame() override {
+    const auto draw = [] { benchmark::DoNotOptimize(Renderer::Get().Draw(TimedJourney::WINDOW).vertices.size()); };
+    if (!timer.IsOn()) {
+      BenchJourney::RunFrame();
+      if (isDrawn) draw();
+      return;
+    }
+    AdvanceClocks();
+    timer.Frame([&] {
+      StepClient();
+      draw();
+    });
+  }
+
+  // The popup standing open on its page, as the player meets it a second time (the first fills what it shows for
+  // good): its frames at the player's pace, each timed, with the other players standing still.
+  std::vector<FrameClock> FramesOpen(const PopupVisit& visit) {
+    GoTo(visit.page);
+    server.PauseActors();
+    isDrawn = true;
+    player.Wait(1);
+    std::vector<FrameClock> frames;
+    for (int opening = 0; opening < 2; ++opening) {
+      for (int tries = 1; !OpenOnly(visit); ++tries) {
+        if (tries == MOST_TRIES) throw std::runtime_error(fmt::format("{} never showed", visit.popup));
+      }
+      if (opening == 1) {
+        timer.costs = {};
+        timer.Start();
+        timer.Pace();
+        for (int frame = 0; frame < POPUP_FRAMES; ++frame) RunFrame();
+        timer.Stop();
+        frames = timer.costs.paced;
+        if (!IsOpen(visit.popup)) {
+          throw std::runtime_error(fmt::format("{} closed by itself while its frames were timed", visit.popup));
+        }
+      }
+      CloseAndStay(visit);
+    }
+    isDrawn = false;
+    server.PauseActors(false);
+    return frames;
+  }
+
   // On a page where the other players act by themselves, as in a running battle, they stand still while the popup
   // is weighed: the battle's log and its members grow as they act, whatever the popup keeps.
   Held KeptPerVisit(const PopupVisit& visit) {
@@ -207,6 +256,10 @@ class PopupVisitor : public Visitor {
     server.PauseActors(false);
     return kept;
   }
+
+ private:
+  FrameTimer timer;
+  bool isDrawn = false;
 };
 
 // Each visit's key and the world it is made in, for a link or a popup.
@@ -238,6 +291,47 @@ void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vect
   }
 }
 
+// Of every popup's frames, the median's work, the worst frame's by the thread's CPU time and by the wall clock, and the
+// longest wait; the popup of the frame that worked the most is named.
+void PopupFrames(benchmark::State& state) {
+  for (auto _ : state) {
+    double worstMedian = 0, worstFrame = 0, worstWall = 0, worstWait = 0;
+    std::string worstKey;
+    int visited = 0;
+    for (const auto& [scenario, worldVisits] : PopupVisitsByWorld()) {
+      PopupVisitor visitor(scenario, worldVisits);
+      for (const PopupVisit& visit : worldVisits) {
+        const std::vector<FrameClock> frames = visitor.FramesOpen(visit);
+        ++visited;
+        std::vector<double> work;
+        double longest = 0, longestWall = 0, longestWait = 0;
+        for (const FrameClock& frame : frames) {
+          work.push_back(frame.cpu);
+          longest = std::max(longest, frame.cpu);
+          longestWall = std::max(longestWall, frame.wall);
+          longestWait = std::max(longestWait, frame.Waited());
+        }
+        const double median = Median(work);
+        std::cout << fmt::format(
+                         "{} in {}: {:.2f} ms a frame (the median of {}), the worst {:.2f} ms, {:.2f} ms by "
+                         "the wall clock, waiting {:.2f} ms",
+                         visit.popup, scenario, median, frames.size(), longest, longestWall, longestWait)
+                  << std::endl;
+        if (longest > worstFrame || worstKey.empty()) worstFrame = longest, worstKey = visit.popup;
+        worstMedian = std::max(worstMedian, median);
+        worstWall = std::max(worstWall, longestWall);
+        worstWait = std::max(worstWait, longestWait);
+      }
+    }
+    state.counters["popups"] = visited;
+    state.counters["worst_median_ms"] = worstMedian;
+    state.counters["worst_frame_ms"] = worstFrame;
+    state.counters["worst_frame_wall_ms"] = worstWall;
+    state.counters["worst_frame_wait_ms"] = worstWait;
+    state.SetLabel("worst: " + worstKey);
+  }
+}
+
 void KeptByLinkVisits(benchmark::State& state) { KeptByVisits<Visitor>(state, LinksByWorld()); }
 
 void KeptByPopupVisits(benchmark::State& state) { KeptByVisits<PopupVisitor>(state, PopupVisitsByWorld()); }
@@ -250,6 +344,14 @@ LIMITED_BENCHMARK("Links/kept_per_visit", KeptByLinkVisits,
 // Limit: as a link's, for each popup.
 LIMITED_BENCHMARK("Popups/kept_per_visit", KeptByPopupVisits,
                   {CountLimit("worst_bytes_per_visit", LIMIT_BYTES_PER_VISIT)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Limits: as a screen's frames once warm, no frame of any popup over 3 ms by its work or the wall clock, nor waiting as
+// long however busy the machine.
+LIMITED_BENCHMARK("Popups/frame", PopupFrames,
+                  {WorkLimit("worst_frame_ms", 3), TimeLimit("worst_frame_wall_ms", 3),
+                   WaitLimit("worst_frame_wait_ms", 3)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

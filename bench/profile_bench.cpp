@@ -79,6 +79,7 @@ void OpenProfile(benchmark::State& state) {
     state.SetIterationTime(spent / 1e3);
   }
   state.counters["longest_ms"] = longest;
+  game.StayPaced();
   game.Report(state);
 }
 
@@ -89,9 +90,12 @@ void PageFollowers(benchmark::State& state) {
   }
 }
 
-// Limit: 40 ms of the client's time, by its CPU and by the wall clock, and however busy the machine, no wait as long.
+// Limit: 40 ms of the client's time, by its CPU and by the wall clock, and however busy the machine, no wait as long;
+// once open, no frame of a second at the player's pace over 3 ms.
 LIMITED_BENCHMARK("Profile/open", OpenProfile,
-                  {WorkLimit("longest_ms", 40), TimeLimit("client_wall_ms", 40), WaitLimit("client_waited_ms", 40)})
+                  WithPacedFrames({WorkLimit("longest_ms", 40), TimeLimit("client_wall_ms", 40),
+                                   WaitLimit("client_waited_ms", 40)},
+                                  3))
     ->Iterations(10)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

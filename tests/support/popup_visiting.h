@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -132,6 +133,55 @@ class PopupVisiting : public Journey {
 
   // Once each tap of a visit has been made, and once more when its popup has had the time to show.
   virtual void AfterVisitTap(const PopupVisit& /*visit*/) {}
+
+  // The visit's taps up to the one that shows its popup, each given a moment to show it, and the popup a moment to
+  // settle, where it is left open: the taps after it choose and decide inside it. Gives false, having told why and
+  // come back to the page, where the popup did not show: a world may hold it back for a moment, as the player's
+  // dragon break stands only while none of theirs runs.
+  bool OpenOnly(const PopupVisit& visit) {
+    const auto waitForIt = [&](float seconds) {
+      for (float waited = 0; !IsOpen(visit.popup) && waited < seconds; waited += POPUP_LOOK_SECONDS) {
+        this->player.Wait(POPUP_LOOK_SECONDS);
+      }
+    };
+    std::string why;
+    try {
+      for (const std::string& button : Split(visit.taps, '/')) {
+        Tap(button);
+        waitForIt(POPUP_SETTLE_SECONDS);
+        if (IsOpen(visit.popup)) break;
+      }
+      waitForIt(POPUP_SHOW_SECONDS);
+      if (IsOpen(visit.popup)) {
+        this->player.Wait(POPUP_SETTLE_SECONDS);
+        return true;
+      }
+      std::set<std::string> seen;
+      NoteOpen(seen);
+      why = seen.empty() ? "no popup" : Join(", ", std::vector<std::string>(seen.begin(), seen.end()));
+    } catch (const std::runtime_error& failed) {
+      why = failed.what();
+    }
+    std::cerr << fmt::format("the taps {} did not open {}, but {}; the page is reached again", visit.taps, visit.popup,
+                             why)
+              << std::endl;
+    CloseWhatIsOpen();
+    GoTo(visit.page);
+    return false;
+  }
+
+  // Leaves the page as the visit's own taps and back keys would, and comes back to it if the popup led elsewhere.
+  void CloseAndStay(const PopupVisit& visit) {
+    CloseWhatIsOpen();
+    this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
+    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+  }
+
+  static bool IsOpen(const std::string& popup) {
+    std::set<std::string> seen;
+    NoteOpen(seen);
+    return seen.contains(popup);
+  }
 
   // The popups open now, by the last part of their names.
   static void NoteOpen(std::set<std::string>& seen) {
