@@ -306,6 +306,22 @@ const Spend SPENDS[] = {
      .shortAct = [](Player& p) { EXPECT_FALSE(p.Wait(0.5f).CanTap("PlusButtonOn")); },
      .proceed = [](Player& p) { p.Tap("AllocateButtonOn").Tap("決定"); },
      .request = "my/cost_up"},
+    {.name = "gems for a draw",
+     .holding = Held(Item::Types::Jewel),
+     .open = [](ExactPriceJourney& j) { j.StartGame().Tap("buttonGacha").Sees("レアガチャ10連"); },
+     .price = [](ExactPriceJourney& j) { return j.server.Peek()["gachas"].At(2)["pay_amount"].Int(); },
+     .act = [](Player& p) { p.Tap("10回引く").Sees("ガチャを引く確認"); },
+     .shortText = "ジェムが1足りません。",
+     .proceed = [](Player& p) { p.Tap("引く"); },
+     .request = "gachas/lots"},
+    {.name = "gems for the shops goods",
+     .holding = Held(Item::Types::Jewel),
+     .open = [](ExactPriceJourney& j) { j.StartGame().Tap("menuButton").Tap("ショップ").Sees("エリクサー×1"); },
+     .price = [](ExactPriceJourney& j) { return j.server.Peek()["shop_goods"].At(1)["price"].Int(); },
+     .act = [](Player& p) { p.Tap(Target("購入").Nth(0)).Sees("購入の確認"); },
+     .shortText = "ジェムが足りません。",
+     .proceed = [](Player& p) { p.Tap("購入する"); },
+     .request = "web/shops/buy"},
 };
 
 // Exactly the price is enough: the action goes to the server, which takes it all; one short, the player is told so
