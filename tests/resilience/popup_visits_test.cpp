@@ -1,12 +1,18 @@
+#include "tests/support/popup_visits.h"
+
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
+#include "engine/content/template.h"
+#include "engine/content/template_node.h"
 #include "model/preferences/setting_scout.h"
+#include "shell/popups/base_popup.h"
 #include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/popup_visiting.h"
@@ -23,6 +29,12 @@ std::vector<std::string> VisitWorlds() {
   std::vector<std::string> worlds;
   for (const auto& [world, visits] : PopupVisitsByWorld()) worlds.push_back(world);
   return worlds;
+}
+
+// The templates that others include, which are built only inside them.
+void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
+  if (node.name == "Include") paths.insert(Template::NormalizePath(node.Value("template")));
+  for (const auto& child : node.children) CollectIncludes(*child, paths);
 }
 
 // Every popup of the visits is opened as its visit opens it, on the page its visit begins on, and once each tap of its
@@ -86,6 +98,34 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
 
 INSTANTIATE_TEST_SUITE_P(Worlds, PopupVisitsJourney, testing::ValuesIn(VisitWorlds()),
                          [](const auto& info) { return Replace(info.param, ",", "_"); });
+
+// Every popup that the game holds, by the templates that make one, is visited, so that what it keeps is weighed and
+// what lies under it is looked at whether or not a seed of the random taps opens it; or POPUPS_NOT_WEIGHED says why
+// not. A popup that a bundle brings is held by the random taps' own count of what they opened.
+TEST(PopupVisits, EveryPopupOfTheGameIsVisitedOrSaysWhyNot) {
+  std::set<std::string> visited, excused;
+  for (const PopupVisit& visit : POPUP_VISITS) visited.insert(visit.popup);
+  for (const PopupNotWeighed& named : POPUPS_NOT_WEIGHED) {
+    EXPECT_FALSE(visited.contains(named.popup)) << named.popup << " is visited, and named as not weighed too";
+    EXPECT_FALSE(std::string_view(named.why).empty()) << named.popup << " says not why it is not weighed";
+    excused.insert(named.popup);
+  }
+  std::set<std::string> included;
+  for (const auto& file : ContentFiles("templates")) CollectIncludes(*TemplateNode::Load(file), included);
+  int popups = 0;
+  for (const std::string& path : Template::AllPaths()) {
+    if (included.contains(path)) continue;
+    const Template made = Template::Find(path);
+    const Ref<SceneObject> root = made.Prototype();
+    if (!root->Get<BasePopup>()) continue;
+    ++popups;
+    const std::string name = made.Name();
+    EXPECT_TRUE(visited.contains(name) || excused.contains(name))
+        << path << " makes a popup that no visit of POPUP_VISITS in tests/support/popup_visits.h opens, and "
+        << "POPUPS_NOT_WEIGHED says not why";
+  }
+  std::cout << popups << " popups, " << visited.size() << " visited\n";
+}
 
 }  // namespace
 }  // namespace olvane

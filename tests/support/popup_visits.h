@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 namespace olvane {
 
 // The popups that the random taps open, each visited as a player opens it again and again on one page: the world
@@ -138,18 +136,91 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
     {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する"},
+    {"ApprovalPopup", "ギルド/~承認設定", "承認設定"},
+    {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
+    {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list", "raid"},
+    {"BattleRewardPopup", "link:guild_battle_prepare", "~バトル報酬/バトル報酬", "guild_battle_soon"},
+    {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定", "設定する"},
+    {"LimitBreakConfirmPopup", "ユニット/オーブ強化/進化・突破/限界突破/オーブ選択/00000_Unit/longDecideBtn",
+     "~限界突破する/限界突破する"},
+    {"ReInheritConfirmPopup",
+     "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00000_Unit/longDecideBtn",
+     "~selectButtonEnable/selectButtonEnable"},
+    {"CaptureEventDailyMissionListPopup", "", "デイリー", "capture"},
+    {"DragonBattleMissionListPopup", "bossButton", "ミッション", "dragon_battle"},
 };
 
-// The popups that the random taps open and no visit weighs yet, each with why.
+// The popups that no visit weighs, each with why: what makes a visit of taps impossible, or, for one that taps open,
+// "no visit yet" and where a player opens it. `PopupVisits.EveryPopupOfTheGameIsVisitedOrSaysWhyNot` fails on a popup
+// of the game that is in neither list.
 struct PopupNotWeighed {
   const char* popup;
   const char* why;
 };
 
-inline constexpr std::array<PopupNotWeighed, 1> POPUPS_NOT_WEIGHED{{
+inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"HeartPopup_SubSlect",
-     "it opens only while a mate's dragon break runs, which the king's mates call on moments of their own: no world "
-     "holds one when a visit begins"},
-}};
+     "it opens only while a mate's dragon break runs, which the king's mates call on moments of their own: no world holds one when a visit begins"},
+    {"WebViewPopup", "no control opens it: the help button that would stands in no template"},
+    {"CommentEdit", "no screen opens it: it is what the two comment popups are made of"},
+    {"CommentEditDialogPopup", "no screen opens it"},
+    {"CommentConfirmDialogPopup", "no screen opens it"},
+    {"DevilRecommendGachaPopup", "no screen opens it"},
+    {"DragonBattleTutorialPracticePopup", "only the dragon battle's tutorial opens it"},
+    {"TutorialBossSelectPopup", "only the dragon battle's tutorial opens it"},
+    {"NotificationUrgePermissionPopup",
+     "the guild tutorial's end and the home ask it by themselves, once, not at a tap"},
+    {"HomeLoginBonusPopup", "the home shows it by itself as the day's first start comes home, not at a tap"},
+    {"LoginBonusSP", "the home shows it by itself as the day's first start comes home, not at a tap"},
+    {"LoginDoubleBonusSP", "the home shows it by itself as the day's first start comes home, not at a tap"},
+    {"HomeEffectGradePopup", "the home shows it by itself once the player's grade has risen, not at a tap"},
+    {"EffectRatingUp", "the home shows it by itself once the player's rating has risen, not at a tap"},
+    {"BattleJoinStampPopup", "the home shows it by itself as it comes in while a mate's stamp waits, not at a tap"},
+    {"ResignPopup", "the home shows it by itself once the player has been put out of the guild, not at a tap"},
+    {"RaidBattleDefeatedPopup", "the raid battle shows it by itself as the boss falls, which ends the battle"},
+    {"DragonBattleResult", "a boss battle's end plays it, once, and the page it stands on is left by it"},
+    {"PowerupSkipPopup", "a growth made opens it, and the growth spends what it grows"},
+    {"DeckSkillPositionChangeTagPopup",
+     "it asks only once a skill has been dragged onto another, and a visit is made of taps"},
+    {"EventTournamentBattle_Popup_GuildDetail",
+     "a long press on a guild of the prediction opens it, and a visit is made of taps"},
+    {"ApprovalNoAuthorPopup",
+     "only a member who is not the master opens it, and the player of the visits' worlds is the master"},
+    {"MakeGuildDialogPopup", "only a player without a guild opens it, and the player of the visits' worlds has one"},
+    {"RaidBattleSupportPopup",
+     "its button stands only in the battle of the player's own boss, which the raid world does not hold"},
+    {"BotCheckPopup",
+     "no visit yet: the raid battle opens it by itself once the player's attacks reach the count its rule checks"},
+    {"ConfirmGiveUpPopup", "no visit yet: a chase given up on the dragon map"},
+    {"ConfirmRegainStaminaPopup", "no visit yet: a chase begun without the stamina it takes"},
+    {"RaidEventSupportCompletionDetailPopup", "no visit yet: a row of the support list's tab of those completed"},
+    {"RaidBattlePowderPopup", "no visit yet: an attack of the raid battle once its RP has run out"},
+    {"GuildRegionBattleFeatureGuildPopup", "no visit yet: the region battle's featured guilds"},
+    {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
+    {"BattleResultDetailPopup", "no visit yet: a past battle's row of the guild battle's schedule"},
+    {"GuildBattleSchedulePopup", "no visit yet: the guild battle's schedule"},
+    {"GuildBattleSpecialRuleDetailPopup_Multi", "no visit yet: the special rules of a guild battle's schedule"},
+    {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the special rule of a guild battle's schedule"},
+    {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
+    {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
+    {"HomeSelectHelloPopup", "no visit yet: the home talk's greeting of friends"},
+    {"BattleJoinStampConfirmPopup", "no visit yet: the stamp of the guild battle's preparation"},
+    {"AlertLimitFeedPopup",
+     "no visit yet: a dragon's feed that would pass the limit of a dragon not at its last evolution"},
+    {"CardSelectSetting", "no visit yet: the order of a grid's choice"},
+    {"InheritConfirmPopup", "no visit yet: an inheritance into a free slot"},
+    {"InheritOverrideSkillSelectPopup", "no visit yet: an inheritance into a base whose slots are full"},
+    {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
+    {"LimitBreakBeastConfirmPopup", "no visit yet: a dragon's limit break"},
+    {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
+    {"NoFeedPopup", "no visit yet: a growth without feeds"},
+    {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
+    {"RestoreInfoPopup", "no visit yet: the link to the restore's information"},
+    {"RookieMissionDescriptionPopup", "no visit yet: the rookie missions' description on the rookie search"},
+    {"SNSPostPopup", "no visit yet: a post to a linked service from the store's sharing"},
+    {"TwitterPinCodePopup", "no visit yet: the link of a service's pin code"},
+    {"TwitterSendMessagePopup", "no visit yet: a message to a linked service"},
+    {"SearchHeartPopup", "no visit yet: the deck's search by break"},
+};
 
 }  // namespace olvane
