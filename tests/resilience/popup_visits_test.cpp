@@ -3,14 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <map>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
 #include "engine/content/template.h"
 #include "engine/content/template_node.h"
+#include "engine/input/touch_area.h"
+#include "engine/scene/world.h"
 #include "model/preferences/setting_scout.h"
 #include "shell/popups/base_popup.h"
 #include "tests/support/drawn_over.h"
@@ -37,10 +41,26 @@ void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
   for (const auto& child : node.children) CollectIncludes(*child, paths);
 }
 
+// What a control does when it is tapped, by the first action that its click calls, without what it is called with: the
+// controls of a popup that do the same to another of its choices (the rows, the arrows, the tabs) are one. None for a
+// control whose click calls nothing that a template names.
+std::string ActionOf(const TouchArea& area) {
+  const std::vector<std::string> calls = area.onClick.Calls();
+  return calls.empty() ? "" : calls.front().substr(0, calls.front().find('('));
+}
+
+// A popup by the last part of its name.
+std::string PopupName(const SceneObject& popup) { return popup.Name().substr(popup.Name().rfind('/') + 1); }
+
+// What a popup's close button calls, which the back key calls too.
+constexpr char CLOSE[] = "OnClickClose";
+
 // Every popup of the visits is opened as its visit opens it, on the page its visit begins on, and once each tap of its
 // visit has been made, nothing outside the popup in front takes a tap, whatever a seed of the random taps happens to
 // open: not the page's controls, not the header's or the footer's, not those of a popup behind it. Each visit is made
 // twice, as the benchmark's first visits are, so that the next begins from what a visit leaves as the benchmark's do.
+// And each control that a visited popup holds, shown or hidden, on any of its tabs, is tapped by its visits, so that
+// what a tap on it keeps is weighed, or CONTROLS_NOT_TAPPED_YET names it.
 class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::WithParamInterface<std::string> {
  protected:
   PopupVisitsJourney() : PopupVisiting(GetParam()) {
@@ -59,7 +79,31 @@ class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::Wi
       ADD_FAILURE() << under << ", as the visit to " << visit.popup << " taps " << visit.taps << " on "
                     << (*visit.page ? visit.page : "the home page") << " (tap " << player.Touched() << ")";
     }
+    // What the visited popup holds, shown or not, and what of it the taps took.
+    for (const Ref<BasePopup>& shown : World::FindComponents<BasePopup>()) {
+      if (!shown->ActiveInHierarchy() || PopupName(*shown->Object()) != visit.popup) continue;
+      for (const Ref<TouchArea>& area : shown->Object()->GetAllInChildren<TouchArea>(Inactive::Include)) {
+        if (const std::string action = ActionOf(*area); !action.empty()) held[visit.popup].insert(action);
+      }
+    }
   }
+
+  // What a touch of a visit comes down on, as it comes down: a tap that decides closes its popup in the same frames.
+  void RunFrame() override {
+    if (visiting && std::exchange(pressesSeen, player.Presses()) != player.Presses()) {
+      if (const Ref<TouchArea>& pressed = player.Pressed(); pressed && pressed->Object()) {
+        const Ref<BasePopup> owner = pressed->Object()->GetInParent<BasePopup>();
+        if (owner && PopupName(*owner->Object()) == visiting->popup) tapped[visiting->popup].insert(ActionOf(*pressed));
+      }
+    }
+    PopupVisiting::RunFrame();
+  }
+
+  const PopupVisit* visiting = nullptr;
+  int pressesSeen = 0;
+  // Each visited popup's actions, and those that its visits' taps took. The back key that closes what a visit leaves
+  // open calls what a popup's close button calls.
+  std::map<std::string, std::set<std::string>> held, tapped;
 };
 
 TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
@@ -73,7 +117,9 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
     ComeHome();
   }
   for (const PopupVisit& visit : visits) {
+    tapped[visit.popup].insert(CLOSE);
     GoTo(visit.page);
+    visiting = &visit;
     // On a page where the other players act by themselves, as in a running battle, they stand still while the popup
     // is visited, as the benchmark has them.
     server.PauseActors();
@@ -93,6 +139,22 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
       }
     }
     server.PauseActors(false);
+    visiting = nullptr;
+  }
+  for (const auto& [popup, actions] : held) {
+    for (const std::string& action : actions) {
+      const bool excused = std::ranges::any_of(CONTROLS_NOT_TAPPED_YET, [&](const ControlsNotTapped& left) {
+        const std::vector<std::string> named = Split(left.actions, ' ');
+        return popup == left.popup && std::ranges::find(named, action) != named.end();
+      });
+      EXPECT_TRUE(tapped[popup].contains(action) || excused)
+          << "no visit of " << popup << " in " << GetParam() << " taps its control that calls " << action
+          << ": a visit taps each control of its popup, on each tab it has, so that what a tap on it keeps is weighed, "
+             "or, for now, CONTROLS_NOT_TAPPED_YET in tests/support/popup_visits.h names it";
+      EXPECT_FALSE(tapped[popup].contains(action) && excused)
+          << "a visit of " << popup << " in " << GetParam() << " taps its control that calls " << action
+          << ": take it out of CONTROLS_NOT_TAPPED_YET in tests/support/popup_visits.h";
+    }
   }
 }
 

@@ -25,6 +25,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeMenuPopup", "", "menuButton"},
     {"PresentSortPopup", "menuButton/PresentButton", "並び替え/古い順/決定"},
     {"FavSortPopup", "menuButton/フレンド", "icon_sort/総戦力/降順/決定"},
+    // The followers' list offers to leave out those the player follows too.
+    {"FavSortPopup", "menuButton/フレンド/tabUI", "icon_sort/フォロー日時/昇順/checkbox/決定"},
     {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/検索"},
     {"SortPopup", "ユニット/オーブ強化/オーブ選択", "icon_sort/リセット/閉じる"},
     {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/ギルドランク/決定"},
@@ -195,7 +197,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"ConfirmRegainStaminaPopup", "no visit yet: a chase begun without the stamina it takes"},
     {"RaidEventSupportCompletionDetailPopup", "no visit yet: a row of the support list's tab of those completed"},
     {"RaidBattlePowderPopup", "no visit yet: an attack of the raid battle once its RP has run out"},
-    {"GuildRegionBattleFeatureGuildPopup", "no visit yet: the region battle's featured guilds"},
     {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
     {"BattleResultDetailPopup", "no visit yet: a past battle's row of the guild battle's schedule"},
     {"GuildBattleSchedulePopup", "no visit yet: the guild battle's schedule"},
@@ -221,6 +222,137 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"TwitterPinCodePopup", "no visit yet: the link of a service's pin code"},
     {"TwitterSendMessagePopup", "no visit yet: a message to a linked service"},
     {"SearchHeartPopup", "no visit yet: the deck's search by break"},
+};
+
+// The controls of visited popups that no visit taps yet, by the actions that their clicks call, with a space between
+// them: a control of a popup that is in neither a visit's taps nor this list fails `PopupVisitsJourney`, so that a new
+// control or popup is tapped, and weighed, from the start; one that a visit comes to tap leaves the list.
+struct ControlsNotTapped {
+  const char* popup;
+  const char* actions;
+};
+
+inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
+    {"HomeMenuPopup",
+     "OnClickBanner OnClickExchange OnClickFriend OnClickGuildSearch OnClickHelp OnClickNotification "
+     "OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
+    {"PresentSortPopup", "OnClickDescOrder"},
+    {"GuildSearchPopup",
+     "OnClickApproval OnClickAtkDfnSum OnClickBattlePosition OnClickFirstMood OnClickOrder OnClickRT "
+     "OnClickRank OnClickRookie OnClickSearchCancel OnClickSecondMood OnClickStayTerm "
+     "OnClickUsersCount"},
+    {"SortPopup",
+     "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
+     "OnClickMaxCost OnClickMinCost"},
+    {"GuildSortPopup", "OnClickAscButton OnClickCloseButtonForDisable OnClickDescButton"},
+    {"UserSearchPopup",
+     "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstBattle OnClickMood OnClickNeedUserCount "
+     "OnClickOrder OnClickSearchCancel OnClickSecondMood OnClickSecondNeedUserCount OnClickStayTerm "
+     "OnClickThirdBattle OnClickUsersCount"},
+    {"RookieUserSearchPopup",
+     "OnClickRookieAttendCount OnClickRookieMaxAtkDfnSum OnClickRookieMaxDamage OnClickRookieMaxYell "
+     "OnClickRookieMaxYellCount OnClickRookieOrder OnClickSearchCancel"},
+    {"AutoSellSelectSettingPopup", "OnClickCancel OnClickEvoled OnClickHasSkill OnClickR2"},
+    {"HomeMissionListPopup",
+     "OnClickDailyButton OnClickEventButton OnClickGoBingoMission OnClickGoPresent OnClickWeeklyButton"},
+    {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickSlimeLevelupButton OnClickUseButton"},
+    {"ChangeDeckNamePopup", "OnClickChangeDeckName"},
+    {"DeckSelectPopup", "OnClickDeckEdit OnClickLeft OnClickRenameDeck OnClickRight OnClickUseSelectedDeck"},
+    {"HomeRecommendPopup", "OnClickDecide OnClickInvisibleCheck"},
+    {"NewsPopup", "OnClickBanner OnClickLetter"},
+    {"SlimeLevelupPopup", "FadeOut OnClickArrow OnClickPowerup"},
+    {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
+    {"FavActionPopup", "OnClickFollow OnClickSilentCheck"},
+    {"FavSettingsPopup", "OnClickFollow OnClickRemove"},
+    {"UnitDetailPopup",
+     "OnClickCancel OnClickChangeSkill OnClickDecide OnClickDefault OnClickFlavorTab OnClickFlavorText "
+     "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
+     "OnClickScaleUp OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickSkill "
+     "OnClickStatus OnClickUnlock"},
+    {"UserBattleRecordPopup", "OnClose"},
+    {"StatusAllocateConfirmPopup", "OnClickDecide"},
+    {"StatusResetConfirmPopup", "OnClickReset"},
+    {"AutoSelectSettingPopup", "OnClickCancel OnClickMaxCost OnClickMinCost OnClickReset"},
+    {"SearchSkillPopup", "OnCancelClicked OnSkillCostClicked OnSkillOrderClicked"},
+    {"StampPopup", "OnClickColosePreview OnClickDecideStamp OnClickStamp OnClickStampGroup"},
+    {"MemberRankPopup", "SelectedStatusTab SelectedSubdragonTab"},
+    {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton OnClickShowBattleLog"},
+    {"GuildBattleLogFilterPopup",
+     "OnClickDecide OnClickReset SwitchAllyHeart SwitchAllySkill SwitchBackAssault SwitchBackShoot "
+     "SwitchBackYell SwitchEnemyHeart SwitchEnemySkill SwitchFrontAssault SwitchFrontHeal "
+     "SwitchFrontMagic SwitchHeartAll SwitchOwnHeart SwitchSkillAll"},
+    {"ChangeGuildMasterPopup",
+     "OnClickChangeGuildMasterButton OnClickHelloButton OnClickPosition OnClickProfileButton "
+     "OnClickRemoveButton OnClickRequestDenyButton OnClickRequetApprovalButton"},
+    {"RemoveConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
+    {"ChangeLeaderPopup", "OnClickCancel OnClickDecide"},
+    {"ConfirmScoutPopup", "OnClickCancel OnClickCancelButton OnClickDecide"},
+    {"AppointmentConfirmPopup", "OnClickCancel OnClickDecide OnClickListAppointment OnClickRemoveButton"},
+    {"ReAppointmentConfirmPopup", "OnClickCancel OnClickDecide OnClickListAppointment OnClickRemoveButton"},
+    {"GuildBattleSkillSelectPopup",
+     "OnClickApHeal OnClickBattleLesson OnClickLeft OnClickRight OnClickSkillDetailButton"},
+    {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
+    {"RaidEventSupportListPopup",
+     "OnClickCompletionListTabButton OnClickGoBattle OnClickReloadButton OnClickRequestListTabButton"},
+    {"MemberListPopup",
+     "OnClickNotifyBattleJoin TurnToAllyMemberList TurnToEnemyMemberList TurnToHeartsMemberListUI "
+     "TurnToStatusMemberListUI TurnToSubbreaksMemberListUI"},
+    {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
+    {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
+    {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
+    {"HomeBingoRoot",
+     "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
+     "OpenEventMission OpenWeeklyMission"},
+    {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
+    {"GuildBattleSkillSelectPopupForEventKing",
+     "BefoerPosition NextPosition OnClickApHeal OnClickBattleLesson OnClickSkillDetailButton"},
+    {"GuildRegionBattleTalkPopup",
+     "OnClickGuildTalk OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps "
+     "OnClickTalkUpdate OnClickUnionTalk OnClickUnionTalkHasAuthority"},
+    {"GuildRegionBattleRegionDetailPopup", "OnClickDecide OnClickUnionTactics"},
+    {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
+    {"DragonDropRateListPopup", "FadeOut OnClickAutoDroprateButton OnClickBoss OnClickRateUpButton"},
+    {"DragonDropRatePopup", "OnClickConfirm"},
+    {"EncountDragonPatternPopup", "OnClickBanner"},
+    {"GuildBattleSkillDetailPopup",
+     "OnClickAssaultTab OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickHealTab OnClickLeft "
+     "OnClickMagicTab OnClickOrbListPopup OnClickRight OnClickSelect OnClickShootTab OnClickYellTab"},
+    {"RemoveBlockPopup", "OnClickCanel OnClickRemoveBlock"},
+    {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
+    {"RegistUserSearchPopup",
+     "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstAppeal OnClickFirstBattle OnClickMood "
+     "OnClickRegistCancel OnClickRegistExec OnClickSecondAppeal OnClickSecondBattle OnClickSecondMood "
+     "OnClickStayTerm OnClickThirdBattle OnClickUsersCount"},
+    {"RecruitPopup", "OnClickRecruitExecute"},
+    {"PurchaseAgreementPopupCtrl", "OnOver20 OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
+    {"EvolConfirmPopup", "OnClickDecide OnClickSkip"},
+    {"SelectHelloPopup", "OnClickAllSelectButton OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
+    {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
+    {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
+    {"RaidBattleItemUsePopup", "OnCliclUse"},
+    {"HeartPopup_Single", "OnTapInvoke"},
+    {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th OnClickBattleMain"},
+    {"StatusAllocateFinishPopup", "GoDeckPage"},
+    {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnPurchaseSubmit OnShowLocalReceipt"},
+    {"StorePromptPopup", "OnClickPay"},
+    {"UserSortPopup", "OnClickAscButton OnClickCloseButtonForDisable"},
+    {"HomeTalkPopup",
+     "OnClickFavMessages OnClickFriendMemberMessages OnClickGreetingAll OnClickGuildMemberMessages "
+     "OnClickMemberInfoButton OnClickMessages OnClickOtherMemberMessages OnClickSendMessage "
+     "OnClickShowMore OnClickShowStamps OnClickTalk"},
+    {"PrivacyPolicyConfirmPopup", "OnClickAgree OnClickTermsOfService"},
+    {"HelloAllPointPopup", "OnClose OnSendComment"},
+    {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount OnClickSelectRestoreQuestion"},
+    {"BurstConfirmPopup",
+     "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
+    {"UseItemPopup", "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
+    {"ApprovalPopup", "OnClickApprovalTop OnClickCloseButton OnClickDecideButton OnClickPicker"},
+    {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
+    {"RaidEventBattleSupportListPopup", "OnClickGoHome OnClickRequestListButton"},
+    {"AutoPowerupPopup", "OnClickGacha"},
+    {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide OnClickSkip"},
+    {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
+    {"GuildRegionBattleFeatureGuildPopup", "OnClickGuildInfoButton"},
 };
 
 }  // namespace olvane
