@@ -11,6 +11,7 @@
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/times.h"
@@ -337,6 +338,12 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
   for (const Ref<GuildBattleHeartPopup>& window : World::FindComponents<GuildBattleHeartPopup>()) {
     EXPECT_FALSE(window->Object()->ActiveInHierarchy()) << window->Object()->Name();
   }
+  // The sub dragon that joined shows its face beside the waiting break's.
+  const auto subFace = [] { return PageManager::GetCurrentPageObject()->FindById("PlayerSubDragonActive"); };
+  ASSERT_TRUE(subFace());
+  player.WaitFor([&] { return subFace()->ActiveInHierarchy(); }, 5);
+  EXPECT_TRUE(subFace()->Get<Picture>()->GetTexture());
+  player.Shot("king/sub_dragon_joined");
 }
 
 // The king's battle closes a sub break's summon as the guild battle does: a tap that reaches the server after the

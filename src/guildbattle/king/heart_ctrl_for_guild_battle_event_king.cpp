@@ -108,7 +108,9 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
   const bool idle = !playerLatencyHeart;
   PlayerButtonRoot->SetActive(idle);
   PlayerDragonRoot->SetActive(!idle);
-  PlayerSubDragonActive->Object()->SetActive(!idle && playerLatencySubbreak);
+  const bool subJoined = !idle && playerLatencySubbreak;
+  PlayerSubDragonRoot->SetActive(subJoined);
+  PlayerSubDragonActive->Object()->SetActive(subJoined);
   const bool canSub = hasSubBreak && playerStatus->CanSubbreakStart();
   if (const auto setting = PlayerDragonActive->Object()->Get<GUISetting>()) setting->SetEnabled(canSub);
   PlayerCanSubDragonFrame->SetActive(canSub);

@@ -48,6 +48,8 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Wired<SceneObject> PlayerDragonFrameSR{this, "PlayerDragonFrameSR"};
   Wired<SceneObject> PlayerDragonFrameUR{this, "PlayerDragonFrameUR"};
   Wired<SceneObject> PlayerCanSubDragonFrame{this, "PlayerCanSubDragonFrame"};
+  // The sub dragon's face stands in the side's sub dragon root, hidden until a sub break joins.
+  Wired<SceneObject> PlayerSubDragonRoot{this, "PlayerSubDragonRoot"};
   Wired<Picture> PlayerSubDragonActive{this, "PlayerSubDragonActive"};
   Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
   std::int64_t playerDragonId = 0;
