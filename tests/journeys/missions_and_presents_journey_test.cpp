@@ -218,6 +218,20 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   EXPECT_FALSE(player.CanSee("06/11 10:00"));
 }
 
+// The panel of what was received comes in above the list and moves the tabs down under the hand: a quick second tap
+// on 受け取る was meant for it, and switched to the item tab that now stood there; one after a pause is the player's.
+TEST_F(PresentJourney, AQuickSecondTapOnAReceiptReachesNothingThatMovedUnderIt) {
+  OpenPage<PresentPage>().Sees("氷の魔術師ノーラ").Sees("スライムパウダー");
+  const Vec2 accept = Placement(*player.Find(Target("受け取る").Beside("スライムパウダー"))).Bounds().Center();
+  player.TapAt(accept).WaitFor([&] { return player.CanSee("present_received"); }, 0.4f);
+  ASSERT_TRUE(Placement(*player.Find(Target("アイテム").In("normalPresentView"))).Bounds().Contains(accept))
+      << "the item tab came in under the hand";
+  player.TapAt(accept).Wait(0.5f);
+  EXPECT_TRUE(player.CanSee("氷の魔術師ノーラ")) << "the second tap switched to the item tab";
+  player.Wait(0.3f).TapAt(accept);
+  player.WaitFor([&] { return !player.CanSee("氷の魔術師ノーラ"); });
+}
+
 // A receipt makes stale only the lists that it changed: those of its kind and that of all presents.
 TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
   OpenPage<PresentPage>().Tap("ユニット").Sees("氷の魔術師ノーラ").Tap("アイテム");

@@ -3,6 +3,7 @@
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/input/touch_area.h"
 #include "framework/badge_ctrl.h"
 #include "framework/ks_strings.h"
 #include "home/presents/accepted_present_ctrl.h"
@@ -221,6 +222,9 @@ void PresentPage::updateAccesptedView(const Data& answer) {
   reloadTabIDs.erase(CurrentView());
   drawAcceptPresentView(accepted);
   displayView();
+  // The panel of what was received comes in above the list and moves what stood under the hand: a quick second tap
+  // at that place was meant for the button that was there, and reaches nothing.
+  TouchArea::LeaveWake(0);
 }
 
 void PresentPage::markNormalPresentTabUpdate(const RecList<AcceptedPresent>& accepted) {
