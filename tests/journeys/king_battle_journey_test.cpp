@@ -670,7 +670,22 @@ TEST_F(KingBattleJourney, ANewMessageRunsAlongTheHeader) {
       },
       30);
   player.WaitFor([&] { return kingLine()->Alpha() == 0; }, 5);
-  player.WaitFor([&] { return kingLine()->Alpha() == 1; }, 60);
+  // The running line is in sight on its dark plate while it runs; the king's line comes back only once both have
+  // faded away, never over them.
+  const auto running = [] { return World::Find("_MarqueeAnimation")->Get<Label>()->Alpha(); };
+  const auto plate = [] { return World::Find("MarqueeSprite")->Get<Sprite>()->Alpha(); };
+  player.WaitFor([&] { return running() == 1; }, 5);
+  EXPECT_FLOAT_EQ(plate(), 0.5f);
+  bool over = false;
+  player.WaitFor(
+      [&] {
+        over = over || (kingLine()->Alpha() > 0 && (running() > 0 || plate() > 0));
+        return kingLine()->Alpha() == 1;
+      },
+      60);
+  EXPECT_FALSE(over) << "the king's line came back over the running line";
+  EXPECT_EQ(running(), 0);
+  EXPECT_EQ(plate(), 0);
 }
 
 // The header counts the battle's time down.
