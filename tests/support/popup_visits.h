@@ -23,25 +23,30 @@ struct PopupVisit {
 
 inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeMenuPopup", "", "menuButton"},
-    {"PresentSortPopup", "menuButton/PresentButton", "並び替え/古い順/決定"},
+    {"PresentSortPopup", "menuButton/PresentButton", "並び替え/新しい順/古い順/決定"},
     {"FavSortPopup", "menuButton/フレンド", "icon_sort/総戦力/降順/決定"},
     // The followers' list offers to leave out those the player follows too.
     {"FavSortPopup", "menuButton/フレンド/tabUI", "icon_sort/フォロー日時/昇順/checkbox/決定"},
     {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/検索"},
     {"SortPopup", "ユニット/オーブ強化/オーブ選択", "icon_sort/リセット/閉じる"},
-    {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/ギルドランク/決定"},
+    {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/ギルドランク/昇順/降順/決定"},
+    {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/閉じる"},
     {"PickerPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/FirstMoodLabel/まったり/検索"},
     {"UserSearchPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "条件を変更/第二試合/検索"},
     {"RookieUserSearchPopup", "menuButton/ギルド検索/メンバーを集める/初心者を探す",
      "条件を変更/rookieLevelLabel/30以上/検索"},
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定"},
+    // Each of the other conditions ticked and unticked again, and the choice left undecided.
+    {"AutoSellSelectSettingPopup", "ユニット/オーブ売却",
+     "一括選択/進化済みを含む/進化済みを含む/レア度Rを含む/レア度Rを含む/スキル持ちを含む/スキル持ちを含む/キャンセル"},
     {"HomeMissionListPopup", "", "missionButton"},
     {"UseSlimePowderPopup", "", "powderButton"},
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/閉じる"},
+    {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/rightArrow/leftArrow/閉じる"},
     {"HomeRecommendPopup", "", "recommendButton"},
     {"NewsPopup", "", "newsButton"},
-    {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton"},
+    {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
     {"FavActionPopup", "link:profile?user_id=4", "FavButton/キャンセル"},
@@ -51,10 +56,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"StatusAllocateConfirmPopup", "link:status_allocate", "自動ふりわけ/キャンセル"},
     {"StatusResetConfirmPopup", "link:status_allocate", "リセット/キャンセル"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/RareSR/決定"},
+    {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/初期設定/やめる"},
     {"BurstItemPopup", "ユニット/オーブ強化/覚醒", "detailButtonOn/閉じる"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/検索"},
+    {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/キャンセル"},
     {"StampPopup", "ギルド/トーク", "stampButton"},
-    {"MemberRankPopup", "battleButton", "memberRankButton/ドラゴン/閉じる"},
+    {"MemberRankPopup", "battleButton", "memberRankButton/サブドラ/ドラゴン/ステータス/閉じる"},
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
     {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",
      "絞り込み/skillOwnTargetCollider/skillOwnTargetCollider"},
@@ -66,7 +73,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton"},
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
-    {"RaidEventSupportListPopup", "", "raid_support_button", "raid"},
+    {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
     {"MemberListPopup", "battleButtonInBattle", "味方", "guild_battle_running"},
     {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_running"},
@@ -77,7 +84,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
-    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク", "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
+     "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
@@ -126,7 +134,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The age is asked until the player has said it; the test store's prompt follows the decision on a product.
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
-    {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/降順/決定"},
+    {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/昇順/降順/決定"},
+    {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/閉じる"},
     {"HomeTalkPopup", "", "homeTalkButton"},
     // The terms asked on the title are read, ticked and left unagreed by the privacy policy's page, which leads back to
     // the title, so that the next start asks again.
@@ -236,7 +245,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeMenuPopup",
      "OnClickBanner OnClickExchange OnClickFriend OnClickGuildSearch OnClickHelp OnClickNotification "
      "OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
-    {"PresentSortPopup", "OnClickDescOrder"},
     {"GuildSearchPopup",
      "OnClickApproval OnClickAtkDfnSum OnClickBattlePosition OnClickFirstMood OnClickOrder OnClickRT "
      "OnClickRank OnClickRookie OnClickSearchCancel OnClickSecondMood OnClickStayTerm "
@@ -244,7 +252,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"SortPopup",
      "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
      "OnClickMaxCost OnClickMinCost"},
-    {"GuildSortPopup", "OnClickAscButton OnClickCloseButtonForDisable OnClickDescButton"},
     {"UserSearchPopup",
      "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstBattle OnClickMood OnClickNeedUserCount "
      "OnClickOrder OnClickSearchCancel OnClickSecondMood OnClickSecondNeedUserCount OnClickStayTerm "
@@ -252,15 +259,14 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RookieUserSearchPopup",
      "OnClickRookieAttendCount OnClickRookieMaxAtkDfnSum OnClickRookieMaxDamage OnClickRookieMaxYell "
      "OnClickRookieMaxYellCount OnClickRookieOrder OnClickSearchCancel"},
-    {"AutoSellSelectSettingPopup", "OnClickCancel OnClickEvoled OnClickHasSkill OnClickR2"},
     {"HomeMissionListPopup",
      "OnClickDailyButton OnClickEventButton OnClickGoBingoMission OnClickGoPresent OnClickWeeklyButton"},
     {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickSlimeLevelupButton OnClickUseButton"},
     {"ChangeDeckNamePopup", "OnClickChangeDeckName"},
-    {"DeckSelectPopup", "OnClickDeckEdit OnClickLeft OnClickRenameDeck OnClickRight OnClickUseSelectedDeck"},
+    {"DeckSelectPopup", "OnClickDeckEdit OnClickRenameDeck OnClickUseSelectedDeck"},
     {"HomeRecommendPopup", "OnClickDecide OnClickInvisibleCheck"},
     {"NewsPopup", "OnClickBanner OnClickLetter"},
-    {"SlimeLevelupPopup", "FadeOut OnClickArrow OnClickPowerup"},
+    {"SlimeLevelupPopup", "OnClickPowerup"},
     {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
     {"FavActionPopup", "OnClickFollow OnClickSilentCheck"},
     {"FavSettingsPopup", "OnClickFollow OnClickRemove"},
@@ -272,10 +278,9 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"UserBattleRecordPopup", "OnClose"},
     {"StatusAllocateConfirmPopup", "OnClickDecide"},
     {"StatusResetConfirmPopup", "OnClickReset"},
-    {"AutoSelectSettingPopup", "OnClickCancel OnClickMaxCost OnClickMinCost OnClickReset"},
-    {"SearchSkillPopup", "OnCancelClicked OnSkillCostClicked OnSkillOrderClicked"},
+    {"AutoSelectSettingPopup", "OnClickMaxCost OnClickMinCost"},
+    {"SearchSkillPopup", "OnSkillCostClicked OnSkillOrderClicked"},
     {"StampPopup", "OnClickColosePreview OnClickDecideStamp OnClickStamp OnClickStampGroup"},
-    {"MemberRankPopup", "SelectedStatusTab SelectedSubdragonTab"},
     {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton OnClickShowBattleLog"},
     {"GuildBattleLogFilterPopup",
      "OnClickDecide OnClickReset SwitchAllyHeart SwitchAllySkill SwitchBackAssault SwitchBackShoot "
@@ -292,8 +297,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleSkillSelectPopup",
      "OnClickApHeal OnClickBattleLesson OnClickLeft OnClickRight OnClickSkillDetailButton"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
-    {"RaidEventSupportListPopup",
-     "OnClickCompletionListTabButton OnClickGoBattle OnClickReloadButton OnClickRequestListTabButton"},
+    {"RaidEventSupportListPopup", "OnClickGoBattle"},
     {"MemberListPopup",
      "OnClickNotifyBattleJoin TurnToAllyMemberList TurnToEnemyMemberList TurnToHeartsMemberListUI "
      "TurnToStatusMemberListUI TurnToSubbreaksMemberListUI"},
@@ -307,8 +311,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleSkillSelectPopupForEventKing",
      "BefoerPosition NextPosition OnClickApHeal OnClickBattleLesson OnClickSkillDetailButton"},
     {"GuildRegionBattleTalkPopup",
-     "OnClickGuildTalk OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps "
-     "OnClickTalkUpdate OnClickUnionTalk OnClickUnionTalkHasAuthority"},
+     "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide OnClickUnionTactics"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
     {"DragonDropRateListPopup", "FadeOut OnClickAutoDroprateButton OnClickBoss OnClickRateUpButton"},
@@ -335,7 +338,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"StatusAllocateFinishPopup", "GoDeckPage"},
     {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnPurchaseSubmit OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
-    {"UserSortPopup", "OnClickAscButton OnClickCloseButtonForDisable"},
     {"HomeTalkPopup",
      "OnClickFavMessages OnClickFriendMemberMessages OnClickGreetingAll OnClickGuildMemberMessages "
      "OnClickMemberInfoButton OnClickMessages OnClickOtherMemberMessages OnClickSendMessage "
