@@ -99,6 +99,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
     {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細", "guild_battle_running"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
+    {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
     {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
     // The master's call for members, each of its choices changed and the call left unmade, as its button would stand no
@@ -147,6 +148,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
     {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する"},
+    {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する/やめる"},
     {"ApprovalPopup", "ギルド/~承認設定", "承認設定"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
     {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list", "raid"},
@@ -320,7 +322,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleSkillDetailPopup",
      "OnClickAssaultTab OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickHealTab OnClickLeft "
      "OnClickMagicTab OnClickOrbListPopup OnClickRight OnClickSelect OnClickShootTab OnClickYellTab"},
-    {"RemoveBlockPopup", "OnClickCanel OnClickRemoveBlock"},
+    {"RemoveBlockPopup", "OnClickRemoveBlock"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
     {"RegistUserSearchPopup",
      "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstAppeal OnClickFirstBattle OnClickMood "
@@ -347,7 +349,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount OnClickSelectRestoreQuestion"},
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
-    {"UseItemPopup", "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
+    {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"ApprovalPopup", "OnClickApprovalTop OnClickCloseButton OnClickDecideButton OnClickPicker"},
     {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome OnClickRequestListButton"},
