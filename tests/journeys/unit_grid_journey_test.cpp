@@ -127,6 +127,10 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   OpenOrbSale();
   const int pennyBefore = User::Me()->Amount(Item::Types::Penny);
   const int medalsBefore = User::Me()->Amount(RARE_MEDAL);
+  // A pick taken back, the only one, leaves the details empty again.
+  player.Tap(Cell(3)).Tap(Cell(3));
+  EXPECT_TRUE(player.Find(Target("cardEmpty").In("cardDetailCtrl"))->ActiveInHierarchy())
+      << "the details of an orb no longer picked stay shown";
   player.Tap(Cell(3)).Tap(Cell(1)).Tap(Cell(2)).Tap("rightArrow").Tap(Cell(11)).Tap("leftArrow").Tap(Cell(1));
   EXPECT_THAT((std::vector{NumberOn(3), NumberOn(1), NumberOn(2), NumberOn(11)}), ElementsAre("1", "", "2", "3"));
   const int price = Seq::Sum(Grid()->SelectedUserUnitList(), &IUserUnit::SellPenny);
@@ -255,6 +259,15 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
   const Ids automatic = Picked();
   ASSERT_FALSE(automatic.empty());
   for (const auto& unit : Grid()->SelectedUserUnitList()) EXPECT_TRUE(unit->Level == 1 && unit->Rarity == 1);
+  // Each automatic pick wears its number among the picks on its cell, and no other cell wears one.
+  const auto cells = Grid()->UnitItemCtrlList();
+  for (const Ref<GridUnitItemCtrl>& cell : cells) {
+    const auto place = std::ranges::find(automatic, cell->UserUnit()->Id);
+    const Ref<SceneObject> number = cell->Object()->FindById("selectedNumLabel");
+    EXPECT_EQ(number->ActiveSelf() ? number->Get<Label>()->Text() : "",
+              place == automatic.end() ? "" : std::to_string(place - automatic.begin() + 1))
+        << cell->UserUnit()->Id;
+  }
 
   player.Tap(Cell(1));
   EXPECT_EQ(NumberOn(1), std::to_string(automatic.size() + 1));
