@@ -161,6 +161,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "~selectButtonEnable/selectButtonEnable"},
     {"CaptureEventDailyMissionListPopup", "", "デイリー", "capture"},
     {"DragonBattleMissionListPopup", "bossButton", "ミッション", "dragon_battle"},
+    // The offer to register that the registration form's visit opens on its way, left for the form.
+    {"RestoreInfoPopup", "", "link:popup_register_restore_android/登録へ進む"},
+    {"TwitterPinCodePopup", "", "link:popup_twitter_pincode/キャンセル"},
+    // The soon battle has several special rules.
+    {"GuildBattleSpecialRuleDetailPopup_Multi", "link:guild_battle_prepare", "詳細", "guild_battle_soon"},
 };
 
 // The popups that no visit weighs, each with why: what makes a visit of taps impossible, or, for one that taps open,
@@ -209,10 +214,9 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"RaidEventSupportCompletionDetailPopup", "no visit yet: a row of the support list's tab of those completed"},
     {"RaidBattlePowderPopup", "no visit yet: an attack of the raid battle once its RP has run out"},
     {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
-    {"BattleResultDetailPopup", "no visit yet: a past battle's row of the guild battle's schedule"},
+    {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},
+    {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the rule of a battle that has a single special rule"},
     {"GuildBattleSchedulePopup", "no visit yet: the guild battle's schedule"},
-    {"GuildBattleSpecialRuleDetailPopup_Multi", "no visit yet: the special rules of a guild battle's schedule"},
-    {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the special rule of a guild battle's schedule"},
     {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
     {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
     {"HomeSelectHelloPopup", "no visit yet: the home talk's greeting of friends"},
@@ -227,10 +231,8 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
     {"NoFeedPopup", "no visit yet: a growth without feeds"},
     {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
-    {"RestoreInfoPopup", "no visit yet: the link to the restore's information"},
     {"RookieMissionDescriptionPopup", "no visit yet: the rookie missions' description on the rookie search"},
     {"SNSPostPopup", "no visit yet: a post to a linked service from the store's sharing"},
-    {"TwitterPinCodePopup", "no visit yet: the link of a service's pin code"},
     {"TwitterSendMessagePopup", "no visit yet: a message to a linked service"},
     {"SearchHeartPopup", "no visit yet: the deck's search by break"},
 };
@@ -357,6 +359,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide OnClickSkip"},
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"GuildRegionBattleFeatureGuildPopup", "OnClickGuildInfoButton"},
+    {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
 };
 
 }  // namespace olvane
