@@ -149,11 +149,12 @@ bool ResilienceTest::TakesAWindowThatClosingLedNowhere(int attempt) {
       IsBusy()) {
     return false;
   }
-  // Its controls but those that close it, each in turn.
+  // Its controls but those that close it, each in turn: the ways out, and the frame's own close button.
   std::vector<Vec2> points = TappablePoints();
   std::erase_if(points, [&](Vec2 at) {
     const Ref<TouchArea> area = TouchArea::At(at);
     if (!area || !area->Object()->IsWithin(*front)) return true;
+    if (area->Object()->Id() == "closeButton") return true;
     return std::ranges::any_of(WAYS_OUT, [&](const char* wayOut) {
       return std::ranges::any_of(Target(wayOut).Matches(false), [&](const Ref<SceneObject>& closer) {
         const SceneObject& touched = *area->Object();
