@@ -1148,6 +1148,37 @@ TEST_F(RaidEventJourney, ABlowStruckAsTheBattleOpensAgainShowsThoughTheEarlierPa
   WaitForHp(shown, 5);
 }
 
+// A push that the battle's channel kept from before its page opened again, and no newer than the page's own answer,
+// tells nothing: the call for help sent since keeps its countdown, where the older push's battle, at the same HP,
+// showed the call ready to send again.
+TEST_F(RaidEventJourney, AKeptPushNoNewerThanTheReopenedPagesAnswerLeavesTheCallsCountdown) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  WaitForIdle();
+  // The blow's push, which the channel keeps.
+  player.Tap("raid_attack");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  player.Tap("raid_help").WaitFor("救援依頼", 5).Tap("救援を送る");
+  player.WaitFor("救援を送りました。", 5);
+  CloseAlert();
+  // To the mate's call and back to the player's own boss, through the lists of calls.
+  for (const char* row : {"ギルド救援", "討伐へ"}) {
+    const int entries = server.Count("raid_event/entry");
+    player.Tap("raid_help_list").WaitFor(row, 5).Wait(1).Tap(row);
+    player.WaitFor([&] { return server.Count("raid_event/entry") == entries + 1; }, 10);
+    WaitForIdle();
+  }
+  player.Wait(2).Shot("raid/call_countdown_after_coming_back");
+  const Ref<SceneObject> page = Battle()->Object();
+  EXPECT_FALSE(page->FindById("supportButton")->ActiveSelf()) << "the call shows ready again";
+  EXPECT_THAT(page->FindById("supportDisableTimeLabel")->Get<Label>()->Text(), testing::StartsWith("4:"));
+}
+
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
 // once others fell it, the battle says so and its list leads home.
 TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {
