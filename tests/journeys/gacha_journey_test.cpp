@@ -1315,6 +1315,10 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
   ASSERT_GE(Duel()["gauge"].Int(), 20);
   ASSERT_LT(Duel()["gauge"].Int(), 50) << "the break's first level";
   player.Sees("ダメージ1.2倍!");
+  // The choice closes with やめる, sending nothing, and the attack button opens it again.
+  player.Tap("攻撃").Sees("通常攻撃").Tap("やめる");
+  player.WaitFor([&] { return !player.CanSee("通常攻撃"); }, 3);
+  EXPECT_EQ(server.Count("gachas/duel_attack"), 0);
   player.Tap("攻撃").Sees("通常攻撃");
   EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
   EXPECT_FALSE(player.CanSee("ゲージ不足"));
