@@ -21,6 +21,7 @@
 
 #include "base/per_run.h"
 #include "engine/render/renderer.h"
+#include "platform/memory.h"
 #include "platform/paths.h"
 #include "tests/support/frame_clock.h"
 #include "tests/support/journey_test.h"
@@ -323,8 +324,9 @@ class TimedJourney : public BenchJourney {
  public:
   static constexpr PixelSize WINDOW{540, 960};
 
-  // What earlier benchmarks have freed is not the game's: the game's own trim would hand it back in a timed frame.
-  explicit TimedJourney(const std::string& scenario = "") : BenchJourney(scenario) { malloc_trim(0); }
+  // What earlier benchmarks have freed is not the game's: the game's own trim would hand it back in a timed frame. It
+  // is handed back as the game does it, so that the game's next trim finds only what the game has freed since.
+  explicit TimedJourney(const std::string& scenario = "") : BenchJourney(scenario) { ReturnFreedMemory(); }
 
   void RunFrame() override {
     AdvanceClocks();
@@ -348,7 +350,11 @@ class TimedJourney : public BenchJourney {
     return std::forward<Work>(work)();
   }
 
-  void StartTiming() { timer.Start(); }
+  // What the screen's set-up freed is handed back first, as the game's trim would in a frame of its own.
+  void StartTiming() {
+    ReturnFreedMemory();
+    timer.Start();
+  }
   void StopTiming() { timer.Stop(); }
   FrameCosts& Costs() { return timer.costs; }
 

@@ -9,8 +9,9 @@ namespace olvane {
 namespace {
 
 constexpr char NAME[] = "Scout/frame";
-// The orb's drop and its first line are laid out for the first time in the page's first two seconds.
-constexpr int FIRST_FRAMES = 120;
+// The first frames lay out the page and its pictures for the first time; the orb's drop and its first line, in the
+// page's first two seconds, are counted.
+constexpr int FIRST_FRAMES = 10;
 
 // The scout's page standing open on the orb met: its drop, the orb's line and the SP that comes back with its clock,
 // for ten seconds of play.
