@@ -26,7 +26,6 @@ namespace olvane {
 namespace {
 
 constexpr int TIMES_A_VISIT = 2;
-constexpr float MOMENT_SECONDS = 60;
 
 // The worlds that the visits are made in, each once.
 std::vector<std::string> VisitWorlds() {
@@ -124,20 +123,9 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
     // is visited, as the benchmark has them.
     server.PauseActors();
     player.Wait(1);
-    for (int time = 0; time < TIMES_A_VISIT; ++time) {
-      // A battle's moment may keep a visit's button from opening its popup (the king's break, during a barrier
-      // break that the benchmark's many visits before it outlast): the visit is made again once it has passed.
-      try {
-        Visit(visit);
-      } catch (const std::runtime_error& error) {
-        std::cout << error.what() << "; again in " << MOMENT_SECONDS << " s\n";
-        server.PauseActors(false);
-        player.Wait(MOMENT_SECONDS);
-        GoTo(visit.page);
-        server.PauseActors();
-        Visit(visit);
-      }
-    }
+    // A button that a moment of the battle holds back is waited for by the visit's own taps, so a visit that fails
+    // fails whatever ran before it.
+    for (int time = 0; time < TIMES_A_VISIT; ++time) Visit(visit);
     server.PauseActors(false);
     visiting = nullptr;
   }

@@ -199,6 +199,8 @@ class PopupVisiting : public Journey {
   static constexpr char PRODUCTION_SHEET[] = "touchBlock";
   static constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f,
                          CLOSE_SECONDS = 0.25f, MAY_LACK_SECONDS = 1;
+  // Longer than any break of the player's side runs.
+  static constexpr float HELD_BACK_SECONDS = 120;
 
   // "link:" and a key of the link table, with its text after a "?", as a banner or a letter opens it.
   static void OpenLink(std::string_view way) {
@@ -207,19 +209,36 @@ class PopupVisiting : public Journey {
         IPageLink{std::string(way.substr(5, text - 5)), text < way.size() ? std::string(way.substr(text + 1)) : ""});
   }
 
-  // A page's first visit may tell what it is for first, over the page. A button after a "~" is only scrolled to, one
+  // A page's first visit may tell what it is for first, over the page. A button is named by its whole text, id or
+  // name, never by a longer text that holds it (a line of a battle's log that names the button, say), unless a "*"
+  // comes before it; an "@" after one names what it stands inside. A button after a "~" is only scrolled to, one
   // after a "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the
   // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
-  // as what the server gives once a day is given again on the next.
+  // as what the server gives once a day is given again on the next. A button that a moment of the world holds back (the
+  // player's dragon break, while a mate's runs) is waited for, in game time, so that a visit does the same whatever ran
+  // before it.
   void Tap(std::string button) {
     if (button == NEXT_DAY) return this->SkipTime(TimeSpan::FromDays(1));
     if (StoryManager::IsShowRoot()) ReadStory(this->player);
     if (button.starts_with("link:")) return OpenLink(button);
     const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
     if (onlyScrolls || mayLack) button.erase(0, 1);
+    const bool partly = button.starts_with('*');
+    if (partly) button.erase(0, 1);
+    std::string within;
+    if (const std::size_t at = button.find('@'); at != std::string::npos) {
+      within = button.substr(at + 1);
+      button.erase(at);
+    }
     Target target(button);
     if (const std::size_t at = button.rfind('#'); at != std::string::npos) {
       target = Target(button.substr(0, at)).Nth(std::stoi(button.substr(at + 1)) - 1);
+    }
+    if (!within.empty()) target = target.In(within);
+    if (!partly) target = target.Whole();
+    for (float waited = 0; !onlyScrolls && !mayLack && target.Matches().empty() && waited < HELD_BACK_SECONDS;
+         waited += CLOSE_SECONDS) {
+      this->player.Wait(CLOSE_SECONDS);
     }
     // What the last tap asked for comes first, and a window that has just opened takes a tap once it has stood a
     // moment.

@@ -116,10 +116,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleInfoPopup", "battleButtonInBattle", "情報", "guild_battle_running"},
     {"GuildBattleEventKingHeroPopup", "battleButtonInBattle", "HeroButton", "king_vuvevu"},
     {"RaidBattleItemUsePopup", "raid_support_button/ギルド救援", "feverItemButton", "raid"},
-    // The button stands only while no break of the player's side runs: in a battle whose mates have spent theirs, and
-    // against a king, where none of them begins one.
-    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ", "guild_battle_breaks_spent"},
-    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ", "king_vuvevu"},
+    // The player's own break button, which stands only while no break of the player's side runs: in a battle whose
+    // mates have spent theirs, and against a king once a mate's break has run (the mate's standby icon, in its place
+    // meanwhile, opens the running break's window, of the same template).
+    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ@PlayerButtonRoot", "guild_battle_breaks_spent"},
+    {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ@PlayerButtonRoot", "king_vuvevu"},
     // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
     {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
      "tournament_prediction"},
@@ -216,7 +217,7 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
     {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},
     {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the rule of a battle that has a single special rule"},
-    {"GuildBattleSchedulePopup", "no visit yet: the guild battle's schedule"},
+    {"GuildBattleSchedulePopup", "no screen opens it"},
     {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
     {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
     {"HomeSelectHelloPopup", "no visit yet: the home talk's greeting of friends"},
@@ -231,10 +232,10 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
     {"NoFeedPopup", "no visit yet: a growth without feeds"},
     {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
-    {"RookieMissionDescriptionPopup", "no visit yet: the rookie missions' description on the rookie search"},
+    {"RookieMissionDescriptionPopup", "no screen opens it: it only shows the mission that its opener gives it"},
     {"SNSPostPopup", "no visit yet: a post to a linked service from the store's sharing"},
     {"TwitterSendMessagePopup", "no visit yet: a message to a linked service"},
-    {"SearchHeartPopup", "no visit yet: the deck's search by break"},
+    {"SearchHeartPopup", "no screen opens it: the page that would take its choice never asks it"},
 };
 
 // The controls of visited popups that no visit taps yet, by the actions that their clicks call, with a space between

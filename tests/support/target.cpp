@@ -103,6 +103,12 @@ Target Target::Beside(std::string text) const {
   return narrowed;
 }
 
+Target Target::Whole() const {
+  Target narrowed = *this;
+  narrowed.whole = true;
+  return narrowed;
+}
+
 bool Target::Names(const SceneObject& object, bool partly) const {
   if (only) return *only == &object;
   if (IsCalled(object, key)) return true;
@@ -110,7 +116,7 @@ bool Target::Names(const SceneObject& object, bool partly) const {
   const Ref<Label> label = object.Get<Label>();
   if (!label || !label->Enabled()) return false;
   const std::string text = Replace(label->PlainText(), "\n", ""), wanted = Replace(key, "\n", "");
-  return partly ? Contains(text, wanted) : text == wanted;
+  return partly && !whole ? Contains(text, wanted) : text == wanted;
 }
 
 Objects Target::Matches(bool partly) const {
@@ -130,6 +136,7 @@ std::string Target::ToString() const {
   if (nth) text += fmt::format(" no. {}", *nth);
   if (!within.empty()) text += fmt::format(" in \"{}\"", within);
   if (!beside.empty()) text += fmt::format(" beside \"{}\"", beside);
+  if (whole) text += " (whole)";
   return text;
 }
 

@@ -26,6 +26,8 @@ class Target {
   Target In(std::string parent) const;
   // The one that is nearest in the tree to that text: the button of the row that says so.
   Target Beside(std::string text) const;
+  // By its whole text only, never by a longer one that holds it: a button, not a line of a log that names it.
+  Target Whole() const;
 
   // The active objects that it names, in the order of `Nth`. With `partly`, also the labels that hold its text.
   std::vector<Ref<SceneObject>> Matches(bool partly = false) const;
@@ -39,6 +41,7 @@ class Target {
   std::optional<int> nth;
   std::string within;
   std::string beside;
+  bool whole = false;
 };
 
 // What a player can make of an object.
