@@ -51,14 +51,18 @@ constexpr int WARM_VISITS = 4, VISITS_A_HALF = 16, SHORT_VISITS_A_HALF = 8;
 // A leak of a few kilobytes a visit is over it; what the caches settle at is well under.
 constexpr double LIMIT_BYTES_PER_VISIT = 2048;
 constexpr float SETTLE_SECONDS = 2.5f;
-// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in eight parts,
-// so that what fills or lets go once between two of them is not counted, even at three moments. The page under a
-// popup lives on while it is weighed: a dragon break that a mate set off before the others stood still goes off by
-// the clock, and its cut-in, which waits for the windows to close, plays in whichever gap between two visits the
-// answers' pace brings it to, loading the dragon's picture; the break's end changes the page again. Of four parts,
-// those moments fell into two of the three growths on a loaded machine, and a popup read 5 to 11 KB a visit that it
-// never kept; of eight, a leak still grows in every growth.
-constexpr int POPUP_WARM_VISITS = 2, POPUP_PARTS = 8, POPUP_VISITS_A_PART = 4, SHORT_POPUP_VISITS_A_PART = 2;
+// A popup's visits: fewer to warm, as its page stays, and what it asked for settles sooner than a page; in eight parts
+// (sixteen in the long form), so that what fills or lets go once between two of them is not counted, even at three
+// moments. The page under a popup lives on while it is weighed: a dragon break that a mate set off before the others
+// stood still goes off by the clock, and its cut-in, which waits for the windows to close, plays in whichever gap
+// between two visits the answers' pace brings it to, loading the dragon's picture; the break's end changes the page
+// again. Of four parts, those moments fell into two of the three growths on a loaded machine, and a popup read 5 to 11
+// KB a visit that it never kept; of eight, a leak still grows in every growth. The parts stay short, of two visits, and
+// the long form has more of them: a running battle adds a row to its log about once a minute by its own clock, with the
+// others standing still too (the king's page, up to the fifty rows that it shows, some 100 KB a row), and of eight
+// parts of four visits such rows fell into four of the seven growths, where of sixteen parts of two they fall into a
+// few.
+constexpr int POPUP_WARM_VISITS = 2, POPUP_VISITS_A_PART = 2, POPUP_PARTS = 16, SHORT_POPUP_PARTS = 8;
 // The frames of a popup that are timed, at the player's pace: half a second; and the tries at opening it.
 constexpr int POPUP_FRAMES = 30, MOST_TRIES = 3;
 
@@ -251,8 +255,8 @@ class PopupVisitor : public Visitor {
     GoTo(visit.page);
     server.PauseActors();
     player.Wait(1);
-    const Held kept = Kept([&] { Visit(visit); }, std::max(POPUP_WARM_VISITS, visit.warmVisits),
-                           InShortForm() ? SHORT_POPUP_VISITS_A_PART : POPUP_VISITS_A_PART, POPUP_PARTS);
+    const Held kept = Kept([&] { Visit(visit); }, std::max(POPUP_WARM_VISITS, visit.warmVisits), POPUP_VISITS_A_PART,
+                           InShortForm() ? SHORT_POPUP_PARTS : POPUP_PARTS);
     server.PauseActors(false);
     return kept;
   }
