@@ -4,6 +4,7 @@
 
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/text.h"
 #include "server/units.h"
 
 namespace olvane::server {
@@ -30,8 +31,8 @@ void Sell(Request& request, World& world, const std::string& kind, std::string_v
   if (medals > 0) GrantItem(world, request.userId, item::kMedal, medals);
 
   std::string message = fmt::format("{}を{}体売却しました。\n{} +{}", label, ids.size(),
-                                    world["items"].At(item::kPenny)["label"].Text(), penny);
-  if (medals > 0) message += fmt::format("\nレアメダル +{}", medals);
+                                    world["items"].At(item::kPenny)["label"].Text(), Grouped(penny));
+  if (medals > 0) message += fmt::format("\nレアメダル +{}", Grouped(medals));
   request.Say(message);
 }
 

@@ -108,6 +108,41 @@ TEST(TextOperationsTest, TheWatchTellsAQuantityWrittenBare) {
   EXPECT_FALSE(IsQuantityLabel("shopNameLabel"));
 }
 
+// Any label's text: a figure of four digits or more is grouped, unless it is one of the kinds the game writes plain.
+TEST(TextOperationsTest, TheWatchTellsAFigureWrittenBareAnywhereFromWhatIsWrittenInPlainDigits) {
+  const struct {
+    const char* text;
+    std::optional<std::string> bare;
+  } cases[] = {
+      {"あと12500貢献Pで", "12500"},
+      {"ジェム1200個  ￥19800", "1200"},
+      {"スライムを1000体たおそう", "1000"},
+      {"イベントP：1100", "1100"},
+      {"-12345", "12345"},
+      {"あと12,500貢献Pで", std::nullopt},
+      {"999体", std::nullopt},
+      {"ID 100000001", std::nullopt},
+      {"ID:100000001", std::nullopt},
+      {"2027年1月3日", std::nullopt},
+      {"2027/01/03 10:00", std::nullopt},
+      {"2027-01-03", std::nullopt},
+      {"残り 1:2345", std::nullopt},
+      {"Rt 1741", std::nullopt},
+      {"Rt1400以上", std::nullopt},
+      {"Rtが1700", std::nullopt},
+      {"1584.62", std::nullopt},
+      {"ver 1.0.12345", std::nullopt},
+      {" ￥9800", std::nullopt},
+      {"9800円", std::nullopt},
+      {"3D_00001", std::nullopt},
+      {"[FF0000]まったり[-]", std::nullopt},
+      {"[00000000]ア[-]ルト", std::nullopt},
+      {"[1234] 5678", "5678"},
+  };
+  for (const auto& [text, bare] : cases) EXPECT_EQ(BareFigureAnywhere(text), bare) << text;
+  for (const PlainDigits& kept : KeptPlainDigits()) EXPECT_STRNE(kept.why, "");
+}
+
 TEST(TextOperationsTest, SharedTextsFillTheirPlaceholders) {
   EXPECT_EQ(Format(KsStrings::FAV_COUNT, 12, 50), "12/50");
   EXPECT_EQ(Format(KsStrings::FAV_FOLLOWER_START, 4, 5, 9, 0), "4月05日09:00解放");

@@ -37,7 +37,8 @@ TEST_F(DriverJourney, ARestartKeepsTheDataFolderAndNothingElse) {
   EXPECT_EQ(UserKeyUtil::UserKey(), "another key");
 }
 
-// The watch over the screen fails a journey whose quantity is written with its digits ungrouped, and only that one.
+// The watch over the screen fails a journey whose figure is written with its digits ungrouped, in a label of any name,
+// and only that one: ids, ratings, prices and dates stay plain.
 TEST_F(DriverJourney, AQuantityWrittenWithoutItsGroupsFailsTheJourney) {
   StartGame();
   const Template labels = Template::FromText(R"(<Object y="300">
@@ -46,12 +47,19 @@ TEST_F(DriverJourney, AQuantityWrittenWithoutItsGroupsFailsTheJourney) {
       <Label name="giftHpLabel" text="999" y="-80"/>
       <Label name="giftPointLabel" text="ID:12345" y="-120"/>
       <Label name="giftRatingLabel" text="12345" y="-160"/>
-      <Label name="giftNameLabel" text="12345" y="-200"/>
+      <Label name="giftNoteLabel" text="ジェム12,345個 ￥9800 2027年1月3日" y="-200"/>
     </Object>)",
                                              "Labels");
   labels.Instantiate(PageManager::GetCurrentPageObject());
   EXPECT_NONFATAL_FAILURE(
-      player.Wait(0.5f), "giftTotalLabel reads \"所持 1234\": a quantity is written with its digits grouped, as 1,234");
+      player.Wait(0.5f),
+      "giftTotalLabel shows \"所持 1234\": a figure on the screen is written with its digits grouped, as 1,234");
+  // Whatever a label is named, a figure that it shows is grouped.
+  Template::FromText(R"(<Object y="60"><Label name="giftNoteLabel" text="あと12500貢献Pで"/></Object>)", "Note")
+      .Instantiate(PageManager::GetCurrentPageObject());
+  EXPECT_NONFATAL_FAILURE(player.Wait(0.5f),
+                          "giftNoteLabel shows \"あと12500貢献Pで\": a figure on the screen is written with its digits "
+                          "grouped, as 12,500");
 }
 
 // A look of the test's into the world leaves the screen held to it from the watch's next look on; a change of the

@@ -191,6 +191,8 @@ TEST_F(RaidEventJourney, OnlyTheOrbThatGainedShowsItAndTheLastShortColourForecas
 TEST_F(RaidEventJourney, TheNextRewardShowsItsCardAndTheBadgesWhatIsStillNeeded) {
   server.PauseActors();
   server["user_raids"].At(1)["point"] = 2384;
+  // The card is a thousand points and more away, whose figure is grouped.
+  server["raid_event_rewards"].At(3)["point"] = 4000;
   // No mission today: the panel of the next reward shows.
   for (server::Row& mission : server["event_missions"].All()) mission["day"] = 99;
   EnterWith({});
@@ -206,7 +208,7 @@ TEST_F(RaidEventJourney, TheNextRewardShowsItsCardAndTheBadgesWhatIsStillNeeded)
   }
   EXPECT_EQ(badges, 2) << "red and green are short";
   const Ref<Label> left = player.Find("nextRewardLimitCountLabel")->Get<Label>();
-  EXPECT_EQ(left->Text(), "あと616貢献Pで");
+  EXPECT_EQ(left->Text(), "あと1,616貢献Pで");
   ASSERT_EQ(left->LineCount(), 2);
   player.Wait(1).Shot("raid/next_reward_card");
 }

@@ -112,6 +112,22 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("tc3hvy 480 JPY user_id=1"));
 }
 
+// A pack of a thousand jewels or more writes them grouped on every step of its purchase; its price stays as the
+// store's pattern writes it.
+TEST_F(StoreJourney, ABigPacksJewelsAreGroupedOnEveryStepOfItsPurchase) {
+  server["purchases"].Insert({{"product_id", "olvane.gem.1200"},
+                              {"jewel", 1200},
+                              {"currency", 19800},
+                              {"seal", "おまけ300個つき！"},
+                              {"type", "PlayPurchase"},
+                              {"os", 2}});
+  SetAdult(true);
+  OpenStoreFromShop().WaitFor("ジェム21個", 3).ScrollTo("ジェム1,200個");
+  player.Tap(" ￥19800").Sees("1,200ジェムを19800円で購入します。").Tap("決定");
+  player.Sees("ジェム1,200個  ￥19800").Shot("store/prompt_big").Tap("テスト購入").Sees(SUCCEEDED).Tap("閉じる");
+  EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), jewelsAtStart + 1200);
+}
+
 // The shop's page says what it sold until jewels are bought, whose success reloads it.
 TEST_F(StoreJourney, TheShopForgetsItsSaleOnceJewelsAreBought) {
   SetAdult(true);

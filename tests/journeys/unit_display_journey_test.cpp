@@ -371,7 +371,7 @@ TEST_F(UnitDisplayJourney, AStatusBlockShowsTheLevelItsGaugeAndTheFigures) {
   EXPECT_EQ(TextOf(plain, "elmLevelLabel"), Format("35 / {0}", orb->MaxLevel()));
   EXPECT_FLOAT_EQ(fill(plain), 0.25f);
   EXPECT_EQ(TextOf(plain, "elmCardCostLabel"), ToText(orb->Cost()));
-  EXPECT_EQ(read(plain, "statLabel"), (Texts{"101", "1234", "7", "0"}));
+  EXPECT_EQ(read(plain, "statLabel"), (Texts{"101", "1,234", "7", "0"}));
   EXPECT_EQ(read(plain, "mainStatLabel"), hidden);
   EXPECT_EQ(Vec2(plain->Object()->LocalPosition()), Vec2(115, -50));
   // Each element names the skill it stands for, with the icon of its resonance.
@@ -390,7 +390,7 @@ TEST_F(UnitDisplayJourney, AStatusBlockShowsTheLevelItsGaugeAndTheFigures) {
 
   const auto main = Add<CardStatusCtrl>(At(0, 0));
   main->InitSynch(orb->With([](UserCard& changed) { changed.NextLevelExp = changed.PrevLevelExp; }), true);
-  EXPECT_EQ(read(main, "mainStatLabel"), (Texts{"151", "1851", "10", "0"}));
+  EXPECT_EQ(read(main, "mainStatLabel"), (Texts{"151", "1,851", "10", "0"}));
   EXPECT_EQ(read(main, "statLabel"), hidden);
   EXPECT_EQ(fill(main), 0) << "a level with no experience to the next fills nothing";
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "base/text.h"
 #include "engine/animation/animation.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
@@ -528,6 +530,73 @@ std::optional<std::string> BareFigureOf(std::string_view text) {
   return std::nullopt;
 }
 
+const std::vector<PlainDigits>& KeptPlainDigits() {
+  static const std::vector<PlainDigits> kept = {
+      {"an id, a player's or a guild's, is a name written in digits",
+       [](std::string_view before, std::string_view, std::string_view) {
+         return before.ends_with("ID") || before.ends_with("ID ") || before.ends_with("ID:") ||
+                before.ends_with("ID：") || before.ends_with("ID: ");
+       }},
+      {"a year, and a date written with slashes or dashes",
+       [](std::string_view before, std::string_view, std::string_view after) {
+         const auto dated = [](std::string_view text, char mark) {
+           return text.size() >= 2 && text[0] == mark && IsDigit(text[1]);
+         };
+         return after.starts_with("年") || after.starts_with("/") || dated(after, '-') || before.ends_with('/');
+       }},
+      {"the minutes and seconds of a time, and what follows a decimal point or a version's dot",
+       [](std::string_view before, std::string_view, std::string_view after) {
+         return before.ends_with(':') || before.ends_with('.') ||
+                (after.size() >= 2 && after[0] == '.' && IsDigit(after[1]));
+       }},
+      {"a rating is a score, written as its digits alone (\"Rt 1741\")",
+       [](std::string_view before, std::string_view, std::string_view) {
+         return before.ends_with("Rt") || before.ends_with("Rt ") || before.ends_with("Rt.") ||
+                before.ends_with("Rtが");
+       }},
+      {"digits in square brackets are a colour's tag, shown as typed where a player's words hold one",
+       [](std::string_view before, std::string_view, std::string_view after) {
+         const auto isHex = [](char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+         const std::size_t open = before.find_last_not_of("0123456789abcdefABCDEF");
+         const std::size_t close = after.find_first_not_of("0123456789abcdefABCDEF");
+         return open != std::string_view::npos && before[open] == '[' && close != std::string_view::npos &&
+                after[close] == ']' && std::ranges::all_of(after.substr(0, close), isHex);
+       }},
+      {"a running number joined to a name by an underscore, as an effect's \"3D_00001\"",
+       [](std::string_view before, std::string_view, std::string_view) { return before.ends_with('_'); }},
+      {"a price in yen is written as the store's pattern gives it, ungrouped",
+       [](std::string_view before, std::string_view, std::string_view after) {
+         return before.ends_with("￥") || before.ends_with("¥") || after.starts_with("円");
+       }},
+  };
+  return kept;
+}
+
+std::optional<std::string> BareFigureAnywhere(std::string_view text) {
+  constexpr std::size_t GROUPED_FROM = 4;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!IsDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    const std::size_t start = at;
+    bool isGrouped = false;
+    for (;
+         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
+         ++at) {
+      isGrouped = isGrouped || text[at] == ',';
+    }
+    if (at - start < GROUPED_FROM || isGrouped) continue;
+    const std::string_view before = text.substr(0, start), digits = text.substr(start, at - start),
+                           after = text.substr(at);
+    if (std::ranges::none_of(KeptPlainDigits(),
+                             [&](const PlainDigits& kept) { return kept.holds(before, digits, after); })) {
+      return std::string(digits);
+    }
+  }
+  return std::nullopt;
+}
+
 namespace {
 
 // Whether a label's figures are counted from the end of its text, as they are where a player's words (a name, which
@@ -568,14 +637,36 @@ bool IsBadgeHiddenAtZero(const SceneObject& label, std::string_view hides) {
   return false;
 }
 
+// Whether a label of this name shows a rating or a rate: a score, written as its digits alone wherever it shows.
+bool IsRatingLabel(std::string_view name) {
+  return name.find("ating") != std::string_view::npos || name.starts_with("rt") ||
+         name.find("Rt") != std::string_view::npos || name.find("Rate") != std::string_view::npos;
+}
+
+// Whether a label shows what the game writes in plain digits by what the label is: a rating, in its effects too; a
+// player's code or id, which other players type to find him; an address; or what the player types into a field.
+bool PlainDigitsOfLabel(const SceneObject& label, std::string_view path, std::string_view text) {
+  const std::string& name = label.Name();
+  // A web page's pieces are all named alike: a code that one shows alone (the invitation code) is its whole text, and
+  // longer than any figure that a page writes by itself.
+  constexpr std::size_t CODE_FROM = 9;
+  if (label.GetInParent<WebSheet>() && text.size() >= CODE_FROM && std::ranges::all_of(text, IsDigit)) return true;
+  // "MyPlayerIdLabel", "idLabel": a player's id, which other players type to find him, as his code.
+  const std::size_t id = name.find("Id");
+  const bool isId =
+      name.starts_with("id") || (id != std::string::npos && (id + 2 == name.size() || std::isupper(name[id + 2]) != 0));
+  // The development build's server address, whose port is no figure of the game's.
+  const bool isAddress = name.find("Url") != std::string::npos || name.find("url") != std::string::npos;
+  return IsRatingLabel(name) || path.find("Rating") != std::string_view::npos ||
+         name.find("Code") != std::string::npos || isId || isAddress || label.GetInParent<Input>() != nullptr;
+}
+
 }  // namespace
 
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
   // A rating or a rate is a score, not an amount, and is written as its digits alone wherever it shows, "Rt" too, as
   // the tournament's "Rt 1880.35".
-  if (name.find("ating") != std::string_view::npos || name.starts_with("rt") ||
-      name.find("Rt") != std::string_view::npos || name.find("Rate") != std::string_view::npos)
-    return false;
+  if (IsRatingLabel(name)) return false;
   static const std::set<std::string, std::less<>> WORDS = {
       "hp",    "bp",    "damage", "damege", "penny", "jewel",   "gem", "atk", "dfn",
       "point", "power", "sum",    "amount", "yell",  "gachap",  "rp",  "p",   "gold",
@@ -768,6 +859,41 @@ void FigureWatch::LookStill(TestServer& server) {
       ADD_FAILURE() << "The screen went back from the server's world, which stands still: "
                     << compared.disagreement.says;
     }
+  }
+}
+
+namespace {
+
+// Whether a text holds a run of four digits, as every figure that must be grouped does: most labels hold none.
+bool HoldsFourDigits(std::string_view text) {
+  int run = 0;
+  for (const char c : text) {
+    run = IsDigit(c) ? run + 1 : 0;
+    if (run == 4) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FigureWatch::LookForBareFiguresAnywhere() {
+  const auto look = [&](const Ref<SceneObject>& label, const std::string& text) {
+    const std::optional<std::string> bare = BareFigureAnywhere(text);
+    if (!bare || !Sight::Shows(*label)) return;
+    const std::string path = label->Path();
+    if (IsCountedFromTheEnd(label->Name(), path) || PlainDigitsOfLabel(*label, path, text)) return;
+    if (toldBare.insert(path).second) {
+      ADD_FAILURE() << path << " shows \"" << text
+                    << "\": a figure on the screen is written with its digits grouped, as "
+                    << Extentions::ToCommaString(*bare) << " where it shows " << *bare
+                    << ", unless it is one that the game writes in plain digits";
+    }
+  };
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (HoldsFourDigits(label->Text()) && label->ActiveInHierarchy()) look(label->Object(), label->PlainText());
+  }
+  for (const Ref<SpriteLabel>& label : World::FindComponents<SpriteLabel>()) {
+    if (HoldsFourDigits(label->Text()) && label->ActiveInHierarchy()) look(label->Object(), label->Text());
   }
 }
 
@@ -1027,6 +1153,7 @@ void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
   LookAtCounts(server);
+  LookForBareFiguresAnywhere();
   LookBeside(now);
   LookAlike(now);
   if (isStill) LookStill(server);

@@ -166,6 +166,17 @@ std::vector<std::int64_t> FiguresOf(std::string_view text);
 // The first figure of four digits or more that a text writes without commas between its groups of three, as "1534200"
 // of "HP 1534200"; none when every figure is grouped. A figure that follows "ID" or a time's colon is no quantity.
 std::optional<std::string> BareFigureOf(std::string_view text);
+// What the game writes as plain digits, whatever label shows it: the digits of a text's run, the text before them and
+// after them. Each kind says why its digits are no quantity.
+struct PlainDigits {
+  const char* why;
+  bool (*holds)(std::string_view before, std::string_view digits, std::string_view after);
+};
+const std::vector<PlainDigits>& KeptPlainDigits();
+// The first figure of four digits or more that a text shown anywhere on the screen writes without commas between its
+// groups of three, where no kind of `KeptPlainDigits` explains it: "あと12500貢献Pで" holds "12500", "2027年1月3日" and
+// "ID 100000001" none.
+std::optional<std::string> BareFigureAnywhere(std::string_view text);
 // Whether a label of this name, at this path, shows a quantity: a declared figure where it is declared, or one named
 // for hit points, battle points, damage, money, points, strength, a sum, a stock or an amount.
 bool IsQuantityLabel(std::string_view name, std::string_view path = {});
@@ -242,6 +253,8 @@ class FigureWatch {
   void Tell(std::vector<Disagreement> found, std::map<std::string, Open>& open, double now);
   // Every quantity on the screen is written with its digits grouped, as the one writing of amounts does.
   void LookForBareFigures();
+  // And every figure that any label shows on any frame, but those that the game writes in plain digits.
+  void LookForBareFiguresAnywhere();
   // A declared figure that changes from frame to frame, as a count that runs up, passes through no value outside the
   // one it ran from and the one it stops at.
   void LookAtCounts(TestServer& server);
@@ -261,6 +274,7 @@ class FigureWatch {
   double lastLookUnderBlocker = -1e9;
   // The figures whose disagreement has been told, each once.
   std::set<std::string> told;
+  // The labels told of a figure written bare, by either look, each once.
   std::set<std::string> toldBare;
   // The frames looked at, and each declared figure on the screen, by its label and which of its figures, as it runs.
   std::int64_t frame = 0;

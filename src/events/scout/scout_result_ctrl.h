@@ -42,13 +42,13 @@ class ScoutResultMissionItemCtrl : public Component {
 
  public:
   static constexpr char HEADER_TEXT[] = "{0}";
-  static constexpr char ITEM_NAME_TEXT[] = "報酬： {0} {1}個";
-  static constexpr char ITEM_AMOUNT_TEXT[] = "×{0}";
-  static constexpr char MISSION_GOAL_COUNT_TEXT[] = "総スカウト成功数：{0}";
-  static constexpr char MISSION_REMAIN_COUNT_TEXT[] = "あと {0} 回";
+  static constexpr char ITEM_NAME_TEXT[] = "報酬： {0} {1:#,0}個";
+  static constexpr char ITEM_AMOUNT_TEXT[] = "×{0:#,0}";
+  static constexpr char MISSION_GOAL_COUNT_TEXT[] = "総スカウト成功数：{0:#,0}";
+  static constexpr char MISSION_REMAIN_COUNT_TEXT[] = "あと {0:#,0} 回";
   // The player's goal counts the event's points, which the texts of scouts won would miscount.
-  static constexpr char POINT_GOAL_TEXT[] = "イベントP：{0}";
-  static constexpr char POINT_REMAIN_TEXT[] = "あと {0} P";
+  static constexpr char POINT_GOAL_TEXT[] = "イベントP：{0:#,0}";
+  static constexpr char POINT_REMAIN_TEXT[] = "あと {0:#,0} P";
 
   void Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount, int span,
             const std::string& header, bool byPoints = false);

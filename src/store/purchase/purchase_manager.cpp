@@ -5,6 +5,7 @@
 #include "base/wall_clock.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "model/account/user_setting.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/items/item.h"
@@ -134,9 +135,9 @@ void PurchaseManager::StartPurchase(const Rec<Purchase>& product, Callbacks call
   _purchaseFailedCallback = std::move(callbacks.onFailure);
   _purchaseCanselCallback = std::move(callbacks.onCancel);
   _currentPurchase = product;
-  KsDialogManager::ShowDialog(
-      Format(KsStrings::PURCHASE_PURCHASE_CONFIRM, product->Jewel, Item::Jewel()->Label, PriceText(*product), "円"),
-      Bind(this, &PurchaseManager::OnConfirmed), [] { Instance()->CanceledPurchase(""); });
+  KsDialogManager::ShowDialog(Format(KsStrings::PURCHASE_PURCHASE_CONFIRM, Extentions::ToCommaString(product->Jewel),
+                                     Item::Jewel()->Label, PriceText(*product), "円"),
+                              Bind(this, &PurchaseManager::OnConfirmed), [] { Instance()->CanceledPurchase(""); });
 }
 
 void PurchaseManager::OnConfirmed() {

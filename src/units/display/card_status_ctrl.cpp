@@ -8,6 +8,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/user_beast.h"
 #include "model/owned/user_beast_heart.h"
@@ -51,9 +52,9 @@ void CardStatusCtrl::InitCardStatus(const Rec<IUserUnit>& userCard, bool isMain)
   const std::array stats = {userCard->AssaultAtk, userCard->AssaultDfn, userCard->MagicAtk, userCard->MagicDfn};
   for (std::size_t i = 0; i < stats.size(); ++i) {
     if (isMain) {
-      mainStatLabels[i]->Show(ToText(Truncate<int>(static_cast<float>(stats[i]) * rate)));
+      mainStatLabels[i]->Show(Extentions::ToCommaString(Truncate<int>(static_cast<float>(stats[i]) * rate)));
     } else {
-      statLabels[i]->Show(ToText(stats[i]));
+      statLabels[i]->Show(Extentions::ToCommaString(stats[i]));
     }
   }
 }
