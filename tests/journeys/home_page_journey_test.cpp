@@ -435,7 +435,7 @@ TEST_F(HomePageJourney, TheRookieFrameDropsTheExpLineOnceThePlayerPassesTheBonus
   EXPECT_TRUE(player.CanSee("rookieLimitLabel"));
 }
 
-TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndStandsCentredInAnEventsTerm) {
+TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
   server["raid_events"].Insert(
       {{"id", 1}, {"term_from", TestServer::START - server::kDay}, {"term_to", TestServer::START + server::kDay}});
   // The dragon button invites to its lesson only while a hunt is held.
@@ -451,8 +451,8 @@ TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndStandsCentredInAnEventsTer
   StartGame().Sees("missionNewBadge").Sees("bossGuerrillaBadge");
   EXPECT_FALSE(player.CanSee("missionSpecialBadge"));
   EXPECT_FALSE(player.CanSee("homeBattleButton"));
-  // No event puts anything beside the row: the room of the hidden battle button is kept for nothing.
-  EXPECT_EQ(HomeRowOffCentre(), "");
+  // An event's term keeps the row where the battle button makes room for it.
+  EXPECT_EQ(player.Find("mainRoot")->LocalPosition().x, -85);
   // The count tells of the three cleared, of the day and of the week, whose rewards wait, and of nothing else.
   EXPECT_EQ(player.Find(Target("NumLabel").In("missionCountBadge"))->Get<Label>()->Text(), "3");
 

@@ -53,7 +53,6 @@ struct RegionBattlePageJourney : JourneyTest {
 
   Player& Enter() {
     StartGame();
-    EXPECT_EQ(HomeRowOffCentre(), "") << "the home's row keeps no room for a battle button that is hidden";
     player.Tap("regionBattleInfoButton");
     return WaitForPage<RegionBattle::GuildRegionBattlePage>();
   }

@@ -13,6 +13,7 @@
 #include "model/campaigns/user_bingo_mission_board.h"
 #include "model/campaigns/user_season_mission.h"
 #include "model/campaigns/user_treasure_box.h"
+#include "model/capture/capture_event.h"
 #include "model/dragon/dragon_battle_campaign.h"
 #include "model/dragon/dragon_battle_guerrilla.h"
 #include "model/dragon/dragon_battle_term.h"
@@ -28,7 +29,9 @@
 #include "model/missions/user_mission.h"
 #include "model/missions/user_mission_reward.h"
 #include "model/preferences/setting_home.h"
+#include "model/raid/raid_event.h"
 #include "model/region/guild_region_battle.h"
+#include "model/scout/scout_event.h"
 #include "model/tournament/guild_tournament_battle.h"
 #include "model/user/user.h"
 #include "shell/pages/base_page.h"
@@ -37,7 +40,7 @@
 namespace olvane {
 namespace {
 
-// Makes room for the battle button.
+// Makes room for the battle button, or for an event's.
 constexpr float SHIFTED_ROW_X = -85;
 // The grand prix sword is drawn a little right of its button's centre.
 constexpr std::string_view GRANPRI_SWORD = "btn_reward_granpri_sword";
@@ -119,13 +122,15 @@ Routine HomeFooterMenuCtrl::Refresh() {
   }
 }
 
+bool HomeFooterMenuCtrl::IsEventTerm() {
+  return !EventBattleEmblem().empty() || CaptureEvent::CurrentEvent() || ScoutEvent::CurrentEvent() ||
+         RaidEvent::CurrentEvent() || GuildRegionBattle::PrepareEvent();
+}
+
 void HomeFooterMenuCtrl::UpdateBattleButton(const User& me) {
   const bool inBattle = me.InBattle();
   battleButton->SetActive(inBattle);
-  // The row stands centred in the room that the battle button leaves it. No event puts anything of its own beside the
-  // row (their entries stand at the top of the field), so an event's term keeps no room for one: a row shifted for
-  // the hidden battle button pushed ラッキーボックス against the left edge and left a gap at the right.
-  mainRoot->SetLocalX(inBattle ? SHIFTED_ROW_X : 0);
+  mainRoot->SetLocalX(inBattle || IsEventTerm() ? SHIFTED_ROW_X : 0);
   if (!inBattle) return;
 
   const std::string emblem(EventBattleEmblem());

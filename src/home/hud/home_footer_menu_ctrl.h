@@ -20,6 +20,8 @@ class HomeFooterMenuCtrl : public Component {
   void Init(const std::vector<DragonBattleGuerrillaInfo>& guerrillas);
 
  private:
+  static bool IsEventTerm();
+
   Routine Refresh();
   void UpdateBattleButton(const User& me);
   void UpdateBossButton();
