@@ -958,6 +958,23 @@ TEST_F(RaidEventJourney, AMatesCallStandsLongEnoughToBeJoinedAndFelledBesideTheM
   player.WaitFor("召喚石を集めてボスを呼ぼう", 20).Wait(1).Shot("raid/home_after_joined_call");
 }
 
+// A summon whose answer cannot be read is one lost: the field takes taps again and the summon can be asked again, where
+// the summon stayed busy with the field's touches held until the stalled request's alert sent the player to the title.
+TEST_F(RaidEventJourney, ASummonWhoseAnswerCannotBeReadCanBeSentAgain) {
+  server.PauseActors();
+  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
+  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+  EnterWith({});
+  AllowLoggedError("The body is not an answer");
+  server.Next("raid_event/summon").Garble();
+  player.Tap("raid_summon_button");
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20).Wait(2);
+  player.Tap("raid_summon_button");
+  // The first was done on the server: the second hears that the boss stands.
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 2; }, 20);
+  player.WaitFor("召喚中のボスがいます。", 10).Tap("閉じる").WaitFor("召喚中のボス", 10);
+}
+
 // The battle says that guild mates wait for help while a mate's call stands, and no longer once it has fallen.
 TEST_F(RaidEventJourney, TheBattleSaysMatesWaitForHelpOnlyWhileAMatesCallStands) {
   server.PauseActors();

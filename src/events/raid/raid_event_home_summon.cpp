@@ -21,6 +21,7 @@
 #include "model/raid/user_raid.h"
 #include "model/raid/user_raid_boss_battle.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "shell/application/application_manager.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -85,7 +86,9 @@ Routine RaidEventHomeComponent::summonApiImpl() {
     co_return;
   }
   isSummonEffect = true;
-  const Data answer = co_await RaidApi::Summon(IdealRaidParty());
+  // An answer that cannot be read is one lost: the summon may be asked again, where it stayed busy and the field
+  // blocked.
+  const Data answer = co_await AnswerOrFailure(this, RaidApi::Summon(IdealRaidParty()));
   if (ApiCommon::HasError(answer)) {
     isSummonEffect = false;
     FieldBlock::Lower();
