@@ -5,6 +5,7 @@
 #include "model/preferences/setting_home.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/logged_errors.h"
 
 namespace olvane {
 namespace {
@@ -119,6 +120,20 @@ TEST_F(BingoJourney, AFailedLastAnswerKeepsTheQuestionAndIsSentAgain) {
   OpenBoard().Tap(QUIZ_PANEL).Sees("2/3問正解！").Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
   server.Next("bingo_missions/done").Errors("ただいま混み合っています。");
   player.Tap("MaruButton").Sees("ただいま混み合っています。").Tap("閉じる").Wait(0.5f);
+  player.Sees("MaruButton").DoesNotSee("ビンゴにもどる");
+  EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 2);
+  Answer("MaruButton").Sees("ビンゴにもどる");
+  EXPECT_EQ(server.Count("bingo_missions/done"), 2);
+}
+
+// A last answer whose answer cannot be read is one lost: the question stays and takes the answer again, where the
+// quiz took no more answers.
+TEST_F(BingoJourney, ALastAnswerWhoseAnswerCannotBeReadIsSentAgain) {
+  Setting::HomeMission::SaveQuizProgression(QUIZ_MISSION, 2);
+  OpenBoard().Tap(QUIZ_PANEL).Sees("2/3問正解！").Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
+  AllowLoggedError("The body is not an answer");
+  server.Next("bingo_missions/done").Garble();
+  player.Tap("MaruButton").WaitFor([&] { return server.Count("bingo_missions/done") == 1; }).Wait(1);
   player.Sees("MaruButton").DoesNotSee("ビンゴにもどる");
   EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 2);
   Answer("MaruButton").Sees("ビンゴにもどる");

@@ -13,6 +13,7 @@
 #include "model/missions/mission.h"
 #include "model/missions/user_mission.h"
 #include "model/preferences/setting_home.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
@@ -82,7 +83,8 @@ Routine QuizPage::initAnswer(bool isRight) {
   const bool isLast = QuestionCount() == progressIndex + 1;
   const bool alreadyCleared = UserMission::IsCleared(mission->Id);
   if (isLast && isRight && !alreadyCleared) {
-    if (ApiCommon::HasError(co_await HomeApi::ClearQuizMission(mission->Id))) {
+    // An answer that cannot be read is one lost: the question takes the answer again.
+    if (ApiCommon::HasError(co_await AnswerOrFailure(this, HomeApi::ClearQuizMission(mission->Id)))) {
       isAnswering = false;
       co_return;
     }
