@@ -253,15 +253,23 @@ TEST_F(ScoutJourney, AFailedEncounterIsSentAgainAndAnOrbThatLeftSendsTheSceneHom
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout()) << "the saved gate is cleared";
 }
 
-TEST_F(ScoutJourney, AnEncounterAnsweredWithoutItsOrbIsSentAgain) {
+// An answer without its orb, or one that cannot be read at all, where the scene waited for good on the curtain.
+struct ScoutEncounterJourney : ScoutJourney, testing::WithParamInterface<bool> {};
+
+TEST_P(ScoutEncounterJourney, AnEncounterAnsweredWithoutItsOrbIsSentAgain) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
-  server.Next("scout/encounter").Body("\x80");
+  AllowLoggedError("The body is not an answer");
+  server::Fault& fault = server.Next("scout/encounter");
+  GetParam() ? fault.Garble() : fault.Body("\x80");
   SignIn();
   OpenScout();
   player.WaitFor("通信中にエラーが発生しました。\nリトライしますか？", 20).Tap("決定").WaitFor("m_BtnScoutMin", 20);
   EXPECT_EQ(server.Count("scout/encounter"), 2);
   EXPECT_TRUE(Setting::ScoutEvent::BetweenEncountAndScout());
 }
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScoutEncounterJourney, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Unreadable" : "WithoutItsOrb"; });
 
 TEST_F(ScoutJourney, RefusingToSendAFailedEncounterAgainEndsOnTheTitle) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
@@ -498,6 +506,14 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWay
   EXPECT_EQ(server.Count("scout/recover_sp"), 2);
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
   EXPECT_EQ(User::Me()->UserScout()->SpNow(), 0);
+
+  // One that cannot be read is one lost: the popup closes as for a refusal, and the recovery can be asked again.
+  AllowLoggedError("The body is not an answer");
+  server.Next("scout/recover_sp").Garble();
+  player.Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
+  player.WaitFor([&] { return server.Count("scout/recover_sp") == 3; }, 10);
+  player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
+  EXPECT_TRUE(player.Wait(1).CanTap("m_BtnStaminaRecoverCenter"));
 
   // Still without SP, the orb can be put off and the player taps home.
   player.Tap("m_BtnGiveUp").WaitFor("m_PutOffButton", 5).Tap("m_PutOffButton");

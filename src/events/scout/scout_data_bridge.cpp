@@ -19,6 +19,7 @@
 #include "model/scout/user_scout_card.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "platform/preferences.h"
 #include "shell/dialogs/ks_dialog_manager.h"
@@ -119,7 +120,8 @@ bool ScoutDataBridge::IsBetweenEncountAndScout() {
 void ScoutDataBridge::EncountApi(ApiCallback ok, ApiCallback fail) { EncounterTask(std::move(ok), std::move(fail)); }
 
 Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
-  const Data answer = co_await ScoutApi::Encounter();
+  // Here and in each request below, an answer that cannot be read is one lost: `fail` runs, where the scene waited.
+  const Data answer = co_await AnswerOrFailure(this, ScoutApi::Encounter());
   if (ApiCommon::HasError(answer)) {
     co_await fail(answer);
     GoHomeIfIndicated(answer);
@@ -155,7 +157,8 @@ Routine ScoutDataBridge::EncounterTask(ApiCallback ok, ApiCallback fail) {
 
 Routine ScoutDataBridge::ScoutTask(int kind, Action ok, Action fail) {
   if (!m_userScoutCard || !m_userScoutCard->UserScoutId) co_return;
-  const Data answer = co_await ScoutApi::Scout(m_userScoutCard->Id, static_cast<ScoutApi::ScoutKind>(kind));
+  const Data answer =
+      co_await AnswerOrFailure(this, ScoutApi::Scout(m_userScoutCard->Id, static_cast<ScoutApi::ScoutKind>(kind)));
   if (ApiCommon::HasError(answer)) {
     if (fail) fail();
     GoHomeIfIndicated(answer);
@@ -194,7 +197,7 @@ Routine ScoutDataBridge::ScoutTask(int kind, Action ok, Action fail) {
 void ScoutDataBridge::GiveUpApi(Action ok, Action fail) { GiveUpTask(std::move(ok), std::move(fail)); }
 
 Routine ScoutDataBridge::GiveUpTask(Action ok, Action fail) {
-  const Data answer = co_await ScoutApi::GiveUp();
+  const Data answer = co_await AnswerOrFailure(this, ScoutApi::GiveUp());
   if (ApiCommon::HasError(answer)) {
     if (fail) fail();
     co_return;
@@ -209,7 +212,7 @@ void ScoutDataBridge::RecoverSpApi(int amount, Action ok, Action fail) {
 }
 
 Routine ScoutDataBridge::RecoverSpTask(int amount, Action ok, Action fail) {
-  const Data answer = co_await ScoutApi::RecoverSp(amount);
+  const Data answer = co_await AnswerOrFailure(this, ScoutApi::RecoverSp(amount));
   if (ApiCommon::HasError(answer)) {
     if (fail) fail();
     GoHomeIfIndicated(answer);

@@ -24,6 +24,7 @@
 #include "model/units/beast.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
+#include "net/api.h"
 #include "net/api_common.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
@@ -346,7 +347,7 @@ void ScoutPopupFailed::CallBackBuyCancelBtn() {
 }
 
 Routine ScoutPopupFailed::ConnectInfoBuy(std::function<void()> onError) {
-  const Data answer = co_await ScoutApi::BuyInfo();
+  const Data answer = co_await AnswerOrFailure(this, ScoutApi::BuyInfo());
   if (ApiCommon::HasError(answer)) {
     onError();
     if (ScoutApi::SendsHome(answer)) OnClickClose();
