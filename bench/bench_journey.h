@@ -324,8 +324,7 @@ class TimedJourney : public BenchJourney {
  public:
   static constexpr PixelSize WINDOW{540, 960};
 
-  // What earlier benchmarks have freed is not the game's: the game's own trim would hand it back in a timed frame. It
-  // is handed back as the game does it, so that the game's next trim finds only what the game has freed since.
+  // What earlier benchmarks have freed is not the game's: the game's own trim would hand it back in a timed frame.
   explicit TimedJourney(const std::string& scenario = "") : BenchJourney(scenario) { ReturnFreedMemory(); }
 
   void RunFrame() override {
@@ -350,7 +349,10 @@ class TimedJourney : public BenchJourney {
     return std::forward<Work>(work)();
   }
 
-  // What the screen's set-up freed is handed back first, as the game's trim would in a frame of its own.
+  // Nor is what the benchmark's own set-up freed: the game's trim every ten seconds, which walks the whole heap and
+  // hands back each free block, would hand it back in one of the first timed frames, 2 to 3 ms of it (the scout's
+  // 64th) once the benchmarks before have broken the heap up, where the screen's own frames free next to nothing. It
+  // is handed back as the timing starts.
   void StartTiming() {
     ReturnFreedMemory();
     timer.Start();

@@ -7,7 +7,7 @@ namespace olvane {
 // Left to itself, the allocator keeps the memory of every picture and piece of music that was once decoded.
 void ReturnLargeBlocksWhenFreed();
 
-// Hands the memory that is free at the moment back to the system, when there is some to hand back since the last time.
+// Hands the memory that is free at the moment back to the system.
 void ReturnFreedMemory();
 
 // For a block that is about to be filled whole. Faulting a large one in by small pages takes longer than filling it.
