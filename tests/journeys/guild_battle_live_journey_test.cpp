@@ -51,6 +51,7 @@
 #include "shell/web/web_view_page.h"
 #include "tests/support/borrowed_gauges.h"
 #include "tests/support/combo_plate.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
 #include "tests/support/revive_time.h"
@@ -2174,6 +2175,39 @@ TEST_F(GuildBattleLiveJourney, TheBackRowsBalloonsStandBesideEachOtherAndClearOf
     player.Wait(0.02f);
   }
   EXPECT_THAT(faults, testing::IsEmpty()) << longest->Label;
+}
+
+// The other guild's front lies fainted while it still leads: the call to strike again stands over every balloon that
+// the player's line raises meanwhile, front and back, where they once hid its upper half.
+TEST_F(GuildBattleLiveJourney, TheCallToStrikeAgainStandsOverTheBalloons) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  server::Row& theirs = server["guild_battle_matches"].At(12);
+  theirs["battle_p"] = ours["battle_p"].Int() + 100000;
+  for (server::Row& seat : battle::SeatsOf(server.World(), theirs)) {
+    if (battle::IsFrontSeat(server.World(), seat)) {
+      seat["hp"] = 0;
+      seat["stun_at"] = server.World().Now();
+    }
+  }
+  EnterBattle().Wait(1);
+  server.StepActors();
+  player.WaitFor([] {
+    return std::ranges::any_of(State()->BattleLogs,
+                               [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  });
+  const Ref<SceneObject> call = player.Find("AdditionalAttackInfo");
+  player.WaitFor([&] { return call->ActiveInHierarchy(); }, 5);
+  const Rec<GuildBattleLog> mate = *std::ranges::find_if(
+      State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  const Ref<PlayerEnemiesCtrl> row = World::FindComponent<PlayerEnemiesCtrl>();
+  for (const Rec<GuildUser>& member : GuildUser::Models().ToList()) {
+    if (member->GuildId != mate->GuildId || member->UserId == User::Me()->Id) continue;
+    row->ShowActionBalloon(mate->With([&](GuildBattleLog& log) { log.UserId = member->UserId; }));
+  }
+  player.Wait(0.5f).Shot("guildbattle/call_over_balloons");
+  EXPECT_EQ(DrawnOver(*call), "");
 }
 
 }  // namespace

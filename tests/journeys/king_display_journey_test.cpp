@@ -24,6 +24,7 @@
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
+#include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
@@ -40,6 +41,7 @@
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/revive_time.h"
 #include "tests/support/skip_band.h"
@@ -555,6 +557,39 @@ TEST_F(VuvevuDisplayJourney, TheStandingBarriersBadgeGoesWithTheBreak) {
   player.WaitFor([&] { return display->FindById("kingBarrierRegainTimeLabel")->ActiveInHierarchy(); }, 5).Wait(0.3f);
   EXPECT_FALSE(badge()) << "a standing barrier's badge over the count to its return";
   player.Shot("king/vuvevu_badge_broken");
+}
+
+// Whatever the mates use while the barrier is broken, their balloons rise behind the break's banner, which every word
+// of stays in sight (three of them once hid its first words).
+TEST_F(VuvevuDisplayJourney, TheBreaksBannerStandsOverTheMatesBalloons) {
+  server.PauseActors();
+  const double now = server.World().Now();
+  server["guild_battle_kings"].At(1).Set(
+      {{"barrier_hp", 0}, {"status", 3}, {"barrier_broke_at", now - 5}, {"barrier_restore_at", now + 55}});
+  const std::vector<server::Row*> mates = StandingFrontMates();
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(!mates.empty() && attack) << "no mate to strike";
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("バリアブレイク中");
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
+  MateStrikes(*mates.front(), *attack);
+  const auto mateRow = [] {
+    return std::ranges::find_if(State()->BattleLogs,
+                                [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); });
+  };
+  player.WaitFor([&] { return mateRow() != State()->BattleLogs.end(); }, 10);
+  const auto mate = *mateRow();
+  const auto panel = ::olvane::World::FindComponent<PlayerInfoCtrlForGuildBattleEventKing>();
+  for (int n = 0; n < 6; ++n) panel->ShowActionBalloon(mate);
+  player.Wait(0.6f).Shot("king/vuvevu_break_under_balloons");
+  Ref<SceneObject> banner;
+  for (const Ref<Label>& label : ::olvane::World::FindComponents<Label>()) {
+    if (label->Object()->ActiveInHierarchy() && StripMarkup(label->Text()) == "バリアブレイク中！ 大ダメージのチャンス")
+      banner = label->Object()->Parent();
+  }
+  ASSERT_TRUE(banner) << "no break's banner";
+  EXPECT_EQ(DrawnOver(*banner), "");
 }
 
 TEST_F(AtlasDisplayJourney, TheSecondKingOpensAmongItsMeteors) {

@@ -85,6 +85,38 @@ inline std::string DrawnOverTheFrontPopup() {
   return "";
 }
 
+// What outside `target` is drawn over what it shows, where the two meet on the screen by more than a sliver: a balloon
+// over a banner, a badge over a word. Empty for nothing.
+inline std::string DrawnOver(const SceneObject& target) {
+  struct Part {
+    Rect shown;
+    Placement::DrawOrder order;
+    Ref<Camera> camera;
+  };
+  std::vector<Part> parts;
+  for (const Ref<Widget>& widget : target.GetAllInChildren<Widget>()) {
+    Rect shown;
+    if (!DrawsSomething(*widget, shown)) continue;
+    const Placement placed(*widget->Object());
+    parts.push_back({shown, placed.Order(), placed.GetCamera()});
+  }
+  for (const Ref<Widget>& widget : World::FindComponents<Widget>()) {
+    const SceneObject& object = *widget->Object();
+    if (object.IsWithin(target)) continue;
+    Rect shown;
+    if (!DrawsSomething(*widget, shown)) continue;
+    const Placement placed(object);
+    for (const Part& part : parts) {
+      if (placed.GetCamera() != part.camera || placed.Order() <= part.order) continue;
+      const Rect both = part.shown.Intersect(shown);
+      if (both.Empty() || both.Size().x < 4 || both.Size().y < 4) continue;
+      return Format("{0} is drawn over {1}, from {2:F0},{3:F0} to {4:F0},{5:F0}", object.Path(), target.Path(),
+                    both.min.x, both.min.y, both.max.x, both.max.y);
+    }
+  }
+  return "";
+}
+
 // Where a label's letters lie on the screen: its box holds them as its pivot places them.
 inline Rect InkOf(const Label& label) {
   const Rect box = Placement(*label.Object()).Bounds();
