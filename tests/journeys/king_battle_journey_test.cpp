@@ -1242,6 +1242,32 @@ TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
   EXPECT_LT(Placement(*player.Find("攻撃")).Order(), Placement(*window).Order()) << "the panels stay under it too";
 }
 
+// The hero's window says what the battle does with a skill of no AP while the hero's gift lasts: it spends a use of
+// the gift too.
+TEST_F(KingBattleJourney, TheHerosWindowSaysWhatASkillOfNoApSpendsOfTheGift) {
+  server.PauseActors();
+  EnterBattle();
+  // As the hero's blow leaves every member his free skills, and the guild's channel tells it.
+  for (server::Row& seat : server["guild_battle_members"].All()) seat["_free_skill_count"] = 2;
+  server.Publish("dev-guild-1",
+                 {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}},
+                 true);
+  player.WaitFor([] { return State()->HeroBonusCountSelf() == 2; }, 15);
+  player.Tap("英雄").Sees("英雄を呼ぶ");
+  std::string says;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (label->Object()->ActiveInHierarchy() && label->PlainText().find("AP0のスキル") != std::string::npos)
+      says = label->PlainText();
+  }
+  EXPECT_THAT(says, testing::HasSubstr("もともとAP0のスキルも、使うたびに回数が1回減ります")) << says;
+  player.Tap("閉じる").DoesNotSee("英雄を呼ぶ");
+  ASSERT_EQ(Skill::Find(1)->Ap, 0) << "たたかう costs AP";
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor([] { return State()->HeroBonusCountSelf() == 1; }, 5);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }, 20).Wait(1);
+  EXPECT_EQ(State()->HeroBonusCountSelf(), 1);
+}
+
 struct AtlasBattleJourney : KingBattleJourney {
   AtlasBattleJourney() : KingBattleJourney("king_atlas") {}
 };
