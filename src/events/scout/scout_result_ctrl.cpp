@@ -79,7 +79,10 @@ void ScoutResultRewardItemCtrl::Init(const Present& present) {
     return;
   }
   if (present.IsItem()) {
-    ImageDownloadManager::LoadTexture(present.Item(), ICON_PING_TYPE::Small, itemIcon);
+    // An item that no master knows is left out, as the other reward lists leave it out.
+    const Rec<Item> item = present.Item();
+    if (!item) return;
+    ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemIcon);
     amountLabel->SetText(Format("×{0:#,0}", present.Amount));
     amountLabel->Object()->SetActive(true);
     itemIcon->Object()->SetActive(true);

@@ -24,6 +24,8 @@ BAD_ANSWER_ROWS {
            },
        .arrange = [](TestServer& server) { SettleScout(server, "won"); },
        .scenario = "scout",
+       // The result's rewards name items of far ids too, which no master knows.
+       .unreadable = "scout/scout",
        // The retry that the player refuses leads to the title; an answer that cannot be read is a failed transfer.
        .toTitle = {{"scout/encounter", ANSWER_MISHAPS}}},
       {.paths = {"scout/recover_sp"},
