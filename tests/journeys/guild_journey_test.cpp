@@ -165,6 +165,18 @@ TEST_F(GuildJourney, EnteredOnItsTalkTabTheGuildCanSendTheStampsItOwns) {
   EXPECT_EQ(server.Last("my_guilds/message").Field("stamp_id"), "1001");
 }
 
+// A double tap on 送信 sends the line once; its second tap, which lands once the line has gone, asks nothing of an
+// empty one.
+TEST_F(GuildJourney, ADoubleTapOnSendSendsTheLineOnceAndSaysNothingOfAnEmptyOne) {
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Type("messageInput", "よろしく");
+  const Vec2 send = Placement(*player.Find("送信")).Bounds().Center();
+  player.TapAt(send);
+  player.WaitFor([&] { return player.Find("messageInput")->Get<Input>()->Value().empty(); }, 0.4f);
+  player.TapAt(send).Wait(1);
+  EXPECT_FALSE(player.CanSee("文字が入力されていません。"));
+  EXPECT_EQ(server.Count("my_guilds/message"), 1);
+}
+
 TEST_F(GuildJourney, AnEmptyLineIsNotSent) {
   OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Talk}).Type("messageInput", "\u3000 ").Tap("送信");
   player.Sees("文字が入力されていません。").Tap("閉じる");

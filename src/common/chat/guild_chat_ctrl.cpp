@@ -11,6 +11,7 @@
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
+#include "engine/input/touch_area.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -230,6 +231,9 @@ void GuildChatCtrl::OnClickSendMessage() {
 
 void GuildChatCtrl::OnTextSent(const Data& answer) {
   messageInput->SetValue("");
+  // The line has gone from the field under the hand: a quick second tap on 送信 was meant for the line just sent, not
+  // for an empty field, and reaches nothing.
+  TouchArea::LeaveWake(0);
   AfterSned(answer);
 }
 
