@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "common/story/story_viewer.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/input.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -869,6 +870,14 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("kind"), "1");
   EXPECT_EQ(server.Last("guild_region_battle/message").Field("text"), "星見の塔へ向かいます");
   player.Sees(Target("星見の塔へ向かいます").In("chatTable"));
+  // A double tap on 送信 sends the line once; its second tap lands once the line has gone and asks nothing.
+  player.Type("messageInput", "了解です");
+  const Vec2 send = Placement(*player.Find("送信")).Bounds().Center();
+  player.TapAt(send);
+  player.WaitFor([&] { return player.Find("messageInput")->Get<Input>()->Value().empty(); }, 0.4f);
+  player.TapAt(send).Wait(1);
+  EXPECT_FALSE(player.CanSee("文字が入力されていません。"));
+  EXPECT_EQ(server.Count("guild_region_battle/message"), 2);
   // The player's own picture leads to no profile.
   player.Tap(Target("userThumb").Beside("星見の塔へ向かいます")).Wait(1);
   EXPECT_FALSE(PageManager::IsCurrentPage<ProfilePage>());

@@ -11,7 +11,6 @@
 #include "engine/controls/input.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
-#include "engine/input/touch_area.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -230,10 +229,7 @@ void GuildChatCtrl::OnClickSendMessage() {
 }
 
 void GuildChatCtrl::OnTextSent(const Data& answer) {
-  messageInput->SetValue("");
-  // The line has gone from the field under the hand: a quick second tap on 送信 was meant for the line just sent, not
-  // for an empty field, and reaches nothing.
-  TouchArea::LeaveWake(0);
+  messageInput->ClearSent();
   AfterSned(answer);
 }
 

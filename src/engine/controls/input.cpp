@@ -34,6 +34,11 @@ void Input::SetValue(const std::string& text) {
   Edited(before);
 }
 
+void Input::ClearSent() {
+  SetValue("");
+  TouchArea::LeaveWake(0);
+}
+
 void Input::SetLimit(int units) {
   limit = units;
   SetValue(editor.Text());

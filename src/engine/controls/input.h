@@ -27,6 +27,9 @@ class Input : public TouchArea, public KeyListener {
   PlayerText Value() const { return PlayerText(editor.Text()); }
   // Cut to the limit. Raises `onChange` if that changes it.
   void SetValue(const std::string& text);
+  // Empties the field once its line has been sent: a quick second tap on the button that sent it was meant for that
+  // line, not for an empty field, and reaches nothing.
+  void ClearSent();
   // In UTF-16 units; 0 for none.
   int Limit() const { return limit; }
   void SetLimit(int units);

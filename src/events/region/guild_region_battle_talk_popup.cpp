@@ -92,7 +92,7 @@ class GuildRegionBattleChatListBase : public Component {
       return;
     }
     Send(text, 0, Bind(this, [this](const Data& answer) {
-           messageInput->SetValue("");
+           messageInput->ClearSent();
            if (answer.HasValue() && callbackUpdate) callbackUpdate(answer);
          }));
   }

@@ -153,7 +153,7 @@ Routine ChatLogCtrl::sendMessageImpl(Rec<Stamp> stamp) {
   if (text.empty() && stampId == 0) co_return;
   const Data answer = co_await MyGuildsApi::Message(text, stampId, std::nullopt, std::nullopt);
   if (ApiCommon::CarriesErrors(answer)) co_return;
-  if (stampId == 0 && Alive()) chatInput->SetValue("");
+  if (stampId == 0 && Alive()) chatInput->ClearSent();
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, SENT_SOUND);
 }
 
