@@ -75,6 +75,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
+    // A rescued boss whose MVP came as a rookie, and one whose MVP did not, each followed from its detail; the
+    // profile is the MVP's.
+    {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/ガロンからの救援依頼/?フォローする",
+     "raid_rescued"},
+    {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/しずくからの救援依頼/プロフィール",
+     "raid_rescued"},
     {"MemberListPopup", "battleButtonInBattle", "味方", "guild_battle_running"},
     {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_running"},
     {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復", "king_vuvevu"},
@@ -212,7 +218,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
      "no visit yet: the raid battle opens it by itself once the player's attacks reach the count its rule checks"},
     {"ConfirmGiveUpPopup", "no visit yet: a chase given up on the dragon map"},
     {"ConfirmRegainStaminaPopup", "no visit yet: a chase begun without the stamina it takes"},
-    {"RaidEventSupportCompletionDetailPopup", "no visit yet: a row of the support list's tab of those completed"},
     {"RaidBattlePowderPopup", "no visit yet: an attack of the raid battle once its RP has run out"},
     {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
     {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},

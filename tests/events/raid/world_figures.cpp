@@ -98,6 +98,22 @@ std::optional<std::int64_t> OfTheRescued(const Seen& seen, const char* column) {
   return member ? std::optional((*member)[column].Int()) : std::nullopt;
 }
 
+// Whether the MVP of the rescued battle that a detail shows, who dealt it the most, came as a rookie; none where two
+// dealt it alike, whose order the detail may give either way.
+std::optional<std::int64_t> MvpIsRookie(const Seen& seen) {
+  const Ref<RaidEventSupportCompletionDetailPopup> popup = seen.Row<RaidEventSupportCompletionDetailPopup>();
+  if (!popup || popup->BattleId() == 0) return std::nullopt;
+  const server::Row* mvp = nullptr;
+  bool isTied = false;
+  for (const server::Row& member :
+       seen.world["raid_battle_members"].Where({{"user_raid_boss_battle_id", popup->BattleId()}})) {
+    if (mvp && member["given_damage"].Int() == (*mvp)["given_damage"].Int()) isTied = true;
+    if (!mvp || member["given_damage"].Int() > (*mvp)["given_damage"].Int()) mvp = &member, isTied = false;
+  }
+  const server::Row* user = mvp && !isTied ? seen.world["users"].Find((*mvp)["user_id"]) : nullptr;
+  return user ? std::optional<std::int64_t>((*user)["is_rookie"].Bool()) : std::nullopt;
+}
+
 // A rung of a reward ladder that the result shows, from the world's own ladder: the one that this battle's gain
 // reached, or else the next one, and what is still missing to it.
 struct Rung {
@@ -289,6 +305,11 @@ WORLD_FIGURES {
          const server::Row* battle = popup ? seen.world["user_raid_boss_battles"].Find(popup->BattleId()) : nullptr;
          return battle ? std::optional(server::AttendCount(seen.world, *battle)) : std::nullopt;
        }},
+      // Its MVP's rookie badge, on the player's own figures or on another's.
+      {"mvpMeRoot", "RaidEventSupportCompletionDetailPopup", &MvpIsRookie, 0, FIGURE_LAG, "", nullptr, Shows::Drawn,
+       "rookieBadgeMe"},
+      {"mvpNotMeRoot", "RaidEventSupportCompletionDetailPopup", &MvpIsRookie, 0, FIGURE_LAG, "", nullptr, Shows::Drawn,
+       "rookieBadgeNotMe"},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };
