@@ -65,6 +65,8 @@ constexpr float SETTLE_SECONDS = 2.5f;
 constexpr int POPUP_WARM_VISITS = 2, POPUP_VISITS_A_PART = 2, POPUP_PARTS = 16, SHORT_POPUP_PARTS = 8;
 // The frames of a popup that are timed, at the player's pace: half a second; and the tries at opening it.
 constexpr int POPUP_FRAMES = 30, MOST_TRIES = 3;
+// Longer than any moment of a world that holds a popup back, as a break of the player's side runs.
+constexpr float HELD_BACK_WAIT_SECONDS = 120;
 
 // The bytes that the process's allocations hold now: the client's alone, its server apart. `byNew` counts what the
 // game's code and the libraries written in C++ hold; `all` is the allocator's own count, which adds what the C
@@ -255,13 +257,30 @@ class PopupVisitor : public Visitor {
     GoTo(visit.page);
     server.PauseActors();
     player.Wait(1);
-    const Held kept = Kept([&] { Visit(visit); }, std::max(POPUP_WARM_VISITS, visit.warmVisits), POPUP_VISITS_A_PART,
-                           InShortForm() ? SHORT_POPUP_PARTS : POPUP_PARTS);
+    const Held kept = Kept([&] { VisitOnceShown(visit); }, std::max(POPUP_WARM_VISITS, visit.warmVisits),
+                           POPUP_VISITS_A_PART, InShortForm() ? SHORT_POPUP_PARTS : POPUP_PARTS);
     server.PauseActors(false);
     return kept;
   }
 
  private:
+  // A world may hold a popup back for a moment, as the player's dragon break stands only while no break of the side
+  // runs and a mate's may begin just as the visit does: the visit is made again from its page, after a wait in the
+  // game's time longer than such a moment, a few times at most; a popup that never shows then fails. What the visit
+  // that did not show kept is still counted, at the lowest of its part, as every visit's is.
+  void VisitOnceShown(const PopupVisit& visit) {
+    for (int tries = 1;; ++tries) {
+      try {
+        return Visit(visit);
+      } catch (const std::runtime_error& failed) {
+        if (tries == MOST_TRIES) throw;
+        std::cerr << failed.what() << "; the visit is made again" << std::endl;
+        CloseAndStay(visit);
+        player.Wait(HELD_BACK_WAIT_SECONDS);
+      }
+    }
+  }
+
   FrameTimer timer;
   bool isDrawn = false;
 };
