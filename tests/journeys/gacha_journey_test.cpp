@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <set>
 
 #include "base/format.h"
 #include "base/random.h"
@@ -417,6 +418,85 @@ TEST_F(GachaJourney, ATenDrawTapsThroughAndSkipsToItsResult) {
   player.ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees("レアガチャ10連");
   ExpectInViewOnTheLineup("ガチャ剣");
   ExpectInViewOnTheLineup("レアガチャ");
+}
+
+// Every draw of several units offers the skip, whatever comes after its cards: once it is tapped, nothing of the
+// presentation goes on under the flash. No sound of it plays, no music of the result begins, no unit, badge, balloon
+// or cut-in comes up, the player's taps through the flash turn no unit, and the screen is given up as the flash ends.
+TEST_F(GachaJourney, TheSkipOfEveryDrawOfSeveralEndsItsPresentationUnderTheFlash) {
+  const auto tapOnToTheResult = [&] {
+    player.WaitFor(
+        [&] {
+          if (!player.CanSee("仲間が加わりました")) player.TapAt({360, 1000});
+          return player.CanSee("仲間が加わりました");
+        },
+        60);
+  };
+  struct Draw {
+    const char* gacha;
+    const char* button;
+    // Where in the cards the skip is tapped.
+    Phase at;
+    std::function<void()> toTheResult;
+  };
+  const Draw draws[] = {
+      {"レアガチャ10連", "10回引く", Phase::DISP_ORB, tapOnToTheResult},
+      {"マジカルガチャ10連", "10回引く", Phase::DISPLAY_UNIT, tapOnToTheResult},
+      {"ワンダーガチャ", "5回引く", Phase::WAITING_TAP, tapOnToTheResult},
+      {"決闘ガチャ", "5回引く", Phase::LIGHTING_ORB,
+       [&] { player.Tap("攻撃").Tap("攻撃する").WaitFor("SkipBtn", 20).Tap("SkipBtn"); }},
+      {"星まつりガチャ", "10回引く", Phase::CONSECUTIVE_SPREAD_ORB, tapOnToTheResult},
+  };
+  server["user_items"].FindBy({{"user_id", PLAYER}, {"item_id", JEWEL}})->Set({{"amount", 1000}});
+  OpenLineup();
+  for (const Draw& draw : draws) {
+    SCOPED_TRACE(draw.gacha);
+    player.ScrollTo(draw.gacha);
+    DrawWith(Target(draw.button).Beside(draw.gacha));
+    PullSword();
+    WaitFor(draw.at);
+    const Ref<NormalGachaMain> presentation = Presentation();
+    const Ref<NormalGachaReference> cards = World::FindComponent<NormalGachaReference>();
+    const int unit = presentation->UnitIndex();
+    const std::string music = AudioManager::CurrenBGMName();
+    std::vector<Ref<SceneObject>> pieces{cards->CutinDozuzuSr, cards->CutinDozuzuUr, cards->CutinDozuzuEffectSr,
+                                         cards->CutinDozuzuEffectUr, cards->GachaUIBalloon};
+    for (const auto* list : {&cards->GachaChara, &cards->GachaDragon, &cards->GachaUIRarity}) {
+      for (const Ref<SceneObject>& piece : *list) pieces.push_back(piece);
+    }
+    std::set<SceneObject*> downAtTheSkip;
+    for (const Ref<SceneObject>& piece : pieces) {
+      if (!piece->ActiveSelf()) downAtTheSkip.insert(piece.Get());
+    }
+    player.Tap("スキップ");
+    const auto heard = std::make_shared<std::vector<std::string>>();
+    const HandlerId listening =
+        AudioManager::Instance()->onEffect.Add([heard](const std::string& name) { heard->push_back(name); });
+    const double skipped = Clock::Time();
+    std::set<std::string> cameUp, played;
+    const auto watch = [&] {
+      if (AudioManager::CurrenBGMName() != music) played.insert(AudioManager::CurrenBGMName());
+      for (const Ref<SceneObject>& piece : pieces) {
+        if (piece && piece->ActiveSelf() && downAtTheSkip.contains(piece.Get())) cameUp.insert(piece->Name());
+      }
+      return !presentation || presentation->IsExit;
+    };
+    for (int frame = 0; !watch() && Clock::Time() - skipped < 8; ++frame) {
+      if (frame % 12 == 0) {
+        player.TapAt(CENTRE);
+      } else {
+        player.Wait(0.02f);
+      }
+    }
+    AudioManager::Instance()->onEffect.Remove(listening);
+    EXPECT_THAT(*heard, testing::IsEmpty()) << "sounds played after the skip";
+    EXPECT_THAT(cameUp, testing::IsEmpty()) << "pieces that came up after the skip";
+    EXPECT_THAT(played, testing::IsEmpty()) << "music begun after the skip";
+    EXPECT_EQ(presentation ? presentation->UnitIndex() : unit, unit) << "units turned after the skip";
+    EXPECT_LT(Clock::Time() - skipped, 2.2) << "seconds until the presentation gave the screen up";
+    draw.toTheResult();
+    player.WaitFor("仲間が加わりました", 30).ScrollTo("ラインナップへ").Tap("ラインナップへ").Sees(draw.gacha);
+  }
 }
 
 // A unit's dark card stands only inside its frame and whole: faded in over the rays before the frame came, or left
