@@ -192,6 +192,59 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
 }
 
+// もっと見る stays while fewer than 30 messages are listed and goes at 30: with 29 it asks again and lists the kind as
+// the server holds it now, with 30 or 31 it is gone and every one of them is listed.
+TEST_F(ProfileJourney, MoreMessagesAreOfferedUntilThirtyAreListed) {
+  const auto list = [] {
+    for (const Ref<MessageListCtrl>& shown : World::FindComponents<MessageListCtrl>()) {
+      if (shown->Object()->ActiveInHierarchy()) return shown;
+    }
+    return Ref<MessageListCtrl>();
+  };
+  const auto rows = [&] { return std::ssize(list()->Object()->GetAllInChildren<MessageListItemCtrl>()); };
+  const auto offersMore = [&] { return list()->Object()->FindById("moreButton")->ActiveSelf(); };
+  const auto fromAMate = [&](int count) {
+    const std::int64_t guildMessages = server["user_messages"].Count({{"user_id", 1}, {"from_user_id", 3}});
+    for (std::int64_t i = guildMessages; i < count; ++i) {
+      server["user_messages"].Insert({{"user_id", 1},
+                                      {"from_user_id", 3},
+                                      {"at", server.Peek().Now() - 3600 + 60 * i},
+                                      {"text", fmt::format("応援その{}", i + 1)}});
+    }
+  };
+  // Only mate 3 writes to the guild tab, so that the count is known.
+  server["user_messages"].EraseWhere({{"user_id", 1}});
+  fromAMate(29);
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1);
+  ASSERT_TRUE(list());
+  EXPECT_EQ(rows(), 10);
+  EXPECT_TRUE(offersMore());
+  int asked = 0;
+  const auto askForMore = [&] {
+    player.ScrollTo("moreButton").Tap("moreButton");
+    ++asked;
+    player.WaitFor([&] { return server.Count("users/user_messages_from_guild_member") == asked; }).Wait(1);
+  };
+  askForMore();
+  EXPECT_EQ(rows(), 29);
+  EXPECT_TRUE(offersMore()) << "29 listed";
+  player.Shot("profile/messages_29");
+  fromAMate(30);
+  askForMore();
+  EXPECT_EQ(rows(), 30);
+  EXPECT_FALSE(offersMore()) << "30 listed";
+
+  fromAMate(31);
+  player.Back().Wait(1.5f).Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1);
+  EXPECT_EQ(rows(), 10);
+  EXPECT_TRUE(offersMore());
+  askForMore();
+  EXPECT_EQ(rows(), 31);
+  EXPECT_FALSE(offersMore()) << "31 listed";
+}
+
 // The favourites come ten at a time: もっと見る brings the next ones in below those already listed.
 TEST_F(ProfileJourney, MoreFavouritesComeInBelowThoseListed) {
   for (int i = 0; i < 12; ++i) {
