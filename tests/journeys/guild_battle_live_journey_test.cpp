@@ -159,9 +159,19 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
   EXPECT_GT(tagged, 0) << "no member of the back lines acted";
 }
 
-// Every front member of both guilds has a panel with its name, the first of each front too.
+// Every front member of both guilds has a panel with its name, the first of each front too; the place of one who is
+// missing from a front stands empty.
 TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
+  const server::Value mine =
+      (*server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}}))["guild_battle_match_id"];
+  std::vector<server::Id> gone;
+  for (const server::Row& seat : server["guild_battle_members"].Where({{"index", 4}})) {
+    if (seat["guild_battle_match_id"] != mine) gone.push_back(seat.Id());
+  }
+  ASSERT_EQ(gone.size(), 1u);
+  server["guild_battle_members"].Erase(gone[0]);
   EnterBattle().Sees("蒼穹騎士団").Wait(0.5f);
+  EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("Enemy4")->ActiveInHierarchy()) << "a panel for no one";
   int shown = 0;
   for (const bool enemy : {false, true}) {
     const RecList<GuildUser>& front = enemy ? State()->EnemyFrontGuildUsers() : State()->AllyFrontGuildUsers();
@@ -181,7 +191,11 @@ TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
 // A knocked-out member of either front wears the knocked mark on its panel, and the standing ones do not.
 TEST_F(GuildBattleLiveJourney, AKnockedOutMemberOfEitherFrontIsMarkedOnItsPanel) {
   server.PauseActors();
-  for (server::Row& seat : server["guild_battle_members"].Where({{"index", 1}})) seat["hp"] = 0;
+  // The first two of each front, the enemy's first panel among them; the player stands.
+  for (server::Row& seat : server["guild_battle_members"].All()) {
+    if (seat["index"].Int() <= 1) seat["hp"] = 0;
+  }
+  ASSERT_GT((*server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}}))["hp"].Int(), 0);
   EnterBattle().Sees("蒼穹騎士団").Wait(1);
   int knocked = 0, standing = 0;
   for (const bool enemy : {false, true}) {
@@ -196,7 +210,7 @@ TEST_F(GuildBattleLiveJourney, AKnockedOutMemberOfEitherFrontIsMarkedOnItsPanel)
       ++(down ? knocked : standing);
     }
   }
-  EXPECT_EQ(knocked, 2) << "one of each front";
+  EXPECT_EQ(knocked, 4) << "two of each front";
   EXPECT_GE(standing, 4);
   player.Shot("guildbattle/knocked_out");
 }
