@@ -53,12 +53,14 @@ bool LeavesNoPage(Mishap mishap) {
 bool Fails(std::string_view path, Mishap mishap) {
   if (IsPage(path)) return LeavesNoPage(mishap);
   return mishap == Mishap::Refused || mishap == Mishap::TimeOut || mishap == Mishap::Status500 ||
-         mishap == Mishap::CutBody || mishap == Mishap::Errors;
+         mishap == Mishap::CutBody || mishap == Mishap::Errors || mishap == Mishap::Garbled;
 }
 
-// The failures whose handler ran before the answer was lost (it came late, or was cut): the server has done the
+// The failures whose handler ran before the answer was lost (it came late, cut or garbled): the server has done the
 // request, and its own pushes tell so.
-bool IsDoneByTheServer(Mishap mishap) { return mishap == Mishap::TimeOut || mishap == Mishap::CutBody; }
+bool IsDoneByTheServer(Mishap mishap) {
+  return mishap == Mishap::TimeOut || mishap == Mishap::CutBody || mishap == Mishap::Garbled;
+}
 
 // The choices of the player that the device keeps for the next time.
 DeviceValues ChosenOnTheDevice() {
@@ -794,6 +796,25 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     success.Look(player, path, mishap, FigureWatch::IsQuiet(server));
   }
 
+  // Once home after an answer that could not be read, the errand again, each answer as the server gives it: the screen
+  // that the lost answer left half way (a flag of its request still up, a field that takes no taps) sends the request
+  // again and shows what only its success shows, and every figure then holds to the world as the watch compares them.
+  void PlaysItAgain() {
+    const auto& [errand, path, mishap] = GetParam();
+    if (errand->fromTitle || *errand->playedOnce) return;
+    SCOPED_TRACE("played again after an answer of " + path + " that could not be read");
+    const int before = server.Count(path);
+    errand->steps(player);
+    player.WaitFor([&] { return server.Count(path) > before; });
+    WaitTillIdle(player);
+    for (const auto& [shown, targets] : errand->success) {
+      if (shown != path) continue;
+      for (const char* target : targets) player.WaitFor(target, Player::PATIENCE);
+    }
+    errand->thenDoes(player);
+    ASSERT_TRUE(FindsTheWayHome());
+  }
+
   // The errors that the mishap's handling may log, and no other: the request road's line for a transfer that
   // failed, and for an answer whose bytes or values are spoiled, that it cannot be read, wherever the game reads it.
   void AllowTheMishapsErrors() {
@@ -811,7 +832,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       default: break;
     }
     if (mishap == Mishap::CutBody || mishap == Mishap::EmptyMap || mishap == Mishap::WrongTypes ||
-        mishap == Mishap::FarNumbers) {
+        mishap == Mishap::FarNumbers || mishap == Mishap::Garbled) {
       AllowLoggedError("DataError: ");
       AllowLoggedError("StackTrace:DataError >> ");
       // A figure past what its type holds, read by key where no record leaves it unset.
@@ -981,6 +1002,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     StopWatching();
+    if (GetParam().mishap == Mishap::Garbled && !IsPage(GetParam().path)) PlaysItAgain();
     // A page's success is what it shows; the server's answer names nothing for it.
     EXPECT_TRUE(!Fails(GetParam().path, GetParam().mishap) || (!isPage && !success.HasLearned()) ||
                 success.KnowsAny() || GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))

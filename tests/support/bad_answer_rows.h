@@ -20,13 +20,14 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
 // published before it, after which no figure may go back; and one that comes after pushes published after it, which
 // the screen keeps to. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
-// as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer of far numbers
+// as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer comes garbled
+// too: whole and on time, from a server that did what was asked, in bytes that no reading takes in. One of far numbers
 // holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; one of
 // strange texts holds, in place of every text that a player or a guild wrote, one that a stranger could type: control
 // and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
-inline const std::vector<Mishap> ANSWER_MISHAPS{Mishap::Refused,    Mishap::TimeOut,    Mishap::Status500,
-                                                Mishap::CutBody,    Mishap::Errors,     Mishap::EmptyMap,
-                                                Mishap::WrongTypes, Mishap::FarNumbers, Mishap::StrangeTexts};
+inline const std::vector<Mishap> ANSWER_MISHAPS{
+    Mishap::Refused,  Mishap::TimeOut,    Mishap::Status500,  Mishap::CutBody,      Mishap::Errors,
+    Mishap::EmptyMap, Mishap::WrongTypes, Mishap::FarNumbers, Mishap::StrangeTexts, Mishap::Garbled};
 // Those the short form draws a request's mishap from, as it did before far numbers came, so that each request keeps
 // its draw.
 inline const std::vector<Mishap> DRAWN_ANSWER_MISHAPS{Mishap::Refused,   Mishap::TimeOut, Mishap::Status500,
@@ -66,6 +67,9 @@ struct Errand {
   // The request whose answer shows what other players wrote (names, comments, talk): its case of strange texts, which
   // the short form plays too.
   const char* writtenByOthers = "";
+  // Why the steps cannot be taken again once the struck request was done, if so (what they asked for is gone for good):
+  // else, after an answer that could not be read, the errand is played again with every answer as the server gives it.
+  const char* playedOnce = "";
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";
   // How many requests of the struck path the steps make, answered as the server gives them, before the one that the
