@@ -676,8 +676,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
         EXPECT_TRUE(TutorialManager::Instance()->isSuccess) << "a tap as the ring meets the cursor is a miss";
         player.Wait(0.3f);
         practised = true;
-      } else if (page && page->IsTargetWindowOpen() && !page->InHitTime() && newUser && !tappedEarly) {
-        // The first ring of the lesson's battle is tapped too soon.
+      } else if (page && page->IsTargetWindowOpen() && !page->InHitTime() && !tappedEarly) {
+        // The first ring of the lesson's battle is tapped too soon: in the new player's lesson it lands all the same,
+        // in the dragon battle's own it is missed, and the fairy's words stand for the battle's hint.
         player.TapAt({360, 640}).Wait(0.05f);
         tappedEarly = true;
       } else if (page && (page->CanStartAttackTap() || page->InHitTime())) {
@@ -691,7 +692,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_TRUE(practised);
     EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
     EXPECT_TRUE(toldTooSoonToCount) << "the fairy says why a tap before the ring was no tap";
-    EXPECT_EQ(newUser, tappedEarly);
+    EXPECT_TRUE(tappedEarly);
     EXPECT_EQ(newUser, toldEveryBlowLands) << "the lesson says whether its blows follow the taps";
     EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";
     EXPECT_FALSE(hinted) << "the lesson's battle put up the rings' hint";
