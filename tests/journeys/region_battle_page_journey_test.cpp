@@ -1148,6 +1148,37 @@ TEST_F(RegionBattleTwoDaysJourney, TheHistoryShowsTheDayPicked) {
   EXPECT_EQ(server.Count("guild_region_battle/region_history"), asked);
 }
 
+// The cursor on the area chosen for the next battle belongs to the map as it stands now: a past battle shown on the
+// map takes it down, and the way back from the history puts it up again on the same area.
+TEST_F(RegionBattleTalkJourney, APastBattleOnTheMapWearsNoCursorOfTheChoiceForTheNext) {
+  Enter();
+  player.Tap("エリア詳細").Wait(1);
+  const auto& bases = Ctrl()->Map()->Bases();
+  std::int64_t region = 0;
+  for (std::int64_t r = 1; r <= std::ssize(bases) && region == 0; ++r) {
+    if (MarkedAttackable(r)) region = r;
+  }
+  ASSERT_NE(region, 0) << "no area to choose";
+  player.Tap(RegionButton(region)).Sees("このエリアを選択しますか？").Tap("決定");
+  player.Sees("攻撃するエリアを決定しました。").Tap("閉じる");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  const auto cursorOn = [&] { return bases[region - 1]->Object()->FindById("targetCursor")->ActiveSelf(); };
+  ASSERT_TRUE(cursorOn());
+
+  player.Tap("enableHistoryButton").Sees("決定").Tap("決定");
+  player.WaitFor([&] { return Shows("historyRoot"); }).Sees("過去のバトルを表示中").Wait(0.5f);
+  EXPECT_FALSE(cursorOn()) << "a past battle wears the cursor of the choice for the next";
+  EXPECT_EQ(BaseUnderTargetCursor(region), 0);
+  player.Shot("region/history_without_cursor");
+  player.Tap("enablePrevButton").Wait(0.5f);
+  EXPECT_FALSE(cursorOn()) << "the battle before it, too";
+
+  player.Tap("戻る").Wait(0.5f);
+  EXPECT_TRUE(Shows("detailRoot"));
+  EXPECT_TRUE(cursorOn()) << "back from the history, the choice has lost its cursor";
+  EXPECT_EQ(BaseUnderTargetCursor(region), region);
+}
+
 }  // namespace
 }  // namespace olvane
 
