@@ -125,7 +125,14 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
     player.Wait(1);
     // A button that a moment of the battle holds back is waited for by the visit's own taps, so a visit that fails
     // fails whatever ran before it.
-    for (int time = 0; time < TIMES_A_VISIT; ++time) Visit(visit);
+    for (int time = 0; time < TIMES_A_VISIT; ++time) {
+      const int sent = *visit.sends ? server.Count(visit.sends) : 0;
+      Visit(visit);
+      if (*visit.sends) {
+        EXPECT_EQ(server.Count(visit.sends), sent + 1) << "the visit to " << visit.popup << " taps " << visit.taps
+                                                       << ", whose decision sends " << visit.sends << " once";
+      }
+    }
     server.PauseActors(false);
     visiting = nullptr;
   }

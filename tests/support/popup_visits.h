@@ -19,6 +19,9 @@ struct PopupVisit {
   const char* scenario = "default";
   // The visits made before any is weighed, where a popup fills what it shows over more than the first two.
   int warmVisits = 0;
+  // The request that the visit's decision or spend makes, once a visit: `PopupVisitsJourney` fails on a visit that
+  // makes it more often or not at all.
+  const char* sends = "";
 };
 
 inline constexpr PopupVisit POPUP_VISITS[] = {
@@ -75,6 +78,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
+    // An attack on the player's own boss once the RP has run out, made with one powder, which gives back what it takes
+    // (the first is chosen already).
+    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 0,
+     "raid_event/attack"},
     // A rescued boss whose MVP came as a rookie, and one whose MVP did not, each followed from its detail; the
     // profile is the MVP's.
     {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/ガロンからの救援依頼/?フォローする",
@@ -98,6 +105,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton", "?エリア詳細/enableHistoryButton",
      "region_battle,region_battle_after_battle"},
+    // A chase that asks more MP than the player can hold: each push asks for a potion, and one is spent each time.
+    {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/使用する", "dragon_battle_chase_tired", 0,
+     "my/recover_stamina"},
     {"DragonDropRateListPopup", "bossButton", "ドロップ率", "dragon_battle"},
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
@@ -216,13 +226,12 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
      "its button stands only in the battle of the player's own boss, which the raid world does not hold"},
     {"BotCheckPopup",
      "no visit yet: the raid battle opens it by itself once the player's attacks reach the count its rule checks"},
-    {"ConfirmGiveUpPopup", "no visit yet: a chase given up on the dragon map"},
-    {"ConfirmRegainStaminaPopup", "no visit yet: a chase begun without the stamina it takes"},
-    {"RaidBattlePowderPopup", "no visit yet: an attack of the raid battle once its RP has run out"},
     {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
     {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},
     {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the rule of a battle that has a single special rule"},
     {"GuildBattleSchedulePopup", "no screen opens it"},
+    {"ConfirmGiveUpPopup",
+     "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
     {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
     {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
     {"HomeSelectHelloPopup", "no visit yet: the home talk's greeting of friends"},
@@ -343,6 +352,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
+    {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
+    {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th OnClickBattleMain"},
     {"StatusAllocateFinishPopup", "GoDeckPage"},
