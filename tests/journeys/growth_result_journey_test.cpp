@@ -120,7 +120,8 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   EXPECT_GT(*fanfares, 0) << "a level risen at the gauge's own pace sounds its fanfare";
   Hurry().TapAt(CENTRE);
   Phase("(+1)", "skills");
-  Phase("レアメダルを 3 枚獲得しました。", "medals");
+  // Each report goes before the next comes: no skill's rise stands under the medals'.
+  Hurry().Sees("レアメダルを 3 枚獲得しました。").DoesNotSee("(+1)").Shot("growth_result/medals", 0.3f).TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
 
   Summarise().Sees("強化に大成功しました！").Sees("70(+3)/70").Sees("レアメダルを3枚獲得しました").Sees("stateArea");
