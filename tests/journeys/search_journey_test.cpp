@@ -264,6 +264,8 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
 
   player.Tap("プレイヤーを探す");
   WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001").Shot("search/users");
+  // The card's two powers read apart: the player's own under 総戦力, and the band wished of a guild.
+  player.Sees(Target("総戦力").In("23UserSearchItem_0001")).Sees(Target("希望総戦力").In("23UserSearchItem_0001"));
   // A found player's プロフィール opens his profile, and the way back the list.
   const Ref<UserSearchItemCtrl> first = player.Find("23UserSearchItem_0001")->Get<UserSearchItemCtrl>();
   ASSERT_TRUE(first);
