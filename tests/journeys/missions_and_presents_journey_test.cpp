@@ -218,18 +218,48 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   EXPECT_FALSE(player.CanSee("06/11 10:00"));
 }
 
-// The panel of what was received comes in above the list and moves the tabs down under the hand: a quick second tap
-// on 受け取る was meant for it, and switched to the item tab that now stood there; one after a pause is the player's.
-TEST_F(PresentJourney, AQuickSecondTapOnAReceiptReachesNothingThatMovedUnderIt) {
-  OpenPage<PresentPage>().Sees("氷の魔術師ノーラ").Sees("スライムパウダー");
-  const Vec2 accept = Placement(*player.Find(Target("受け取る").Beside("スライムパウダー"))).Bounds().Center();
+// The panel of what was received lies over the list and moves nothing under the hand: the tabs stay where they
+// stood, a quick second tap on 受け取る reaches nothing, and one at a player's pace receives the present that closed
+// up into the place. A receipt at the list's foot puts the panel at its head, clear of the hand.
+TEST_F(PresentJourney, ASecondReceiptAtAPlayersPaceReceivesThePresentThatTookThePlace) {
+  OpenPage<PresentPage>().Sees("氷の魔術師ノーラ").Sees("スライムパウダー").Shot("presents/before_receipt");
+  const auto bounds = [&](const Target& target) { return Placement(*player.Find(target)).VisibleBounds(); };
+  const Target itemTab = Target("アイテム").In("normalPresentView");
+  const Rect tab = bounds(itemTab);
+  const Vec2 accept = bounds(Target("受け取る").Beside("スライムパウダー")).Center();
   player.TapAt(accept).WaitFor([&] { return player.CanSee("present_received"); }, 0.4f);
-  ASSERT_TRUE(Placement(*player.Find(Target("アイテム").In("normalPresentView"))).Bounds().Contains(accept))
-      << "the item tab came in under the hand";
+  EXPECT_EQ(bounds(itemTab), tab) << "the received panel moved the tabs";
+  EXPECT_TRUE(bounds(Target("受け取る").Beside("氷の魔術師ノーラ")).Contains(accept));
+  EXPECT_FALSE(Placement(*player.Find("acceptedPresentBGSprite")).Bounds().Contains(accept));
   player.TapAt(accept).Wait(0.5f);
-  EXPECT_TRUE(player.CanSee("氷の魔術師ノーラ")) << "the second tap switched to the item tab";
-  player.Wait(0.3f).TapAt(accept);
+  EXPECT_TRUE(player.CanSee("氷の魔術師ノーラ")) << "a quick second tap received the next present";
+  player.Wait(0.4f).TapAt(accept);
   player.WaitFor([&] { return !player.CanSee("氷の魔術師ノーラ"); });
+  EXPECT_EQ(server.Count("my/accept_present"), 2);
+  EXPECT_FALSE(server.Last("my/accept_present").Has("kind")) << "the second tap switched the view";
+  player.Shot("presents/received_over_the_list");
+}
+
+// A receipt of a row at the list's foot, where the panel would lie, puts the panel at the list's head, clear of the
+// hand.
+TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
+  for (int hours = 1; hours <= 3; ++hours) {
+    server["presents"].Insert({{"user_id", 1},
+                               {"item_id", 31},
+                               {"amount", hours},
+                               {"present_reason_id", 1},
+                               {"created_at", TestServer::START - hours * server::kHour},
+                               {"reason", "おまけのジェムです。"}});
+  }
+  OpenPage<PresentPage>().Sees("スライムパウダー").Wait(0.5f);
+  const Ref<SceneObject> foot = player.Find(Target("AcceptButton").In("present_item_004"));
+  const Vec2 at = Placement(*foot).VisibleBounds().Center();
+  ASSERT_FALSE(Placement(*foot).VisibleBounds().Empty());
+  player.TapAt(at).WaitFor([&] { return player.CanSee("present_received"); });
+  const Rect panel = Placement(*player.Find("acceptedPresentBGSprite")).Bounds();
+  EXPECT_FALSE(panel.Contains(at)) << "the panel came in under the hand";
+  EXPECT_GT(panel.Center().y, at.y) << "the panel stands above the hand";
+  player.Shot("presents/received_at_the_head");
 }
 
 // A receipt makes stale only the lists that it changed: those of its kind and that of all presents.

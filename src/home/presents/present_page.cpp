@@ -4,6 +4,7 @@
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
 #include "engine/input/touch_area.h"
+#include "engine/render/placement.h"
 #include "framework/badge_ctrl.h"
 #include "framework/ks_strings.h"
 #include "home/presents/accepted_present_ctrl.h"
@@ -30,6 +31,10 @@ using Kind = MyApi::PresentKind;
 constexpr std::optional<Kind> STATE_TO_KIND_MAP[] = {std::nullopt, Kind::Unit, Kind::Item,
                                                      std::nullopt, Kind::Unit, Kind::Item};
 constexpr float ACCEPTED_PANEL_TRIM = 20;
+// The received rows that the panel shows at once; more scroll inside it.
+constexpr int ACCEPTED_ROWS_IN_VIEW = 5;
+// Between the panel and the list's edge that it stands at.
+constexpr float ACCEPTED_PANEL_MARGIN = 8;
 
 PresentPage::SORT_ORDER StoredSortOrder() {
   return static_cast<PresentPage::SORT_ORDER>(Setting::Present::SortOrder());
@@ -185,6 +190,7 @@ void PresentPage::displayView() {
   defaultSpace->SetActive(isEmpty);
   acceptedPresentsView->SetActive(isDispAcceptedPresent);
   presentItemCtrlBotttomSpace->SetActive(isDispAcceptedPresent);
+  presentItemCtrlBotttomSpace->SetHeight(acceptedPresentBGSprite->Size().y + ACCEPTED_PANEL_MARGIN);
   updateNormalPresentBadgeView();
   pagerFooterAnchor->Show(pageNum, page->TotalPages, Bind(this, &PresentPage::ChangePage));
   presentRows = RowFeed::Fill(this, page->List.size(), MAX_PRESENT_ROWS, "A page of presents", makeRow, [this] {
@@ -202,12 +208,19 @@ void PresentPage::updateNormalPresentBadgeView() {
   etcBadge->Init(etcAcceptableNum);
 }
 
+void PresentPage::RememberTheHand() {
+  const Ref<TouchArea> tapped = TouchArea::Current();
+  receiptTappedAt = tapped ? std::optional(Placement(*tapped->Object()).Bounds()) : std::nullopt;
+}
+
 void PresentPage::OnClickAcceptButton(const Rec<Present>& present) {
+  RememberTheHand();
   MyApi::AcceptPresent(present->Id, CurrentKind(), StoredPageNum(), sortOrder,
                        Bind(this, &PresentPage::updateAccesptedView));
 }
 
 void PresentPage::OnClickAcceptAllPresentButton() {
+  RememberTheHand();
   MyApi::AcceptPresents(CurrentKind(), 1, sortOrder, Bind(this, &PresentPage::updateAccesptedView));
 }
 
@@ -222,8 +235,8 @@ void PresentPage::updateAccesptedView(const Data& answer) {
   reloadTabIDs.erase(CurrentView());
   drawAcceptPresentView(accepted);
   displayView();
-  // The panel of what was received comes in above the list and moves what stood under the hand: a quick second tap
-  // at that place was meant for the button that was there, and reaches nothing.
+  // The list closes up under the hand: a quick second tap at that place was meant for the row that went, and reaches
+  // nothing; one at a player's pace receives the row that took its place.
   TouchArea::LeaveWake(0);
 }
 
@@ -248,9 +261,31 @@ void PresentPage::drawAcceptPresentView(const RecList<AcceptedPresent>& accepted
   };
   acceptedRows.Stop();
   acceptedRows = RowFeed::Fill(this, shown, shown, "The presents accepted", makeRow);
-  const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(shown));
+  const std::size_t inView = std::min<std::size_t>(shown, ACCEPTED_ROWS_IN_VIEW);
+  const float rowsHeight = std::trunc(acceptedPresentGrid->CellSize().y * static_cast<float>(inView));
   acceptedPresentBGSprite->SetHeight(acceptedPresentGridBGHeight + rowsHeight - ACCEPTED_PANEL_TRIM);
-  if (accepted.empty()) KsDialogManager::ShowAlertDialog(KsStrings::PRESENT_COUTION);
+  const Ref<SceneObject> rows = acceptedPresentScroll->Object();
+  const float rowsTop = rows->LocalPosition().y + rows->Size().y / 2;
+  rows->SetHeight(rowsHeight);
+  rows->SetLocalY(rowsTop - rowsHeight / 2);
+  acceptedPresentScroll->ResetPosition();
+  if (accepted.empty()) {
+    KsDialogManager::ShowAlertDialog(KsStrings::PRESENT_COUTION);
+  } else {
+    PlaceAcceptedPresents();
+  }
+}
+
+void PresentPage::PlaceAcceptedPresents() {
+  const Ref<SceneObject> list = scrollPanel->Object();
+  const float listTop = list->LocalPosition().y + list->Size().y / 2;
+  const float listBottom = listTop - list->Size().y;
+  const float height = acceptedPresentBGSprite->Size().y;
+  acceptedPresentsView->SetLocalY(listBottom + ACCEPTED_PANEL_MARGIN + height);
+  const Rect atFoot = Placement(*acceptedPresentBGSprite).Bounds();
+  if (receiptTappedAt && !atFoot.Intersect(*receiptTappedAt).Empty()) {
+    acceptedPresentsView->SetLocalY(listTop - ACCEPTED_PANEL_MARGIN);
+  }
 }
 
 }  // namespace olvane

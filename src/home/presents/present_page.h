@@ -75,11 +75,15 @@ class PresentPage : public BasePage {
   void updateAccesptedView(const Data& answer);
   void markNormalPresentTabUpdate(const RecList<AcceptedPresent>& accepted);
   void drawAcceptPresentView(const RecList<AcceptedPresent>& accepted);
+  // Over the list's foot, or over its head when the hand that asked for the receipt is at the foot.
+  void PlaceAcceptedPresents();
+  void RememberTheHand();
 
   Wired<ScrollView> scrollPanel{this, "scrollPanel"};
   Wired<Table> presentTable{this, "presentTable"};
   Wired<SceneObject> acceptedPresentsView{this, "acceptedPresentsView"};
   Wired<Grid> acceptedPresentGrid{this, "acceptedPresentGrid"};
+  Wired<ScrollView> acceptedPresentScroll{this, "acceptedPresentScroll"};
   Wired<SceneObject> acceptedPresentBGSprite{this, "acceptedPresentBGSprite"};
   Wired<SceneObject> tabNormalButton{this, "tabNormalButton"};
   Wired<SceneObject> tabHistoryButton{this, "tabHistoryButton"};
@@ -110,6 +114,8 @@ class PresentPage : public BasePage {
   static constexpr std::size_t MAX_PRESENT_ROWS = 100;
   Routine presentRows;
   Routine acceptedRows;
+  // Where on the screen the control stood whose tap asked for the last receipt.
+  std::optional<Rect> receiptTappedAt;
   std::array<std::optional<Pager<Present>>, VIEW_COUNT> presentLists;
   // The views whose stored page is stale.
   std::set<int> reloadTabIDs;
