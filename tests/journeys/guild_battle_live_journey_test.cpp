@@ -2191,6 +2191,54 @@ TEST_F(GuildBattleLiveJourney, TheBackRowsBalloonsStandBesideEachOtherAndClearOf
   EXPECT_THAT(faults, testing::IsEmpty()) << longest->Label;
 }
 
+// Every member of the guild uses a skill at once: the front's balloons and the back's stand in rows of their own, each
+// clear of every other, through the whole rise; so on the other side for those whom the battle lists.
+TEST_F(GuildBattleLiveJourney, TheFrontAndBackBalloonsOfASideRiseClearOfEachOther) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server.StepActors();
+  player.WaitFor([] {
+    return std::ranges::any_of(State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf(); });
+  });
+  const Rec<GuildBattleLog> acted =
+      *std::ranges::find_if(State()->BattleLogs, [](const auto& log) { return log->SkillId && !log->IsSelf(); });
+  const Ref<PlayerEnemiesCtrl> row = World::FindComponent<PlayerEnemiesCtrl>();
+  for (const Rec<GuildUser>& member : GuildUser::Models().ToList()) {
+    if (member->UserId == User::Me()->Id) continue;
+    row->ShowActionBalloon(acted->With([&](GuildBattleLog& log) {
+      log.UserId = member->UserId;
+      log.GuildId = member->GuildId;
+    }));
+  }
+  const auto bodies = [&](const std::string& side, const char* row, int count) {
+    std::vector<Rect> found;
+    for (int at = 0; at < count; ++at) {
+      for (const Ref<SceneObject>& balloon : player.Find(fmt::format("{}{}{}", side, row, at))->Children()) {
+        found.push_back(Placement(*balloon->Find("Sprite")).Bounds());
+      }
+    }
+    return found;
+  };
+  std::set<std::string> faults;
+  for (float waited = 0; waited < 2.4f; waited += 0.05f) {
+    for (const std::string side : {"Player", "Enemy"}) {
+      const std::vector<Rect> front = bodies(side, "Balloon", 5), back = bodies(side, "BalloonBack", 3);
+      if (side == "Player" && waited > 0.3f && waited < 0.35f) EXPECT_FALSE(front.empty() || back.empty());
+      for (std::size_t i = 0; i < front.size(); ++i) {
+        for (const Rect& other : back) {
+          if (!front[i].Intersect(other).Empty()) faults.insert(side + " front over back");
+        }
+        for (std::size_t j = 0; j < i; ++j) {
+          if (!front[i].Intersect(front[j]).Empty()) faults.insert(side + " front over front");
+        }
+      }
+    }
+    if (waited > 0.5f && waited < 0.55f) player.Shot("guildbattle/balloons_front_and_back", 0);
+    player.Wait(0.05f);
+  }
+  EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // The other guild's front lies fainted while it still leads: the call to strike again stands over every balloon that
 // the player's line raises meanwhile, front and back, where they once hid its upper half.
 TEST_F(GuildBattleLiveJourney, TheCallToStrikeAgainStandsOverTheBalloons) {

@@ -27,7 +27,8 @@ namespace {
 
 constexpr int HINT_PAUSE_SECONDS = 30;
 constexpr int BALLOON_STEP = 4;
-constexpr float FRONT_BALLOON_PAD = 65;
+// Within the slots' spacing, so that the balloons of neighbours that act at once stand side by side.
+constexpr float FRONT_BALLOON_PAD = 30;
 // A back member's balloon: the face, then the skill's name, each within the balloon's rim.
 constexpr float BACK_BALLOON_RIM = 14;
 constexpr float BACK_BALLOON_FACE = 48;
