@@ -112,8 +112,8 @@ struct RegionBattlePageJourney : JourneyTest {
     return parts;
   }
 
-  // What of the 争奪P view a player cannot read as its region's: a region's strip of shares that runs onto another
-  // region's castle or number, or onto another strip, or whose figures stand outside it. Empty for none.
+  // What of the 争奪P view a player cannot read as its region's: a region's strip of shares that runs onto a region's
+  // castle or number, its own too, or onto another strip, or whose figures stand outside it. Empty for none.
   std::string StripsOutOfTheirRegions() {
     const Ref<SceneObject> buttons = PageManager::GetCurrentPageObject()->FindById("baseRoot2D");
     const std::size_t count = Ctrl()->Map()->Bases().size();
@@ -131,10 +131,11 @@ struct RegionBattlePageJourney : JourneyTest {
         if (ink.min.x < edges.min.x || ink.max.x > edges.max.x || ink.min.y < edges.min.y || ink.max.y > edges.max.y)
           return Format("「{0}」 of region {1} stands outside its strip", label->PlainText(), at + 1);
       }
+      // Nor onto its own castle or number, which it hid.
       for (std::size_t other = 0; other < count; ++other) {
-        if (other == at) continue;
         std::vector<Rect> parts = PaintedParts(other);
-        if (const Ref<SceneObject> theirs = strip(other)) parts.push_back(Placement(*theirs).Bounds());
+        const Ref<SceneObject> theirs = other == at ? nullptr : strip(other);
+        if (theirs) parts.push_back(Placement(*theirs).Bounds());
         for (const Rect& part : parts) {
           const Rect both = part.Intersect(edges);
           if (!both.Empty() && both.Size().x >= 1 && both.Size().y >= 1)

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
 #include "events/region/guild_region_battle_time_zone.h"
 #include "events/region/screens.h"
@@ -81,6 +82,8 @@ void GuildRegionBattleRegionListItem2d::Init(Rec<GuildRegionBattleRegion> region
   if (region && !region->HomeUnionId) {
     for (int u = 1; u <= UnionCount(); ++u) unionContestPList.push_back(regionStatus ? regionStatus->ContestPOf(u) : 0);
     LayoutBars();
+    contestNumberFrame->SetSprite(Format("RegionBattle_BaseNumFrame_{0:00}", owningUnionId));
+    if (region->DisplayNumber) contestNumber->SetSprite(Format("RegionBattle_BaseNum_{0:00}", *region->DisplayNumber));
   }
   isInitialized = true;
 }
@@ -384,6 +387,7 @@ void GuildRegionBattleRegionListCtrl::AddRegionButtons2d() {
   };
   for (const auto& base : regionItemCtrlList) base->ShowRegion2d(convert);
   EnableRegionButton();
+  PlaceContestShares();
 }
 
 void GuildRegionBattleRegionListCtrl::EnableRegionButton() { baseRoot2D->SetActive(true); }
@@ -404,10 +408,24 @@ void GuildRegionBattleRegionListCtrl::HideAttackable() {
 
 void GuildRegionBattleRegionListCtrl::ShowContestPBar() {
   for (const auto& base : regionItemCtrlList) base->ShowContestPBar();
+  contestShareBoard->SetActive(true);
+  PlaceContestShares();
 }
 
 void GuildRegionBattleRegionListCtrl::HideContestPBar() {
   for (const auto& base : regionItemCtrlList) base->HideContestPBar();
+  contestShareBoard->SetActive(false);
+}
+
+// Each region's shares go to the board's cell of its number; one without a cell keeps its place over its base.
+void GuildRegionBattleRegionListCtrl::PlaceContestShares() {
+  for (const auto& base : regionItemCtrlList) {
+    const Ref<GuildRegionBattleRegionListItem2d>& flat = base->Region2d();
+    if (!flat || !flat->Region() || !flat->Region()->DisplayNumber) continue;
+    const int number = *flat->Region()->DisplayNumber;
+    if (number < 1 || number > static_cast<int>(contestShareCells.size())) continue;
+    flat->ContestBarRoot()->SetPosition(contestShareCells[number - 1]->Position());
+  }
 }
 
 void GuildRegionBattleRegionListCtrl::ResetToBeginningEffect() {

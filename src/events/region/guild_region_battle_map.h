@@ -18,6 +18,7 @@ class Button;
 class Camera;
 class Label;
 class Quad;
+class Sprite;
 struct GuildRegionBattleRegion;
 
 namespace RegionBattle {
@@ -54,6 +55,9 @@ class GuildRegionBattleRegionListItem2d : public Component {
   // Each union's share in figures, in the bars' order: the bars alone are too thin to be read.
   Wired<SceneObject> contestShareRoot{this, "contestShareRoot"};
   WiredList<Label> contestShareLabels{this, "contestShareLabels"};
+  // The region's number in its owner's frame, which names the shares where they stand apart from the base.
+  Wired<Sprite> contestNumberFrame{this, "contestNumberFrame"};
+  Wired<Sprite> contestNumber{this, "contestNumber"};
   Rec<GuildRegionBattleRegion> region;
   Rec<GuildRegionBattleRegionStatus> regionStatus;
   std::vector<std::int64_t> unionContestPList;
@@ -88,6 +92,7 @@ class GuildRegionBattleRegionListItemCtrl : public Component {
   void HideAttackable();
   void ShowContestPBar();
   void HideContestPBar();
+  const Ref<GuildRegionBattleRegionListItem2d>& Region2d() const { return regionItem2d; }
   std::int64_t GetContestPointTotal() const;
   void ResetToBeginningEffect();
   void ShowRegion2d(const std::function<Vec3(Vec3)>& convert);
@@ -164,6 +169,10 @@ class GuildRegionBattleRegionListCtrl : public Component {
   Wired<SceneObject> baseRoot2D{this, "baseRoot2D"};
   Wired<Camera> camera3D{this, "camera3D"};
   Wired<SceneObject> baseRoot3D{this, "baseRoot3D"};
+  // Where the 争奪P view lays each region's shares, by the region's number.
+  Wired<SceneObject> contestShareBoard{this, "contestShareBoard"};
+  WiredList<SceneObject> contestShareCells{this, "contestShareCells"};
+  void PlaceContestShares();
 
   int regionCount = 0;
   std::int64_t attackRegionId = 0;
