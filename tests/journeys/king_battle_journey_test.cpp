@@ -879,6 +879,12 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
       EXPECT_GT(Placement(*balloon->Find(part)).Order(), Placement(*back).Order())
           << balloon->Parent()->Name() << ": the back lies over " << part;
     }
+    // The words and the face read the right way round, on the far side too.
+    for (const char* part : {"Label", "Texture"}) {
+      const Ref<SceneObject> shownPart = balloon->Find(part);
+      EXPECT_GT(shownPart->LocalToWorld({1, 0, 0}).x, shownPart->LocalToWorld({0, 0, 0}).x)
+          << balloon->Parent()->Name() << ": " << part << " is mirrored";
+    }
     EXPECT_TRUE(shown.Intersect(Placement(*countdown).Bounds()).Empty())
         << balloon->Parent()->Name() << " lies under the AP countdown";
     for (const auto& [name, other] : backs) {
