@@ -1,3 +1,7 @@
+#include <functional>
+#include <ostream>
+#include <string>
+
 #include "base/format.h"
 #include "deck/cost/screens.h"
 #include "deck/screens.h"
@@ -580,6 +584,55 @@ TEST_P(LoweredHoldingsJourney, StandUnderTheEventsFrameAndAboveTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EventWorlds, LoweredHoldingsJourney, testing::Values("scout", "capture"));
+
+// The footer's row moves aside while an event's term is current, whichever event it is, as the battle button does for
+// a battle, and stands in the middle when none is.
+struct EventTerm {
+  const char* name;
+  const char* scenario;
+  std::function<void(TestServer&)> arrange;
+  float rowX;
+};
+
+void PrintTo(const EventTerm& term, std::ostream* out) { *out << term.name; }
+
+class EventTermFooterJourney : public JourneyTest, public testing::WithParamInterface<EventTerm> {
+ protected:
+  EventTermFooterJourney() : JourneyTest(GetParam().scenario) {}
+};
+
+TEST_P(EventTermFooterJourney, MovesTheRowAsideWhileAnEventsTermIsCurrent) {
+  if (GetParam().arrange) GetParam().arrange(server);
+  StartGame().Wait(2);
+  EXPECT_FALSE(player.CanSee("homeBattleButton"));
+  EXPECT_EQ(player.Find("mainRoot")->LocalPosition().x, GetParam().rowX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, EventTermFooterJourney,
+                         testing::Values(EventTerm{"none", "", {}, 0}, EventTerm{"scout", "scout", {}, -85},
+                                         EventTerm{"capture", "capture", {}, -85},
+                                         EventTerm{"raid", "",
+                                                   [](TestServer& server) {
+                                                     server["raid_events"].Insert(
+                                                         {{"id", 1},
+                                                          {"term_from", TestServer::START - server::kDay},
+                                                          {"term_to", TestServer::START + server::kDay}});
+                                                   },
+                                                   -85},
+                                         // Before its first battle, while its unions are being dealt out.
+                                         EventTerm{"region_prepare", "",
+                                                   [](TestServer& server) {
+                                                     server["guild_region_battles"].Insert(
+                                                         {{"id", 1},
+                                                          {"label", "第1回 ユニオンバトル"},
+                                                          {"prepare_date", TestServer::START - server::kDay},
+                                                          {"open_at", TestServer::START - server::kDay},
+                                                          {"start_at", TestServer::START + server::kDay},
+                                                          {"end_at", TestServer::START + 5 * server::kDay},
+                                                          {"close_at", TestServer::START + 7 * server::kDay}});
+                                                   },
+                                                   -85}),
+                         [](const testing::TestParamInfo<EventTerm>& info) { return std::string(info.param.name); });
 
 class AnniversaryJourney : public JourneyTest {
  protected:
