@@ -88,11 +88,13 @@ class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::Wi
   }
 
   // What a touch of a visit comes down on, as it comes down: a tap that decides closes its popup in the same frames.
+  // A control of another popup that the visit taps (the question that a decision asks, a popup met on the way back to
+  // the page) is tapped as much as one of the visited popup's own, and weighed with the visit.
   void RunFrame() override {
     if (visiting && std::exchange(pressesSeen, player.Presses()) != player.Presses()) {
       if (const Ref<TouchArea>& pressed = player.Pressed(); pressed && pressed->Object()) {
         const Ref<BasePopup> owner = pressed->Object()->GetInParent<BasePopup>();
-        if (owner && PopupName(*owner->Object()) == visiting->popup) tapped[visiting->popup].insert(ActionOf(*pressed));
+        if (owner) tapped[PopupName(*owner->Object())].insert(ActionOf(*pressed));
       }
     }
     PopupVisiting::RunFrame();

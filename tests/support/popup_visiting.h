@@ -105,11 +105,14 @@ class PopupVisiting : public Journey {
   // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
   void Visit(const PopupVisit& visit) {
     std::set<std::string> seen;
+    // A popup that asked the server first may show only as the next tap's button does, which closes it.
+    noting = &seen;
     for (const std::string& button : Split(visit.taps, '/')) {
       Tap(button);
       NoteOpen(seen);
       AfterVisitTap(visit);
     }
+    noting = nullptr;
     // What asks the server first (the store's list of products, say) shows a little later.
     for (float waited = 0; !seen.contains(visit.popup) && waited < POPUP_SHOW_SECONDS; waited += POPUP_LOOK_SECONDS) {
       this->player.Wait(POPUP_LOOK_SECONDS);
@@ -244,8 +247,10 @@ class PopupVisiting : public Journey {
     // moment.
     if (mayLack) {
       this->player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
+      if (noting) NoteOpen(*noting);
       return void(this->player.TapIfReached(target, MAY_LACK_SECONDS));
     }
+    if (noting) NoteOpen(*noting);
     onlyScrolls ? this->player.ScrollTo(target) : this->player.Tap(target);
   }
 
@@ -260,6 +265,8 @@ class PopupVisiting : public Journey {
 
   // The page that the visits begin on.
   std::string page;
+  // The popups that the visit being made has shown, noted again before each of its taps.
+  std::set<std::string>* noting = nullptr;
 };
 
 }  // namespace olvane

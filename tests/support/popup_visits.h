@@ -47,6 +47,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/閉じる"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/rightArrow/leftArrow/閉じる"},
+    // The next deck made the main one, and the first made it again.
+    {"DeckSelectPopup", "ユニット/デッキ編成",
+     "デッキ選択/rightArrow/メインに設定/閉じる@60_AlertPanel/leftArrow/メインに設定/閉じる@60_AlertPanel"},
+    {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/編成する"},
     {"HomeRecommendPopup", "", "recommendButton"},
     {"NewsPopup", "", "newsButton"},
     {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
@@ -55,11 +59,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"FavActionPopup", "link:profile?user_id=4", "FavButton/キャンセル"},
     {"FavSettingsPopup", "link:profile?user_id=2", "FavButton/閉じる"},
     {"UnitDetailPopup", "link:profile?user_id=2", "LeaderIcon"},
-    {"UserBattleRecordPopup", "link:profile?user_id=2", "戦績"},
-    {"StatusAllocateConfirmPopup", "link:status_allocate", "自動ふりわけ/キャンセル"},
-    {"StatusResetConfirmPopup", "link:status_allocate", "リセット/キャンセル"},
+    {"UserBattleRecordPopup", "link:profile?user_id=2", "戦績/閉じる"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/RareSR/決定"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/初期設定/やめる"},
+    {"AutoSelectSettingPopup", "ユニット/オーブ強化",
+     "おまかせ/costMinButton/2@PickerTable/costMaxButton/3@PickerTable/初期設定/決定"},
     {"BurstItemPopup", "ユニット/オーブ強化/覚醒", "detailButtonOn/閉じる"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/検索"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/キャンセル"},
@@ -68,6 +72,15 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
     {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",
      "絞り込み/skillOwnTargetCollider/skillOwnTargetCollider"},
+    // Every switch of the filter turned and turned back, the filter reset, and the filter decided as it stood.
+    {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",
+     "絞り込み/skillAllChangeButton/skillAllChangeButton/skillAllyTargetCollider/skillAllyTargetCollider/"
+     "skillEnemyTargetCollider/skillEnemyTargetCollider/frontMagicButtonCollider/frontMagicButtonCollider/"
+     "frontAssaultButtonCollider/frontAssaultButtonCollider/frontHealButtonCollider/frontHealButtonCollider/"
+     "backAssaultButtonCollider/backAssaultButtonCollider/backYellButtonCollider/backYellButtonCollider/"
+     "backShootButtonCollider/backShootButtonCollider/heartAllChangeButton/heartAllChangeButton/"
+     "heartOwnTargetCollider/heartOwnTargetCollider/heartAllyTargetCollider/heartAllyTargetCollider/"
+     "heartEnemyTargetCollider/heartEnemyTargetCollider/リセット/決定"},
     {"ChangeGuildMasterPopup", "ギルド/~マスター引き継ぎ/マスター引き継ぎ", "MasterChangeButton/やめる"},
     {"RemoveConfirmPopup", "link:position", "RemoveButton/やめる"},
     {"ChangeLeaderPopup", "menuButton/ProfileButton/~アイコン変更/アイコン変更", "00000_Unit"},
@@ -88,7 +101,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "raid_rescued"},
     {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/しずくからの救援依頼/プロフィール",
      "raid_rescued"},
-    {"MemberListPopup", "battleButtonInBattle", "味方", "guild_battle_running"},
+    {"MemberListPopup", "battleButtonInBattle", "味方/ドラゴン/ステータス/相手を見る/味方を見る",
+     "guild_battle_running"},
     {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_running"},
     {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復", "king_vuvevu"},
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
@@ -149,6 +163,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定",
      "plenty_of_resets"},
     {"StatusResetFinishPopup", "link:status_allocate", "リセット/リセットする", "plenty_of_resets"},
+    {"StatusAllocateConfirmPopup", "link:status_allocate",
+     "リセット/リセットする/閉じる/自動ふりわけ/キャンセル/自動ふりわけ/決定", "plenty_of_resets"},
+    {"StatusResetConfirmPopup", "link:status_allocate", "リセット/キャンセル/リセット/リセットする",
+     "plenty_of_resets"},
     // The age is asked until the player has said it; the test store's prompt follows the decision on a product.
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
@@ -262,12 +280,9 @@ struct ControlsNotTapped {
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeMenuPopup",
-     "OnClickBanner OnClickExchange OnClickFriend OnClickGuildSearch OnClickHelp OnClickNotification "
-     "OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
+     "OnClickBanner OnClickExchange OnClickFriend OnClickHelp OnClickNotification OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
     {"GuildSearchPopup",
-     "OnClickApproval OnClickAtkDfnSum OnClickBattlePosition OnClickFirstMood OnClickOrder OnClickRT "
-     "OnClickRank OnClickRookie OnClickSearchCancel OnClickSecondMood OnClickStayTerm "
-     "OnClickUsersCount"},
+     "OnClickApproval OnClickAtkDfnSum OnClickBattlePosition OnClickOrder OnClickRT OnClickRank OnClickRookie OnClickSearchCancel OnClickSecondMood OnClickStayTerm OnClickUsersCount"},
     {"SortPopup",
      "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
      "OnClickMaxCost OnClickMinCost"},
@@ -280,12 +295,11 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickRookieMaxYellCount OnClickRookieOrder OnClickSearchCancel"},
     {"HomeMissionListPopup",
      "OnClickDailyButton OnClickEventButton OnClickGoBingoMission OnClickGoPresent OnClickWeeklyButton"},
-    {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickSlimeLevelupButton OnClickUseButton"},
+    {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickUseButton"},
     {"ChangeDeckNamePopup", "OnClickChangeDeckName"},
-    {"DeckSelectPopup", "OnClickDeckEdit OnClickRenameDeck OnClickUseSelectedDeck"},
+    {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide OnClickInvisibleCheck"},
     {"NewsPopup", "OnClickBanner OnClickLetter"},
-    {"SlimeLevelupPopup", "OnClickPowerup"},
     {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
     {"FavActionPopup", "OnClickFollow OnClickSilentCheck"},
     {"FavSettingsPopup", "OnClickFollow OnClickRemove"},
@@ -294,17 +308,9 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
      "OnClickScaleUp OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickSkill "
      "OnClickStatus OnClickUnlock"},
-    {"UserBattleRecordPopup", "OnClose"},
-    {"StatusAllocateConfirmPopup", "OnClickDecide"},
-    {"StatusResetConfirmPopup", "OnClickReset"},
-    {"AutoSelectSettingPopup", "OnClickMaxCost OnClickMinCost"},
     {"SearchSkillPopup", "OnSkillCostClicked OnSkillOrderClicked"},
     {"StampPopup", "OnClickColosePreview OnClickDecideStamp OnClickStamp OnClickStampGroup"},
-    {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton OnClickShowBattleLog"},
-    {"GuildBattleLogFilterPopup",
-     "OnClickDecide OnClickReset SwitchAllyHeart SwitchAllySkill SwitchBackAssault SwitchBackShoot "
-     "SwitchBackYell SwitchEnemyHeart SwitchEnemySkill SwitchFrontAssault SwitchFrontHeal "
-     "SwitchFrontMagic SwitchHeartAll SwitchOwnHeart SwitchSkillAll"},
+    {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton"},
     {"ChangeGuildMasterPopup",
      "OnClickChangeGuildMasterButton OnClickHelloButton OnClickPosition OnClickProfileButton "
      "OnClickRemoveButton OnClickRequestDenyButton OnClickRequetApprovalButton"},
@@ -313,13 +319,10 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmScoutPopup", "OnClickCancel OnClickCancelButton OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickCancel OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickCancel OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"GuildBattleSkillSelectPopup",
-     "OnClickApHeal OnClickBattleLesson OnClickLeft OnClickRight OnClickSkillDetailButton"},
+    {"GuildBattleSkillSelectPopup", "OnClickApHeal OnClickBattleLesson OnClickLeft OnClickRight"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     {"RaidEventSupportListPopup", "OnClickGoBattle"},
-    {"MemberListPopup",
-     "OnClickNotifyBattleJoin TurnToAllyMemberList TurnToEnemyMemberList TurnToHeartsMemberListUI "
-     "TurnToStatusMemberListUI TurnToSubbreaksMemberListUI"},
+    {"MemberListPopup", "OnClickNotifyBattleJoin"},
     {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
@@ -333,7 +336,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide OnClickUnionTactics"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
-    {"DragonDropRateListPopup", "FadeOut OnClickAutoDroprateButton OnClickBoss OnClickRateUpButton"},
+    {"DragonDropRateListPopup", "FadeOut OnClickAutoDroprateButton OnClickBoss"},
     {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
@@ -346,7 +349,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickRegistCancel OnClickRegistExec OnClickSecondAppeal OnClickSecondBattle OnClickSecondMood "
      "OnClickStayTerm OnClickThirdBattle OnClickUsersCount"},
     {"RecruitPopup", "OnClickRecruitExecute"},
-    {"PurchaseAgreementPopupCtrl", "OnOver20 OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
+    {"PurchaseAgreementPopupCtrl", "OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
     {"EvolConfirmPopup", "OnClickDecide OnClickSkip"},
     {"SelectHelloPopup", "OnClickAllSelectButton OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
     {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
@@ -357,7 +360,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HeartPopup_Single", "OnTapInvoke"},
     {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th OnClickBattleMain"},
     {"StatusAllocateFinishPopup", "GoDeckPage"},
-    {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnPurchaseSubmit OnShowLocalReceipt"},
+    {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
      "OnClickFavMessages OnClickFriendMemberMessages OnClickGreetingAll OnClickGuildMemberMessages "
