@@ -654,6 +654,8 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   player.Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。").Shot("guildbattle/skill_detail_uses");
   EXPECT_EQ(player.Find("availableNumLabel")->Get<Label>()->Text(), onButton);
   EXPECT_EQ(onButton, "3");
+  // The deck's total of uses does not count in the battle: only those left stand on the card.
+  player.DoesNotSee("合計回数");
   // Each row of the detail shows its own uses left and its cost now, as the buttons do.
   std::vector<std::string> rowsUses, rowsCosts;
   for (const Ref<Label>& label :
