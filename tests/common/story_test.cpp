@@ -35,6 +35,16 @@ TEST(Story, TypesWholeCharactersAndWholeColourCodes) {
 class StoryJourney : public JourneyTest {
  protected:
   void OpenAnyPage() { OpenPopup<RestoreInfoPopup>(); }
+  // A capture event running, whose story of one line the server tells at the start: the game started, the line shown,
+  // and where the footer's ガチャ stands under it.
+  Vec2 StartOnAServerStory() {
+    const server::Time now = TestServer::START;
+    server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
+    server["event_stories"].Insert(
+        {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
+    StartGame().Sees("お祭りだよ♪");
+    return Placement(*player.Find("buttonGacha")).Bounds().Center();
+  }
 };
 
 TEST_F(StoryJourney, AMiniTutorialCountsOnlyWhenReadToItsEnd) {
@@ -149,12 +159,7 @@ TEST_F(StoryJourney, ATapPastTheLastLineReachesNothingUnderIt) {
 // A hand that taps through a story of the server over the footer goes on tapping at its pace for a while once the
 // last line has gone: those taps were the story's too, and the draws under them open only for a tap after a pause.
 TEST_F(StoryJourney, AHandThatGoesOnPastAStorysLastLineAtItsPaceOpensNothingUnderIt) {
-  const server::Time now = TestServer::START;
-  server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
-  server["event_stories"].Insert(
-      {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
-  StartGame().Sees("お祭りだよ♪");
-  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  const Vec2 gacha = StartOnAServerStory();
   int tapsPastTheEnd = 0;
   for (int tap = 0; tap < 40 && tapsPastTheEnd < 12; ++tap) {
     if (!StoryManager::IsShowRoot()) ++tapsPastTheEnd;
@@ -170,12 +175,7 @@ TEST_F(StoryJourney, AHandThatGoesOnPastAStorysLastLineAtItsPaceOpensNothingUnde
 // A hand that moves elsewhere right after the last line, at the same pace, aims at something new: the button it
 // goes to takes the tap.
 TEST_F(StoryJourney, ATapElsewhereRightAfterAStorysLastLineReachesItsButton) {
-  const server::Time now = TestServer::START;
-  server["capture_events"].Insert({{"id", 1}, {"term_from", now - server::kDay}, {"term_to", now + server::kDay}});
-  server["event_stories"].Insert(
-      {{"event_id", 1}, {"story_name", "capture"}, {"face", 2}, {"position", 1}, {"text", "お祭りだよ♪"}});
-  StartGame().Sees("お祭りだよ♪");
-  const Vec2 gacha = Placement(*player.Find("buttonGacha")).Bounds().Center();
+  const Vec2 gacha = StartOnAServerStory();
   const Vec2 unit = Placement(*player.Find("buttonUnit")).Bounds().Center();
   ASSERT_GT(glm::distance(gacha, unit), TouchArea::HAND_PLACE);
   for (int tap = 0; tap < 40 && StoryManager::IsShowRoot(); ++tap) player.TapAt(gacha).Wait(0.25f);

@@ -17,6 +17,7 @@
 #include "model/owned/user_card.h"
 #include "model/units/skill.h"
 #include "server/units.h"
+#include "tests/support/growth_journey_test.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
 #include "units/growth/powerup_page.h"
@@ -98,13 +99,9 @@ class ExactPriceJourney : public JourneyTest, public testing::WithParamInterface
   }
   template <class Unit>
   void OpenFeeding(std::int64_t baseId, const Ids& feedIds) {
-    constexpr bool isBeast = std::same_as<Unit, UserBeast>;
     SignIn();
     SkipMiniTutorials();
-    PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
-    PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed,
-                      ListOf<IUserUnit>(Unit::FindByIds(feedIds)));
-    OpenPage<PowerupPage>({.tabState = isBeast ? Tab::BeastPowerup : Tab::Powerup});
+    OpenPage<PowerupPage>({.tabState = KeepBaseAndFeeds<Unit>(baseId, feedIds)});
   }
   void Open() { GetParam().open(*this); }
   // The dragons' map, from the home's button.

@@ -72,6 +72,22 @@ class GuildBattleLiveJourney : public JourneyTest {
   }
 
   static Ref<GuildDataManager> State() { return GuildDataManager::Instance(); }
+  // The battle's page entered, once it has stood for `seconds`, with the other players still: our match.
+  server::Row& EnterOurMatchWithTheOthersStill(float seconds) {
+    server.PauseActors();
+    EnterBattle().Wait(seconds);
+    return server["guild_battle_matches"].At(11);
+  }
+  // A front seat of a match: the player's own, or the nth of the others'.
+  server::Row& FrontSeat(server::Row& match, bool mine, int nth = 0) {
+    for (server::Row& seat : server::battle::SeatsOf(server.World(), match)) {
+      if (!server::battle::IsFrontSeat(server.World(), seat) || (seat["user_id"].Int() == server.Me().Id()) != mine) {
+        continue;
+      }
+      if (nth-- == 0) return seat;
+    }
+    throw std::runtime_error("no such seat");
+  }
   // A mate's dragon break, begun 5 s ago, goes off after `latencySecs` and counts for `reactionSecs` more; the other
   // players hold still.
   void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
@@ -566,18 +582,12 @@ TEST_F(GuildBattleLiveJourney, AnEnemysBalloonRisesOverHisOwnFace) {
 // skill (getting up from a faint) no empty one over the mate's; the mate's next skill rises over his face.
 TEST_F(GuildBattleLiveJourney, OnlyTheOthersSkillsRaiseBalloons) {
   namespace battle = server::battle;
-  server.PauseActors();
-  EnterBattle().Wait(2);
+  server::Row& ours = EnterOurMatchWithTheOthersStill(2);
   server::World& world = server.World();
-  server::Row& ours = server["guild_battle_matches"].At(11);
   const server::Row& skill = server["skills"].At(101);
   server::Row* mine = battle::SeatOf(world, ours, User::Me()->Id);
   ASSERT_TRUE(mine);
-  server::Row* mate = nullptr;
-  for (server::Row& seat : battle::SeatsOf(world, ours)) {
-    if (&seat != mine && battle::IsFrontSeat(world, seat)) mate = &seat;
-  }
-  ASSERT_TRUE(mate);
+  server::Row* const mate = &FrontSeat(ours, false);
   // Each row comes alone in a second of its own, as only a second's first row raises a balloon; gives the balloons
   // that rose on the player's side in the two seconds after it came.
   const auto publish = [&](const server::Row& log) {
@@ -1564,19 +1574,9 @@ TEST_F(GuildBattleLiveJourney, EveryWayTheOtherGuildGetsUpFromAFaintPutsARowThat
 // guild's; a dragon break called, summoned to and gone off under its dragon; a faint got up from under no picture.
 TEST_F(GuildBattleLiveJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
   namespace battle = server::battle;
-  server.PauseActors();
-  EnterBattle().Wait(1);
+  server::Row& ours = EnterOurMatchWithTheOthersStill(1);
   server::World& world = server.World();
-  server::Row& ours = server["guild_battle_matches"].At(11);
   server::Row& theirs = server["guild_battle_matches"].At(12);
-  // The front seat of a side, the player's own or the nth other.
-  const auto seat = [&](server::Row& match, bool mine, int nth = 0) -> server::Row& {
-    for (server::Row& one : battle::SeatsOf(world, match)) {
-      if (one["index"].Int() >= battle::kFrontCount || (one["user_id"].Int() == server.Me().Id()) != mine) continue;
-      if (nth-- == 0) return one;
-    }
-    throw std::runtime_error("no such seat");
-  };
   const auto name = [&](const server::Row& one) { return server["users"].At(one["user_id"])["label"].Text(); };
   enum Picture { ORB, DRAGON, NONE };
   struct Kind {
@@ -1594,22 +1594,22 @@ TEST_F(GuildBattleLiveJourney, EachKindOfRowOfTheLiveLogNamesWhoSpeaksIt) {
     published.push_back(battle::DescribeLog(log));
   };
   const server::Row& strike = server["skills"].At(101);
-  add("a mate's skill", battle::FireSkill(world, ours, seat(ours, false), strike), seat(ours, false), "FrameFriend",
-      ORB);
-  add("the player's own skill", battle::FireSkill(world, ours, seat(ours, true), strike), seat(ours, true), "FrameSelf",
-      ORB);
-  add("an enemy member's skill", battle::FireSkill(world, theirs, seat(theirs, false), strike), seat(theirs, false),
-      "FrameEnemy", ORB);
-  add("a mate's dragon break called", battle::InvokeHeart(world, ours, seat(ours, false, 1), 1), seat(ours, false, 1),
-      "FrameFriend", DRAGON);
-  add("a mate's sub break summoned to it", battle::InvokeSubbreak(world, ours, seat(ours, false, 2), 1),
-      seat(ours, false, 2), "FrameFriend", DRAGON);
-  add("an enemy's dragon break called", battle::InvokeHeart(world, theirs, seat(theirs, false, 1), 3),
-      seat(theirs, false, 1), "FrameEnemy", DRAGON);
+  add("a mate's skill", battle::FireSkill(world, ours, FrontSeat(ours, false), strike), FrontSeat(ours, false),
+      "FrameFriend", ORB);
+  add("the player's own skill", battle::FireSkill(world, ours, FrontSeat(ours, true), strike), FrontSeat(ours, true),
+      "FrameSelf", ORB);
+  add("an enemy member's skill", battle::FireSkill(world, theirs, FrontSeat(theirs, false), strike),
+      FrontSeat(theirs, false), "FrameEnemy", ORB);
+  add("a mate's dragon break called", battle::InvokeHeart(world, ours, FrontSeat(ours, false, 1), 1),
+      FrontSeat(ours, false, 1), "FrameFriend", DRAGON);
+  add("a mate's sub break summoned to it", battle::InvokeSubbreak(world, ours, FrontSeat(ours, false, 2), 1),
+      FrontSeat(ours, false, 2), "FrameFriend", DRAGON);
+  add("an enemy's dragon break called", battle::InvokeHeart(world, theirs, FrontSeat(theirs, false, 1), 3),
+      FrontSeat(theirs, false, 1), "FrameEnemy", DRAGON);
   battle::PublishLogs(world, ours, published);
   // The breaks go off, and a member of each side gets up from a faint by himself.
   for (server::Row* match : {&ours, &theirs}) (*match)["heart_latency_secs"] = 1;
-  for (server::Row* one : {&seat(ours, false, 3), &seat(theirs, false, 2)}) {
+  for (server::Row* one : {&FrontSeat(ours, false, 3), &FrontSeat(theirs, false, 2)}) {
     (*one)["hp"] = 0;
     (*one)["stun_at"] = world.Now() - battle::ReviveSeconds(world);
   }

@@ -45,14 +45,9 @@ class PowerupJourney : public GrowthJourneyTest {
   // Opens the tab as the player last left it.
   template <class Unit>
   Player& OpenTab(std::int64_t baseId, const Ids& feedIds = {}) {
-    constexpr bool isBeast = std::same_as<Unit, UserBeast>;
     SignIn();
     SkipMiniTutorials();
-    PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
-    PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed,
-                      ListOf<IUserUnit>(Unit::FindByIds(feedIds)));
-    using enum POWERUP_CARD_TAB_STATE;
-    return OpenPage<PowerupPage>({.tabState = isBeast ? BeastPowerup : Powerup});
+    return OpenPage<PowerupPage>({.tabState = KeepBaseAndFeeds<Unit>(baseId, feedIds)});
   }
 };
 

@@ -109,6 +109,24 @@ class RaidEventJourney : public FieldJourneyTest {
     WaitForPage<HomeQuestPage>();
     EXPECT_EQ(server.Count("raid_event/result"), 1);
   }
+  // With the other players still: the player's own boss summoned from the orbs of the raid, which `raid` changes
+  // further, a boss that many attacks take to fell.
+  void SummonASturdyBoss(const server::Row& raid = {}) {
+    server.PauseActors();
+    server["user_raids"].At(1).Set(server::Row{{"raid_orb_red", 3}, {"raid_orb_green", 3}}.With(raid));
+    for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
+    EnterWith({});
+    player.Tap("raid_summon_button");
+    player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+    WaitForIdle();
+  }
+  // A plain attack, made and played out.
+  void Attack() {
+    const int attacks = server.Count("raid_event/attack");
+    player.Tap("raid_attack");
+    player.WaitFor([&] { return server.Count("raid_event/attack") == attacks + 1; });
+    WaitForIdle();
+  }
   // With the other players still: the hunt summons the player's own boss, and two attacks fell it.
   void SummonAndFellTheBoss() {
     server.PauseActors();
@@ -622,14 +640,7 @@ struct RaidJustEnoughJourney : RaidEventJourney, testing::WithParamInterface<std
 
 TEST_P(RaidJustEnoughJourney, AnAttackWithJustTheRpItTakesIsStruckWithoutPowder) {
   const auto [button, price] = GetParam();
-  server.PauseActors();
-  server["user_raids"].At(1).Set(
-      {{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", price}, {"rp_updated_at", nullptr}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss({{"rp", price}, {"rp_updated_at", nullptr}});
   ASSERT_EQ(User::Me()->UserRaid()->GetRPWithRegain(), price);
   player.Tap(button);
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
@@ -641,15 +652,9 @@ INSTANTIATE_TEST_SUITE_P(Attacks, RaidJustEnoughJourney,
                          testing::Values(std::pair("raid_attack", 10), std::pair("raid_attack_full", 30)));
 
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
-  server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 5}});
   // The one horn that the fever takes, and no more, is enough for it.
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31002}})["amount"] = 1;
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss({{"rp", 5}});
 
   player.Tap("raid_attack").WaitFor("RPが足りません", 5);
   // Each attack's price in RP, on the button that the fever shows and on the one it hides, its base price under it,
@@ -741,18 +746,11 @@ TEST_F(RaidEventJourney, ARookieWithoutPowderSeesItsBadgeItsRpAndNoCallForHelpYe
   server.Me().Set({{"is_rookie", true}});
   server["global_settings"].First().Set(
       {{"rookie_atkdfn_up_limit", 100'000'000}, {"rookie_atkdfn_up_limit_1st_updated", 100'000'000}});
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 15}});
   server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 0}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss({{"rp", 15}});
   EXPECT_TRUE(player.CanSee("userRookieBadge"));
 
-  player.Tap("raid_attack");
-  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
-  WaitForIdle();
+  Attack();
   player.Wait(1);
   EXPECT_TRUE(player.CanSee("raid_help"));
   EXPECT_FALSE(player.CanSee("sendSupportLabelBalloon")) << "no call for help has been sent";
@@ -768,13 +766,7 @@ TEST_F(RaidEventJourney, ARookieWithoutPowderSeesItsBadgeItsRpAndNoCallForHelpYe
 // The full attack is had once a battle: the boss that stands it shows the button greyed, on the screen and in the
 // powder popup.
 TEST_F(RaidEventJourney, AFullAttackThatTheBossStandsGreysItsButton) {
-  server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}, {"rp", 35}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss({{"rp", 35}});
   EXPECT_FALSE(player.CanSee("raid_attack_disabled"));
   player.Tap("raid_attack_full");
   player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
@@ -977,21 +969,13 @@ TEST_F(RaidEventJourney, ASummonWhoseAnswerCannotBeReadCanBeSentAgain) {
 
 // The battle says that guild mates wait for help while a mate's call stands, and no longer once it has fallen.
 TEST_F(RaidEventJourney, TheBattleSaysMatesWaitForHelpOnlyWhileAMatesCallStands) {
-  server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss();
   // It counts the mates' bosses and says where they wait: it read as the player's own boss waiting for help.
   player.Sees("guildMemberRescueBalloon").Sees("救援一覧で仲間のボス1体が待っています").Shot("raid/mate_waits");
 
   // Others fell the mate's boss; the player's next attack brings the guild's count.
   server["user_raid_boss_battles"].At(1).Set({{"hp", 0}, {"defeated", true}});
-  player.Tap("raid_attack");
-  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
-  WaitForIdle();
+  Attack();
   player.Wait(1).DoesNotSee("guildMemberRescueBalloon").Shot("raid/no_mate_waits");
   EXPECT_EQ(server["guild_raids"].At(1)["rescue_bosses_count"], 0);
 }
@@ -1171,17 +1155,9 @@ TEST_F(RaidEventJourney, ABlowStruckAsTheBattleOpensAgainShowsThoughTheEarlierPa
 // tells nothing: the call for help sent since keeps its countdown, where the older push's battle, at the same HP,
 // showed the call ready to send again.
 TEST_F(RaidEventJourney, AKeptPushNoNewerThanTheReopenedPagesAnswerLeavesTheCallsCountdown) {
-  server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss();
   // The blow's push, which the channel keeps.
-  player.Tap("raid_attack");
-  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
-  WaitForIdle();
+  Attack();
   player.Tap("raid_help").WaitFor("救援依頼", 5).Tap("救援を送る");
   player.WaitFor("救援を送りました。", 5);
   CloseAlert();
@@ -1606,14 +1582,8 @@ TEST_F(RaidEventJourney, AnEventThatEndsMidBattleSaysSoOnceAndLeavesTheHomeWitho
 }
 
 TEST_F(RaidEventJourney, TheFeverLineNamesWhoBlewTheHornAsTheyTypedIt) {
-  server.PauseActors();
   server["users"].At(1)["label"] = "[00000000]ア[-]ルト";
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
+  SummonASturdyBoss();
   player.Tap("raid_horn").WaitFor("アイテム使用", 5).Tap("使う");
   player.WaitFor([&] { return server.Count("raid_event/use_fever_item") == 1; });
   player.Wait(1.5f).LongPress("itemFerverUI").Sees("[00000000]ア[-]ルトが使用！").Sees("クリティカル率");
@@ -1675,16 +1645,8 @@ TEST_F(RaidEventJourney, AnAttackDuringAGuildBattleTakesTheWholeRpThatItsButtonS
 }
 
 TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItHasFallen) {
-  server.PauseActors();
-  server["user_raids"].At(1).Set({{"raid_orb_red", 3}, {"raid_orb_green", 3}});
-  for (server::Row& boss : server["raid_bosses"].All()) boss.Set({{"hp_up_base", 30000}});
-  EnterWith({});
-  player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
-  WaitForIdle();
-  player.Tap("raid_attack");
-  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
-  WaitForIdle();
+  SummonASturdyBoss();
+  Attack();
   const std::int64_t battleId = Battle()->Battle()->Id;
 
   // Killed in the battle: the server still runs it, and the home leads back into it.

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
+#include <vector>
+
 #include "base/sequences.h"
 #include "engine/scene/clock.h"
 #include "model/items/item.h"
 #include "model/owned/iuser_unit.h"
+#include "model/owned/user_beast.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
@@ -13,6 +18,17 @@
 #include "units/growth/result/screens.h"
 
 namespace olvane {
+
+// The power-up of orbs, or of dragons for `UserBeast`, as the player last left it: the base and the feeds that its
+// page keeps for the tab, which is given to open.
+template <class Unit>
+POWERUP_CARD_TAB_STATE KeepBaseAndFeeds(std::int64_t baseId, const std::vector<std::int64_t>& feedIds) {
+  constexpr bool isBeast = std::same_as<Unit, UserBeast>;
+  PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerup : SELECT_TYPE::Powerup, {Unit::Find(baseId)});
+  PowerupPage::Keep(isBeast ? SELECT_TYPE::BeastPowerupFeed : SELECT_TYPE::PowerupFeed,
+                    ListOf<IUserUnit>(Unit::FindByIds(feedIds)));
+  return isBeast ? POWERUP_CARD_TAB_STATE::BeastPowerup : POWERUP_CARD_TAB_STATE::Powerup;
+}
 
 // Steps that lead away from the growth page and back to it.
 class GrowthJourneyTest : public JourneyTest {

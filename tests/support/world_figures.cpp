@@ -63,6 +63,35 @@ struct Declared {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A run of digits in a text, from `start` to before `end`, in which a comma between two digits groups them.
+struct DigitRun {
+  std::size_t start = 0, end = 0;
+  bool isGrouped = false;
+};
+
+// The runs of digits of a text, from the left.
+std::vector<DigitRun> DigitRuns(std::string_view text) {
+  std::vector<DigitRun> runs;
+  for (std::size_t at = 0; at < text.size();) {
+    if (!IsDigit(text[at])) {
+      ++at;
+      continue;
+    }
+    DigitRun run{.start = at};
+    for (;
+         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
+         ++at) {
+      run.isGrouped = run.isGrouped || text[at] == ',';
+    }
+    run.end = at;
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+// Figures of this many digits or more are grouped by threes.
+constexpr std::size_t GROUPED_FROM = 4;
+
 // Every active object, and each one below it that is active.
 template <class F>
 void EachActive(SceneObject& object, const F& visit) {
@@ -490,18 +519,11 @@ std::optional<std::int64_t> LinkQueryInt(std::string_view link, std::string_view
 
 std::vector<std::int64_t> FiguresOf(std::string_view text) {
   std::vector<std::int64_t> figures;
-  for (std::size_t at = 0; at < text.size();) {
-    if (!IsDigit(text[at])) {
-      ++at;
-      continue;
-    }
-    const bool isNegative = at > 0 && text[at - 1] == '-';
+  for (const DigitRun& run : DigitRuns(text)) {
+    const bool isNegative = run.start > 0 && text[run.start - 1] == '-';
     std::int64_t figure = 0;
-    // A comma between digits groups them.
-    for (;
-         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
-         ++at) {
-      if (text[at] != ',') figure = figure * 10 + (text[at] - '0');
+    for (const char c : text.substr(run.start, run.end - run.start)) {
+      if (c != ',') figure = figure * 10 + (c - '0');
     }
     figures.push_back(isNegative ? -figure : figure);
   }
@@ -509,23 +531,13 @@ std::vector<std::int64_t> FiguresOf(std::string_view text) {
 }
 
 std::optional<std::string> BareFigureOf(std::string_view text) {
-  constexpr std::size_t GROUPED_FROM = 4;
-  for (std::size_t at = 0; at < text.size();) {
-    if (!IsDigit(text[at])) {
-      ++at;
-      continue;
-    }
-    const std::size_t start = at;
-    bool isGrouped = false;
-    for (;
-         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
-         ++at) {
-      isGrouped = isGrouped || text[at] == ',';
-    }
-    const std::string_view before = text.substr(0, start);
+  for (const DigitRun& run : DigitRuns(text)) {
+    const std::string_view before = text.substr(0, run.start);
     const bool isNoQuantity = before.ends_with(':') || before.ends_with('.') || before.ends_with("ID") ||
                               before.ends_with("ID ") || before.ends_with("ID:");
-    if (at - start >= GROUPED_FROM && !isGrouped && !isNoQuantity) return std::string(text.substr(start, at - start));
+    if (run.end - run.start >= GROUPED_FROM && !run.isGrouped && !isNoQuantity) {
+      return std::string(text.substr(run.start, run.end - run.start));
+    }
   }
   return std::nullopt;
 }
@@ -573,22 +585,10 @@ const std::vector<PlainDigits>& KeptPlainDigits() {
 }
 
 std::optional<std::string> BareFigureAnywhere(std::string_view text) {
-  constexpr std::size_t GROUPED_FROM = 4;
-  for (std::size_t at = 0; at < text.size();) {
-    if (!IsDigit(text[at])) {
-      ++at;
-      continue;
-    }
-    const std::size_t start = at;
-    bool isGrouped = false;
-    for (;
-         at < text.size() && (IsDigit(text[at]) || (text[at] == ',' && at + 1 < text.size() && IsDigit(text[at + 1])));
-         ++at) {
-      isGrouped = isGrouped || text[at] == ',';
-    }
-    if (at - start < GROUPED_FROM || isGrouped) continue;
-    const std::string_view before = text.substr(0, start), digits = text.substr(start, at - start),
-                           after = text.substr(at);
+  for (const DigitRun& run : DigitRuns(text)) {
+    if (run.end - run.start < GROUPED_FROM || run.isGrouped) continue;
+    const std::string_view before = text.substr(0, run.start), digits = text.substr(run.start, run.end - run.start),
+                           after = text.substr(run.end);
     if (std::ranges::none_of(KeptPlainDigits(),
                              [&](const PlainDigits& kept) { return kept.holds(before, digits, after); })) {
       return std::string(digits);
