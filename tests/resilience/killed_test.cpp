@@ -1077,7 +1077,14 @@ class KilledJourney : public testing::Test {
     return seed;
   }
 
+  // The taps and kills that the test played go to a file of its own, so that two runs of one seed can be compared.
   void TearDown() override {
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path steps = Paths::Program() / "kills";
+    std::filesystem::create_directories(steps);
+    std::ofstream log(steps / (std::string(test.test_suite_name()) + "." + test.name() + ".steps.txt"));
+    log << "OLVANE_SEED=" << seed << "\n";
+    for (const std::string& step : played) log << step << "\n";
     std::cout << "kills: " << aims[Aim::OnTheWay] << " with the answer on its way, " << aims[Aim::TakingIn]
               << " as the game takes it in, " << aims[Aim::Anywhere] << " anywhere\n";
   }
