@@ -735,12 +735,17 @@ TEST_F(GuildBattleLiveJourney, ALongListOfSkillsShowsOnePageAtATimeAndItsNumber)
   EXPECT_FALSE(player.CanSee("pageLeftButton"));
   EXPECT_FALSE(player.CanSee("pageRightButton"));
 
-  // The detail numbers the assaults' two pages too.
+  // The detail numbers the assaults' two pages too, with the arrows beside them; the magic's one page has none.
   player.Tap("閉じる").Tap("攻撃").Tap("詳細").Sees("スキル詳細").Wait(0.3f);
   const Ref<SceneObject> detailPages = player.Find("assaultPageLabelRoot");
   for (const char* part : {"Current", "Separator", "Max"}) {
     EXPECT_TRUE(detailPages->Find(part)->ActiveInHierarchy()) << part;
   }
+  EXPECT_TRUE(player.CanSee("detailPageLeftButton"));
+  EXPECT_TRUE(player.CanSee("detailPageRightButton"));
+  player.Tap(Target("魔法").In("frontTabs")).Wait(0.3f);
+  EXPECT_FALSE(player.CanSee("detailPageLeftButton"));
+  EXPECT_FALSE(player.CanSee("detailPageRightButton"));
 }
 
 // A player on the back line finds the back line's skills in the detail, each under the tab of its kind.

@@ -86,7 +86,10 @@ void GuildBattleSkillDetailPopup::Build(KIND kind, const RecList<UserDeckSkill>&
   KindView& view = views[Index(kind)];
   SkillItemView::LayOutPages(
       this, list, skillItemPageTemplate, skillItemTemplate, view.grid,
-      [this, kind](const Ref<SceneObject>& page) { views[Index(kind)].pages.Add(page); },
+      [this, kind](const Ref<SceneObject>& page) {
+        views[Index(kind)].pages.Add(page);
+        if (currentSkillPopupKind == kind) ShowArrows();
+      },
       [this](const Ref<SceneObject>& item, const Rec<UserDeckSkill>& deckSkill) { Fill(item, deckSkill); },
       [](const Rec<UserDeckSkill>&) {});
   view.listed = static_cast<int>(std::ranges::count_if(
@@ -149,6 +152,7 @@ void GuildBattleSkillDetailPopup::setSkillKind(KIND kind) {
   for (const auto& [item, id] : itemUserDeckSkillIds) Refresh(item, id);
   KindView& view = views[Index(kind)];
   view.pages.ShowFirst();
+  ShowArrows();
   // A kind of which the line lists no skill says so, and shows no other kind's description below.
   const bool none = view.listed == 0;
   if (none) emptyNote->SetText("この種類のスキルは\nデッキにセットされていません。");
@@ -177,6 +181,12 @@ void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int
   uses->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
   item->Find("LabelNumCost")->Get<Label>()->SetText(Format("{0}", CostNow(deckSkill->Skill())));
   if (usable == 0) uses->SetColor(ALARM);
+}
+
+void GuildBattleSkillDetailPopup::ShowArrows() {
+  const bool turns = currentSkillPopupKind && views[Index(*currentSkillPopupKind)].pages.Count() > 1;
+  detailPageLeftButton->SetActive(turns);
+  detailPageRightButton->SetActive(turns);
 }
 
 void GuildBattleSkillDetailPopup::TurnPage(int step) {

@@ -59,8 +59,12 @@ class GuildBattleSkillDetailPopup : public BasePopup {
   bool IsOfShownKind(const Ref<SceneObject>& item) const;
   void Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId);
   void TurnPage(int step);
+  // Arrows beside the shown kind's only page read as if more skills lay beyond them.
+  void ShowArrows();
 
   Wired<SceneObject> skillDetailRoot{this, "skillDetailRoot"};
+  Wired<SceneObject> detailPageLeftButton{this, "detailPageLeftButton"};
+  Wired<SceneObject> detailPageRightButton{this, "detailPageRightButton"};
   Wired<Label> emptyNote{this, "emptyNote"};
   std::array<KindView, KINDS> views;
   std::optional<Skill::KIND> currentSkillPopupKind;
