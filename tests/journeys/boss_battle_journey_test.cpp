@@ -153,6 +153,10 @@ TEST_F(BossBattleJourney, ChainedHitsFellTheDragonAndTheServerCountsTheDecrypted
   WaitForPrompt();
   player.Shot("boss/prompt");
   ExpectTheHeroWhole("at the prompt");
+  // The prompt stands beside the hero, clear of its face.
+  const Rect face = Placement(*World::FindComponent<AnimEventHeroBattle>()->Object()->FindById("face")).Bounds();
+  ASSERT_FALSE(face.Empty());
+  EXPECT_TRUE(Placement(*player.Find("hb_tap_prompt")).Bounds().Intersect(face).Empty()) << "the prompt over the face";
   const std::int64_t dragonRow = Fought().Id();
   const int pointsBefore = UserDragonBattle::CurrentUserDragonBattle()->DragonMissionP;
   // The rate reads as on every screen: a dragon that is not ultra rare in whole points.
