@@ -483,6 +483,10 @@ TEST_F(StoreJourney, LinkingTwitterAndSharing) {
   MailManager::SendMailMessage("a&bcc=x", "竜 #1");
   EXPECT_THAT(device->opened, testing::ElementsAre(HasSubstr("oauth"), testing::EndsWith("/R/msg/text/?a+b%2B"),
                                                    "mailto:?subject=a%26bcc%3Dx&body=%E7%AB%9C%20%231"));
+  // Facebook's popup offers the text kept for it, as Twitter's does.
+  FacebookManager::SendFacebookMessage("竜を倒した！");
+  FacebookManager::ShowPostFacebookPopup();
+  player.Sees("Facebookに投稿しよう！").Sees("竜を倒した！");
 }
 
 TEST_F(StoreJourney, UsageIsReportedOnlyInASessionWithTheProductionServer) {
