@@ -367,6 +367,17 @@ TEST_F(ShellJourney, TapsMeantForAWindowThatHasJustGoneReachNothingUnderIt) {
   EXPECT_EQ(sent, 0) << "a tap in the frame the window went";
   player.Wait(0.6f).TapAt(at).Wait(0.1f);
   EXPECT_EQ(sent, 1) << "a tap once the player has seen it go";
+  // The back key is the player's own hand on the window it closes, at no place of the screen: a tap just after it is
+  // meant for what the player now sees.
+  for (const auto& open : {std::function<Vec2()>(openPopup), std::function<Vec2()>(openDialog)}) {
+    sent = 0;
+    const Vec2 here = open();
+    player.Wait(1).Back().Wait(0.15f);
+    ASSERT_TRUE(PopupManager::FindFrontPopupObj() == page && !KsDialogManager::IsDialogShowing()) << "closed by back";
+    player.TapAt(here).Wait(0.1f);
+    EXPECT_EQ(sent, 1) << "a tap just after the back key";
+    player.Wait(1);
+  }
 }
 
 // A tap on the blocker while an effect holds it is not lost: it presses what lies beneath once the blocker goes. One
