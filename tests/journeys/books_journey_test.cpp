@@ -201,7 +201,10 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   player.Tap("前衛スキル").Type("SearchKeyWordInput", "　紅蓮 ");
   player.Tap("魔法").Tap("検索").Sees("キーワードにあてはまるスキルがありません。").Tap("閉じる");
   player.Tap("後衛スキル").Sees("極・凱歌");
-  player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Tap("limitHeartButton");
+  player.Tap("ドラゴンブレイク").DoesNotSee("SortButton").Wait(0.1f);
+  // The breaks are paged by their own count, not by the back skills' two pages.
+  EXPECT_FALSE(paged()) << "the breaks fill one page";
+  player.Tap("limitHeartButton");
   player.ScrollTo("heartLimitBreakLearnStepLabel").Shot("books/breaks");
   // The sub dragons' breaks have a tab of their own.
   const std::string mainBreak = SkillCatalog::AllHearts().front().skill->Label;
