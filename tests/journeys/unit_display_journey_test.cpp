@@ -1306,6 +1306,31 @@ TEST_F(UnitDisplayJourney, AMastersSkillsShowWhatItsLineUnlocks) {
   }
 }
 
+// A final form's secret stands under the secrets' band, and the skills of its line beside it under none.
+TEST_F(UnitDisplayJourney, AMastersSecretAloneStandsUnderTheSecretsBand) {
+  StartGame();
+  const auto isSecretOf = [](const Card& card, std::int64_t skillId) {
+    return Seq::Any(card.SecretSkills(), [&](const Rec<CardSkill>& secret) { return secret->SkillId == skillId; });
+  };
+  const Rec<Card> master = Seq::First(Card::All(), [&](const Rec<Card>& card) {
+    return !card->CanEvolution() && !card->SecretSkills().empty() &&
+           Seq::Any(card->SkillsInCurrentEvol(), [&](const Rec<CardSkill>& link) {
+             return link->Skill() && !link->Skill()->IsInherit() && !isSecretOf(*card, *link->SkillId);
+           });
+  });
+  ASSERT_TRUE(master);
+  UnitDetailPopup::Open(master);
+  player.Tap("スキル").Wait(0.5f);
+  int secrets = 0, plain = 0;
+  for (const Ref<ListItemSkillCtrl>& row : World::FindComponents<ListItemSkillCtrl>()) {
+    const bool secret = isSecretOf(*master, row->Skill()->Id);
+    EXPECT_EQ(row->Object()->Name().starts_with("08_skill"), secret) << row->Skill()->Label;
+    ++(secret ? secrets : plain);
+  }
+  EXPECT_GT(secrets, 0);
+  EXPECT_GT(plain, 0);
+}
+
 // An ultimate secret that the orb has learned by its fifth limit break stands once, as its own, under its band: not
 // again as a row still locked.
 TEST_F(UnitDisplayJourney, ALearnedUltimateSecretStandsOnceUnderItsBand) {
