@@ -1132,10 +1132,13 @@ TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
   const std::string hero = player.Find("TimeToEnable")->Get<Label>()->PlainText();
   EXPECT_LE(seconds(hero), battleLeft + 1) << hero;
   EXPECT_GT(seconds(hero), battleLeft - 3) << hero;
-  // Till then the hero's window offers no call.
+  // Till then the hero's window offers no call, and says how long until it can, as the page does.
   player.Tap("英雄").Sees("準備中");
   const Ref<SceneObject> popup = ::olvane::World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
   EXPECT_FALSE(popup->FindById("callButton")->ActiveInHierarchy());
+  player.Wait(1.5f);
+  EXPECT_EQ(popup->FindById("callWaitLabel")->Get<Label>()->PlainText(),
+            "呼べるまで " + player.Find("TimeToEnable")->Get<Label>()->PlainText());
 }
 
 // With hours left, the king's clocks count them among their minutes: the battle's time, the finisher's and the hero's

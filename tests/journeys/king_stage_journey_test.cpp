@@ -13,6 +13,7 @@
 #include "framework/times.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/screens.h"
+#include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
@@ -366,6 +367,16 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   player.Wait(8);
   EXPECT_EQ(Strikes(), 1) << "the fired break plays once";
   ExpectEachWorldDrawnOnce("after a dragon break's");
+}
+
+// The hero's window that stands open as the wait runs out counts it down and then offers the call.
+TEST_F(KingPageJourney, TheHerosWindowComesAliveWhenTheWaitRunsOut) {
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 40;
+  EnterBattle().Tap("英雄").Sees("準備中").Sees("呼べるまで").Shot("king/hero_waiting");
+  const Ref<SceneObject> popup = World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
+  player.WaitFor([&] { return popup->FindById("callButton")->ActiveInHierarchy(); }, 45);
+  player.Sees("英雄を呼ぶ").DoesNotSee("準備中");
+  EXPECT_FALSE(popup->FindById("callWaitLabel")->ActiveInHierarchy());
 }
 
 // The break's countdown and the hero's are clocks: they run on through an action's presentation, which holds the

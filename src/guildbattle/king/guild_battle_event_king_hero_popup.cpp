@@ -3,8 +3,10 @@
 #include <utility>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
@@ -12,6 +14,7 @@
 #include "model/king/guild_battle_king.h"
 #include "model/king/king.h"
 #include "model/king/special.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -44,10 +47,21 @@ void GuildBattleEventKingHeroPopup::Init(Params param) {
 void GuildBattleEventKingHeroPopup::ShowInit() {
   popupCtrl->Gauges->SetParent(headerGaugeRoot);
   popupCtrl->Gauges->SetLocalPosition({0, 0, 0});
+  ShowWait();
+}
+
+void GuildBattleEventKingHeroPopup::ShowWait() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
-  const bool waiting = king && king->SpecialEnabledAt && (*king->SpecialEnabledAt - Times::Now()).TotalSeconds() > 0;
+  const DateTime now = Times::Now();
+  // A call that comes back only after the battle's end counts to that end, as the page's balloon does.
+  const std::optional<DateTime> enabledAt =
+      king && king->SpecialEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *king->SpecialEnabledAt))
+                                     : std::nullopt;
+  const bool waiting = enabledAt && (*enabledAt - now).TotalSeconds() > 0;
   callDisableButton->SetActive(waiting);
   callButton->SetActive(!waiting);
+  callWaitLabel->Object()->SetActive(waiting);
+  if (waiting) callWaitLabel->SetText(Format("呼べるまで {0}", KsCommon::MinutesSecondsText(*enabledAt - now)));
 }
 
 void GuildBattleEventKingHeroPopup::OnClickInvokeHero() {

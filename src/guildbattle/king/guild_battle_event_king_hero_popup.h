@@ -16,6 +16,9 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
  public:
   void Init(Params param) override;
   void ShowInit();
+  // The wait counts down while the window stands, on the battle's tick as the page's balloon does, and the call comes
+  // alive at its end.
+  void ShowWait();
   void OnClickInvokeHero();
   void OnClickClose() override { Object()->SetActive(false); }
 
@@ -29,6 +32,7 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
   Wired<Picture> heroImageTexture{this, "heroImageTexture"};
   Wired<SceneObject> callButton{this, "callButton"};
   Wired<SceneObject> callDisableButton{this, "callDisableButton"};
+  Wired<Label> callWaitLabel{this, "callWaitLabel"};
   Ref<PopupCtrlForGuildBattleEventKing> popupCtrl;
   int refusalShowing = 0;
 };

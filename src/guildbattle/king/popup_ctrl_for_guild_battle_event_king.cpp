@@ -94,6 +94,7 @@ void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateGauges();
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) _skillSelectPopup->AlwaysUpdate();
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
+  if (heroPopup && heroPopup->Object()->ActiveSelf()) heroPopup->ShowWait();
 }
 
 Routine PopupCtrlForGuildBattleEventKing::StretchBackdrop() {
