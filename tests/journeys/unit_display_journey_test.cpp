@@ -993,6 +993,9 @@ TEST_F(UnitDisplayJourney, LimitBreakBreaksFoldUnderTheirRow) {
 }
 
 TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
+  // Its skills stand at levels of their own.
+  server["user_card_skills"].At(11)["level"] = 4;
+  server["user_card_skills"].At(13)["level"] = 3;
   StartGame();
   UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
   // Only an open tab darkens the picture behind it, and that tab alone is lit.
