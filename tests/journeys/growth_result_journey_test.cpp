@@ -353,6 +353,7 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Play().Sees("result_limit_break").Shot("growth_result/limit_break", 0.4f);
   // The bar comes with a star for each step taken before.
   player.WaitFor([] { return World::FindComponent<LimitBreakEffectCtrl>() != nullptr; });
+  const Ref<SceneObject> bar = World::FindComponent<LimitBreakEffectCtrl>()->Object();
   EXPECT_EQ(Target("yellowStar").Matches().size(), 4u);
   Phase("！", "step_skill");
   // The bar's row under the stars tells what the step gives.
@@ -372,6 +373,8 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   Phase(allRaised, "step_one_value");  // from where the step before has left it
   Hurry().Sees("result_skill_limit").Shot("growth_result/skill_caps", 0.3f);
   EXPECT_EQ(*chimes, 1);
+  // The bar goes once its steps are told, and stands under none of the reports after them.
+  EXPECT_FALSE(bar && bar->ActiveInHierarchy()) << "the bar stays under the skills";
   // The caps' report names each skill and gives it its new cap, not its level.
   std::multiset<std::string> shown, caps, levels, named, names;
   for (const Ref<UIFrSkill>& row : World::FindComponents<UIFrSkill>()) {
