@@ -51,7 +51,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DeckSelectPopup", "ユニット/デッキ編成",
      "デッキ選択/rightArrow/メインに設定/閉じる@60_AlertPanel/leftArrow/メインに設定/閉じる@60_AlertPanel"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/編成する"},
-    {"HomeRecommendPopup", "", "recommendButton"},
+    {"HomeRecommendPopup", "", "recommendButton/今日はおすすめボタンを表示しない/今日はおすすめボタンを表示しない"},
     {"NewsPopup", "", "newsButton"},
     {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
@@ -64,9 +64,16 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/初期設定/やめる"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化",
      "おまかせ/costMinButton/2@PickerTable/costMaxButton/3@PickerTable/初期設定/決定"},
+    // The automatic choice of feeds of a rarity that the player holds none of.
+    {"NoFeedPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn",
+     "おまかせ/初期設定/RareN/RareR/RareSR/RareUR/決定"},
     {"BurstItemPopup", "ユニット/オーブ強化/覚醒", "detailButtonOn/閉じる"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/検索"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/キャンセル"},
+    // Its cost and its order picked, and the search made as it first stood.
+    {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す",
+     "検索条件/skillCostLabel/ALL@PickerTable/skillOrderLabel/スキルコストが大きい順@PickerTable/skillOrderLabel/"
+     "並び替え@PickerTable/検索"},
     {"StampPopup", "ギルド/トーク", "stampButton"},
     {"MemberRankPopup", "battleButton", "memberRankButton/サブドラ/ドラゴン/ステータス/閉じる"},
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
@@ -173,6 +180,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/昇順/降順/決定"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/閉じる"},
     {"HomeTalkPopup", "", "homeTalkButton"},
+    // The greeting of the followed, from the home talk's messages.
+    {"HomeSelectHelloPopup", "", "homeTalkButton/メッセージ/フォロー/一括あいさつ"},
     // The terms asked on the title are read, ticked and left unagreed by the privacy policy's page, which leads back to
     // the title, so that the next start asks again.
     {"PrivacyPolicyConfirmPopup", "title", "startButton/上記の内容を確認しました/プライバシーポリシー/もどる",
@@ -252,7 +261,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
      "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
     {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
     {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
-    {"HomeSelectHelloPopup", "no visit yet: the home talk's greeting of friends"},
     {"BattleJoinStampConfirmPopup", "no visit yet: the stamp of the guild battle's preparation"},
     {"AlertLimitFeedPopup",
      "no visit yet: a dragon's feed that would pass the limit of a dragon not at its last evolution"},
@@ -262,7 +270,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
     {"LimitBreakBeastConfirmPopup", "no visit yet: a dragon's limit break"},
     {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
-    {"NoFeedPopup", "no visit yet: a growth without feeds"},
     {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
     {"RookieMissionDescriptionPopup", "no screen opens it: it only shows the mission that its opener gives it"},
     {"SNSPostPopup", "no visit yet: a post to a linked service from the store's sharing"},
@@ -298,7 +305,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickUseButton"},
     {"ChangeDeckNamePopup", "OnClickChangeDeckName"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
-    {"HomeRecommendPopup", "OnClickDecide OnClickInvisibleCheck"},
+    {"HomeRecommendPopup", "OnClickDecide"},
     {"NewsPopup", "OnClickBanner OnClickLetter"},
     {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
     {"FavActionPopup", "OnClickFollow OnClickSilentCheck"},
@@ -308,7 +315,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
      "OnClickScaleUp OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickSkill "
      "OnClickStatus OnClickUnlock"},
-    {"SearchSkillPopup", "OnSkillCostClicked OnSkillOrderClicked"},
     {"StampPopup", "OnClickColosePreview OnClickDecideStamp OnClickStamp OnClickStampGroup"},
     {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton"},
     {"ChangeGuildMasterPopup",
@@ -355,6 +361,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
+    {"HomeSelectHelloPopup", "OnClickAllSelectButton OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
+    {"NoFeedPopup", "OnClickBoss OnClickGacha"},
     {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
@@ -363,9 +371,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
-     "OnClickFavMessages OnClickFriendMemberMessages OnClickGreetingAll OnClickGuildMemberMessages "
-     "OnClickMemberInfoButton OnClickMessages OnClickOtherMemberMessages OnClickSendMessage "
-     "OnClickShowMore OnClickShowStamps OnClickTalk"},
+     "OnClickFavMessages OnClickGuildMemberMessages OnClickMemberInfoButton OnClickOtherMemberMessages OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalk"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree OnClickTermsOfService"},
     {"HelloAllPointPopup", "OnClose OnSendComment"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount OnClickSelectRestoreQuestion"},
