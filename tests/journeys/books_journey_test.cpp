@@ -211,6 +211,10 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   const std::string subBreak = SkillCatalog::AllSubbreaks().front().skill->Label;
   player.Tap("サブドラゴン").Sees(subBreak).DoesNotSee(mainBreak).Shot("books/sub_breaks");
   player.Tap("メインドラゴン").Sees(mainBreak);
+  // Each break's row names the dragon that has it.
+  const Rec<Beast> holder = SkillCatalog::AllHearts().front().beast;
+  EXPECT_EQ(player.Find(Target("beastNameLabelInSkillPedia").Beside(mainBreak))->Get<Label>()->PlainText(),
+            holder->Label);
   // Skills are sorted again once their tab is back.
   player.Tap("後衛スキル").Sees("SortButton");
   // An order decided in the sort popup moves the rows.
