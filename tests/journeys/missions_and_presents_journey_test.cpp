@@ -1,3 +1,4 @@
+#include "engine/controls/scroll_view.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/sprite.h"
@@ -8,6 +9,7 @@
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -309,8 +311,14 @@ TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   player.Sees("氷の魔術師ノーラ").DoesNotSee("present_received");
   EXPECT_EQ(server.Last("my/accept_presents").Field("kind"), "Unit");
 
-  player.Tap("すべて").Tap(Target("2").In("pagerFooterAnchor"));
-  player.WaitFor([&] { return server.Last("my/presents").Field("page") == "2"; });
+  // A page turned from the foot of the list opens at its top.
+  player.Tap("すべて").Wait(0.5f);
+  const auto list = [] { return PageManager::GetCurrentPageObject()->FindById("scrollPanel")->Get<ScrollView>(); };
+  player.Swipe("scrollPanel", Toward::Up).WaitFor([&] { return !list()->IsMoving(); });
+  ASSERT_GT(list()->Position().y, 0);
+  player.Tap(Target("2").In("pagerFooterAnchor"));
+  player.WaitFor([&] { return server.Last("my/presents").Field("page") == "2"; }).Wait(0.5f);
+  EXPECT_EQ(list()->Position(), Vec2(0));
   player.Tap("一括受け取り").Sees("present_received").Sees("存在しないアイテムです。");
   EXPECT_EQ(server.Last("my/accept_presents").Field("current_page"), "1");
 }
