@@ -35,8 +35,9 @@ Request Post(std::string path, Form form = {}, OnSuccess ok = {}, OnError fail =
 Request PostWithoutForm(std::string path, OnSuccess ok = {}, OnError fail = {},
                         LoadingType loading = LoadingType::Loading);
 
-// The answer, or where it cannot be decoded (which the request road has logged), the answer of a failed connection: for
-// a flow that must go on after its request whatever came, as a battle's attack or its result.
+// The answer, or where its handling failed (a success callback that could not read it, which the request road has
+// logged), the answer of a failed connection: for a flow that must go on after its request whatever came, as a
+// battle's attack or its result.
 Coroutine<Data> AnswerOrFailure(Host caller, Request request);
 
 // Each waits for the next message of the channel that the secret opens.

@@ -124,9 +124,9 @@ Request ApiRequest::SendAndHandle(Host) {
   } catch (const std::exception& error) {
     HideLoading();
     manager->_MutexFlag = false;
-    if (!manager->IgnoreConnectError) throw;
-    // A quiet manager's poll goes on in its caller's loop: an answer that cannot be read is one lost, as a cut one is,
-    // and the loop asks again after a failure's wait.
+    // An answer that cannot be read is one lost, as a cut one is: a quiet manager's poll goes on in its caller's loop,
+    // which asks again after a failure's wait, and the screen that awaits any other request takes its failure path, so
+    // that no flow that awaits it stops half way with its flags up.
     LogException(error);
     NoteOutcome(false);
   } catch (...) {
@@ -134,7 +134,11 @@ Request ApiRequest::SendAndHandle(Host) {
     manager->_MutexFlag = false;
     throw;
   }
-  if (!read) co_return FailureAnswer(NetWork_ErrorType::Error_Other);
+  if (!read) {
+    const Data lost = FailureAnswer(NetWork_ErrorType::Error_Other);
+    if (manager->IgnoreConnectError) co_return lost;
+    co_return co_await TellFailure(manager, lost);
+  }
   HideLoading();
   manager->_MutexFlag = false;
   Data answer = std::move(*read);
@@ -250,7 +254,10 @@ Request ApiRequest::HandleFailure(Host) {
   }
   LogFailure();
   if (manager->IgnoreConnectError) co_return answer;
+  co_return co_await TellFailure(manager, answer);
+}
 
+Request ApiRequest::TellFailure(Host, Data answer) {
   if (!order.options.ignoreAlert && !IsMoot()) co_await Ended(Alert(FirstText(answer[KsConst::ERRORS])));
   Routine handling;
   try {

@@ -39,6 +39,8 @@ class ApiRequest : public std::enable_shared_from_this<ApiRequest> {
   Request HandleAnswer(Host, Data answer);
   Routine AwaitDelay(Host, double delay);
   Request HandleFailure(Host);
+  // Tells a failed connection's answer to the player and the caller.
+  Request TellFailure(Host, Data answer);
   // Counts what backs a quiet manager's next request off.
   void NoteOutcome(bool isAnswered, bool broughtNothing = false);
   void LogFailure() const;

@@ -86,12 +86,14 @@ BAD_ANSWER_ROWS {
          p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").ScrollTo("変更").Tap("変更");
          p.Tap("選択").Wait(1.5f).Tap("はずす");
        }},
-      {{"my/cost_reset"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
-         p.Sees("ふりわけ完了").Tap("閉じる").Tap("リセット").Tap("リセットする");
-       }},
+      {.paths = {"my/cost_reset"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("コストアップ").Tap("自動ふりわけ").Tap("決定");
+             p.Sees("ふりわけ完了").Tap("閉じる").Tap("リセット").Tap("リセットする");
+           },
+       .playedOnce = "its steps first share the cost points out, which the server did: taken again, they have none"},
       {.paths = {"decks/multi_add_card"},
        .steps = [](Player& p) { Pick(Pick(OpenDeck(p).Tap("オーブを追加"), 18), 28).Tap("決定"); },
        .arrange = [](TestServer& server) { OwnOnlyOrbs(server, {18, 19, 28}); }},
@@ -162,12 +164,21 @@ BAD_ANSWER_ROWS {
          SkipMiniTutorials();
          p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").Tap("おすすめ設定").Tap("決定");
        }},
-      {{"deck_subbreaks/add"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("デッキ編成").Wait(1).Tap("スキル").Tap("サブドラブレ").ScrollTo("はずす").Tap("はずす");
-         p.Tap("閉じる").ScrollTo("ブレイクを追加").Tap("ブレイクを追加").Tap("選択");
-       }},
+      {.paths = {"deck_subbreaks/add"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット")
+                 .Tap("デッキ編成")
+                 .Wait(1)
+                 .Tap("スキル")
+                 .Tap("サブドラブレ")
+                 .ScrollTo("はずす")
+                 .Tap("はずす");
+             p.Tap("閉じる").ScrollTo("ブレイクを追加").Tap("ブレイクを追加").Tap("選択");
+           },
+       .playedOnce =
+           "its steps first take a sub break off, which the server did: taken again, they find none to take off"},
       // The pages that other pages link to.
       {.paths = {"web/lessons/subbreak"},
        .steps = [](Player& p) { FromMenu(p, "ヘルプ").Tap("サブドラについて"); },

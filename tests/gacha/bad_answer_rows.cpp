@@ -27,18 +27,20 @@ BAD_ANSWER_ROWS {
       {.paths = {"gachas/lots"},
        .steps = [](Player& p) { DrawBoardGacha(p, "おたからパネルガチャ", 5); },
        .label = "treasure"},
-      {{"gachas/duel_magic"},
-       [](Player& p) {
-         p.Tap("buttonGacha")
-             .ScrollTo("5回引く")
-             .Tap("5回引く")
-             .Tap("引く")
-             .Wait(3)
-             .Swipe(Toward::Up)
-             .Wait(4)
-             .Tap("スキップ");
-         p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
-       }},
+      {.paths = {"gachas/duel_magic"},
+       .steps =
+           [](Player& p) {
+             p.Tap("buttonGacha")
+                 .ScrollTo("5回引く")
+                 .Tap("5回引く")
+                 .Tap("引く")
+                 .Wait(3)
+                 .Swipe(Toward::Up)
+                 .Wait(4)
+                 .Tap("スキップ");
+             p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
+           },
+       .playedOnce = "its steps first draw, which the server did: the duel that the draw began still stands"},
       {.paths = {"gachas/duel_attack", "gachas/duel_restart"},
        .steps =
            [](Player& p) {

@@ -134,6 +134,8 @@ BAD_ANSWER_ROWS {
            },
        .arrange = [](TestServer& server) { server.Member(1)["leader"] = false; },
        .atHome = [](TestServer& server) { server.Me()["tutorial_finished_at"] = nullptr; },
+       .playedOnce = "its steps open the guild lesson by hand on the home that `atHome` leaves, which the way home, "
+                     "through the title, does not come back to",
        .toTitle = {{"guilds/join_for_tutorial", FAILURES}}},
       {.paths = {"web/guilds/rating_info"},
        .steps = [](Player& p) { p.Tap("buttonGuild").ScrollTo("Rtとは").Tap("Rtとは"); },

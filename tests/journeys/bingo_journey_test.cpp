@@ -133,7 +133,8 @@ TEST_F(BingoJourney, ALastAnswerWhoseAnswerCannotBeReadIsSentAgain) {
   OpenBoard().Tap(QUIZ_PANEL).Sees("2/3問正解！").Tap("クイズに挑戦").Wait(1.5f).Sees("(3/3問)");
   AllowLoggedError("The body is not an answer");
   server.Next("bingo_missions/done").Garble();
-  player.Tap("MaruButton").WaitFor([&] { return server.Count("bingo_missions/done") == 1; }).Wait(1);
+  player.Tap("MaruButton").WaitFor([&] { return server.Count("bingo_missions/done") == 1; });
+  player.Sees("通信中にエラーが発生しました。").Tap("閉じる").Wait(0.5f);
   player.Sees("MaruButton").DoesNotSee("ビンゴにもどる");
   EXPECT_EQ(Setting::HomeMission::QuizProgression(QUIZ_MISSION), 2);
   Answer("MaruButton").Sees("ビンゴにもどる");

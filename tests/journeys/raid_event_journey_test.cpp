@@ -584,6 +584,7 @@ TEST_F(RaidEventJourney, AResultThatCannotBeReadSaysSoAndLeadsHome) {
   AllowLoggedError("The body is not an answer");
   server.Next("raid_event/result").Garble();
   SummonAndFellTheBoss();
+  player.WaitFor("通信中にエラーが発生しました。", 20).Tap("閉じる");
   ToldTheRewardsAreSafeAndSentHome();
 }
 
@@ -960,7 +961,8 @@ TEST_F(RaidEventJourney, ASummonWhoseAnswerCannotBeReadCanBeSentAgain) {
   AllowLoggedError("The body is not an answer");
   server.Next("raid_event/summon").Garble();
   player.Tap("raid_summon_button");
-  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20).Wait(2);
+  player.WaitFor([&] { return server.Count("raid_event/summon") == 1; }, 20);
+  player.Sees("通信中にエラーが発生しました。").Tap("閉じる").Wait(2);
   player.Tap("raid_summon_button");
   // The first was done on the server: the second hears that the boss stands.
   player.WaitFor([&] { return server.Count("raid_event/summon") == 2; }, 20);
@@ -1013,7 +1015,8 @@ TEST_F(RaidEventJourney, AnAttackWhoseAnswerCannotBeReadLeavesThePageFollowingTh
   AllowLoggedError("The body is not an answer");
   server.Next("raid_event/attack").Garble();
   player.Tap("raid_attack_guild");
-  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; }).Wait(2);
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  player.Sees("通信中にエラーが発生しました。").Tap("閉じる").Wait(2);
   WaitForIdle();
   WaitForHp(MateAttacks(battle));
 }

@@ -312,7 +312,7 @@ TEST_F(StoreJourney, AServerFaultLeavesTheStoreUsable) {
   WaitForPage<HomeQuestPage>();
   server.Next("purchases/verify").Garble();
   OpenLink("popup_purchase");
-  Buy().Sees(WILL_RETRY);
+  Buy().Sees("通信中にエラーが発生しました。").Tap("閉じる").Sees(WILL_RETRY);
   EXPECT_TRUE(IsReceiptKept());
 }
 

@@ -73,10 +73,15 @@ std::vector<Case> Cases() {
       {"cut", Fault().Cut(), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
       {"dropped", Fault().Drop(), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
       {"empty", Fault().Body(""), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
-      {"garbled", Fault().Garble(), {}, Throws},
-      {"too deep", Fault().Body(std::string(600, '\x91') + "\x01"), {}, Throws},
-      {"a web page", Fault().Body("<html>"), {}, Throws},
-      {"bad time", With(R"({"_now": "soon"})"), {}, Throws},
+      // An answer that cannot be read is one lost, as a cut one is.
+      {"garbled", Fault().Garble(), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"too deep",
+       Fault().Body(std::string(600, '\x91') + "\x01"),
+       {CONNECTION, "fail " + CONNECTION.substr(6)},
+       Error},
+      {"a web page", Fault().Body("<html>"), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"bad time", With(R"({"_now": "soon"})"), {CONNECTION, "fail " + CONNECTION.substr(6)}, Error},
+      {"silently garbled", Fault().Garble(), {"fail " + CONNECTION.substr(6)}, Error, true},
       {"bad delay", With(R"({"_delay": []})"), {}, Throws},
       {"bad flag", With(R"({"_review": "maybe"})"), {}, Throws},
       {"bad checksum",
@@ -226,7 +231,7 @@ TEST_F(Envelope, AnAnswerHoldsNoMoreValuesThanItsSettingAllows) {
     server.Next("init/sync").Body(answer(values));
     const Request request = Post("init/sync");
     RunUntil([&] { return !request.IsRunning(); });
-    EXPECT_EQ(request.Exception() == nullptr, isRead) << values;
+    EXPECT_EQ(ApiCommon::HasError(request.Value()), !isRead) << values;
     if (isRead) EXPECT_EQ(request.Value()["x"].Length(), values - 2);
   }
 }
@@ -267,7 +272,8 @@ TEST_F(Envelope, AnAnswerThatCannotBeReadIsLoggedWithItsKindAndPath) {
   server.Next("init/sync").Garble();
   const Request request = Post("init/sync");
   RunUntil([&] { return !request.IsRunning(); });
-  EXPECT_TRUE(request.Exception());
+  EXPECT_FALSE(request.Exception());
+  EXPECT_TRUE(ApiCommon::HasError(request.Value()));
   EXPECT_THAT(
       LoggedLines(),
       testing::Contains(testing::ContainsRegex("KsNetworkApiManager : Message:.+ StackTrace:.+ >> http.*init/sync")));

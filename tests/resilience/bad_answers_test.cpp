@@ -34,6 +34,10 @@ namespace {
 const std::string STRANGE_TEXT =
     "\u202E\u200F\u540D\x07\x1B[31m\xED\xA0\x80\U0001F600[FF0000]\u8D64[-]\n" + std::string(10000, 'W');
 
+// The right keys of an answer, whose bytes end deep inside them, in the middle of a table's first row: as a body cut
+// short behind a transfer that says it came whole.
+const std::string GARBLED_ANSWER("\x82\xa4_now\xce\x65\x00\x00\x00\xa8_reloads\x81\xa5users\x93\x02\xa2id", 32);
+
 bool IsPage(std::string_view path) { return path.starts_with("web/") || path.ends_with(".html"); }
 // A page itself, not a picture or a style sheet that it shows.
 bool IsPageItself(std::string_view path) {
@@ -56,11 +60,9 @@ bool Fails(std::string_view path, Mishap mishap) {
          mishap == Mishap::CutBody || mishap == Mishap::Errors || mishap == Mishap::Garbled;
 }
 
-// The failures whose handler ran before the answer was lost (it came late, cut or garbled): the server has done the
+// The failures whose handler ran before the answer was lost (it came late, or was cut): the server has done the
 // request, and its own pushes tell so.
-bool IsDoneByTheServer(Mishap mishap) {
-  return mishap == Mishap::TimeOut || mishap == Mishap::CutBody || mishap == Mishap::Garbled;
-}
+bool IsDoneByTheServer(Mishap mishap) { return mishap == Mishap::TimeOut || mishap == Mishap::CutBody; }
 
 // The choices of the player that the device keeps for the next time.
 DeviceValues ChosenOnTheDevice() {
@@ -619,7 +621,17 @@ std::vector<Mishap> ShortFormMishaps(const std::string& path, const std::string&
   if (IsPage(path)) return {PAGE_MISHAPS[hash % PAGE_MISHAPS.size()]};
   const Mishap drawn = DRAWN_ANSWER_MISHAPS[hash % DRAWN_ANSWER_MISHAPS.size()];
   if (Fails(path, drawn)) return {drawn};
-  return {drawn, FAILURES[hash % FAILURES.size()]};
+  return {drawn, DRAWN_FAILURES[hash % DRAWN_FAILURES.size()]};
+}
+
+// The request whose garbled answer the short form plays: the one whose answer opens a screen, or else the errand's
+// last, which its steps lead to, as a battle's attack or a summon; none for an errand of pages.
+const char* GarbledInTheShortForm(const Errand& errand) {
+  if (*errand.unreadable) return errand.unreadable;
+  for (const std::string& path : errand.paths | std::views::reverse) {
+    if (!IsPage(path) && !path.starts_with("sub/")) return path.c_str();
+  }
+  return "";
 }
 
 std::vector<Case> Cases() {
@@ -632,6 +644,9 @@ std::vector<Case> Cases() {
       }
     }
     if (*errand.unreadable && !IsFullRun()) cases.push_back({&errand, errand.unreadable, Mishap::FarNumbers});
+    if (const char* garbled = GarbledInTheShortForm(errand); *garbled && !IsFullRun()) {
+      cases.push_back({&errand, garbled, Mishap::Garbled});
+    }
     if (*errand.writtenByOthers && !IsFullRun()) {
       cases.push_back({&errand, errand.writtenByOthers, Mishap::StrangeTexts});
     }
@@ -671,7 +686,14 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Dropped: server.Next(path).Drop(); break;
       case Mishap::Slow: server.Next(path).Delay(8); break;
       case Mishap::EmptyPage: server.Next(path).Body(""); break;
-      case Mishap::Garbled: server.Next(path).Garble(); break;
+      case Mishap::Garbled:
+        // A page's bytes spoiled on the way; an answer whose handler never ran, so that the errand can be played again.
+        if (IsPage(path)) {
+          server.Next(path).Garble();
+        } else {
+          server.Next(path).Body(GARBLED_ANSWER);
+        }
+        break;
       case Mishap::Succeeds: break;
       case Mishap::LatePushes:
         // A screen that learns from the answer's own push has them at once, and the older ones after them.
@@ -796,21 +818,18 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
     success.Look(player, path, mishap, FigureWatch::IsQuiet(server));
   }
 
-  // Once home after an answer that could not be read, the errand again, each answer as the server gives it: the screen
-  // that the lost answer left half way (a flag of its request still up, a field that takes no taps) sends the request
-  // again and shows what only its success shows, and every figure then holds to the world as the watch compares them.
+  // Once home after an answer of the errand's first request that could not be read, the errand again, each answer as
+  // the server gives it, which did nothing of the lost one: the screen that the lost answer left half way (a flag of
+  // its request still up, a field that takes no taps) sends the request again, and every figure then holds to the
+  // world as the watch compares them. A later request follows others of the errand, which the server did.
   void PlaysItAgain() {
     const auto& [errand, path, mishap] = GetParam();
-    if (errand->fromTitle || *errand->playedOnce) return;
+    if (errand->fromTitle || *errand->playedOnce || path != errand->paths.front() || errand->passes > 0) return;
     SCOPED_TRACE("played again after an answer of " + path + " that could not be read");
     const int before = server.Count(path);
     errand->steps(player);
     player.WaitFor([&] { return server.Count(path) > before; });
     WaitTillIdle(player);
-    for (const auto& [shown, targets] : errand->success) {
-      if (shown != path) continue;
-      for (const char* target : targets) player.WaitFor(target, Player::PATIENCE);
-    }
     errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
   }

@@ -15,8 +15,8 @@ BAD_ANSWER_ROWS {
              p.Minimize().Wait(1).Restore().Wait(2).Tap("ユニット").Wait(1).Tap("ホーム");
            },
        // A report that the server refused stays to be sent again, and says so.
-       .logs = AfterEveryMishap("通信エラー: CollaborationsApi",
-                                {Mishap::Refused, Mishap::TimeOut, Mishap::Status500, Mishap::CutBody, Mishap::Errors}),
+       .logs = AfterEveryMishap("通信エラー: CollaborationsApi", {Mishap::Refused, Mishap::TimeOut, Mishap::Status500,
+                                                                  Mishap::CutBody, Mishap::Errors, Mishap::Garbled}),
        .unseen = {{"collaborations/archive_mission",
                    "it reports the collaboration's mission, which the player never sees"}}},
       {.paths = {"campaign/banner_tracker"},

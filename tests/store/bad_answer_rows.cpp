@@ -18,6 +18,7 @@ BAD_ANSWER_ROWS {
              p.Tap("menuButton").Tap("交換所").Tap("レアメダル交換所").Tap(Target("交換").Nth(0)).Tap("交換する");
              p.Sees("交換しました。").Tap("menuButton");
            },
+       .playedOnce = "its steps first exchange medals, which the server did: taken again, they find none to exchange",
        .label = "after_a_web_page"},
       {.paths = {"purchases/transactions"},
        .steps =

@@ -21,7 +21,8 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
 // the screen keeps to. A page is fetched without a line in the
 // log to go offline on, so its connection is dropped in place of refused; it has no error list, so it comes slowly,
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer comes garbled
-// too: whole and on time, from a server that did what was asked, in bytes that no reading takes in. One of far numbers
+// too, whole and on time, in bytes that no reading takes in, from a server that did nothing of what was asked: the
+// errand, played again with good answers, then shows what its success shows. One of far numbers
 // holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; one of
 // strange texts holds, in place of every text that a player or a guild wrote, one that a stranger could type: control
 // and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
@@ -36,9 +37,12 @@ inline const std::vector<Mishap> DRAWN_ANSWER_MISHAPS{Mishap::Refused,   Mishap:
 inline const std::vector<Mishap> PAGE_MISHAPS{Mishap::Dropped, Mishap::TimeOut,   Mishap::Status500, Mishap::CutBody,
                                               Mishap::Slow,    Mishap::EmptyPage, Mishap::Garbled};
 
-// The mishaps that end in the error handling of the screen that made the request: a transfer that fails, and an
-// answer that refuses.
-inline const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::CutBody, Mishap::Errors};
+// The mishaps that end in the error handling of the screen that made the request: a transfer that fails, an answer
+// that refuses, and one that cannot be read.
+inline const std::vector<Mishap> FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::CutBody, Mishap::Errors,
+                                          Mishap::Garbled};
+// Those the short form draws a second mishap from, as it did before garbled answers came.
+inline const std::vector<Mishap> DRAWN_FAILURES{Mishap::Refused, Mishap::TimeOut, Mishap::CutBody, Mishap::Errors};
 
 // Some taps from the home page, or from the title, and the requests that they make: a row of the bad-answer test.
 struct Errand {
@@ -67,8 +71,9 @@ struct Errand {
   // The request whose answer shows what other players wrote (names, comments, talk): its case of strange texts, which
   // the short form plays too.
   const char* writtenByOthers = "";
-  // Why the steps cannot be taken again once the struck request was done, if so (what they asked for is gone for good):
-  // else, after an answer that could not be read, the errand is played again with every answer as the server gives it.
+  // Why the steps, taken again from home, cannot meet the struck request again, if so (the requests they make before
+  // it change what they meet): else, after an answer of the errand's first request that could not be read, the errand
+  // is played again with every answer as the server gives it.
   const char* playedOnce = "";
   // Tells apart the cases of a path that more than one errand makes.
   const char* label = "";

@@ -56,12 +56,14 @@ BAD_ANSWER_ROWS {
        .success = {{"cards/feed_select2", {"2550"}}},
        .keepsChoices = {{"PowerupFeedAuto.", "the conditions of the choice of feeds, kept as the player asks for it"},
                         SKIPS_THE_EFFECT}},
-      {{"cards/powerup_by_item"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
-         p.Tap("強化アイテム").Tap(Target("Button").In("powerup_item_002")).Tap("決定");
-       }},
+      {.paths = {"cards/powerup_by_item"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
+             p.Tap("強化アイテム").Tap(Target("Button").In("powerup_item_002")).Tap("決定");
+           },
+       .playedOnce = "the page keeps the orb picked before: taken again, its steps find no picker to open"},
       {{"cards/burst"},
        [](Player& p) {
          SkipMiniTutorials();

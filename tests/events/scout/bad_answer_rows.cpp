@@ -52,7 +52,8 @@ BAD_ANSWER_ROWS {
              p.Tap("m_BtnScoutMin").Tap("m_LeftBtn").Tap("情報を買う").Tap("購入する").Wait(2);
            },
        .arrange = [](TestServer& server) { SettleScout(server, "failed"); },
-       .scenario = "scout"},
+       .scenario = "scout",
+       .playedOnce = "its steps scout first, which the server did: taken again, the encounter ends another way"},
       {.paths = {"web/scout/index"},
        .steps = [](Player& p) { p.Tap("m_ShowInfoButton"); },
        .scenario = "scout",
