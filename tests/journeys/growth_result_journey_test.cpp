@@ -274,7 +274,10 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   const HeartUp heartUp{dragon->UserBeastHeart(), nullptr, 1};
   outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast()->Origin(), dragon->Beast(), 1, 0.5f},
                            ThreeLevelsOf(*dragon), heartUp);
+  ASSERT_LT(dragon->Beast()->EvolStep, dragon->Beast()->MaxEvolStep);
   Play();
+  // A dragon that evolves short of its last form is not told that its evolution is at its most.
+  EXPECT_FALSE(HeldOnTheWay([] { return World::Find("UIFrSub(Clone)") != nullptr; }));
   Phase("result_dragon_evol", "dragon_gauges");
   const auto chimes = Chimes();
   // The dragon break's report is titled as a rise in level, not as a rise of the cap.
@@ -314,6 +317,22 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   Hurry().Sees("EXP").DoesNotSee("(+1)");
   EXPECT_NEAR(PageManager::GetCurrentPageObject()->FindDeep("GaugeRed")->Get<Sprite>()->FillAmount(),
               fed->BoostExpSliderValue(), 0.01f);
+  player.TapAt(CENTRE);
+  WaitForPage<PowerupTopPage>();
+
+  // One that reaches its last form is told so.
+  const Rec<Beast> last = Beast::First([&](const Beast& form) {
+    return form.EvolOrigin == dragon->Beast()->EvolOrigin && form.EvolStep == form.MaxEvolStep;
+  });
+  ASSERT_TRUE(last);
+  outcome = {};
+  outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast(), last, 1, 0.5f}, ThreeLevelsOf(*dragon),
+                           std::nullopt);
+  Play();
+  EXPECT_TRUE(HeldOnTheWay([] {
+    const Ref<SceneObject> note = World::Find("UIFrSub(Clone)");
+    return note && note->Find("Frame/Label")->Get<Label>()->Text() == "進化度が最大になりました！";
+  }));
 }
 
 // A dragon's figures come with any level it gained, a single one too, and not without one.
