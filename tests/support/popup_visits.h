@@ -158,6 +158,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // meanwhile, opens the running break's window, of the same template).
     {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ@PlayerButtonRoot", "guild_battle_breaks_spent"},
     {"HeartPopup_Single", "battleButtonInBattle", "ドラブレ@PlayerButtonRoot", "king_vuvevu"},
+    // The same button, of a deck that brings two breaks.
+    {"HeartPopup_Multi", "battleButtonInBattle", "ドラブレ@PlayerButtonRoot", "guild_battle_two_breaks"},
     // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
     {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
      "tournament_prediction"},
@@ -210,6 +212,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"TwitterPinCodePopup", "", "link:popup_twitter_pincode/キャンセル"},
     // The soon battle has several special rules.
     {"GuildBattleSpecialRuleDetailPopup_Multi", "link:guild_battle_prepare", "詳細", "guild_battle_soon"},
+    {"GuildBattleSpecialRuleDetailPopup_Single", "link:guild_battle_prepare", "詳細", "guild_battle_soon_one_rule"},
 };
 
 // The popups that no visit weighs, each with why: what makes a visit of taps impossible, or, for one that taps open,
@@ -253,9 +256,7 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
      "its button stands only in the battle of the player's own boss, which the raid world does not hold"},
     {"BotCheckPopup",
      "no visit yet: the raid battle opens it by itself once the player's attacks reach the count its rule checks"},
-    {"HeartPopup_Multi", "no visit yet: the break button of a battle whose player holds several breaks"},
     {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},
-    {"GuildBattleSpecialRuleDetailPopup_Single", "no visit yet: the rule of a battle that has a single special rule"},
     {"GuildBattleSchedulePopup", "no screen opens it"},
     {"ConfirmGiveUpPopup",
      "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
@@ -366,6 +367,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
+    {"HeartPopup_Multi", "OnTapInvoke"},
     {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th OnClickBattleMain"},
     {"StatusAllocateFinishPopup", "GoDeckPage"},
     {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnShowLocalReceipt"},
