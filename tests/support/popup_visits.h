@@ -115,6 +115,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
      "king_vuvevu"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
+    {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
@@ -262,7 +263,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
      "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
     {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
     {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
-    {"BattleJoinStampConfirmPopup", "no visit yet: the stamp of the guild battle's preparation"},
     {"AlertLimitFeedPopup",
      "no visit yet: a dragon's feed that would pass the limit of a dragon not at its last evolution"},
     {"CardSelectSetting", "no visit yet: the order of a grid's choice"},
