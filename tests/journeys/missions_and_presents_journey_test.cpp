@@ -6,6 +6,8 @@
 #include "home/missions/screens.h"
 #include "home/presents/screens.h"
 #include "model/preferences/setting_home.h"
+#include "model/social/letter.h"
+#include "model/social/user_letter.h"
 #include "model/user/user.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -299,6 +301,21 @@ TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
   EXPECT_EQ(counts(), (std::vector<std::string>{"2", "", "2"}));
   player.Tap("btn_go_unit");
   WaitForPage<PowerupTopPage>();
+}
+
+// Opening the box reads the notices that lead to it, and leaves the count of presents to the presents.
+TEST_F(PresentJourney, OpeningTheBoxReadsTheNoticesThatLeadToIt) {
+  server["user_letters"].Insert({{"id", 90},
+                                 {"user_id", 1},
+                                 {"kind", 3},
+                                 {"lettered_at", TestServer::START - server::kHour},
+                                 {"page_name", "present"},
+                                 {"label", "プレゼントを贈りました。"}});
+  SignIn();
+  ASSERT_TRUE(Letter::IsUnRead(UserLetter::Find(90)));
+  OpenPage<PresentPage>().Sees("スライムパウダー");
+  EXPECT_FALSE(Letter::IsUnRead(UserLetter::Find(90)));
+  EXPECT_TRUE(Letter::IsUnRead(UserLetter::Find(1))) << "the presents' own notice goes by their count";
 }
 
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
