@@ -303,6 +303,16 @@ TEST_F(PresentJourney, AReceivedUnitLeadsToTheUnitMenu) {
   WaitForPage<PowerupTopPage>();
 }
 
+// A tab whose list could not be had offers no receipt of all its presents, which the player has not been shown.
+TEST_F(PresentJourney, ATabWhoseListFailedOffersNoReceiptOfAll) {
+  OpenPage<PresentPage>().Sees("氷の魔術師ノーラ");
+  ASSERT_TRUE(player.Find("allAcceptedButton")->ActiveInHierarchy());
+  server.Next("my/presents").Errors("通信に失敗しました。");
+  player.Tap("ユニット").Sees("通信に失敗しました。").Tap("閉じる").Wait(0.5f);
+  EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("allAcceptedButton")->ActiveInHierarchy());
+  EXPECT_EQ(server.Count("my/accept_presents"), 0);
+}
+
 // Opening the box reads the notices that lead to it, and leaves the count of presents to the presents.
 TEST_F(PresentJourney, OpeningTheBoxReadsTheNoticesThatLeadToIt) {
   server["user_letters"].Insert({{"id", 90},
