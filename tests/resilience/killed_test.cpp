@@ -328,6 +328,13 @@ class KilledJourney : public testing::Test {
   bool PlayUntilKilled(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken,
                        const std::vector<Leg>& legs, bool isCalm) {
     server.ClearLog();
+    // Each start taps from a stream of its own, of the seed and the start's number: a start in which the game asked
+    // sooner or later than in another run of the seed, and so took fewer or more taps, leaves the next starts' taps
+    // as they were.
+    ++starts;
+    std::seed_seq ofTheStart{seed, static_cast<unsigned>(starts)};
+    taps.seed(ofTheStart);
+    played.push_back(fmt::format("start {}", starts));
     const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
     if (!isCalm) ++aims[aim];
     const std::chrono::milliseconds moment = DrawMoment(aim, window);
@@ -391,11 +398,14 @@ class KilledJourney : public testing::Test {
       }
       if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
       const std::chrono::milliseconds due = std::exchange(nextTap, nextTap + TAP_EVERY);
+      // Each turn draws its point about the middle, whether it taps there or on the way: a turn taps alike in two runs
+      // of the seed wherever the game stands alike at it, however the turns before it fell.
+      const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       const bool isHome = server.Count("home/init") > 0;
       if (isCalm && isHome) continue;
       for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) tapsOnTheLeg = 0;
-      // Every third tap goes to the middle still, which closes whatever a slow start may have put in the way.
-      if (isHome && leg < legs.size() && ++homeTaps % 3 != 0) {
+      // Every third turn goes to the middle still, which closes whatever a slow start may have put in the way.
+      if (isHome && leg < legs.size() && due / TAP_EVERY % 3 != 0) {
         if (leg > 0 && ++tapsOnTheLeg > TAPS_BEFORE_STARTING_AGAIN) {
           for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
           leg = 0, tapsOnTheLeg = 0;
@@ -405,7 +415,6 @@ class KilledJourney : public testing::Test {
         TapAtGame(point);
         continue;
       }
-      const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       played.push_back(fmt::format("{} ms: {}, {} about the middle", due.count(), x, y));
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
     }
@@ -1010,12 +1019,14 @@ class KilledJourney : public testing::Test {
       {"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
   TestServer server;
   std::optional<Process> tap;
-  int homeTaps = 0;
+  // The starts that the test has made.
+  int starts = 0;
   // The taps that the rounds gave, each at its moment of the game's clock, and how each kill fell.
   std::vector<std::string> played;
   // The keys with which each start has come back.
   std::set<std::string> comebacks;
-  // The taps' points, and the kills' moments, each from a stream of its own of the same seed.
+  // The taps' points, and the kills' moments, each from a stream of its own of the same seed; the taps' begins again
+  // at each start.
   const unsigned seed = Seed();
   std::mt19937 taps{seed};
   std::mt19937 kills{seed ^ 0x9e3779b9u};
@@ -1139,7 +1150,7 @@ TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
   // A first start, after which each of the two comes home alike.
   ASSERT_TRUE(PlayAndKill("home/init", 1ms, {}, {}, true));
   const auto playedWith = [&](bool isBusy) {
-    taps.seed(seed), kills.seed(seed ^ 0x9e3779b9u), homeTaps = 0, played.clear();
+    starts = 1, kills.seed(seed ^ 0x9e3779b9u), played.clear();
     std::vector<std::unique_ptr<Process>> loops;
     for (unsigned core = 0; isBusy && core < std::thread::hardware_concurrency(); ++core) {
       loops.push_back(std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "while :; do :; done"}));
