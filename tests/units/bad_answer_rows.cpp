@@ -53,6 +53,7 @@ BAD_ANSWER_ROWS {
              p.Tap("ユニット").Tap("オーブ強化").Tap("オーブ選択").Tap("00001_Unit").Tap("longDecideBtn");
              p.Tap("おまかせ").Tap("RareUR").Tap("決定").Wait(1).Tap("強化する").Tap("決定").Wait(1);
            },
+       .playedOnce = "the page keeps the orb picked before: taken again, its steps find no picker to open",
        .success = {{"cards/feed_select2", {"2550"}}},
        .keepsChoices = {{"PowerupFeedAuto.", "the conditions of the choice of feeds, kept as the player asks for it"},
                         SKIPS_THE_EFFECT}},
@@ -105,6 +106,7 @@ BAD_ANSWER_ROWS {
              p.Tap(p.CanSee("longDecideBtn") ? "longDecideBtn" : "決定").Tap("おまかせ").Tap("決定").Wait(1);
              p.Tap("育成する").Tap("urConfirmButton").Tap("決定");
            },
+       .playedOnce = "the page keeps the dragon picked before: taken again, its steps find no picker to open",
        .success = {{"beasts/feed_select2", {"600"}}},
        .keepsChoices = {{"PowerupFeedAutoBeast.",
                          "the conditions of the choice of feeds, kept as the player asks for it"},
@@ -172,15 +174,17 @@ BAD_ANSWER_ROWS {
              server["user_beasts"].Erase(8);
            },
        .keepsChoices = {SKIPS_THE_EFFECT}},
-      {{"cards/inherit", "cards/re_inherit"},
-       [](Player& p) {
-         SkipMiniTutorials();
-         Decide(Pick(p.Tap("ユニット").Tap("オーブ強化").Tap("inheritGroupTab").Tap("オーブ選択"), 2));
-         Decide(Pick(p.Tap("オーブ選択"), 28)).ScrollTo("selectButtonEnable").Tap("selectButtonEnable");
-         p.Tap("決定").Tap("やめる").Tap(Target("決定").Nth(1)).Tap("確認しました").Tap("inheritButton");
-         Decide(Pick(TapThroughResult(p).Tap("tabReInherit").Tap("オーブ選択"), 1));
-         Decide(Pick(p.Tap("オーブ選択"), 2)).Tap("selectButtonEnable").Tap("再継承する");
-       }},
+      {.paths = {"cards/inherit", "cards/re_inherit"},
+       .steps =
+           [](Player& p) {
+             SkipMiniTutorials();
+             Decide(Pick(p.Tap("ユニット").Tap("オーブ強化").Tap("inheritGroupTab").Tap("オーブ選択"), 2));
+             Decide(Pick(p.Tap("オーブ選択"), 28)).ScrollTo("selectButtonEnable").Tap("selectButtonEnable");
+             p.Tap("決定").Tap("やめる").Tap(Target("決定").Nth(1)).Tap("確認しました").Tap("inheritButton");
+             Decide(Pick(TapThroughResult(p).Tap("tabReInherit").Tap("オーブ選択"), 1));
+             Decide(Pick(p.Tap("オーブ選択"), 2)).Tap("selectButtonEnable").Tap("再継承する");
+           },
+       .playedOnce = "the page keeps the orb picked before: taken again, its steps find no picker to open"},
       // With no dragon to limit-break, the growth page offers the lesson.
       {.paths = {"web/lessons/limitbreak"},
        .steps =
