@@ -98,10 +98,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
-    // An attack on the player's own boss once the RP has run out: the powders to use are chosen (the first is chosen
-    // already), and the attack is left unmade, as each attack the page shows keeps some kilobytes of its own for a
-    // while.
-    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個", "raid_spent"},
+    // An attack on the player's own boss once the RP has run out, made with one powder, which gives back what it takes
+    // (the powders to use chosen, and the first chosen again). The page holds some 170 KB more over its first twenty
+    // or so attacks, in steps of about 10 KB, and none after twenty-four.
+    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 26,
+     "raid_event/attack"},
     // A rescued boss whose MVP came as a rookie, and one whose MVP did not, each followed from its detail; the
     // profile is the MVP's.
     {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/ガロンからの救援依頼/?フォローする",
@@ -366,7 +367,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickAllSelectButton OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
     {"NoFeedPopup", "OnClickBoss OnClickGacha"},
-    {"RaidBattlePowderPopup", "OnClickAttck OnClickFullAttack OnClickGoShop"},
+    {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
