@@ -12,6 +12,7 @@
 #include "model/units/skill.h"
 #include "model/user/user.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "social/profile/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -19,6 +20,7 @@
 #include "units/books/skill_catalog.h"
 #include "units/books/unit_collection.h"
 #include "units/display/list_item_skill_ctrl.h"
+#include "units/display/thumb_card_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/grid_unit_container_ctrl.h"
 #include "units/grid/grid_unit_item_ctrl.h"
@@ -173,6 +175,13 @@ TEST_F(BooksJourney, TheSkillBookIsSearchedAndNamesTheOrbs) {
   EXPECT_FALSE(paged()) << "the one row found has a page of its own";
   player.Tap("所持オーブ").Sees("物攻").Sees(Card::Find(10005)->Label).DoesNotSee("明日の勇者アルテア");
   player.DoesNotSee("明日の剣士ベルン").DoesNotSee("迷子の剣士ベルン");
+  // Each line shows its picture.
+  const Ref<SceneObject> orbList = PopupManager::FindFrontPopupObj();
+  const auto lines = std::ranges::count_if(orbList->GetAllInChildren<Label>(), [](const Ref<Label>& label) {
+    return label->Object()->Name() == "nameLabel";
+  });
+  EXPECT_GT(lines, 0);
+  EXPECT_EQ(std::ssize(orbList->GetAllInChildren<ThumbCardCtrl>()), lines);
   // Each line shows the figures of its first form.
   const Rec<Card> line = Card::Find(10005);
   const auto figure = [&](const char* id) { return player.Find(Target(id).Beside(line->Label))->Get<Label>()->Text(); };
