@@ -10,6 +10,7 @@
 #include "framework/times.h"
 #include "model/core/model_loader.h"
 #include "model/core/model_table_sync.h"
+#include "model/user/user.h"
 #include "net/api_common.h"
 #include "net/local_setting.h"
 #include "net/table_sync.h"
@@ -122,6 +123,22 @@ TEST_F(Envelope, DecidesWhatThePlayerAndTheCallerSee) {
     EXPECT_EQ(UserKeyUtil::UserKey(), key);
   }
   EXPECT_EQ(ModelLoader::LoadedVersions().begin(), ModelLoader::LoadedVersions().end()) << "after the bad checksum";
+}
+
+// {"_reloads": {"users": <0xC1>}}: the byte reads as nil, which would have emptied the player's record.
+TEST_F(Envelope, AReloadThatIsNoTableKeepsTheTableAndFailsAsAnUnreadableAnswer) {
+  SignIn();
+  const auto me = User::Me();
+  ASSERT_TRUE(me);
+  const auto versions = ModelLoader::LoadedVersions();
+  const auto fail = [&](const Data& answer) { screens.events.push_back("fail " + ApiCommon::Errors(answer).at(0)); };
+  server.Next("init/sync").Body(std::string("\x81\xa8_reloads\x81\xa5users\xc1"));
+  const Request request = Post("init/sync", {}, {}, fail);
+  RunUntil([&] { return !request.IsRunning(); });
+  EXPECT_EQ(screens.events, (Events{CONNECTION, "fail " + CONNECTION.substr(6)}));
+  ASSERT_TRUE(User::Me());
+  EXPECT_EQ(User::Me()->Id, me->Id);
+  EXPECT_EQ(ModelLoader::LoadedVersions(), versions);
 }
 
 // Another host, which answers every request with an error of its own.

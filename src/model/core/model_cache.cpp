@@ -100,8 +100,13 @@ ModelLoader::Versions ModelLoader::LoadFromCache() {
     const Data table = MessagePackReader::Unpack(std::move(bytes));
     // Garbled bytes often decode to one small number. Taken as an empty table of the right version, the server would
     // never send it again.
-    if (table.HasValue() && !table.IsArray()) throw DataError(fmt::format("The cached table {} is damaged", *longName));
-    if (Load(*longName, table.To2DArray())) loaded.Set(shortName, version);
+    DataGrid grid;
+    try {
+      grid = RowsOf(*longName, table);
+    } catch (const DataError&) {
+      throw DataError(fmt::format("The cached table {} is damaged", *longName));
+    }
+    if (Load(*longName, grid)) loaded.Set(shortName, version);
   }
   // The game reports no version of a table that the cache did not give back, and the server then sends nothing of it
   // where it holds no rows: rows kept from before (another player's, once the game signs in as someone else) would

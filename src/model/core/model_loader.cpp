@@ -1,5 +1,7 @@
 #include "model/core/model_loader.h"
 
+#include <fmt/format.h>
+
 #include "base/per_run.h"
 #include "model/core/record_table.h"
 #include "model/core/record_type.h"
@@ -27,7 +29,7 @@ void ModelLoader::ReloadCapture::Captured(Levels levels, std::string_view bytes)
 std::vector<std::string> ModelLoader::LoadFrom(const Data& answer) {
   std::vector<std::string> loaded;
   for (const auto& [longName, table] : answer[RELOADS].ToObject()) {
-    if (Load(longName, table.To2DArray())) loaded.push_back(longName);
+    if (Load(longName, RowsOf(longName, table))) loaded.push_back(longName);
   }
   if (answer[VERSIONS].HasValue()) {
     Versions versions;
@@ -43,6 +45,13 @@ std::vector<std::string> ModelLoader::LoadFrom(const Data& answer) {
 }
 
 Event<const std::vector<std::string>&>& ModelLoader::Reloaded() { return *reloaded; }
+
+DataGrid ModelLoader::RowsOf(std::string_view longName, const Data& table) {
+  // Anything else reads as a grid of no rows, and loading it would empty the table: a lost byte emptied the player's
+  // own record, and every page that follows the player's record then met none.
+  if (!table.IsArray()) throw DataError(fmt::format("The table {} is not a table of rows", longName));
+  return table.To2DArray();
+}
 
 bool ModelLoader::Load(std::string_view longName, const DataGrid& grid) {
   const RecordType* type = RecordType::OfTable(longName);

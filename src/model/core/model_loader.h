@@ -30,11 +30,15 @@ class ModelLoader {
     RawTables raw;
   };
 
-  // Replaces every table that the answer carries and takes over its versions. Gives the long names loaded.
+  // Replaces every table that the answer carries and takes over its versions. Gives the long names loaded. Throws
+  // `DataError` at a table that is not a table of rows, which is left as it was, as are the versions; the tables
+  // before it stay replaced.
   static std::vector<std::string> LoadFrom(const Data& answer);
   // Raised with the long names of the tables that an answer has just replaced, so that what a screen shows of the
   // player's record follows it wherever it was changed.
   static Event<const std::vector<std::string>&>& Reloaded();
+  // The grid of a table as it was sent or stored; throws `DataError` when it is no array, and so no table of rows.
+  static DataGrid RowsOf(std::string_view longName, const Data& table);
   // False when no record class has that table.
   static bool Load(std::string_view longName, const DataGrid& grid);
   static const Versions& LoadedVersions();

@@ -55,6 +55,26 @@ TEST(ModelLoader, LoadsTheTablesItKnowsAndReplacesAllVersions) {
   EXPECT_EQ(ModelLoader::LoadedVersions(), (Versions{{"gr", longest}}));
 }
 
+// A table under `_reloads` that is no array would read as a grid of no rows: the player's own record, gone, crashed
+// every page that follows it. Such an answer cannot be read; the tables before it are replaced, that one and the
+// versions stay.
+TEST(ModelLoader, ATableThatIsNoTableOfRowsLeavesItAsItWas) {
+  ModelLoader::LoadFrom(JsonData(ANSWER));
+  for (const char* value : {"null", "0", "7", "\"users\"", "true", "{\"id\": [7]}"}) {
+    SCOPED_TRACE(value);
+    EXPECT_THROW(ModelLoader::LoadFrom(JsonData(fmt::format(R"({{"_reloads": {{"grades": [["id"], [2]], "users": {},
+        "icons": [1, "id", 3]}}, "_versions": {{"gr": 14}}}})",
+                                                            value)
+                                                    .c_str())),
+                 DataError);
+    ASSERT_TRUE(User::Me());
+    EXPECT_EQ(User::Me()->Id, 7);
+    EXPECT_TRUE(Grade::Find(2)) << "the table before it";
+    EXPECT_EQ(Icon::Models().Count(), 2) << "the table after it";
+    EXPECT_EQ(ModelLoader::LoadedVersions(), (Versions{{"gr", "12"}, {"icon", "a"}, {"udbdc", "1"}}));
+  }
+}
+
 TEST(ModelLoader, VersionedTablesSurviveARestartAndMakeNoRecordWhileLoading) {
   Receive(ANSWER);
   Restart();
@@ -92,7 +112,7 @@ TEST(ModelLoader, ADamagedCacheNeverPassesForCurrent) {
   EXPECT_EQ(Icon::Models().Count(), 0) << "the icons that the cache lost go, to be sent again whole";
   EXPECT_EQ(Grade::Models().Count(), 1);
 
-  for (const std::string damaged : {"", "\xdd", "garbage"}) {
+  for (const std::string damaged : {"", "\xdd", "garbage", "\xc0", "\xc1"}) {
     file.Save("model_grades", damaged);
     EXPECT_THROW(ModelLoader::LoadFromCache(), DataError) << damaged;
   }
