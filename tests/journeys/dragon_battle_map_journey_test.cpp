@@ -563,6 +563,20 @@ TEST_F(DragonBattleChaseJourney, AChaseWithoutASchedulePricesTheChaseByItsOwnCos
   EXPECT_EQ(server.Me()["stamina"].Int(), 0);
 }
 
+// While the map's schedule runs, a chase still costs what the dragon cost when it was met, which the server takes, not
+// what a search there costs now.
+TEST_F(DragonBattleChaseJourney, AChaseDuringItsMapsSchedulePricesTheChaseByItsOwnCost) {
+  server["user_dragons"].First()["cost_mp"] = 10;
+  server.Me()["stamina"] = 10;
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattlePreparePage>().Sees("追撃する");
+  EXPECT_EQ(Text("ChaseMpLabel"), "消費MP 10");
+  player.Tap("追撃する");
+  WaitForPage<HomeBossPage>();
+  player.WaitFor([&] { return server.Count("dragon_battles/seek_dragon") == 1; });
+  EXPECT_EQ(server.Me()["stamina"].Int(), 0);
+}
+
 // A chased dragon felled with its egg: the egg falls on the battle, stands first on the rewards, and the drop rate's
 // start over that it brings is told only with it.
 TEST_F(DragonBattleChaseJourney, AChaseThatFellsTheDragonShowsTheEggThatItsRateStartsOverFor) {
