@@ -30,6 +30,8 @@ std::string OneByteNumbers(std::size_t ones) {
 std::string EveryByteAValue() { return OneByteNumbers(HttpClient::Limits(HttpKind::Answer).maxBytes - 8); }
 std::string MostValues() { return OneByteNumbers(LocalSetting::GetAnswerMaxValues() - 2); }
 
+constexpr char FAILED_CONNECTION[] = "通信中にエラーが発生しました。";
+
 class AnswerGame : public TimedJourney {
  public:
   void Receive(benchmark::State& state, const std::string& name, const std::string& body) {
@@ -41,8 +43,11 @@ class AnswerGame : public TimedJourney {
     StartTiming();
     const auto began = std::chrono::steady_clock::now();
     const Request request = Post("init/sync");
-    player.WaitFor([&] { return !request.IsRunning(); }, 120);
+    // An answer that cannot be read ends as a failed connection does, with its alert, which the player then closes.
+    player.WaitFor([&] { return !request.IsRunning() || player.CanSee(FAILED_CONNECTION); }, 120);
     const double read = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    if (player.CanSee(FAILED_CONNECTION)) player.Tap("閉じる");
+    player.WaitFor([&] { return !request.IsRunning(); }, 10);
     player.Wait(1);
     StopTiming();
     Costs().Report(state, name);
