@@ -50,7 +50,13 @@ void TouchRouter::Wheel(Vec2 position, Vec2 notches) {
 }
 
 void TouchRouter::Press(Vec2 at) {
-  const Ref<TouchArea> touched = TouchArea::TakeTouchDown(at) ? nullptr : TouchArea::At(at);
+  const bool inWake = TouchArea::TakeTouchDown(at);
+  const Ref<TouchArea> touched = inWake ? nullptr : TouchArea::At(at);
+  // A touch that no cover keeps is the player's own next step, on the screen as it now stands: the taps that an
+  // effect's cover kept were overtaken by it, and would open their windows under it.
+  if (!inWake && !(touched && (touched->KeepsTaps() || touched->KeepsLastingTaps()))) {
+    std::erase_if(kept, [](const KeptTap& tap) { return !tap.forLasting; });
+  }
   if (touched != Keyboard::Focused()) Keyboard::Focus(nullptr);
   pressed = touched;
   start = position = at;

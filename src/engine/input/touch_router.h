@@ -43,7 +43,8 @@ class TouchRouter {
   static constexpr double SETTLE_SECONDS = 0.4;
 
   // Once a frame: hands on the taps that a keeping area took, in their order, each when nothing that keeps taps has
-  // lain over its point for a moment, however long the effect played.
+  // lain over its point for a moment, however long the effect played, unless the player has touched the screen as it
+  // stands since.
   void HandOnKeptTap();
   // Drops the kept taps: the screen has moved on under them (another page, a window that asks something).
   void ForgetKeptTap() { kept.clear(); }

@@ -104,14 +104,16 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     float coveredFor;
     bool movedOn;
     bool screenLeft;
+    bool tappedSince;
     int clicks;
   };
   const Case cases[] = {
-      {"handed on", false, 2, false, false, 1},
-      {"handed on after a long effect", false, 40, false, false, 1},
-      {"used by the cover", true, 2, false, false, 0},
-      {"the screen moved on", false, 2, true, false, 0},
-      {"the screen it was made on left", false, 2, false, true, 0},
+      {"handed on", false, 2, false, false, false, 1},
+      {"handed on after a long effect", false, 40, false, false, false, 1},
+      {"used by the cover", true, 2, false, false, false, 0},
+      {"the screen moved on", false, 2, true, false, false, 0},
+      {"the screen it was made on left", false, 2, false, true, false, 0},
+      {"the player tapped elsewhere once the cover went", false, 2, false, false, true, 0},
   };
   Ref<SceneObject> screen;
   TouchRouter::SetScreen([&screen] { return screen; });
@@ -134,6 +136,8 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     Get<TouchArea>("cover")->Object()->SetActive(false);
     player.Wait(0.1f);
     EXPECT_EQ(clicks, 0) << each.name << ": the controls that the effect moved away have not settled yet";
+    // Away from the button: the player's own next step, which the kept tap must not overtake.
+    if (each.tappedSince) player.TapAt(MIDDLE + Vec2(0, 400));
     player.Wait(0.4f);
     EXPECT_EQ(coverClicks, 2) << each.name;
     EXPECT_EQ(clicks, each.clicks) << each.name;
