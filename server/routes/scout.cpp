@@ -232,6 +232,8 @@ ROUTE("scout/buy_info") {
   const Rows orbs = world["user_scout_cards"].Where({{"user_id", request.userId}}).SortByDescending("id");
   Require(!orbs.empty(), "情報を買えるオーブがいません。");
   Row& orb = orbs.front();
+  // Sent again after an answer that was lost, it is the same purchase: what the question promised is what is left.
+  if (orb["stalking"].Bool()) return;
   const std::int64_t price = orb["stalk_penny"].Int();
   Require(world["user_items"].FindOrInsert({{"user_id", request.userId}, {"item_id", item::kPenny}})["amount"].Int() >=
               price,

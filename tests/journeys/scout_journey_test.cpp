@@ -507,11 +507,13 @@ TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWay
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
   EXPECT_EQ(User::Me()->UserScout()->SpNow(), 0);
 
-  // One that cannot be read is one lost: the popup closes as for a refusal, and the recovery can be asked again.
+  // One that cannot be read is one lost: the connection's alert, then the popup closes as for a refusal, and the
+  // recovery can be asked again.
   AllowLoggedError("The body is not an answer");
   server.Next("scout/recover_sp").Garble();
   player.Tap("m_BtnStaminaRecoverCenter").Tap("回復する");
   player.WaitFor([&] { return server.Count("scout/recover_sp") == 3; }, 10);
+  player.WaitFor("通信中にエラーが発生しました。時間をおいてから再度お試しください。", 10).Tap("閉じる");
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
   EXPECT_TRUE(player.Wait(1).CanTap("m_BtnStaminaRecoverCenter"));
 

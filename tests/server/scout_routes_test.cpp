@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "server/rewards.h"
 #include "tests/server/plain_client.h"
 
 namespace olvane::server {
@@ -184,6 +185,20 @@ TEST_F(ScoutRoutesTest, PowderRestoresSpUpToTheMost) {
   EXPECT_EQ(MyScout()["sp"].Int(), 10);
   EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->operator[]("amount").Int(), 0);
   EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", "1"}})["_errors"].Items().size(), 1U);
+}
+
+// The information on an orb is bought once: sent again, as after an answer that never came, it takes nothing more.
+TEST_F(ScoutRoutesTest, TheInformationOnAnOrbIsPaidForOnce) {
+  const Value orb = Encounter()["result"]["user_scout_card"];
+  Row& gold = server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", item::kPenny}});
+  gold["amount"] = 10000;
+  const std::int64_t price = server["user_scout_cards"].Find(orb["id"].Int())->operator[]("stalk_penny").Int();
+  ASSERT_GT(price, 0);
+  for (int sent = 1; sent <= 2; ++sent) {
+    EXPECT_TRUE(client.Post("scout/buy_info")["_errors"].IsNull()) << sent;
+    EXPECT_EQ(gold["amount"].Int(), 10000 - price) << sent;
+  }
+  EXPECT_TRUE(server["user_scout_cards"].Find(orb["id"].Int())->operator[]("stalking").Bool());
 }
 
 }  // namespace
