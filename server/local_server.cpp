@@ -189,6 +189,8 @@ void LocalServer::SetNow(double unixSeconds) {
         Report(fmt::format("tick: {}", error.what()));
       }
     }
+    // What the world did by itself is kept as what a request did: a push may already have told the player of it.
+    SaveState();
   }
   DeliverPushes();
 }

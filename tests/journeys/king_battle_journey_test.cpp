@@ -746,6 +746,25 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
 }
 
+// The AP that came back in the battle is the AP that the home shows once the player goes there: the header kept the
+// AP of the battle's last answer, five short of the minute that the channel had brought.
+TEST_F(KingBattleJourney, TheHomeShowsTheApThatCameBackInTheBattle) {
+  server.PauseActors();
+  server.Me()["ap"] = 40;
+  const server::Id me = server.Me().Id();
+  const auto serverAp = [&] { return static_cast<int>(server.Peek()["users"].At(me)["ap"].Int()); };
+  EnterBattle().Sees("回復まで").Wait(1);
+  const int entered = State()->ActionPoint;
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([&] { return State()->ActionPoint == entered + 5; }, 5).Wait(1);
+  ASSERT_EQ(State()->ActionPoint, serverAp());
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Wait(1);
+  EXPECT_EQ(User::Me()->Ap, serverAp());
+  EXPECT_EQ(player.Find("apLabel")->Get<Label>()->PlainText(), std::to_string(serverAp()))
+      << "the home's AP is not the AP that came back in the battle";
+}
+
 // Where the game counts the king's AP back itself, the minutes that the entry's answer holds are not counted again,
 // each minute after adds the king's amount once, and a minute that comes while an action's answer is on its way stays
 // counted once the answer lands. The panel reads the server's AP all along.

@@ -8,6 +8,9 @@
 
 #include "platform/paths.h"
 #include "server/codec.h"
+#include "server/guild_battle_sim.h"
+#include "server/king_sim.h"
+#include "server/players.h"
 #include "server/signature.h"
 #include "server/text.h"
 #include "tests/server/plain_client.h"
@@ -218,6 +221,31 @@ TEST(LocalServerStateTest, TheWorldsDatesAreThoseOfItsFirstStart) {
   options.stateFile.clear();
   TestServer fresh(options);
   EXPECT_EQ(opensAt(fresh), TestServer::START + 5 * kHour) << "a new world counts from the clock";
+}
+
+// The king's AP that comes back on the minute while the player is in the battle is pushed to his game at once: a
+// world stopped before his next request starts again with it.
+TEST(LocalServerStateTest, WhatTheWorldDidByItselfSurvivesARestart) {
+  const TestServer::Options options{.scenario = "king_vuvevu", .stateFile = Paths::Data() / "state"};
+  std::int64_t ap = 0;
+  {
+    TestServer server(options);
+    PlainClient(server).Post("init/sync");
+    server.World().actorsPaused = true;
+    server.Me()["ap"] = 37;
+    server::World& world = server.World();
+    server::Row* match =
+        server::king::KingMatchOf(world, (*server::MembershipOf(world, server.Me()["id"]))["guild_id"]);
+    ASSERT_NE(match, nullptr);
+    server::Row* seat = server::battle::SeatOf(world, *match, server.Me()["id"]);
+    ASSERT_NE(seat, nullptr);
+    (*seat)["_in_the_battle"] = true;
+    server.SetNow(TestServer::START + 61);
+    ap = server.Peek()["users"].At(server.Me().Id())["ap"].Int();
+    ASSERT_GT(ap, 37) << "no AP came back on the minute";
+  }
+  TestServer server(options);
+  EXPECT_EQ(server.Me()["ap"].Int(), ap);
 }
 
 // The state file's folder may hold what others put there: a link under any name the server could choose to write
