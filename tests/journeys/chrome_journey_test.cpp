@@ -2,6 +2,7 @@
 #include "engine/content/template.h"
 #include "engine/input/app_events.h"
 #include "engine/render/placement.h"
+#include "engine/widgets/label.h"
 #include "gacha/screens.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
@@ -67,6 +68,26 @@ TEST_F(ChromeJourney, TheHeaderFollowsTheBattleAndComesBackAfterHiding) {
 }
 
 // A battle fought while any event of battles runs shows the event's button and glow in the header, not the usual ones.
+// The AP pill holds a player's AP of two or three figures clear of its rounded ends: 114 touched its rim.
+TEST_F(ChromeJourney, TheHeadersApStandsClearOfItsPillsEnds) {
+  OpenPage<SettingsPage>();
+  for (const int ap : {7, 99, 114, 120}) {
+    server.Me()["ap"] = ap;
+    player.Minimize().Restore().Wait(1);
+    const Ref<Label> label = player.Find("apLabel")->Get<Label>();
+    ASSERT_EQ(label->Text(), std::to_string(ap));
+    const Rect pill = Placement(*player.Find("apBar")).Bounds();
+    const float half = label->PrintedSize().x / 2;
+    const float centre = Placement(*label->Object()).Bounds().Center().x;
+    // Clear of the ends' curve by a few pixels at the figures' height.
+    const float margin = pill.Size().y / 2 - 4;
+    EXPECT_GE(centre - half, pill.min.x + margin) << ap << " is pressed against the pill's left end";
+    EXPECT_LE(centre + half, pill.max.x - margin) << ap << " is pressed against the pill's right end";
+    EXPECT_GE(label->PrintedFontSize(), 20) << ap << " shrank to be read with difficulty";
+    if (ap == 114) player.Shot("shell/header_ap_three_figures");
+  }
+}
+
 TEST_F(ChromeJourney, ABattleOfAnEventShowsItsOwnButtonInTheHeader) {
   const auto shown = [&](const char* id) { return CommonHeaderCtrl::INSTANCE()->Object()->FindById(id)->ActiveSelf(); };
   server.Me()["battle_start_at"] = TestServer::START - 60;

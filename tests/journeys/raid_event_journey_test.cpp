@@ -1177,6 +1177,33 @@ TEST_F(RaidEventJourney, AKeptPushNoNewerThanTheReopenedPagesAnswerLeavesTheCall
   EXPECT_THAT(page->FindById("supportDisableTimeLabel")->Get<Label>()->Text(), testing::StartsWith("4:"));
 }
 
+// The count under the call's button is the wait before it may be sent again: when it runs out the button is live and
+// the count and its words go, while the balloon of the call sent stays until the boss falls.
+TEST_F(RaidEventJourney, TheCallsCountRunsOutToALiveButtonWhileTheCallStands) {
+  SummonASturdyBoss();
+  Attack();
+  player.Tap("raid_help").WaitFor("救援依頼", 5).Tap("救援を送る");
+  player.WaitFor("救援を送りました。", 5);
+  CloseAlert();
+  player.Wait(1.5f).Shot("raid/call_counting");
+  const Ref<SceneObject> page = Battle()->Object();
+  const auto shown = [&](const char* id) { return page->FindById(id)->ActiveInHierarchy(); };
+  EXPECT_FALSE(shown("supportButton")) << "the call is live while it counts";
+  EXPECT_TRUE(shown("supportDisableTimeButton"));
+  EXPECT_THAT(page->FindById("supportDisableTimeLabel")->Get<Label>()->Text(), testing::StartsWith("4:5"));
+  player.Sees("再依頼まで");
+  EXPECT_TRUE(shown("sendSupportLabelBalloon"));
+
+  SkipTime(TimeSpan::FromSeconds(301));
+  player.Wait(1.5f).Shot("raid/call_ready_again");
+  EXPECT_TRUE(shown("supportButton")) << "the count ran out but the call stays dead";
+  EXPECT_FALSE(shown("supportDisableButton"));
+  EXPECT_FALSE(shown("supportDisableTimeButton")) << "the count or its words stay after it ran out";
+  EXPECT_EQ(page->FindById("supportDisableTimeLabel")->Get<Label>()->Text(), "");
+  EXPECT_FALSE(player.CanSee("再依頼まで"));
+  EXPECT_TRUE(shown("sendSupportLabelBalloon")) << "the call sent still stands";
+}
+
 // In a mate's battle that the player has not struck, the list of calls closes back to the battle while the boss stands;
 // once others fell it, the battle says so and its list leads home.
 TEST_F(RaidEventJourney, AMatesBossFelledByOthersLeadsFromItsListOfCallsHome) {
