@@ -1359,6 +1359,9 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
   // Magic hits them all, and is offered while more stand than an attack reaches.
   const bool magic = 6 - defeated > DuelGachaParam::MAX_ATTACK_TARGETS;
+  // Where it is not, the turn's prompt says why its button stays grey.
+  if (!magic) player.Sees(fmt::format("敵{0}体なら攻撃で全員！魔法は4体から", 6 - defeated));
+  if (!magic) player.DoesNotSee("攻撃か魔法を選んで、敵に挑もう！");
   player.Tap(magic ? "魔法" : "攻撃").Sees(magic ? "魔法攻撃" : "通常攻撃").Tap("ブレイク攻撃");
   const char* path = magic ? "gachas/duel_magic" : "gachas/duel_attack";
   player.WaitFor([&] { return server.Count(path) == 1 + (magic ? 0 : 1); });

@@ -164,8 +164,16 @@ Routine DuelGachaPage::FirstRoundEffect() {
 void DuelGachaPage::BindButtons() {
   DuelGachaReferenceLayer12UI& layer12 = *m_UIReferenceLayer12;
   DuelGachaReferenceLayer13UI& layer13 = *m_UIReferenceLayer13;
-  SetAction(layer12.MagicBtn,
-            m_AssultAttackNum >= GetSurviveCount() ? std::function<void()>() : Bind(this, &DuelGachaPage::MagicBtn));
+  const bool magicReachesMore = m_AssultAttackNum < GetSurviveCount();
+  SetAction(layer12.MagicBtn, magicReachesMore ? Bind(this, &DuelGachaPage::MagicBtn) : std::function<void()>());
+  // Where the attack already reaches every enemy left, the prompt says why the magic stays grey.
+  if (const Ref<SceneObject> prompt = layer12.Object()->FindById("DuelPrompt")) {
+    if (const Ref<Label> label = prompt->Get<Label>()) {
+      label->SetText(magicReachesMore ? "攻撃か魔法を選んで、敵に挑もう！"
+                                      : fmt::format("敵{0}体なら攻撃で全員！魔法は{1}体から", GetSurviveCount(),
+                                                    m_AssultAttackNum + 1));
+    }
+  }
   SetAction(layer12.AttackBtn, Bind(this, &DuelGachaPage::AttackBtn));
   layer12.AttackCenterBtn->onClick.Clear();
   layer12.AttackCenterBtn->onClick.Add(Bind(this, &DuelGachaPage::AttackCenterBtn));
