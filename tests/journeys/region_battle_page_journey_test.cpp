@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -830,6 +831,30 @@ TEST_F(RegionBattleTalkJourney, EachRegionShowsItsOwnersFlagAndTheUnionsSharesOf
   EXPECT_EQ(sharesSaid(10), (std::vector<std::string>{"24%", "21%", "55%"}));
   EXPECT_EQ(sharesSaid(3), std::vector<std::string>{}) << "the strip of a region without points says 0P alone";
   EXPECT_EQ(StripsOutOfTheirRegions(), "");
+  // The board reads in the order of the regions' numbers, three to a row, each number framed in its owner's colour.
+  std::map<int, Rect> byNumber;
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const Ref<SceneObject> bars = button(i)->FindById("contestBarRoot");
+    const auto number = GuildRegionBattleRegion::Find(static_cast<std::int64_t>(i) + 1)->DisplayNumber;
+    if (!bars->ActiveInHierarchy() || !number) continue;
+    byNumber[*number] = Placement(*bars).Bounds();
+    EXPECT_EQ(bars->FindById("contestNumberFrame")->Get<Sprite>()->SpriteName(),
+              Format("RegionBattle_BaseNumFrame_{0:00}", owners[i]))
+        << "region " << i + 1;
+  }
+  ASSERT_FALSE(byNumber.empty());
+  for (const auto& [number, box] : byNumber) {
+    for (const auto& [other, theirs] : byNumber) {
+      if (other <= number) continue;
+      const bool sameRow = (number - 1) / 3 == (other - 1) / 3;
+      if (sameRow) {
+        EXPECT_LT(box.max.x, theirs.min.x + 1) << number << " stands left of " << other;
+        EXPECT_NEAR(box.Center().y, theirs.Center().y, 1) << number << " and " << other << " share a row";
+      } else {
+        EXPECT_GT(box.min.y, theirs.max.y - 1) << number << " stands above " << other;
+      }
+    }
+  }
 
   // Back from the view, each contested region's owner's flag stands again.
   player.Tap("争奪P").Wait(0.5f);
