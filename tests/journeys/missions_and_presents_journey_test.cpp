@@ -266,6 +266,28 @@ TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
   player.Shot("presents/received_at_the_head");
 }
 
+// However many presents one tap receives, the panel that lists them keeps to a few rows, which scroll, and leaves the
+// footer and the tabs uncovered.
+TEST_F(PresentJourney, ALargeReceiptScrollsInAPanelOfAFewRows) {
+  for (int hours = 1; hours <= 12; ++hours) {
+    server["presents"].Insert({{"user_id", 1},
+                               {"item_id", 31},
+                               {"amount", hours},
+                               {"present_reason_id", 1},
+                               {"created_at", TestServer::START - hours * server::kHour},
+                               {"reason", "おまけのジェムです。"}});
+  }
+  OpenPage<PresentPage>().Sees("スライムパウダー").Tap("一括受け取り").WaitFor([&] {
+    return player.CanSee("present_received");
+  });
+  player.Wait(0.5f).Shot("presents/received_many");
+  const Rect panel = Placement(*player.Find("acceptedPresentBGSprite")).Bounds();
+  for (const char* uncovered : {"ホーム", "すべて"}) {
+    const Rect under = Placement(*player.Find(uncovered)).Bounds();
+    EXPECT_TRUE(panel.Intersect(under).Empty()) << "the panel covers " << uncovered;
+  }
+}
+
 // A receipt makes stale only the lists that it changed: those of its kind and that of all presents.
 TEST_F(PresentJourney, AReceiptReloadsOnlyTheListsOfWhatItReceived) {
   OpenPage<PresentPage>().Tap("ユニット").Sees("氷の魔術師ノーラ").Tap("アイテム");
