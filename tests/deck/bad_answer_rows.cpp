@@ -2,6 +2,7 @@
 
 #include "deck/members/deck_list_item_card_boost_info_ctrl.h"
 #include "deck/skills/screens.h"
+#include "model/decks/user_deck_card_beast.h"
 #include "model/units/skill.h"
 #include "shell/pages/page_manager.h"
 #include "tests/support/story_steps.h"
@@ -127,9 +128,14 @@ BAD_ANSWER_ROWS {
       {.paths = {"deck_card_beasts/replace", "deck_card_beasts/remove_all"},
        .steps =
            [](Player& p) {
-             Pick(OpenDeck(p).Tap("ブースト").Tap("ブーストを追加"), 2).Tap("longDecideBtn").Wait(1);
-             for (const int id : {9, 10, 11}) Pick(p, id);
-             p.Tap("決定").Wait(1).ScrollTo("3/3");
+             OpenDeck(p).Tap("ブースト");
+             // Played again, the orb keeps the boost that the first time added.
+             if (!UserDeckCardBeast::First([](const UserDeckCardBeast& each) { return each.UserBeastId == 9; })) {
+               Pick(p.Tap("ブーストを追加"), 2).Tap("longDecideBtn").Wait(1);
+               for (const int id : {9, 10, 11}) Pick(p, id);
+               p.Tap("決定").Wait(1);
+             }
+             p.ScrollTo("3/3");
              const Ref<SceneObject> boosted = p.Find("3/3")->GetInParent<DeckListItemCardBoostInfoCtrl>()->Object();
              Pick(p.ScrollTo(Target("変更").In(boosted->Name())).Tap(Target("変更").In(boosted->Name())), 3);
              p.Tap("longDecideBtn").Wait(1).Tap("決定").Wait(1);

@@ -944,6 +944,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
 
 TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
   HoldTheOthersStill();
+  // With the others still, a channel's poll may meet no push before its time-out, which the request road logs as it
+  // does any transfer's; the channel only asks again.
+  AllowLoggedError("timeout >> ", "/sub/");
   GetParam().errand->arrange(server);
   settings = GetParam().errand->settings;
   if (!GetParam().errand->fromTitle) {
@@ -1021,12 +1024,13 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
     StopWatching();
+    // The way home from the mishap; the errand played again may go by the title as its success does.
+    EXPECT_FALSE(HasBeenToTheTitle() && !GoesToTheTitleByRule()) << "The way home led through the title";
     if (GetParam().mishap == Mishap::Garbled && !IsPage(GetParam().path)) PlaysItAgain();
     // A page's success is what it shows; the server's answer names nothing for it.
     EXPECT_TRUE(!Fails(GetParam().path, GetParam().mishap) || (!isPage && !success.HasLearned()) ||
                 success.KnowsAny() || GetParam().errand->SaysItsSuccessIsUnseen(GetParam().path))
         << "The row names nothing that a success of " << GetParam().path << " shows";
-    EXPECT_FALSE(HasBeenToTheTitle() && !GoesToTheTitleByRule()) << "The way home led through the title";
     if (!TutorialManager::NowTutorial()) player.WaitFor([] { return !FieldJourneyTest::Field()->IsUIActionBlock(); });
   }
 }

@@ -13,6 +13,7 @@ namespace {
 struct Announcement {
   std::string text;
   bool stillOwed;
+  std::string ending;
 };
 
 // Not `PerRun`: it must last through a journey's restarts.
@@ -36,7 +37,7 @@ void OnLine(Log::Level level, std::string_view text) {
 
   bool announced = false;
   for (Announcement& announcement : watch.announcements) {
-    if (text.find(announcement.text) == std::string_view::npos) continue;
+    if (text.find(announcement.text) == std::string_view::npos || !text.ends_with(announcement.ending)) continue;
     announcement.stillOwed = false;
     announced = true;
   }
@@ -45,8 +46,11 @@ void OnLine(Log::Level level, std::string_view text) {
 
 }  // namespace
 
-void ExpectLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), true}); }
-void AllowLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), false}); }
+void ExpectLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), true, {}}); }
+void AllowLoggedError(std::string_view text) { CurrentWatch().announcements.push_back({std::string(text), false, {}}); }
+void AllowLoggedError(std::string_view text, std::string_view ending) {
+  CurrentWatch().announcements.push_back({std::string(text), false, std::string(ending)});
+}
 const std::vector<std::string>& LoggedLines() { return CurrentWatch().lines; }
 void ForgetLoggedLines() { std::vector<std::string>().swap(CurrentWatch().lines); }
 

@@ -11,6 +11,8 @@ namespace olvane {
 // The test fails if no such error is logged before it ends.
 void ExpectLoggedError(std::string_view text);
 void AllowLoggedError(std::string_view text);
+// Only an error that also ends with that text: a failure of one address whose start changes from run to run.
+void AllowLoggedError(std::string_view text, std::string_view ending);
 
 // Every line of every level that this test has logged. Set OLVANE_LOG=1 to see them as they come.
 const std::vector<std::string>& LoggedLines();

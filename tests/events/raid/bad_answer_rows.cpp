@@ -50,7 +50,9 @@ BAD_ANSWER_ROWS {
              p.Tap("閉じる").Tap("raid_horn").Tap("使う");
            },
        .arrange = ArrangeMyRaidBattle,
-       .scenario = "raid"},
+       .scenario = "raid",
+       .playedOnce = "the battle has no way out but its end: the way home attacks, and fells the boss, so none is left "
+                     "to ask help for"},
       {.paths = {"raid_event/defeated_list", "raid_event/result"},
        .steps = [](Player& p) { p.Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼"); },
        .arrange =
