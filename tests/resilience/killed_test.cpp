@@ -328,12 +328,7 @@ class KilledJourney : public testing::Test {
   bool PlayUntilKilled(const std::string& path, std::chrono::milliseconds window, const std::function<bool()>& taken,
                        const std::vector<Leg>& legs, bool isCalm) {
     server.ClearLog();
-    // Each start taps from a stream of its own, of the seed and the start's number: a start in which the game asked
-    // sooner or later than in another run of the seed, and so took fewer or more taps, leaves the next starts' taps
-    // as they were.
     ++starts;
-    std::seed_seq ofTheStart{seed, static_cast<unsigned>(starts)};
-    taps.seed(ofTheStart);
     played.push_back(fmt::format("start {}", starts));
     const Aim aim = isCalm ? Aim::Anywhere : DrawAim(taken != nullptr);
     if (!isCalm) ++aims[aim];
@@ -349,13 +344,12 @@ class KilledJourney : public testing::Test {
     // The game's log goes to a file of its own, which each start begins afresh.
     if (!gameLog.empty()) words.insert(words.begin(), {"sh", "-c", "exec \"$@\" 2>\"$0\"", gameLog});
     Process game(std::move(words));
-    bool wasAsked = false;
-    std::size_t leg = 0, turn = 0;
+    bool wasAsked = false, wasHome = false;
+    std::size_t leg = 0;
     // A tap in the middle can lead off the way, as to a draw's rates from the gacha's page. A leg that taps on without
     // being reached starts the way again from its first leg, whose button lies in the header or the footer: each leg
     // is then reached by its request made anew.
     std::vector<int> madeBefore(legs.size(), 0);
-    int tapsOnTheLeg = 0;
     // Until the game asks, the round waits as long as the game or the server works, however slowly, within the CPU
     // time that the game takes in some minutes of play; the kill then falls at its moment.
     ServerWatch watch([this] { return server.Doing(); }, [&game] { return game.Progress(); }, ServerWatch::PATIENCE,
@@ -365,7 +359,20 @@ class KilledJourney : public testing::Test {
     // the game asked (on its way, anywhere), or after the answer went to it or `taken` held (taking in). So the same
     // seed gives the same taps and the same kill however fast the machine lets the game run.
     const auto gameClock = [&game] { return std::chrono::duration_cast<std::chrono::milliseconds>(game.FramesTime()); };
-    std::chrono::milliseconds nextTap = TAP_EVERY;
+    // The turns are counted from the last mark of the way: the start, the game's asking for "home/init", the request
+    // that ends a leg, and a way started again. A turn's point, and where on its leg it taps, come of the mark and
+    // the turn's number after it alone, from a stream of the seed, the start and the mark: however the game's pace
+    // by real time moved the turns before, two runs of the seed tap alike after each mark they both reach.
+    int marks = 0, turnsSinceMark = 0;
+    std::string mark;
+    std::chrono::milliseconds nextTap{};
+    const auto markHere = [&](std::string what) {
+      mark = std::move(what), turnsSinceMark = 0, nextTap = gameClock() + TAP_EVERY;
+      std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
+      taps.seed(ofTheMark);
+      played.push_back(mark);
+    };
+    markHere("from the start");
     std::optional<std::chrono::milliseconds> askedAt, letGoAt;
     std::optional<Steady::time_point> askedInRealTime;
     const auto isDue = [&] {
@@ -396,26 +403,38 @@ class KilledJourney : public testing::Test {
           break;
         }
       }
-      if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
-      const std::chrono::milliseconds due = std::exchange(nextTap, nextTap + TAP_EVERY);
-      // Each turn draws its point about the middle, whether it taps there or on the way: a turn taps alike in two runs
-      // of the seed wherever the game stands alike at it, however the turns before it fell.
-      const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
-      const bool isHome = server.Count("home/init") > 0;
-      if (isCalm && isHome) continue;
-      for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) tapsOnTheLeg = 0;
-      // Every third turn goes to the middle still, which closes whatever a slow start may have put in the way.
-      if (isHome && leg < legs.size() && due / TAP_EVERY % 3 != 0) {
-        if (leg > 0 && ++tapsOnTheLeg > TAPS_BEFORE_STARTING_AGAIN) {
-          for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
-          leg = 0, tapsOnTheLeg = 0;
+      // The marks are taken as the server sees their requests, between the turns as well as at them.
+      if (!wasHome && server.Count("home/init") > 0) {
+        wasHome = true;
+        markHere("at home");
+      }
+      if (wasHome && !legs.empty()) {
+        const std::size_t was = leg;
+        for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) {
         }
-        const std::pair<int, int> point = legs[leg].taps[turn++ % legs[leg].taps.size()];
-        played.push_back(fmt::format("{} ms: {}, {} of the way", due.count(), point.first, point.second));
+        if (leg != was) markHere(fmt::format("{} made", legs[leg - 1].until));
+      }
+      if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
+      nextTap += TAP_EVERY;
+      const int turn = turnsSinceMark++;
+      // Each turn draws its point about the middle, whether it taps there or on the way.
+      const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
+      if (isCalm && wasHome) continue;
+      // Every third turn goes to the middle still, which closes whatever a slow start may have put in the way.
+      if (wasHome && leg < legs.size() && turn % 3 != 0) {
+        const int onTheLeg = turn - turn / 3 - 1;
+        if (leg > 0 && onTheLeg >= TAPS_BEFORE_STARTING_AGAIN) {
+          for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
+          leg = 0;
+          markHere("the way again");
+          continue;
+        }
+        const std::pair<int, int> point = legs[leg].taps[onTheLeg % legs[leg].taps.size()];
+        played.push_back(fmt::format("  {}: {}, {} of the way", turn, point.first, point.second));
         TapAtGame(point);
         continue;
       }
-      played.push_back(fmt::format("{} ms: {}, {} about the middle", due.count(), x, y));
+      played.push_back(fmt::format("  {}: {}, {} about the middle", turn, x, y));
       tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
     }
     if (wasAsked && !isCalm) {
@@ -1026,7 +1045,7 @@ class KilledJourney : public testing::Test {
   // The keys with which each start has come back.
   std::set<std::string> comebacks;
   // The taps' points, and the kills' moments, each from a stream of its own of the same seed; the taps' begins again
-  // at each start.
+  // at each mark of each start.
   const unsigned seed = Seed();
   std::mt19937 taps{seed};
   std::mt19937 kills{seed ^ 0x9e3779b9u};
@@ -1143,6 +1162,38 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   EXPECT_EQ(keys.size(), 1u);
 }
 
+// Two runs' steps, mark by mark: the marks alike and in the same order, and after each the same turns, of which the
+// one whose game reached the next mark later took more. What differs, and how many turns both took alike.
+std::pair<std::string, int> StepsApart(const std::vector<std::string>& one, const std::vector<std::string>& other) {
+  const auto byMark = [](const std::vector<std::string>& steps) {
+    std::vector<std::vector<std::string>> marks;
+    for (const std::string& step : steps) {
+      if (!step.starts_with(' ') || marks.empty()) marks.emplace_back();
+      marks.back().push_back(step);
+    }
+    return marks;
+  };
+  const std::vector<std::vector<std::string>> first = byMark(one), second = byMark(other);
+  std::string apart;
+  int alike = 0;
+  for (std::size_t mark = 0; mark < std::max(first.size(), second.size()); ++mark) {
+    if (mark >= first.size() || mark >= second.size() || first[mark][0] != second[mark][0]) {
+      apart += fmt::format(" mark {}: {} against {};", mark, mark < first.size() ? first[mark][0] : "none",
+                           mark < second.size() ? second[mark][0] : "none");
+      break;
+    }
+    const std::size_t both = std::min(first[mark].size(), second[mark].size());
+    for (std::size_t turn = 1; turn < both; ++turn) {
+      if (first[mark][turn] == second[mark][turn]) {
+        ++alike;
+      } else {
+        apart += fmt::format(" after {}: {} against {};", first[mark][0], first[mark][turn], second[mark][turn]);
+      }
+    }
+  }
+  return {apart, alike};
+}
+
 // The same seed gives the same taps, at the same moments of the game's clock, and the same kill, on a quiet machine
 // and on one whose every core a loop keeps busy: each start is tapped on and killed by the game's own clock.
 TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
@@ -1164,9 +1215,36 @@ TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
   ASSERT_FALSE(busy.empty());
   EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
   // The taps that both gave before it: where the game asked on its own clock may differ by a tap's turn.
-  const std::size_t both = std::min(quiet.size(), busy.size()) - 1;
-  EXPECT_GT(both, 0u);
-  EXPECT_EQ(std::vector(quiet.begin(), quiet.begin() + both), std::vector(busy.begin(), busy.begin() + both));
+  const auto [apart, alike] = StepsApart(quiet, busy);
+  EXPECT_EQ(apart, "");
+  EXPECT_GT(alike, 0);
+}
+
+// Along the way to a draw, on a quiet machine and on one whose every core a loop keeps busy: after each mark of the way
+// the same turns tap the same points, and the kill falls alike.
+TEST_F(KilledJourney, TheSameSeedTapsAlikeAlongTheWay) {
+  InstallDownloads(server);
+  ASSERT_TRUE(PlayAndKill("home/init", 1ms, {}, {}, true));
+  const std::vector<Leg> toTheDraw{
+      {{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "web/gachas/confirm"}, {{{359, 603}}, "gachas/lots"}};
+  const auto playedWith = [&](bool isBusy) {
+    starts = 0, kills.seed(seed ^ 0x9e3779b9u), played.clear();
+    std::vector<std::unique_ptr<Process>> loops;
+    for (unsigned core = 0; isBusy && core < std::thread::hardware_concurrency(); ++core) {
+      loops.push_back(std::make_unique<Process>(std::vector<std::string>{"sh", "-c", "while :; do :; done"}));
+    }
+    EXPECT_TRUE(PlayAndKill("gachas/lots", 6000ms, {}, toTheDraw)) << (isBusy ? "busy" : "quiet");
+    std::vector<std::string> steps = played;
+    loops.clear();
+    EXPECT_TRUE(PlayAndKill("home/init", 1000ms, {}, {}, true)) << "the next start never came home";
+    return steps;
+  };
+  const std::vector<std::string> quiet = playedWith(false), busy = playedWith(true);
+  std::cout << "quiet:\n  " << Join("\n  ", quiet) << "\nbusy:\n  " << Join("\n  ", busy) << "\n";
+  const auto [apart, alike] = StepsApart(quiet, busy);
+  EXPECT_EQ(apart, "");
+  EXPECT_GT(alike, 3);
+  EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
 }
 
 // A draw whose presentation the kill cuts short: each draw asked for is made once, paid once and owned.
