@@ -1021,6 +1021,19 @@ TEST_F(RaidEventJourney, AnAttackWhoseAnswerCannotBeReadLeavesThePageFollowingTh
   WaitForHp(MateAttacks(battle));
 }
 
+// An attack's answer whose figures lie past what their fields hold is lost whole, as a push of them is: its log id,
+// past any the channel brings, would have kept every later push from showing the boss.
+TEST_F(RaidEventJourney, AnAttackAnswerOfFarFiguresIsLostWholeAndThePushesGoOnShowingTheBoss) {
+  server::Row& battle = AMillionHpCall();
+  EnterTheGuildsCall();
+  server.Next("raid_event/attack").Extremes(std::numeric_limits<std::int64_t>::max());
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  WaitForIdle();
+  WaitForHp(Extentions::ToCommaString(battle["hp"].Int()) + "/1,000,000");
+  WaitForHp(MateAttacks(battle));
+}
+
 // A push that cannot be read, or whose values are of other types than the channel sends, is one lost: the channel goes
 // on, and the next push shows.
 TEST_F(RaidEventJourney, APushThatCannotBeReadOrTakenInLosesThatPushAloneAndTheChannelGoesOn) {

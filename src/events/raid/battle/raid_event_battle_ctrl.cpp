@@ -420,9 +420,13 @@ Routine RaidEventBattleCtrl::attackApiImpl(RAID_ATTACK_KIND kind, int powder) {
     EndAttackEffect();
     co_return;
   }
-  // An answer that cannot be read plays no attack, as a failure does: the channel tells what the blow did.
+  // An answer that cannot be read plays no attack, as a failure does: the channel tells what the blow did. Its log
+  // orders it against the pushes, so it is taken whole or not at all, as a push is: a figure that its field cannot
+  // hold leaves the rest in doubt, and a log id past any that the channel brings would keep every later push, and
+  // every later blow, from showing the boss.
   Rec<RaidApi::BattleAnswer> read;
   try {
+    const StrictFigures strict;
     read = AnswerOf<RaidApi::BattleAnswer>(answer);
   } catch (const DataError&) {
     read = nullptr;
