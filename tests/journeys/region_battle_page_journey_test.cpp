@@ -694,6 +694,12 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
       .Sees("最終結果の発表ニャ！\nどのユニオンが優勝するのか\nワガハイもドッキドキだニャ！");
   ReadStory(player);
   player.WaitFor([&] { return Shows("championPanel"); }).Wait(0.5f).Shot("region/final_champion");
+  // The champion's panel counts its own regions and contest points: a union behind it has more points.
+  const auto text = [](const char* id) {
+    return PageManager::GetCurrentPageObject()->FindById(id)->Get<Label>()->Text();
+  };
+  EXPECT_EQ(text("finalResultChampionRegionNumLabel"), "×5");
+  EXPECT_EQ(text("finalResultChampionContestPLabel"), "2,850");
   // The champion stands over the map as the last battle left it, though the player had never seen it: as the page
   // shows it when entered again.
   const auto owners = [&] {
