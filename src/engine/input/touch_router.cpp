@@ -134,8 +134,9 @@ void TouchRouter::HandOnKeptTap() {
   kept.pop_front();
   freeSince = -1;
   lastHandedOn = now;
-  // A tap kept for a lasting control goes to it alone: a window opened over it, or a page without it, takes none.
-  const bool aimed = !tap.target || tap.target == under;
+  // A tap kept for a lasting control goes to it alone: a window opened over it, or a page without it, takes none. A
+  // change of scene builds the footer again, and the new footer's control at the point is the one the player aimed at.
+  const bool aimed = !tap.forLasting || tap.target == under || (!tap.target && under && under->IsLasting());
   if (under && aimed) under->Click();
 }
 

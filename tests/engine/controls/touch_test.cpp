@@ -170,6 +170,47 @@ TEST_F(TouchTest, TapsKeptAtDifferentPlacesPressTheirPlacesInTurn) {
   EXPECT_THAT(pressed, ElementsAre("first", "second", "first")) << "the fourth place and on are past what is kept";
 }
 
+// A blocker's tap over a lasting control (the footer's, while a page changes) is kept for that control alone. A change
+// of scene builds the footer again, whose control at the point takes it; a screen without one, or a window opened over
+// it, takes none.
+TEST_F(TouchTest, ABlockersTapIsKeptForTheLastingControlUnderIt) {
+  struct Case {
+    const char* name;
+    bool footerGoes;
+    // The button that lies at the point once the blocker goes, over the footer or in its place.
+    const char* then;
+    std::vector<std::string> pressed;
+  };
+  const Case cases[] = {
+      {"the control stays", false, nullptr, {"footer"}},
+      {"the footer built again", true, "again", {"again"}},
+      {"a screen without it", true, "page", {}},
+      {"a window over it", false, "window", {}},
+  };
+  for (const Case& each : cases) {
+    const Ref<SceneObject> shown = ShowXml(R"(<Object><Button id="footer" lasting="true" size="200 200"/>
+      <TouchArea id="blocker" size="720 1280" keepsLastingTaps="true"/></Object>)");
+    std::vector<std::string> pressed;
+    const auto count = [&](const char* id) { Get<Button>(id)->onClick.Add([&pressed, id] { pressed.push_back(id); }); };
+    count("footer");
+    player.TapAt(MIDDLE).Wait(0.5f);
+    EXPECT_TRUE(pressed.empty()) << each.name << ": the blocker keeps the tap while it stands";
+    if (each.footerGoes) Get<Button>("footer")->Object()->DestroyNow();
+    Ref<SceneObject> then;
+    if (each.then) {
+      const bool lasting = std::string_view(each.then) == "again";
+      then = ShowXml(std::string(R"(<Button size="200 200" id=")") + each.then + R"(" lasting=")" +
+                     (lasting ? "true" : "false") + R"("/>)");
+      count(each.then);
+    }
+    Get<TouchArea>("blocker")->Object()->SetActive(false);
+    player.Wait(1);
+    EXPECT_EQ(pressed, each.pressed) << each.name;
+    if (then) then->DestroyNow();
+    shown->DestroyNow();
+  }
+}
+
 TEST_F(TouchTest, TheWindowGivesBackPauseAndQuit) {
   std::vector<std::string> events;
   AppEvents::Back().Add([&] { events.push_back("back"); });
