@@ -211,6 +211,24 @@ TEST_F(TouchTest, ABlockersTapIsKeptForTheLastingControlUnderIt) {
   }
 }
 
+// A window that went by itself keeps every touch for a moment: the player, whose eyes were on it, has not seen it go.
+// One that a tap closed leaves the hand free at once, away from the tap that closed it.
+TEST_F(TouchTest, AWindowThatWentByItselfKeepsTheTouchesThatComeAtOnce) {
+  int clicks = 0;
+  ShowXml(R"(<Button size="200 200"/>)")->Get<Button>()->onClick.Add([&] { clicks++; });
+  const Vec2 away = MIDDLE + Vec2(0, 400);
+  for (const bool byATap : {false, true}) {
+    SCOPED_TRACE(byATap ? "closed by a tap" : "went by itself");
+    clicks = 0;
+    player.TapAt(away).Wait(byATap ? 0.1f : 2);
+    TouchArea::WindowGone();
+    player.TapAt(MIDDLE);
+    EXPECT_EQ(clicks, byATap ? 1 : 0);
+    player.Wait(TouchArea::WINDOW_GONE_SECONDS + 0.6f).TapAt(MIDDLE);
+    EXPECT_EQ(clicks, byATap ? 2 : 1);
+  }
+}
+
 TEST_F(TouchTest, TheWindowGivesBackPauseAndQuit) {
   std::vector<std::string> events;
   AppEvents::Back().Add([&] { events.push_back("back"); });
