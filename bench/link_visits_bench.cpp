@@ -63,8 +63,9 @@ constexpr float SETTLE_SECONDS = 2.5f;
 // parts of four visits such rows fell into four of the seven growths, where of sixteen parts of two they fall into a
 // few.
 constexpr int POPUP_WARM_VISITS = 2, POPUP_VISITS_A_PART = 2, POPUP_PARTS = 16, SHORT_POPUP_PARTS = 8;
-// The frames of a popup that are timed, at the player's pace: half a second; and the tries at opening it.
-constexpr int POPUP_FRAMES = 30, MOST_TRIES = 3;
+// The frames of a screen or a popup that are timed, at the player's pace: half a second; and the tries at opening a
+// popup.
+constexpr int SCREEN_FRAMES = 30, MOST_TRIES = 3;
 // Longer than any moment of a world that holds a popup back, as a break of the player's side runs.
 constexpr float HELD_BACK_WAIT_SECONDS = 120;
 
@@ -148,13 +149,38 @@ class Visitor : public PopupVisiting<BenchJourney> {
 
   // Opens the link from the home page, or taps the visit's buttons, lets its screen settle and comes home again.
   void Visit(const Link& link) {
-    if (link.taps.empty()) {
-      PageLinkUtil::Open(IPageLink{link.key, link.text});
-    } else {
-      for (const std::string& button : Split(link.taps, '/')) player.Tap(button);
-    }
-    player.Wait(SETTLE_SECONDS);
+    Open(link);
     ComeHome();
+  }
+
+  // While a screen's frames are weighed, each is drawn, as a window's; while they are timed, the client's step of each
+  // and its drawing count, on a core of its own, and the in-process server's share is left out.
+  void RunFrame() override {
+    const auto draw = [] { benchmark::DoNotOptimize(Renderer::Get().Draw(TimedJourney::WINDOW).vertices.size()); };
+    if (!timer.IsOn()) {
+      BenchJourney::RunFrame();
+      if (isDrawn) draw();
+      return;
+    }
+    AdvanceClocks();
+    timer.Frame([&] {
+      StepClient();
+      draw();
+    });
+  }
+
+  // The link's screen once it has settled, as the player meets it a second time (the first fills what it shows for
+  // good): its frames at the player's pace, each timed.
+  std::vector<FrameClock> FramesOpen(const Link& link) {
+    isDrawn = true;
+    std::vector<FrameClock> frames;
+    for (int opening = 0; opening < 2; ++opening) {
+      Open(link);
+      if (opening == 1) frames = TimedFrames();
+      ComeHome();
+    }
+    isDrawn = false;
+    return frames;
   }
 
   Held KeptPerVisit(const Link& link) {
@@ -162,6 +188,19 @@ class Visitor : public PopupVisiting<BenchJourney> {
   }
 
  protected:
+  // A screen's frames at the player's pace: half a second of them.
+  std::vector<FrameClock> TimedFrames() {
+    timer.costs = {};
+    timer.Start();
+    timer.Pace();
+    for (int frame = 0; frame < SCREEN_FRAMES; ++frame) RunFrame();
+    timer.Stop();
+    return timer.costs.paced;
+  }
+
+  FrameTimer timer;
+  bool isDrawn = false;
+
   // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
   // fifth of the history), so the count is taken at the lowest that each part of the visits comes down to: what is
   // still held there, a visit after another, is kept. Of more than two parts, the median growth from one to the next
@@ -188,6 +227,15 @@ class Visitor : public PopupVisiting<BenchJourney> {
   }
 
  private:
+  void Open(const Link& link) {
+    if (link.taps.empty()) {
+      PageLinkUtil::Open(IPageLink{link.key, link.text});
+    } else {
+      for (const std::string& button : Split(link.taps, '/')) player.Tap(button);
+    }
+    player.Wait(SETTLE_SECONDS);
+  }
+
   static void FillTheField() {
     const Rec<HomeSetting> caps = HomeSetting::instance();
     for (int slime = SlimePrefs::AllCount(); slime < caps->MaxSlimeCount; ++slime) {
@@ -205,22 +253,6 @@ class PopupVisitor : public Visitor {
       : Visitor(scenario, {},
                 std::ranges::any_of(visits, [](const PopupVisit& visit) { return visit.page != TITLE; })) {}
 
-  // While a popup's frames are weighed, each is drawn, as a window's; while they are timed, the client's step of each
-  // and its drawing count, on a core of its own, and the in-process server's share is left out.
-  void RunFrame() override {
-    const auto draw = [] { benchmark::DoNotOptimize(Renderer::Get().Draw(TimedJourney::WINDOW).vertices.size()); };
-    if (!timer.IsOn()) {
-      BenchJourney::RunFrame();
-      if (isDrawn) draw();
-      return;
-    }
-    AdvanceClocks();
-    timer.Frame([&] {
-      StepClient();
-      draw();
-    });
-  }
-
   // The popup standing open on its page, as the player meets it a second time (the first fills what it shows for
   // good): its frames at the player's pace, each timed, with the other players standing still.
   std::vector<FrameClock> FramesOpen(const PopupVisit& visit) {
@@ -234,12 +266,7 @@ class PopupVisitor : public Visitor {
         if (tries == MOST_TRIES) throw std::runtime_error(fmt::format("{} never showed", visit.popup));
       }
       if (opening == 1) {
-        timer.costs = {};
-        timer.Start();
-        timer.Pace();
-        for (int frame = 0; frame < POPUP_FRAMES; ++frame) RunFrame();
-        timer.Stop();
-        frames = timer.costs.paced;
+        frames = TimedFrames();
         if (!IsOpen(visit.popup)) {
           throw std::runtime_error(fmt::format("{} closed by itself while its frames were timed", visit.popup));
         }
@@ -280,9 +307,6 @@ class PopupVisitor : public Visitor {
       }
     }
   }
-
-  FrameTimer timer;
-  bool isDrawn = false;
 };
 
 // Each visit's key and the world it is made in, for a link or a popup.
@@ -314,16 +338,17 @@ void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vect
   }
 }
 
-// Of every popup's frames, the median's work, the worst frame's by the thread's CPU time and by the wall clock, and the
-// longest wait; the popup of the frame that worked the most is named.
-void PopupFrames(benchmark::State& state) {
+// Of every popup's or link's screen's frames, the median's work, the worst frame's by the thread's CPU time and by the
+// wall clock, and the longest wait; the screen of the frame that worked the most is named.
+template <typename Visiting, typename Visits>
+void ScreenFrames(benchmark::State& state, const std::map<std::string, std::vector<Visits>>& visits) {
   for (auto _ : state) {
     double worstMedian = 0, worstFrame = 0, worstWall = 0, worstWait = 0;
-    std::string worstKey;
+    std::string worstKey, worstWallKey, worstWaitKey;
     int visited = 0;
-    for (const auto& [scenario, worldVisits] : PopupVisitsByWorld()) {
-      PopupVisitor visitor(scenario, worldVisits);
-      for (const PopupVisit& visit : worldVisits) {
+    for (const auto& [scenario, worldVisits] : visits) {
+      Visiting visitor(scenario, worldVisits);
+      for (const Visits& visit : worldVisits) {
         const std::vector<FrameClock> frames = visitor.FramesOpen(visit);
         ++visited;
         std::vector<double> work;
@@ -338,26 +363,30 @@ void PopupFrames(benchmark::State& state) {
         std::cout << fmt::format(
                          "{} in {}: {:.2f} ms a frame (the median of {}), the worst {:.2f} ms, {:.2f} ms by "
                          "the wall clock, waiting {:.2f} ms",
-                         visit.popup, scenario, median, frames.size(), longest, longestWall, longestWait)
+                         KeyOf(visit), scenario, median, frames.size(), longest, longestWall, longestWait)
                   << std::endl;
-        if (longest > worstFrame || worstKey.empty()) worstFrame = longest, worstKey = visit.popup;
+        if (longest > worstFrame || worstKey.empty()) worstFrame = longest, worstKey = KeyOf(visit);
+        if (longestWall > worstWall || worstWallKey.empty()) worstWall = longestWall, worstWallKey = KeyOf(visit);
+        if (longestWait > worstWait || worstWaitKey.empty()) worstWait = longestWait, worstWaitKey = KeyOf(visit);
         worstMedian = std::max(worstMedian, median);
-        worstWall = std::max(worstWall, longestWall);
-        worstWait = std::max(worstWait, longestWait);
       }
     }
-    state.counters["popups"] = visited;
+    state.counters[std::is_same_v<Visits, Link> ? "links" : "popups"] = visited;
     state.counters["worst_median_ms"] = worstMedian;
     state.counters["worst_frame_ms"] = worstFrame;
     state.counters["worst_frame_wall_ms"] = worstWall;
     state.counters["worst_frame_wait_ms"] = worstWait;
-    state.SetLabel("worst: " + worstKey);
+    state.SetLabel(fmt::format("worst: {}; by the wall clock {}; waiting {}", worstKey, worstWallKey, worstWaitKey));
   }
 }
 
 void KeptByLinkVisits(benchmark::State& state) { KeptByVisits<Visitor>(state, LinksByWorld()); }
 
 void KeptByPopupVisits(benchmark::State& state) { KeptByVisits<PopupVisitor>(state, PopupVisitsByWorld()); }
+
+void LinkFrames(benchmark::State& state) { ScreenFrames<Visitor>(state, LinksByWorld()); }
+
+void PopupFrames(benchmark::State& state) { ScreenFrames<PopupVisitor>(state, PopupVisitsByWorld()); }
 
 // Limit: 2 KB kept a visit, for each link.
 LIMITED_BENCHMARK("Links/kept_per_visit", KeptByLinkVisits,
@@ -373,6 +402,14 @@ LIMITED_BENCHMARK("Popups/kept_per_visit", KeptByPopupVisits,
 // Limits: as a screen's frames once warm, no frame of any popup over 3 ms by its work or the wall clock, nor waiting as
 // long however busy the machine.
 LIMITED_BENCHMARK("Popups/frame", PopupFrames,
+                  {WorkLimit("worst_frame_ms", 3), TimeLimit("worst_frame_wall_ms", 3),
+                   WaitLimit("worst_frame_wait_ms", 3)})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// Limits: the same, for each link's screen once it has settled, every screen that a link opens, where the openings of
+// only some have a benchmark of their own.
+LIMITED_BENCHMARK("Links/frame", LinkFrames,
                   {WorkLimit("worst_frame_ms", 3), TimeLimit("worst_frame_wall_ms", 3),
                    WaitLimit("worst_frame_wait_ms", 3)})
     ->Iterations(1)
