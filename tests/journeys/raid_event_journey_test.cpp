@@ -28,6 +28,7 @@
 #include "home/home_quest_page.h"
 #include "home/screens.h"
 #include "model/preferences/setting_events.h"
+#include "model/raid/battle_channel.h"
 #include "model/raid/guild_raid.h"
 #include "model/raid/user_raid.h"
 #include "server/calendar.h"
@@ -1005,6 +1006,25 @@ TEST_F(RaidEventJourney, AStalePushIsDroppedAndOneDuringAnAttackWaitsForItsEnd) 
   WaitForIdle();
   WaitForHp(pushed, 5);
   EXPECT_NE(pushed, afterMine);
+}
+
+// The battle's channel keeps the sixteen pushes it brought last for a screen that comes late, and lets the oldest go
+// past them: a push comes with every blow, some 10 KB of its bytes and what they decode to.
+TEST_F(RaidEventJourney, TheChannelKeepsTheSixteenPushesItBroughtLastForAScreenThatComesLate) {
+  server::Row& battle = AMillionHpCall();
+  const std::string channel = battle["_secret"].Text();
+  EnterTheGuildsCall();
+  // The oldest push that a screen listening now from the first would meet, and at once.
+  const auto oldestKept = [&] {
+    const Coroutine<RaidPush> kept = NextRaidPush(Battle(), channel, 0);
+    EXPECT_FALSE(kept.IsRunning());
+    return kept.Value().number;
+  };
+  for (const std::uint64_t pushes : {16u, 17u, 20u}) {
+    while (RaidPushesSoFar(channel) < pushes) WaitForHp(MateAttacks(battle));
+    ASSERT_EQ(RaidPushesSoFar(channel), pushes);
+    EXPECT_EQ(oldestKept(), pushes - 15) << pushes << " pushes";
+  }
 }
 
 // An attack whose answer cannot be read plays nothing, and leaves the page following the channel and the RP as before:
