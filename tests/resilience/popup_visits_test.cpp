@@ -129,11 +129,18 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
     // fails whatever ran before it.
     for (int time = 0; time < TIMES_A_VISIT; ++time) {
       const int sent = *visit.sends ? server.Count(visit.sends) : 0;
+      const std::size_t refused = server.Refusals("*").size();
       Visit(visit);
       if (*visit.sends) {
         EXPECT_EQ(server.Count(visit.sends), sent + 1) << "the visit to " << visit.popup << " taps " << visit.taps
                                                        << ", whose decision sends " << visit.sends << " once";
       }
+      // What a visit decides or spends, the server takes: one that it refuses has spent nothing.
+      const std::vector<std::string> refusals = server.Refusals("*");
+      EXPECT_EQ(refusals.size(), refused)
+          << "the server refused what the visit to " << visit.popup << " (" << visit.taps << ") asked: "
+          << Join(" | ",
+                  std::vector<std::string>(refusals.begin() + std::min(refused, refusals.size()), refusals.end()));
     }
     server.PauseActors(false);
     visiting = nullptr;

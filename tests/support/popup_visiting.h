@@ -64,6 +64,16 @@ class PopupVisiting : public Journey {
     if (!PageManager::IsCurrentPage<HomeQuestPage>()) PageManager::GoHome();
     this->player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
     this->player.Wait(1);
+    // What the home shows by itself as it comes in on a new day (the day's login bonus, once a visit has let a day
+    // pass) is read through as the player would, a tap on each sheet once it says to go on.
+    if (std::exchange(isNewDay, false)) {
+      this->player.WaitFor([] { return PopupManager::IsPopupShowing(); }, NEW_DAY_SHOWS_SECONDS);
+      const Target next = Target(READ_ON).Whole();
+      for (int looks = 0; looks < NEW_DAY_LOOKS && PopupManager::IsPopupShowing(); ++looks) {
+        if (this->player.CanTap(next)) this->player.Tap(next);
+        this->player.Wait(POPUP_SETTLE_SECONDS);
+      }
+    }
   }
 
   // From the home page, by the buttons of the way or by its link; or the title, where the game begins again.
@@ -196,12 +206,14 @@ class PopupVisiting : public Journey {
 
  private:
   // A page that holds still for that many looks in a row has come in; it may take that many to tell its stories.
-  static constexpr int QUIET_CHECKS = 6, MOST_LOOKS_IN = 400, MOST_BACK_KEYS = 8;
+  static constexpr int QUIET_CHECKS = 6, MOST_LOOKS_IN = 400, MOST_BACK_KEYS = 8, NEW_DAY_LOOKS = 60;
   static constexpr std::string_view NEXT_DAY = "+day";
+  // What a popup that the home shows by itself says to go on.
+  static constexpr char READ_ON[] = "タップして次へ";
   // The sheet over a production that takes the taps between its lines.
   static constexpr char PRODUCTION_SHEET[] = "touchBlock";
   static constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f,
-                         CLOSE_SECONDS = 0.25f, MAY_LACK_SECONDS = 1;
+                         CLOSE_SECONDS = 0.25f, MAY_LACK_SECONDS = 1, NEW_DAY_SHOWS_SECONDS = 5;
   // Longer than any break of the player's side runs.
   static constexpr float HELD_BACK_SECONDS = 120;
 
@@ -219,11 +231,18 @@ class PopupVisiting : public Journey {
   // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
   // as what the server gives once a day is given again on the next. A button that a moment of the world holds back (the
   // player's dragon break, while a mate's runs) is waited for, in game time, so that a visit does the same whatever ran
-  // before it.
+  // before it. A field and a text after a "=" (a comment's field, say) is tapped and the text typed into it.
   void Tap(std::string button) {
-    if (button == NEXT_DAY) return this->SkipTime(TimeSpan::FromDays(1));
+    if (button == NEXT_DAY) {
+      isNewDay = true;
+      return this->SkipTime(TimeSpan::FromDays(1));
+    }
     if (StoryManager::IsShowRoot()) ReadStory(this->player);
     if (button.starts_with("link:")) return OpenLink(button);
+    if (const std::size_t at = button.find('='); at != std::string::npos) {
+      if (noting) NoteOpen(*noting);
+      return void(this->player.Type(Target(button.substr(0, at)).Whole(), button.substr(at + 1)));
+    }
     const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
     if (onlyScrolls || mayLack) button.erase(0, 1);
     const bool partly = button.starts_with('*');
@@ -265,6 +284,8 @@ class PopupVisiting : public Journey {
 
   // The page that the visits begin on.
   std::string page;
+  // Whether a day has passed since the home last came in.
+  bool isNewDay = false;
   // The popups that the visit being made has shown, noted again before each of its taps.
   std::set<std::string>* noting = nullptr;
 };

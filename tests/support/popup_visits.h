@@ -190,8 +190,21 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // the title, so that the next start asks again.
     {"PrivacyPolicyConfirmPopup", "title", "startButton/上記の内容を確認しました/プライバシーポリシー/もどる",
      "new_terms"},
-    // A greeting earns its points once a day: each visit comes a day later, and greets every mate of the guild again.
-    {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ"},
+    // A greeting earns its points once a day: each visit comes a day later, and greets every mate of the guild again;
+    // its comment, left empty, is asked for.
+    {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ/コメントする"},
+    // A day's second greeting earns nothing, while the day's comment is still to earn: the day's first greeting
+    // closed (or, on the visit's second time, the second), and the next closed too; then a day later the next's comment
+    // made, which earns the comment's points.
+    {"HelloCommentPointPopup", "buttonGuild", "全員にあいさつ/閉じる/全員にあいさつ/閉じる"},
+    {"HelloCommentPointPopup", "buttonGuild",
+     "+day/全員にあいさつ/閉じる/全員にあいさつ/newCommentLabel=今日もよろしく/コメントする", "default", 0,
+     "users/post_message_all"},
+    // Once the day's comment is made, a greeting earns nothing more: its popup closed, and its comment made, which
+    // earns nothing either.
+    {"HelloNoPointPopup", "buttonGuild", "全員にあいさつ/閉じる"},
+    {"HelloNoPointPopup", "buttonGuild", "全員にあいさつ/newCommentLabel=またね/コメントする", "default", 0,
+     "users/post_message_all"},
     // The registration form, from the account's offer that a link opens: decided empty, it lists what it lacks.
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
     {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
@@ -265,19 +278,17 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"GuildBattleSchedulePopup", "no screen opens it"},
     {"ConfirmGiveUpPopup",
      "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
-    {"HelloCommentPointPopup", "no visit yet: a greeting with a comment on a day whose points are still to earn"},
-    {"HelloNoPointPopup", "no visit yet: a greeting on a day whose points are earned"},
     {"AlertLimitFeedPopup",
      "no visit yet: a dragon's feed that would pass the limit of a dragon not at its last evolution"},
-    {"CardSelectSetting", "no visit yet: the order of a grid's choice"},
+    {"CardSelectSetting", "no screen opens it: the orb pickers are ordered and filtered by the sort popup"},
     {"InheritOverrideSkillSelectPopup", "no visit yet: an inheritance into a base whose slots are full"},
     {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
     {"LimitBreakBeastConfirmPopup", "no visit yet: a dragon's limit break"},
     {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
     {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
     {"RookieMissionDescriptionPopup", "no screen opens it: it only shows the mission that its opener gives it"},
-    {"SNSPostPopup", "no visit yet: a post to a linked service from the store's sharing"},
-    {"TwitterSendMessagePopup", "no visit yet: a message to a linked service"},
+    {"SNSPostPopup", "no screen opens it: nothing of the game offers a text to post to a linked service"},
+    {"TwitterSendMessagePopup", "no screen opens it"},
     {"SearchHeartPopup", "no screen opens it: the page that would take its choice never asks it"},
 };
 
@@ -378,7 +389,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeTalkPopup",
      "OnClickFavMessages OnClickGuildMemberMessages OnClickMemberInfoButton OnClickOtherMemberMessages OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalk"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree OnClickTermsOfService"},
-    {"HelloAllPointPopup", "OnClose OnSendComment"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount OnClickSelectRestoreQuestion"},
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},

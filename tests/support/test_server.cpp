@@ -44,6 +44,11 @@ TestServer::TestServer(const Options& options) {
             {
               const std::scoped_lock lock(mutex);
               if (std::exchange(isSpoiling, false)) spoiledAnswers[call.path] = answer;
+              if (const server::Value& errors = answer["_errors"]; !errors.IsNull()) {
+                std::vector<std::string>& said = refusals[call.path];
+                for (const server::Value& error : errors.Items()) said.push_back(error.Text());
+                if (errors.Items().empty()) said.emplace_back();
+              }
               if (!isAnsweredInstead) answered = serving.answered;
             }
             if (answered) answered(call, local->World(), answer);
@@ -237,6 +242,17 @@ void TestServer::ClearLog() {
   log = {};
   receivedAt.clear();
   spoiledAnswers.clear();
+  refusals.clear();
+}
+
+std::vector<std::string> TestServer::Refusals(std::string_view path) const {
+  Local();
+  const std::scoped_lock lock(mutex);
+  std::vector<std::string> said;
+  for (const auto& [refused, errors] : refusals) {
+    if (PathMatches(path, refused)) said.insert(said.end(), errors.begin(), errors.end());
+  }
+  return said;
 }
 
 server::Fault& TestServer::Next(std::string_view path) {

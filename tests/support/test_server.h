@@ -72,6 +72,9 @@ class TestServer {
   server::Call Last(std::string_view path) const;
   // The second of the server's clock at which it last received a request of that path since the log was cleared.
   std::optional<std::int64_t> LastReceivedAt(std::string_view path) const;
+  // The refusals (the "_errors" of an answer) that the server gave to requests of that path since the log was cleared,
+  // as it gave them.
+  std::vector<std::string> Refusals(std::string_view path) const;
   void ClearLog();
 
   // What to do to the next request of that path, or to every one until ClearFaults.
@@ -169,6 +172,7 @@ class TestServer {
   // The fingerprint last found as the game knew it, and at which of the server's changes.
   std::optional<std::pair<std::uint64_t, std::uint64_t>> lastKnown;
   std::map<std::string, server::Row, std::less<>> spoiledAnswers;
+  std::map<std::string, std::vector<std::string>, std::less<>> refusals;
   std::vector<std::string> problems;
   std::unique_ptr<server::LocalServer> local;
   std::unique_ptr<ServerProcess> apart;
