@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -68,11 +69,18 @@ class PopupVisiting : public Journey {
     // pass) is read through as the player would, a tap on each sheet once it says to go on.
     if (std::exchange(isNewDay, false)) {
       this->player.WaitFor([] { return PopupManager::IsPopupShowing(); }, NEW_DAY_SHOWS_SECONDS);
-      const Target next = Target(READ_ON).Whole();
       for (int looks = 0; looks < NEW_DAY_LOOKS && PopupManager::IsPopupShowing(); ++looks) {
-        if (this->player.CanTap(next)) this->player.Tap(next);
+        for (const char* sheet : READ_ON) {
+          if (this->player.CanTap(Target(sheet).Whole())) {
+            this->player.Tap(Target(sheet).Whole());
+            break;
+          }
+        }
         this->player.Wait(POPUP_SETTLE_SECONDS);
       }
+      // What stays then goes, so that a visit begins on the home page alone as it always does.
+      PopupManager::DestroyAllPopup();
+      this->player.Wait(CLOSE_SECONDS);
     }
   }
 
@@ -208,8 +216,9 @@ class PopupVisiting : public Journey {
   // A page that holds still for that many looks in a row has come in; it may take that many to tell its stories.
   static constexpr int QUIET_CHECKS = 6, MOST_LOOKS_IN = 400, MOST_BACK_KEYS = 8, NEW_DAY_LOOKS = 60;
   static constexpr std::string_view NEXT_DAY = "+day";
-  // What a popup that the home shows by itself says to go on.
-  static constexpr char READ_ON[] = "タップして次へ";
+  // What a popup that the home shows by itself takes a tap on to go on: the login bonus's line, or the sheet behind
+  // the special bonus's board.
+  static constexpr std::array<const char*, 2> READ_ON = {"タップして次へ", "anniversarySkip"};
   // The sheet over a production that takes the taps between its lines.
   static constexpr char PRODUCTION_SHEET[] = "touchBlock";
   static constexpr float POPUP_SETTLE_SECONDS = 0.5f, POPUP_SHOW_SECONDS = 5, POPUP_LOOK_SECONDS = 0.1f,
@@ -239,12 +248,16 @@ class PopupVisiting : public Journey {
     }
     if (StoryManager::IsShowRoot()) ReadStory(this->player);
     if (button.starts_with("link:")) return OpenLink(button);
-    if (const std::size_t at = button.find('='); at != std::string::npos) {
-      if (noting) NoteOpen(*noting);
-      return void(this->player.Type(Target(button.substr(0, at)).Whole(), button.substr(at + 1)));
-    }
     const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
     if (onlyScrolls || mayLack) button.erase(0, 1);
+    if (const std::size_t at = button.find('='); at != std::string::npos) {
+      if (noting) NoteOpen(*noting);
+      const Target field = Target(button.substr(0, at)).Whole();
+      if (!mayLack) return void(this->player.Type(field, button.substr(at + 1)));
+      this->player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
+      if (this->player.TapIfReached(field, MAY_LACK_SECONDS)) this->player.Type(button.substr(at + 1));
+      return;
+    }
     const bool partly = button.starts_with('*');
     if (partly) button.erase(0, 1);
     std::string within;

@@ -200,16 +200,21 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HelloCommentPointPopup", "buttonGuild",
      "+day/全員にあいさつ/閉じる/全員にあいさつ/newCommentLabel=今日もよろしく/コメントする", "default", 0,
      "users/post_message_all"},
-    // Once the day's comment is made, a greeting earns nothing more: its popup closed, and its comment made, which
-    // earns nothing either.
-    {"HelloNoPointPopup", "buttonGuild", "全員にあいさつ/閉じる"},
-    {"HelloNoPointPopup", "buttonGuild", "全員にあいさつ/newCommentLabel=またね/コメントする", "default", 0,
+    // Once the day's comment is made, a greeting earns nothing more: its comment made (the day's first, where the
+    // comment visit has not come first), which earns nothing either, and the next greeting's popup closed.
+    {"HelloNoPointPopup", "buttonGuild",
+     "全員にあいさつ/?newCommentLabel=またね/?コメントする/?閉じる/全員にあいさつ/閉じる", "default", 0,
      "users/post_message_all"},
     // The registration form, from the account's offer that a link opens: decided empty, it lists what it lacks.
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
     {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する/やめる"},
+    // A scroll that raises the cap of one front skill, of an orb that has several: the first chosen, and its use
+    // decided.
+    {"SelectSkillLimitPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/スキル強化",
+     "~使用する@skillup_item_004/使用する@skillup_item_004/決定/決定", "two_front_skills", 0,
+     "cards/max_skillup_by_item"},
     {"ApprovalPopup", "ギルド/~承認設定", "承認設定"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
     {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list", "raid"},
@@ -217,6 +222,18 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定", "設定する"},
     {"LimitBreakConfirmPopup", "ユニット/オーブ強化/進化・突破/限界突破/オーブ選択/00000_Unit/longDecideBtn",
      "~限界突破する/限界突破する"},
+    // A dragon at its last evolution, fed a spare of its line that could break it instead: fed all the same up to its
+    // confirmation, left unmade; and then led to the limit break.
+    {"AlertLimitFeedPopup", "ユニット/ドラゴン育成/ドラゴン選択/00000_Unit/?longDecideBtn/リセット/00/00000_Unit/決定",
+     "?tabBeastPowerup/育成する/このまま強化/やめる/育成する/限界突破へ", "newest_dragon_line"},
+    // The leader dragon's limit break, by a spare of its line: the effect's skip ticked and unticked, and the break
+    // left unmade, as the spare would be gone once it is made.
+    {"LimitBreakBeastConfirmPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak/ドラゴン選択/00000_Unit/?longDecideBtn",
+     "限界突破する#1/演出をスキップする/演出をスキップする/やめる"},
+    // The limit break of a player who holds no dragon that a spare of its line could break; its help leads away.
+    {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/閉じる", "no_dragon_to_break"},
+    {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/詳しく見る",
+     "no_dragon_to_break"},
     {"InheritConfirmPopup",
      "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00002_Unit/longDecideBtn",
      "~selectButtonEnable/selectButtonEnable"},
@@ -278,17 +295,12 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"GuildBattleSchedulePopup", "no screen opens it"},
     {"ConfirmGiveUpPopup",
      "no screen opens it: the chase's preparation asks whether to give up by a dialog of its own"},
-    {"AlertLimitFeedPopup",
-     "no visit yet: a dragon's feed that would pass the limit of a dragon not at its last evolution"},
     {"CardSelectSetting", "no screen opens it: the orb pickers are ordered and filtered by the sort popup"},
-    {"InheritOverrideSkillSelectPopup", "no visit yet: an inheritance into a base whose slots are full"},
-    {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
-    {"LimitBreakBeastConfirmPopup", "no visit yet: a dragon's limit break"},
-    {"LimitBreakNoUnitPopup", "no visit yet: the limit break of a base without feeds"},
-    {"SelectSkillLimitPopup", "no visit yet: a cap item that raises several skills"},
     {"RookieMissionDescriptionPopup", "no screen opens it: it only shows the mission that its opener gives it"},
     {"SNSPostPopup", "no screen opens it: nothing of the game offers a text to post to a linked service"},
     {"TwitterSendMessagePopup", "no screen opens it"},
+    {"InheritOverrideSkillSelectPopup", "no visit yet: an inheritance into a base whose slots are full"},
+    {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
     {"SearchHeartPopup", "no screen opens it: the page that would take its choice never asks it"},
 };
 
@@ -402,6 +414,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"GuildRegionBattleFeatureGuildPopup", "OnClickGuildInfoButton"},
     {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
+    {"LimitBreakBeastConfirmPopup", "OnClickCheckButton OnClickDecide"},
+    {"SelectSkillLimitPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
 };
 
 }  // namespace olvane
