@@ -85,6 +85,8 @@ TEST_F(SearchJourney, RegisteringAsLookingForAGuildThenDenyingAnInvitationAndWit
   EXPECT_EQ(server.Last("my/register_search").Field("text"), "夜の試合に 毎日出られます！");
   EXPECT_EQ(server.Last("my/register_search").Field("first_appeal_id"), "2");
   WaitForPage<GuildSearchTopPage>().Sees("25UserSearchItem_1").Sees("バトル皆勤").Shot("search/registered");
+  // The player's own card reads its two powers apart as every player's card does.
+  player.Sees(Target("総戦力").In("25UserSearchItem_1")).Sees(Target("希望総戦力").In("25UserSearchItem_1"));
   // The card's 編集 opens the registration again, as it was sent.
   player.Tap(Target("profileButton").In("25UserSearchItem_1"));
   player.WaitFor([] { return World::FindComponent<RegistUserSearchPopup>() != nullptr; });
