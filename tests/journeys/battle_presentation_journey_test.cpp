@@ -175,8 +175,10 @@ TEST_F(BattlePresentationJourney, ATapOnAControlDuringTheEffectOpensItWhenTheEff
   player.WaitFor([] { return Has("CutinCombo"); });
   EXPECT_FALSE(player.CanTap("回復")) << "the effect covers the controls";
   player.TapAt(heal).Wait(0.3f).TapAt(heal);
+  const Ref<SceneObject> button = player.Find("HealButton");
   WaitUntilFree();
   player.Wait(0.5f).Sees("ヒール").Shot("battle_effect/live_kept_tap");
+  EXPECT_EQ(button->LocalScale().x, 1) << "回復 stays pressed once its window is open";
   EXPECT_EQ(server.Count("guild_battles/action"), 1) << "the kept tap fired nothing of itself";
 }
 

@@ -1653,16 +1653,28 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallIsNamedForTheHerosBlow) {
   EXPECT_EQ(named, std::set<std::string>{hero});
 }
 
-// A tap on an action's button while a mate's presentation plays is kept for the button: the window opens once the
-// presentation is over, and the skill then chosen is the one played. A tap on 攻撃 during a mate's dragon break was
-// lost, and the player tapped again.
+// A tap on an action's button while a presentation that the battle brings plays is kept for the button, which shows it
+// pressed while it waits: the window opens as soon as the presentation is over, and the skill then chosen is the one
+// played. A tap on 攻撃 during a mate's dragon break was lost, and one during the king's fall showed nothing for the
+// seconds that it played.
 TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensItsWindowAfterIt) {
   server::World& world = server.World();
   server::Row& match = KingsMatch();
+  server::Row& king = server["guild_battle_kings"].At(1);
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  // The skill chosen in the window each time, one of three uses then another.
   const struct {
     const char* push;
     std::function<void()> bring;
+    const char* skill = "雷光突き";
+    std::int64_t skillId = 103;
   } pushes[] = {
+      {"a mate's blow that breaks the barrier",
+       [&] {
+         king["barrier_hp"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       }},
       {"a mate's dragon break",
        [&] {
          const std::int64_t now = world.Now();
@@ -1683,27 +1695,54 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
          const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
          server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
        }},
+      {"the king's fall and the next level's coming",
+       [&] {
+         king["hp"] = 10;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "紅蓮斬", 102},
+      {"the last meteor's break and the barrier's coming",
+       [&] {
+         king["shield_count"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "紅蓮斬", 102},
   };
-  // The window's own, not a mate's balloon of the same skill.
-  const Target thrust = Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing");
   EnterHeld();
-  const Vec2 attacks = Placement(*player.Find("攻撃")).Bounds().Center();
-  for (const auto& [push, bring] : pushes) {
+  const Ref<SceneObject> button = player.Find("AssaultButton");
+  const Vec2 attacks = Placement(*button).Bounds().Center();
+  const auto screenFree = [] {
+    return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
+  };
+  for (const auto& [push, bring, skill, skillId] : pushes) {
+    // The window's own, not a mate's balloon of the same skill.
+    const Target thrust = Target(skill).In("GuildBattleSkillSelectPopupForEventKing");
     const int sent = server.Count("guild_battles/action_king");
+    const float resting = button->LocalScale().x;
     bring();
     player.WaitFor([] { return !State()->EnableUIUpdate(); }, 5);
     player.Wait(1).TapAt(attacks);
-    player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 30);
-    for (int frame = 0; frame < 600 && !player.CanTap(thrust); ++frame) player.Wait(1.0f / 60);
+    EXPECT_FALSE(player.CanSee("攻撃スキル")) << "the presentation let the tap through at once: " << push;
+    EXPECT_LT(button->LocalScale().x, resting) << "攻撃 shows nothing of the tap kept during " << push;
+    player.Shot(Format("king/tap_kept_during_{0}", sent), 0);
+    std::optional<double> freeAt;
+    player.WaitFor(
+        [&] {
+          if (!(State()->EnableUIUpdate() && !BlockManager::IsBlock()))
+            freeAt.reset();
+          else if (!freeAt)
+            freeAt = Clock::Time();
+          return player.CanTap(thrust);
+        },
+        30);
     EXPECT_TRUE(player.CanTap(thrust)) << "the tap on 攻撃 during " << push << " opened no window";
+    if (freeAt) EXPECT_LT(Clock::Time() - *freeAt, 1.5) << "the window came late after " << push;
+    EXPECT_EQ(button->LocalScale().x, resting) << "攻撃 stays pressed after " << push;
     if (!player.CanTap(thrust)) player.Tap("攻撃");
     player.Tap(thrust);
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 15);
-    EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), 103) << push;
-    player
-        .WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging(); },
-                 30)
-        .Wait(1);
+    EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), skillId) << push;
+    player.WaitFor(screenFree, 30).Wait(1);
   }
 }
 

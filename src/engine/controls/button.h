@@ -35,6 +35,7 @@ class Button : public TouchArea {
   void OnClick() override;
   void OnDragOut() override;
   void OnDragOver() override { SetSunk(interactable); }
+  void ShowTapKept(bool kept) override { SetSunk(kept && interactable); }
 
  protected:
   // What a click does, once the button has accepted it.

@@ -49,11 +49,12 @@ bool Keeps(Vec2 screen, const Ref<TouchArea>& front) {
          glm::distance(screen, state.lastAt) <= TouchArea::HAND_PLACE;
 }
 
-Ref<TouchArea> FrontmostAt(Vec2 screen, const TouchArea* skipped = nullptr) {
+Ref<TouchArea> FrontmostAt(Vec2 screen, const TouchArea* skipped = nullptr, bool underCovers = false) {
   Ref<TouchArea> front;
   Placement::DrawOrder frontOrder;
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     if (area.Get() == skipped || !area->ActiveAndEnabled() || !area->Contains(screen)) continue;
+    if (underCovers && (area->KeepsTaps() || area->KeepsLastingTaps())) continue;
     if (*cover && (*cover)(*area->Object())) continue;
     Placement::DrawOrder order = Placement(*area->Object()).Order();
     if (front && order < frontOrder) continue;
@@ -74,6 +75,12 @@ Ref<TouchArea> TouchArea::Beneath(Vec2 screen, const Ref<TouchArea>& above) {
     const Ref<TouchArea> area = around->Get<TouchArea>();
     if (area && area->ActiveAndEnabled() && area->CatchesTouches()) return area;
   }
+  return front;
+}
+
+Ref<TouchArea> TouchArea::UnderCovers(Vec2 screen) {
+  const Ref<TouchArea> front = FrontmostAt(screen, nullptr, true);
+  if (!front || (*stillOpening && (*stillOpening)(*front->Object()))) return nullptr;
   return front;
 }
 

@@ -23,6 +23,8 @@ class TouchArea : public Component, public TouchListener {
   static Ref<TouchArea> At(Vec2 screen);
   // What it would press there if `above` were not there.
   static Ref<TouchArea> Beneath(Vec2 screen, const Ref<TouchArea>& above);
+  // What it would press there were no cover that keeps taps there: what a kept tap stands to press.
+  static Ref<TouchArea> UnderCovers(Vec2 screen);
   // The app's windows stack in an order of their own, which a window moved into a page of its own need not draw by:
   // a touch never reaches an area that the cover names, wherever it is drawn.
   static void SetCover(Cover cover);
@@ -85,6 +87,9 @@ class TouchArea : public Component, public TouchListener {
   void SetKeepsLastingTaps(bool keeps) { keepsLastingTaps = keeps; }
   // A control that stays where it is while the screen under it changes, as the footer's areas do.
   bool IsLasting() const { return lasting; }
+  // A tap that a cover kept waits to press this area, or waits no longer: the area shows it as it shows a finger on
+  // it, so that the player sees the tap was taken.
+  virtual void ShowTapKept(bool /*kept*/) {}
 
   void OnPress(bool down) override;
   void OnClick() override { Raise(onClick); }

@@ -1,6 +1,7 @@
 #include "engine/input/touch_router.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/log.h"
 #include "base/per_run.h"
@@ -55,7 +56,7 @@ void TouchRouter::Press(Vec2 at) {
   // A touch that no cover keeps is the player's own next step, on the screen as it now stands: the taps that an
   // effect's cover kept were overtaken by it, and would open their windows under it.
   if (!inWake && !(touched && (touched->KeepsTaps() || touched->KeepsLastingTaps()))) {
-    std::erase_if(kept, [](const KeptTap& tap) { return !tap.forLasting; });
+    Drop([](const KeptTap& tap) { return !tap.forLasting; });
   }
   if (touched != Keyboard::Focused()) Keyboard::Focus(nullptr);
   pressed = touched;
@@ -111,15 +112,51 @@ void TouchRouter::Keep(Vec2 at, const Ref<TouchArea>& target) {
   if (!kept.empty() && glm::distance(kept.back().at, at) <= SAME_PLACE) return;
   if (kept.size() >= MAX_KEPT_TAPS) return;
   kept.push_back({at, target, target != nullptr, ScreenNow()});
+  ShowWhatTheyPress();
+}
+
+void TouchRouter::ShowWhatTheyPress() {
+  // What lies under the cover changes while the tap waits (a window that closes as the effect starts), and the look
+  // goes with it.
+  for (KeptTap& tap : kept) {
+    const Ref<TouchArea> now = tap.target ? tap.target : TouchArea::UnderCovers(tap.at);
+    if (now == tap.shown) continue;
+    const Ref<TouchArea> before = std::exchange(tap.shown, now);
+    Unshow(before);
+    if (now) now->ShowTapKept(true);
+  }
+}
+
+template <class Test>
+void TouchRouter::Drop(const Test& test) {
+  std::vector<Ref<TouchArea>> shown;
+  std::erase_if(kept, [&](const KeptTap& tap) {
+    if (!test(tap)) return false;
+    shown.push_back(tap.shown);
+    return true;
+  });
+  for (const Ref<TouchArea>& area : shown) Unshow(area);
+}
+
+void TouchRouter::Unshow(const Ref<TouchArea>& area) {
+  // Another tap that still waits for it keeps it pressed.
+  if (area && std::ranges::none_of(kept, [&area](const KeptTap& tap) { return tap.shown == area; })) {
+    area->ShowTapKept(false);
+  }
+}
+
+void TouchRouter::ForgetKeptTap() {
+  Drop([](const KeptTap&) { return true; });
 }
 
 void TouchRouter::HandOnKeptTap() {
   // The taps that an effect's cover kept die with the screen they were made on: the next one was not where they were
   // aimed, though a control of it may lie at their point. A tap kept for a lasting control waits for it wherever.
   const Ref<SceneObject> screen = ScreenNow();
-  if (std::erase_if(kept, [&screen](const KeptTap& tap) { return !tap.forLasting && tap.screen != screen; }) > 0) {
-    freeSince = -1;
-  }
+  const std::size_t before = kept.size();
+  Drop([&screen](const KeptTap& tap) { return !tap.forLasting && tap.screen != screen; });
+  if (kept.size() != before) freeSince = -1;
+  ShowWhatTheyPress();
   if (kept.empty() || pressed) return;
   const double now = Clock::Time();
   const Ref<TouchArea> under = TouchArea::At(kept.front().at);
@@ -132,6 +169,7 @@ void TouchRouter::HandOnKeptTap() {
   if (now - freeSince < SETTLE_SECONDS || now - lastHandedOn < SETTLE_SECONDS) return;
   const KeptTap tap = kept.front();
   kept.pop_front();
+  Unshow(tap.shown);
   freeSince = -1;
   lastHandedOn = now;
   // A tap kept for a lasting control goes to it alone: a window opened over it, or a page without it, takes none. A

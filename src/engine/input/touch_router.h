@@ -47,7 +47,7 @@ class TouchRouter {
   // stands since.
   void HandOnKeptTap();
   // Drops the kept taps: the screen has moved on under them (another page, a window that asks something).
-  void ForgetKeptTap() { kept.clear(); }
+  void ForgetKeptTap();
   // Whether a tap that a cover of an effect kept for whatever lies beneath waits; one kept for a lasting control
   // does not make the cover keep others.
   bool HasKeptTap() const {
@@ -60,6 +60,11 @@ class TouchRouter {
   void TellPress(bool down);
 
   void Keep(Vec2 at, const Ref<TouchArea>& target);
+  // Drops the kept taps that pass the test, and the look of those that waited.
+  template <class Test>
+  void Drop(const Test& test);
+  void Unshow(const Ref<TouchArea>& area);
+  void ShowWhatTheyPress();
 
   struct KeptTap {
     Vec2 at{0};
@@ -68,6 +73,8 @@ class TouchRouter {
     bool forLasting = false;
     // The screen it was made on.
     Ref<SceneObject> screen;
+    // What it stands to press, which shows it pressed while it waits.
+    Ref<TouchArea> shown;
   };
   // In the order they came. A tap at the place of the one before is the same wish again; one at another place is the
   // next step of the player's way, as a skill in the window that the first tap opens.

@@ -96,7 +96,9 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
 
 // A cover that an effect raises for a while keeps the tap that it takes: the tap presses what lies beneath once the
 // cover goes, however long it stayed, unless a handler of the cover used it (to skip the effect), or the screen moved
-// on under it meanwhile, or the screen it was made on is no longer the one in front.
+// on under it meanwhile, or the screen it was made on is no longer the one in front. While it waits, the control that
+// it stands to press shows pressed under the cover, and stands up again once the tap is handed on or dropped: a kept
+// tap showed nothing for as long as the effect played.
 TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
   struct Case {
     const char* name;
@@ -129,6 +131,8 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
       if (each.used) TouchArea::UseTap();
     });
     player.TapAt(MIDDLE).TapAt(MIDDLE).Wait(each.coveredFor);
+    const auto sunk = [this] { return Get<Button>("under")->Object()->LocalScale().x < 1; };
+    EXPECT_EQ(sunk(), !each.used) << each.name << ": whether the button shows the tap taken";
     if (each.movedOn) Touches::ForgetKeptTap();
     // The same controls under the point, on a screen in front of the one the tap was made on.
     if (each.screenLeft) screen = root;
@@ -141,6 +145,7 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     player.Wait(0.4f);
     EXPECT_EQ(coverClicks, 2) << each.name;
     EXPECT_EQ(clicks, each.clicks) << each.name;
+    EXPECT_FALSE(sunk()) << each.name << ": the button stays pressed";
     shown->DestroyNow();
   }
   TouchRouter::SetScreen(nullptr);
@@ -164,10 +169,15 @@ TEST_F(TouchTest, TapsKeptAtDifferentPlacesPressTheirPlacesInTurn) {
   Get<TouchArea>("cover")->Object()->SetActive(false);
   player.Wait(0.5f);
   EXPECT_THAT(pressed, ElementsAre("first"));
+  EXPECT_LT(Get<Button>("second")->Object()->LocalScale().x, 1) << "the button that waits its turn shows no tap";
+  EXPECT_LT(Get<Button>("first")->Object()->LocalScale().x, 1) << "a tap again at the first place waits for it";
   player.Wait(0.4f);
   EXPECT_THAT(pressed, ElementsAre("first", "second"));
   player.Wait(2);
   EXPECT_THAT(pressed, ElementsAre("first", "second", "first")) << "the fourth place and on are past what is kept";
+  for (const char* id : {"first", "second", "third", "fourth"}) {
+    EXPECT_EQ(Get<Button>(id)->Object()->LocalScale().x, 1) << id << " stays pressed";
+  }
 }
 
 // A blocker's tap over a lasting control (the footer's, while a page changes) is kept for that control alone. A change
