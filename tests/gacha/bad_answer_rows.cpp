@@ -55,6 +55,7 @@ BAD_ANSWER_ROWS {
              p.Wait(10).Tap("攻撃").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
              p.ScrollTo("決闘を続ける").Tap("決闘を続ける").Wait(8);
            },
+       .unreadable = "gachas/duel_restart",
        .playedOnce = "its steps first draw, which the server did: the duel that the draw began still stands",
        .success = {{"gachas/duel_restart", {"ブレイクゲージ"}}}},
       {.paths = {"web/gachas/index", "web/gachas/confirm", "web/gachas/result"},

@@ -27,6 +27,7 @@
 #include "model/resources/bundle_asset.h"
 #include "model/units/iunit.h"
 #include "net/api_common.h"
+#include "net/data.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -87,7 +88,12 @@ Coroutine<bool> DuelGachaPage::BeforeInit(ChangeParams param) {
     const Data answer = co_await DuelGachaAPI::Restart();
     // After an error or a time-out there is no duel to take up: the page stays where it was.
     if (ApiCommon::HasError(answer)) co_return false;
-    const Rec<DuelGachaAPI::RestartAnswer> restart = AnswerOf<DuelGachaAPI::RestartAnswer>(answer);
+    // The duel is taken whole or not at all, as a value of another kind is: a gauge that a figure past its field left
+    // at nothing would fill from there for the rest of the duel, below the server's.
+    const Rec<DuelGachaAPI::RestartAnswer> restart = [&] {
+      const StrictFigures strict;
+      return AnswerOf<DuelGachaAPI::RestartAnswer>(answer);
+    }();
     if (!restart->DuelGacha) co_return false;
     loaded.duel = restart->DuelGacha;
     loaded.resultUrl = restart->Url;
