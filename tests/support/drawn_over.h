@@ -195,9 +195,18 @@ inline std::string TakesATapUnderTheFrontPopup() {
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     const SceneObject& object = *area->Object();
     if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
-    const Rect bounds = Placement(object).VisibleBounds();
-    if (bounds.Empty() || TouchArea::At(bounds.Center()) != area) continue;
-    return object.Path() + " takes a tap under the open " + front->Name();
+    const Rect bounds = Placement(object).VisibleBounds().Intersect({{0, 0}, Screen::SIZE});
+    if (bounds.Empty()) continue;
+    // Its middle, and a point just inside each corner and each edge: a backdrop a little short of the screen leaves
+    // the edge of the footer's or the header's buttons live, their middles covered.
+    const Vec2 in = glm::min(Vec2(2), bounds.Size() * 0.25f), lo = bounds.min + in, hi = bounds.max - in,
+               mid = bounds.Center();
+    for (const Vec2 point : {mid, lo, hi, Vec2(lo.x, hi.y), Vec2(hi.x, lo.y), Vec2(mid.x, lo.y), Vec2(mid.x, hi.y),
+                             Vec2(lo.x, mid.y), Vec2(hi.x, mid.y)}) {
+      if (TouchArea::At(point) != area) continue;
+      return Format("{0} takes a tap at {1:F0}, {2:F0} under the open {3}", object.Path(), point.x, point.y,
+                    front->Name());
+    }
   }
   return "";
 }
