@@ -206,7 +206,7 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
 }
 
 // A rookie's card in the search tells what his profile does: a best power no lower than the power he has now, and a
-// share of the day's three battles.
+// share of the day's three battles; and a card on the board says of his guild what his profile shows.
 TEST(WorldTest, EveryRookiesSearchRecordAgreesWithHisProfile) {
   for (const std::string& name : EveryWorldName()) {
     World world(WorldsFolder(), name, NOW, 1);
@@ -217,6 +217,20 @@ TEST(WorldTest, EveryRookiesSearchRecordAgreesWithHisProfile) {
       EXPECT_GE(record["max_atk_dfn_sum"].Int(), (*rookie)["atk_dfn_sum"].Int()) << where << ": a best below his power";
       EXPECT_GE(record["attend_count"].Int(), 0) << where;
       EXPECT_LE(record["attend_count"].Int(), 3) << where << ": more of a day's three battles than were held";
+    }
+    // A player on the recruiting board tells on his card what his profile shows: one who asks for a guild to play
+    // with has none, one who would move from his guild has one.
+    for (const Row& registration : world["user_searches"].All()) {
+      const Row* player = world["users"].Find(registration["user_id"]);
+      if (!player || registration["hide"].Bool()) continue;
+      const std::string caption = (*player)["searched_caption"].Text();
+      const bool member = std::ranges::any_of(world["guild_users"].All(), [&](const Row& membership) {
+        return membership["user_id"].Int() == player->Id();
+      });
+      const std::string who = fmt::format("{}: player {}", name.empty() ? "default" : name, player->Id());
+      if (caption.find("遊んでくれるギルドを探して") != std::string::npos)
+        EXPECT_FALSE(member) << who << ": in a guild";
+      if (caption.find("今のギルドから") != std::string::npos) EXPECT_TRUE(member) << who << ": in no guild";
     }
   }
 }
