@@ -116,6 +116,19 @@ TEST_F(ShellPlayJourney, TheTalkBadgeGoesOnlyOnceTheGreetingAndTheTalkAreRead) {
   player.Wait(1.5f).DoesNotSee("homeMenuBadge");
 }
 
+// Read the other way round, the guild's talk alone holds the talk button's badge, and the talk window's メッセージ tab,
+// which is the greetings', says nothing of it.
+TEST_F(ShellPlayJourney, TheGuildsTalkAloneHoldsTheTalkBadgeAndNotTheMessagesTab) {
+  SkipMiniTutorials();
+  StartGame();
+  WaitUntilHome().Sees("homeMenuBadge");
+  UserLetter::ReadHello();
+  player.Wait(1.5f).Sees("homeMenuBadge");
+  player.Tap("homeTalkButton").Sees("messageInput");
+  EXPECT_FALSE(player.CanSee("messageBadge")) << "the greetings are read";
+  player.Back().DoesNotSee("messageInput").Wait(1.5f).DoesNotSee("homeMenuBadge");
+}
+
 TEST_F(ShellPlayJourney, TheBackKeyPutsTheDragonSortAwayWithoutClosingIt) {
   SignIn();
   OpenPage<GridPowerupBeastBasePage>({.selectable = ListOf<IUserUnit>(UserBeast::PowerupableUserBeasts())});
