@@ -92,6 +92,23 @@ struct KingDisplayJourney : JourneyTest {
     server::king::Publish(world, match, server::List{server::battle::DescribeLog(log)});
   }
 
+  // A mate's dragon break goes off, and the push tells of it.
+  void MateFiresADragonBreak() {
+    server::World& world = server.World();
+    server::Row& match = KingsMatch();
+    const std::int64_t now = world.Now();
+    match.Set({{"heart_id", 1},
+               {"heart_start_at", now - 10},
+               {"heart_latency_secs", 5},
+               {"heart_reaction_secs", 0},
+               {"heart_boot_guild_user_id", (*StandingFrontMates().front())["guild_user_id"]},
+               {"heart_boot_beast_id", 20001},
+               {"heart_level", 1},
+               {"subbreak_id", nullptr},
+               {"_heart_fired", false},
+               {"_heart_finished", false}});
+    server::king::Advance(world, match, now);
+  }
   // The king's HP as its number reads now, when it shows the HP of the king that stands (of its own most HP), and the
   // king's own then: a number below the king's is one on its way, not the king's.
   static std::optional<std::pair<std::int64_t, std::int64_t>> HpReadAgainstTheKings() {
@@ -1675,21 +1692,7 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
          king["barrier_hp"] = 1;
          MateStrikes(*StandingFrontMates().front(), *attack);
        }},
-      {"a mate's dragon break",
-       [&] {
-         const std::int64_t now = world.Now();
-         match.Set({{"heart_id", 1},
-                    {"heart_start_at", now - 10},
-                    {"heart_latency_secs", 5},
-                    {"heart_reaction_secs", 0},
-                    {"heart_boot_guild_user_id", (*StandingFrontMates().front())["guild_user_id"]},
-                    {"heart_boot_beast_id", 20001},
-                    {"heart_level", 1},
-                    {"subbreak_id", nullptr},
-                    {"_heart_fired", false},
-                    {"_heart_finished", false}});
-         server::king::Advance(world, match, now);
-       }},
+      {"a mate's dragon break", [&] { MateFiresADragonBreak(); }},
       {"a mate's call of the hero",
        [&] {
          const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
@@ -1865,4 +1868,57 @@ TEST_F(AtlasDefendJourney, AnActionsCutInLeavesThePanelsInSight) {
   ActWithThePanelsInSight("king/atlas_defend_attack_cutin");
 }
 
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// A mate's dragon break fells the king: its cut-in plays first, then the fall, and only then the next level comes. The
+// next level's 「竜王出現！」 came first, then the cut-in of the break that had felled the level before.
+TEST_F(AtlasDefendJourney, ADragonBreakThatFellsTheKingPlaysBeforeTheNextLevelComes) {
+  BreakTheBarrier();
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  MateFiresADragonBreak();
+  std::optional<double> cutIn, fall, nextLevel;
+  player.WaitFor(
+      [&] {
+        const double now = Clock::Time();
+        if (!cutIn && ::olvane::World::Find("DragonInvokePeriodKouryuu1(Clone)")) cutIn = now;
+        if (!fall && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fall = now;
+        if (!nextLevel && Found("竜王出現！")) nextLevel = now;
+        return nextLevel && Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      40);
+  ASSERT_TRUE(cutIn && fall && nextLevel) << "the break, the fall or the next level never showed";
+  EXPECT_LT(*cutIn, *fall) << "the king fell before the break that felled it played";
+  EXPECT_LT(*fall, *nextLevel);
+}
+
+TEST_F(VuvevuDisplayJourney, ADragonBreakThatFellsTheKingPlaysBeforeItsFall) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing");
+  player.WaitFor([] { return State() && State()->EnableUIUpdate(); }, 15).Wait(1);
+  // No barrier stands in the break's way.
+  server["guild_battle_kings"].At(1).Set({{"hp", 10}, {"barrier_hp", 0}});
+  MateFiresADragonBreak();
+  std::optional<double> cutIn, fall;
+  bool shot = false;
+  player.WaitFor(
+      [&] {
+        const double now = Clock::Time();
+        if (!cutIn && ::olvane::World::Find("DragonInvokePeriodKouryuu1(Clone)")) cutIn = now;
+        if (!fall && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fall = now;
+        if (fall && !shot && now - *fall > 0.5) {
+          shot = true;
+          player.Shot("king/vuvevu_felled_by_a_dragon_break", 0);
+        }
+        return shot && State()->EnableUIUpdate();
+      },
+      40);
+  ASSERT_TRUE(cutIn && fall) << "the break or the fall never showed";
+  EXPECT_LT(*cutIn, *fall) << "the king fell before the break that felled it played";
+}
+
+}  // namespace
 }  // namespace olvane

@@ -133,11 +133,13 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
 }
 
 // One a tick, in the order the log saw them; a break already played, here or before a reload, never plays again.
-void HeartCtrlForGuildBattleEventKing::PlayFiredHeart() {
+bool HeartCtrlForGuildBattleEventKing::PlayFiredHeart(std::int64_t upToLog) {
   const Ref<GuildDataManager> state = LiveBattle();
+  if (!state) return false;
   for (const Rec<GuildBattleLog>& log : heartGuildBattleLog) {
     const std::int64_t at = DateTimeUtil::UnixTime(log->CreatedAt);
     if (at <= state->LastDragonBreakUnixTime) continue;
+    if (log->Id > upToLog) return false;
     state->UpdateLastDragonBreakUnixTime(at);
     if (popupCtrl) popupCtrl->PutAwayForPresentation();
     const Rec<GuildBattleKing> king = state->GuildBattleKing;
@@ -146,8 +148,9 @@ void HeartCtrlForGuildBattleEventKing::PlayFiredHeart() {
     } else {
       KingBattleLink::HeartEffectForLog(log);
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 }  // namespace olvane

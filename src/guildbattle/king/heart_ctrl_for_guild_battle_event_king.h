@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "base/date_time.h"
@@ -29,13 +30,15 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   void SyncUpdate() override;
   // A fired dragon break that the battle log has seen.
   void SetHeartGuildBattleLog(const Rec<GuildBattleLog>& log);
+  // Plays the oldest fired dragon break not yet played, when the log's row of it is no newer than `upToLog`: a break
+  // that came before a change of the king's plays before it. Gives whether one plays.
+  bool PlayFiredHeart(std::int64_t upToLog = std::numeric_limits<std::int64_t>::max());
 
  private:
   // Gives the dragon whose picture was loaded now, or null.
   Rec<Beast> UpdateDragon();
   void UpdateTurnStatus(const Rec<Beast>& loaded);
   void ShowTimeLeft();
-  void PlayFiredHeart();
 
   Wired<SceneObject> PlayerRoot{this, "PlayerRoot"};
   Wired<SceneObject> PlayerButtonRoot{this, "PlayerButtonRoot"};

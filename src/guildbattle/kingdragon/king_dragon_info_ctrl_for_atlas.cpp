@@ -15,6 +15,7 @@
 #include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "framework/times.h"
+#include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
 #include "model/guild/guild_user.h"
 #include "model/king/king.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -157,6 +158,14 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   const bool behind = phase != king->BattlePhaseEnum() || cycleLevel < king->Level;
   if (behind && phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo <
                     live->GuildBattleKingPhaseChangeHistoriesForAtlas.size()) {
+    // A mate's dragon break that came before the change plays first, as it happened: the next level's coming played
+    // before the cut-in of the break that felled the one before it, and its total after both.
+    const std::size_t change = phaseChangeHistoriesLastIndex - live->PhaseChangesLetGo;
+    const auto hearts = Object()->Get<HeartCtrlForGuildBattleEventKing>();
+    if (hearts && change < live->PhaseChangesLastLogIds.size() &&
+        hearts->PlayFiredHeart(live->PhaseChangesLastLogIds[change])) {
+      return;
+    }
     // The blessing's uses are the player's own: the aim that stands while the king changes its phase counts what the
     // skill that brought the change left.
     ShowHeroBonusOfPhase(phase);

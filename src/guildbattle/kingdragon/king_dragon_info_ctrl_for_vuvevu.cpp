@@ -18,6 +18,7 @@
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
+#include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "model/guild/guild_user.h"
 #include "model/king/king.h"
@@ -205,7 +206,13 @@ void KingDragonInfoCtrlForVuvevu::SyncUpdate() {
   Debug::Log(std::string("current state is ") + StateName(state));
   Debug::Log(std::string("current barrier state is ") + BarrierStateName(barrierState));
 
-  switch (CheckAnimationState(state, barrierState)) {
+  const AnimationState next = CheckAnimationState(state, barrierState);
+  // A mate's dragon break that the log has handed on plays before the king's fall, which it may have brought.
+  if (next == AnimationState::Death) {
+    const auto hearts = Object()->Get<HeartCtrlForGuildBattleEventKing>();
+    if (hearts && hearts->PlayFiredHeart()) return;
+  }
+  switch (next) {
     case AnimationState::Death: PlayDeathMotion(); break;
     case AnimationState::Attack: PlayAttackMotion(); break;
     case AnimationState::Break: PlayBreakMotion(barrierState, false); break;

@@ -198,8 +198,14 @@ void GuildDataManager::TakeKing(const Rec<olvane::GuildBattleKing>& king) {
       (GuildBattleKing->BattlePhaseEnum() != king->BattlePhaseEnum() || king->Level > GuildBattleKing->Level)) {
     auto& changes = GuildBattleKingPhaseChangeHistoriesForAtlas;
     changes.push_back(king);
+    std::int64_t lastLog = BattleLogs.empty() ? 0 : BattleLogs.back()->Id;
+    if (GuildBattle) {
+      for (const Rec<GuildBattleLog>& log : GuildBattle->Logs) lastLog = std::max(lastLog, log->Id);
+    }
+    PhaseChangesLastLogIds.push_back(lastLog);
     if (changes.size() > MAX_PHASE_CHANGES) {
       changes.erase(changes.begin());
+      PhaseChangesLastLogIds.erase(PhaseChangesLastLogIds.begin());
       ++PhaseChangesLetGo;
     }
   }

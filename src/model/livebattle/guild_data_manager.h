@@ -78,6 +78,8 @@ class GuildDataManager : public Component {
   // phases between two records, and counts as a change too.
   static constexpr std::size_t MAX_PHASE_CHANGES = 16;
   RecList<olvane::GuildBattleKing> GuildBattleKingPhaseChangeHistoriesForAtlas;
+  // Beside each change, the newest row of the log that came with it or before it: what happened before the change.
+  std::vector<std::int64_t> PhaseChangesLastLogIds;
   std::size_t PhaseChangesLetGo = 0;
   std::int64_t KingMaxHp = 0;
   std::int64_t KingHp = 0;
