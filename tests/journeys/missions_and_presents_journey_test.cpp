@@ -263,7 +263,13 @@ TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
   const Rect panel = Placement(*player.Find("acceptedPresentBGSprite")).Bounds();
   EXPECT_FALSE(panel.Contains(at)) << "the panel came in under the hand";
   EXPECT_GT(panel.Center().y, at.y) << "the panel stands above the hand";
+  // The list's view tabs above it stay to be tapped before 閉じる.
+  for (const char* view : {"すべて", "ユニット", "アイテム"}) {
+    const Rect tab = Placement(*player.Find(Target(view).In("normalPresentView"))).VisibleBounds();
+    EXPECT_TRUE(panel.Intersect(tab).Empty()) << "the panel covers the view tab " << view;
+  }
   player.Shot("presents/received_at_the_head");
+  player.Tap(Target("アイテム").In("normalPresentView"));
 }
 
 // However many presents one tap receives, the panel that lists them keeps to a few rows, which scroll, and leaves the

@@ -718,6 +718,7 @@ TEST_F(PopularProfileJourney, APlayerOfAnotherGuildIsInvitedOnce) {
   player.WaitFor([&] { return server.Count("my_guilds/scout") == 1; });
   EXPECT_EQ(server.Last("my_guilds/scout").Field("user_id"), "10");
   player.Sees("かすみを勧誘しました。").Tap("閉じる").Sees("勧誘済み").Shot("profile/invited");
+  EXPECT_EQ(TipOverAButton(), "") << "the tip hides the button that it speaks of";
   EXPECT_FALSE(player.CanTap("InviteGuildButton"));
 }
 

@@ -128,6 +128,50 @@ inline Rect InkOf(const Label& label) {
   return {min, min + ink};
 }
 
+// A tip (a balloon, or its tail) drawn over the caption of a button: 「勧誘済み」 laid over 「ギルドに勧誘」 hides the
+// words of the button that it speaks of. Its own words, a tip drawn behind the caption, and the debug menu's benches,
+// which play a battle's balloons over their own settings, are no fault. Empty for none.
+inline std::string TipOverAButton() {
+  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  if (page && page->Name().ends_with("TestPage")) return "";
+  struct Tip {
+    Ref<SceneObject> root;
+    Rect shown;
+    Placement::DrawOrder order;
+    Ref<Camera> camera;
+  };
+  std::vector<Tip> tips;
+  for (const Ref<Sprite>& sprite : World::FindComponents<Sprite>()) {
+    const bool tail = sprite->SpriteName() == "balloon_tail";
+    if (!tail && sprite->SpriteName() != "balloon") continue;
+    Rect shown;
+    if (!DrawsSomething(*sprite, shown)) continue;
+    Ref<SceneObject> root = sprite->Object()->Parent();
+    if (tail && root) root = root->Parent();
+    const Placement placed(*sprite->Object());
+    tips.push_back({root ? root : sprite->Object(), shown, placed.Order(), placed.GetCamera()});
+  }
+  if (tips.empty()) return "";
+  for (const Ref<Button>& button : World::FindComponents<Button>()) {
+    if (!button->Object()->ActiveInHierarchy()) continue;
+    for (const Ref<Label>& label : button->Object()->GetAllInChildren<Label>()) {
+      if (!Draws(*label)) continue;
+      const Rect ink = InkOf(*label);
+      const Placement placed(*label->Object());
+      for (const Tip& tip : tips) {
+        if (label->Object()->IsWithin(*tip.root) || tip.camera != placed.GetCamera() || tip.order <= placed.Order()) {
+          continue;
+        }
+        const Rect both = tip.shown.Intersect(ink);
+        if (both.Empty() || both.Size().x < 3 || both.Size().y < 3) continue;
+        return Format("the tip {0} lies over 「{1}」 of {2}, from {3:F0},{4:F0} to {5:F0},{6:F0}", tip.root->Path(),
+                      label->PlainText(), button->Object()->Path(), both.min.x, both.min.y, both.max.x, both.max.y);
+      }
+    }
+  }
+  return "";
+}
+
 // Where the letters of a label that shows another player's text run out of the frame that holds it, or the frame
 // stands far higher than the letters it holds (grown for lines that the label does not show); empty for neither.
 inline std::string InkOutside(const Label& label, const SceneObject& frame) {

@@ -1,5 +1,7 @@
 #include "home/presents/present_page.h"
 
+#include <optional>
+
 #include "engine/controls/grid.h"
 #include "engine/controls/scroll_view.h"
 #include "engine/controls/table.h"
@@ -283,7 +285,21 @@ void PresentPage::PlaceAcceptedPresents() {
   const float height = acceptedPresentBGSprite->Size().y;
   acceptedPresentsView->SetLocalY(listBottom + ACCEPTED_PANEL_MARGIN + height);
   const Rect atFoot = Placement(*acceptedPresentBGSprite).Bounds();
-  if (receiptTappedAt && !atFoot.Intersect(*receiptTappedAt).Empty()) {
+  if (!receiptTappedAt || atFoot.Intersect(*receiptTappedAt).Empty()) return;
+  acceptedPresentsView->SetLocalY(listTop - ACCEPTED_PANEL_MARGIN);
+  // At the head it comes under the list's view tabs while they are in sight, which stay to be tapped.
+  std::optional<float> tabsBottom;
+  for (const Ref<SceneObject>& tab : tabButton) {
+    if (!tab->ActiveInHierarchy()) continue;
+    const Rect shown = Placement(*tab).VisibleBounds();
+    if (!shown.Empty()) tabsBottom = std::min(tabsBottom.value_or(shown.min.y), shown.min.y);
+  }
+  const float overlap = tabsBottom ? Placement(*acceptedPresentBGSprite).Bounds().max.y - *tabsBottom : 0;
+  if (overlap > -ACCEPTED_PANEL_MARGIN) {
+    acceptedPresentsView->SetLocalY(acceptedPresentsView->LocalPosition().y - overlap - ACCEPTED_PANEL_MARGIN);
+  }
+  // Lowered that far it would lie under the hand again: the tabs then wait for 閉じる.
+  if (!Placement(*acceptedPresentBGSprite).Bounds().Intersect(*receiptTappedAt).Empty()) {
     acceptedPresentsView->SetLocalY(listTop - ACCEPTED_PANEL_MARGIN);
   }
 }
