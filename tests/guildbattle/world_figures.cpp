@@ -19,6 +19,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_vuvevu.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/member_list_popup.h"
@@ -822,9 +823,15 @@ PRICED_CONTROLS {
 }
 
 // A mate's row of the battle's member list, whose cheer names the mate; a battle of the history, whose 詳細 opens that
-// battle's detail; a skill of either battle's skill window, which the player fires at a tap.
+// battle's detail; a skill of either battle's skill window, which the player fires at a tap; a row of the deck's
+// dragon breaks, whose 発動する invokes that break.
 RECORD_ROWS {
   return {
+      {[](const SceneObject& touched) -> std::optional<std::int64_t> {
+         const Ref<GuildBattleHeartItemCtrl> row = touched.GetInParent<GuildBattleHeartItemCtrl>();
+         return row && row->HeartId() != 0 ? std::optional(row->HeartId()) : std::nullopt;
+       },
+       "heart_id"},
       {[](const SceneObject& touched) -> std::optional<std::int64_t> {
          const Ref<BattleSkillSelectPopup> popup = touched.GetInParent<BattleSkillSelectPopup>();
          const Rec<Skill> skill = popup ? popup->SkillOfItemHolding(touched) : nullptr;

@@ -1029,6 +1029,20 @@ TEST_F(GuildBattleLiveJourney, ADragonBreakWaitsWithItsBadgeAndThenActs) {
   EXPECT_EQ(State()->AllyHeartForReactive()->Id, 6);
 }
 
+// A deck that brings two breaks lists both, each with its own button: the second row's fires the second break.
+TEST_F(GuildBattleLiveJourney, EachBreakOfADeckWithTwoFiresFromItsOwnRow) {
+  server["user_deck_hearts"].Insert(
+      {{"id", 100}, {"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 2}, {"heart_id", 3}});
+  server.PauseActors();
+  EnterBattle().Tap("ドラブレ").Sees("雷帝の咆哮").Shot("guildbattle/heart_popup_two");
+  // The second row lies under the first, in the list that scrolls.
+  player.ScrollTo("紅蓮の竜陣").Wait(0.5f).Shot("guildbattle/heart_popup_two_scrolled");
+  player.Tap(Target("発動する").Beside("紅蓮の竜陣"));
+  player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
+  EXPECT_EQ(server.Last("guild_battles/action").Field("heart_id"), "6");
+}
+
 // The skill window's corner tells each side's dragon break as the page does: the player's side waits, the enemy's
 // acts, each with its own word and its time left.
 TEST_F(GuildBattleLiveJourney, TheSkillWindowsCornerTellsEachSidesDragonBreak) {

@@ -36,6 +36,8 @@ class GuildBattleHeartItemCtrl : public Component {
   float Height() const;
   // Stops the description's scrolling and brings it back to its start.
   void ResetScrollBar();
+  // The break that its button invokes; 0 for a row of a running break or a sub break.
+  std::int64_t HeartId() const { return heartId; }
 
  private:
   struct Shown {
