@@ -92,6 +92,18 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
   EXPECT_FLOAT_EQ(swipe.value().Angle(), 90);
   RunFrame();
   EXPECT_EQ(Touches::Count(), 0);
+
+  // A double tap within one frame is two taps, each with its own frames.
+  for (int tap = 0; tap < 2; ++tap) {
+    window.Post({.type = WindowEvent::Type::PointerDown, .x = 500, .y = 320});
+    window.Post({.type = WindowEvent::Type::PointerUp, .x = 500, .y = 320});
+  }
+  for (int tap = 0; tap < 2; ++tap) {
+    RunFrame();
+    EXPECT_TRUE(Touches::Began()) << "tap " << tap;
+    RunFrame();
+    EXPECT_TRUE(Touches::Ended()) << "tap " << tap;
+  }
 }
 
 // A cover that an effect raises for a while keeps the tap that it takes: the tap presses what lies beneath once the
