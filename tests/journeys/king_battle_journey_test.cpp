@@ -37,6 +37,7 @@
 #include "model/user/user.h"
 #include "server/guild_battle_sim.h"
 #include "server/king_sim.h"
+#include "shell/labels/gui_setting.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/links/page_link_util.h"
 #include "shell/lists/gallery_view.h"
@@ -331,7 +332,12 @@ TEST_F(KingBattleJourney, AnAssaultOnTheFirstKingCostsApHurtsTheKingAndBecomesAL
 TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
   AMatesBreakWaitsForASubBreak(30);
   server.PauseActors();
-  EnterBattle().Wait(1).Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
+  EnterBattle().Wait(1);
+  // The mate's waiting break says that the player's sub break may join it, and feels like a button.
+  const auto part = [](const char* id) { return PageManager::GetCurrentPageObject()->FindById(id); };
+  EXPECT_TRUE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
+  EXPECT_TRUE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
+  player.Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "subbreak");
   // The window it was picked from has gone, leaving the summoning in sight.
