@@ -137,6 +137,8 @@ BAD_ANSWER_ROWS {
                  .ScrollTo("デッキを見る")
                  .Tap("デッキを見る");
            },
+       // Far ids name orbs that no master holds, which the deck's list logs and leaves out.
+       .logs = {{Mishap::FarNumbers, "マスタデータが存在しないカード。"}},
        .success = {{"users/used_deck", {"使用中のデッキ"}}}},
       {.paths = {"users/user_messages_from_friend", "users/user_messages_from_other"},
        .steps =
