@@ -78,6 +78,17 @@ TEST_F(SkillRules, ADragonBreakInEffectTakesItsShareOfWhatIsLeft) {
   EXPECT_EQ(Cost(301), 2);
 }
 
+// A break's cut for one kind of skill leaves the others as the match makes them: a cut of magic, or of the default
+// cheer, takes nothing off an assault or a heal.
+TEST_F(SkillRules, ABreaksCutForOneKindLeavesTheOthersCosts) {
+  BreakWith(0, 0.5f, 0.5f, 0);
+  EXPECT_EQ(Cost(101), 23) << "an assault under a cut of magic";
+  EXPECT_EQ(Cost(302), 6) << "a default heal under a cut of magic";
+  live->GuildBattle->Status =
+      live->GuildBattle->Status->With([](GuildBattleStatus& status) { status.DefaultYellApReduceRate = 0.5f; });
+  EXPECT_EQ(Cost(302), 6) << "a default heal under a cut of the default cheer";
+}
+
 TEST_F(SkillRules, AMagicChainThatThePlayerMadeLastCountsAsNoChain) {
   BreakWith(0, 0.5f, 0.2f, 77);
   EXPECT_EQ(Cost(201), 19 - 9);
