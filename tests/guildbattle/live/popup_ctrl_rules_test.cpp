@@ -115,6 +115,15 @@ TEST_F(SkillRules, OnlyAStunnedPlayersDefaultHealInAGuildBattleEventIsFree) {
         live->GuildBattle->Status->With([&](GuildBattleStatus& status) { status.hp.at(0) = one.hp; });
     EXPECT_EQ(Cost(one.skill), one.cost) << one.inEvent << " hp " << one.hp << " skill " << one.skill;
   }
+  // Each of the other guild battle events frees it alike.
+  LoadTable("guild_battle_events", {{"id"}});
+  live->GuildBattle->Status = live->GuildBattle->Status->With([](GuildBattleStatus& status) { status.hp.at(0) = 0; });
+  for (const char* events : {"guild_ranking_battles", "guild_battle_event_leagues", "guild_battle_event_braveries",
+                             "guild_region_battles", "guild_tournament_battles"}) {
+    LoadTable(events, {{"id", "start_at", "end_at"}, {1, Cell(now.AddSeconds(-60)), Cell(now.AddSeconds(60))}});
+    EXPECT_EQ(Cost(302), 0) << events;
+    LoadTable(events, {{"id"}});
+  }
 }
 
 TEST_F(SkillRules, UsesLeftAndTheirText) {
