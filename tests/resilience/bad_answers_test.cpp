@@ -25,6 +25,7 @@
 #include "tests/support/bad_answer_rows.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/logged_errors.h"
+#include "tests/support/text_bounds.h"
 
 namespace olvane {
 namespace {
@@ -1020,6 +1021,13 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       for (const FigureWatch::Disagreement& figure : FigureWatch::Disagreements(server)) {
         ADD_FAILURE() << GetParam().path << " came after newer pushes, and the screen went back to it: " << figure.says;
       }
+    }
+    // Others' texts of any length keep to their places.
+    if (GetParam().mishap == Mishap::StrangeTexts) {
+      player.Wait(1);
+      const std::string running = TextRunningOutOfItsBox(std::string(40, 'W'));
+      if (!running.empty()) player.Shot("strange_texts/" + Replace(GetParam().path, "/", "_"));
+      EXPECT_EQ(running, "") << GetParam().path;
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());
