@@ -182,6 +182,31 @@ TEST_F(MissionJourney, APopupGoneWhileItOpensFreesTheScreen) {
 
 using PresentJourney = JourneyTest;
 
+// The menu's badge counts the presents that wait up to 99, and says "+99" past them, on a badge wide enough for two
+// figures.
+TEST_F(PresentJourney, TheMenusBadgeCountsThePresentsThatWaitUpTo99) {
+  const auto waiting = [&] { return server["presents"].Count({{"user_id", 1}, {"deleted_at", nullptr}}); };
+  const std::tuple<int, const char*, float> cases[] = {{5, "5", 40}, {99, "99", 55}, {100, "+99", 55}};
+  bool started = false;
+  for (const auto& [count, shown, width] : cases) {
+    SCOPED_TRACE(count);
+    while (waiting() < count) {
+      server["presents"].Insert({{"user_id", 1},
+                                 {"item_id", 31},
+                                 {"amount", 1},
+                                 {"created_at", TestServer::START},
+                                 {"reason", "メンテナンスのお詫びです。"}});
+    }
+    server.Me()["presents_count"] = count;
+    if (started) player.Restart();
+    started = true;
+    StartGame().Tap("menuButton").Sees(Target("numLabel").In("presentBadge"));
+    EXPECT_EQ(player.Find("presentBadge")->FindById("numLabel")->Get<Label>()->Text(), shown);
+    EXPECT_EQ(player.Find("presentBadge")->FindById("badgeRoot")->Get<Sprite>()->Size().x, width);
+    player.Back();
+  }
+}
+
 TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
   StartGame().Tap("menuButton").Tap("PresentButton").Sees("氷の魔術師ノーラ").Shot("presents/list");
   EXPECT_EQ(server.Last("my/presents").Field("sort_order"), "Desc");
