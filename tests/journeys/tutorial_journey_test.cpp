@@ -33,6 +33,8 @@
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
 #include "guildbattle/live/screens.h"
+#include "home/field/home_me_ctrl.h"
+#include "home/field/home_quest_util.h"
 #include "home/popups/home_menu_popup.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -421,6 +423,57 @@ class TutorialPlayJourney : public FieldJourneyTest {
     EXPECT_THAT(Slimes(), testing::Contains(slimes.front())) << "a slime was hunted through a line";
   }
 
+  // The share of a slime that the hero hides as the screen draws them: of the pixels that the slime puts on the screen
+  // with the hero away, those that differ with the hero in place.
+  float HiddenShare(const SceneObject& slime, SceneObject& hero, const Rect& box) {
+    const auto drawnWithout = [this](std::initializer_list<SceneObject*> away) {
+      std::vector<Vec3> scales;
+      for (SceneObject* object : away) scales.push_back(object->LocalScale());
+      for (SceneObject* object : away) object->SetLocalScale(Vec3(0));
+      Draw();
+      Bitmap frame = window.Frame();
+      for (std::size_t at = 0; at < scales.size(); ++at) std::data(away)[at]->SetLocalScale(scales[at]);
+      return frame;
+    };
+    SceneObject& target = const_cast<SceneObject&>(slime);
+    const Bitmap both = drawnWithout({}), slimeAlone = drawnWithout({&hero}), neither = drawnWithout({&hero, &target});
+    const int height = both.Height();
+    int ink = 0, hidden = 0;
+    for (int x = std::max(0, static_cast<int>(box.min.x)); x < std::min(both.Width(), static_cast<int>(box.max.x));
+         ++x) {
+      for (int y = std::max(0, static_cast<int>(box.min.y)); y < std::min(height, static_cast<int>(box.max.y)); ++y) {
+        const int row = height - 1 - y;
+        if (slimeAlone.At(x, row) == neither.At(x, row)) continue;
+        ++ink;
+        if (both.At(x, row) != slimeAlone.At(x, row)) ++hidden;
+      }
+    }
+    return ink == 0 ? 0 : static_cast<float>(hidden) / static_cast<float>(ink);
+  }
+
+  // The hero wanders while a lesson waits for its slimes to be traced: none of them stands hidden behind him.
+  void WatchTheHeroLeaveTheSlimesInView(float seconds) {
+    constexpr float MOST_HIDDEN = 0.3f;
+    const Ref<Camera> camera = Field()->QuestCamera();
+    for (float waited = 0; waited < seconds; waited += 0.2f) {
+      player.Wait(0.2f);
+      const Ref<HomeMeCtrl> hero = World::FindComponent<HomeMeCtrl>();
+      // Running in from the last place, he passes before them.
+      if (hero->IsRun()) continue;
+      const Rect figure = HomeQuestUtil::Footprint(HomeQuestUtil::Pictures(*hero->Object(), *camera));
+      for (const Ref<HomeMonsterCtrl>& slime : Slimes()) {
+        const Rect shown = HomeQuestUtil::Footprint(HomeQuestUtil::Pictures(*slime->Object(), *camera));
+        if (figure.Intersect(shown).Empty()) continue;
+        const float hidden = HiddenShare(*slime->Object(), *hero->Object(), shown);
+        if (hidden <= MOST_HIDDEN) continue;
+        ADD_FAILURE() << "the hero hides " << hidden * 100 << "% of the slime at " << shown.Center().x << ","
+                      << shown.Center().y << " after " << waited << " s";
+        player.Shot("failed/tutorial_slime_behind_the_hero", 0);
+        return;
+      }
+    }
+  }
+
   void PlayTheField(bool withDragonBattle = false) {
     ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
@@ -429,7 +482,9 @@ class TutorialPlayJourney : public FieldJourneyTest {
     player.Sees("スライムを指でなぞろう").Shot("tutorial/trace_prompt", 0.8f);
     // The slime that the lesson asks to be traced stays where the player saw it.
     const Vec3 stood = Slimes().at(0)->Object()->LocalPosition();
-    player.Wait(4);
+    // He waits just behind it, where most of his walks would lead him in front of it.
+    World::FindComponent<HomeMeCtrl>()->Object()->SetPosition(Slimes().at(0)->Object()->Position() + Vec3(0, 0, 1.2f));
+    WatchTheHeroLeaveTheSlimesInView(20);
     EXPECT_EQ(Slimes().at(0)->Object()->LocalPosition(), stood) << "the lesson's slime walked away";
     Defeat(Slimes().at(0));
     player.Wait(0.2f);
@@ -446,7 +501,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
       return places;
     };
     const std::vector<Vec3> placed = standing();
-    player.Wait(3);
+    WatchTheHeroLeaveTheSlimesInView(6);
     EXPECT_EQ(standing(), placed) << "the slimes of the lesson that asks for a long slide walked about";
     // The arrows took the player to the second place and went: the field's slimes are hunted where they stand.
     EXPECT_FALSE(player.CanTap("leftArrow") || player.CanTap("rightArrow")) << "the field's arrows stay for the hunt";

@@ -3,6 +3,7 @@
 #include "base/bind.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "engine/render/camera.h"
 #include "engine/scene/clock.h"
 #include "engine/world3d/trail.h"
 #include "home/field/anim_me_event.h"
@@ -10,6 +11,7 @@
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_quest_setting.h"
 #include "home/field/home_quest_util.h"
+#include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
 namespace {
@@ -141,13 +143,44 @@ void HomeMeCtrl::Walk() {
   idleWaitWalkOrSearch();
 }
 
-Vec3 HomeMeCtrl::CalcRandomPosition(float distance) const {
+Vec3 HomeMeCtrl::CalcRandomPosition(float distance) {
   const Vec3 position = Object()->LocalPosition();
   for (int calcCount = 0; calcCount < MAX_WALK_TARGET_TRIES; ++calcCount) {
     const Vec3 candidate = position + HomeQuestUtil::RandomStep(distance);
-    if (HomeQuestCtrl::IsInArea(candidate)) return candidate;
+    if (HomeQuestCtrl::IsInArea(candidate) && !HidesALessonSlime(position, candidate)) return candidate;
   }
   return position;
+}
+
+// While a lesson asks for the field's slimes to be traced, the hero wanders only where he stands in front of none of
+// them, on his way or at its end: one that he hid would be the slime that the player is told to trace.
+bool HomeMeCtrl::HidesALessonSlime(Vec3 from, Vec3 to) {
+  constexpr float MOST_HIDDEN = 0.2f;
+  constexpr int STEPS_ON_THE_WAY = 3;
+  const Ref<HomeQuestCtrl> field = Field();
+  const Ref<Camera> camera = field ? field->QuestCamera() : nullptr;
+  if (!TutorialManager::NowTutorial() || !camera || !Object()->Parent()) return false;
+  const std::vector<Rect> figure = HomeQuestUtil::Pictures(*Object(), *camera);
+  const Vec3 foot = camera->WorldToScreen(Object()->Position());
+  if (figure.empty() || foot.z <= 0) return false;
+  for (int step = 1; step <= STEPS_ON_THE_WAY; ++step) {
+    const Vec3 at = glm::mix(from, to, static_cast<float>(step) / STEPS_ON_THE_WAY);
+    const Vec3 moved = camera->WorldToScreen(Object()->Parent()->LocalToWorld(at));
+    if (moved.z <= 0) continue;
+    // His pictures move with his feet and grow as he comes nearer.
+    const float scale = foot.z / moved.z;
+    std::vector<Rect> there;
+    for (const Rect& picture : figure) {
+      there.push_back(
+          {Vec2(moved) + (picture.min - Vec2(foot)) * scale, Vec2(moved) + (picture.max - Vec2(foot)) * scale});
+    }
+    for (const Ref<HomeMonsterCtrl>& slime : field->AllFieldMonsterCtrls().at(field->CurrentPartitionId())) {
+      if (camera->WorldToScreen(slime->Object()->Position()).z <= moved.z) continue;
+      const Rect target = HomeQuestUtil::Footprint(HomeQuestUtil::Pictures(*slime->Object(), *camera));
+      if (HomeQuestUtil::Covered(target, there) > MOST_HIDDEN) return true;
+    }
+  }
+  return false;
 }
 
 void HomeMeCtrl::walkEnd() {

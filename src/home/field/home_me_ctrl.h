@@ -51,7 +51,8 @@ class HomeMeCtrl : public HomeBehaviour {
   Ref<SceneObject> CountTargets();
   void Approach(Vec3 target);
   void Walk();
-  Vec3 CalcRandomPosition(float distance) const;
+  Vec3 CalcRandomPosition(float distance);
+  bool HidesALessonSlime(Vec3 from, Vec3 to);
   void walkEnd();
 
   void cancelWaitAnimation();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "base/random.h"
 #include "framework/scene_operations.h"
@@ -23,6 +24,10 @@ namespace {
 constexpr float SPECIAL_SLIME_INTERVAL = 1;
 constexpr int TUTORIAL_SLIME_ID = 1;
 constexpr Vec3 FIRST_TUTORIAL_SLIME_POSITION{0.5f, 0, -2.5f};
+// How far, across and in depth, the hero's picture hides what stands behind him from the field's camera.
+constexpr float HERO_SHADOW_HALF_WIDTH = 1.0f;
+constexpr float HERO_DEPTH = 0.2f;
+constexpr int PLACES_TRIED_IN_A_LESSON = 30;
 
 }  // namespace
 
@@ -78,7 +83,16 @@ bool HomeQuestCtrl::createMonsterImpl(int partitionId, bool isSpawn, const Rec<M
 }
 
 Vec3 HomeQuestCtrl::CreateMonsterPosition(int partitionId) const {
-  return roster.NewPosition(partitionId, meCtrl->Object()->LocalPosition());
+  const Vec3 hero = meCtrl->Object()->LocalPosition();
+  Vec3 position = roster.NewPosition(partitionId, hero);
+  // A lesson's slime stands nowhere behind the hero, whose picture would hide it from the player told to trace it.
+  const auto behindTheHero = [&] {
+    return position.z > hero.z - HERO_DEPTH && std::abs(position.x - hero.x) < HERO_SHADOW_HALF_WIDTH;
+  };
+  for (int tries = 0; TutorialManager::NowTutorial() && behindTheHero() && tries < PLACES_TRIED_IN_A_LESSON; ++tries) {
+    position = roster.NewPosition(partitionId, hero);
+  }
+  return position;
 }
 
 bool HomeQuestCtrl::CanAddMonster(int partitionId, Vec3 position, int execCount) const {

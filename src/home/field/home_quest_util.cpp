@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "base/random.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "engine/world3d/quad.h"
 
 namespace olvane::HomeQuestUtil {
 namespace {
@@ -42,5 +45,45 @@ void TurnTowards(SceneObject& object, Vec3 direction, float maxRadians) {
 }
 
 void Face(SceneObject& object, Vec3 direction) { TurnTowards(object, direction, FULL_TURN); }
+
+std::vector<Rect> Pictures(const SceneObject& figure, const Camera& camera) {
+  std::vector<Rect> pictures;
+  for (const Ref<Quad>& part : figure.GetAllInChildren<Quad>()) {
+    // A part that shows nothing now (the slash between blows) hides nothing.
+    if (!part->Enabled() || !part->Object()->ActiveInHierarchy() || part->Alpha() * part->GetColor().a < 0.05f)
+      continue;
+    if (part->SpriteName().empty() && !part->GetTexture()) continue;
+    const Rect box = part->Object()->Box();
+    std::optional<Rect> shown;
+    for (const Vec2 corner : {box.min, box.max, Vec2(box.min.x, box.max.y), Vec2(box.max.x, box.min.y)}) {
+      const Vec3 at = camera.WorldToScreen(part->Object()->LocalToWorld(Vec3(corner, 0)));
+      if (at.z <= 0) continue;
+      const Rect point{Vec2(at), Vec2(at)};
+      shown = shown ? shown->Union(point) : point;
+    }
+    if (shown && !shown->Empty()) pictures.push_back(*shown);
+  }
+  return pictures;
+}
+
+Rect Footprint(const std::vector<Rect>& pictures) {
+  if (pictures.empty()) return {};
+  Rect all = pictures.front();
+  for (const Rect& picture : pictures) all = all.Union(picture);
+  return all;
+}
+
+float Covered(const Rect& target, const std::vector<Rect>& pictures) {
+  constexpr int POINTS = 8;
+  if (target.Empty()) return 0;
+  int covered = 0;
+  for (int column = 0; column < POINTS; ++column) {
+    for (int row = 0; row < POINTS; ++row) {
+      const Vec2 point = target.min + target.Size() * Vec2((column + 0.5f) / POINTS, (row + 0.5f) / POINTS);
+      if (std::ranges::any_of(pictures, [&](const Rect& picture) { return picture.Contains(point); })) ++covered;
+    }
+  }
+  return static_cast<float>(covered) / (POINTS * POINTS);
+}
 
 }  // namespace olvane::HomeQuestUtil
