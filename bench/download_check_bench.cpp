@@ -64,6 +64,8 @@ class ManyFiles : public BenchJourney {
     state.counters["files"] = counted->Value();
     state.counters["frames"] = timer.costs.frames;
     state.counters["longest_frame_ms"] = timer.costs.longest;
+    state.counters["longest_frame_wall_ms"] = timer.costs.longestWall;
+    state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
   }
 
  private:
@@ -85,8 +87,10 @@ void CountMissingFiles(benchmark::State& state) {
 
 // Limit: no frame of the count over 10 ms of the client's work, the home page's own work beside the count's share of
 // the frame: the lists took 90 ms of one frame at a third of this length, and the sounds alone, still the cheapest to
-// look for, 14 ms at this one.
-LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles, {WorkLimit("longest_frame_ms", 10)})
+// look for, 14 ms at this one. Nor by the wall clock, nor waiting as long however busy the machine.
+LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles,
+                  {WorkLimit("longest_frame_ms", 10), TimeLimit("longest_frame_wall_ms", 10),
+                   WaitLimit("longest_frame_wait_ms", 10)})
     ->Arg(30'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
