@@ -1374,6 +1374,19 @@ TEST_F(AtlasDefendJourney, AMatesBalloonWaitsForTheFallsBanners) {
       << "a mate's balloon lay on the fall's banner";
 }
 
+// A mate's dragon break plays as it fires, once: the row of its summoning is a row of the log, not a presentation.
+TEST_F(VuvevuDisplayJourney, AMatesDragonBreakPlaysNothingAtItsSummoning) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1").Wait(1);
+  server::World& world = server.World();
+  server::Row& match = KingsMatch();
+  const server::Row& boot = server::battle::InvokeHeart(world, match, *StandingFrontMates().front(), 1);
+  server::king::Publish(world, match, server::List{server::battle::DescribeLog(boot)});
+  player.WaitFor([] { return State()->AllyHeartForLatency() != nullptr; }, 5).Wait(3);
+  EXPECT_LT(State()->LastDragonBreakUnixTime, boot["created_at"].Int()) << "the break played as it was summoned";
+}
+
 TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
   server.PauseActors();
   SignIn();
