@@ -1405,6 +1405,50 @@ TEST_F(RaidEventJourney, APushShowsTheOthersNewAttacksAsBalloonsUpToThree) {
             static_cast<std::size_t>(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH));
 }
 
+// The damage ranking shows the two first and, on its third row, the third or the player with his place: the player
+// is on it once, whether he leads or trails.
+TEST_F(RaidEventJourney, TheDamageRankingShowsThePlayerOnceWhetherHeLeadsOrTrails) {
+  struct Case {
+    std::int64_t playersDamage;
+    std::vector<std::pair<std::int64_t, int>> rows;  // each row's member and place
+  };
+  // The player joins with nothing dealt, and leads when he comes back.
+  const Case cases[] = {{0, {{5, 1}, {4, 2}, {1, 5}}}, {10'000'000, {{1, 1}, {5, 2}, {4, 3}}}};
+  bool started = false;
+  for (const Case& shown : cases) {
+    SCOPED_TRACE(shown.playersDamage);
+    AMillionHpCall();
+    for (const std::int64_t user : {1, 2, 3, 4, 5}) {
+      const std::int64_t dealt = user == 1 ? shown.playersDamage : 100'000 * user;
+      const server::Row damage{{"given_damage", dealt}, {"max_damage", dealt}};
+      if (server::Row* member =
+              server["raid_battle_members"].FindBy({{"user_raid_boss_battle_id", 1}, {"user_id", user}})) {
+        member->Set(damage);
+      } else if (user != 1) {
+        server["raid_battle_members"].Insert(server::Row{{"user_raid_boss_battle_id", 1},
+                                                         {"user_id", user},
+                                                         {"use_rp", 20},
+                                                         {"point", 200},
+                                                         {"rescue_point", 0},
+                                                         {"combo_count", 1},
+                                                         {"default_attack_count", 1},
+                                                         {"created_at", server.World().Now() - 600}}
+                                                 .With(damage));
+      }
+    }
+    if (started) player.Restart();
+    started = true;
+    EnterTheGuildsCall();
+    WaitForIdle();
+    std::vector<std::pair<std::int64_t, int>> rows;
+    for (const Ref<RaidEventBattleMvpItem>& row : Battle()->Object()->GetAllInChildren<RaidEventBattleMvpItem>()) {
+      const std::string rank = row->Object()->FindById("rankSprite")->Get<Sprite>()->SpriteName();
+      rows.emplace_back(row->UserId(), std::stoi(rank.substr(std::string(RaidEventBattleMvpItem::RANK_NAME).size())));
+    }
+    EXPECT_EQ(rows, shown.rows);
+  }
+}
+
 // One who joins after a mate's attack is pushed without an attack of his own: that push counts him among those who
 // fight though it is the last to come, and no attack of the player's plays to hold it.
 TEST_F(RaidEventJourney, OneWhoJoinsAfterAMatesAttackIsCountedWithoutAnotherPush) {
