@@ -653,6 +653,15 @@ TEST_P(RaidJustEnoughJourney, AnAttackWithJustTheRpItTakesIsStruckWithoutPowder)
 INSTANTIATE_TEST_SUITE_P(Attacks, RaidJustEnoughJourney,
                          testing::Values(std::pair("raid_attack", 10), std::pair("raid_attack_full", 30)));
 
+// With no horn, and no fever running, the horn's button is the grey one, which takes no tap.
+TEST_F(RaidEventJourney, WithNoHornItsButtonIsGrey) {
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31002}})["amount"] = 0;
+  SummonASturdyBoss({});
+  player.Sees("raid_horn_disabled").Sees("×0");
+  EXPECT_FALSE(player.CanSee("raid_horn"));
+  EXPECT_FALSE(player.CanTap("raid_horn_disabled"));
+}
+
 TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters) {
   // The one horn that the fever takes, and no more, is enough for it.
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 31002}})["amount"] = 1;
