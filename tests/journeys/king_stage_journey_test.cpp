@@ -374,6 +374,9 @@ TEST_F(KingPageJourney, TheHerosWindowComesAliveWhenTheWaitRunsOut) {
   server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 40;
   EnterBattle().Tap("英雄").Sees("準備中").Sees("呼べるまで").Shot("king/hero_waiting");
   const Ref<SceneObject> popup = World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
+  // The window counts the wait down itself, under its button.
+  EXPECT_TRUE(popup->FindById("callWaitLabel")->ActiveInHierarchy());
+  EXPECT_THAT(popup->FindById("callWaitLabel")->Get<Label>()->PlainText(), testing::StartsWith("呼べるまで 0:"));
   player.WaitFor([&] { return popup->FindById("callButton")->ActiveInHierarchy(); }, 45);
   player.Sees("英雄を呼ぶ").DoesNotSee("準備中");
   EXPECT_FALSE(popup->FindById("callWaitLabel")->ActiveInHierarchy());
