@@ -148,6 +148,9 @@ inline std::string TipOverAButton() {
     if (!DrawsSomething(*sprite, shown)) continue;
     Ref<SceneObject> root = sprite->Object()->Parent();
     if (tail && root) root = root->Parent();
+    // A battle's balloons of what the members did rise and go over the stage: the battle's journeys hold them clear
+    // of what they rise by.
+    if (root && (root->Name().starts_with("BalloonBack") || root->Name().starts_with("BalloonFront"))) continue;
     const Placement placed(*sprite->Object());
     tips.push_back({root ? root : sprite->Object(), shown, placed.Order(), placed.GetCamera()});
   }

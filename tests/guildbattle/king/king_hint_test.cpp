@@ -11,8 +11,12 @@ class KingHintJourney : public JourneyTest {
  protected:
   Ref<GuildBattleEventKingHintCtrl> Place() {
     StartGame();
-    return Template::Load("GuildBattleEventKing/GuildBattleEventKingHint")
-        .Instantiate<GuildBattleEventKingHintCtrl>(PageManager::GetCurrentPage()->Root());
+    const Ref<GuildBattleEventKingHintCtrl> hint =
+        Template::Load("GuildBattleEventKing/GuildBattleEventKingHint")
+            .Instantiate<GuildBattleEventKingHintCtrl>(PageManager::GetCurrentPage()->Root());
+    // No screen places the hint: here it stands over the home's field, where it leaves the home's buttons readable.
+    hint->Object()->SetLocalY(0);
+    return hint;
   }
 };
 
