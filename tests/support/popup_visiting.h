@@ -16,6 +16,7 @@
 #include "base/text.h"
 #include "common/story/story_manager.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "home/screens.h"
 #include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/links/page_link_util.h"
@@ -240,7 +241,8 @@ class PopupVisiting : public Journey {
   // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
   // as what the server gives once a day is given again on the next. A button that a moment of the world holds back (the
   // player's dragon break, while a mate's runs) is waited for, in game time, so that a visit does the same whatever ran
-  // before it. A field and a text after a "=" (a comment's field, say) is tapped and the text typed into it.
+  // before it. A field and a text after a "=" (a comment's field, say) is tapped and the text typed into it; "$" and a
+  // label's id in place of the text types what the label says.
   void Tap(std::string button) {
     if (button == NEXT_DAY) {
       isNewDay = true;
@@ -253,10 +255,15 @@ class PopupVisiting : public Journey {
     if (const std::size_t at = button.find('='); at != std::string::npos) {
       if (noting) NoteOpen(*noting);
       const Target field = Target(button.substr(0, at)).Whole();
-      if (!mayLack) return void(this->player.Type(field, button.substr(at + 1)));
-      this->player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
-      if (this->player.TapIfReached(field, MAY_LACK_SECONDS)) this->player.Type(button.substr(at + 1));
-      return;
+      if (mayLack) {
+        this->player.WaitFor([] { return !BlockManager::IsBlock(); }, POPUP_SHOW_SECONDS);
+        if (this->player.TapIfReached(field, MAY_LACK_SECONDS)) this->player.Type(TextToType(button.substr(at + 1)));
+        return;
+      }
+      for (float waited = 0; field.Matches().empty() && waited < HELD_BACK_SECONDS; waited += CLOSE_SECONDS) {
+        this->player.Wait(CLOSE_SECONDS);
+      }
+      return void(this->player.Type(field, TextToType(button.substr(at + 1))));
     }
     const bool partly = button.starts_with('*');
     if (partly) button.erase(0, 1);
@@ -284,6 +291,16 @@ class PopupVisiting : public Journey {
     }
     if (noting) NoteOpen(*noting);
     onlyScrolls ? this->player.ScrollTo(target) : this->player.Tap(target);
+  }
+
+  // The text after a field's "=": as it stands, or, after a "$", what the label of that id says (the text that a
+  // check asks the player to copy).
+  static std::string TextToType(const std::string& text) {
+    if (!text.starts_with('$')) return text;
+    for (const Ref<SceneObject>& shown : Target(text.substr(1)).Whole().Matches()) {
+      if (const Ref<Label> label = shown->Get<Label>()) return std::string(label->Text());
+    }
+    throw std::runtime_error(fmt::format("no label {} shows a text to type", text.substr(1)));
   }
 
   // As a player would, with the back key: the dialogs that ask go, and the popups, front first.

@@ -75,6 +75,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "検索条件/skillCostLabel/ALL@PickerTable/skillOrderLabel/スキルコストが大きい順@PickerTable/skillOrderLabel/"
      "並び替え@PickerTable/検索"},
     {"StampPopup", "ギルド/トーク", "stampButton"},
+    // A stamp of a group looked at and put back, and sent to the guild's talk.
+    {"StampPopup", "ギルド/トーク",
+     "stampButton/00002@stampGroupGrid/00001@stampGroupGrid/00000@stampGrid/閉じる@previewView/00000@stampGrid/送信",
+     "default", 0, "my_guilds/message"},
     {"MemberRankPopup", "battleButton", "memberRankButton/サブドラ/ドラゴン/ステータス/閉じる"},
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
     {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",
@@ -100,9 +104,16 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
     // An attack on the player's own boss once the RP has run out, made with one powder, which gives back what it takes
     // (the powders to use chosen, and the first chosen again). The page holds some 170 KB more over its first twenty
-    // or so attacks, in steps of about 10 KB, and none after twenty-four.
+    // or so attacks, in steps of about 10 KB, and none after twenty-four: the battle's channel keeps its sixteen newest
+    // pushes, one an attack.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 26,
      "raid_event/attack"},
+    // Three presses of the rescue list's button at one point, which the raid event's rule takes for a tool's: the raid
+    // battle then asks for the text it shows, which is copied.
+    {"BotCheckPopup", "",
+     "raid_support_button/closeButton/raid_support_button/closeButton/raid_support_button/closeButton/"
+     "raid_battle_button/inputLabel=$questionLabel/決定",
+     "raid_bot_rule", 0, "bot/judged"},
     // A rescued boss whose MVP came as a rookie, and one whose MVP did not, each followed from its detail; the
     // profile is the MVP's.
     {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/ガロンからの救援依頼/?フォローする",
@@ -216,6 +227,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "~使用する@skillup_item_004/使用する@skillup_item_004/決定/決定", "two_front_skills", 0,
      "cards/max_skillup_by_item"},
     {"ApprovalPopup", "ギルド/~承認設定", "承認設定"},
+    // The guild's policy left as it was, then made manual and closed to requests from its page; and made as it was
+    // again.
+    {"ApprovalPopup", "ギルド/~承認設定",
+     "承認設定/やめる/承認設定/approvalButton/手動承認@PickerTable/approvalTopButton/許可しない@PickerTable/決定",
+     "default", 0, "my_guilds/update_approval_accept"},
+    {"ApprovalPopup", "ギルド/~承認設定",
+     "承認設定/approvalButton/自動承認@PickerTable/approvalTopButton/許可する@PickerTable/決定", "default", 0,
+     "my_guilds/update_approval_accept"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
     {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list", "raid"},
     {"BattleRewardPopup", "link:guild_battle_prepare", "~バトル報酬/バトル報酬", "guild_battle_soon"},
@@ -237,6 +256,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"InheritConfirmPopup",
      "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00002_Unit/longDecideBtn",
      "~selectButtonEnable/selectButtonEnable"},
+    // The inheritance of a front skill into an orb whose front slots hold inherited skills already: the skill to give
+    // up chosen, and its confirmation left unmade.
+    {"InheritOverrideSkillSelectPopup",
+     "ユニット/オーブ強化/スキル継承/オーブ選択/00000_Unit/longDecideBtn/オーブ選択/00000_Unit/longDecideBtn",
+     "~selectButtonEnable/selectButtonEnable/決定#1/やめる", "two_front_skills"},
+    {"ReInheritOverrideSkillSelectPopup",
+     "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00000_Unit/longDecideBtn/オーブ選択/00000_Unit/longDecideBtn",
+     "~selectButtonEnable/selectButtonEnable/決定#1/やめる", "two_front_skills"},
     {"ReInheritConfirmPopup",
      "ユニット/オーブ強化/スキル継承/再継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00000_Unit/longDecideBtn",
      "~selectButtonEnable/selectButtonEnable"},
@@ -289,8 +316,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"MakeGuildDialogPopup", "only a player without a guild opens it, and the player of the visits' worlds has one"},
     {"RaidBattleSupportPopup",
      "its button stands only in the battle of the player's own boss, which the raid world does not hold"},
-    {"BotCheckPopup",
-     "no visit yet: the raid battle opens it by itself once the player's attacks reach the count its rule checks"},
     {"BattleResultDetailPopup", "no control opens it: the schedule row's action that would is in no template"},
     {"GuildBattleSchedulePopup", "no screen opens it"},
     {"ConfirmGiveUpPopup",
@@ -299,8 +324,6 @@ inline constexpr PopupNotWeighed POPUPS_NOT_WEIGHED[] = {
     {"RookieMissionDescriptionPopup", "no screen opens it: it only shows the mission that its opener gives it"},
     {"SNSPostPopup", "no screen opens it: nothing of the game offers a text to post to a linked service"},
     {"TwitterSendMessagePopup", "no screen opens it"},
-    {"InheritOverrideSkillSelectPopup", "no visit yet: an inheritance into a base whose slots are full"},
-    {"ReInheritOverrideSkillSelectPopup", "no visit yet: a re-inheritance into a base whose slots are full"},
     {"SearchHeartPopup", "no screen opens it: the page that would take its choice never asks it"},
 };
 
@@ -342,7 +365,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
      "OnClickScaleUp OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickSkill "
      "OnClickStatus OnClickUnlock"},
-    {"StampPopup", "OnClickColosePreview OnClickDecideStamp OnClickStamp OnClickStampGroup"},
     {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton"},
     {"ChangeGuildMasterPopup",
      "OnClickChangeGuildMasterButton OnClickHelloButton OnClickPosition OnClickProfileButton "
@@ -405,7 +427,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
-    {"ApprovalPopup", "OnClickApprovalTop OnClickCloseButton OnClickDecideButton OnClickPicker"},
     {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome OnClickRequestListButton"},
     {"AutoPowerupPopup", "OnClickGacha"},
@@ -416,6 +437,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
     {"LimitBreakBeastConfirmPopup", "OnClickCheckButton OnClickDecide"},
     {"SelectSkillLimitPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
+    {"InheritOverrideSkillSelectPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
+    {"ReInheritOverrideSkillSelectPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
 };
 
 }  // namespace olvane
