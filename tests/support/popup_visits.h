@@ -43,8 +43,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却",
      "一括選択/進化済みを含む/進化済みを含む/レア度Rを含む/レア度Rを含む/スキル持ちを含む/スキル持ちを含む/キャンセル"},
     {"HomeMissionListPopup", "", "missionButton"},
+    {"HomeMissionListPopup", "", "missionButton/ウィークリー/デイリー"},
     {"UseSlimePowderPopup", "", "powderButton"},
+    {"UseSlimePowderPopup", "", "powderButton/やめる"},
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
+    // The main deck renamed, and named as it was again.
+    {"ChangeDeckNamePopup", "ユニット/デッキ編成",
+     "nameButton/nameInput=遠征デッキ/決定/?閉じる@60_AlertPanel/nameButton/nameInput=メインデッキ/決定/"
+     "?閉じる@60_AlertPanel"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/閉じる"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/rightArrow/leftArrow/閉じる"},
     // The next deck made the main one, and the first made it again.
@@ -57,7 +63,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
     {"FavActionPopup", "link:profile?user_id=4", "FavButton/キャンセル"},
+    // A player followed, silently on second thought and then not, and left again.
+    {"FavActionPopup", "link:profile?user_id=4",
+     "FavButton/silentCheck/silentCheck/フォロー@buttonRow/?close_closeBtn/FavButton/フォローをはずす/?close_closeBtn",
+     "default", 0, "friends/follow"},
     {"FavSettingsPopup", "link:profile?user_id=2", "FavButton/閉じる"},
+    // A follow made silent, or made plain again on the next visit.
+    {"FavSettingsPopup", "link:profile?user_id=2", "FavButton/switchButton/?close_closeBtn", "default", 0,
+     "friends/follow"},
     {"UnitDetailPopup", "link:profile?user_id=2", "LeaderIcon"},
     {"UserBattleRecordPopup", "link:profile?user_id=2", "戦績/閉じる"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/RareSR/決定"},
@@ -350,16 +363,12 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RookieUserSearchPopup",
      "OnClickRookieAttendCount OnClickRookieMaxAtkDfnSum OnClickRookieMaxDamage OnClickRookieMaxYell "
      "OnClickRookieMaxYellCount OnClickRookieOrder OnClickSearchCancel"},
-    {"HomeMissionListPopup",
-     "OnClickDailyButton OnClickEventButton OnClickGoBingoMission OnClickGoPresent OnClickWeeklyButton"},
-    {"UseSlimePowderPopup", "OnClickBuyButton OnClickCancel OnClickUseButton"},
-    {"ChangeDeckNamePopup", "OnClickChangeDeckName"},
+    {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
+    {"UseSlimePowderPopup", "OnClickBuyButton OnClickUseButton"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
     {"NewsPopup", "OnClickBanner OnClickLetter"},
     {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
-    {"FavActionPopup", "OnClickFollow OnClickSilentCheck"},
-    {"FavSettingsPopup", "OnClickFollow OnClickRemove"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickDefault OnClickFlavorTab OnClickFlavorText "
      "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
