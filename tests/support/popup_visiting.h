@@ -195,6 +195,9 @@ class PopupVisiting : public Journey {
   // Leaves the page as the visit's own taps and back keys would, and comes back to it if the popup led elsewhere.
   void CloseAndStay(const PopupVisit& visit) {
     CloseWhatIsOpen();
+    // What the back key cannot close (the bot check, which stays until its text is typed) goes as it does on the way
+    // home, so that the page it holds up comes in.
+    if (PopupManager::IsPopupShowing()) PopupManager::DestroyAllPopup();
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
     if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }

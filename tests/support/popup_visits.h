@@ -88,10 +88,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "検索条件/skillCostLabel/ALL@PickerTable/skillOrderLabel/スキルコストが大きい順@PickerTable/skillOrderLabel/"
      "並び替え@PickerTable/検索"},
     {"StampPopup", "ギルド/トーク", "stampButton"},
-    // A stamp of a group looked at and put back, and sent to the guild's talk.
+    // A stamp of a group looked at and put back, and sent to the guild's talk, which keeps a line more for each until
+    // it holds the thirty newest that it shows.
     {"StampPopup", "ギルド/トーク",
      "stampButton/00002@stampGroupGrid/00001@stampGroupGrid/00000@stampGrid/閉じる@previewView/00000@stampGrid/送信",
-     "default", 0, "my_guilds/message"},
+     "default", 30, "my_guilds/message"},
     {"MemberRankPopup", "battleButton", "memberRankButton/サブドラ/ドラゴン/ステータス/閉じる"},
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
     {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",

@@ -255,6 +255,9 @@ void GuildChatCtrl::AfterSned(const Data& answer) {
       guildMessages.insert(guildMessages.begin(), message);
       ++inserted;
     }
+    // The talk shows no more than its newest lines, however many messages are sent while it stays open.
+    const auto kept = static_cast<std::size_t>(std::max(Chat::MaxTalkCount(), DEFAULT_COUNT));
+    if (guildMessages.size() > kept) guildMessages.resize(kept);
     if (inserted > 0 && showMaxMessages) {
       ShowList(0, Chat::MaxTalkCount() - 1, true);
       SetFooterActive(false);
