@@ -795,10 +795,12 @@ TEST_F(BossBattleJourney, EachPartOfTheResultStandsToBeReadUnderFastTaps) {
   const auto only = [&](const char* shown, const char* next) {
     return [&, shown, next] { return player.CanSee(shown) && !player.CanSee(next); };
   };
-  for (const auto& [part, shown, next] : {std::tuple{"rewards", "獲得報酬", "獲得ドラゴンP"},
-                                          std::tuple{"missions", "獲得ドラゴンP", "卵ドロップ率の上限"}}) {
+  // The missions under the beat of the rings' taps, a little over a second, which went through each page once it had
+  // stood its seconds.
+  for (const auto& [part, shown, next, pace] : {std::tuple{"rewards", "獲得報酬", "獲得ドラゴンP", 0.1f},
+                                                std::tuple{"missions", "獲得ドラゴンP", "卵ドロップ率の上限", 1.2f}}) {
     SCOPED_TRACE(part);
-    ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, SCREEN_CENTRE, only(shown, next)));
+    ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, SCREEN_CENTRE, only(shown, next), 40, pace));
   }
   ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, SCREEN_CENTRE, [&] {
     return player.CanSee("卵ドロップ率の上限") && !PageManager::CurrentPageName().ends_with("DragonBattleMapPage");

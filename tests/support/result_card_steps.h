@@ -33,14 +33,15 @@ struct CardUnderTaps {
   bool gone = false;
 };
 
-// Taps `at` every tenth of a second, from the last blow on, until the card has come and gone (or `seconds` pass).
+// Taps `at` every tenth of a second (or at the `pace` given), from the last blow on, until the card has come and gone
+// (or `seconds` pass).
 inline CardUnderTaps TapEveryTenthThroughTheCard(Player& player, Vec2 at, const std::function<bool()>& card,
-                                                 float seconds = 40) {
+                                                 float seconds = 40, float pace = 0.1f) {
   CardUnderTaps seen;
   double came = 0;
   const double until = Clock::RealTime() + seconds;
   while (Clock::RealTime() < until) {
-    player.TapAt(at).Wait(0.1f);
+    player.TapAt(at).Wait(pace);
     const bool shows = card();
     if (shows && !seen.seen) {
       seen.seen = true;
@@ -56,12 +57,13 @@ inline CardUnderTaps TapEveryTenthThroughTheCard(Player& player, Vec2 at, const 
   return seen;
 }
 
-// The card stood to be read, and the tap after that dismissed it.
+// The card stood to be read under a hand that never rested, and the tap after that dismissed it. Its words may come up
+// a moment after the card, which counts its seconds from its coming.
 inline void ExpectTheCardReadThenDismissed(const CardUnderTaps& card) {
   EXPECT_TRUE(card.seen) << "the card never came up";
   EXPECT_TRUE(card.gone) << "the taps never dismissed the card";
-  EXPECT_GE(card.stood, ResultCard::READ_SECONDS - 0.15) << "a tap aimed at the battle took the card away unread";
-  EXPECT_LE(card.stood, ResultCard::READ_SECONDS + 1.5) << "the card held on past the taps once it had been read";
+  EXPECT_GE(card.stood, ResultCard::READ_MOST_SECONDS - 1.5) << "a tap aimed at the battle took the card away unread";
+  EXPECT_LE(card.stood, ResultCard::READ_MOST_SECONDS + 1.5) << "the card held on past the taps once it had been read";
 }
 
 // A result at rest shows its buttons whole: each stands above the footer (the screen's foot where no footer shows), or

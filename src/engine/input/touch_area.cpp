@@ -102,6 +102,8 @@ bool TouchArea::InWake(Vec2 screen) { return Keeps(screen, FrontmostAt(screen));
 
 bool TouchArea::TouchInWake() { return hand->lastInWake; }
 
+double TouchArea::LastTouchDown() { return hand->lastDown >= 0 ? hand->lastDown : -1e9; }
+
 void TouchArea::SetSparedByWakes(Cover value) { *spared = std::move(value); }
 
 void TouchArea::SetBeforeTouchDown(std::function<void()> tell) { *beforeTouchDown = std::move(tell); }

@@ -46,6 +46,8 @@ class TouchArea : public Component, public TouchListener {
   // Whether a touch that came down there now would be one of those, and whether the one now down was.
   static bool InWake(Vec2 screen);
   static bool TouchInWake();
+  // The `Clock::SeenTime` at which the last touch came down; far in the past before the first.
+  static double LastTouchDown();
   // What the wakes never keep, as the control that a lesson points at, whose tap is the lesson's next step.
   static void SetSparedByWakes(Cover spared);
   // Asked as each touch comes down, before its wake is looked at, to tell of what has gone since the frame's updates

@@ -1,5 +1,6 @@
 #include "shell/overlays/result_card.h"
 
+#include "engine/input/touch_area.h"
 #include "engine/scene/clock.h"
 #include "shell/overlays/block_manager.h"
 
@@ -16,6 +17,10 @@ Routine StandToBeRead() {
   while (!HasBeenRead(since)) co_await NextFrame();
 }
 
-bool HasBeenRead(double since) { return Clock::SeenTime() - since >= READ_SECONDS; }
+bool HasBeenRead(double since) {
+  const double stood = Clock::SeenTime() - since;
+  if (stood < READ_SECONDS) return false;
+  return stood >= READ_MOST_SECONDS || Clock::SeenTime() - TouchArea::LastTouchDown() >= HAND_RESTS_SECONDS;
+}
 
 }  // namespace olvane::ResultCard

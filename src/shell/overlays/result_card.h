@@ -4,11 +4,17 @@
 
 // How a battle's outcome stands before the player. Its card is the player's to read and to dismiss: a player who was
 // tapping at the battle as it ended goes on tapping at the same beat, and those taps reach nothing (neither the card,
-// its buttons, nor the footer under it) until the card has stood long enough to be read. The next tap dismisses it.
+// its buttons, nor the footer under it) until the card has stood long enough to be read and the hand has rested a
+// moment, or, for a hand that never rests, until it has stood `READ_MOST_SECONDS`. The next tap dismisses it.
 namespace olvane::ResultCard {
 
 // Seconds in sight, whatever the time scale and however long a frame stood.
 inline constexpr double READ_SECONDS = 3.0;
+// How long the hand rests, with no touch coming down, before a card that has stood `READ_SECONDS` is read: the beat of
+// the battle's taps went on into its result, and took each of its pages away as soon as it had stood its seconds.
+inline constexpr double HAND_RESTS_SECONDS = 2.0;
+// How long a card stands at most under a hand that goes on tapping.
+inline constexpr double READ_MOST_SECONDS = 6.0;
 
 // Says that a card has just come up, and returns the `Clock::SeenTime` to read it from. A tap that the screen kept
 // from the battle for when its effects end was meant for the battle, not for the card: it is dropped.

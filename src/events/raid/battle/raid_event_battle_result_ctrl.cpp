@@ -242,8 +242,8 @@ void RaidEventBattleResultCtrl::showRewards() {
 
 Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds, Ref<SceneObject> prompt) {
   // Seconds in sight, whatever the time scale and however long a frame stood.
-  const double until = ResultCard::ComesUp() + seconds;
-  while (Clock::SeenTime() < until) co_await NextFrame();
+  const double since = ResultCard::ComesUp();
+  while (Clock::SeenTime() - since < seconds || !ResultCard::HasBeenRead(since)) co_await NextFrame();
   Clock::SetTimeScale(1);
   currentPhase = next;
   if (prompt) prompt->SetActive(true);
