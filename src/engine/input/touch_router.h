@@ -51,7 +51,7 @@ class TouchRouter {
   // Whether a tap that a cover of an effect kept for whatever lies beneath waits; one kept for a lasting control
   // does not make the cover keep others.
   bool HasKeptTap() const {
-    return std::ranges::any_of(kept, [](const KeptTap& tap) { return !tap.target; });
+    return std::ranges::any_of(kept, [](const KeptTap& tap) { return !tap.forLasting; });
   }
 
  private:

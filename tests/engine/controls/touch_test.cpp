@@ -218,6 +218,7 @@ TEST_F(TouchTest, ABlockersTapIsKeptForTheLastingControlUnderIt) {
     player.TapAt(MIDDLE).Wait(0.5f);
     EXPECT_TRUE(pressed.empty()) << each.name << ": the blocker keeps the tap while it stands";
     if (each.footerGoes) Get<Button>("footer")->Object()->DestroyNow();
+    EXPECT_FALSE(Touches::HasKeptTap()) << each.name << ": a tap kept for the footer is taken for an effect's";
     Ref<SceneObject> then;
     if (each.then) {
       const bool lasting = std::string_view(each.then) == "again";
