@@ -38,5 +38,21 @@ TEST(EncryptionUtil, AFileEncryptedOrDecryptedPieceByPieceIsTheWholeOne) {
   EXPECT_ANY_THROW(EncryptionUtil::DecryptAESFile(plain, encrypted)) << "ends inside a block";
 }
 
+// A file of the data folder is ciphered up to the bound it may hold, and refused one block past it, whichever way; the
+// bound itself is 64 MB, and a smaller one of the same argument shows the rule.
+TEST(EncryptionUtil, AFileIsCipheredUpToItsBoundAndRefusedPastIt) {
+  const auto plain = Paths::Data() / "plain", encrypted = Paths::Data() / "encrypted";
+  constexpr std::uintmax_t BOUND = 4 * EncryptionUtil::CIPHER_BLOCK_BYTES;
+  WriteAllBytes(plain, std::string(BOUND, 'a'));
+  EXPECT_NO_THROW(EncryptionUtil::EncryptAESFile(plain, encrypted, BOUND));
+  EXPECT_NO_THROW(EncryptionUtil::DecryptAESFile(encrypted, plain, BOUND));
+  EXPECT_EQ(ReadAllBytes(plain), std::string(BOUND, 'a'));
+  WriteAllBytes(plain, std::string(BOUND + EncryptionUtil::CIPHER_BLOCK_BYTES, 'a'));
+  EXPECT_ANY_THROW(EncryptionUtil::EncryptAESFile(plain, encrypted, BOUND));
+  EncryptionUtil::EncryptAESFile(plain, encrypted);
+  EXPECT_ANY_THROW(EncryptionUtil::DecryptAESFile(encrypted, plain, BOUND));
+  EXPECT_EQ(EncryptionUtil::MOST_CIPHERED_BYTES, std::uintmax_t{64} << 20);
+}
+
 }  // namespace
 }  // namespace olvane
