@@ -348,6 +348,19 @@ TEST_F(KingPageJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillTappedNext)
   ExpectEachWorldDrawnOnce("after the skipped");
 }
 
+// A dragon break that the server refuses says why, and the battle goes on behind the box for as long as it stands:
+// the king's HP stood still behind 「ほかのドラゴンブレイクが発動中です。」 and leapt once it was closed.
+TEST_F(KingPageJourney, TheBattleGoesOnBehindARefusedDragonBreak) {
+  EnterBattle();
+  server.Next("guild_battles/action_king").Errors("ほかのドラゴンブレイクが発動中です。");
+  player.Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する").Sees("ほかのドラゴンブレイクが発動中です。");
+  player.Wait(1);
+  EXPECT_TRUE(State()->EnableUIUpdate()) << "the battle's displays stand still behind the refusal";
+  player.Tap("閉じる");
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 5);
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
 TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);

@@ -104,13 +104,16 @@ Ref<BattleEffectCtrlForGuildBattleEventKing> KingHeartEffects::Stage() const {
 Routine KingHeartEffects::Summon(std::int64_t beastSkillId, bool isTest, bool isSub, Action onEnd) {
   const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
   KingStageScreen& screen = stage->Screen();
-  // However this ends, the screen is given back once.
-  const ReleaseOnce unblock = screen.Hold();
+  // The request keeps the touches while it is on its way, and the battle's displays go on meanwhile and behind a
+  // refusal, which stands until the player closes it: the king's HP stood still behind
+  // 「ほかのドラゴンブレイクが発動中です。」 for as long as the box stood, and then leapt.
   if (!isTest) {
     const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreakForGuildBattleEventKing(beastSkillId)
                                         : GuildBattlesApi::ActionHeartForGuildBattleEventKing(beastSkillId));
     if (!answer.HasValue() || ApiCommon::CarriesErrors(answer)) co_return;
   }
+  // However this ends, the screen is given back once.
+  const ReleaseOnce unblock = screen.Hold();
   const double asked = Clock::Time();
   co_await Until([&] { return !screen.BannerHolds(asked); });
 
