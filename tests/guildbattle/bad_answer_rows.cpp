@@ -47,7 +47,8 @@ BAD_ANSWER_ROWS {
       {.paths = {"guild_battles/init", "sub/dev-guild-1"},
        .steps = EnterBattle,
        .scenario = "guild_battle_running",
-       .unreadable = "guild_battles/init"},
+       .unreadable = "guild_battles/init",
+       .writtenByOthers = "guild_battles/init"},
       {.paths = {"guild_battles/action"},
        .steps = [](Player& p) { EnterBattle(p), p.Tap("攻撃").Tap("紅蓮斬"); },
        .scenario = "guild_battle_running",
@@ -77,6 +78,7 @@ BAD_ANSWER_ROWS {
        .steps = EnterKingBattle,
        .scenario = "king_vuvevu",
        .unreadable = "guild_battles/init",
+       .writtenByOthers = "guild_battles/init",
        .label = "king"},
       // The hero's blessing holds two free uses, of which the attack spends one: the battle shows it once the action's
       // own push has come.
@@ -97,6 +99,7 @@ BAD_ANSWER_ROWS {
       {.paths = {"guild_battles/ally"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("味方").Wait(1); },
        .scenario = "king_vuvevu",
+       .writtenByOthers = "guild_battles/ally",
        .success = {{"guild_battles/ally", {"エールでお互いにAP5回復"}}}},
       {.paths = {"guild_battles/recover_ap_daily"},
        .steps = [](Player& p) { EnterKingBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
@@ -110,6 +113,7 @@ BAD_ANSWER_ROWS {
              p.Tap("battleJoinNotificationButtonSprite").Tap("送る");
            },
        .scenario = "guild_battle_running",
+       .writtenByOthers = "guild_battles/users",
        .success = {{"guild_battles/users", {"エール"}}, {"guild_battles/notify", {"通知を送りました"}}}},
       // A call to join that the server turns down for another reason than one sent already leaves its button to try
       // again.
@@ -124,6 +128,7 @@ BAD_ANSWER_ROWS {
              p.Tap("battleButton").Tap("scheduleTommorowTabCollider");
              p.Tap(Target("hopeBackButtons").In("scheduleTommorowTable").Nth(1));
            },
+       .writtenByOthers = "guild_battles/match",
        .success = {{"guild_battles/match", {"次のバトル"}}, {"my_guilds/histories", {"今週の戦績"}}}},
       {{"my_guilds/register_want_back"},
        [](Player& p) { p.Tap("battleButton").Tap("後衛希望設定").Tap("hopeBackToggle1").Wait(1); }},
@@ -133,6 +138,7 @@ BAD_ANSWER_ROWS {
              p.Tap("battleButton").Tap("バトル履歴").Tap(Target("詳細").In("21BattleResultItemCtrl_001"));
              p.Tap("戦況履歴").Tap("絞り込み").Tap("決定").Wait(1);
            },
+       .writtenByOthers = "guild_battles/filtered_logs",
        .success = {{"guild_battles/filtered_logs", {"もなかのアサルト！しずくに42,356のダメージ！"}}}},
       {.paths = {"web/lessons/battle_rule2"},
        .steps = [](Player& p) { p.Tap("battleButton").Tap("バトルの応用"); },

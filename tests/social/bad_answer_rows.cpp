@@ -32,6 +32,7 @@ BAD_ANSWER_ROWS {
                  .Wait(1);
              p.Tap("閉じる").Tap("OpenDeckSelector").Tap("非公開").Tap("保存");
            },
+       .writtenByOthers = "users/show",
        .success = {{"users/show", {"出席率"}}}},
       {.paths = {"users/faved_user_message_list", "users/unfav_user_message"},
        .steps =
@@ -49,6 +50,7 @@ BAD_ANSWER_ROWS {
              p.Tap("menuButton").Tap("フレンド").Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索");
              p.Tap(Target("フォロー").In("followButton")).Tap(Target("フォロー").In("buttonRow"));
            },
+       .writtenByOthers = "friends/followings",
        .success = {{"friends/followings", {"フォロー数"}}}},
       {{"users/hello_all", "users/post_message_all"},
        [](Player& p) {

@@ -40,6 +40,7 @@ BAD_ANSWER_ROWS {
            },
        .scenario = "raid",
        .racesPushes = "raid_event/attack",
+       .writtenByOthers = "raid_event/rescue_list",
        .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}, {"raid_event/entry", {"討伐目標"}}},
        .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}},
        .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
@@ -75,6 +76,7 @@ BAD_ANSWER_ROWS {
                                                    {"default_attack_count", 1}});
            },
        .scenario = "raid",
+       .writtenByOthers = "raid_event/defeated_list",
        .success = {{"raid_event/defeated_list", {"こおりのまじん"}}, {"raid_event/result", {"あなたがMVPです!"}}}},
       {.paths = {"bot/judged"},
        .steps =

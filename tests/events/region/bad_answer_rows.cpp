@@ -59,6 +59,7 @@ BAD_ANSWER_ROWS {
              p.Tap("活躍ギルド");
            },
        .scenario = "region_battle,region_battle_after_battle",
+       .writtenByOthers = "guild_region_battle/featured_guilds",
        .logs = {{Mishap::EmptyMap, "活躍ギルドのデータがありません"}},
        .success = {{"guild_region_battle/featured_guilds", {"所属ユニオン内で活躍した勝利ギルドが表示されます"}}}},
       {.paths = {"guild_region_battle/union_messages", "guild_region_battle/message",

@@ -20,10 +20,12 @@ BAD_ANSWER_ROWS {
       {.paths = {"tournament/qualifying"},
        .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
        .scenario = "tournament_qualifying",
+       .writtenByOthers = "tournament/qualifying",
        .success = {{"tournament/qualifying", {"自分のギルド"}}}},
       {.paths = {"tournament/index"},
        .steps = [](Player& p) { p.Tap("tournamentBattleInfoButton"); },
        .scenario = "tournament_prediction",
+       .writtenByOthers = "tournament/index",
        .success = {{"tournament/index", {"予想に参加して報酬ゲットしちゃお！"}}}},
       {.paths = {"tournament/bet"},
        .steps =
