@@ -94,7 +94,8 @@ Value Written(const Value& value, const std::string& text) {
     for (const auto& [key, cell] : row->Columns()) {
       if (key.starts_with('_')) continue;
       const bool isWritten = key == "label" || key == "caption" || key == "comment" || key == "text" || key == "name" ||
-                             key == "message" || key == "title";
+                             key == "message" || key == "title" || key == "user_label" || key == "owner_label" ||
+                             key == "leader_label" || key == "searched_caption";
       changed[key] =
           isWritten && std::holds_alternative<std::string>(cell.Variant()) ? Value(text) : Written(cell, text);
     }
