@@ -83,6 +83,33 @@ TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands
   EXPECT_EQ(countOfRow(1), "0/80");
 }
 
+// A row of the player's of another day, yesterday's last or one of a day not come, tells nothing of today's missions:
+// the list shows today's first begun and nothing cleared, as the server counts today's points into it.
+TEST_F(CaptureEventJourney, TheDaysMissionsReadNoRowOfAnotherDayAsCleared) {
+  const std::pair<std::int64_t, int> others[] = {{13, 10}, {31, 0}};  // a mission and the row's state
+  bool started = false;
+  for (const auto& [mission, state] : others) {
+    SCOPED_TRACE(mission);
+    server["user_event_missions"].At(1).Set({{"event_mission_id", mission}, {"state", state}, {"amount", 10}});
+    if (started) player.Restart();
+    started = true;
+    EnterWith({MEDAL_SLIME});
+    player.Tap("デイリー").Sees("メダルPを30ためよう").Wait(0.5f);
+    const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
+    for (int row = 0; row < 3; ++row) {
+      const Ref<SceneObject> item = list->Find(fmt::format("Window/Panel/content/listRoot/{:024}", row));
+      ASSERT_TRUE(item) << row;
+      EXPECT_FALSE(item->FindById("clearIcon")->ActiveSelf()) << row << " reads as cleared";
+      EXPECT_EQ(item->FindById("nowMissionIcon")->ActiveSelf(), row == 0) << row;
+    }
+    EXPECT_EQ(
+        list->Find(fmt::format("Window/Panel/content/listRoot/{:024}/missionProgressRoot/missionProgressCountLabel", 0))
+            ->Get<Label>()
+            ->PlainText(),
+        "0/30");
+  }
+}
+
 // What the field sends may change when the next rare slime comes, and the reminder of it is planned anew.
 TEST_F(CaptureEventJourney, TheNextRareSlimesReminderIsPlannedAfterASending) {
   constexpr int CAPTURE_REMINDER = 60001;

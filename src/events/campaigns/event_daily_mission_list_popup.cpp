@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "base/sequences.h"
@@ -91,8 +93,16 @@ void EventDailyMissionListPopup::Init(Params param) {
 }
 
 UserEventMission EventDailyMissionListPopup::NowRow() const {
-  // Before the first mission of the event, a row of the player's that has not begun.
-  if (const Rec<UserEventMission> now = UserEventMission::NowUserEventMission()) return *now;
+  // The newest row of one of today's missions, as the server counts today's medal points into; a row of another day
+  // (yesterday's, or one the day has not come to) tells nothing of today. Before today's first mission, a row of the
+  // player's that has not begun.
+  const auto isToday = [this](const Rec<UserEventMission>& row) {
+    return std::ranges::any_of(orderedMissions,
+                               [&](const auto& mission) { return mission->Id == row->EventMissionId; });
+  };
+  if (const Rec<UserEventMission> now = UserEventMission::NowUserEventMission(); now && isToday(now)) return *now;
+  const auto today = Seq::Where(User::Me()->UserEventMissions(), isToday);
+  if (const Rec<UserEventMission> newest = Seq::MaxBy(today, &UserEventMission::Id)) return *newest;
   UserEventMission provisional;
   if (!orderedMissions.empty()) provisional.EventMissionId = orderedMissions.front()->Id;
   return provisional;
