@@ -24,6 +24,7 @@ BAD_ANSWER_ROWS {
              p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
              p.Tap(Target("scoutButton").In("23UserSearchItem_0001")).Tap(Target("scoutButton").In("userRoot"));
            },
+       .writtenByOthers = "guilds/search_users",
        .success = {{"guilds/search_users", {"アピール"}}, {"my_guilds/scout", {"ルリを勧誘しました。"}}}},
       {.paths = {"guilds/search_rookies"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("初心者を探す"); },
@@ -73,6 +74,7 @@ BAD_ANSWER_ROWS {
              p.Tap(Target("拒否").In("request_001")).Tap("決定").Wait(1).Tap("閉じる");
              p.Tap(Target("承認").In("request_000")).Tap("決定");
            },
+       .writtenByOthers = "my_guilds/requests",
        .success = {{"my_guilds/requests", {"ひなた"}}}},
       {.paths = {"init/sync", "my_guilds/attach_position", "my_guilds/detach_position"},
        .steps =
