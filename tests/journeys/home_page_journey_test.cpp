@@ -439,6 +439,35 @@ TEST_F(HomePageJourney, TheRookieFrameDropsTheExpLineOnceThePlayerPassesTheBonus
   EXPECT_TRUE(player.CanSee("rookieLimitLabel"));
 }
 
+// A season mission cleared, its reward not yet taken, counts on the footer with the day's and the week's.
+TEST_F(HomePageJourney, TheFootersMissionCountTellsOfASeasonMissionsWaitingReward) {
+  const auto counted = [&] {
+    const Ref<SceneObject> badge = player.Find("missionCountBadge");
+    return badge && badge->ActiveInHierarchy()
+               ? std::stoi(player.Find(Target("NumLabel").In("missionCountBadge"))->Get<Label>()->Text())
+               : 0;
+  };
+  StartGame();
+  player.Wait(1.5f);
+  const int before = counted();
+  server::Rows open = server["season_missions"].All().Filter([](const server::Row& mission) {
+    return mission["term_from"].Int() <= TestServer::START && mission["term_to"].Int() > TestServer::START;
+  });
+  ASSERT_FALSE(open.empty()) << "a season runs";
+  const server::Row& mission = open.front();
+  server["user_season_missions"].Insert({{"user_id", 1},
+                                         {"season_mission_id", mission.Id()},
+                                         {"kind", mission["kind"]},
+                                         {"goal", mission["goal"]},
+                                         {"amount", mission["goal"]},
+                                         {"cleared_at", TestServer::START - 3600},
+                                         {"expired_at", mission["term_to"]}});
+  player.Restart();
+  StartGame();
+  player.Wait(1.5f);
+  EXPECT_EQ(counted(), before + 1);
+}
+
 TEST_F(HomePageJourney, TheFooterTellsOfNewMissionsAndMakesRoomForAnEvent) {
   server["raid_events"].Insert(
       {{"id", 1}, {"term_from", TestServer::START - server::kDay}, {"term_to", TestServer::START + server::kDay}});
