@@ -492,6 +492,22 @@ TEST_F(ScoutSpJourney, TheRecoveryFillsSpUpToItsMaximumAndNoFurther) {
   EXPECT_FALSE(player.CanSee("m_FreeBalloon")) << "the day's free use is spent";
 }
 
+// The day's free powder pays with the powder held: an amount greyed by the maximum alone is no shortage of powder.
+TEST_F(ScoutSpJourney, TheFreePowderCountsTowardsWhatTheRecoveryCanPay) {
+  server["user_scouts"].At(1).Set({{"sp", 0}, {"max_sp", 2}});
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 2}});
+  server.Me().Set({{"free_powder_used_count", 0}});
+  SignIn();
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
+  const auto part = [&](int amount, const char* name) {
+    return player.Find(std::to_string(amount) + "回復")->Parent()->Find(name)->ActiveSelf();
+  };
+  ASSERT_TRUE(player.CanSee("m_FreeBalloon")) << "the day's free use is left";
+  EXPECT_TRUE(part(3, "Disabled"));
+  EXPECT_FALSE(part(3, "Shortage")) << "two held and the free one pay for three";
+}
+
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {
   server["user_scouts"].At(1)["sp"] = 0;
   server.Next("scout/recover_sp").Errors("ただいま混み合っています。");
