@@ -18,6 +18,7 @@
 #include "engine/scene/component_class.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/shots.h"
 
 namespace olvane {
@@ -229,6 +230,8 @@ Player& Player::Shot(const std::string& name, float settle, Where where) {
   if (!RunUntil([] { return TextsBeingTyped() == 0; }, PATIENCE)) Fail("A text is still being typed.", where);
   game.Draw();
   SaveShot(game.window, name);
+  // A tip stands beside what it speaks of: one laid over a button's caption hides the words it explains.
+  if (const std::string over = TipOverAButton(); !over.empty()) Fail(over + " in the shot " + name, where);
   return *this;
 }
 
