@@ -132,7 +132,8 @@ inline Rect InkOf(const Label& label) {
 // words of the button that it speaks of. Its own words, a tip drawn behind the caption, and the debug menu's benches,
 // which play a battle's balloons over their own settings, are no fault. Empty for none.
 inline std::string TipOverAButton() {
-  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  // A screen's test runs no pages.
+  const Ref<SceneObject> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPageObject() : nullptr;
   if (page && page->Name().ends_with("TestPage")) return "";
   struct Tip {
     Ref<SceneObject> root;
@@ -281,7 +282,8 @@ inline std::string OffCentre(const std::vector<Ref<SceneObject>>& objects, float
 
 // The same of the home page's lower row: its three buttons and the battle button beside them.
 inline std::string HomeRowOffCentre() {
-  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  // A screen's test runs no pages.
+  const Ref<SceneObject> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPageObject() : nullptr;
   if (!page) return "no page";
   return OffCentre({page->FindById("mainRoot"), page->FindById("homeBattleButton")});
 }
