@@ -84,10 +84,12 @@ TEST_F(DragonBattleMapJourney, TheMapFollowsTheTimeOfDay) {
 }
 
 TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparation) {
-  EnterMap();
+  // The cards beside the centre lie half under it: their names, which it would cut, wait for them to come to it.
+  EnterMap().Sees("そよ風の丘").DoesNotSee("白波の湖畔");
   EXPECT_EQ(server.Count("dragon_battles/init"), 1);
   // The cost follows the centred area, not the one of the first visit.
   player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Sees("消費MP : 15").Shot("dragon/map_swiped");
+  player.Sees("白波の湖畔").DoesNotSee("そよ風の丘");
   EXPECT_EQ(StageSelectButtonsController::StageNumber(), 1);
   player.Tap("RightButtonCollider").Wait(0.5f).Sees("消費MP : 20");
   player.Tap("LeftButtonCollider").Wait(0.5f).Sees("消費MP : 15");

@@ -166,8 +166,11 @@ void StageButton::place(float position) {
 }
 
 void StageButton::ApplyScale() {
-  const float scale = ScaleAt(Object()->LocalPosition().x, additionalExtRate);
+  const float x = Object()->LocalPosition().x;
+  const float scale = ScaleAt(x, additionalExtRate);
   Object()->SetLocalScale(Vec3(scale, scale, 1));
+  // Gone by half a place from the centre, before the centred card's edge reaches the texts.
+  CentreTexts->SetAlpha(std::clamp(1 - 2 * std::abs(x / LINE_WIDTH), 0.f, 1.f));
 }
 
 void StageButton::ApplyDepth(float position) {

@@ -19,6 +19,7 @@ class Picture;
 class Sprite;
 class TouchArea;
 class Drawable;
+class Widget;
 struct DragonBattleMap;
 struct DragonBattleMapSchedule;
 
@@ -64,7 +65,8 @@ class MapIndicator : public Component {
 };
 
 // One area's button on the carousel: its picture, schedule and term, and a balloon for a guerrilla or a featured
-// dragon. It grows and dims with its distance from the centre.
+// dragon. It grows and dims with its distance from the centre. The cards beside the centre lie half under it, so
+// their words would stand cut: the name, the term and the balloons fade out as a card leaves the centre.
 class StageButton : public Component {
   COMPONENT(StageButton, Component);
 
@@ -98,6 +100,7 @@ class StageButton : public Component {
 
   Wired<Label> StageName{this, "StageName"};
   Wired<Label> TimeLabel{this, "TimeLabel"};
+  Wired<Widget> CentreTexts{this, "CentreTexts"};
   Wired<Picture> FieldPictTexture{this, "FieldPictTexture"};
   WiredList<Sprite> SpritesForColorTint{this, "SpritesForColorTint"};
   WiredList<Picture> TexturesForColorTint{this, "TexturesForColorTint", Need::Optional};
