@@ -9,6 +9,7 @@
 #include "server/guild_world.h"
 #include "server/players.h"
 #include "server/population.h"
+#include "server/strangers.h"
 
 namespace olvane::server {
 namespace {
@@ -71,7 +72,7 @@ ACTOR("guild chat", 45) {
   if (stamp) {
     message["stamp_id"] = PickStamp(world, guildId);
   } else {
-    message["text"] = std::string(kLines[Draw(world, "guild chat lines", 0, std::ssize(kLines) - 1)]);
+    message["text"] = WrittenByAnother(world, kLines[Draw(world, "guild chat lines", 0, std::ssize(kLines) - 1)]);
   }
   const Row& posted = world["guild_messages"].Insert(message);
   Acted(world, (*member)["user_id"]);

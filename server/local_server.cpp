@@ -11,6 +11,7 @@
 #include "server/codec.h"
 #include "server/population.h"
 #include "server/route.h"
+#include "server/strangers.h"
 #include "server/text.h"
 
 namespace olvane::server {
@@ -248,6 +249,11 @@ void LocalServer::StepActors() {
   const Lock lock(mutex);
   Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
   DeliverPushes();
+}
+
+void LocalServer::MakeStrangers(std::string text) {
+  const Lock lock(mutex);
+  server::MakeStrangers(world, world["scenario"].First()["start_user_id"].Int(), std::move(text));
 }
 
 int LocalServer::Holding() {

@@ -53,6 +53,8 @@ class LocalServer {
   // The other players act on the clock unless paused; StepActors has each act once, now.
   void PauseActors(bool isPaused);
   void StepActors();
+  // Every other player and guild a stranger who writes `text` (see strangers.h).
+  void MakeStrangers(std::string text);
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();

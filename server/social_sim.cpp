@@ -6,6 +6,7 @@
 #include "server/calendar.h"
 #include "server/players.h"
 #include "server/population.h"
+#include "server/strangers.h"
 
 namespace olvane::server {
 namespace {
@@ -19,7 +20,8 @@ constexpr std::array kFollowerLines{"フォローありがとうございます�
                                     "ランキングで見かけました、すごいです！", "あいさつに来ました♪"};
 
 void Leave(World& world, Id from, const char* text, Time at) {
-  world["user_messages"].Insert({{"user_id", kReadyMade}, {"from_user_id", from}, {"text", text}, {"at", at}});
+  world["user_messages"].Insert(
+      {{"user_id", kReadyMade}, {"from_user_id", from}, {"text", WrittenByAnother(world, text)}, {"at", at}});
   world["user_letters"]
       .FindOrInsert({{"user_id", kReadyMade}, {"kind", kHelloLetter}})
       .Set({{"label", "あいさつが届いています。"}, {"page_name", "profile"}, {"lettered_at", at}});

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <list>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -75,6 +76,8 @@ class World {
   bool actorsStepped = false;
   // While the actors catch up on moments that a jump of the clock passed over.
   bool actorsCatchingUp = false;
+  // In a world of strangers, what every other player writes (see strangers.h).
+  std::optional<std::string> strangersText;
 
   // The tables that differ from their files, by name, and the moment from which the files' dates count. The other
   // tables are left out, so that they follow their files; their dates stay those of the first start.

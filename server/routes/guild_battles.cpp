@@ -8,6 +8,7 @@
 #include "server/players.h"
 #include "server/population.h"
 #include "server/route.h"
+#include "server/strangers.h"
 
 namespace olvane::server {
 namespace {
@@ -337,7 +338,7 @@ ACTOR("guild battle chat", 45) {
     StartPublishingMessages(world, match);
     world["guild_messages"].Insert({{"guild_id", match["guild_id"]},
                                     {"user_id", mate["user_id"]},
-                                    {"text", kCheers[line]},
+                                    {"text", WrittenByAnother(world, kCheers[line])},
                                     {"stamp_id", 0},
                                     {"created_at", at}});
     PublishNewMessages(world, match);

@@ -683,7 +683,11 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
       case Mishap::FarNumbers: server.Next(path).Extremes(std::numeric_limits<std::int64_t>::max()); break;
-      case Mishap::StrangeTexts: server.Next(path).Texts(STRANGE_TEXT); break;
+      case Mishap::StrangeTexts:
+        // The answer's own texts, and every other player's in the world, which pushes, pages and later answers bring.
+        server.Next(path).Texts(STRANGE_TEXT);
+        server.MakeStrangers(STRANGE_TEXT);
+        break;
       case Mishap::Dropped: server.Next(path).Drop(); break;
       case Mishap::Slow: server.Next(path).Delay(8); break;
       case Mishap::EmptyPage: server.Next(path).Body(""); break;

@@ -183,6 +183,12 @@ void TestServer::HoldActors(bool isHeld) {
 }
 
 server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
+void TestServer::MakeStrangers(std::string text) {
+  // The world changes under the game, which learns it from the next answers.
+  World();
+  Local().MakeStrangers(std::move(text));
+}
+
 void TestServer::StepActors() {
   Local().StepActors();
   const std::scoped_lock lock(mutex);

@@ -122,6 +122,8 @@ class TestServer {
   // The other players act on the clock by themselves; paused, they act only when stepped, each once.
   void PauseActors(bool isPaused = true);
   void StepActors();
+  // Every other player and guild writes `text`: what they wrote, and what they write from now on.
+  void MakeStrangers(std::string text);
   // Held, they stand still whatever PauseActors says, until let go; then they go on as PauseActors last said.
   void HoldActors(bool isHeld = true);
   // What the last answer whose pushes were held late held.
