@@ -1,5 +1,7 @@
 // The entry to the home page, and the gains of its field.
 
+#include <algorithm>
+
 #include "server/capture.h"
 #include "server/dragon_battles.h"
 #include "server/login_rewards.h"
@@ -19,6 +21,9 @@ constexpr int kJewelsPerPresent = 50;
 // The banner kind of the home screen's own banner, and ids apart from the world's banners.
 constexpr int kHomeBanner = 12;
 constexpr Id kRegionBattleResultBannerIds = 900000;
+// The slimes of a new player's lesson on the field. A game started again in the middle of the tutorial plays the
+// lesson again from its first slime: until the tutorial is over, no more than these are paid.
+constexpr std::int64_t kLessonSlimes = 16;
 
 Rows LatestGuildMessage(World& world, Id userId) {
   const Row* member = MembershipOf(world, userId);
@@ -102,19 +107,25 @@ GET_ROUTE("home/init") {
 
 ROUTE("home/get_items") {
   Row& user = world["users"].At(request.userId);
-  const std::int64_t hunted = request.Int("slime_p");
+  const std::int64_t sent = request.Int("slime_p");
+  std::int64_t hunted = sent;
+  if (user["tutorial_finished_at"].IsNull())
+    hunted = std::max<std::int64_t>(0, std::min(sent, kLessonSlimes - user["slime_p"].Int()));
+  // Of what the slimes dropped, the share of those paid.
+  const auto paid = [&](std::int64_t amount) { return sent > 0 ? amount * hunted / sent : amount; };
   user["slime_p"] += hunted;
   GrantItem(world, user.Id(), item::kHomePoint, hunted);
   AdvanceMissions(world, user.Id(), MissionKind::Slime, hunted);
-  GrantItem(world, user.Id(), item::kGachap, request.Int("gachap"));
-  AdvanceMissions(world, user.Id(), MissionKind::Gachap, request.Int("gachap"));
-  GrantItem(world, user.Id(), item::kPenny, request.Int("penny"));
+  const std::int64_t gachap = paid(request.Int("gachap"));
+  GrantItem(world, user.Id(), item::kGachap, gachap);
+  AdvanceMissions(world, user.Id(), MissionKind::Gachap, gachap);
+  GrantItem(world, user.Id(), item::kPenny, paid(request.Int("penny")));
   SettleSpecialSlimes(world, request, answer);
   SettleCapture(world, request, answer);
   SettleRaid(world, request, answer);
 
   const std::int64_t levelBefore = user["level"].Int();
-  if (GrantExp(world, user.Id(), request.Int("exp")) > 0) LevelUp(world, user, levelBefore, answer);
+  if (GrantExp(world, user.Id(), paid(request.Int("exp"))) > 0) LevelUp(world, user, levelBefore, answer);
   answer["latest_guild_message"] = LatestGuildMessage(world, user.Id());
 }
 

@@ -475,6 +475,16 @@ class TutorialPlayJourney : public FieldJourneyTest {
   }
 
   void PlayTheField(bool withDragonBattle = false) {
+    PlayTheLesson(withDragonBattle);
+    if (withDragonBattle) PlayTheFirstDragonBattle();
+    ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
+    ExpectTheDrawnOrbToLead();
+  }
+
+  // The field's sixteen slimes, from the name's confirmation to the fairy's praise (and, with dragon battles on, her
+  // word of the dragon). With `paid`, the slimes pay what they drop as the lesson's first play does; a lesson played
+  // again once the server has counted all its slimes pays nothing, and reaches no level.
+  void PlayTheLesson(bool withDragonBattle, bool paid = true) {
     ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
@@ -536,7 +546,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
         EXPECT_FALSE(player.CanSee(PROMPT)) << "the task stays after the praise";
         // As the fairy said at the first slime, the slimes brought gil, which the field keeps for the header.
-        EXPECT_GT(Setting::Home::SavedPenny(), 0) << "sixteen slimes and no gil";
+        if (paid) EXPECT_GT(Setting::Home::SavedPenny(), 0) << "sixteen slimes and no gil";
+        if (!paid) EXPECT_EQ(Setting::Home::SavedPenny() + Setting::Home::SavedGachaP(), 0) << "paid again";
       }
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
@@ -547,11 +558,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
       player.Wait(0.3f);
     }
-    EXPECT_EQ(levelUpsSeen, 1) << "sixteen slimes bring the first level's end, celebrated once";
+    EXPECT_EQ(levelUpsSeen, paid ? 1 : 0) << "sixteen slimes bring the first level's end, celebrated once";
     EXPECT_TRUE(promptSeen) << "the crowded field's task is only spoken";
-    if (withDragonBattle) PlayTheFirstDragonBattle();
-    ReadUntilPage(ScreenOf<GuildBattlePage>::PATH).Shot("tutorial/guild_battle", 1);
-    ExpectTheDrawnOrbToLead();
   }
 
   // The ultra rare orb that the first draw showed leads the deck, and it is the orb that the battle marks as the
@@ -1480,6 +1488,57 @@ TEST_F(TutorialDragonPlayJourney, TheFirstDragonBattleComesBetweenTheFieldAndThe
                                  ScreenOf<DragonBattlePreparePage>::PATH, ScreenOf<HomeBossPage>::PATH, ARENA,
                                  GUILD_BATTLE, RESULT, GUILD_CHOICE, GUILD_END, HOME));
   EXPECT_TRUE(Setting::DragonBattle::IsNewUserTutorialFinished());
+  ExpectTheHeaderToCountWhatTheServerHolds();
+}
+
+// A game started again in the middle of the field's lesson, and again once it is over, plays the lesson again from
+// its first slime, as the saved progress says: each slime that the server has counted pays nothing the next time. The
+// player comes out of the tutorial with the gil, the points, the experience and the level of one lesson, on the
+// server as in the header.
+TEST_F(TutorialDragonPlayJourney, ALessonPlayedAgainAfterARestartPaysEachSlimeOnce) {
+  PlayToTheName("ユキ");
+  const std::int64_t expBefore = Newcomer()["exp"].Int();
+  ReadUntilPage(HOME);
+  ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime").Wait(1);
+  Defeat(Slimes().at(0));
+  player.WaitFor([&] { return Newcomer()["slime_p"].Int() == 1; });
+  const std::int64_t expOfOne = Newcomer()["exp"].Int() - expBefore;
+  ASSERT_GT(expOfOne, 0);
+
+  QuitAndStartAgain();
+  WaitForPage<UserRegisterPage>();
+  PlayTheLesson(true);
+  ReadUntil([this] { return !StoryManager::IsShowRoot() && player.CanTap("bossButton"); }, "the dragon button");
+  ExpectLoggedError("この画面では存在しないチュートリアル:OpenTutorialBossSelectPopup");
+  player.Tap("bossButton");
+  ReadUntilPage(ScreenOf<DragonBattleMapPage>::PATH);
+  player.WaitFor([] { return Setting::Home::SavedSlimeHuntCount() == 0; });
+  const auto figures = [&] {
+    const auto held = [&](Item::Types type) {
+      const server::Row* row =
+          server["user_items"].FindBy({{"user_id", Newcomer().Id()}, {"item_id", static_cast<int>(type)}});
+      return row ? (*row)["amount"].Int() : 0;
+    };
+    return std::array{Newcomer()["slime_p"].Int(), Newcomer()["exp"].Int(), Newcomer()["level"].Int(),
+                      held(Item::Types::Penny), held(Item::Types::Gachap)};
+  };
+  const auto once = figures();
+  EXPECT_EQ(once[0], 16) << "the slimes counted";
+  EXPECT_EQ(once[1] - expBefore, 16 * expOfOne) << "the experience of sixteen slimes";
+  EXPECT_GT(once[2], 1);
+
+  // Killed on the map: the lesson once more, and nothing that it drops.
+  QuitAndStartAgain();
+  WaitForPage<UserRegisterPage>();
+  PlayTheLesson(true, false);
+  PlayTheFirstDragonBattle();
+  ReadUntilPage(GUILD_BATTLE);
+  EXPECT_EQ(figures(), once) << "slimes, experience, level, gil, gacha points";
+  PlayTheGuildBattle();
+  PassTheResult();
+  player.Tap("ギルドを作る");
+  FinishAtTheEndPage(true);
+  EXPECT_EQ(User::Me()->Level, once[2]);
   ExpectTheHeaderToCountWhatTheServerHolds();
 }
 

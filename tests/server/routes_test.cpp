@@ -141,6 +141,36 @@ TEST_F(RoutesTest, ALevelGainedCountsInTheGuildsAverage) {
   EXPECT_GT(average(), before);
 }
 
+// A new player's game started again in the middle of the field's lesson plays it again from its first slime: until
+// the tutorial is over, the server pays no more than the lesson's sixteen, and the player who has finished it is
+// paid for every slime.
+TEST_F(RoutesTest, ALessonPlayedAgainIsNotPaidTwice) {
+  World& world = server.World();
+  Row& me = server.Me();
+  me.Set({{"tutorial_finished_at", nullptr}, {"slime_p", 0}});
+  const auto gain = [&](int slimes) {
+    const std::string each = std::to_string(10 * slimes);
+    client.Post("home/get_items",
+                {{"slime_p", std::to_string(slimes)}, {"gachap", each}, {"penny", each}, {"exp", each}});
+  };
+  const std::int64_t exp = me["exp"].Int(), gil = AmountOf(world, 1, item::kPenny);
+  const struct {
+    int slimes;
+    std::int64_t counted;
+  } sendings[] = {{10, 10}, {10, 16}, {16, 16}};
+  for (const auto& sending : sendings) {
+    SCOPED_TRACE(sending.slimes);
+    gain(sending.slimes);
+    EXPECT_EQ(me["slime_p"].Int(), sending.counted);
+    EXPECT_EQ(me["exp"].Int() - exp, 10 * sending.counted);
+    EXPECT_EQ(AmountOf(world, 1, item::kPenny) - gil, 10 * sending.counted);
+  }
+  me["tutorial_finished_at"] = world.Now();
+  gain(3);
+  EXPECT_EQ(me["slime_p"].Int(), 19);
+  EXPECT_EQ(AmountOf(world, 1, item::kPenny) - gil, 190);
+}
+
 // The guild page counts the members that it lists, also in a world that gives a guild members of its own.
 TEST(GuildPageRouteTest, TheGuildPageCountsTheMembersItLists) {
   TestServer server({.scenario = "guild_battle_running"});

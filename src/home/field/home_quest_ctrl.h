@@ -178,7 +178,8 @@ class HomeQuestCtrl : public Component {
   Routine HeroUpdate();
   Routine attackPhase();
   Routine waitHitOrCancel();
-  void CountTutorialDefeat();
+  // Whether the lesson's slime just defeated is paid: see `lessonSlimesCounted`.
+  bool CountTutorialDefeat();
   void GainExp(const HomeMonsterCtrl& monster);
   void cancelTouchSlime();
 
@@ -244,6 +245,9 @@ class HomeQuestCtrl : public Component {
   ATTACK_STATUS attackStatus = ATTACK_STATUS::Nothing;
   bool isAttachPhase = false;
   int destroyCountForTutorial = 0;
+  // How many of the lesson's slimes the player's record has counted as it begins. A game started again in the middle
+  // of the lesson plays it from its first slime, and those that were paid before pay nothing this time.
+  std::int64_t lessonSlimesCounted = 0;
   // As they were when the touch began.
   bool isConnected = true;
   bool isAlertShowing = false;

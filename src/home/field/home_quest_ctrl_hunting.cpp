@@ -136,10 +136,11 @@ void HomeQuestCtrl::AttackHit() {
   const Ref<HomeMonsterCtrl> monster = roster.Strike();
   if (!monster) return Debug::Log("AttackHit 攻撃対象スライムなし");
 
-  if (TutorialManager::NowTutorial()) CountTutorialDefeat();
-  Home::SetSavedSlimeHuntCount(Home::SavedSlimeHuntCount() + 1);
-  GainExp(*monster);
-  CreateItem(monster);
+  if (!TutorialManager::NowTutorial() || CountTutorialDefeat()) {
+    Home::SetSavedSlimeHuntCount(Home::SavedSlimeHuntCount() + 1);
+    GainExp(*monster);
+    CreateItem(monster);
+  }
 
   const Rec<Slime> master = monster->UserSlime()->Slime();
   if (master && !master->IsIn(Slime::Group::Scout)) SlimePrefs::RemoveSlime(master, monster->PartitionId());
@@ -148,10 +149,11 @@ void HomeQuestCtrl::AttackHit() {
   EnterGateIfDue();
 }
 
-void HomeQuestCtrl::CountTutorialDefeat() {
+bool HomeQuestCtrl::CountTutorialDefeat() {
   const int before = destroyCountForTutorial++;
   if (before == 0) TutorialManager::Resume(FIRST_DEFEAT_PAUSE);
   if (before == TutorialManager::SECOND_AREA_SLIME_COUNT) TutorialManager::Resume(0);
+  return before >= lessonSlimesCounted;
 }
 
 void HomeQuestCtrl::GainExp(const HomeMonsterCtrl& monster) {

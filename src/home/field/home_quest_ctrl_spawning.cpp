@@ -16,6 +16,7 @@
 #include "model/home/slime_prefs.h"
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
+#include "model/user/user.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
@@ -137,6 +138,8 @@ Routine HomeQuestCtrl::SpecialSlimeUpdate() {
 void HomeQuestCtrl::AddTutorialSlimes() {
   const Rec<MySlime> slime = UserSlime::FindBySlime(Slime::Find(TUTORIAL_SLIME_ID));
   currentPartitionId = Setting::Home::CurrentPartitionId();
+  // The page let go of the gains that a game stopped in the lesson had not sent: what the record counts was paid.
+  lessonSlimesCounted = User::Me()->SlimeP;
 
   const Ref<HomeMonsterCtrl> first = CreateHolder(currentPartitionId, FIRST_TUTORIAL_SLIME_POSITION);
   first->Init(currentPartitionId, slime, false, {{TUTORIAL_SLIME_ID, Template::Load("HomeQuest/Enemy/EnSlime01")}});
