@@ -363,6 +363,18 @@ TEST_F(BattlePresentationJourney, AFailedBundleOrARefusedDragonBreakLeavesTheScr
   EXPECT_TRUE(player.CanTap("攻撃"));
 }
 
+TEST_F(BattlePresentationJourney, TheBattleGoesOnBehindARefusedDragonBreak) {
+  EnterBattle();
+  server.Next("guild_battles/action").Errors("ほかのドラゴンブレイクが発動中です。");
+  player.Tap("ドラブレ").Tap("発動する").Sees("ほかのドラゴンブレイクが発動中です。");
+  player.Wait(1);
+  EXPECT_TRUE(State()->EnableUIUpdate()) << "the battle's displays stand still behind the refusal";
+  EXPECT_FALSE(Made("DragonPrepare"));
+  player.Tap("閉じる");
+  WaitUntilFree();
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
 // Taps made while an action is still on its way to the server (a slow answer) are the player's next action: they are
 // kept, and once the action has played they open the attacks and fire the skill tapped, where both were lost.
 TEST_F(BattlePresentationJourney, TapsMadeWhileAnActionIsOnItsWayFollowItOnceItHasPlayed) {

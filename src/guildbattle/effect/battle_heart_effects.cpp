@@ -72,6 +72,13 @@ void BattleHeartEffects::Fire(Rec<UserBeastHeart> userBeastHeart, bool isEnemy, 
 
 Routine BattleHeartEffects::Prepare(std::int64_t id, bool isTest, bool isSub, Action onEnd) {
   const Ref<BattleEffectCtrl> stage = Stage();
+  // The request keeps the touches while it is on its way, and the battle's displays go on meanwhile and behind a
+  // refusal, which stands until the player closes it: both guilds' HP and AP and the log stood still behind
+  // 「ほかのドラゴンブレイクが発動中です。」 for as long as the box stood, and then leapt.
+  if (!isTest) {
+    const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
+    if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
+  }
   const UIUpdateHold display = GuildDataManager::HoldUIUpdate();
   const SharedBlockHold block(BlockHold::ForEffect{});
   // However this ends, the screen is given back.
@@ -81,11 +88,6 @@ Routine BattleHeartEffects::Prepare(std::int64_t id, bool isTest, bool isSub, Ac
   });
   stage->MoveScrollViewHome();
   stage->HidesBPandVSEffect(true);
-
-  if (!isTest) {
-    const Data answer = co_await (isSub ? GuildBattlesApi::ActionSubbreak(id) : GuildBattlesApi::ActionHeart(id));
-    if (ApiCommon::CarriesErrors(answer) || !answer.HasValue()) co_return;
-  }
 
   stage->PlayRoot("RootUIDragonPrepareOpen");
   const Ref<SceneObject> prepare = stage->ShowDragonPrepare(isSub);
