@@ -310,6 +310,37 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   EXPECT_FALSE(player.CanSee("ルリを勧誘しました。"));
 }
 
+// A player invited from his profile, opened from the list, is invited on the list too when the player comes back: his
+// card takes no second invitation. Each card says how long ago its player was last seen as the clock stands, as the
+// question that it opens does, minutes after the list came.
+TEST_F(SearchJourney, AnInvitationFromAProfileShowsOnTheCardOfTheListItWasOpenedFrom) {
+  OpenPage<UserSearchPage>();
+  WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001");
+  const auto row = [&](const char* name) { return player.Find(name)->Get<UserSearchItemCtrl>(); };
+  const auto scoutButton = [&](const char* name) { return player.Find(Target("scoutButton").In(name))->Get<Button>(); };
+  const auto lastLogin = [&](const Target& where) { return player.Find(where)->Get<Label>()->Text(); };
+  const std::int64_t invited = row("23UserSearchItem_0001")->UserId();
+  const std::string name = server["users"].At(invited)["label"].Text();
+  player.Tap(Target("profileButton").In("23UserSearchItem_0001"));
+  WaitForPage<ProfilePage>().Sees(name).Tap("ギルドに勧誘").Sees("を勧誘しますか？").Tap("決定");
+  player.Sees(name + "を勧誘しました。").Tap("閉じる");
+  EXPECT_FALSE(player.Find("InviteGuildButton")->Get<Button>()->Interactable());
+  player.Back();
+  WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001");
+  EXPECT_EQ(row("23UserSearchItem_0001")->UserId(), invited);
+  player.Sees(Target("勧誘済み").In("23UserSearchItem_0001")).Shot("search/invited_from_profile");
+  EXPECT_FALSE(scoutButton("23UserSearchItem_0001")->Interactable());
+  EXPECT_EQ(server.Count("my_guilds/scout"), 1);
+
+  const std::string before = lastLogin(Target("lastLoginLabel").In("23UserSearchItem_0002"));
+  SkipTime(TimeSpan::FromMinutes(3));
+  player.Wait(1.5f);
+  const std::string after = lastLogin(Target("lastLoginLabel").In("23UserSearchItem_0002"));
+  EXPECT_NE(after, before) << "the card still says how long ago it was when the list came";
+  player.Tap(Target("scoutButton").In("23UserSearchItem_0002")).Sees("を勧誘しますか？");
+  EXPECT_EQ(lastLogin(Target("lastLoginLabel").In("userRoot")), after);
+}
+
 TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {
   StepDownAsMaster();
   server["users"].At(21)["label"] = "[00000000]ル[-]リ";

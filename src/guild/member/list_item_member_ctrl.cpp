@@ -13,7 +13,6 @@
 #include "engine/widgets/sprite.h"
 #include "framework/ks_const.h"
 #include "framework/text_operations.h"
-#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "guild/guild_page.h"
 #include "guild/master/screens.h"
@@ -29,6 +28,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/access_time_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "social/fav_actions.h"
@@ -105,7 +105,7 @@ void ListItemMemberCtrl::Init(const Rec<GuildUser>& guildUser, DISPLAY_TYPE disp
     newIcon->SetActive(true);
   }
   ShowButtons();
-  LastAccessLabel->SetText(Extentions::ToAccessTimeString(member->LoginAt, Times::Now()));
+  AccessTimeLabel::Show(*LastAccessLabel, member->LoginAt);
   BattleRateLabel->SetText(Format("{0}％", member->CurrentAttendRate()));
   if (const Rec<Card> leader = member->LeaderCard()) {
     ImageDownloadManager::LoadTexture(leader, CARD_PING_TYPE::Face256, IconTexture);

@@ -9,8 +9,6 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/position/position_select_page.h"
 #include "guild/position/screens.h"
@@ -23,6 +21,7 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "shell/dialogs/ks_dialog_manager.h"
+#include "shell/labels/access_time_label.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 
@@ -54,7 +53,7 @@ struct MemberFigures {
   void Show(const GuildUser& member, const char* levelPattern) {
     name.SetText(member.Label);
     servePoint.SetText(Extentions::ToCommaString(member.ServeP));
-    lastLogin.SetText(Extentions::ToAccessTimeString(member.LoginAt, Times::Now()));
+    AccessTimeLabel::Show(lastLogin, member.LoginAt);
     rate.SetText(Format("{0}%", member.CurrentAttendRate()));
     level.SetText(Format(levelPattern, member.Level));
     if (const Rec<Card> leader = member.LeaderCard()) {

@@ -60,7 +60,6 @@ void ConfirmScoutPopup::OnClickScoutButton() {
 // The popup is gone by now; what it asked about is kept in the callback. The rows of the page behind it that show the
 // player say that the scout went out.
 void ConfirmScoutPopup::OnScouted() {
-  SearchRows::RememberScout(user->Id);
   for (const Ref<UserSearchItemCtrl>& row : World::FindComponents<UserSearchItemCtrl>()) row->ShowScoutState();
   for (const Ref<RookieUserSearchItemCtrl>& row : World::FindComponents<RookieUserSearchItemCtrl>()) {
     row->ShowScoutState();

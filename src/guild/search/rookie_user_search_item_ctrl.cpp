@@ -6,12 +6,11 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "guild/search/search_rows.h"
 #include "model/guild/guild_user.h"
 #include "model/search/user_rookie_search.h"
 #include "model/user/user.h"
+#include "shell/labels/access_time_label.h"
 
 namespace olvane {
 namespace {
@@ -27,7 +26,11 @@ void RookieUserSearchItemCtrl::Init(const Rec<UserRookieSearch>& userSearch, con
                                     Action onClickLeftBtton, HeightCallback callbackAddFrameHight) {
   userNameLabel->SetText(user->Label);
   levelLabel->SetText(Format("Lv.{0}", user->Level));
-  lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
+  if (user->LoginAt) {
+    AccessTimeLabel::Show(*lastLoginLabel, *user->LoginAt);
+  } else {
+    lastLoginLabel->SetText("--");
+  }
   battleLoginLabel->SetText(Format("{0}/3参加", userSearch->AttendCount));
   SearchRows::ShowRookieStats({powerLabel, battlePowerLabel, maxAtkLabel, maxBuffLabel, buffCountLabel, rankPowerLabel,
                                rankMaxAtkLabel, rankMaxBuffLabel, rankBuffCountLabel, dayLabel},

@@ -1,11 +1,9 @@
 #include "guild/search/search_rows.h"
 
-#include <set>
 #include <utility>
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
-#include "base/per_run.h"
 #include "base/text.h"
 #include "engine/controls/button.h"
 #include "engine/controls/table.h"
@@ -16,6 +14,7 @@
 #include "framework/text_operations.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
+#include "model/guild/my_guilds_api.h"
 #include "model/search/user_rookie_search.h"
 #include "model/units/card.h"
 #include "model/user/user.h"
@@ -25,16 +24,6 @@ namespace olvane::SearchRows {
 namespace {
 
 constexpr char SCOUTED[] = "勧誘済み";
-
-// Each the scouting guild's id and the scouted player's.
-PerRun<std::set<std::pair<std::int64_t, std::int64_t>>> scouts;
-
-// None before the player is known, as on a row shown by itself.
-std::int64_t MyGuildId() {
-  const Rec<User> me = User::Me();
-  const Rec<Guild> guild = me ? me->JoinedGuild() : Rec<Guild>();
-  return guild ? guild->Id : 0;
-}
 
 }  // namespace
 
@@ -62,10 +51,8 @@ bool CanScout(const Rec<GuildUser>& member) {
   return true;
 }
 
-void RememberScout(std::int64_t userId) { scouts->emplace(MyGuildId(), userId); }
-
 void ShowScoutState(const Ref<SceneObject>& scoutButton, std::int64_t userId) {
-  if (!scouts->contains({MyGuildId(), userId})) return;
+  if (!MyGuildsApi::HasScouted(userId)) return;
   const Ref<Button> button = scoutButton->Get<Button>();
   button->SetText(SCOUTED);
   button->SetInteractable(false);

@@ -36,8 +36,6 @@ std::string Name(std::string_view prefix, int number, int digits);
 void DestroyRows(const Ref<Table>& table, std::string_view prefix);
 // Refuses, with its alert, a player of the scouting player's own guild, or any while that guild is full.
 bool CanScout(const Rec<GuildUser>& member);
-// A scout that the server took, remembered with the guild that sent it, so that every row of that player says so.
-void RememberScout(std::int64_t userId);
 // A row's scout button: "勧誘済み" and taking no tap once the player's guild has scouted that player.
 void ShowScoutState(const Ref<SceneObject>& scoutButton, std::int64_t userId);
 // Sets a label that lies on a plate of its own, and hides the plate while the label is empty.

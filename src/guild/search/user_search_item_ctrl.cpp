@@ -7,8 +7,6 @@
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "guild/search/base_search_popup.h"
 #include "guild/search/search_rows.h"
 #include "model/guild/guild_user.h"
@@ -18,6 +16,7 @@
 #include "model/search/user_rookie_search.h"
 #include "model/search/user_search.h"
 #include "model/user/user.h"
+#include "shell/labels/access_time_label.h"
 
 namespace olvane {
 namespace {
@@ -81,7 +80,11 @@ void UserSearchItemCtrl::Init(const Rec<UserSearch>& userSearch, const Rec<User>
   atkDfnSumLabel->SetText(Extentions::ToCommaString(user->AtkDfnSum));
   servePLabel->SetText(guildUser ? Extentions::ToCommaString(guildUser->ServeP) : "-");
   battleRateLabel->SetText(guildUser ? Format("{0}％", guildUser->CurrentAttendRate()) : "-");
-  lastLoginLabel->SetText(user->LoginAt ? Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()) : "--");
+  if (user->LoginAt) {
+    AccessTimeLabel::Show(*lastLoginLabel, *user->LoginAt);
+  } else {
+    lastLoginLabel->SetText("--");
+  }
   rookieBadge->SetActive(user->IsRookie);  // before the name, in its row
   rookieBonusBadge->SetActive(user->IsRookiePowerBonus());
   if (user->IsRookiePowerBonus()) atkDfnSumLabel->SetText(Format("[FFFD51]{0:#,0}[-]", user->AtkDfnSumAdd()));

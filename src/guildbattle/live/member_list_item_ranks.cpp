@@ -8,8 +8,6 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/scene_operations.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "framework/transform_util.h"
 #include "guildbattle/live/member_hearts_popup.h"
 #include "guildbattle/live/member_list_popup.h"
@@ -23,6 +21,7 @@
 #include "model/units/heart.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "shell/labels/access_time_label.h"
 #include "shell/popups/popup_manager.h"
 
 namespace olvane {
@@ -105,7 +104,7 @@ void MemberListItemCtrl::InitBeforeMatching(const Rec<GuildMemberListItem>& reco
   Activate(row, "rookieBonus", Rookie::IsRookiePowerBonus(record->IsRookie, record->TotalAtkDfn));
   for (const char* hidden : {"aP", "joinedBadge", "heartsRoot"}) Activate(row, hidden, false);
   Activate(row, "loginRoot", true);
-  LabelOf(row, "loginLabel")->SetText(Extentions::ToAccessTimeString(record->AccessAt, Times::Now()));
+  AccessTimeLabel::Show(*LabelOf(row, "loginLabel"), record->AccessAt);
   if (const auto wish = row->FindById("backHopeRoot")) {
     wish->SetLocalY(BACKHOPE_ROOT_DEFAULT_Y);
     wish->SetActive(true);

@@ -1,11 +1,17 @@
 #include "model/guild/my_guilds_api.h"
 
+#include <set>
+#include <utility>
+
+#include "base/per_run.h"
 #include "framework/times.h"
 #include "model/analytics/analytics_manager.h"
 #include "model/core/table.h"
+#include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_user_request.h"
 #include "model/preferences/setting.h"
+#include "model/user/user.h"
 
 namespace olvane {
 
@@ -20,6 +26,16 @@ void ReportFirstTalkOfTheDay() {
   if (now.Date() <= Setting::Attribution::GuildChatLastSentDate().Date()) return;
   AnalyticsManager::TrackEvent(KsConst::Attribution::GUILD_TALK);
   Setting::Attribution::SetGuildChatLastSentDate(now);
+}
+
+// Each the scouting guild's id and the scouted player's.
+PerRun<std::set<std::pair<std::int64_t, std::int64_t>>> scouts;
+
+// None before the player is known.
+std::int64_t MyGuildId() {
+  const Rec<User> me = User::Me();
+  const Rec<Guild> guild = me ? me->JoinedGuild() : Rec<Guild>();
+  return guild ? guild->Id : 0;
 }
 
 }  // namespace
@@ -69,8 +85,15 @@ Request MyGuildsApi::RegisterGuild(bool rookie, const std::string& appeal, std::
 Request MyGuildsApi::DeleteRegistMyGuild() { return Post("my_guilds/hide_guild"); }
 
 Request MyGuildsApi::Scout(std::int64_t userId, OnSuccess ok) {
-  return Post("my_guilds/scout", {{"user_id", userId}}, ok);
+  // Kept before the caller runs, so that what it shows next already knows.
+  const auto taken = [userId, ok = std::move(ok)](const Data& answer) {
+    scouts->emplace(MyGuildId(), userId);
+    return ok(answer);
+  };
+  return Post("my_guilds/scout", {{"user_id", userId}}, taken);
 }
+
+bool MyGuildsApi::HasScouted(std::int64_t userId) { return scouts->contains({MyGuildId(), userId}); }
 
 Request MyGuildsApi::Requests(int page, OnSuccess ok) { return Post("my_guilds/requests", {{"page", page}}, ok); }
 

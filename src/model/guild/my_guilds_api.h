@@ -52,6 +52,9 @@ struct MyGuildsApi {
                                std::int64_t neededUsersCountId, OnSuccess ok = {});
   static Request DeleteRegistMyGuild();
   static Request Scout(std::int64_t userId, OnSuccess ok = {});
+  // Whether the player's guild has scouted that player, by a scout that the server took in this run, from whichever
+  // screen it was sent: every row and page that offers to scout them says so.
+  static bool HasScouted(std::int64_t userId);
   static Request Requests(int page, OnSuccess ok = {});
   static Request UpdateApproval(bool autoApproval, OnSuccess ok = {});
   static Request UpdateApprovalAccept(bool autoApproval, bool acceptRequestAtTop, OnSuccess ok = {});

@@ -5,11 +5,10 @@
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
-#include "framework/time_texts.h"
-#include "framework/times.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_user.h"
 #include "model/units/card.h"
+#include "shell/labels/access_time_label.h"
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "social/profile/screens.h"
@@ -44,7 +43,7 @@ void BaseUserListItemCtrl::Init(const Rec<User>& shown, Params param) {
   userNameLabel->SetText(user->Label);
   if (levelLabel) levelLabel->SetText("Lv." + std::to_string(user->Level));
   if (user->LoginAt) {
-    playDateCountLabel->SetText(Extentions::ToAccessTimeString(*user->LoginAt, Times::Now()));
+    AccessTimeLabel::Show(*playDateCountLabel, *user->LoginAt);
   } else {
     playDateCountLabel->Object()->SetActive(false);
   }

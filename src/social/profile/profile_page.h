@@ -101,6 +101,7 @@ class ProfilePage : public BasePage, public IRatingFontPage {
   void Follow(bool isFollow);
   void FollowBlock();
   void AfterFollowChange();
+  void AfterRowChange();
   void OnInviteGuildButton();
   void OnBlockUser();
   void OnOpenDeckSelect();

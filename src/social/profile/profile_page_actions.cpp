@@ -106,7 +106,12 @@ void ProfilePage::OnFavListButton() {
 }
 
 void ProfilePage::OnHelloButton() {
-  FavActions::Hello(_showUser, Bind(this, [this] { DispGreeting(); }),
+  FavActions::Hello(_showUser,
+                    Bind(this,
+                         [this] {
+                           AfterRowChange();
+                           DispGreeting();
+                         }),
                     Bind(&*MessageKindCtrl, &MessageKindCtrl::UpdateOtherProfileListDisp));
 }
 
@@ -129,8 +134,12 @@ void ProfilePage::AfterFollowChange() {
   if (!Alive()) return;
   DispBlock();
   DispButtons();
-  CommonFooterCtrl::SetBackPageForceInitOnce();
+  AfterRowChange();
 }
+
+// The list that the profile was opened from shows the player's row as he stands now when the player goes back: the
+// invitation, the follow or the greeting that went out from here, as it would had it been sent from the row.
+void ProfilePage::AfterRowChange() { CommonFooterCtrl::SetBackPageForceInitOnce(); }
 
 void ProfilePage::Follow(bool isFollow) {
   const Rec<UserFav> follow = _showUser->UserFav();
@@ -141,6 +150,7 @@ void ProfilePage::Follow(bool isFollow) {
                           [this](const Data& answer) {
                             PopupManager::DestroyAllPopup();
                             SayFirstMessage(answer);
+                            AfterRowChange();
                             if (Alive()) DispButtons();
                           }),
                      Bind(this, [this](const Data& answer) {
@@ -152,6 +162,7 @@ void ProfilePage::Follow(bool isFollow) {
   }
   UsersApi::RemoveFollow(_showUser->Id, Bind(this, [this](const Data& answer) {
                            PopupManager::DestroyAllPopup();
+                           AfterRowChange();
                            if (!ApiCommon::HasMessage(answer)) return;
                            KsDialogManager::ShowDialog(ApiCommon::Messages(answer).front(), Bind(this, [this] {
                                                          if (Alive()) DispButtons();
@@ -170,6 +181,7 @@ void ProfilePage::OnInviteGuildButton() {
   const auto invite = Bind(this, [this] {
     MyGuildsApi::Scout(_showUser->Id, Bind(this, [this] {
                          KsDialogManager::ShowDialog(Format(INVITED, _showUser->Label));
+                         AfterRowChange();
                          if (!Alive()) return;
                          DispButtons();
                          DisableInviteGuildButton();
@@ -183,7 +195,7 @@ void ProfilePage::OnBlockUser() {
     if (!Alive()) return;
     DispBlock();
     DispButtons();
-    CommonFooterCtrl::SetBackPageForceInitOnce();
+    AfterRowChange();
   });
   if (IsBlockedUser()) return FavActions::ShowRemoveBlockPopup(_showUser, refresh);
   FavActions::ShowAddBlockPopup(_showUser, refresh);
