@@ -121,20 +121,12 @@ std::int64_t NameSize(const std::string& name) {
   return size;
 }
 
-std::string DecimalRating(const Row& guild) {
-  const std::string written =
-      guild["decimal_rating_for_display"].IsNull() ? "" : guild["decimal_rating_for_display"].Text();
-  const std::size_t point = written.find('.');
-  std::string hundredths = point == std::string::npos ? "" : written.substr(point + 1, 2);
-  hundredths.resize(2, '0');
-  if (!std::ranges::all_of(hundredths, [](char c) { return c >= '0' && c <= '9'; })) hundredths = "00";
-  return std::to_string(guild["rating"].Int()) + "." + hundredths;
-}
+std::string DecimalRating(const Row& guild) { return std::to_string(guild["rating"].Int()); }
 
 std::string DecimalBeforeRating(const Row& guild) {
   const Value& written = guild["decimal_before_rating_for_display"];
   if (!written.IsNull() && !written.Text().empty()) return written.Text();
-  return std::to_string(guild["before_rating"].Int()) + ".00";
+  return std::to_string(guild["before_rating"].Int());
 }
 
 void MoveRating(Row& guild, std::int64_t change) {

@@ -33,8 +33,7 @@ bool MayLeave(World& world, const Row& member);
 // Takes the member out of their guild, and out of their seat.
 void RemoveMember(World& world, const Row& member);
 
-// A guild's rating with its hundredths, "1880.35", as the tournament writes it: the whole points that the guild holds,
-// and the hundredths that its decimal text keeps (none for a guild whose rating was never written so).
+// A guild's rating as the tournament's lists write it, "1880": its whole points, as every other screen shows them.
 std::string DecimalRating(const Row& guild);
 // Its rating before its latest battle, written as the rating is.
 std::string DecimalBeforeRating(const Row& guild);

@@ -73,8 +73,8 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_EQ(player.Find("Slot_07")->Find("guildLabel")->Get<Label>()->Text(), "暁の旅団");
   EXPECT_FALSE(player.Find("Slot_07")->Find("badgeBg")->ActiveInHierarchy());
   // The own guild's place and rating change with the new standings, before the announcer has finished. Every frame of
-  // the flickering ratings lies between the rating a guild had and the one it has now: the own guild's between 1600.62
-  // and 1584.62, and each slot's that shows between those of the guild it now holds.
+  // the flickering ratings lies between the rating a guild had and the one it has now: the own guild's between 1600
+  // and 1584, and each slot's that shows between those of the guild it now holds.
   const auto between = [](const std::string& shown, const std::string& from, const std::string& to) {
     const double value = std::stod(shown);
     return std::min(std::stod(from), std::stod(to)) <= value && value <= std::max(std::stod(from), std::stod(to));
@@ -86,7 +86,7 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
     const Ref<Label> flicker = top->FindDeep("myRandomRatingLabel")->Get<Label>();
     if (flicker->Object()->ActiveInHierarchy() && !flicker->Text().empty()) {
       mine.insert(flicker->Text());
-      EXPECT_TRUE(between(flicker->Text(), "1600.62", "1584.62")) << flicker->Text();
+      EXPECT_TRUE(between(flicker->Text(), "1600", "1584")) << flicker->Text();
     }
     for (int n = 1; n <= 8; ++n) {
       const Ref<Label> rating = top->FindDeep(fmt::format("Slot_{:02}", n))->Find("randomRatingLabel")->Get<Label>();
@@ -108,14 +108,14 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
   EXPECT_GT(mine.size(), 3u) << "the own guild's rating flickers";
   player.Wait(1);
   EXPECT_EQ(Text("myRankLabel"), "5");
-  EXPECT_EQ(Text("myRatingLabel"), "1584.62");
+  EXPECT_EQ(Text("myRatingLabel"), "1584");
   EXPECT_TRUE(player.Find("Slot_05")->Find("badgeBg/Badge_0")->ActiveInHierarchy()) << "the own guild went up";
   EXPECT_GE(ExpectSparklesUnderTheWords("the arena"), 8);
   player.Shot("tournament/arena_after");
   player.Tap("touchBlock").Wait(3);
   EXPECT_EQ(Text("myRankLabel"), "5");
-  EXPECT_EQ(Text("myRatingLabel"), "1584.62");
-  player.Sees("予選期間").Sees("蒼穹騎士団").Sees("Rt 1872.35").Shot("tournament/qualifying_top");
+  EXPECT_EQ(Text("myRatingLabel"), "1584");
+  player.Sees("予選期間").Sees("蒼穹騎士団").Sees("Rt 1872").Shot("tournament/qualifying_top");
   ExpectButtonsWholeAboveTheFooter("the qualifying's standings");
   EXPECT_TRUE(player.Find("Slot_08")->Find("badgeBg/Badge_3")->ActiveSelf()) << "a guild new to the eight";
   EXPECT_TRUE(player.Find("Slot_01")->Find("badgeBg/Badge_1")->ActiveSelf());
@@ -129,14 +129,14 @@ TEST_F(TournamentQualifyingJourney, TheFirstVisitPlaysTheOpeningAndTheArenaThenT
       .Sees("蒼穹騎士団")
       .DoesNotSee("召喚バトルの集計が終わりましたので");
   EXPECT_EQ(Text("myRankLabel"), "5") << "the own guild's standing, without the arena too";
-  EXPECT_EQ(Text("myRatingLabel"), "1584.62");
+  EXPECT_EQ(Text("myRatingLabel"), "1584");
   EXPECT_EQ(server.Count("tournament/qualifying"), 1) << "coming back, the page holds its answer";
   EXPECT_EQ(server.Count("tournament/index"), 0);
 
   // Entered again after a start, the page shows the standings at once, as the world holds them.
   player.Restart();
   StartGame().Tap("tournamentBattleInfoButton");
-  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("Rt 1872.35").Wait(0.5f);
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Sees("Rt 1872").Wait(0.5f);
   EXPECT_FALSE(player.CanSee("召喚バトルの集計が終わりましたので"));
 }
 
@@ -613,8 +613,8 @@ TEST_F(TournamentFinalJourney, AfterTheFinalTheBracketDrawsEveryGuildsWay) {
 }
 
 // A guild battle since the final moved the champion's rating on: the final places and the guild's panel name the
-// rating that its guild page and the rating list show, with the hundredths that the tournament writes (they named the
-// rating that the tournament began with).
+// rating that its guild page and the rating list show, in whole points as they write it (they named the rating that
+// the tournament began with, and wrote it with hundredths that no other screen shows).
 TEST_F(TournamentFinalJourney, TheFinalPlacesNameEachGuildsRatingAsItStands) {
   for (const char* key :
        {DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, DataName::PREFS_KEY_TOURNAMENT_BATTLE_FIRST_RESULT_ID,
@@ -626,9 +626,9 @@ TEST_F(TournamentFinalJourney, TheFinalPlacesNameEachGuildsRatingAsItStands) {
   StartGame().Tap("tournamentBattleInfoButton");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
   player.Tap("最終結果").Sees("蒼穹騎士団").Wait(1).Shot("tournament/final_places_rated");
-  EXPECT_EQ(player.Find("rankRateLabel")->Get<Label>()->Text(), "Rt 1896.35");
+  EXPECT_EQ(player.Find("rankRateLabel")->Get<Label>()->Text(), "Rt 1896");
   player.Tap("蒼穹騎士団").Sees("総BP").Shot("tournament/final_guild_rated");
-  EXPECT_EQ(player.Find("rbGuildRt")->Get<Label>()->Text(), "1896.35");
+  EXPECT_EQ(player.Find("rbGuildRt")->Get<Label>()->Text(), "1896");
 }
 
 TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardThenTheFinalPlaces) {

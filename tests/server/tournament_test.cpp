@@ -31,7 +31,7 @@ TEST(TournamentRoutesTest, QualifyingShowsTheTopEightNowAndBeforeWithTheLatestBa
   for (const Value& guild : answer["current_top8_guilds"].Items()) statuses.push_back(guild["rank_status"].Text());
   EXPECT_THAT(statuses, ElementsAre("stay", "up", "down", "up", "up", "down", "down", "new"));
   EXPECT_THAT(Ints(answer["last_top8_guilds"], "id"), ElementsAre(2, 7, 4, 5, 3, 6, 1, 9));
-  EXPECT_EQ(answer["current_top8_guilds"].Items().at(0)["decimal_rating_for_display"].Text(), "1872.35");
+  EXPECT_EQ(answer["current_top8_guilds"].Items().at(0)["decimal_rating_for_display"].Text(), "1872");
   // The places of both lists follow their ratings, as the arena shows them side by side.
   for (const auto& [list, rating] : {std::pair{"current_top8_guilds", "decimal_rating_for_display"},
                                      std::pair{"last_top8_guilds", "decimal_before_rating_for_display"}}) {

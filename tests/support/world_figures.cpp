@@ -665,7 +665,7 @@ bool PlainDigitsOfLabel(const SceneObject& label, std::string_view path, std::st
 
 bool IsQuantityLabel(std::string_view name, std::string_view path) {
   // A rating or a rate is a score, not an amount, and is written as its digits alone wherever it shows, "Rt" too, as
-  // the tournament's "Rt 1880.35".
+  // the tournament's "Rt 1880".
   if (IsRatingLabel(name)) return false;
   static const std::set<std::string, std::less<>> WORDS = {
       "hp",    "bp",    "damage", "damege", "penny", "jewel",   "gem", "atk", "dfn",
@@ -917,7 +917,7 @@ void FigureWatch::LookForBareFigures() {
     if (label->GetInParent<WebSheet>()) continue;
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
-    // A rating is a score, written as its digits alone, in its effects too, and wherever it says so ("Rt 1880.35").
+    // A rating is a score, written as its digits alone, in its effects too, and wherever it says so ("Rt 1880").
     if (path.find("Rating") != std::string::npos || text.starts_with("Rt ")) continue;
     if (toldBare.insert(path).second) {
       ADD_FAILURE() << path << " reads \"" << text << "\": a quantity is written with its digits grouped, as "

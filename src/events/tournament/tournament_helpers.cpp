@@ -114,7 +114,7 @@ std::mt19937 FlickerStream() {
 }
 
 std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to) {
-  // Ratings are shown to the hundredth, and drawn in hundredths.
+  // Drawn in hundredths, and written in the form of the ratings that it runs between: whole points for whole points.
   const auto hundredths = [](std::string_view text) -> std::optional<std::int64_t> {
     const std::optional<double> rating = TryParseDouble(text);
     if (!rating || !std::isfinite(*rating) || *rating < 0 || *rating > 1e12) return std::nullopt;
@@ -130,6 +130,8 @@ std::string FlickerRating(std::mt19937& random, std::string_view from, std::stri
   }
   if (*low > *high) std::swap(low, high);
   const std::int64_t drawn = std::uniform_int_distribution<std::int64_t>(*low, *high)(random);
+  const bool whole = from.find('.') == std::string_view::npos && to.find('.') == std::string_view::npos;
+  if (whole) return std::to_string(drawn / 100);
   return fmt::format("{}.{:02}", drawn / 100, drawn % 100);
 }
 

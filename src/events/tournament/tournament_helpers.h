@@ -45,9 +45,9 @@ void LoadLeaderFace(const Rec<GuildInfo>& guild, const Ref<Picture>& target);
 void LoadRewardIcon(const Ref<Picture>& target);
 // The reward item's name, so that a count of it says what it counts.
 void NameRewardItem(const Ref<Label>& target);
-// A rating for one frame of a guild's flickering rating, "1540.07": drawn between the rating the guild had and the one
-// it has now, so that the flicker never shows a figure beyond either. Without either, it is drawn from 1000.10 to
-// 3000.99.
+// A rating for one frame of a guild's flickering rating, "1540": drawn between the rating the guild had and the one it
+// has now, so that the flicker never shows a figure beyond either, and written as they are, in whole points or with
+// hundredths. Without either, it is drawn from 1000.10 to 3000.99.
 std::string FlickerRating(std::mt19937& random, std::string_view from, std::string_view to);
 // The draws of one flicker, seeded from the game's shared randomness, so that a run seeded alike flickers alike.
 std::mt19937 FlickerStream();

@@ -48,13 +48,10 @@ std::int64_t PlaceOf(const Seen& seen) {
   return at == std::string::npos ? 0 : ParseInt(path.substr(at + 5, 2));
 }
 
-// A guild's rating, "1584.62": its whole points, which every other screen shows as the guild's rating, and its
-// hundredths, as the world keeps the guild.
-std::optional<std::int64_t> RatingPart(const server::Row* guild, bool hundredths) {
+// A guild's rating, as every screen writes it: its whole points, "1584".
+std::optional<std::int64_t> RatingOf(const server::Row* guild) {
   if (!guild) return std::nullopt;
-  const std::string written = server::DecimalRating(*guild);
-  const std::size_t point = written.find('.');
-  return hundredths ? ParseInt(written.substr(point + 1)) : (*guild)["rating"].Int();
+  return ParseInt(server::DecimalRating(*guild));
 }
 
 // The guild of a standing.
@@ -62,14 +59,10 @@ const server::Row* GuildOf(const Seen& seen, const server::Row* standing) {
   return standing ? seen.world["guilds"].Find((*standing)["guild_id"]) : nullptr;
 }
 
-// A guild's rating before its latest battle, as the arena first shows the standings: its whole points, or its
-// hundredths.
-std::optional<std::int64_t> BeforeRatingPart(const server::Row* guild, bool hundredths) {
+// A guild's rating before its latest battle, as the arena first shows the standings.
+std::optional<std::int64_t> BeforeRatingOf(const server::Row* guild) {
   if (!guild) return std::nullopt;
-  const std::string written = server::DecimalBeforeRating(*guild);
-  const std::size_t point = written.find('.');
-  if (point == std::string::npos) return hundredths ? 0 : ParseInt(written);
-  return ParseInt(hundredths ? written.substr(point + 1) : written.substr(0, point));
+  return ParseInt(server::DecimalBeforeRating(*guild));
 }
 
 // While the arena waits for the tap that brings the new standings, it shows those before the latest battle, which
@@ -85,15 +78,15 @@ bool ShowsTheLastStandings() {
 
 // The rating of the guild at the slot's place; and the one before the latest battle of the guild at its place in the
 // standings before it.
-std::optional<std::int64_t> SlotRating(const Seen& seen, bool hundredths) {
+std::optional<std::int64_t> SlotRating(const Seen& seen) {
   const std::int64_t place = PlaceOf(seen);
-  return place > 0 ? RatingPart(GuildOf(seen, Standing(seen, "rank", place)), hundredths) : std::nullopt;
+  return place > 0 ? RatingOf(GuildOf(seen, Standing(seen, "rank", place))) : std::nullopt;
 }
 
-std::optional<std::int64_t> LastSlotRating(const Seen& seen, bool hundredths) {
+std::optional<std::int64_t> LastSlotRating(const Seen& seen) {
   if (!ShowsTheLastStandings()) return std::nullopt;
   const std::int64_t place = PlaceOf(seen);
-  return place > 0 ? BeforeRatingPart(GuildOf(seen, Standing(seen, "before_rank", place)), hundredths) : std::nullopt;
+  return place > 0 ? BeforeRatingOf(GuildOf(seen, Standing(seen, "before_rank", place))) : std::nullopt;
 }
 
 // The qualifying place of the guild named on the line of the bracket that holds the label, as the tournament's entries
@@ -118,10 +111,10 @@ const server::Row* GuildNamedBeside(const Seen& seen, const char* nameId) {
   return seen.world["guilds"].FindBy({{"label", label->PlainText()}});
 }
 
-// The rating of the guild named beside the label, as the tournament's lists and windows write it: "Rt 1880.35".
-template <const char* nameId, bool hundredths>
+// The rating of the guild named beside the label, as the tournament's lists and windows write it: "Rt 1880".
+template <const char* nameId>
 std::optional<std::int64_t> RatingBeside(const Seen& seen) {
-  return RatingPart(GuildNamedBeside(seen, nameId), hundredths);
+  return RatingOf(GuildNamedBeside(seen, nameId));
 }
 constexpr char QUALIFYING_NAME[] = "qrName", FINAL_NAME[] = "rankGuildLabel", PRODUCTION_NAME[] = "frName",
                NEXT_BATTLE_NAME[] = "nbGuildName", RESULT_NAME[] = "rbGuildName", DETAIL_NAME[] = "guildNameLabel";
@@ -212,26 +205,21 @@ WORLD_FIGURES {
       // The reward of the prediction, beside the final places.
       {"rfRewardCount", "", &PredictionsReward},
       // Each place of the qualifying's top eight, and the own guild's place and rating, as the standings hold them.
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return SlotRating(seen, false); }, 0, FIGURE_LAG, "",
-       &IsArenaPlaying},
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return SlotRating(seen, true); }, 1, FIGURE_LAG, "",
-       &IsArenaPlaying},
+      {"ratingLabel", "TopQualifying", &SlotRating, 0, FIGURE_LAG, "", &IsArenaPlaying},
+      {"ratingLabel", "TopQualifying", &SlotRating, -1, FIGURE_LAG, "", &IsArenaPlaying},
       {"myRankLabel", "TopQualifying",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* mine = MyStanding(seen);
          return mine && (*mine)["rank"].Int() > 0 ? std::optional((*mine)["rank"].Int()) : std::nullopt;
        },
        0, FIGURE_LAG, "", &IsArenaPlaying},
-      {"myRatingLabel", "TopQualifying",
-       [](const Seen& seen) { return RatingPart(GuildOf(seen, MyStanding(seen)), false); }, 0, FIGURE_LAG, "",
-       &IsArenaPlaying},
-      {"myRatingLabel", "TopQualifying",
-       [](const Seen& seen) { return RatingPart(GuildOf(seen, MyStanding(seen)), true); }, 1, FIGURE_LAG, "",
-       &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingOf(GuildOf(seen, MyStanding(seen))); }, 0,
+       FIGURE_LAG, "", &IsArenaPlaying},
+      {"myRatingLabel", "TopQualifying", [](const Seen& seen) { return RatingOf(GuildOf(seen, MyStanding(seen))); }, -1,
+       FIGURE_LAG, "", &IsArenaPlaying},
       // The standings before the latest battle, as the arena shows them until the tap: each place's guild with its
       // rating then, and the own guild's place and rating then.
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, false); }},
-      {"ratingLabel", "TopQualifying", [](const Seen& seen) { return LastSlotRating(seen, true); }, 1},
+      {"ratingLabel", "TopQualifying", &LastSlotRating},
       {"myRankLabel", "TopQualifying",
        [](const Seen& seen) -> std::optional<std::int64_t> {
          const server::Row* mine = ShowsTheLastStandings() ? MyStanding(seen) : nullptr;
@@ -239,29 +227,25 @@ WORLD_FIGURES {
        }},
       {"myRatingLabel", "TopQualifying",
        [](const Seen& seen) {
-         return ShowsTheLastStandings() ? BeforeRatingPart(GuildOf(seen, MyStanding(seen)), false) : std::nullopt;
+         return ShowsTheLastStandings() ? BeforeRatingOf(GuildOf(seen, MyStanding(seen))) : std::nullopt;
        }},
-      {"myRatingLabel", "TopQualifying",
-       [](const Seen& seen) {
-         return ShowsTheLastStandings() ? BeforeRatingPart(GuildOf(seen, MyStanding(seen)), true) : std::nullopt;
-       },
-       1},
       // Every other list and window of the tournament that names a guild's rating beside its name: the qualifying's
       // result, each of the eight with its rating after the last battle, the final places, the final's production,
-      // the next battle's two guilds, a battle's result and a guild's detail. The whole points are the rating that the
-      // guild's page and the rating list show.
-      {"qrRate", "", &RatingBeside<QUALIFYING_NAME, false>, 0},
-      {"qrRate", "", &RatingBeside<QUALIFYING_NAME, true>, 1},
-      {"rankRateLabel", "", &RatingBeside<FINAL_NAME, false>, 0},
-      {"rankRateLabel", "", &RatingBeside<FINAL_NAME, true>, 1},
-      {"frRate", "", &RatingBeside<PRODUCTION_NAME, false>, 0},
-      {"frRate", "", &RatingBeside<PRODUCTION_NAME, true>, 1},
-      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME, false>, 0},
-      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME, true>, 1},
-      {"rbGuildRt", "", &RatingBeside<RESULT_NAME, false>, 0},
-      {"rbGuildRt", "", &RatingBeside<RESULT_NAME, true>, 1},
-      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME, false>, 0},
-      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME, true>, 1},
+      // the next battle's two guilds, a battle's result and a guild's detail: the rating that the guild's page and the
+      // rating list show, in whole points alone, its first figure and its last (a rating written with its hundredths,
+      // "Rt 1880.35", ends in a figure of its own).
+      {"qrRate", "", &RatingBeside<QUALIFYING_NAME>},
+      {"qrRate", "", &RatingBeside<QUALIFYING_NAME>, -1},
+      {"rankRateLabel", "", &RatingBeside<FINAL_NAME>},
+      {"rankRateLabel", "", &RatingBeside<FINAL_NAME>, -1},
+      {"frRate", "", &RatingBeside<PRODUCTION_NAME>},
+      {"frRate", "", &RatingBeside<PRODUCTION_NAME>, -1},
+      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME>},
+      {"nbGuildRt", "", &RatingBeside<NEXT_BATTLE_NAME>, -1},
+      {"rbGuildRt", "", &RatingBeside<RESULT_NAME>},
+      {"rbGuildRt", "", &RatingBeside<RESULT_NAME>, -1},
+      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME>},
+      {"guildRtLabel", "", &RatingBeside<DETAIL_NAME>, -1},
       // While the arena counts, the own guild's place runs from the old one to the new, and every rating flickers
       // through random ones for five seconds before the new standings show: the production draws them so.
       {"myIncrementRankLabel", "TopQualifying", &Undeclared, 0, FIGURE_LAG,
