@@ -110,6 +110,21 @@ TEST_F(CaptureEventJourney, TheDaysMissionsReadNoRowOfAnotherDayAsCleared) {
   }
 }
 
+// A newer row of another day beside today's does not hide today's: the list reads today's row, as the server counts.
+TEST_F(CaptureEventJourney, TheDaysMissionsReadTodaysRowBesideANewerOneOfAnotherDay) {
+  server["user_event_missions"].At(1).Set({{"state", 0}, {"amount", 20}});
+  server["user_event_missions"].Insert(
+      {{"user_id", server.Me().Id()}, {"event_mission_id", 31}, {"state", 1}, {"amount", 10}});
+  EnterWith({MEDAL_SLIME});
+  player.Tap("デイリー").Sees("メダルPを30ためよう").Wait(0.5f);
+  const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
+  EXPECT_EQ(
+      list->Find(fmt::format("Window/Panel/content/listRoot/{:024}/missionProgressRoot/missionProgressCountLabel", 0))
+          ->Get<Label>()
+          ->PlainText(),
+      "20/30");
+}
+
 // What the field sends may change when the next rare slime comes, and the reminder of it is planned anew.
 TEST_F(CaptureEventJourney, TheNextRareSlimesReminderIsPlannedAfterASending) {
   constexpr int CAPTURE_REMINDER = 60001;

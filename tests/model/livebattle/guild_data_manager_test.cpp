@@ -211,7 +211,9 @@ TEST_F(LiveBattle, TheKingKeepsItsNewestPhaseChanges) {
   constexpr auto MOST = GuildDataManager::MAX_PHASE_CHANGES;
   const auto& changes = live->GuildBattleKingPhaseChangeHistoriesForAtlas;
   for (int push = 0; push < CHANGES; ++push) {
-    Push({{"sended_at", 100 + push}, {"enemy_king", Row{{"king_id", 2}, {"hp", 40}, {"battle_phase", 1 + push % 2}}}});
+    Push({{"sended_at", 100 + push},
+          {"logs", WithIds({1000 + push})},
+          {"enemy_king", Row{{"king_id", 2}, {"hp", 40}, {"battle_phase", 1 + push % 2}}}});
     // The first push finds the king in its phase: each after it is a change.
     const auto made = static_cast<std::size_t>(push);
     if (made == MOST || made == MOST + 1) {
@@ -222,6 +224,13 @@ TEST_F(LiveBattle, TheKingKeepsItsNewestPhaseChanges) {
   EXPECT_EQ(changes.size(), GuildDataManager::MAX_PHASE_CHANGES);
   EXPECT_EQ(live->PhaseChangesLetGo + changes.size(), static_cast<std::size_t>(CHANGES - 1));
   EXPECT_EQ(changes.back()->BattlePhase, 1 + (CHANGES - 1) % 2);
+  // Each kept change keeps the newest log id that came with it, so a break that felled the king is still told before
+  // the change that followed it once the oldest have let go.
+  const auto& ids = live->PhaseChangesLastLogIds;
+  ASSERT_EQ(ids.size(), changes.size());
+  for (std::size_t kept = 0; kept < ids.size(); ++kept) {
+    EXPECT_EQ(ids[kept], 1000 + CHANGES - static_cast<int>(MOST) + static_cast<int>(kept)) << kept;
+  }
 }
 
 TEST_F(LiveBattle, CutInsStayShownUntilTheNextBattle) {
