@@ -235,25 +235,49 @@ inline std::string CrowdedCaptions(const Ref<SceneObject>& root, float margin = 
 // control outside it is where a tap would land: not the page's, not the header's or the footer's, not another popup's
 // behind it. A backdrop taken away, too small or drawn under them lets touches through as surely as a popup that has
 // none. Only what is drawn over it (a story, dialogs, the touch blocker) stands in front of it, and a popup that lets
-// touches through by design is not asked. The first control that would take a tap, or empty for none.
+// touches through by design is not asked. Each control is looked at over the whole of where it takes touches: the
+// edges of every area that meets it cut it into cells, in each of which the same areas lie, and the middle of each
+// cell is asked what a finger there would press. A strip along a control's edge that a backdrop a pixel short leaves
+// uncovered is such a cell. The first control that would take a tap, or empty for none.
 inline std::string TakesATapUnderTheFrontPopup() {
   const Ref<SceneObject> front = PopupManager::FindFrontShownPopup();
   if (!front || PopupManager::LetsTouchesThrough(*front)) return "";
   const Placement::DrawOrder popupOrder = Placement(*front).Order();
+  struct Area {
+    Ref<TouchArea> area;
+    Rect where;
+  };
+  std::vector<Area> areas;
+  const Rect screen{{0, 0}, Screen::SIZE};
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
-    const SceneObject& object = *area->Object();
+    if (!area->ActiveAndEnabled()) continue;
+    if (const Rect where = area->TouchBounds().Intersect(screen); !where.Empty()) areas.push_back({area, where});
+  }
+  // Narrower than this, a cell holds no point that a finger's touch comes down on.
+  constexpr float THINNEST = 0.5f;
+  for (const Area& under : areas) {
+    const SceneObject& object = *under.area->Object();
     if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
-    const Rect bounds = Placement(object).VisibleBounds().Intersect({{0, 0}, Screen::SIZE});
-    if (bounds.Empty()) continue;
-    // Its middle, and a point just inside each corner and each edge: a backdrop a little short of the screen leaves
-    // the edge of the footer's or the header's buttons live, their middles covered.
-    const Vec2 in = glm::min(Vec2(2), bounds.Size() * 0.25f), lo = bounds.min + in, hi = bounds.max - in,
-               mid = bounds.Center();
-    for (const Vec2 point : {mid, lo, hi, Vec2(lo.x, hi.y), Vec2(hi.x, lo.y), Vec2(mid.x, lo.y), Vec2(mid.x, hi.y),
-                             Vec2(lo.x, mid.y), Vec2(hi.x, mid.y)}) {
-      if (TouchArea::At(point) != area) continue;
-      return Format("{0} takes a tap at {1:F0}, {2:F0} under the open {3}", object.Path(), point.x, point.y,
-                    front->Name());
+    std::vector<float> xs{under.where.min.x, under.where.max.x}, ys{under.where.min.y, under.where.max.y};
+    for (const Area& other : areas) {
+      const Rect both = other.where.Intersect(under.where);
+      if (&other == &under || both.Empty()) continue;
+      xs.insert(xs.end(), {both.min.x, both.max.x});
+      ys.insert(ys.end(), {both.min.y, both.max.y});
+    }
+    for (std::vector<float>* cuts : {&xs, &ys}) {
+      std::ranges::sort(*cuts);
+      cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+    }
+    for (std::size_t x = 0; x + 1 < xs.size(); ++x) {
+      if (xs[x + 1] - xs[x] < THINNEST) continue;
+      for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
+        if (ys[y + 1] - ys[y] < THINNEST) continue;
+        const Vec2 point((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
+        if (TouchArea::At(point) != under.area) continue;
+        return Format("{0} takes a tap at {1:F1}, {2:F1} under the open {3}, in {4:F1} x {5:F1} of it left uncovered",
+                      object.Path(), point.x, point.y, front->Name(), xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
+      }
     }
   }
   return "";

@@ -142,6 +142,14 @@ bool TouchArea::Contains(Vec2 screen) const {
   return local && Rect{box.min - margin, box.max + margin}.Contains(*local);
 }
 
+Rect TouchArea::TouchBounds() const {
+  const Rect box = Object()->Box();
+  if (box.Empty()) return {};
+  const Placement placement(*Object());
+  if (!placement.GetCamera()) return {};
+  return placement.Bounds({box.min - reach, box.max + reach}).Intersect(placement.Clip());
+}
+
 bool TouchArea::TakesDrag(Vec2 movement) const {
   const bool sideways = std::abs(movement.x) > std::abs(movement.y);
   return drags == Drags::Any || drags == (sideways ? Drags::Horizontal : Drags::Vertical);

@@ -66,6 +66,9 @@ class TouchArea : public Component, public TouchListener {
   static constexpr double WAKE_MOST_SECONDS = 4;
 
   bool Contains(Vec2 screen) const;
+  // The box on the screen that holds every point it takes a touch at while no finger presses it: its own box and its
+  // reach, as far as a panel lets them show.
+  Rect TouchBounds() const;
   bool IsPressed() const { return pressed; }
 
   bool TakesDrag(Vec2 movement) const;
