@@ -29,9 +29,11 @@ TEST_F(DateTimeTest, ParsesDatesTimesAndZones) {
       {"2019-05-10 20:00:00 +0900", "2019/05/10 20:00:00"},
       {"2019-05-10T20:00:00.250-01:30", "2019/05/11 6:30:00"},
       {"22:30:00", "2019/06/03 22:30:00"},
+      // The last year that a date holds, which an answer may send; the next is refused below.
+      {"9999-12-31 23:59:59", "9999/12/31 23:59:59"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(DateTime::Parse(text).ToString(), expected) << text;
-  for (const char* text : {"", "soon", "2019-13-01", "2019-05-10 24:00", "2019-05-10 x", "12"}) {
+  for (const char* text : {"", "soon", "2019-13-01", "2019-05-10 24:00", "2019-05-10 x", "12", "10000-01-01"}) {
     EXPECT_FALSE(DateTime::TryParse(text)) << text;
   }
 }
@@ -58,6 +60,9 @@ TEST_F(DateTimeTest, SpansHaveSignedComponents) {
   // At most seven digits of days: at the bound, and one past it.
   EXPECT_EQ(TimeSpan::Parse("9999999.00:00:00").Days(), 9999999);
   EXPECT_FALSE(TimeSpan::TryParse("10000000.00:00:00"));
+  // And as many milliseconds as its ticks hold, and two more.
+  EXPECT_EQ(TimeSpan::FromMilliseconds(922'337'203'685'477).Ticks(), 9'223'372'036'854'770'000);
+  EXPECT_THROW(TimeSpan::FromMilliseconds(922'337'203'685'479), std::overflow_error);
 }
 
 }  // namespace

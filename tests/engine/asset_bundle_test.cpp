@@ -164,6 +164,24 @@ TEST(AssetBundles, OfMoreEntriesThanTheBoundAreRefusedBeforeTheyAreTakenIn) {
   }
 }
 
+// The archive's end record is looked for over the last 64 KB of the file, the most that a comment after it holds: a
+// bundle of the longest comment opens, and one whose record lies a byte further from the end is refused.
+TEST(AssetBundles, AreReadWithACommentUpToItsMostAndRefusedWithMoreAfterTheirRecord) {
+  const fs::path file = Pack({{"a.txt", "a", true}});
+  {
+    zip* archive = zip_open(file.c_str(), 0, nullptr);
+    ASSERT_TRUE(archive);
+    const std::string comment(0xFFFF, 'c');
+    ASSERT_EQ(zip_set_archive_comment(archive, comment.data(), static_cast<zip_uint16_t>(comment.size())), 0);
+    ASSERT_EQ(zip_close(archive), 0);
+  }
+  const auto commented = AssetBundle::Open(file);
+  ASSERT_TRUE(commented);
+  EXPECT_EQ(commented->Read("a.txt"), "a");
+  std::ofstream(file, std::ios::binary | std::ios::app) << 'x';
+  EXPECT_FALSE(AssetBundle::Open(file));
+}
+
 // An entry makes at most 256 MB, however well it packs: at the bound and a byte past it.
 TEST(AssetBundles, AnEntryThatInflatesBeyondTheMostIsRefused) {
   constexpr std::size_t MOST = 256 << 20;

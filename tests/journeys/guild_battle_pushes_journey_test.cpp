@@ -17,11 +17,13 @@
 #include "guild/screens.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_channel.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/livebattle/kept_battle_logs.h"
 #include "model/units/skill.h"
@@ -380,6 +382,32 @@ TEST_F(GuildBattlePushesJourney, AfterAChangeOfGuildTheBattleListensOnTheNewGuil
 
 // A busy battle's entries that came while the player was away, more than the state holder keeps, open the log on its
 // newest rows: the oldest have been let go before the log starts.
+// The guild's channel keeps the sixteen pushes it brought last for a screen that comes late (a battle's page that
+// loads), and lets the oldest go past them.
+TEST_F(GuildBattlePushesJourney, TheChannelKeepsTheSixteenPushesItBroughtLastForAScreenThatComesLate) {
+  EnterBattle();
+  server.PauseActors();
+  const Ref<GuildBattlePage> page = World::FindComponent<GuildBattlePage>();
+  ASSERT_TRUE(page);
+  // The oldest push that a screen listening now from the first would meet, and at once.
+  const auto oldestKept = [&] {
+    const Coroutine<GuildPush> kept = NextGuildPush(page, 0);
+    EXPECT_FALSE(kept.IsRunning());
+    return kept.IsRunning() ? 0 : kept.Value().number;
+  };
+  int logId = 950'000;
+  for (const std::uint64_t pushes : {16u, 17u, 20u}) {
+    while (GuildPushesSoFar() < pushes) {
+      const std::uint64_t before = GuildPushesSoFar();
+      server.Publish(CHANNEL,
+                     {{"logs", server::List{server::Row{{"id", ++logId}, {"kind", 1}, {"short_text", "押し"}}}}}, true);
+      player.WaitFor([&] { return GuildPushesSoFar() > before; }, 10);
+    }
+    ASSERT_EQ(GuildPushesSoFar(), pushes);
+    EXPECT_EQ(oldestKept(), pushes - 15) << pushes << " pushes";
+  }
+}
+
 TEST_F(GuildBattlePushesJourney, ABattleReopenedAfterMoreEntriesThanAreKeptShowsTheNewest) {
   constexpr int ENTRIES = static_cast<int>(KeptBattleLogs::KEPT + 2 * KeptBattleLogs::BLOCK);
   server.PauseActors();

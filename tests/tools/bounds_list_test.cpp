@@ -6,10 +6,12 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -63,10 +65,11 @@ std::vector<std::string> AllTests() {
   return all;
 }
 
-// The text of the game's and the stand-in server's sources, and the paths of their files.
+// The text of the game's and the stand-in server's sources, the paths of their files, and the text of each.
 struct Sources {
   std::string text;
   std::vector<std::string> files;
+  std::vector<std::string> texts;
 };
 
 bool IsWordCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -88,7 +91,8 @@ Sources ReadSources() {
       if (!file.is_regular_file() || (extension != ".cpp" && extension != ".h")) continue;
       sources.files.push_back(fs::relative(file.path(), SourceRoot()).generic_string());
       std::ifstream in(file.path());
-      sources.text.append(std::istreambuf_iterator<char>(in), {});
+      sources.texts.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      sources.text += sources.texts.back();
     }
   }
   return sources;
@@ -173,6 +177,68 @@ TEST(BoundsList, EveryNameItGivesIsATestAConstantOrAFuzzInputThatExists) {
   EXPECT_GT(rows, 50);
   EXPECT_GT(testsNamed, 50);
   EXPECT_GT(inputsNamed, 30);
+}
+
+// The lines of the list that are rows of its tables, and not their heads.
+std::vector<std::string> RowsOfTheList() {
+  std::ifstream list(SourceRoot() / "docs" / "bounds.md");
+  std::vector<std::string> rows;
+  bool head = true;
+  for (std::string line; std::getline(list, line);) {
+    if (!line.starts_with('|')) {
+      head = true;
+    } else if (!line.starts_with("|-") && !std::exchange(head, false)) {
+      rows.push_back(line);
+    }
+  }
+  return rows;
+}
+
+// A bound of the game's is a constant named for the most of something: `MAX_…`, `MOST_…`, `KEPT_…`, `LIMIT_…` or
+// `LONGEST_…`. Each has a row: a reader's, with its tests, or one of the list's last table, which says what else it
+// bounds. A row names the constant, and, where another file declares one of the same name, its file or its class too:
+// a new bound of a reader that no row names fails here, so that it comes with its tests at it and past it.
+TEST(BoundsList, EveryBoundOfTheSourcesHasARow) {
+  const std::vector<std::string> rows = RowsOfTheList();
+  ASSERT_FALSE(rows.empty()) << "no docs/bounds.md";
+  const Sources sources = ReadSources();
+  static const std::regex DECLARED(R"(constexpr[^=;(]*\b((MAX|MOST|KEPT|LIMIT|LONGEST)_[A-Z0-9_]*))");
+  struct Bound {
+    std::string name, file;
+    const std::string* text;
+  };
+  std::vector<Bound> bounds;
+  std::map<std::string, std::set<std::string>> filesOf;
+  for (std::size_t file = 0; file < sources.files.size(); ++file) {
+    if (!sources.files[file].starts_with("src/")) continue;
+    const std::string& text = sources.texts[file];
+    for (auto found = std::sregex_iterator(text.begin(), text.end(), DECLARED); found != std::sregex_iterator();
+         ++found) {
+      bounds.push_back({(*found)[1], sources.files[file], &text});
+      filesOf[(*found)[1]].insert(sources.files[file]);
+    }
+  }
+  for (const Bound& bound : bounds) {
+    const std::string base = fs::path(bound.file).filename().string();
+    const bool named = std::ranges::any_of(rows, [&](const std::string& row) {
+      if (!HoldsWord(row, bound.name)) return false;
+      if (filesOf[bound.name].size() == 1 || row.find("`" + base + "`") != std::string::npos) return true;
+      // Or by its class, which its file declares.
+      static const std::regex OWNED(R"(([A-Za-z_][A-Za-z_0-9]*)::([A-Z0-9_]+))");
+      for (auto owned = std::sregex_iterator(row.begin(), row.end(), OWNED); owned != std::sregex_iterator(); ++owned) {
+        if ((*owned)[2] != bound.name) continue;
+        const std::string owner = (*owned)[1];
+        if (HoldsWord(*bound.text, "class " + owner) || HoldsWord(*bound.text, "struct " + owner)) return true;
+      }
+      return false;
+    });
+    EXPECT_TRUE(named) << bound.name << " of " << bound.file
+                       << " has no row in docs/bounds.md: a reader's bound gets a row with its tests at it and past "
+                          "it, and any other a row of the last table, which says what it bounds"
+                       << (filesOf[bound.name].size() > 1 ? " (name its file, as others bear its name)" : "");
+  }
+  std::cout << bounds.size() << " bounds of the sources, each with a row\n";
+  EXPECT_GT(bounds.size(), 150u);
 }
 
 }  // namespace

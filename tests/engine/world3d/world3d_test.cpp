@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/content/template.h"
@@ -51,6 +52,18 @@ TEST(ParticlesTest, EmitsItsBurstAndItsRateThenEnds) {
   EXPECT_TRUE(particles->IsPlaying());
   StepSeconds(0.2f);
   EXPECT_FALSE(particles);
+}
+
+// A system holds a thousand particles at most, however many its template asks for at once: a bundle's effect may ask
+// for any. At the bound, and past it.
+TEST(ParticlesTest, HoldsAThousandParticlesAtMost) {
+  for (const int burst : {1000, 1001, 100'000}) {
+    const Ref<Particles> particles =
+        Make(fmt::format(R"(<Particles burst="{}" rate="0" duration="5" life="10"/>)", burst))->Get<Particles>();
+    StepSeconds(0.2f);
+    EXPECT_EQ(particles->ParticleCount(), 1000) << burst;
+    particles->Object()->DestroyNow();
+  }
 }
 
 TEST(World3dTest, DrawsAFieldWithEffectsInAndOverIt) {
