@@ -808,6 +808,40 @@ TEST_F(BossBattleJourney, EachPartOfTheResultStandsToBeReadUnderFastTaps) {
   WaitForPage<DragonBattleMapPage>();
 }
 
+// A tap given to a part of the result once its opening is over is the player's: it is kept, and the part goes as soon
+// as it has been read, with no second tap and no prompt for one. A tap in a part's opening pauses moves nothing, and a
+// kept tap turns one part only.
+TEST_F(BossBattleJourney, ATapGivenBeforeAPartHasBeenReadTurnsItOnceItHas) {
+  SetDragonHp(300);
+  const int orbs = OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  HitTargets(orbs);
+  player.WaitFor("獲得報酬", 40).Wait(0.5f).TapAt(SCREEN_CENTRE);
+  player.Wait(ResultCard::READ_SECONDS + ResultCard::HAND_RESTS_SECONDS);
+  EXPECT_TRUE(player.CanSee("tapNextPrompt")) << "a tap in the rewards' opening pauses turned them";
+  EXPECT_FALSE(player.CanSee("獲得ドラゴンP"));
+
+  player.TapAt(SCREEN_CENTRE).WaitFor("獲得ドラゴンP", 5);
+  const double shown = Clock::SeenTime();
+  player.Wait(0.6f).TapAt(SCREEN_CENTRE);
+  bool prompted = false;
+  bool turned = false;
+  for (const double until = shown + ResultCard::READ_SECONDS + 2; !turned && Clock::SeenTime() < until;) {
+    player.Wait(0.05f);
+    prompted = prompted || player.CanSee("tapNextPrompt");
+    turned = player.CanSee("卵ドロップ率の上限");
+  }
+  EXPECT_TRUE(turned) << "the tap given to the missions at 0.6 s was lost";
+  EXPECT_FALSE(prompted) << "the missions asked again for the tap they had been given";
+  EXPECT_GE(Clock::SeenTime() - shown, ResultCard::READ_SECONDS - 0.1) << "the missions went unread";
+
+  player.Wait(ResultCard::READ_SECONDS + ResultCard::HAND_RESTS_SECONDS).Sees("tapNextPrompt");
+  EXPECT_FALSE(PageManager::CurrentPageName().ends_with("DragonBattleMapPage")) << "one tap turned two parts";
+  player.TapAt(SCREEN_CENTRE);
+  WaitForPage<DragonBattleMapPage>();
+}
+
 // The defeat's card says where the dragon went, and stands to be read under the same taps before the preparation.
 TEST_F(BossBattleJourney, TheDefeatsCardStandsToBeReadUnderFastTaps) {
   OpenBattle();

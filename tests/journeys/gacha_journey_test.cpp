@@ -1516,6 +1516,29 @@ TEST_F(DuelGachaJourney, TheTurnsEndStandsToBeReadUnderFastTaps) {
   player.Sees("5体の仲間が加わりました");
 }
 
+// A tap given to the turn's end before its word has been read is kept: the draw's result follows as soon as the word
+// has stood its time, with no prompt for a second tap.
+TEST_F(DuelGachaJourney, ATapGivenBeforeTheEndHasBeenReadLeadsOnOnceItHas) {
+  DrawTheDuel().Tap("攻撃").Tap("攻撃する");
+  player.WaitFor(
+      [] {
+        const Ref<SceneObject> word = World::Find("EndText");
+        return word && word->ActiveInHierarchy();
+      },
+      40);
+  const double shown = Clock::SeenTime();
+  player.Wait(1).TapAt(CENTRE);
+  bool prompted = false;
+  while (!PageManager::IsCurrentPage<GachaPage>() && Clock::SeenTime() < shown + ResultCard::READ_SECONDS + 3) {
+    player.Wait(0.05f);
+    prompted = prompted || player.CanSee("タップで結果へ");
+  }
+  EXPECT_FALSE(prompted) << "the end asked again for the tap it had been given";
+  EXPECT_TRUE(PageManager::IsCurrentPage<GachaPage>()) << "the tap given to the end was lost";
+  EXPECT_GE(Clock::SeenTime() - shown, ResultCard::READ_SECONDS) << "the end went unread";
+  player.WaitFor("5体の仲間が加わりました", 10);
+}
+
 // A player who taps on at the attack's place as the duel ends reads its result: once the end's word has been tapped
 // away, the taps that go on at that beat reach nothing on the result for a moment, not the footer's ホーム that comes
 // under the finger there, which took the player home with the list unread.

@@ -559,6 +559,30 @@ TEST_F(RaidEventJourney, OneTapOnTheFallsBannerLeavesTheRewardsStanding) {
   EXPECT_FALSE(player.CanSee("あなたの順位")) << "the tap on the banner went on past the rewards";
 }
 
+// A tap given to a page of the result after its opening is kept: the page goes on as soon as it has been read, with no
+// prompt for a second tap, and the next page waits for a tap of its own. A tap in a page's opening only hurries it.
+TEST_F(RaidEventJourney, ATapGivenBeforeAPageHasBeenReadTurnsItOnceItHas) {
+  SummonAndFellTheBoss();
+  player.WaitFor("獲得報酬", 20);
+  const double shown = Clock::SeenTime();
+  player.Wait(1).TapAt({360, 200});
+  bool prompted = false;
+  bool turned = false;
+  for (const double until = shown + ResultCard::READ_SECONDS + 2; !turned && Clock::SeenTime() < until;) {
+    player.Wait(0.05f);
+    prompted = prompted || player.CanSee("rewardsTapPrompt");
+    turned = player.CanSee("あなたの順位");
+  }
+  EXPECT_TRUE(turned) << "the tap given to the rewards at 1 s was lost";
+  EXPECT_FALSE(prompted) << "the rewards asked again for the tap they had been given";
+  EXPECT_GE(Clock::SeenTime() - shown, ResultCard::READ_SECONDS - 0.1) << "the rewards went unread";
+
+  player.Wait(0.2f).TapAt({360, 200});
+  player.Wait(ResultCard::READ_SECONDS + ResultCard::HAND_RESTS_SECONDS).Sees("supportTapPrompt");
+  EXPECT_FALSE(player.CanSee("召喚石を集めてボスを呼ぼう")) << "a tap in the opening went home";
+  player.TapAt({360, 200}).WaitFor("召喚石を集めてボスを呼ぼう", 20);
+}
+
 // A frame that stands long as the rewards come (a loaded machine, the page building its icons) is not time in which
 // the player saw them: a tap made through it finds the rewards still standing.
 TEST_F(RaidEventJourney, ATapThroughAFrameThatStoodLongFindsTheRewardsStanding) {

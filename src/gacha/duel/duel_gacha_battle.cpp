@@ -107,8 +107,13 @@ Routine DuelGachaPage::RunState() {
     }
     case S::Continue_State:
       m_UIReferenceLayer13->EndText->SetActive(true);
-      // The end's word stands to be read before the touch that takes the player to the draw's result.
-      co_await ResultCard::StandToBeRead();
+      // The end's word stands to be read before the touch that takes the player to the draw's result; a touch made
+      // while it stood takes him there as soon as it has been read.
+      if (co_await ResultCard::StandToBeRead()) {
+        EndState();
+        OnTouchDownWonderGachaEnd();
+        break;
+      }
       if (const Ref<SceneObject> prompt = m_UIReferenceLayer13->EndText->FindById("EndPrompt")) prompt->SetActive(true);
       m_State = S::End_State;
       break;

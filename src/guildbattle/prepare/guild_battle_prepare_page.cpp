@@ -180,7 +180,14 @@ Routine GuildBattlePreparePage::Init(Params param) {
 
 Routine GuildBattlePreparePage::AfterInit(Params param) {
   co_await Base::AfterInit(param);
-  if (std::exchange(fromTheBattle, false)) resultInSight ? ResultCard::StandToBeRead() : TakeTheBattlesLastTaps();
+  if (std::exchange(fromTheBattle, false)) {
+    // The result's page has buttons and no card to turn: a tap of the battle's that came meanwhile presses nothing.
+    if (resultInSight) {
+      ResultCard::StandToBeRead();
+    } else {
+      TakeTheBattlesLastTaps();
+    }
+  }
   if (goHopeBackPage) Links::GoPage(ScreenOf<GuildBattlePreparePage>::PATH, ScreenParams<GuildBattlePreparePage>({}));
 }
 

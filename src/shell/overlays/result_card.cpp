@@ -11,10 +11,11 @@ double ComesUp() {
   return Clock::SeenTime();
 }
 
-Routine StandToBeRead() {
+Coroutine<bool> StandToBeRead() {
   const BlockHold hold(BlockHold::ForTapsPastTheEnd{});
   const double since = ComesUp();
   while (!HasBeenRead(since)) co_await NextFrame();
+  co_return TappedSince(since);
 }
 
 bool HasBeenRead(double since) {
@@ -22,5 +23,7 @@ bool HasBeenRead(double since) {
   if (stood < READ_SECONDS) return false;
   return stood >= READ_MOST_SECONDS || Clock::SeenTime() - TouchArea::LastTouchDown() >= HAND_RESTS_SECONDS;
 }
+
+bool TappedSince(double since) { return TouchArea::LastTouchDown() > since; }
 
 }  // namespace olvane::ResultCard

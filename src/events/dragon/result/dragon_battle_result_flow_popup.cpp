@@ -106,14 +106,14 @@ Routine DragonBattleResultFlowPopup::flow() {
   PopupManager::DestroyPopup(Object());
 }
 
-// Each section is the player's to read: the taps that come before it has stood long enough reach nothing, and the next
-// one moves on.
+// Each section is the player's to read: the taps of its opening pauses reach nothing; one that comes after them, while
+// the section has not stood long enough, is kept and moves on as soon as it has, and otherwise the next one does.
 Routine DragonBattleResultFlowPopup::WaitForTap(double shownAt) {
   const Ref<SceneObject> prompt = Object()->FindById("tapNextPrompt");
   if (prompt) prompt->SetActive(false);
-  co_await Until([shownAt] { return ResultCard::HasBeenRead(shownAt); });
   skipTrigger = false;
-  if (prompt) prompt->SetActive(true);
+  co_await Until([shownAt] { return ResultCard::HasBeenRead(shownAt); });
+  if (!skipTrigger && prompt) prompt->SetActive(true);
   co_await Until([this] { return skipTrigger; });
   if (prompt) prompt->SetActive(false);
   co_await Seconds(AFTER_TAP);

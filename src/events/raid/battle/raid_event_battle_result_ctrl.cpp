@@ -34,6 +34,8 @@ namespace olvane {
 namespace {
 
 constexpr float COUNT_UP_SECONDS = 0.5f;
+// A page's opening, whose taps only hurry its animations on.
+constexpr double PAGE_OPENS_SECONDS = 0.5;
 // The rewards come straight after the fall's cut-ins, which a player taps through at a steady beat, and the helpers
 // after them: each card stands to be read before a tap moves on, so that what the player was given is seen, not tapped
 // away with the cut-ins.
@@ -243,16 +245,25 @@ void RaidEventBattleResultCtrl::showRewards() {
 Routine RaidEventBattleResultCtrl::AfterSecondsInSight(PhaseName next, double seconds, Ref<SceneObject> prompt) {
   // Seconds in sight, whatever the time scale and however long a frame stood.
   const double since = ResultCard::ComesUp();
+  pageShownAt = since;
+  tapKept = false;
   while (Clock::SeenTime() - since < seconds || !ResultCard::HasBeenRead(since)) co_await NextFrame();
   Clock::SetTimeScale(1);
   currentPhase = next;
+  if (std::exchange(tapKept, false)) {
+    OnTapRewardsUI();
+    co_return;
+  }
   if (prompt) prompt->SetActive(true);
 }
 
 void RaidEventBattleResultCtrl::OnTapRewardsUI() {
   switch (currentPhase) {
     case PhaseName::SHOW_REWAED:
-    case PhaseName::SHOW_SUPPORT: Clock::SetTimeScale(1); break;
+    case PhaseName::SHOW_SUPPORT:
+      Clock::SetTimeScale(1);
+      if (Clock::SeenTime() - pageShownAt >= PAGE_OPENS_SECONDS) tapKept = true;
+      break;
     case PhaseName::REWAED: showSupporters(); break;
     case PhaseName::SUPPORT: resultEndPhase(); break;
     default: break;

@@ -164,6 +164,10 @@ class RaidEventBattleResultCtrl : public Component {
   Rec<Raid::RescueData> battleRescueData;
   bool isShow = false;
   bool isSelfRaid = false;
+  // When the page in sight came up, and whether the player tapped it once its opening had passed: that tap turns it as
+  // soon as it has been read.
+  double pageShownAt = 0;
+  bool tapKept = false;
 };
 
 }  // namespace olvane
