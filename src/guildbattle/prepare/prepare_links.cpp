@@ -16,6 +16,7 @@
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
+#include "social/rating_font.h"
 
 namespace olvane::GuildBattlePrepareLinks {
 
@@ -74,7 +75,7 @@ std::vector<std::string> SplitRules(const std::string& label) {
 
 void ShowRating(const Ref<Label>& label, int rating) {
   label->Show(std::to_string(rating));
-  if (RatingSetting::UsesGradationFont(rating)) label->SetFont(HIGH_RATING_FONT);
+  if (RatingSetting::UsesGradationFont(rating)) RatingFont::SetGradationFont(label, HIGH_RATING_FONT);
 }
 
 }  // namespace olvane::GuildBattlePrepareLinks
