@@ -1436,6 +1436,27 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
   EXPECT_FALSE(player.CanTap("ブレイク攻撃"));
 }
 
+// A round that opens with the gauge already at a level, and whose drawn units add nothing to it, promises the factor of
+// that level from its first frame: no rise comes in the round to set the balloon.
+TEST_F(DuelGachaJourney, ARoundThatOpensAtALevelPromisesItsFactorAtOnce) {
+  DrawTheDuel();
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    enemies.push_back(enemy.Fields().With({{"hp", 100000}, {"max_hp", 100000}}));
+  }
+  Duel()["enemy_units"] = enemies;
+  player.Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
+  server::List units;
+  for (const server::Value& unit : Duel()["player_units"].Items()) {
+    units.push_back(unit.Fields().With({{"duel_break_gauge", 0}}));
+  }
+  Duel()["player_units"] = units;
+  Duel()["gauge"] = 30;
+  player.WaitFor("タップで結果へ", 40).Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice().Sees("ダメージ1.2倍!");
+}
+
 // The choice's damage adds up from what its cards show: ten for each point of the costs of the units drawn for a blow,
 // half of that for the magic.
 TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
@@ -1612,6 +1633,17 @@ TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける").Sees("決闘はすでに終わっています。").Tap("閉じる");
   player.ScrollTo("決闘の状況");
   EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
+}
+
+// A duel draw whose answer lacks its duel has no duel to play: the units drawn are shown on the draw's result.
+TEST_F(DuelGachaJourney, ADrawWhoseAnswerLacksItsDuelShowsItsResult) {
+  server.Next("gachas/lots").Add({{"duel_gacha", nullptr}});
+  OpenLineup().ScrollTo("5回引く");
+  DrawWith("5回引く");
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).Tap("スキップ");
+  player.WaitFor([] { return PageManager::IsCurrentPage<GachaPage>(); }, 40).WaitFor("5体の仲間が加わりました", 10);
+  EXPECT_EQ(server.Count("gachas/duel_attack"), 0);
 }
 
 // A drawn unit that this client's masters lack sits out the duel's pictures; the duel goes on with the others.
