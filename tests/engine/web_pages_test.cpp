@@ -163,6 +163,32 @@ TEST(WebPages, NoLineEndsInsideAShortWord) {
   }
 }
 
+// A word that another player typed without a space, as long as they liked, breaks where its lines end, keeping to the
+// page's width and leaving the columns beside it on the screen; a word of the longest that stays whole stays whole.
+TEST(WebPages, AWordLongerThanItsLineBreaksWithinThePage) {
+  const std::string longWord(2000, 'W');
+  const std::string kept = "Internationalize";
+  for (const std::string& cell : {longWord, "[FF0000]" + longWord, kept + " " + longWord, "順位" + longWord}) {
+    const PageLayout page = LayOutPage("<table><tr><td>1位</td><td>" + cell + "</td><td>12,345</td></tr></table><p>" +
+                                           kept + "</p>",
+                                       "http://localhost/web/page", {720, 1014}, {});
+    std::string whole;
+    bool showsTheScore = false;
+    int keptWhole = 0;
+    for (const PageLayout::Piece& piece : page.pieces) {
+      const auto* text = std::get_if<PageLayout::Text>(&piece.look);
+      if (!text) continue;
+      EXPECT_LE(piece.area.max.x, 720) << cell.substr(0, 20) << ": " << text->text.substr(0, 20);
+      showsTheScore = showsTheScore || text->text == "12,345";
+      keptWhole += text->text.find(kept) != std::string::npos ? 1 : 0;
+      if (text->text.find('W') != std::string::npos) whole += text->text;
+    }
+    EXPECT_TRUE(showsTheScore) << cell.substr(0, 20);
+    EXPECT_NE(whole.find(longWord), std::string::npos) << "the word's letters, in order, none left out";
+    EXPECT_EQ(keptWhole, cell.starts_with(kept) ? 2 : 1);
+  }
+}
+
 // A comment left open runs to the end of its sheet; the library's parser would never return from some of them.
 TEST(WebPages, AStyleSheetWithACommentLeftOpenEndsThere) {
   using namespace std::string_literals;
@@ -581,11 +607,13 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   EXPECT_LE(morePieces.pieces.size(), 4000u);
   EXPECT_TRUE(morePieces.isCutShort);
 
-  // A word is never broken, so a word of a megabyte is one run of text: it keeps what a line shows, and never half a
-  // character.
+  // A line that never breaks is one run of text however long it is: a word of a megabyte on a line of its own, in a
+  // view wide enough to show more than the bound of it, keeps what a run holds, and never half a character.
+  const Vec2 wide{1 << 18, 1014};
   for (const std::string& word : {Repeated("x", 1 << 20), Repeated("é", 1 << 19), "x" + Repeated("é", 1 << 19)}) {
     std::size_t longest = 0;
-    for (const PageLayout::Piece& piece : LayOutPage("<p>" + word + "</p>", url, {720, 1014}, {}).pieces) {
+    for (const PageLayout::Piece& piece :
+         LayOutPage("<p style='white-space: nowrap'>" + word + "</p>", url, wide, {}).pieces) {
       if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) {
         longest = std::max(longest, text->text.size());
         EXPECT_TRUE(IsValidUtf8(text->text));
@@ -594,11 +622,13 @@ TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
     EXPECT_GT(longest, 1000u);
     EXPECT_LE(longest, 2048u);
   }
-  // A word of the bound's length is one run whole, and a letter more is cut to it.
+  // A line of the bound's length is one run whole, and a letter more is cut to it.
   for (const std::size_t letters : {2048, 2049}) {
     std::vector<std::size_t> runs;
     for (const PageLayout::Piece& piece :
-         LayOutPage("<p>" + Repeated("x", static_cast<int>(letters)) + "</p>", url, {720, 1014}, {}).pieces) {
+         LayOutPage("<p style='white-space: nowrap'>" + Repeated("x", static_cast<int>(letters)) + "</p>", url, wide,
+                    {})
+             .pieces) {
       if (const auto* text = std::get_if<PageLayout::Text>(&piece.look)) runs.push_back(text->text.size());
     }
     EXPECT_EQ(runs, std::vector<std::size_t>{2048}) << letters << " letters";

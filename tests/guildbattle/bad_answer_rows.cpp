@@ -200,10 +200,12 @@ BAD_ANSWER_ROWS {
       {.paths = {"web/guild_ranking_battle/index"},
        .steps = [](Player& p) { p.Tap("_GuildRankingBattleInfoButton"); },
        .arrange = [](TestServer& server) { RunAnEvent(server, "guild_ranking_battles"); },
+       .writtenByOthers = "web/guild_ranking_battle/index",
        .success = {{"web/guild_ranking_battle/index", {"ギルドランキング戦"}}}},
       {.paths = {"web/bravery_ranking/event", "web/bravery_ranking/index"},
        .steps = [](Player& p) { p.Tap("guildBattleEventBraveryInfoButton").Tap("ランキング"); },
        .arrange = [](TestServer& server) { RunAnEvent(server, "guild_battle_event_braveries"); },
+       .writtenByOthers = "web/bravery_ranking/index",
        .success = {{"web/bravery_ranking/event", {"いちばんの勇者を決めよう"}},
                    {"web/bravery_ranking/index", {"勇者ランキング"}}}},
   };

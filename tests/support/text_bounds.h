@@ -7,6 +7,7 @@
 #include "engine/render/placement.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/web/web_sheet.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "shell/pages/base_page.h"
@@ -28,6 +29,17 @@ inline std::string TextRunningOutOfItsBox(std::string_view marked) {
       own = page->Object();
     }
     const Placement placed(*label->Object());
+    // A web page's text keeps within the width of the page's view, which scrolls only up and down: one that runs past
+    // it has widened the page, and pushed what stands beside it out of sight.
+    if (const Ref<WebSheet> sheet = label->Object()->GetInParent<WebSheet>()) {
+      const Rect text = placed.Bounds();
+      const Rect view = Placement(*sheet->Object()->FindById("webScrollView")).Bounds();
+      if (text.min.x < view.min.x - 1 || text.max.x > view.max.x + 1) {
+        return Format("{0} runs from x {1:F0} to {2:F0}, past the page's view ({3:F0} to {4:F0})",
+                      label->Object()->Name(), text.min.x, text.max.x, view.min.x, view.max.x);
+      }
+      continue;
+    }
     // What a clipping panel (a list, a ticker) lets through.
     const Rect shown = placed.VisibleBounds();
     if (shown.Empty()) continue;

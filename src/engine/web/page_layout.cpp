@@ -66,6 +66,11 @@ constexpr std::size_t SHORTEST_ENDING = 4;
 constexpr std::size_t LONGEST_ENDING = 8;
 // A word in kanji or katakana (順位, ギルド) goes to one line whole, unless it is longer than this.
 constexpr std::size_t LONGEST_KEPT_WORD = 8;
+// A word of letters that no rule breaks (a name of a hundred W's that another player typed, a long number) longer than
+// this may break after each piece of that many, where a line ends: else nothing wraps it, and it widens its box, its
+// table and the page past the screen, pushing the columns beside it out of sight.
+constexpr std::size_t LONGEST_UNBROKEN_WORD = 16;
+constexpr std::size_t PIECE_OF_A_LONG_WORD = 8;
 
 Rect ToRect(const litehtml::position& at) { return Rect::FromSize({at.x, at.y}, {at.width, at.height}); }
 
@@ -303,12 +308,18 @@ class Recorder final : public litehtml::document_container {
       onWord(ToUtf8(ending).c_str());
       words.clear();
     };
+    const auto addWord = [&](std::u32string added) {
+      if (added.size() <= LONGEST_UNBROKEN_WORD) return words.push_back(std::move(added));
+      for (std::size_t at = 0; at < added.size(); at += PIECE_OF_A_LONG_WORD) {
+        words.push_back(added.substr(at, PIECE_OF_A_LONG_WORD));
+      }
+    };
     std::u32string word;
     for (const char32_t character : ToUtf32(text)) {
       const bool isSpace = character <= U' ';
       if (!word.empty() && (isSpace || (MayBreakBetween(word.back(), character) &&
                                         !(SplitsAWord(word.back(), character) && word.size() < LONGEST_KEPT_WORD)))) {
-        words.push_back(std::exchange(word, {}));
+        addWord(std::exchange(word, {}));
       }
       if (isSpace) {
         endWords();
@@ -317,7 +328,7 @@ class Recorder final : public litehtml::document_container {
         word += character;
       }
     }
-    if (!word.empty()) words.push_back(std::move(word));
+    if (!word.empty()) addWord(std::move(word));
     endWords();
   }
 
