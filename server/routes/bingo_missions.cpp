@@ -20,6 +20,12 @@ Row* OpenRowOf(World& world, Id userId, const Value& missionId) {
   return world["user_missions"].FindBy({{"user_id", userId}, {"mission_id", missionId}});
 }
 
+// The reward of a panel cleared by play, which the board pays once it is brought up to date.
+Row* WaitingRewardOf(World& world, Id userId, const Value& missionId) {
+  Row* reward = world["user_mission_rewards"].FindBy({{"user_id", userId}, {"mission_id", missionId}});
+  return reward && (*reward)["deleted_at"].IsNull() ? reward : nullptr;
+}
+
 void Pay(World& world, Id userId, const Rows& rewards, std::int64_t times, const std::string& reason) {
   for (const Row& reward : rewards) {
     for (std::int64_t i = 0; i < times; ++i) SendPresent(world, userId, reward, reason);
@@ -43,8 +49,10 @@ Row UpdateBoard(World& world, Id userId, Row& userBoard) {
     const std::int64_t place = mission["bingo_mission_board_location"].Int();
     if (place < 1 || place > kPanels) continue;
     Row* open = OpenRowOf(world, userId, mission.Id());
-    if (open && !((*open)["amount"] < (*open)["goal"])) {
-      world["user_missions"].Erase(open->Id());
+    Row* waiting = open ? nullptr : WaitingRewardOf(world, userId, mission.Id());
+    if ((open && !((*open)["amount"] < (*open)["goal"])) || waiting) {
+      if (open) world["user_missions"].Erase(open->Id());
+      if (waiting) world["user_mission_rewards"].Erase(waiting->Id());
       const Rows rewards = world["mission_rewards"].Where({{"mission_id", mission.Id()}});
       Pay(world, userId, rewards, 1, "「" + mission["label"].Text() + "」の達成報酬です。");
       panels.push_back(place);

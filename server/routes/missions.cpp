@@ -1,5 +1,7 @@
 #include "server/missions.h"
 
+#include <vector>
+
 #include "server/rewards.h"
 #include "server/route.h"
 
@@ -94,9 +96,19 @@ void AdvanceMissions(World& world, Id userId, MissionKind kind, std::int64_t amo
   AdvanceTerm(world, SeasonMissions(world, userId), kind, amount);
   AdvanceKind(world, world["user_general_missions"].Where({{"user_id", userId}, {"term_kind", kBingoPanel}}), kind,
               amount);
-  // Rookie and bingo missions are done once their amount reaches the goal.
+  // Rookie and bingo missions are done once their amount reaches the goal. A bingo panel's row then gives way to its
+  // reward, which waits for the board to be brought up to date, and which the home's footer counts meanwhile.
+  std::vector<Id> clearedPanels;
   for (Row& mission : world["user_missions"].Where({{"user_id", userId}, {"kind", static_cast<int>(kind)}})) {
     mission["amount"] = std::min(mission["amount"].Int() + amount, mission["goal"].Int());
+    const Row* panel = world["missions"].Find(mission["mission_id"]);
+    const bool isPanel = panel && !(*panel)["bingo_mission_board_id"].IsNull();
+    if (isPanel && !(mission["amount"] < mission["goal"])) clearedPanels.push_back(mission.Id());
+  }
+  for (const Id cleared : clearedPanels) {
+    const Value missionId = world["user_missions"].At(cleared)["mission_id"];
+    world["user_missions"].Erase(cleared);
+    world["user_mission_rewards"].Insert({{"user_id", userId}, {"mission_id", missionId}});
   }
 }
 

@@ -169,9 +169,9 @@ TEST(WebPages, AWordLongerThanItsLineBreaksWithinThePage) {
   const std::string longWord(2000, 'W');
   const std::string kept = "Internationalize";
   for (const std::string& cell : {longWord, "[FF0000]" + longWord, kept + " " + longWord, "順位" + longWord}) {
-    const PageLayout page = LayOutPage("<table><tr><td>1位</td><td>" + cell + "</td><td>12,345</td></tr></table><p>" +
-                                           kept + "</p>",
-                                       "http://localhost/web/page", {720, 1014}, {});
+    const PageLayout page =
+        LayOutPage("<table><tr><td>1位</td><td>" + cell + "</td><td>12,345</td></tr></table><p>" + kept + "</p>",
+                   "http://localhost/web/page", {720, 1014}, {});
     std::string whole;
     bool showsTheScore = false;
     int keptWhole = 0;

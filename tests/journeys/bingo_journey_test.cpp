@@ -1,4 +1,5 @@
 #include "engine/render/placement.h"
+#include "engine/widgets/label.h"
 #include "events/campaigns/home_bingo_mission_popup.h"
 #include "home/presents/screens.h"
 #include "home/screens.h"
@@ -57,6 +58,29 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200104}}), 0) << "a cleared panel is paid";
   EXPECT_TRUE(server["user_bingo_mission_boards"].At(1)["bingo4"].Bool());
   EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
+}
+
+// The footer's mission count holds the rewards of the panels cleared by play, which wait for the board, and no other
+// mission's reward that waits beside them (a rookie mission's): the board's update pays them, and the count goes.
+TEST_F(BingoJourney, TheFootersMissionCountHoldsThePanelsRewardsThatWaitForTheBoard) {
+  const auto counted = [&] {
+    return player.CanSee("missionCountBadge")
+               ? std::stoi(player.Find(Target("NumLabel").In("missionCountBadge"))->Get<Label>()->Text())
+               : 0;
+  };
+  // The day's, the week's and the season's rewards are all taken: what the badge counts is the missions'.
+  for (server::Row& mission : server["user_general_missions"].All()) {
+    if (!mission["cleared_at"].IsNull()) mission["received_at"] = TestServer::START - 60;
+  }
+  server["user_season_missions"].Clear();
+  ASSERT_EQ(server["user_mission_rewards"].Count({{"user_id", 1}}), 3);
+  // The board's update comes late, so that the home shows what waits while it is on its way.
+  server.Next("bingo_missions/update").Delay(6);
+  StartGame().Sees("bingo_board").Wait(1.5f);
+  EXPECT_EQ(counted(), 2) << "the two panels' rewards";
+  player.WaitFor("bingo_mission_clear", 12).Wait(1.5f);
+  EXPECT_EQ(counted(), 0) << "the board has paid them";
+  EXPECT_EQ(server["user_mission_rewards"].Count({{"user_id", 1}}), 1) << "the rookie mission's waits on";
 }
 
 // A panel whose reward is taken says so and offers no way to its mission, only the spent button.

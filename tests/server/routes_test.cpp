@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "server/missions.h"
 #include "server/players.h"
 #include "server/rewards.h"
 #include "tests/server/plain_client.h"
@@ -83,6 +84,24 @@ TEST_F(RoutesTest, FollowsKeepToLimitsAndBlocks) {
   const Value followers = client.Post(
       "friends/followers", {{"page", "1"}, {"sort_type", "2"}, {"direction_type", "1"}, {"without_following", "1"}});
   EXPECT_EQ(followers["total_count"], 3);
+}
+
+// A bingo panel that play clears leaves its reward waiting, which the home's footer counts, until the board's update
+// pays it into the present box with the panels that were waiting before.
+TEST(BingoRoutesTest, APanelClearedByPlayWaitsForTheBoardToPayIt) {
+  TestServer server({.scenario = "bingo"});
+  PlainClient client{server};
+  AdvanceMissions(server.World(), 1, MissionKind::Powerup);
+  EXPECT_EQ(server["user_missions"].Count({{"user_id", 1}, {"mission_id", 200102}}), 0);
+  EXPECT_EQ(server["user_mission_rewards"].Count({{"user_id", 1}, {"mission_id", 200102}}), 1);
+  const std::int64_t presents = server["presents"].Count({{"user_id", 1}});
+  const Value boards = client.Post("bingo_missions/update")["boards"];
+  ASSERT_EQ(boards.Items().size(), 1u);
+  std::vector<std::int64_t> panels;
+  for (const Value& panel : boards.Items().front()["panel"].Items()) panels.push_back(panel.Int());
+  EXPECT_THAT(panels, testing::ElementsAre(2, 4, 7));
+  EXPECT_EQ(server["presents"].Count({{"user_id", 1}}), presents + 3 + 1) << "three panels and the left column's line";
+  EXPECT_EQ(server["user_mission_rewards"].Count({{"user_id", 1}}), 1) << "a rookie mission's is no board's to pay";
 }
 
 TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
