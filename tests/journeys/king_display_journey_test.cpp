@@ -1723,6 +1723,17 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
          MateStrikes(*StandingFrontMates().front(), *attack);
        },
        "紅蓮斬", 102},
+      // Queued one behind the other: each phase stands for a moment before the next blow ends it.
+      {"the barrier's break, the king's fall, the next level and the break of its meteors",
+       [&] {
+         king["barrier_hp"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+         king["hp"] = 10;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+         king["shield_count"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "紅蓮斬", 102},
   };
   EnterHeld();
   const Ref<SceneObject> button = player.Find("AssaultButton");
@@ -1754,6 +1765,10 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
     EXPECT_TRUE(player.CanTap(thrust)) << "the tap on 攻撃 during " << push << " opened no window";
     if (freeAt) EXPECT_LT(Clock::Time() - *freeAt, 1.5) << "the window came late after " << push;
     EXPECT_EQ(button->LocalScale().x, resting) << "攻撃 stays pressed after " << push;
+    // It opens once, after whatever the battle had queued: one that went again for the next presentation was gone
+    // from under the player's finger.
+    for (int frame = 0; frame < 150 && player.CanTap(thrust); ++frame) player.Wait(1.0f / 60);
+    EXPECT_TRUE(player.CanTap(thrust)) << "the window that the kept tap opened went again after " << push;
     if (!player.CanTap(thrust)) player.Tap("攻撃");
     player.Tap(thrust);
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 15);
@@ -1782,6 +1797,16 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
          king["barrier_hp"] = 1;
          MateStrikes(*StandingFrontMates().front(), *attack);
        }},
+      // Queued one behind the other: each phase stands for a moment before the next blow ends it.
+      {"the king's fall, the next level, the break of its meteors and of its barrier",
+       [&] {
+         king["hp"] = 10;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+         king["shield_count"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+         king["barrier_hp"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       }},
       {"a mate's call of the hero",
        [&] {
          const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
@@ -1804,6 +1829,9 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
         },
         40);
     EXPECT_FALSE(cameEarly) << "the window came back during " << push;
+    // Once, after all that the battle had queued.
+    for (int frame = 0; frame < 150 && windowOpen(); ++frame) player.Wait(1.0f / 60);
+    EXPECT_TRUE(windowOpen()) << "the window that came back went again after " << push;
     player.Sees("攻撃スキル").Shot(Format("king/window_back_after_{0}", sent));
     player.Tap(Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing"));
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 5);

@@ -1,5 +1,7 @@
 #include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/widgets/label.h"
@@ -130,6 +132,13 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
     PlayerDragonFrameSR->SetActive(rarity == RARITY::SR);
     PlayerDragonFrameUR->SetActive(rarity == RARITY::UR || rarity == RARITY::LG);
   }
+}
+
+bool HeartCtrlForGuildBattleEventKing::HasFiredHeartToPlay() const {
+  const Ref<GuildDataManager> state = LiveBattle();
+  return state && std::ranges::any_of(heartGuildBattleLog, [&state](const Rec<GuildBattleLog>& log) {
+           return DateTimeUtil::UnixTime(log->CreatedAt) > state->LastDragonBreakUnixTime;
+         });
 }
 
 // One a tick, in the order the log saw them; a break already played, here or before a reload, never plays again.

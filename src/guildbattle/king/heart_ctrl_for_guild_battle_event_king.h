@@ -33,6 +33,8 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   // Plays the oldest fired dragon break not yet played, when the log's row of it is no newer than `upToLog`: a break
   // that came before a change of the king's plays before it. Gives whether one plays.
   bool PlayFiredHeart(std::int64_t upToLog = std::numeric_limits<std::int64_t>::max());
+  // Whether a fired dragon break waits to play.
+  bool HasFiredHeartToPlay() const;
 
  private:
   // Gives the dragon whose picture was loaded now, or null.

@@ -7,6 +7,7 @@
 #include "guildbattle/effect/effect_parameter.h"
 #include "guildbattle/king/action_buttons_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/guild_battle_event_king_page.h"
+#include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "model/king/special.h"
@@ -53,6 +54,12 @@ GuildBattleKing::BATTLE_PHASE BattlePhase(const Ref<SceneObject>& page) {
   return display ? display->battlePhase() : GuildBattleKing::BATTLE_PHASE::Default;
 }
 bool IsCatchingUp(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsCatchingUp(); }
+bool IsPresentationAhead(const Ref<SceneObject>& page) {
+  if (!page) return false;
+  if (AtlasDisplay(page) && AtlasDisplay(page)->IsChangeAhead()) return true;
+  const auto hearts = page->Get<HeartCtrlForGuildBattleEventKing>();
+  return hearts && hearts->HasFiredHeartToPlay();
+}
 bool IsMeteorPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsMeteorPhase(); }
 bool IsDefendPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsDefendPhase(); }
 bool IsDefeatPhase(const Ref<SceneObject>& page) { return AtlasDisplay(page) && AtlasDisplay(page)->IsDefeatPhase(); }

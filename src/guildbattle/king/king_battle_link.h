@@ -34,6 +34,9 @@ GuildBattleKing::BATTLE_PHASE BattlePhase(const Ref<SceneObject>& page);
 bool IsMeteorPhase(const Ref<SceneObject>& page);
 // Whether the second king's display is on its way to a phase that the battle already holds.
 bool IsCatchingUp(const Ref<SceneObject>& page);
+// Whether a presentation that the battle already holds waits to take the screen as soon as the one on it ends: the
+// second king's next change of phase, or a member's dragon break that has fired and not yet played.
+bool IsPresentationAhead(const Ref<SceneObject>& page);
 bool IsDefendPhase(const Ref<SceneObject>& page);
 bool IsDefeatPhase(const Ref<SceneObject>& page);
 bool IsAssaultBarrier(const Ref<SceneObject>& page);

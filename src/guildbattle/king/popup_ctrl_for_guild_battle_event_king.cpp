@@ -90,6 +90,10 @@ std::string PopupCtrlForGuildBattleEventKing::ApGaugeText(int value) const {
   return Format("{0}/{1}", value, GuildDataManager::MaxAp());
 }
 
+bool PopupCtrlForGuildBattleEventKing::PresentationAhead() const {
+  return KingBattleLink::IsPresentationAhead(Object());
+}
+
 void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateGauges();
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) _skillSelectPopup->AlwaysUpdate();

@@ -68,6 +68,7 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
   Template apHealPopupTemplate;
 
  protected:
+  bool PresentationAhead() const override;
   std::string ApGaugeText(int value) const override;
   void InvokeHeartReady(std::int64_t heartId) override;
   void InvokeSubbreakReady(std::int64_t subbreakId) override;

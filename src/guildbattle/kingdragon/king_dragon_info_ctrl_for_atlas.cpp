@@ -175,8 +175,9 @@ void KingDragonInfoCtrlForAtlas::SyncUpdate() {
   PhaseSyncUpdate(phase);
 }
 
-bool KingDragonInfoCtrlForAtlas::IsCatchingUp() const {
-  if (phaseChangingFlg) return true;
+bool KingDragonInfoCtrlForAtlas::IsCatchingUp() const { return phaseChangingFlg || IsChangeAhead(); }
+
+bool KingDragonInfoCtrlForAtlas::IsChangeAhead() const {
   const Ref<GuildDataManager> live = LiveBattle();
   const Rec<GuildBattleKing> king = LiveKing();
   if (!live || !king) return false;

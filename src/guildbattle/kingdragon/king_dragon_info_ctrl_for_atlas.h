@@ -88,6 +88,8 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   // The screen is on its way to a phase or a level of the king that the battle already holds: a change plays, or one
   // that has come waits for its turn.
   bool IsCatchingUp() const;
+  // Of those, one that has come and waits for the change on screen to end: it starts of itself as that one ends.
+  bool IsChangeAhead() const;
 
   // The king's reaction to an action; among the meteors, `count` of those standing break (all for 0 or less).
   void PlayDamageMotion(int count);

@@ -32,6 +32,9 @@ namespace {
 constexpr double BRING_BACK_AFTER_SECONDS = 0.3;
 // A presentation that holds the screen longer than any does has left the battle elsewhere.
 constexpr double BRING_BACK_LIMIT_SECONDS = 60;
+// Longer than the wait between two presentations that follow one another: one said to come that has not come by then
+// will not, and the screen is the player's.
+constexpr double BETWEEN_PRESENTATIONS_LIMIT_SECONDS = 5;
 
 // A popup's gauge root may wait hidden, with the plate under the gauges, until the gauges come.
 void Hang(const Ref<SceneObject>& gauges, const Ref<SceneObject>& root) {
@@ -255,6 +258,24 @@ void GuildBattlePopupHub::PutAwayForPresentation() {
   if (IsOwnPopupOpen() && !TutorialManager::NowTutorial()) putAway = openAgain;
   CloseAll();
   if (putAway && !isBringingBack) BringBackAfterPresentation();
+}
+
+void GuildBattlePopupHub::Update() {
+  if (!PresentationAhead() || TutorialManager::NowTutorial()) {
+    betweenPresentations.reset();
+    betweenTooLong = false;
+    return;
+  }
+  if (betweenTooLong) return;
+  const double now = Clock::Time();
+  // The time between them counts from the end of the last one that held the displays.
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (!betweenPresentations || (state && !state->EnableUIUpdate())) betweenSince = now;
+  if (!betweenPresentations) betweenPresentations.emplace(BlockHold::ForEffect{});
+  if (now - betweenSince > BETWEEN_PRESENTATIONS_LIMIT_SECONDS) {
+    betweenPresentations.reset();
+    betweenTooLong = true;
+  }
 }
 
 bool GuildBattlePopupHub::IsOwnPopupOpen() const {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/content/template.h"
 #include "engine/widgets/label.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
+#include "shell/overlays/block_manager.h"
 
 namespace olvane {
 
@@ -65,6 +67,11 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   // Once, when the member list is made.
   virtual void PrepareMemberList(const Ref<MemberListPopup>&) {}
 
+  // Whether a presentation that the battle already holds takes the screen of itself as soon as the one on it ends,
+  // whatever the player does meanwhile.
+  virtual bool PresentationAhead() const { return false; }
+  void Update() override;
+
   // Each way that opens a window says how to open it again, after a presentation has taken it away; none for a window
   // that would ask the server again.
   void Opened(std::function<void()> again) { openAgain = std::move(again); }
@@ -103,6 +110,11 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   Routine BringBackAfterPresentation();
 
   std::function<void()> openAgain;
+  // Over the moment between two presentations that follow one another, so that a tap kept during the first, and a
+  // window put away for it, wait for the second too: what they open stands once, after both.
+  std::optional<BlockHold> betweenPresentations;
+  double betweenSince = 0;
+  bool betweenTooLong = false;
   // The window that a presentation took away, till it comes back or the player moves on.
   std::function<void()> putAway;
   bool isBringingBack = false;

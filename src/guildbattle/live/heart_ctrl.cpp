@@ -120,20 +120,32 @@ void HeartCtrl::SyncUpdate() {
 // A cut-in covers the screen and takes its touches: while the player is in a window it waits, so that it eats no tap
 // meant for one, but never past the last moments in which it still counts; then the windows close for it, and the one
 // that the player held comes back once it has played.
-void HeartCtrl::PlayCutIn() {
+std::optional<bool> HeartCtrl::CutInToPlay() const {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  if (!state || !state->GuildBattle || !popupCtrl) return std::nullopt;
   const Rec<GuildBattleStatus> own = state->GuildBattle->Status;
   const Rec<GuildBattleStatus> enemy = state->GuildBattle->EnemyStatus;
   bool isEnemy = false;
-  if (!state->AllyHeartInvoked() || !state->CanHeartEffect(own->HeartBootGuildUserId)) {
-    if (!state->EnemyHeartInvoked() || !state->CanHeartEffect(enemy->HeartBootGuildUserId)) return;
+  if (!own || !state->AllyHeartInvoked() || !state->CanHeartEffect(own->HeartBootGuildUserId)) {
+    if (!enemy || !state->EnemyHeartInvoked() || !state->CanHeartEffect(enemy->HeartBootGuildUserId)) {
+      return std::nullopt;
+    }
     isEnemy = true;
   }
   const GuildBattleStatus& status = isEnemy ? *enemy : *own;
   // A break whose effect lasts counts until that ends; one without, from the moment it went off, for good.
   const std::optional<DateTime> endAt = status.HeartReactionSecs > 1 ? status.HeartEndAt() : std::nullopt;
   const bool isLastCall = endAt && (*endAt - Times::Now()).TotalSeconds() <= CUT_IN_LAST_CALL_SECONDS;
-  if (popupCtrl->IsAnyPopupOpen() && !isLastCall) return;
+  if (popupCtrl->IsAnyPopupOpen() && !isLastCall) return std::nullopt;
+  return isEnemy;
+}
+
+void HeartCtrl::PlayCutIn() {
+  const std::optional<bool> toPlay = CutInToPlay();
+  if (!toPlay) return;
+  const bool isEnemy = *toPlay;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const GuildBattleStatus& status = isEnemy ? *state->GuildBattle->EnemyStatus : *state->GuildBattle->Status;
   popupCtrl->PutAwayForPresentation();
   BattleEffectLink::HeartEffect(nullptr, isEnemy, nullptr);
   state->UpdateHeartInvokedGuildUserIds(status.HeartBootGuildUserId);

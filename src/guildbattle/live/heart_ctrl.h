@@ -29,6 +29,9 @@ class HeartCtrl : public GuildBattleCtrlBase {
   void AlwaysUpdate() override;
   void SyncUpdate() override;
   void ManualUpdateForTutorial(bool ready, const Rec<UserBeastHeart>& userBeastHeart);
+  // The cut-in of a break that went off and plays at the next update, whatever the player does meanwhile: whether it
+  // is the enemy's, or none.
+  std::optional<bool> CutInToPlay() const;
 
   // The pictures of a running break are those of its dragon's first break, whichever of its limit breaks runs; a
   // dragon unknown here shows the break itself.

@@ -13,6 +13,7 @@
 #include "guildbattle/live/guild_battle_info_popup.h"
 #include "guildbattle/live/guild_battle_skill_detail_popup.h"
 #include "guildbattle/live/guild_battle_skill_select_popup.h"
+#include "guildbattle/live/heart_ctrl.h"
 #include "guildbattle/live/member_list_popup.h"
 #include "guildbattle/live/screens.h"
 #include "model/decks/user_deck.h"
@@ -45,6 +46,11 @@ DEFINE_COMPONENT(PopupCtrl,
                          AllPopupClose, Skip3DEffect, TestUsersApi));
 
 std::string PopupCtrl::ApGaugeText(int value) const { return Format("{0}/100", value); }
+
+bool PopupCtrl::PresentationAhead() const {
+  const Ref<HeartCtrl> hearts = Object()->Get<HeartCtrl>();
+  return hearts && hearts->CutInToPlay();
+}
 
 void PopupCtrl::AlwaysUpdate() {
   // The gauges that a popup has borrowed go with it when the page is left while the popup is open.

@@ -71,6 +71,7 @@ class PopupCtrl : public GuildBattlePopupHub {
   Template apHealPopupTemplate;
 
  protected:
+  bool PresentationAhead() const override;
   std::string ApGaugeText(int value) const override;
 
  private:
