@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kUltraRare = 4;
 constexpr double kMostDropRate = 100;
-constexpr int kRareDragon = 3;
-constexpr int kSuperRareDragon = 4;
+// Rarities as the game numbers them: R, SR.
+constexpr int kRareDragon = 2;
+constexpr int kSuperRareDragon = 3;
 constexpr std::int64_t kApiVersion = 2;
 
 enum MissionKind { kDefeatSpecificDragon = 1, kDefeatRDragon = 2, kDefeatSrDragon = 3 };

@@ -127,8 +127,14 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
     EXPECT_EQ(won["mission_point"], 20);
     EXPECT_EQ(won["is_perfect_defeated"], true);
     EXPECT_EQ(won["reward_penny"], 300);
-    ASSERT_EQ(won["cleared_daily_mission_ids"].Items().size(), 1u);
-    EXPECT_EQ(won["cleared_daily_mission_ids"].Items()[0], 1);
+    // The fire dragon is an SR: the win clears the mission of three of it and that of one SR or higher, and counts
+    // one of the five R or higher.
+    std::vector<Id> cleared;
+    for (const Value& id : won["cleared_daily_mission_ids"].Items()) cleared.push_back(id.Int());
+    EXPECT_EQ(cleared, (std::vector<Id>{1, 3}));
+    EXPECT_EQ(
+        (*server)["user_dragon_battle_missions"].AtBy({{"user_id", kMe}, {"dragon_battle_mission_id", 2}})["amount"],
+        1);
     ASSERT_EQ(won["drops"].Items().size(), 1u);
     EXPECT_EQ(won["drops"].Items()[0]["beast_id"], 20003);
     EXPECT_EQ(fought["drop_rate"], 30);
@@ -136,7 +142,8 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
     // The client knows a mission as achieved by the player's having no row of it, which nothing makes again.
     client->Post("dragon_battles/init");
     EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}, {"dragon_battle_mission_id", 1}}), 0);
-    EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}}), 2);
+    EXPECT_EQ((*server)["user_dragon_battle_missions"].Count({{"user_id", kMe}}), 1);
+    (*server)["user_dragon_battle_missions"].AtBy({{"user_id", kMe}, {"dragon_battle_mission_id", 2}})["amount"] = 0;
   }
 }
 
