@@ -8,11 +8,14 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/world3d/quad.h"
+#include "events/scout/scout_drop_views.h"
 #include "events/scout/scout_page.h"
 #include "framework/date_time_util.h"
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "gacha/screens.h"
+#include "home/field/home_me_ctrl.h"
 #include "home/screens.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/user_scout.h"
@@ -300,6 +303,31 @@ TEST_F(ScoutJourney, AnEventOverOnTheWayInGoesHomeAndAHomeThatRefusesLeavesThePl
 class ScoutGateJourney : public FieldJourneyTest {
  protected:
   ScoutGateJourney() : FieldJourneyTest("scout") {}
+
+  // The pictures of which a figure is drawn.
+  static std::multiset<std::string> PartsOf(const SceneObject& figure) {
+    std::multiset<std::string> parts;
+    for (const Ref<Quad>& part : figure.GetAllInChildren<Quad>(Inactive::Include)) parts.insert(part->SpriteName());
+    return parts;
+  }
+
+  // The hero who falls into the scout's scene and lands there is the hero of the field, drawn of the same parts.
+  void ExpectTheFieldsHeroToArrive(const std::multiset<std::string>& hero) {
+    for (const bool landing : {false, true}) {
+      player.WaitFor(
+          [&] {
+            const Ref<Component> view = landing ? Ref<Component>(World::FindComponent<ScoutTouchDownView3D>())
+                                                : Ref<Component>(World::FindComponent<ScoutDropView3D>());
+            return view && view->Object()->ActiveInHierarchy();
+          },
+          10);
+      const Ref<SceneObject> arriving =
+          landing ? World::FindComponent<ScoutTouchDownView3D>()->Object()->FindById("m_HeroInnerSceneObject")
+                  : World::FindComponent<ScoutDropView3D>()->Object()->FindById("hero");
+      ASSERT_TRUE(arriving);
+      EXPECT_EQ(PartsOf(*arriving), hero) << (landing ? "the hero who lands" : "the hero who falls");
+    }
+  }
 };
 
 TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAgain) {
@@ -311,6 +339,9 @@ TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAg
     const Rect shown = Placement(*player.Find(button)).Bounds();
     EXPECT_TRUE(shown.min.x >= 0 && shown.max.x <= 720) << button << " runs off the screen";
   }
+  // Less the flash of his strike.
+  std::multiset<std::string> hero = PartsOf(*World::FindComponent<HomeMeCtrl>()->Object()->FindById("figure"));
+  hero.erase("field_slash");
   for (int defeated = 0; defeated < 5; ++defeated) {
     Defeat(Slimes().at(0));
     player.Wait(0.6f);
@@ -318,6 +349,7 @@ TEST_F(ScoutGateJourney, FiveScoutSlimesOpenTheGateToAWonScoutAndTheHuntStartsAg
     if (defeated == 0) EXPECT_EQ(player.Find("m_SlimeCount")->Get<Label>()->PlainText(), "4");
   }
   WaitForPage<ScoutPage>().Shot("scout/gate_drop", 0.3f);
+  ExpectTheFieldsHeroToArrive(hero);
   player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
   player.WaitFor("m_LeftBtn", 10).Tap("m_RightBtn");
   player.WaitFor("獲得報酬", 15).Wait(0.5f).TapAt({360, 200});
