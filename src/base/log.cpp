@@ -27,7 +27,7 @@ void Write(Level level, std::string_view text) {
   const std::scoped_lock lock(turn);
   if (level == Level::Error) ++*errorCount;
   if (CurrentSink()) return CurrentSink()(level, text);
-  constexpr std::array names{"info", "warning", "error"};
+  constexpr std::array names{"info", "warning", "error", "debug"};
   fmt::print(stderr, "{}: {}\n", names.at(static_cast<int>(level)), text);
 }
 

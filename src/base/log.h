@@ -5,7 +5,8 @@
 
 namespace olvane::Log {
 
-enum class Level { Info, Warning, Error };
+// `Debug` is what only a debug build writes (framework/debug.h): every other level, every build writes.
+enum class Level { Info, Warning, Error, Debug };
 
 void Write(Level level, std::string_view text);
 inline void Info(std::string_view text) { Write(Level::Info, text); }

@@ -23,7 +23,7 @@ bool IsEnable() { return build->debug; }
 void SetDebugBuild(bool debug) { build->debug = debug; }
 
 void Log(std::string_view message) {
-  if (IsEnable()) olvane::Log::Info(message);
+  if (IsEnable()) olvane::Log::Write(olvane::Log::Level::Debug, message);
 }
 
 void LogWarning(std::string_view message) {

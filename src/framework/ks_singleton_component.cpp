@@ -1,5 +1,7 @@
 #include "framework/ks_singleton_component.h"
 
+#include "framework/debug.h"
+
 namespace olvane {
 
 DEFINE_COMPONENT(KsSingletonBase, FIELDS(_KeepAcrossScenes));
@@ -9,7 +11,7 @@ DEFINE_COMPONENT(KsSingletonRoot2);
 void KsSingletonBase::ReportMissing(const std::type_info& type) { Log::Error(TypeName(type) + "is nothing"); }
 
 void KsSingletonBase::DestroyInstance(const Ref<Component>& instance) {
-  Log::Info("InstanceDestroy ()");
+  Debug::Log("InstanceDestroy ()");
   if (instance) instance->DestroyComponent();
 }
 

@@ -54,7 +54,7 @@ class LoggedUsage final : public UsageService {
   void StartSession(const std::string&, const std::string&) override { Record("usage session", {{"user", userId}}); }
 
   void LogEvent(const std::string& name, const AnalyticsParameters& parameters) override {
-    if (logLevel == LogLevel::Debug) Log::Info("usage event " + name);
+    if (logLevel == LogLevel::Debug) Log::Write(Log::Level::Debug, "usage event " + name);
     Record("usage event " + name, parameters);
   }
 

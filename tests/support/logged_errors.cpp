@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 
@@ -28,11 +29,22 @@ Watch& CurrentWatch() {
   return watch;
 }
 
+// The lines that every build writes at the level of information, as the released game does: how fast it ran, as it
+// ends, and what the development switch that shows the frame rate tells of each page's longest frame. A page's own
+// account of what it does goes to the debug log (`Debug::Log`), which only a debug build writes.
+constexpr std::string_view INFO_WRITTEN_BY_EVERY_BUILD[] = {"ran at ", "longest frame on "};
+
 void OnLine(Log::Level level, std::string_view text) {
   constexpr int MAX_REPORTS = 10;
   Watch& watch = CurrentWatch();
   watch.lines.emplace_back(text);
   if (std::getenv("OLVANE_LOG")) std::cerr << text << '\n';
+  if (level == Log::Level::Info && std::ranges::none_of(INFO_WRITTEN_BY_EVERY_BUILD, [&](std::string_view start) {
+        return text.starts_with(start);
+      })) {
+    if (++watch.unexpected <= MAX_REPORTS) ADD_FAILURE() << "Logged for every build, the released game too: " << text;
+    return;
+  }
   if (level != Log::Level::Error) return;
 
   bool announced = false;

@@ -6,7 +6,8 @@
 
 namespace olvane {
 
-// A logged error fails the test, unless it holds a text that the test has announced with one of these.
+// A logged error fails the test, unless it holds a text that the test has announced with one of these. So does a line
+// logged for every build at the level of information, but the few that the released game writes on purpose.
 
 // The test fails if no such error is logged before it ends.
 void ExpectLoggedError(std::string_view text);

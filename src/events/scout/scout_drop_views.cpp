@@ -1,7 +1,6 @@
 #include "events/scout/scout_drop_views.h"
 
 #include "assets/image_download_manager.h"
-#include "base/log.h"
 #include "base/random.h"
 #include "common/story/story.h"
 #include "common/story/story_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/widgets/widget.h"
 #include "events/scout/scout_data_bridge.h"
 #include "events/scout/scout_page.h"
+#include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "model/items/item.h"
 
@@ -64,7 +64,7 @@ void ScoutDropViewCtrl::Init(ScoutTemplates views, ScoutTemplates uis, const Ref
   m_3DView->SetParent(Object()->Parent());
   view3D = m_3DView->GetInChildren<ScoutDropView3D>(Inactive::Include);
   m_3DView->SetActive(false);
-  Log::Info("ScoutDropViewCtrl.Init Finish!");
+  Debug::Log("ScoutDropViewCtrl.Init Finish!");
   Object()->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "events/scout/scout_footers.h"
 #include "events/scout/scout_page.h"
 #include "events/scout/scout_reward_info_ctrl.h"
+#include "framework/debug.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "framework/web_page_urls.h"
@@ -144,7 +145,7 @@ void ScoutInfoRootUI::OnClickEventInfoButton() {
 // --- the component
 
 Coroutine<std::shared_ptr<IAssets>> ScoutEventComponent::LoadAssetBundle() {
-  Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
+  Debug::Log(" ================= Event Scout AssetBundle Load Start ================= ");
   const Rec<BundleAsset> row = BundleAsset::FindBundleAssetByString(BundleAsset::EVENT_SCOUT_PATH);
   const std::shared_ptr<SimpleAssets> assets = co_await AssetsFactory::LoadFromCacheOrDownLoadByBundleAsset(row, true);
   if (!assets) Log::Warning(" ================= Event Scout AssetBundle Load Error ================= ");

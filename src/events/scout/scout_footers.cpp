@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "base/log.h"
 #include "engine/controls/button.h"
 #include "engine/scene/scene_object.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/scout/scout_data_bridge.h"
+#include "framework/debug.h"
 #include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "model/guild/rookie.h"
@@ -62,16 +62,16 @@ void ScoutPrepareFooter::SetButtons(bool scoutMin, bool scoutCenter, bool recove
 
 void ScoutPrepareFooter::SetViewNormal(bool withFullPower) {
   if (ChangeView(View::Normal, withFullPower)) {
-    Log::Info(std::string(" ScoutPrepareFooter - SetViewNormal - with FullPoewer:") +
-              (withFullPower ? "True" : "False"));
+    Debug::Log(std::string(" ScoutPrepareFooter - SetViewNormal - with FullPower:") +
+               (withFullPower ? "True" : "False"));
   }
   SetButtons(withFullPower, !withFullPower, false, false, withFullPower);
 }
 
 void ScoutPrepareFooter::SetViewRecoverStamina(bool withFullPower) {
   if (ChangeView(View::RecoverStamina, withFullPower)) {
-    Log::Info(std::string(" ScoutPrepareFooter - SetViewRecoverStamina - with FullPoewer:") +
-              (withFullPower ? "True" : "False"));
+    Debug::Log(std::string(" ScoutPrepareFooter - SetViewRecoverStamina - with FullPower:") +
+               (withFullPower ? "True" : "False"));
   }
   SetButtons(false, false, withFullPower, !withFullPower, withFullPower);
 }

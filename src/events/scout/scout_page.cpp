@@ -9,6 +9,7 @@
 #include "events/scout/scout_data_bridge.h"
 #include "events/scout/scout_drop_views.h"
 #include "events/scout/scout_talk_view.h"
+#include "framework/debug.h"
 #include "framework/web_page_urls.h"
 #include "home/screens.h"
 #include "model/resources/bundle_asset.h"
@@ -56,7 +57,7 @@ const std::vector<std::string>& ScoutPage::TalkTemplateNames() {
 }
 
 Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
-  Log::Info("ScoutPage.BeforeInit() start ");
+  Debug::Log("ScoutPage.BeforeInit() start ");
   if (!ScoutEvent::CurrentEvent()) {
     Redirect(*param);
     co_await Ended(KsDialogManager::ShowDialog("イベントは終了しました"));
@@ -64,7 +65,7 @@ Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
         {}, {.refreshType = REFRESH_TYPE::Force, .clearHistory = true, .addHistory = false});
     co_return false;
   }
-  Log::Info(" ================= Event Scout AssetBundle Load Start ================= ");
+  Debug::Log(" ================= Event Scout AssetBundle Load Start ================= ");
   const std::optional<MakeoverAssets::List> skins = co_await MakeoverAssets::LoadAllInTerm();
   if (!skins) {
     Log::Warning(" ============= AssetBundle For MakeOver  error   =========== ");
@@ -82,7 +83,7 @@ Coroutine<bool> ScoutPage::BeforeInit(ChangeParams param) {
 }
 
 Routine ScoutPage::Init(Params param) {
-  Log::Info("ScoutPage.Init() start ");
+  Debug::Log("ScoutPage.Init() start ");
   co_await Base::Init(param);
 
   m_DataBridge = MakeController<ScoutDataBridge>("ScoutDataBridge");
@@ -101,7 +102,7 @@ Routine ScoutPage::Init(Params param) {
   const std::shared_ptr<IAssets>& assets = loaded.assets;
   const MakeoverAssets::List& skins = loaded.skins;
   const auto load = [&](ScoutTemplates& table, const std::string& name) {
-    Log::Info("ScoutPage: init for " + name);
+    Debug::Log("ScoutPage: init for " + name);
     table[name] = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(name, skins, assets);
   };
   for (const char* name : {DROP_VIEW, TOUCHDOWN_VIEW, TALK_VIEW, FALL_ITEM}) load(viewTemplates, name);
@@ -124,7 +125,7 @@ Routine ScoutPage::Init(Params param) {
     if (const auto hook = made->GetInChildren<ScoutWipe>(Inactive::Include)) hook->Init(this);
   }
   popupInfoBuy = MakeoverAssets::LoadSceneObjectMakeoverOrDefault(POPUP_INFO_BUY, skins, assets);
-  Log::Info("========== Event Scout Assets Load Complete ==========");
+  Debug::Log("========== Event Scout Assets Load Complete ==========");
   assets->Dispose();
   MakeoverAssets::DisposeAssetsList(skins);
 
@@ -148,7 +149,7 @@ std::string ScoutPage::bgm() const {
 }
 
 void ScoutPage::GoNext() {
-  Log::Info(std::string("ScoutPage.GoNext () ") + NameOf(m_pageState));
+  Debug::Log(std::string("ScoutPage.GoNext () ") + NameOf(m_pageState));
   switch (m_pageState) {
     case ScoutPageState::Start:
       if (!m_DataBridge->IsNeedTalkTutorial()) AddGestureSkipEffect();

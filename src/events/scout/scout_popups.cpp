@@ -2,7 +2,6 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
-#include "base/log.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/button.h"
 #include "engine/render/texture.h"
@@ -13,6 +12,7 @@
 #include "events/scout/scout_orb_displays.h"
 #include "events/scout/scout_page.h"
 #include "events/scout/screens.h"
+#include "framework/debug.h"
 #include "framework/text_operations.h"
 #include "gacha/screens.h"
 #include "model/analytics/analytics_manager.h"
@@ -338,7 +338,7 @@ void ScoutPopupFailed::OnTouchUpBuy() {
 }
 
 void ScoutPopupFailed::CallBackBuyBtn() {
-  ConnectInfoBuy([] { Log::Info(">>>>> API Error <<<<<<"); });
+  ConnectInfoBuy([] { Debug::Log(">>>>> API Error <<<<<<"); });
 }
 
 void ScoutPopupFailed::CallBackBuyCancelBtn() {

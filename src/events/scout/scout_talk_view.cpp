@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "assets/image_download_manager.h"
-#include "base/log.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/button.h"
@@ -21,6 +20,7 @@
 #include "events/scout/scout_popups.h"
 #include "events/scout/scout_result_ctrl.h"
 #include "events/scout/screens.h"
+#include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
 #include "model/scout/scout_event.h"
@@ -98,7 +98,7 @@ void ScoutTalkViewCtrl::Init(const Template& view3D, std::map<std::string, Templ
 
   for (const std::string& name : ScoutPage::TalkTemplateNames()) {
     if (name == ScoutPage::UI_ROOT) continue;
-    Log::Info("ScoutTalkViewCtrl.Init Instantiate for " + name);
+    Debug::Log("ScoutTalkViewCtrl.Init Instantiate for " + name);
     const Template& made = m_Templates[name];
     if (!made) continue;
     const Ref<SceneObject> instance = made.Instantiate(pageObject);

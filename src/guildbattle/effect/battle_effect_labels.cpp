@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "base/log.h"
 #include "common/stage/blink_ctrl.h"
+#include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "framework/transform_util.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -49,7 +49,7 @@ BattleEffectLabels::BattleEffectLabels(Component* owner, const BattleScreenParts
 
 Vec3 BattleEffectLabels::Position(bool isEnemy, int no) const {
   if (no < 0) {
-    Log::Info("noの値が不正です" + std::to_string(no));
+    Debug::Log("noの値が不正です" + std::to_string(no));
     no = 0;
   }
   const auto& own = isEnemy ? screen.EnemyEfGenes : screen.PlayerEfGenes;

@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
+#include "framework/debug.h"
 #include "framework/scene_operations.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/combo_ctrl.h"
@@ -130,7 +131,7 @@ float CutinWaitSeconds(const SkillEffectTimingSetting& t, int count, bool isMagi
                                      t.ComboCutinWaitSecs5For2D};
     if (count >= 2 && count <= 5) return waits[count - 2];
   }
-  Log::Info("irregular combo count");
+  Debug::Log("irregular combo count");
   return 1.3f;
 }
 
