@@ -2,6 +2,7 @@
 
 #include "server/dragon_battles.h"
 #include "server/gacha_draws.h"
+#include "server/gacha_duel.h"
 #include "server/king_sim.h"
 #include "server/players.h"
 #include "server/rewards.h"
@@ -73,7 +74,10 @@ void ListGachas(Request& request, std::string_view column, std::string_view valu
                    {"caption", DrawCaption(gacha)},
                    {"confirm_url", PageUrl(request, "gachas/confirm", confirm)},
                    {"confirm_skipped_url", PageUrl(request, "gachas/confirm", confirm + "&skipped=true")},
-                   {"rates_url", PageUrl(request, "gachas/rates", confirm)}}));
+                   {"rates_url", PageUrl(request, "gachas/rates", confirm)},
+                   // A duel that goes on is played to its end before another is drawn: its gacha leads back into it,
+                   // the only way in after the game was closed between two turns.
+                   {"duel_goes_on", gacha["_variant"] == "duel_gacha" && OpenDuel(request) != nullptr}}));
   }
 }
 

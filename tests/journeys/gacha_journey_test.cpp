@@ -1624,6 +1624,19 @@ TEST_F(DuelGachaJourney, ATimedOutTurnLeavesTheChoiceOpenForASecondTry) {
   player.Wait(4).TapAt(CENTRE).ScrollTo("決闘の状況");
 }
 
+// A game closed between two turns, on 「決闘はつづく…」, takes the duel up from its gacha in the list: the draw is
+// refused while a duel goes on, and the duel's result page was never seen.
+TEST_F(DuelGachaJourney, ADuelLeftBetweenTwoTurnsIsTakenUpFromTheList) {
+  DrawTheDuel().Tap("攻撃").Tap("攻撃する");
+  player.WaitFor("タップで結果へ", 30);
+  player.Restart();
+  StartGame().Tap("buttonGacha").ScrollTo("決闘を続ける").DoesNotSee("5回引く");
+  player.Tap("決闘を続ける");
+  WaitForChoice();
+  EXPECT_EQ(banner, "duel_text_battlerestart");
+  EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
+}
+
 TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   DrawTheDuel();
   server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");

@@ -80,6 +80,17 @@ TEST_F(GachaPagesTest, ADuelsResultListsTheUnitsDrawnAndTheEnemiesBeaten) {
   EXPECT_THAT(Page(url.substr(url.find("gachas/result"))), HasSubstr("5体の仲間が加わりました"));
 }
 
+// A duel left between two turns (the game closed on 「決闘はつづく…」) is taken up from its gacha in the list, which
+// offers no other draw of it until the duel ends.
+TEST_F(GachaPagesTest, TheListLeadsBackIntoADuelThatGoesOn) {
+  EXPECT_THAT(Page("gachas/index?tab=rare"), Not(HasSubstr("gachas_duel_restart")));
+  client.Post("gachas/lots", {{"gacha_id", "3"}});
+  const std::string list = Page("gachas/index?tab=rare");
+  EXPECT_THAT(list, HasSubstr(R"(href="olvane://gachas_duel_restart">決闘を続ける</a>)"));
+  EXPECT_THAT(list, Not(HasSubstr("gachas/confirm?gacha_id=3&")));
+  EXPECT_THAT(list, HasSubstr("gachas/confirm?gacha_id=2&")) << "the other draws stay";
+}
+
 TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
   const std::string page = Page("gachas/rates?gacha_id=1");
   for (const char* table : {"cards", "beasts"}) {
