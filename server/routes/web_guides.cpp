@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "server/dragon_battles.h"
 #include "server/gacha_draws.h"
 #include "server/gacha_duel.h"
@@ -23,13 +25,18 @@ Row DescribeArticle(const Row& article) {
   return described;
 }
 
+// A score is written with its digits grouped, as an amount; a rating, as the game writes it everywhere, with its digits
+// alone.
+enum class Written { Grouped, Plain };
+
 // `rank` is the entrant's place where the ranking keeps one of its own; else the place in the list.
-void AddRank(Request& request, const Row& entrant, const Value& score, bool isMine, std::int64_t rank = 0) {
+void AddRank(Request& request, const Row& entrant, const Value& score, bool isMine, std::int64_t rank = 0,
+             Written written = Written::Grouped) {
   Value& ranking = request.answer["ranking"];
   ranking.Add(Row{{"rank", rank > 0 ? rank : std::ssize(ranking.Items()) + 1},
                   {"id", entrant.Id()},
                   {"label", entrant["label"]},
-                  {"score", WithCommas(score.Int())},
+                  {"score", written == Written::Plain ? std::to_string(score.Int()) : WithCommas(score.Int())},
                   {"mine", isMine}});
 }
 
@@ -41,6 +48,24 @@ void RankGuilds(Request& request, std::string_view column, const char* measure) 
     if (!guild) continue;
     const bool isMine = world["guild_users"].Count({{"guild_id", guild->Id()}, {"user_id", request.userId}}) > 0;
     AddRank(request, *guild, rating[column], isMine);
+  }
+}
+
+// Every guild whose rating shows, by its rating, at the place that its own page gives it: one below the guilds rated
+// higher, among all of the world's.
+void RankRatings(Request& request) {
+  World& world = request.world;
+  request.answer["measure"] = "レーティング";
+  Rows rated;
+  for (Row& guild : world["guilds"].All().SortByDescending("rating")) {
+    if (!guild["apply_dummy_rating"].Bool()) rated.push_back(guild);
+  }
+  for (std::size_t at = 0; at < rated.size() && at < static_cast<std::size_t>(kRankingLength); ++at) {
+    const Row& guild = rated[at];
+    const auto above =
+        std::ranges::count_if(rated, [&](const Row& other) { return other["rating"].Int() > guild["rating"].Int(); });
+    const bool isMine = world["guild_users"].Count({{"guild_id", guild.Id()}, {"user_id", request.userId}}) > 0;
+    AddRank(request, guild, guild["rating"], isMine, above + 1, Written::Plain);
   }
 }
 
@@ -146,7 +171,7 @@ PAGE("guilds/index") {
   answer["no_tactics"] = answer["tactics"].Items().empty();
 }
 
-PAGE("guilds/rating_rankings") { RankGuilds(request, "rating", "レーティング"); }
+PAGE("guilds/rating_rankings") { RankRatings(request); }
 PAGE("guild_ranking_battle/index") { RankGuilds(request, "total_battle_p", "バトルP"); }
 // The union battle's own standings, by the ranks that its rewards are paid by, beside the points that those ranks
 // follow: a guild's battle points are no measure of its place.

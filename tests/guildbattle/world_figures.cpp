@@ -333,7 +333,10 @@ std::optional<std::int64_t> RankedOnAWebPage(const Seen& seen) {
     const server::Row* row = guildId ? seen.world[table].FindBy({{"guild_id", *guildId}}) : nullptr;
     return row ? std::optional((*row)[column].Int()) : std::nullopt;
   };
-  if (cell->page == "guilds/rating_rankings") return ofTheGuild("guild_ratings", "rating");
+  if (cell->page == "guilds/rating_rankings") {
+    const server::Row* guild = guildId ? seen.world["guilds"].Find(*guildId) : nullptr;
+    return guild ? std::optional((*guild)["rating"].Int()) : std::nullopt;
+  }
   if (cell->page == "guild_ranking_battle/index") return ofTheGuild("guild_ratings", "total_battle_p");
   if (cell->page == "guild_region_battle/ranking/show") return ofTheGuild("guild_region_battle_guild_scores", "point");
   return std::nullopt;

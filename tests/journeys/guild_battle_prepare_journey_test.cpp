@@ -99,7 +99,8 @@ TEST_F(GuildBattlePrepareJourney, ItsWaysOutLeadWhereTheySay) {
 }
 
 // The ratings' ranking, a page of the server, ranks each guild by the rating that its row shows, the world's: the
-// figure watch reads each row's figure against the guild that its link names while the page stands.
+// figure watch reads each row's figure against the guild that its link names while the page stands. Each is written
+// as every screen of the game writes a rating, its digits alone ("1880", not "1,880").
 TEST_F(GuildBattlePrepareJourney, TheRankingPageShowsEachGuildsRating) {
   StartGame().Tap("battleButton");
   WaitForPage<GuildBattlePreparePage>().Sees("次のバトル");
@@ -112,9 +113,9 @@ TEST_F(GuildBattlePrepareJourney, TheRankingPageShowsEachGuildsRating) {
     if (!cell || cell->column != 2 || cell->link.empty()) continue;
     const std::optional<std::int64_t> guildId = LinkQueryInt(cell->link, "guild_id");
     ASSERT_TRUE(guildId) << cell->link;
-    const server::Row* rating = server.Peek()["guild_ratings"].FindBy({{"guild_id", *guildId}});
-    ASSERT_TRUE(rating);
-    EXPECT_EQ(FiguresOf(label->PlainText()), std::vector<std::int64_t>{(*rating)["rating"].Int()}) << *guildId;
+    const server::Row* guild = server.Peek()["guilds"].Find(*guildId);
+    ASSERT_TRUE(guild);
+    EXPECT_EQ(label->PlainText(), std::to_string((*guild)["rating"].Int())) << *guildId;
     ++held;
   }
   EXPECT_GT(held, 1) << "the ranking's rows were not read";

@@ -1,4 +1,5 @@
 #include <random>
+#include <set>
 
 #include "deck/screens.h"
 #include "engine/controls/button.h"
@@ -17,10 +18,12 @@
 #include "model/missions/mission.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "shell/web/screens.h"
 #include "social/profile/screens.h"
 #include "tests/resilience/resilience_test.h"
 #include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
+#include "tests/support/world_figures.h"
 
 namespace olvane {
 namespace {
@@ -339,6 +342,35 @@ TEST_F(SearchJourney, AnInvitationFromAProfileShowsOnTheCardOfTheListItWasOpened
   EXPECT_NE(after, before) << "the card still says how long ago it was when the list came";
   player.Tap(Target("scoutButton").In("23UserSearchItem_0002")).Sees("を勧誘しますか？");
   EXPECT_EQ(lastLogin(Target("lastLoginLabel").In("userRoot")), after);
+}
+
+// With the board's dozen guilds more, ten rated above the player's own, the ranking of ratings places every guild where
+// its page does: the player's guild 11位, as its page says, and each row one below the guilds rated higher. The
+// ranking read a table of the first ten guilds alone, and put the player's guild 4位.
+TEST_F(SearchJourney, TheRatingRankingPlacesEachGuildWhereItsPageDoes) {
+  OpenPage<GuildPage>();
+  WaitForPage<GuildPage>().Sees(Target("11位").In("guildGradeBorderRoot"));
+  player.ScrollTo(Target("ランキング").In("guildGradeBorderRoot")).Tap(Target("ランキング").In("guildGradeBorderRoot"));
+  WaitForPage<WebViewPage>().Sees("レーティング順位").Sees("霧の渡し").Wait(0.5f);
+  player.Shot("search/rating_ranking");
+  std::set<std::int64_t> held;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    // Each row's rating, beside its place and the guild that its link names.
+    const std::optional<WebCell> cell = WebCellOf(*label->Object(), {"guilds/rating_rankings"});
+    if (!cell || cell->column != 2 || cell->link.empty()) continue;
+    const std::optional<std::int64_t> guildId = LinkQueryInt(cell->link, "guild_id");
+    ASSERT_TRUE(guildId) << cell->link;
+    const server::Row& guild = server["guilds"].At(*guildId);
+    std::int64_t above = 0;
+    for (const server::Row& other : server["guilds"].All()) {
+      if (!other["apply_dummy_rating"].Bool() && other["rating"].Int() > guild["rating"].Int()) ++above;
+    }
+    EXPECT_EQ(cell->heading, std::to_string(above + 1) + "位") << guild["label"].Text();
+    EXPECT_EQ(label->PlainText(), std::to_string(guild["rating"].Int())) << guild["label"].Text();
+    held.insert(*guildId);
+  }
+  EXPECT_GT(held.size(), 11u) << "the ranking's rows were not read";
+  EXPECT_TRUE(held.contains(1)) << "the player's guild, eleventh, is not ranked";
 }
 
 TEST_F(SearchJourney, NamesThatLookLikeMarkupShowAsTheyWereTyped) {

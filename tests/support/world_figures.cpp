@@ -651,6 +651,10 @@ bool PlainDigitsOfLabel(const SceneObject& label, std::string_view path, std::st
   // longer than any figure that a page writes by itself.
   constexpr std::size_t CODE_FROM = 9;
   if (label.GetInParent<WebSheet>() && text.size() >= CODE_FROM && std::ranges::all_of(text, IsDigit)) return true;
+  // The ratings' ranking writes each guild's rating in its third column, as every screen writes a rating.
+  if (const std::optional<WebCell> cell = WebCellOf(label, {"guilds/rating_rankings"}); cell && cell->column == 2) {
+    return true;
+  }
   // "MyPlayerIdLabel", "idLabel": a player's id, which other players type to find him, as his code.
   const std::size_t id = name.find("Id");
   const bool isId =
