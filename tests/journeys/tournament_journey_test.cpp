@@ -683,6 +683,15 @@ TEST_F(TournamentFinalJourney, TheFinalResultThenTheForecastCountsUpToTheRewardT
   player.Tap("touchBlock");
   WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1).Sees("イベントは終了しました").Sees("9");
   player.Shot("tournament/main_top_final");
+  // The panel under the bracket says how each guild's prediction fared, the four wrong ones too.
+  std::map<std::string, int> verdicts;
+  const std::function<void(const Ref<SceneObject>&)> tell = [&](const Ref<SceneObject>& object) {
+    if (object->ActiveInHierarchy()) ++verdicts[object->Id()];
+    for (const Ref<SceneObject>& child : object->Children()) tell(child);
+  };
+  tell(player.Find("resultForecastUI"));
+  EXPECT_EQ(verdicts["rfRight"], 4);
+  EXPECT_EQ(verdicts["rfWrong"], 4);
   ExpectLegend("bracketLegend", {"予選の順位"}, "objUIRoot");
   ExpectLegend("bracketForecastLegend", {"予想した順位"}, "objUIRoot");
   ExpectLegend("forecastLegend", {"予選の順位", "予想した順位"}, "objUIRoot");

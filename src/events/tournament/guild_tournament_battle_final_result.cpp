@@ -113,10 +113,10 @@ void GuildTournamentBattleResultForecast::Init(std::shared_ptr<TournamentData> d
       const Rec<GuildInfo> guild = GuildByPlace(*data, static_cast<int>(q) + 1);
       if (!guild) continue;
       const int predicted = IndexIn(data->BetGuildIds, guild->GuildId);
-      if (predicted >= 0 && predicted == IndexIn(places, guild->GuildId)) {
-        forecastSelectUI[q]->SetActive(false);
-        forecastResultUI[q]->SetActive(true);
-      }
+      const bool right = predicted >= 0 && predicted == IndexIn(places, guild->GuildId);
+      forecastSelectUI[q]->SetActive(!right);
+      forecastResultUI[q]->SetActive(right);
+      if (q < forecastWrongUI.size()) forecastWrongUI[q]->SetActive(!right);
       forecastResultNumSprite[q]->SetSprite(ImageKey::FORECAST_RESULT_NUM_SPRITE_NAME + std::to_string(predicted + 1));
     }
   }

@@ -81,6 +81,8 @@ class GuildTournamentBattleResultForecast : public Component {
   Wired<Label> helpText{this, "rfHelpText"};
   WiredList<SceneObject> forecastSelectUI{this, "rfSelect"};
   WiredList<SceneObject> forecastResultUI{this, "rfRight"};
+  // A wrong prediction's verdict, beside the right ones': every guild of a judged prediction says how it fared.
+  WiredList<SceneObject> forecastWrongUI{this, "rfWrong"};
   WiredList<Sprite> forecastResultNumSprite{this, "rfBalloon"};
 };
 
