@@ -135,6 +135,14 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
+// A player who taps on at a fast beat as the box opens reads what it gave: the view stands to be read under the taps,
+// and the tap after that takes it away.
+TEST_F(BusyHomeJourney, TheBoxsRewardsStandToBeReadUnderFastTaps) {
+  player.Tap("startButton");
+  ExpectTheCardReadThenDismissed(
+      TapEveryTenthThroughTheCard(player, {360, 640}, [&] { return player.CanSee("タップして閉じる"); }));
+}
+
 // A banner taller than the room above the popup's buttons comes down to fit it, clear of the last spurt's balloon.
 TEST_F(BusyHomeJourney, ATallBannerFitsAboveTheButtons) {
   server["native_landing_pages"].At(112)["image_url"] =

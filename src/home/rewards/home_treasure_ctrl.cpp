@@ -8,6 +8,7 @@
 #include "home/rewards/treasure_get_item_ctrl.h"
 #include "home/rewards/treasure_get_mask_ctrl.h"
 #include "model/items/item_amount.h"
+#include "shell/overlays/result_card.h"
 
 namespace olvane {
 namespace {
@@ -80,9 +81,12 @@ Routine HomeTreasureCtrl::PlayGetTreasure(std::vector<HomeRewardModel> rewards) 
   const auto mask = Template::Load("HomeQuest/Treasure/TreasureGetMask").Instantiate<TreasureGetMaskCtrl>(HomePageRoot);
   mask->SetMask(view->ItemCount());
 
+  // What the box gave stands to be read: the hand that tapped at the box goes on at the same beat. A tap after the
+  // view's first moments is kept, and takes it away as soon as it has been read.
+  const double shownAt = ResultCard::ComesUp();
   co_await Seconds(UNSKIPPABLE_SECONDS);
   mask->IsSkipEnabled = true;
-  co_await Until([&] { return mask->IsTouched(); });
+  co_await Until([&] { return mask->IsTouched() && ResultCard::HasBeenRead(shownAt); });
 
   view->Get<Animator>()->Play("TreasureGetItem_end");
   mask->Get<Animator>()->Play("TreasureGetMask_end");
