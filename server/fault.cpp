@@ -37,11 +37,6 @@ Fault& Fault::Lengthen(std::size_t count) {
   return *this;
 }
 
-Fault& Fault::Texts(std::string text) {
-  texts = std::move(text);
-  return *this;
-}
-
 Fault& Fault::AnswerAfterNewerPushes(double seconds) {
   answerBehindPushes = seconds;
   return *this;
@@ -54,7 +49,7 @@ Fault& Fault::HoldPushes(double seconds, double ownLater) {
 }
 
 bool Fault::LeavesTheAnswerWhole() const {
-  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened && !texts &&
+  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened &&
          delivery == Reply::Delivery::Whole && !instead;
 }
 

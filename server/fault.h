@@ -22,8 +22,6 @@ struct Fault {
   // Every list of rows outside the envelope, at any depth, holds `count`: its rows again and again, each copy under
   // an id of its own, or its first `count`.
   Fault& Lengthen(std::size_t count);
-  // Every text that a player or a guild wrote (a label, a caption, a comment, a line of talk), at any depth, is this.
-  Fault& Texts(std::string text);
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
   // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
   // the answer come after it, before its own, which wait `ownLater` seconds more, so that nothing the answer published
@@ -50,7 +48,6 @@ struct Fault {
   bool mistypes = false;
   std::optional<std::int64_t> extreme;
   std::optional<std::size_t> lengthened;
-  std::optional<std::string> texts;
   double pushesHeld = 0;
   double ownPushesLater = 0;
   double answerBehindPushes = 0;

@@ -84,59 +84,6 @@ Value Lengthened(const Value& value, std::size_t count) {
   return value;
 }
 
-bool IsWrittenKey(std::string_view key) {
-  return key == "label" || key == "caption" || key == "comment" || key == "text" || key == "name" || key == "message" ||
-         key == "title" || key == "user_label" || key == "owner_label" || key == "leader_label" ||
-         key == "searched_caption";
-}
-
-// A grid: a list whose first item is the list of its column names, and each item after it a list of cells.
-bool IsGrid(const List& items) {
-  if (items.size() < 2) return false;
-  const List* header = std::get_if<List>(&items.front().Variant());
-  return header && !header->empty() && std::ranges::all_of(*header, [](const Value& column) {
-           return std::holds_alternative<std::string>(column.Variant());
-         });
-}
-
-Value Written(const Value& value, const std::string& text) {
-  if (const List* items = std::get_if<List>(&value.Variant())) {
-    if (IsGrid(*items)) {
-      const List& header = std::get<List>(items->front().Variant());
-      List changed{items->front()};
-      for (std::size_t at = 1; at < items->size(); ++at) {
-        const List* cells = std::get_if<List>(&(*items)[at].Variant());
-        if (!cells) {
-          changed.push_back((*items)[at]);
-          continue;
-        }
-        List written = *cells;
-        for (std::size_t column = 0; column < written.size() && column < header.size(); ++column) {
-          if (IsWrittenKey(std::get<std::string>(header[column].Variant())) &&
-              std::holds_alternative<std::string>(written[column].Variant())) {
-            written[column] = Value(text);
-          }
-        }
-        changed.push_back(Value(std::move(written)));
-      }
-      return Value(std::move(changed));
-    }
-    List changed;
-    for (const Value& item : *items) changed.push_back(Written(item, text));
-    return Value(std::move(changed));
-  }
-  if (const Row* row = std::get_if<Row>(&value.Variant())) {
-    Row changed = *row;
-    for (const auto& [key, cell] : row->Columns()) {
-      if (key.starts_with('_')) continue;
-      changed[key] =
-          IsWrittenKey(key) && std::holds_alternative<std::string>(cell.Variant()) ? Value(text) : Written(cell, text);
-    }
-    return Value(std::move(changed));
-  }
-  return value;
-}
-
 void Finish(Reply& reply, const Fault& fault, Time now) {
   if (reply.answer) {
     (*reply.answer)["_now"] = now;
@@ -144,7 +91,6 @@ void Finish(Reply& reply, const Fault& fault, Time now) {
     if (fault.mistypes) Mistype(*reply.answer);
     if (fault.extreme) *reply.answer = Extreme(Value(*reply.answer), *fault.extreme).Fields();
     if (fault.lengthened) *reply.answer = Lengthened(Value(*reply.answer), *fault.lengthened).Fields();
-    if (fault.texts) *reply.answer = Written(Value(*reply.answer), *fault.texts).Fields();
     reply.body = ToMessagePack(std::move(*reply.answer));
     reply.contentType = "application/x-msgpack";
   }

@@ -56,6 +56,7 @@
 #include "tests/support/json_data.h"
 #include "tests/support/revive_time.h"
 #include "tests/support/tables.h"
+#include "tests/support/text_bounds.h"
 #include "units/display/thumb_beast_ctrl.h"
 #include "units/display/thumb_card_ctrl.h"
 
@@ -1162,6 +1163,37 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
   player.Tap("PlayerDragonActive").Sees("が召喚!!").Sees("短縮").Shot("guildbattle/heart_running_with_sub");
   // The running break lends the gauges no room, and shows no empty plate for them.
   EXPECT_FALSE(player.Find("skill_02")->Parent()->Parent()->FindDeep("gaugeRoot")->ActiveSelf());
+}
+
+// Strangers' names, as long as they like and with the game's colour marks typed into them, keep to their boxes and show
+// as typed in every window of the battle that names a member or a guild: both sides' member lists, a mate's dragons,
+// and the window of a mate's running break, which names who called it.
+TEST_F(GuildBattleLiveJourney, StrangersNamesKeepToTheBattlesWindowsAsTyped) {
+  const std::string typed = "[FFF9AD]\u30E8\u30EB[-]";
+  const std::string marked(12, 'W');
+  MatesBreakTakesASub(server);
+  server.PauseActors();
+  server.MakeStrangers(typed + std::string(300, 'W'));
+  const auto keeps = [&](const std::string& where) {
+    player.Wait(0.8f);
+    EXPECT_TRUE(ShowsText(marked)) << where << " names no stranger";
+    const std::string running = TextRunningOutOfItsBox(marked);
+    const std::string notAsTyped = TextNotShownAsTyped(marked, typed);
+    player.Shot("guildbattle/strangers_" + where);
+    EXPECT_EQ(running, "") << where;
+    EXPECT_EQ(notAsTyped, "") << where;
+  };
+  SignIn();
+  OpenPage<GuildBattlePage>({}, "GuildBattle").Wait(2);
+  keeps("page");
+  player.Tap("味方");
+  keeps("allies");
+  player.Tap("ドラゴン").Tap(Target("詳細").Nth(2));
+  keeps("mates_dragons");
+  player.Tap("閉じる").Wait(0.4f).Tap("閉じる").Wait(0.4f).Tap("相手");
+  keeps("enemies");
+  player.Tap("閉じる").Wait(0.4f).Tap("PlayerDragonActive");
+  keeps("running_break");
 }
 
 // Every window that borrows the player's HP and AP shows them, and the battle's time, clear of its title.

@@ -32,8 +32,9 @@ namespace {
 
 // Right to left marks, a bell, a colour escape, an unpaired surrogate as UTF-8 would carry it, an emoji beyond the
 // basic plane, the label's own colour markup, a line break and a word of ten thousand letters.
+const std::string TYPED_MARKUP = "[FF0000]\u8D64[-]";
 const std::string STRANGE_TEXT =
-    "\u202E\u200F\u540D\x07\x1B[31m\xED\xA0\x80\U0001F600[FF0000]\u8D64[-]\n" + std::string(10000, 'W');
+    "\u202E\u200F\u540D\x07\x1B[31m\xED\xA0\x80\U0001F600" + TYPED_MARKUP + "\n" + std::string(10000, 'W');
 
 // The right keys of an answer, whose bytes end deep inside them, in the middle of a table's first row: as a body cut
 // short behind a transfer that says it came whole.
@@ -684,8 +685,8 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
       case Mishap::FarNumbers: server.Next(path).Extremes(std::numeric_limits<std::int64_t>::max()); break;
       case Mishap::StrangeTexts:
-        // The answer's own texts, and every other player's in the world, which pushes, pages and later answers bring.
-        server.Next(path).Texts(STRANGE_TEXT);
+        // Every other player's texts in the world, which this answer, the pushes, the pages and later answers bring,
+        // as the stand-in tells of them by every road.
         server.MakeStrangers(STRANGE_TEXT);
         break;
       case Mishap::Dropped: server.Next(path).Drop(); break;
@@ -1026,12 +1027,19 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
         ADD_FAILURE() << GetParam().path << " came after newer pushes, and the screen went back to it: " << figure.says;
       }
     }
-    // Others' texts of any length keep to their places.
+    // Others' texts of any length keep to their places, and show as they were typed. The screen of the row's request
+    // for them shows them: a case that never meets them proves nothing. The long form strikes every request so.
     if (GetParam().mishap == Mishap::StrangeTexts) {
+      const std::string marked(12, 'W');
+      const bool shows = GetParam().path == GetParam().errand->writtenByOthers;
       player.Wait(1);
-      const std::string running = TextRunningOutOfItsBox(std::string(40, 'W'));
-      if (!running.empty()) player.Shot("strange_texts/" + Replace(GetParam().path, "/", "_"));
+      for (int tenths = 0; shows && tenths < 80 && !ShowsText(marked); ++tenths) player.Wait(0.1f);
+      EXPECT_TRUE(!shows || ShowsText(marked)) << GetParam().path << " shows no other player's text";
+      const std::string running = TextRunningOutOfItsBox(marked);
+      const std::string notAsTyped = TextNotShownAsTyped(marked, TYPED_MARKUP);
+      if (!running.empty() || !notAsTyped.empty()) player.Shot("strange_texts/" + Replace(GetParam().path, "/", "_"));
       EXPECT_EQ(running, "") << GetParam().path;
+      EXPECT_EQ(notAsTyped, "") << GetParam().path;
     }
     GetParam().errand->thenDoes(player);
     ASSERT_TRUE(FindsTheWayHome());

@@ -23,9 +23,9 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
 // as from a busy server; and it has no data to empty or mistype, so it comes empty or garbled. An answer comes garbled
 // too, whole and on time, in bytes that no reading takes in, from a server that did nothing of what was asked: the
 // errand, played again with good answers, then shows what its success shows. One of far numbers
-// holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; one of
-// strange texts holds, in place of every text that a player or a guild wrote, one that a stranger could type: control
-// and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
+// holds every whole number at the far end of its type (ids, counts, times), which no reading can take in; with strange
+// texts, every other player and guild of the world writes, from that request on, one text that a stranger could type:
+// control and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
 inline const std::vector<Mishap> ANSWER_MISHAPS{
     Mishap::Refused,  Mishap::TimeOut,    Mishap::Status500,  Mishap::CutBody,      Mishap::Errors,
     Mishap::EmptyMap, Mishap::WrongTypes, Mishap::FarNumbers, Mishap::StrangeTexts, Mishap::Garbled};
@@ -68,7 +68,7 @@ struct Errand {
   // The request whose answer opens a screen: its case of far numbers, which the short form plays too, as an answer
   // that cannot be read must leave the player a way on.
   const char* unreadable = "";
-  // The request whose answer shows what other players wrote (names, comments, talk): its case of strange texts, which
+  // The request whose screen shows what other players wrote (names, comments, talk): its case of strange texts, which
   // the short form plays too.
   const char* writtenByOthers = "";
   // Why the steps, taken again from home, cannot meet the struck request again, if so (the requests they make before

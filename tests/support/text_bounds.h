@@ -63,4 +63,28 @@ inline std::string TextRunningOutOfItsBox(std::string_view marked) {
   return "";
 }
 
+// Whether a label of this frame shows `marked` text where the player sees it.
+inline bool ShowsText(std::string_view marked) {
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (Draws(*label) && label->PlainText().find(marked) != std::string::npos &&
+        !Placement(*label->Object()).VisibleBounds().Empty()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A label of this frame that shows `marked` text, which another player typed after `typed`, without `typed` as it
+// stands: the colour marks of the game that he typed turned into colour, or a character of it that is drawn as
+// nothing left unmarked. A web page's texts are read as mark-up by none. Empty where there is none.
+inline std::string TextNotShownAsTyped(std::string_view marked, std::string_view typed) {
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (!Draws(*label) || label->Object()->GetInParent<WebSheet>()) continue;
+    const std::string plain = label->PlainText();
+    if (plain.find(marked) == std::string::npos || plain.find(typed) != std::string::npos) continue;
+    return Format("{0} shows \"{1}\"", label->Object()->Name(), plain.substr(0, plain.find(marked)));
+  }
+  return "";
+}
+
 }  // namespace olvane
