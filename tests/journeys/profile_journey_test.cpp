@@ -705,6 +705,25 @@ TEST_F(PopularProfileJourney, AGreetedFollowsRowSaysSo) {
   player.Sees(FavActions::GREETED).Shot("profile/follow_greeted");
 }
 
+// A follow greeted from his profile, opened from his row, is greeted on the row too when the player comes back, as if
+// greeted from the row: the list showed itself as it was left, with あいさつ still offered.
+TEST_F(PopularProfileJourney, AFollowGreetedFromHisProfileIsGreetedOnHisRow) {
+  OpenPage<FavListPage>().Sees("フォロー数");
+  const Ref<FavListItemCtrl> row = player.Find(Target("helloButton").Nth(1))->GetInParent<FavListItemCtrl>();
+  ASSERT_TRUE(row);
+  const std::int64_t greeted = row->Shown()->Id;
+  const std::string rowName = row->Object()->Name();
+  player.Tap(Target("iconTexture").In(rowName));
+  WaitForPage<ProfilePage>().Sees(row->Shown()->Label.Typed()).Tap("あいさつ");
+  player.WaitFor([&] { return server.Count("users/hello") == 1; });
+  EXPECT_EQ(server.Last("users/hello").Field("user_id"), std::to_string(greeted));
+  player.Sees("コメントを送るとさらにガチャPがもらえます").Tap("閉じる");
+  player.Back();
+  WaitForPage<FavListPage>().Sees("フォロー数");
+  player.Sees(Target(FavActions::GREETED).In(rowName)).Shot("profile/greeted_from_profile");
+  EXPECT_FALSE(player.CanTap(Target("helloButton").In(rowName)));
+}
+
 TEST_F(PopularProfileJourney, APlayerWithoutGuildOrDeckStillHasAProfile) {
   OpenPage<FavListPage>({.tab = FavListTab::FollowerList}).Tap("iconTexture");
   WaitForPage<ProfilePage>();

@@ -326,7 +326,7 @@ TEST_F(SearchJourney, AnInvitationFromAProfileShowsOnTheCardOfTheListItWasOpened
   const std::string name = server["users"].At(invited)["label"].Text();
   player.Tap(Target("profileButton").In("23UserSearchItem_0001"));
   WaitForPage<ProfilePage>().Sees(name).Tap("ギルドに勧誘").Sees("を勧誘しますか？").Tap("決定");
-  player.Sees(name + "を勧誘しました。").Tap("閉じる");
+  player.Sees(name + "を勧誘しました。").DoesNotSee("キャンセル").Tap("閉じる");
   EXPECT_FALSE(player.Find("InviteGuildButton")->Get<Button>()->Interactable());
   player.Back();
   WaitForPage<UserSearchPage>().Sees("23UserSearchItem_0001");
