@@ -61,6 +61,7 @@ BAD_ANSWER_ROWS {
              EnterBattle(p), p.Tap("チャット").Wait(12).Type("chatInput", "みんながんばろう！").Tap("送信");
            },
        .scenario = "guild_battle_running",
+       .writtenByOthers = "my_guilds/message",
        .label = "battle_chat"},
       {.paths = {"guild_battles/action"},
        .steps = [](Player& p) { EnterBattle(p), p.Tap("ドラブレ").Tap("発動する").Wait(6); },

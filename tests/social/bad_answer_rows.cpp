@@ -119,6 +119,7 @@ BAD_ANSWER_ROWS {
       // The talk asked for again as its tab comes back from the inbox.
       {.paths = {"my_guilds/guild_messages"},
        .steps = [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("ギルドトーク"); },
+       .writtenByOthers = "my_guilds/guild_messages",
        .label = "home_talk",
        .passes = 1,
        .success = {{"my_guilds/guild_messages", {"messageInput"}}}},
