@@ -515,6 +515,9 @@ TEST_F(RaidEventJourney, OrbsOfFourColoursSummonABossThatTheAttacksFell) {
   };
   EXPECT_EQ(caption("eventPointReward"), "達成報酬");
   EXPECT_EQ(caption("killCountReward"), "次の報酬");
+  // The reached rung's reward waits in the present box, and the panel says so.
+  player.Sees(Target("プレゼントボックスに送りました").In("eventPointReward"));
+  EXPECT_FALSE(player.CanSee(Target("プレゼントボックスに送りました").In("killCountReward")));
   // Beside the rung, the player's whole total on its ladder.
   EXPECT_EQ(player.Find("eventPointReward")->FindDeep("totalPoint")->Get<Label>()->Text(),
             "（累計 " + Extentions::ToCommaString(1400 + mine["point"].Int()) + "P）");

@@ -79,6 +79,7 @@ void RaidBattleRewardInfoCtrl::Init(RaidEventReward::KIND rewardKind, std::int64
   const Rec<RaidEventReward> shown = got ? got : raid->NextReward(rewardKind);
   stamp->SetActive(got != nullptr);
   noAchievementUI->SetActive(got == nullptr);
+  sentToPresents->SetActive(got != nullptr);
   nextCaption->SetText(got ? "達成報酬" : "次の報酬");
   const bool isPoints = rewardKind == RaidEventReward::KIND::User || rewardKind == RaidEventReward::KIND::UserLoop;
   const std::string unit = isPoints ? "P" : "体";

@@ -47,6 +47,8 @@ class RaidBattleRewardInfoCtrl : public Component {
   Wired<Bar> achievementCountBar{this, "achievementCountBar"};
   Wired<SceneObject> stamp{this, "stamp"};
   Wired<SceneObject> noAchievementUI{this, "noAchievementUI"};
+  // Where a reached rung's reward goes: to the present box, not straight to what the player holds.
+  Wired<SceneObject> sentToPresents{this, "sentToPresents"};
 };
 
 // A reward that the fallen boss dropped.
