@@ -526,6 +526,16 @@ Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase) {
   return world["guild_battle_logs"].At(keptId);
 }
 
+Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
+  Row& log = battle::InvokeHeart(world, match, seat, heartId);
+  const Row& heart = world["hearts"].At(heartId);
+  const std::int64_t wait = heart[IsAtlas(*KingOf(world, match)) ? "wait_sec_for_atlas" : "wait_sec_for_king"].Int();
+  match.Set({{"heart_latency_secs", wait},
+             {"heart_reaction_secs", 0},
+             {"subbreak_limit_at", world.Now() + wait - std::min<std::int64_t>(battle::kSubbreakLeadSeconds, wait)}});
+  return log;
+}
+
 Row& CallHero(World& world, Row& match, Row& seat) {
   Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);
@@ -720,7 +730,7 @@ const Row* MateActs(World& world, Row& match, Row& seat, Time at) {
       Draw(world, MateStream(seat), 1, kMateCallsOneIn) == 1) {
     const Row& heart = hearts[static_cast<std::size_t>(
         Draw(world, MateStream(seat), 0, static_cast<std::int64_t>(hearts.size()) - 1))];
-    return &battle::InvokeHeart(world, match, seat, heart.Id());
+    return &king::InvokeHeart(world, match, seat, heart.Id());
   }
   const Row* skill = MateSkill(world, match, seat);
   if (!skill) return nullptr;

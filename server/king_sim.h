@@ -82,6 +82,9 @@ bool IsPhaseOver(const Row& king, const Row& skill, int phase);
 // One skill of a seated member against the king. `phase` is the phase that the member saw; an action sent for a
 // phase that is over does nothing to the king. Returns the log row.
 Row& Strike(World& world, Row& match, Row& seat, const Row& skill, int phase);
+// A dragon break against the king: it waits the king's own time for it and strikes once, with no time of effect
+// after, as the battle shows it; until it has struck no other break can be set off.
+Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId);
 // The hero's special attack, once every ten minutes for the whole guild; each member then has a few skills free.
 Row& CallHero(World& world, Row& match, Row& seat);
 // Moves the king on to `at`: the first king's barrier comes back, the second king's finisher falls.

@@ -46,7 +46,7 @@ ROUTE("guild_battles/action_king") {
   Row* log = nullptr;
   if (kind == "heart") {
     RequireStanding(world, seat);
-    log = &battle::InvokeHeart(world, match, seat, request.Int("heart_id"));
+    log = &king::InvokeHeart(world, match, seat, request.Int("heart_id"));
   } else if (kind == "subbreak") {
     RequireStanding(world, seat);
     log = &battle::InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));

@@ -371,6 +371,27 @@ TEST_F(KingRoutesTest, AFiredDragonBreakHitsTheKingOnceInTheRowOfItsFiring) {
   EXPECT_TRUE(told);
 }
 
+// A dragon break against a king waits the king's time for it, which the break's window shows, strikes once and is
+// over: it has no time of effect after, and a mate's break may follow at once. A break that ran on for the guild
+// battle's wait and effect (90 and 180 s) refused every other as 「ほかのドラゴンブレイクが発動中です。」 while the
+// window offered 発動する.
+TEST_F(KingRoutesTest, ADragonBreakAgainstAKingIsOverOnceItHasStruck) {
+  for (const char* world : {"king_vuvevu", "king_atlas"}) {
+    SCOPED_TRACE(world);
+    Open(world);
+    const Value boot = client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "6"}});
+    ASSERT_TRUE(boot["_errors"].IsNull()) << boot;
+    const Row& match = (*server)["guild_battle_matches"].At(
+        (*server)["guild_battle_members"].AtBy({{"user_id", kMe}})["guild_battle_match_id"]);
+    EXPECT_EQ(match["heart_latency_secs"], 30);
+    EXPECT_EQ(match["heart_reaction_secs"], 0);
+    server->SetNow(server->World().Now() + 31);
+    client->Post("guild_battles/init");
+    EXPECT_EQ(match["_heart_fired"], true);
+    EXPECT_EQ(match["_heart_finished"], true) << "the break runs on after its strike";
+  }
+}
+
 TEST_F(KingRoutesTest, TheHeroStrikesOnceInTenMinutes) {
   Open("king_atlas");
   const Value hero = client->Post("guild_battles/action_king", {{"kind", "special"}});
