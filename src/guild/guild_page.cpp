@@ -20,6 +20,7 @@
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/core/answer.h"
+#include "model/core/model_loader.h"
 #include "model/guild/guild_letter.h"
 #include "model/guild/guild_message.h"
 #include "model/guild/guild_summary.h"
@@ -91,6 +92,7 @@ Routine GuildPage::Init(Params param) {
   bannerCtrl->UpdateBanner();
   _otherGuild = Prepared<Rec<OtherGuild>>(param);
   LoadGuild();
+  ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>& reloaded) { FollowSummary(reloaded); });
   if (isMyGuild()) {
     trophyMyGuildPadding->SetActive(HasRepresentTrophy());
     // Entered on the talk tab, this second fill brings the stamps that the guild owns.
@@ -171,14 +173,7 @@ void GuildPage::DispCommonInfo() {
                 [this] { PlaceCells(); });
 }
 
-void GuildPage::DispGuildInfo() {
-  guildGradeBorderCtrlTemplate.Instantiate<GuildGradeBorderCtrl>(guildGradeBorderRoot)->Init(_otherGuild);
-  const Rec<GuildSummary> summary = _otherGuild->GuildSummary();
-  usersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->UsersCount));
-  maxUsersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->Capacity));
-  passDaysLabel->SetText(Format("{0:#,0}日", _otherGuild->PassDays()));
-  medalCountLabel->SetText(Extentions::ToCommaString(_otherGuild->GuildTrophiesCount));
-  atkDfnAvgLabel->SetText(Extentions::ToCommaString(_otherGuild->AtkDfnAvg()));
+void GuildPage::ShowSummary(const Rec<GuildSummary>& summary) {
   maxRatingLabel->SetText(summary ? summary->GetMaxRating() : GuildSummary::DEFAULT_RATING);
   totalWinLabel->SetText(std::to_string(summary ? summary->WinsCount : 0));
   totalLoseLabel->SetText(std::to_string(summary ? summary->LosesCount : 0));
@@ -188,6 +183,26 @@ void GuildPage::DispGuildInfo() {
   currentDrawLabel->SetText(std::to_string(summary ? summary->CurrentDrawsCount : 0));
   maxGetBpLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxGainedBp : 0));
   maxDamageLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxDamage : 0));
+}
+
+// The page's guild is the one its answer sent, the summary of its battles with it. The player's own guild's summary
+// comes again with any answer once the server's figures have moved (a battle's result, the week begun on Monday, a
+// new term): the information tab then shows that one, as the page opened now would, and so does its grade panel.
+void GuildPage::FollowSummary(const std::vector<std::string>& reloaded) {
+  if (!isMyGuild() || std::ranges::find(reloaded, "guild_summaries") == reloaded.end()) return;
+  const Rec<GuildSummary> now = GuildSummary::FirstBy("GuildId", _otherGuild->Id);
+  if (!now) return;
+  ShowSummary(now);
+}
+
+void GuildPage::DispGuildInfo() {
+  guildGradeBorderCtrlTemplate.Instantiate<GuildGradeBorderCtrl>(guildGradeBorderRoot)->Init(_otherGuild);
+  usersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->UsersCount));
+  maxUsersCountLabel->SetText(Extentions::ToCommaString(_otherGuild->Capacity));
+  passDaysLabel->SetText(Format("{0:#,0}日", _otherGuild->PassDays()));
+  medalCountLabel->SetText(Extentions::ToCommaString(_otherGuild->GuildTrophiesCount));
+  atkDfnAvgLabel->SetText(Extentions::ToCommaString(_otherGuild->AtkDfnAvg()));
+  ShowSummary(_otherGuild->GuildSummary());
   guildMoneyLabel->SetText(Extentions::ToCommaString(_otherGuild->GuildPenny));
   isAutoApproval = _otherGuild->AutoApproval;
   isAutoApprovalTop = _otherGuild->AcceptRequestAtTop;

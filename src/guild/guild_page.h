@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/guild_base_page.h"
@@ -89,6 +90,8 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void LoadGuild();
   void DispCommonInfo();
   void DispGuildInfo();
+  void ShowSummary(const Rec<struct GuildSummary>& summary);
+  void FollowSummary(const std::vector<std::string>& reloaded);
   void ChangeTab(TAB_STATE state);
   void SetTab(TAB_STATE state, bool on);
   void DispTalk();

@@ -143,6 +143,41 @@ TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
   EXPECT_EQ(server.Count("guilds/show"), 1);
 }
 
+// The page left open over Monday's reset: the next answer (the talk fetched again) brings the guild's new week, which
+// the grade panel shows, with the term's figures beside it, as the page opened now would.
+TEST_F(GuildJourney, ThePageLeftOpenOverTheWeeksResetShowsTheNewWeekWithTheNextAnswer) {
+  StartGame().Tap("ギルド").Sees("ギルドランク");
+  const auto shows = [&](std::initializer_list<const char*> labels) {
+    player.ScrollTo(*labels.begin());
+    std::string shown;
+    for (const char* label : labels) shown += player.Find(label)->Get<Label>()->Text() + " ";
+    return shown;
+  };
+  const auto week = [&] { return shows({"winCountLabel", "loseCountLabel", "drawCountLabel"}); };
+  const auto worlds = [&](const std::string& prefix) {
+    const server::Row& guild = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
+    const server::Row& summary = *server["guild_summaries"].FindBy({{"guild_id", guild["guild_id"]}});
+    std::string held;
+    for (const char* count : {"wins", "loses", "draws"}) {
+      held += std::to_string(summary[prefix + count + "_count"].Int()) + " ";
+    }
+    return held;
+  };
+  const auto inTheWorld = [&] { return worlds("weekly_"); };
+  const std::string before = week();
+  ASSERT_EQ(before, inTheWorld());
+  ASSERT_NE(before, "0 0 0 ") << "the world's guild has fought this week";
+  // From Wednesday to the next Monday's noon.
+  SkipTime(TimeSpan::FromDays(5));
+  player.Wait(2);
+  EXPECT_EQ(week(), before) << "nothing asked yet";
+  player.Tap("トーク").WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; }).Wait(1);
+  player.Tap("ギルド情報");
+  EXPECT_EQ(inTheWorld(), "0 0 0 ") << "a new week";
+  EXPECT_EQ(week(), inTheWorld());
+  EXPECT_EQ(shows({"currentWinLabel", "currentLoseLabel", "currentDrawLabel"}), worlds("current_"));
+}
+
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
   StartGame().Tap("buttonGuild").Tap("ギルド勲章");
   WaitForPage<SelectDecorationPage>();

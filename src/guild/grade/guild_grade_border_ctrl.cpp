@@ -1,5 +1,9 @@
 #include "guild/grade/guild_grade_border_ctrl.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/text.h"
 #include "engine/content/template.h"
 #include "engine/controls/slider.h"
@@ -9,6 +13,7 @@
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "framework/web_page_urls.h"
+#include "model/core/model_loader.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_grade_border.h"
 #include "model/guild/guild_summary.h"
@@ -24,15 +29,15 @@ DEFINE_COMPONENT(GuildGradeBorderCtrl, ACTIONS(OnClickRt, OnClickReward, OnClick
 
 void GuildGradeBorderCtrl::Init(const Rec<Guild>& guild) {
   ShowGradeIcon(*guild);
-  if (const Rec<GuildSummary> summary = guild->GuildSummary()) {
-    winCountLabel->SetText(std::to_string(summary->WeeklyWinsCount));
-    loseCountLabel->SetText(std::to_string(summary->WeeklyLosesCount));
-    drawCountLabel->SetText(std::to_string(summary->WeeklyDrawsCount));
-  }
-  // The shown guild's own term, which a player outside any guild can read too.
-  if (const Rec<GuildSummary> term = guild->GuildSummary()) {
-    countDaysLabel->SetText(term->BattleTermFrom.ToString(DATE_FORMAT) + "〜" +
-                            term->BattleTermTo.ToString(DATE_FORMAT));
+  ShowResults(guild->GuildSummary());
+  // The player's own guild's summary comes again with any answer once the server's figures have moved (a battle's
+  // result, the week begun on Monday, a new term): the panel left open shows that one, as a panel made now would.
+  if (guild->IsMyGuild() && !followsSummary) {
+    followsSummary = true;
+    ModelLoader::Reloaded().Add(this, [this, id = guild->Id](const std::vector<std::string>& reloaded) {
+      if (std::ranges::find(reloaded, "guild_summaries") == reloaded.end()) return;
+      if (const Rec<GuildSummary> now = GuildSummary::FirstBy("GuildId", id)) ShowResults(now);
+    });
   }
   ShowBorders(*guild);
   if (!guild->IsMyGuild()) {
@@ -40,6 +45,16 @@ void GuildGradeBorderCtrl::Init(const Rec<Guild>& guild) {
     KsCommon::Grow(bgSprite, -RATING_BUTTON_ROOT_HEIGHT);
   }
   ShowRating(guild);
+}
+
+void GuildGradeBorderCtrl::ShowResults(const Rec<GuildSummary>& summary) {
+  if (!summary) return;
+  winCountLabel->SetText(std::to_string(summary->WeeklyWinsCount));
+  loseCountLabel->SetText(std::to_string(summary->WeeklyLosesCount));
+  drawCountLabel->SetText(std::to_string(summary->WeeklyDrawsCount));
+  // The shown guild's own term, which a player outside any guild can read too.
+  countDaysLabel->SetText(summary->BattleTermFrom.ToString(DATE_FORMAT) + "〜" +
+                          summary->BattleTermTo.ToString(DATE_FORMAT));
 }
 
 void GuildGradeBorderCtrl::ShowGradeIcon(const Guild& guild) {

@@ -5,6 +5,8 @@
 
 namespace olvane {
 
+struct GuildSummary;
+
 class Label;
 class Slider;
 class Sprite;
@@ -29,9 +31,13 @@ class GuildGradeBorderCtrl : public Component {
   void OnClickRanking();
 
  private:
+  // The week's results and the term's dates, of the summary of the guild's battles.
+  void ShowResults(const Rec<GuildSummary>& summary);
   void ShowGradeIcon(const Guild& guild);
   void ShowBorders(const Guild& guild);
   void ShowRating(const Rec<Guild>& guild);
+
+  bool followsSummary = false;
 
   Wired<Sprite> gradeIconSprite{this, "gradeIconSprite"};
   Wired<SceneObject> effectGradeIconRoot{this, "effectGradeIconRoot"};
