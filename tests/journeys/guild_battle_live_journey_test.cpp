@@ -1186,6 +1186,10 @@ TEST_F(GuildBattleLiveJourney, StrangersNamesKeepToTheBattlesWindowsAsTyped) {
   SignIn();
   OpenPage<GuildBattlePage>({}, "GuildBattle").Wait(2);
   keeps("page");
+  // The mates act, and the log's lines that the channel brings name them.
+  server.StepActors();
+  player.Wait(1.5f);
+  keeps("mates_acting");
   player.Tap("味方");
   keeps("allies");
   player.Tap("ドラゴン").Tap(Target("詳細").Nth(2));
