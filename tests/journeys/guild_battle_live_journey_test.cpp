@@ -1038,6 +1038,20 @@ TEST_F(GuildBattleLiveJourney, EachBreakOfADeckWithTwoFiresFromItsOwnRow) {
   EnterBattle().Tap("ドラブレ").Sees("雷帝の咆哮").Shot("guildbattle/heart_popup_two");
   // The second row lies under the first, in the list that scrolls.
   player.ScrollTo("紅蓮の竜陣").Wait(0.5f).Shot("guildbattle/heart_popup_two_scrolled");
+  // Scrolled to its end, the list shows the second row's button whole, not cut by the list's edge.
+  player.Drag("heartScrollView", {0, 500}).Wait(1).Shot("guildbattle/heart_popup_two_end");
+  // The list ends at its last row: no empty stretch lies under it.
+  const std::vector<Ref<SceneObject>> lastFrame = Target("frameSprite").In("heart_00006").Matches();
+  ASSERT_EQ(lastFrame.size(), 1u);
+  EXPECT_NEAR(Placement(*lastFrame.front()).Bounds().min.y, Placement(*player.Find("heartScrollView")).Bounds().min.y,
+              12)
+      << "the list scrolls on past its last row";
+  const std::vector<Ref<SceneObject>> second = Target("発動する").Beside("紅蓮の竜陣").Matches();
+  ASSERT_EQ(second.size(), 1u);
+  const Rect bounds = Placement(*second.front()).Bounds();
+  const Vec2 shown = Placement(*second.front()).Clip().Intersect(bounds).Size();
+  EXPECT_GE(shown.y, bounds.Size().y - 1) << "the list's edge cuts the second break's 発動する";
+  EXPECT_GE(shown.x, bounds.Size().x - 1);
   player.Tap(Target("発動する").Beside("紅蓮の竜陣"));
   player.WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
   EXPECT_EQ(server.Last("guild_battles/action").Field("kind"), "heart");
