@@ -245,7 +245,8 @@ class PopupVisiting : public Journey {
   // as what the server gives once a day is given again on the next. A button that a moment of the world holds back (the
   // player's dragon break, while a mate's runs) is waited for, in game time, so that a visit does the same whatever ran
   // before it. A field and a text after a "=" (a comment's field, say) is tapped and the text typed into it; "$" and a
-  // label's id in place of the text types what the label says.
+  // label's id in place of the text types what the label says, and as a button taps the row that says it (the choice
+  // that a picker's label shows, kept as it was).
   void Tap(std::string button) {
     if (button == NEXT_DAY) {
       isNewDay = true;
@@ -267,6 +268,12 @@ class PopupVisiting : public Journey {
         this->player.Wait(CLOSE_SECONDS);
       }
       return void(this->player.Type(field, TextToType(button.substr(at + 1))));
+    }
+    // The row of a choice that says what the label of that id says now: a picker opened and the choice it shows kept.
+    if (button.starts_with('$')) {
+      const std::size_t at = button.find('@');
+      button = ChoiceShown(button.substr(1, at == std::string::npos ? at : at - 1)) +
+               (at == std::string::npos ? "" : button.substr(at));
     }
     const bool partly = button.starts_with('*');
     if (partly) button.erase(0, 1);
@@ -304,6 +311,16 @@ class PopupVisiting : public Journey {
       if (const Ref<Label> label = shown->Get<Label>()) return std::string(label->Text());
     }
     throw std::runtime_error(fmt::format("no label {} shows a text to type", text.substr(1)));
+  }
+
+  // What the label of that id says in a popup (the choice that it shows), where the page under it may hold a label
+  // of the same id.
+  static std::string ChoiceShown(const std::string& id) {
+    for (const Ref<SceneObject>& shown : Target(id).Whole().Matches()) {
+      const Ref<Label> label = shown->Get<Label>();
+      if (label && shown->GetInParent<BasePopup>()) return std::string(label->Text());
+    }
+    throw std::runtime_error(fmt::format("no label {} of a popup shows a choice", id));
   }
 
   // As a player would, with the back key: the dialogs that ask go, and the popups, front first.

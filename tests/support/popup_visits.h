@@ -31,13 +31,20 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The followers' list offers to leave out those the player follows too.
     {"FavSortPopup", "menuButton/フレンド/tabUI", "icon_sort/フォロー日時/昇順/checkbox/決定"},
     {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/検索"},
+    // Each of its conditions' pickers opened and the choice it shows kept, and the search left unmade.
+    {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す",
+     "条件を変更/RankLabel/$RankLabel@PickerTable/ratingLabel/$ratingLabel@PickerTable/ApprovalLabel/$ApprovalLabel@PickerTable/RookieLabel/$RookieLabel@PickerTable/SecondMoodLabel/$SecondMoodLabel@PickerTable/atkDfnSumLabel/$atkDfnSumLabel@PickerTable/battlePositionLabel/$battlePositionLabel@PickerTable/stayTermLabel/$stayTermLabel@PickerTable/usersCountLabel/$usersCountLabel@PickerTable/OrderLabel/$OrderLabel@PickerTable/キャンセル"},
     {"SortPopup", "ユニット/オーブ強化/オーブ選択", "icon_sort/リセット/閉じる"},
     {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/ギルドランク/昇順/降順/決定"},
     {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/閉じる"},
     {"PickerPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/FirstMoodLabel/まったり/検索"},
     {"UserSearchPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "条件を変更/第二試合/検索"},
+    {"UserSearchPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す",
+     "条件を変更/FirstAppealLabel/$FirstAppealLabel@PickerTable/SecondAppealLabel/$SecondAppealLabel@PickerTable/MoodLabel/$MoodLabel@PickerTable/SecondMoodLabel/$SecondMoodLabel@PickerTable/atkDfnSumLabel/$atkDfnSumLabel@PickerTable/battlePositionLabel/$battlePositionLabel@PickerTable/stayTermLabel/$stayTermLabel@PickerTable/usersCountLabel/$usersCountLabel@PickerTable/OrderLabel/$OrderLabel@PickerTable/第一試合/第一試合/第三試合/第三試合/キャンセル"},
     {"RookieUserSearchPopup", "menuButton/ギルド検索/メンバーを集める/初心者を探す",
      "条件を変更/rookieLevelLabel/30以上/検索"},
+    {"RookieUserSearchPopup", "menuButton/ギルド検索/メンバーを集める/初心者を探す",
+     "条件を変更/rookieAttendCountLabel/$rookieAttendCountLabel@PickerTable/rookieMaxAtkDfnSumLabel/$rookieMaxAtkDfnSumLabel@PickerTable/rookieMaxDamageLabel/$rookieMaxDamageLabel@PickerTable/rookieMaxYellLabel/$rookieMaxYellLabel@PickerTable/rookieMaxYellCountLabel/$rookieMaxYellCountLabel@PickerTable/rookieSearchOrderLabel/$rookieSearchOrderLabel@PickerTable/キャンセル"},
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定"},
     // Each of the other conditions ticked and unticked again, and the choice left undecided.
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却",
@@ -166,6 +173,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
     {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
+    // Each of the registration's choices opened and kept as it shows, each battle ticked and unticked, and the
+    // registration left unmade.
+    {"RegistUserSearchPopup", "menuButton/ギルド検索",
+     "メンバー登録する/FirstAppealLabel/$FirstAppealLabel@PickerTable/SecondAppealLabel/$SecondAppealLabel@PickerTable/MoodLabel/$MoodLabel@PickerTable/MoodSecondLabel/$MoodSecondLabel@PickerTable/atkDfnSumLabel/$atkDfnSumLabel@PickerTable/battlePositionLabel/$battlePositionLabel@PickerTable/stayTermLabel/$stayTermLabel@PickerTable/usersCountLabel/$usersCountLabel@PickerTable/第一試合/第一試合/第二試合/第二試合/第三試合/第三試合/キャンセル",
+     "tournament_prediction"},
     // The master's call for members, each of its choices changed and the call left unmade, as its button would stand no
     // more once it is made.
     {"RecruitPopup", "menuButton/ギルド検索/メンバーを集める",
@@ -352,18 +364,9 @@ struct ControlsNotTapped {
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeMenuPopup",
      "OnClickBanner OnClickExchange OnClickFriend OnClickHelp OnClickNotification OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
-    {"GuildSearchPopup",
-     "OnClickApproval OnClickAtkDfnSum OnClickBattlePosition OnClickOrder OnClickRT OnClickRank OnClickRookie OnClickSearchCancel OnClickSecondMood OnClickStayTerm OnClickUsersCount"},
     {"SortPopup",
      "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
      "OnClickMaxCost OnClickMinCost"},
-    {"UserSearchPopup",
-     "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstBattle OnClickMood OnClickNeedUserCount "
-     "OnClickOrder OnClickSearchCancel OnClickSecondMood OnClickSecondNeedUserCount OnClickStayTerm "
-     "OnClickThirdBattle OnClickUsersCount"},
-    {"RookieUserSearchPopup",
-     "OnClickRookieAttendCount OnClickRookieMaxAtkDfnSum OnClickRookieMaxDamage OnClickRookieMaxYell "
-     "OnClickRookieMaxYellCount OnClickRookieOrder OnClickSearchCancel"},
     {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
     {"UseSlimePowderPopup", "OnClickBuyButton OnClickUseButton"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
@@ -409,10 +412,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickMagicTab OnClickOrbListPopup OnClickRight OnClickSelect OnClickShootTab OnClickYellTab"},
     {"RemoveBlockPopup", "OnClickRemoveBlock"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
-    {"RegistUserSearchPopup",
-     "OnClickAtkDfnSum OnClickBattlePosition OnClickFirstAppeal OnClickFirstBattle OnClickMood "
-     "OnClickRegistCancel OnClickRegistExec OnClickSecondAppeal OnClickSecondBattle OnClickSecondMood "
-     "OnClickStayTerm OnClickThirdBattle OnClickUsersCount"},
+    {"RegistUserSearchPopup", "OnClickRegistExec"},
     {"RecruitPopup", "OnClickRecruitExecute"},
     {"PurchaseAgreementPopupCtrl", "OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
     {"EvolConfirmPopup", "OnClickDecide OnClickSkip"},
