@@ -1480,7 +1480,10 @@ TEST_F(KingBattleJourney, AMateWhoStrikesIsInTheBattleWhenTheListOpensAgain) {
     for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
       if (!row->Object()->ActiveInHierarchy()) continue;
       const Ref<SceneObject> name = row->Object()->FindDeep("nameLabel");
-      rows[name->Get<Label>()->PlainText()] = row->Object()->Find("Status/Joined/Joined")->ActiveSelf();
+      const bool in = row->Object()->Find("Status/Joined/Joined")->ActiveSelf();
+      // Each row says one of the two: 参加中 or 未参加.
+      EXPECT_NE(row->Object()->Find("Status/Joined/NotJoined")->ActiveSelf(), in) << name->Get<Label>()->PlainText();
+      rows[name->Get<Label>()->PlainText()] = in;
     }
     return rows;
   };
