@@ -255,7 +255,11 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
 }
 
 TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
-  OpenOrbSale().Tap("一括選択").Tap("Lv.1のみ").Shot("units/auto_sell").Tap("決定");
+  OpenOrbSale();
+  // An orb picked by hand that the automatic pick leaves out loses its pick and its number.
+  player.Tap(Cell(1));
+  ASSERT_EQ(Picked().size(), 1u);
+  player.Tap("一括選択").Tap("Lv.1のみ").Shot("units/auto_sell").Tap("決定");
   const Ids automatic = Picked();
   ASSERT_FALSE(automatic.empty());
   for (const auto& unit : Grid()->SelectedUserUnitList()) EXPECT_TRUE(unit->Level == 1 && unit->Rarity == 1);
@@ -264,7 +268,7 @@ TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
   for (const Ref<GridUnitItemCtrl>& cell : cells) {
     const auto place = std::ranges::find(automatic, cell->UserUnit()->Id);
     const Ref<SceneObject> number = cell->Object()->FindById("selectedNumLabel");
-    EXPECT_EQ(number->ActiveSelf() ? number->Get<Label>()->Text() : "",
+    EXPECT_EQ(number->ActiveInHierarchy() ? number->Get<Label>()->Text() : "",
               place == automatic.end() ? "" : std::to_string(place - automatic.begin() + 1))
         << cell->UserUnit()->Id;
   }
