@@ -1183,16 +1183,17 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreakTakesASubBreakFromItsFace) {
 // as typed in every window of the battle that names a member or a guild: both sides' member lists, a mate's dragons,
 // and the window of a mate's running break, which names who called it.
 TEST_F(GuildBattleLiveJourney, StrangersNamesKeepToTheBattlesWindowsAsTyped) {
+  // A right to left mark first, which shows as the mark of a character drawn as nothing.
   const std::string typed = "[FFF9AD]\u30E8\u30EB[-]";
   const std::string marked(12, 'W');
   MatesBreakTakesASub(server);
   server.PauseActors();
-  server.MakeStrangers(typed + std::string(300, 'W'));
+  server.MakeStrangers("\u202E" + typed + std::string(300, 'W'));
   const auto keeps = [&](const std::string& where) {
     player.Wait(0.8f);
     EXPECT_TRUE(ShowsText(marked)) << where << " names no stranger";
     const std::string running = TextRunningOutOfItsBox(marked);
-    const std::string notAsTyped = TextNotShownAsTyped(marked, typed);
+    const std::string notAsTyped = TextNotShownAsTyped(marked, std::string(HIDDEN_MARK) + typed);
     player.Shot("guildbattle/strangers_" + where);
     EXPECT_EQ(running, "") << where;
     EXPECT_EQ(notAsTyped, "") << where;

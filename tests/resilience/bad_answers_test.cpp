@@ -35,6 +35,9 @@ namespace {
 const std::string TYPED_MARKUP = "[FF0000]\u8D64[-]";
 const std::string STRANGE_TEXT =
     "\u202E\u200F\u540D\x07\x1B[31m\xED\xA0\x80\U0001F600" + TYPED_MARKUP + "\n" + std::string(10000, 'W');
+// As a player reads it: each character drawn as nothing (the marks, the bell, the escape, each byte of the surrogate)
+// marked, and the markup as its brackets.
+const std::string STRANGE_TEXT_SHOWN = "〓〓\u540D〓〓[31m〓〓〓\U0001F600" + TYPED_MARKUP;
 
 // The right keys of an answer, whose bytes end deep inside them, in the middle of a table's first row: as a body cut
 // short behind a transfer that says it came whole.
@@ -1036,7 +1039,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
       for (int tenths = 0; shows && tenths < 80 && !ShowsText(marked); ++tenths) player.Wait(0.1f);
       EXPECT_TRUE(!shows || ShowsText(marked)) << GetParam().path << " shows no other player's text";
       const std::string running = TextRunningOutOfItsBox(marked);
-      const std::string notAsTyped = TextNotShownAsTyped(marked, TYPED_MARKUP);
+      const std::string notAsTyped = TextNotShownAsTyped(marked, STRANGE_TEXT_SHOWN);
       if (!running.empty() || !notAsTyped.empty()) player.Shot("strange_texts/" + Replace(GetParam().path, "/", "_"));
       EXPECT_EQ(running, "") << GetParam().path;
       EXPECT_EQ(notAsTyped, "") << GetParam().path;

@@ -1,5 +1,6 @@
 #include "model/livebattle/guild_battle_log.h"
 
+#include "base/player_text.h"
 #include "base/sequences.h"
 #include "model/core/table.h"
 #include "model/livebattle/enemy_guild_user.h"
@@ -51,6 +52,11 @@ RECORD(GuildBattleLog,
 
 Rec<GuildUser> GuildBattleLog::ReactiveSkill::GuildUser() const {
   return EnemyGuildUser::FindOnEitherSide(GuildUserId);
+}
+
+void GuildBattleLog::OnFilled() {
+  ShortText = PlayerText(ShortText).Shown();
+  Text = PlayerText(Text).Shown();
 }
 
 bool GuildBattleLog::IsSelf() const { return UserId == olvane::User::Me()->Id; }

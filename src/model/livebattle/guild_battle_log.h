@@ -110,6 +110,10 @@ struct GuildBattleLog : Record<GuildBattleLog> {
   bool IsAtlas() const { return KingKindEnum() == KING_KIND::atlas; }
   bool IsAndSubBreak() const { return SubbreakBeastId.has_value(); }
 
+  // The texts name the players who acted, as they typed their names: a character that is drawn as nothing (a right to
+  // left mark, a bell) shows as the mark that a player's text shows for it, as it does everywhere else, so that a name
+  // with one reads apart from the name without it.
+  void OnFilled() override;
   bool IsSelf() const;
   bool IsAlly() const;
   bool IsEnemy() const { return !IsAlly(); }
