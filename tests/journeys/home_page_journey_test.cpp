@@ -21,6 +21,7 @@
 #include "home/hud/exp_frame_ctrl.h"
 #include "home/hud/home_dozuzu_ctrl.h"
 #include "home/presents/screens.h"
+#include "home/rewards/treasure_get_item_ctrl.h"
 #include "home/screens.h"
 #include "home/settings/screens.h"
 #include "model/login/login_reward.h"
@@ -136,11 +137,16 @@ TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
 }
 
 // A player who taps on at a fast beat as the box opens reads what it gave: the view stands to be read under the taps,
-// and the tap after that takes it away.
+// with no prompt for a tap it has been given, and the tap after that takes it away.
 TEST_F(BusyHomeJourney, TheBoxsRewardsStandToBeReadUnderFastTaps) {
   player.Tap("startButton");
-  ExpectTheCardReadThenDismissed(
-      TapEveryTenthThroughTheCard(player, {360, 640}, [&] { return player.CanSee("タップして閉じる"); }));
+  bool prompted = false;
+  ExpectTheCardReadThenDismissed(TapEveryTenthThroughTheCard(player, {360, 640}, [&] {
+    prompted = prompted || player.CanSee("タップして閉じる");
+    const Ref<TreasureGetItemCtrl> view = World::FindComponent<TreasureGetItemCtrl>();
+    return view && Sight::Shows(*view->Object());
+  }));
+  EXPECT_FALSE(prompted) << "the view asked for the tap that it had been given";
 }
 
 // A banner taller than the room above the popup's buttons comes down to fit it, clear of the last spurt's balloon.

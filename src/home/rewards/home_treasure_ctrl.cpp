@@ -86,7 +86,9 @@ Routine HomeTreasureCtrl::PlayGetTreasure(std::vector<HomeRewardModel> rewards) 
   const double shownAt = ResultCard::ComesUp();
   co_await Seconds(UNSKIPPABLE_SECONDS);
   mask->IsSkipEnabled = true;
-  co_await Until([&] { return mask->IsTouched() && ResultCard::HasBeenRead(shownAt); });
+  co_await Until([&] { return ResultCard::HasBeenRead(shownAt); });
+  if (!mask->IsTouched()) mask->ShowPrompt();
+  co_await Until([&] { return mask->IsTouched(); });
 
   view->Get<Animator>()->Play("TreasureGetItem_end");
   mask->Get<Animator>()->Play("TreasureGetMask_end");

@@ -9,4 +9,8 @@ void TreasureGetMaskCtrl::SetMask(int itemCount) {
   maskArray.at(itemCount > ITEMS_PER_ROW ? 1 : 0)->SetActive(true);
 }
 
+void TreasureGetMaskCtrl::ShowPrompt() {
+  for (const Ref<SceneObject>& prompt : closePrompts) prompt->SetActive(true);
+}
+
 }  // namespace olvane

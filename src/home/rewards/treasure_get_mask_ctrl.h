@@ -11,6 +11,8 @@ class TreasureGetMaskCtrl : public Component {
  public:
   void SetMask(int itemCount);
   bool IsTouched() const { return isTouched; }
+  // Asks for the tap, once one would close the view.
+  void ShowPrompt();
 
   bool IsSkipEnabled = false;
 
@@ -19,6 +21,7 @@ class TreasureGetMaskCtrl : public Component {
 
   // For one row of items, and for two.
   WiredList<SceneObject> maskArray{this, "mask"};
+  WiredList<SceneObject> closePrompts{this, "closePrompt"};
   bool isTouched = false;
 };
 
