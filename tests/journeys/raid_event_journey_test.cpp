@@ -27,6 +27,7 @@
 #include "home/field/home_quest_setting.h"
 #include "home/home_quest_page.h"
 #include "home/screens.h"
+#include "model/account/bot_util.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/battle_channel.h"
 #include "model/raid/guild_raid.h"
@@ -37,6 +38,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
 #include "shell/overlays/transition_effect.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/server/plain_client.h"
 #include "tests/support/field_journey_test.h"
@@ -1806,6 +1808,34 @@ TEST_F(RaidEventJourney, AfterAKillTheNextStartOffersTheBattleAgainOrHomeOnceItH
       {{"hp", 0}, {"defeated", true}, {"_defeated_at", server.World().Now()}});
   StartGame().Sees("召喚石を集めてボスを呼ぼう").Wait(2).DoesNotSee("召喚中のボス");
   EXPECT_FALSE(Battle());
+}
+
+// The raid event's rule takes three presses of the rescue list's button at one point for a tool's: the raid battle then
+// asks for the text it shows before it opens, tells the server once, and once the text is typed and decided the battle
+// opens and the device is a player's again, so that the next battle asks nothing.
+class RaidBotCheckJourney : public FieldJourneyTest {
+ protected:
+  RaidBotCheckJourney() : FieldJourneyTest("raid_bot_rule") {}
+};
+
+TEST_F(RaidBotCheckJourney, TheBattleAsksForTheTextOnceAndOpensWhenItIsTyped) {
+  StartGame().Sees("召喚中のボス");
+  for (int press = 0; press < 3; ++press) player.Tap("raid_support_button").Tap("closeButton").Wait(0.5f);
+  ASSERT_TRUE(BotUtil::IsBot()) << "three presses at one point";
+  player.Tap("raid_battle_button").Sees("questionLabel");
+  player.WaitFor([&] { return server.Count("bot/judged") == 1; });
+  EXPECT_FALSE(World::FindComponent<RaidEventBattleCtrl>()) << "the battle waits for the text";
+  const std::string question = player.Find("questionLabel")->Get<Label>()->Text();
+  player.Type("inputLabel", question).Tap("決定").DoesNotSee("questionLabel");
+  EXPECT_FALSE(BotUtil::IsBot());
+  player.WaitFor([] { return World::FindComponent<RaidEventBattleCtrl>() != nullptr; }, 30);
+  // The battle's page has no way home of its own but its end: the home comes back as a result's button brings it.
+  PageManager::GoHome();
+  player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
+  player.Sees("召喚中のボス").Wait(2).Tap("raid_battle_button");
+  player.WaitFor([] { return World::FindComponent<RaidEventBattleCtrl>() != nullptr; }, 30);
+  EXPECT_FALSE(PopupManager::IsPopupShowing()) << "asked once";
+  EXPECT_EQ(server.Count("bot/judged"), 1);
 }
 
 }  // namespace
