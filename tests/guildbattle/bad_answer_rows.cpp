@@ -69,6 +69,7 @@ BAD_ANSWER_ROWS {
        .label = "dragon_break"},
       {.paths = {"guild_battles/recover_ap_daily"},
        .steps = [](Player& p) { EnterBattle(p), p.Tap("AP回復").Tap("AP50回復"); },
+       .arrange = [](TestServer& server) { server.Me()["ap"] = 10; },
        .scenario = "guild_battle_running"},
       // A battle called off opens the page that says so.
       {.paths = {"nocontest.html"},

@@ -934,11 +934,42 @@ TEST_F(GuildBattleLiveJourney, TheDailyRecoveryCountsApUpAndIsThenUsedUp) {
   // The window counts the cheers still to be had beside its recoveries.
   EXPECT_EQ(player.Find("remainYellNumLabel")->Get<Label>()->Text(), std::to_string(State()->RemainCheers));
   const std::int64_t gems = User::Me()->Amount(Item::Types::Jewel);
-  player.Tap("AP50回復");
+  // From 60 of 100, what goes past the ceiling is lost, and the player is asked first.
+  player.Tap("AP50回復").Tap("決定");
   player.WaitFor([] { return State()->ActionPoint == 100; }, 3).Sees("本日は回復済み");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), gems);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
+}
+
+// A recovery that would go past the ceiling says what is lost before it is spent, and the player may keep it: at 60 of
+// 100, AP80回復 was spent at once and 40 of it went with no word.
+TEST_F(GuildBattleLiveJourney, ARecoveryPastTheCeilingSaysWhatIsLostBeforeItIsSpent) {
+  const struct {
+    const char* button;
+    const char* path;
+    const char* used;
+    const char* says;
+  } recoveries[] = {
+      {"AP80回復", "guild_battles/recover_ap_battle", "回復済み",
+       "APの上限は100のため、\nAP80回復のうち40は回復されません。\n回復しますか？"},
+      {"AP50回復", "guild_battles/recover_ap_daily", "本日は回復済み",
+       "APの上限は100のため、\nAP50回復のうち10は回復されません。\n回復しますか？"},
+  };
+  server.PauseActors();
+  for (const auto& [button, path, used, says] : recoveries) {
+    server.Me()["ap"] = 60;
+    player.Restart();
+    EnterBattle().Tap("AP回復");
+    ASSERT_EQ(State()->ActionPoint, 60);
+    player.Tap(button).Sees(says).Shot("guildbattle/ap_past_the_ceiling").Tap("キャンセル");
+    player.Wait(1);
+    EXPECT_EQ(server.Count(path), 0) << "kept: " << button;
+    EXPECT_TRUE(player.CanTap(button));
+    player.Tap(button).Sees(says).Tap("決定");
+    player.WaitFor([] { return State()->ActionPoint == 100; }, 3).Sees(used);
+    EXPECT_EQ(server.Count(path), 1) << button;
+  }
 }
 
 // The attack button carries the side's running combo: a mate's combo of three reads 3 on it.

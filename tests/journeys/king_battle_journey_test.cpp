@@ -414,6 +414,14 @@ TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   EXPECT_EQ(*rises, heard) << "once AP has risen";
   EXPECT_EQ(server.Count("guild_battles/recover_ap_daily"), 1);
   EXPECT_FALSE(player.CanTap("本日は回復済み"));
+  // The battle's recovery would go past the king's ceiling: the player is told what is lost, and may keep it.
+  const int lost = State()->ActionPoint + 80 - State()->MaxActionPoint;
+  ASSERT_GT(lost, 0);
+  player.Tap("AP80回復")
+      .Sees(Format("APの上限は{0}のため、\nAP80回復のうち{1}は回復されません。\n回復しますか？",
+                   State()->MaxActionPoint, lost))
+      .Tap("キャンセル");
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);
   // The battle's AP is filled on the client alone, to reach the refusal at full AP: the world keeps what it gave.
   figures.Pause();
   State()->ActionPoint = State()->MaxActionPoint;

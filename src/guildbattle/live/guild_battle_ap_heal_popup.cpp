@@ -1,5 +1,6 @@
 #include "guildbattle/live/guild_battle_ap_heal_popup.h"
 
+#include "base/format.h"
 #include "engine/widgets/label.h"
 #include "framework/text_operations.h"
 #include "guildbattle/live/guild_battle_popup_hub.h"
@@ -14,6 +15,12 @@
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
+
+namespace {
+
+constexpr char PAST_THE_CEILING[] = "APの上限は{1}のため、\nAP{0}回復のうち{2}は回復されません。\n回復しますか？";
+
+}  // namespace
 
 DEFINE_COMPONENT(GuildBattleApHealPopup,
                  ACTIONS(OnClickAp50Heal, OnClickAp80Heal, OnClickYell, OnClickGoHome, OnClickClose));
@@ -41,6 +48,15 @@ void GuildBattleApHealPopup::Recover(bool daily) {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   if (state->ActionPoint == state->MaxActionPoint) {
     KsDialogManager::ShowDialog("APは現在MAXです。");
+    return;
+  }
+  // Each recovery is had once, and what it would give past the ceiling is lost: the player hears so before he spends
+  // it, and may keep it for later.
+  const int amount = daily ? DAILY_RECOVERY_AP : BATTLE_RECOVERY_AP;
+  const int lost = state->ActionPoint + amount - state->MaxActionPoint;
+  if (lost > 0) {
+    KsDialogManager::ShowDialog(Format(PAST_THE_CEILING, amount, state->MaxActionPoint, lost),
+                                Bind(this, [this, daily] { RecoverImpl(daily).HostOn(popupCtrl); }), {});
     return;
   }
   RecoverImpl(daily).HostOn(popupCtrl);

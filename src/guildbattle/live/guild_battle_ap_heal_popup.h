@@ -14,6 +14,10 @@ class GuildBattleApHealPopup : public BasePopup {
   COMPONENT(GuildBattleApHealPopup, BasePopup);
 
  public:
+  // What each recovery gives, as its button says; the server decides, up to the ceiling.
+  static constexpr int DAILY_RECOVERY_AP = 50;
+  static constexpr int BATTLE_RECOVERY_AP = 80;
+
   void Init(Params param) override;
   void OnClickClose() override { Object()->SetActive(false); }
   void ShowInit();
