@@ -493,6 +493,38 @@ TEST_F(KingBattleJourney, ASkillBeyondTheApLeftIsRefusedWithoutARequest) {
   EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon"));
 }
 
+// A row that the AP could not pay for lights up as the minute's AP comes back while its window stays open: the row
+// drawn once kept its grey and its 「◆AP不足です。」 over a skill that could be used.
+TEST_F(KingBattleJourney, ASkillRowLightsUpAsTheApComesBackWhileItsWindowStaysOpen) {
+  server.PauseActors();
+  server.Me()["ap"] = 8;
+  {
+    // The minutes since the battle began have come back already: 8 is what the player has.
+    server::World& world = server.World();
+    const server::Row& king = world["guild_battle_kings"].At(1);
+    server::Row& match = world["guild_battle_matches"].At(king["guild_battle_match_id"]);
+    const std::int64_t start = server::battle::BattleOf(world, match)["start_at"].Int();
+    const std::int64_t interval = king["ap_recover_interval"].Int();
+    for (server::Row& seat : server::battle::SeatsOf(world, match)) {
+      if (seat["user_id"] == server.Me()["id"])
+        seat["_ap_recovered_at"] = start + (world.Now() - start) / interval * interval;
+    }
+  }
+  EnterBattle().Tap("攻撃").Wait(0.5f);
+  ASSERT_EQ(State()->ActionPoint, 8);
+  const Ref<SceneObject> item = player.Find("紅蓮斬")->Parent();
+  const Ref<SceneObject> reason = item ? item->FindDeep("LabelDisable") : nullptr;
+  ASSERT_TRUE(reason);
+  ASSERT_TRUE(reason->ActiveInHierarchy());
+  EXPECT_EQ(reason->Get<Label>()->PlainText(), "◆AP不足です。");
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([] { return State()->ActionPoint >= 10; }, 3).WaitFor([&] { return !reason->ActiveInHierarchy(); }, 3);
+  EXPECT_FALSE(reason->ActiveInHierarchy()) << "at AP " << State()->ActionPoint;
+  EXPECT_EQ(player.Find("紅蓮斬")->Get<Label>()->GetColor(), Color::White());
+  player.Sees("攻撃スキル").Shot("king/skill_lit_by_ap_back").Tap("紅蓮斬");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
+}
+
 // Each row's face says what its skill is now: bright where it can be used, in the gift's colours where the hero's blow
 // has made it free, grey where it cannot be used; the default attack's row as the deck's own skills'. The default
 // attack costs no AP.

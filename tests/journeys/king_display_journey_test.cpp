@@ -1791,6 +1791,10 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
   const struct {
     const char* push;
     std::function<void()> bring;
+    // The window held open, by its button, its title and a skill of it.
+    const char* opens = "攻撃";
+    const char* title = "攻撃スキル";
+    const char* skill = "雷光突き";
   } pushes[] = {
       {"a mate's blow that breaks the barrier",
        [&] {
@@ -1807,15 +1811,18 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
          king["barrier_hp"] = 1;
          MateStrikes(*StandingFrontMates().front(), *attack);
        }},
+      // The heal window comes back as itself, not as the window opened before it.
       {"a mate's call of the hero",
        [&] {
          const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
          server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
-       }},
+       },
+       "回復", "回復スキル", "ヒール"},
   };
   EnterHeld();
-  for (const auto& [push, bring] : pushes) {
-    player.Tap("攻撃").Sees("雷光突き");
+  for (const auto& [push, bring, opens, title, skill] : pushes) {
+    const Target inTheWindow = Target(skill).In("GuildBattleSkillSelectPopupForEventKing");
+    player.Tap(opens).Sees(inTheWindow);
     window = ::olvane::World::FindComponent<GuildBattleSkillSelectPopupForEventKing>()->Object();
     const int sent = server.Count("guild_battles/action_king");
     bring();
@@ -1832,8 +1839,12 @@ TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterI
     // Once, after all that the battle had queued.
     for (int frame = 0; frame < 150 && windowOpen(); ++frame) player.Wait(1.0f / 60);
     EXPECT_TRUE(windowOpen()) << "the window that came back went again after " << push;
-    player.Sees("攻撃スキル").Shot(Format("king/window_back_after_{0}", sent));
-    player.Tap(Target("雷光突き").In("GuildBattleSkillSelectPopupForEventKing"));
+    player.Sees(title).Sees(inTheWindow).Shot(Format("king/window_back_after_{0}", sent));
+    if (std::string(opens) == "回復") {
+      player.Tap(Target("閉じる").In("GuildBattleSkillSelectPopupForEventKing"));
+      continue;
+    }
+    player.Tap(inTheWindow);
     player.WaitFor([&] { return server.Count("guild_battles/action_king") == sent + 1; }, 5);
     EXPECT_EQ(server.Last("guild_battles/action_king").Int("skill_id"), 103) << push;
     player

@@ -149,9 +149,6 @@ inline std::string TipOverAButton() {
     if (!DrawsSomething(*sprite, shown)) continue;
     Ref<SceneObject> root = sprite->Object()->Parent();
     if (tail && root) root = root->Parent();
-    // A battle's balloons of what the members did rise and go over the stage: the battle's journeys hold them clear
-    // of what they rise by.
-    if (root && (root->Name().starts_with("BalloonBack") || root->Name().starts_with("BalloonFront"))) continue;
     const Placement placed(*sprite->Object());
     tips.push_back({root ? root : sprite->Object(), shown, placed.Order(), placed.GetCamera()});
   }
@@ -159,8 +156,11 @@ inline std::string TipOverAButton() {
   for (const Ref<Button>& button : World::FindComponents<Button>()) {
     if (!button->Object()->ActiveInHierarchy()) continue;
     for (const Ref<Label>& label : button->Object()->GetAllInChildren<Label>()) {
-      if (!Draws(*label)) continue;
-      const Rect ink = InkOf(*label);
+      // What a list's panel clips of it is out of sight: a row of the battle's log scrolled away under the stage.
+      Rect visible;
+      if (!DrawsSomething(*label, visible)) continue;
+      const Rect ink = InkOf(*label).Intersect(visible);
+      if (ink.Empty()) continue;
       const Placement placed(*label->Object());
       for (const Tip& tip : tips) {
         if (label->Object()->IsWithin(*tip.root) || tip.camera != placed.GetCamera() || tip.order <= placed.Order()) {
