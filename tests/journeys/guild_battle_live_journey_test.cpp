@@ -1840,6 +1840,43 @@ TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWind
 // The skill window that the last moments of a mate's break closed for its cut-in comes back once the cut-in is over,
 // and the skill then tapped is the one played: the window was gone, and the tap meant for it reached the stage. The
 // member list, which would ask the server again, stays closed.
+// Both sides' breaks go off at once: a tap on 攻撃 kept during the first cut-in waits for the second, which plays of
+// itself next, and the window opens once, after both, and stays.
+TEST_F(GuildBattleLiveJourney, ATapKeptDuringACutInOpensItsWindowOnceAfterTheCutInThatFollows) {
+  MateBreakGoesOffSoon(8, 60);
+  const std::int64_t now = server.World().Now();
+  const std::int64_t booter = server.Member(7).Id();
+  const std::int64_t enemy = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"].Int();
+  server["guild_battle_matches"].At(12).Set({{"heart_id", 5},
+                                             {"heart_start_at", now - 5},
+                                             {"heart_latency_secs", 8},
+                                             {"heart_reaction_secs", 60},
+                                             {"heart_boot_guild_user_id", enemy},
+                                             {"heart_boot_beast_id", 40003},
+                                             {"heart_level", 3},
+                                             {"_heart_fired", false},
+                                             {"_heart_finished", false}});
+  EnterBattle();
+  const Vec2 attack = Placement(*player.Find("攻撃")).Bounds().Center();
+  const auto open = [] {
+    const Ref<GuildBattleSkillSelectPopup> popup = World::FindComponent<GuildBattleSkillSelectPopup>();
+    return popup && popup->Object()->ActiveInHierarchy();
+  };
+  const auto bothPlayed = [&] { return !State()->CanHeartEffect(booter) && !State()->CanHeartEffect(enemy); };
+  player.WaitFor([] { return !State()->EnableUIUpdate(); }, 15).Wait(0.5f).TapAt(attack);
+  ASSERT_FALSE(bothPlayed());
+  bool openedFirst = false;
+  player.WaitFor(
+      [&] {
+        openedFirst |= open() && !bothPlayed();
+        return bothPlayed() && open();
+      },
+      40);
+  EXPECT_FALSE(openedFirst) << "the window opened between the two cut-ins";
+  for (int frame = 0; frame < 150 && open(); ++frame) player.Wait(1.0f / 60);
+  EXPECT_TRUE(open()) << "the window that the kept tap opened went again";
+}
+
 TEST_F(GuildBattleLiveJourney, TheSkillWindowThatAMatesCutInClosedComesBackAfterIt) {
   MateBreakGoesOffSoon(8, 6);
   const std::int64_t booter = server.Member(7).Id();
