@@ -10,6 +10,7 @@
 #include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
+#include "engine/controls/bar.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -1455,6 +1456,66 @@ TEST_F(DuelGachaJourney, ARoundThatOpensAtALevelPromisesItsFactorAtOnce) {
   Duel()["gauge"] = 30;
   player.WaitFor("タップで結果へ", 40).Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
   WaitForChoice().Sees("ダメージ1.2倍!");
+}
+
+// The next round opens on the gauge the last one ended on, at its level, and the drawn units' points then fill it in
+// sight, the level and its promise rising as the gauge passes each, before the round's banner comes.
+TEST_F(DuelGachaJourney, TheNextRoundFillsTheGaugeFromWhereTheLastEndedItsLevelFollowing) {
+  DrawTheDuel();
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    enemies.push_back(enemy.Fields().With({{"hp", 100000}, {"max_hp", 100000}}));
+  }
+  Duel()["enemy_units"] = enemies;
+  server::List units;
+  for (const server::Value& unit : Duel()["player_units"].Items()) {
+    units.push_back(unit.Fields().With({{"duel_break_gauge", 10}}));
+  }
+  player.Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
+  Duel()["player_units"] = units;
+  Duel()["gauge"] = 30;
+  player.WaitFor("タップで結果へ", 40).Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+
+  struct Seen {
+    int level;
+    std::string label;
+    float gauge;
+    std::string balloon;
+  };
+  const auto look = [] {
+    const Ref<DuelGachaReferenceLayer12UI> layer = World::FindComponent<DuelGachaReferenceLayer12UI>();
+    Seen seen{World::FindComponent<DuelGachaPage>()->GaugeLevel(), "", layer->DuelBreakSlider->Value(), ""};
+    for (const Ref<SceneObject>& level : layer->DuelBreakGaugeLevels) {
+      if (level->ActiveInHierarchy()) seen.label = level->Get<Sprite>()->SpriteName();
+    }
+    if (layer->BalloonLabel->Object()->ActiveInHierarchy()) seen.balloon = layer->BalloonLabel->PlainText();
+    return seen;
+  };
+  player.WaitFor([&] { return DuelIsIn(DuelState::PlayerEnterAnimation_State); }, 40);
+  const Seen opening = look();
+  EXPECT_EQ(opening.level, 1);
+  EXPECT_EQ(opening.label, "duel_break_level_1");
+  EXPECT_NEAR(opening.gauge, 0.3f, 0.01f);
+  EXPECT_EQ(opening.balloon, "今発動でダメージ1.2倍!");
+  std::vector<std::string> labels{opening.label};
+  float gaugeAtTheBanner = -1;
+  player.WaitFor(
+      [&] {
+        const Seen now = look();
+        if (now.label != labels.back()) labels.push_back(now.label);
+        const Ref<DuelGachaReferenceLayer13UI> layer13 = World::FindComponent<DuelGachaReferenceLayer13UI>();
+        if (gaugeAtTheBanner < 0 && layer13->StartCutInText->ActiveInHierarchy()) gaugeAtTheBanner = now.gauge;
+        return DuelIsIn(DuelState::Wait_State);
+      },
+      40);
+  EXPECT_EQ(labels, (std::vector<std::string>{"duel_break_level_1", "duel_break_level_2", "duel_break_level_3"}));
+  EXPECT_NEAR(gaugeAtTheBanner, 0.8f, 0.01f) << "the fill is over before the banner comes";
+  const Seen filled = look();
+  EXPECT_EQ(filled.level, 3);
+  EXPECT_NEAR(filled.gauge, 0.8f, 0.01f);
+  EXPECT_EQ(filled.balloon, "今発動でダメージ2倍!");
+  player.Shot("gacha/duel_gauge_filled");
 }
 
 // The choice's damage adds up from what its cards show: ten for each point of the costs of the units drawn for a blow,

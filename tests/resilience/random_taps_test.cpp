@@ -310,6 +310,7 @@ class RandomTapsJourney : public ResilienceTest, public testing::WithParamInterf
     if (const std::string under = TakesATapUnderTheFrontPopup(); !under.empty()) ADD_FAILURE() << under;
     if (const std::string over = DrawnOverTheFrontPopup(); !over.empty()) ADD_FAILURE() << over;
     if (const std::string tip = TipOverAButton(); !tip.empty()) ADD_FAILURE() << tip;
+    if (const std::string over = LabelOverALabel(); !over.empty()) ADD_FAILURE() << over;
   }
 
   // The world, the page and the control last touched, which opened it or the popup it was opened from.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/format.h"
@@ -171,6 +172,55 @@ inline std::string TipOverAButton() {
         return Format("the tip {0} lies over 「{1}」 of {2}, from {3:F0},{4:F0} to {5:F0},{6:F0}", tip.root->Path(),
                       label->PlainText(), button->Object()->Path(), both.min.x, both.min.y, both.max.x, both.max.y);
       }
+    }
+  }
+  return "";
+}
+
+// The pages whose words and figures stand apart by design, each label clear of the others.
+inline constexpr std::string_view PAGES_OF_LABELS_APART[] = {"DuelGachaPage"};
+
+// A label drawn over the letters of another on such a page: 「タップで結果へ」 laid over the enemies' row of HP hides
+// the figure under it. A label drawn under, or within, the other, and an echo of the same words (a shadow), are no
+// fault. Empty for none.
+inline std::string LabelOverALabel() {
+  const Ref<SceneObject> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPageObject() : nullptr;
+  if (!page || std::ranges::find(PAGES_OF_LABELS_APART, page->Name()) == std::end(PAGES_OF_LABELS_APART)) return "";
+  struct Drawn {
+    Ref<Label> label;
+    Rect ink;
+    Placement::DrawOrder order;
+  };
+  std::vector<Drawn> drawn;
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    if (!Draws(*label)) continue;
+    const Rect ink = InkOf(*label);
+    if (!ink.Empty()) drawn.push_back({label, ink, Placement(*label->Object()).Order()});
+  }
+  // A window's backdrop that dims the whole screen puts what lies under it out of the reading.
+  std::vector<Placement::DrawOrder> veils;
+  for (const Ref<Widget>& widget : World::FindComponents<Widget>()) {
+    Rect shown;
+    if (dynamic_cast<const Label*>(widget.Get()) || !DrawsSomething(*widget, shown)) continue;
+    if (shown.Size().x >= 0.9f * Screen::SIZE.x && shown.Size().y >= 0.9f * Screen::SIZE.y) {
+      veils.push_back(Placement(*widget->Object()).Order());
+    }
+  }
+  for (const Drawn& over : drawn) {
+    for (const Drawn& under : drawn) {
+      if (over.order <= under.order || over.label->PlainText() == under.label->PlainText()) continue;
+      if (std::ranges::any_of(veils, [&](const auto& veil) { return under.order < veil && veil < over.order; })) {
+        continue;
+      }
+      if (over.label->Object()->IsWithin(*under.label->Object()) ||
+          under.label->Object()->IsWithin(*over.label->Object())) {
+        continue;
+      }
+      const Rect both = over.ink.Intersect(under.ink);
+      if (both.Empty() || both.Size().x < 3 || both.Size().y < 3) continue;
+      return Format("「{0}」 of {1} lies over 「{2}」 of {3}, from {4:F0},{5:F0} to {6:F0},{7:F0}",
+                    over.label->PlainText(), over.label->Object()->Path(), under.label->PlainText(),
+                    under.label->Object()->Path(), both.min.x, both.min.y, both.max.x, both.max.y);
     }
   }
   return "";

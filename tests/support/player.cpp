@@ -232,6 +232,7 @@ Player& Player::Shot(const std::string& name, float settle, Where where) {
   SaveShot(game.window, name);
   // A tip stands beside what it speaks of: one laid over a button's caption hides the words it explains.
   if (const std::string over = TipOverAButton(); !over.empty()) Fail(over + " in the shot " + name, where);
+  if (const std::string over = LabelOverALabel(); !over.empty()) Fail(over + " in the shot " + name, where);
   return *this;
 }
 

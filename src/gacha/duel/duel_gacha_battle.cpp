@@ -196,9 +196,10 @@ Routine DuelGachaPage::PlayerEnterAnimation() {
   co_await Seconds(2.66f);
   if (m_TotalPlayerUnitsGaugeValue > 0) {
     if (m_GaugeValue <= FULL_GAUGE - 1) layer12.AddGaugeNum->ShowAddPoint(AddPointText(m_TotalPlayerUnitsGaugeValue));
-    UpdateDuelBreakGauge(static_cast<float>(m_GaugeValue));
-    co_await Seconds(1);
+    // The whole fill is seen before the round's caption and its buttons come.
+    co_await Seconds(std::max(1.0f, UpdateDuelBreakGauge(static_cast<float>(m_GaugeValue))));
   }
+  SettleGaugeLevel(gaugeLevelAfterFill);
   StartCutIn();
   co_await Seconds(0.8f);
   layer12.playerAnimator->Play("DuelUIButtonEnter", 0);

@@ -88,6 +88,21 @@ float DuelGachaPage::UpdateDuelBreakGauge(float val) {
   return duration;
 }
 
+int DuelGachaPage::LevelAt(int gauge) const {
+  for (const Rec<GachaDuelBreakGain>& gain : m_GaugeThresholdList) {
+    if (gauge >= gain->From && gauge < gain->To) return gain->Level;
+  }
+  return 0;
+}
+
+void DuelGachaPage::SettleGaugeLevel(int level) {
+  if (m_GaugeLevel == level) return;
+  m_GaugeLevel = level;
+  DuelBreakEffectsOff();
+  DuelBreakLevelUpDispUpdate(m_GaugeLevel);
+  DuelBreakBalloonUpdate();
+}
+
 void DuelGachaPage::SetDuelBreakGauge() {
   m_UIReferenceLayer12->DuelBreakSlider->SetValue(m_GaugeCurrentValue);
   m_UIReferenceLayer13->PopUpDuelBreakSlider->SetValue(m_GaugeCurrentValue);

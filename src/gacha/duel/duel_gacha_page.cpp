@@ -281,6 +281,9 @@ void DuelGachaPage::PrepareGauge() {
   m_GaugeCurrentValue = static_cast<float>(m_GaugeValue - add) / 100;
   m_GaugeThresholdList = GachaDuelBreakGain::All();
   std::ranges::stable_sort(m_GaugeThresholdList, [](const auto& a, const auto& b) { return a->Id < b->Id; });
+  // The round opens on the gauge the last one ended on, at that gauge's level: the fill raises the level as it goes.
+  gaugeLevelAfterFill = m_GaugeLevel;
+  if (add > 0) m_GaugeLevel = LevelAt(m_GaugeValue - add);
   InitDuelBreakGaugeForPlayerUI(static_cast<float>(m_GaugeValue - add));
   InitDuelBreakgaugeForPopUp(static_cast<float>(m_GaugeValue));
 }

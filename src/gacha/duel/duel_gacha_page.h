@@ -128,6 +128,10 @@ class DuelGachaPage : public BasePage {
   Routine DownloadTimer();
   void OnTimeOut();
   void PrepareGauge();
+  // The level of the table row whose span holds a gauge value; 0 below the first.
+  int LevelAt(int gauge) const;
+  // Shows a level the gauge has come to without a rise's effect: the level the server gave once a fill is over.
+  void SettleGaugeLevel(int level);
   void PlayerUIColliderOff();
   void PlayerUIColliderOn();
   void BindButtons();
@@ -160,6 +164,8 @@ class DuelGachaPage : public BasePage {
   int m_GaugeValue = 0;
   RecList<GachaDuelBreakGain> m_GaugeThresholdList;
   int m_GaugeLevel = 0;
+  // The level the server gives the round, which the gauge shows once the drawn units' points are in.
+  int gaugeLevelAfterFill = 0;
   // One for each enemy, by slot; empty where the picture could not be had.
   std::vector<std::shared_ptr<Texture>> m_Enemy3DTextureList;
   float m_GaugeCurrentValue = 0;
