@@ -1475,7 +1475,9 @@ TEST_F(DuelGachaJourney, TheNextRoundFillsTheGaugeFromWhereTheLastEndedItsLevelF
   player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
   Duel()["player_units"] = units;
   Duel()["gauge"] = 30;
-  player.WaitFor("タップで結果へ", 40).Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  // The prompt stands clear of the HP that the blow left the enemies.
+  player.WaitFor("タップで結果へ", 40).Shot("gacha/duel_turn_end_hp").Wait(1).TapAt(CENTRE);
+  player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
 
   struct Seen {
     int level;

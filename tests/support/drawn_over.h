@@ -178,14 +178,16 @@ inline std::string TipOverAButton() {
 }
 
 // The pages whose words and figures stand apart by design, each label clear of the others.
-inline constexpr std::string_view PAGES_OF_LABELS_APART[] = {"DuelGachaPage"};
+inline constexpr std::string_view PAGES_OF_LABELS_APART[] = {"Prefab/Page/DuelGachaPage"};
 
 // A label drawn over the letters of another on such a page: 「タップで結果へ」 laid over the enemies' row of HP hides
 // the figure under it. A label drawn under, or within, the other, and an echo of the same words (a shadow), are no
 // fault. Empty for none.
 inline std::string LabelOverALabel() {
-  const Ref<SceneObject> page = PageManager::InstanceOrNull() ? PageManager::GetCurrentPageObject() : nullptr;
-  if (!page || std::ranges::find(PAGES_OF_LABELS_APART, page->Name()) == std::end(PAGES_OF_LABELS_APART)) return "";
+  if (!PageManager::InstanceOrNull()) return "";
+  if (std::ranges::find(PAGES_OF_LABELS_APART, PageManager::CurrentPageName()) == std::end(PAGES_OF_LABELS_APART)) {
+    return "";
+  }
   struct Drawn {
     Ref<Label> label;
     Rect ink;
