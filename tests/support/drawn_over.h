@@ -202,10 +202,14 @@ inline std::string LabelOverALabel() {
   // A window's backdrop that dims the whole screen puts what lies under it out of the reading.
   std::vector<Placement::DrawOrder> veils;
   for (const Ref<Widget>& widget : World::FindComponents<Widget>()) {
-    Rect shown;
-    if (dynamic_cast<const Label*>(widget.Get()) || !DrawsSomething(*widget, shown)) continue;
+    if (dynamic_cast<const Label*>(widget.Get()) || !widget->Enabled() || !widget->Object()->ActiveInHierarchy()) {
+      continue;
+    }
+    const Placement placed(*widget->Object());
+    if (!placed.GetCamera() || placed.Alpha() * widget->GetColor().a < 0.3f) continue;
+    const Rect shown = placed.VisibleBounds();
     if (shown.Size().x >= 0.9f * Screen::SIZE.x && shown.Size().y >= 0.9f * Screen::SIZE.y) {
-      veils.push_back(Placement(*widget->Object()).Order());
+      veils.push_back(placed.Order());
     }
   }
   for (const Drawn& over : drawn) {
