@@ -1706,6 +1706,16 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
          MateStrikes(*StandingFrontMates().front(), *attack);
        }},
       {"a mate's dragon break", [&] { MateFiresADragonBreak(); }},
+      // The second fires while the first plays, and waits for the tick after it. The king is given back what the two
+      // take (a level-1 break strikes for 112000), so that the hero's call after them leaves it standing.
+      {"two mates' dragon breaks, one behind the other",
+       [&] {
+         king["hp"] = king["hp"].Int() + 2 * 112000;
+         MateFiresADragonBreak();
+         player.WaitFor([] { return !State()->EnableUIUpdate(); }, 5).Wait(1.2f);
+         MateFiresADragonBreak();
+       },
+       "たたかう", 1},
       {"a mate's call of the hero",
        [&] {
          const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
@@ -1753,16 +1763,22 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
     EXPECT_LT(button->LocalScale().x, resting) << "攻撃 shows nothing of the tap kept during " << push;
     player.Shot(Format("king/tap_kept_during_{0}", sent), 0);
     std::optional<double> freeAt;
+    // A moment in which the screen lay free before the next presentation held it again, long enough for a tap (a
+    // frame or two pass as the hold goes from one to the next): a tap then opened a window that the next took away.
+    bool heldAgain = false;
     player.WaitFor(
         [&] {
-          if (!(State()->EnableUIUpdate() && !BlockManager::IsBlock()))
+          if (!(State()->EnableUIUpdate() && !BlockManager::IsBlock())) {
+            heldAgain |= freeAt && Clock::Time() - *freeAt > 0.15;
             freeAt.reset();
-          else if (!freeAt)
+          } else if (!freeAt) {
             freeAt = Clock::Time();
+          }
           return player.CanTap(thrust);
         },
         30);
     EXPECT_TRUE(player.CanTap(thrust)) << "the tap on 攻撃 during " << push << " opened no window";
+    EXPECT_FALSE(heldAgain) << "the screen lay free between the presentations of " << push;
     if (freeAt) EXPECT_LT(Clock::Time() - *freeAt, 1.5) << "the window came late after " << push;
     EXPECT_EQ(button->LocalScale().x, resting) << "攻撃 stays pressed after " << push;
     // It opens once, after whatever the battle had queued: one that went again for the next presentation was gone
