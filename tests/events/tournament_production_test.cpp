@@ -2,6 +2,7 @@
 
 #include "base/wall_clock.h"
 #include "events/tournament/guild_tournament_battle_page.h"
+#include "events/tournament/tournament_helpers.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/data_name.h"
 #include "model/tournament/tournament_data.h"
@@ -77,6 +78,36 @@ TEST_F(TournamentProductionTest, OffersOnlyTheLatestUnseenResultAndThePrediction
   // A key saved for an earlier event does not count.
   PrefsX::SetLong(PREFS_KEY_TOURNAMENT_BATTLE_FIRST_RESULT_ID, 6);
   EXPECT_EQ(GuildTournamentBattlePage::checkBattleResultPlay(After(4, false)), RESULT_ANIMATOR_TYPE::FIRST);
+}
+
+// Each frame of a rating's flicker is written as the ratings it runs between are, and lies between them: whole points
+// flickered through hundredths (1540.07 between 1540 and 1584).
+TEST(TournamentFlickerTest, DrawsBetweenTheTwoRatingsInTheirOwnForm) {
+  const struct {
+    const char* from;
+    const char* to;
+    double low, high;
+    bool whole;
+  } cases[] = {
+      {"1540", "1584", 1540, 1584, true},
+      {"1584", "1540", 1540, 1584, true},
+      {"1540.25", "1541.75", 1540.25, 1541.75, false},
+      {"", "1600", 1600, 1600, true},
+      {"1600.50", "", 1600.50, 1600.50, false},
+      {"", "", 1000.10, 3000.99, false},
+  };
+  std::mt19937 random{7};
+  for (const auto& each : cases) {
+    for (int frame = 0; frame < 200; ++frame) {
+      const std::string shown = FlickerRating(random, each.from, each.to);
+      const std::size_t dot = shown.find('.');
+      EXPECT_EQ(dot == std::string::npos, each.whole) << shown << " between " << each.from << " and " << each.to;
+      if (!each.whole) EXPECT_EQ(shown.size() - dot, 3u) << shown;
+      const double read = std::stod(shown);
+      EXPECT_GE(read, each.low) << shown;
+      EXPECT_LE(read, each.high) << shown;
+    }
+  }
 }
 
 }  // namespace
