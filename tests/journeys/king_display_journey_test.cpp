@@ -1706,8 +1706,8 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
          MateStrikes(*StandingFrontMates().front(), *attack);
        }},
       {"a mate's dragon break", [&] { MateFiresADragonBreak(); }},
-      // The second fires while the first plays, and waits for the tick after it. The king is given back what the two
-      // take (a level-1 break strikes for 112000), so that the hero's call after them leaves it standing.
+      // The second fires while the first plays, and waits for the tick after it. The king is given back half of what
+      // the two take (224,000 each on its broken barrier), so that the hero's call after them leaves it standing.
       {"two mates' dragon breaks, one behind the other",
        [&] {
          king["hp"] = king["hp"].Int() + 2 * 112000;
