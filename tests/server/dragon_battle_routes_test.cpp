@@ -147,6 +147,43 @@ TEST_F(DragonBattleRoutesTest, AWinReportsTheStepsAndMissionsItReachedAndAnEggSt
   }
 }
 
+// A mission of a rarity counts the dragons of that rarity or higher and no other; the mission of one dragon counts
+// only that dragon.
+TEST_F(DragonBattleRoutesTest, AMissionOfARarityCountsOnlyDragonsOfThatRarityOrHigher) {
+  struct Case {
+    const char* what;
+    Id originBeast;
+    std::int64_t rOrHigher, srOrHigher;
+    std::vector<Id> cleared;
+  };
+  const std::vector<Case> cases = {
+      {"an R dragon", 20005, 1, 0, {}},
+      {"an SR dragon", 20006, 1, 1, {3}},
+  };
+  for (const Case& each : cases) {
+    Open("dragon_battle");
+    client->Post("dragon_battles/init");
+    (*server)["dragons"].At(2)["origin_beast_id"] = each.originBeast;
+    const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+    Chased().Set({{"dragon_id", 2}, {"hp", 1}});
+    const Value won = Attack(Encrypted(30000, "11,11,", 4, seek["token"].Text()));
+    ASSERT_TRUE(won["_errors"].IsNull()) << each.what << won;
+    std::vector<Id> cleared;
+    for (const Value& id : won["cleared_daily_mission_ids"].Items()) cleared.push_back(id.Int());
+    EXPECT_EQ(cleared, each.cleared) << each.what;
+    const auto amount = [&](Id mission) {
+      Table& mine = (*server)["user_dragon_battle_missions"];
+      return mine.Count({{"user_id", kMe}, {"dragon_battle_mission_id", mission}}) == 0
+                 ? -1
+                 : mine.AtBy({{"user_id", kMe}, {"dragon_battle_mission_id", mission}})["amount"].Int();
+    };
+    // The fire dragon's own mission stays where it was; a cleared mission has no row left.
+    EXPECT_EQ(amount(1), 1) << each.what;
+    EXPECT_EQ(amount(2), each.rOrHigher) << each.what;
+    EXPECT_EQ(amount(3), each.srOrHigher == 1 ? -1 : 0) << each.what;
+  }
+}
+
 // A win without an egg lifts the ceiling of the rate by the dragon's step; an egg starts both over.
 TEST_F(DragonBattleRoutesTest, AWinWithoutAnEggLiftsTheCeilingOfItsRateByAStep) {
   Open("dragon_battle");
