@@ -11,6 +11,7 @@
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
+#include "engine/controls/button.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -1363,7 +1364,9 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   // Where it is not, the turn's prompt says why its button stays grey.
   if (!magic) player.Sees(fmt::format("敵{0}体なら攻撃で全員！魔法は4体から", 6 - defeated));
   if (!magic) player.DoesNotSee("攻撃か魔法を選んで、敵に挑もう！");
-  player.Tap(magic ? "魔法" : "攻撃").Sees(magic ? "魔法攻撃" : "通常攻撃").Tap("ブレイク攻撃");
+  player.Tap(magic ? "魔法" : "攻撃")
+      .Sees(magic ? "魔法攻撃" : "通常攻撃")
+      .Tap(magic ? "ブレイク魔法" : "ブレイク攻撃");
   const char* path = magic ? "gachas/duel_magic" : "gachas/duel_attack";
   player.WaitFor([&] { return server.Count(path) == 1 + (magic ? 0 : 1); });
   EXPECT_EQ(server.Last(path).Field("with_duel_break"), "1");
@@ -1521,7 +1524,7 @@ TEST_F(DuelGachaJourney, TheNextRoundFillsTheGaugeFromWhereTheLastEndedItsLevelF
 }
 
 // The choice's damage adds up from what its cards show: ten for each point of the costs of the units drawn for a blow,
-// half of that for the magic.
+// half of that for the magic; and its buttons name the kind chosen, also when the other was chosen before.
 TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
   // Costs that follow no rarity, so that the damage can only add up from them.
   for (const char* masters : {"cards", "beasts"}) {
@@ -1540,9 +1543,18 @@ TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
     const char* button;
     const char* header;
     int perCost;
-  } choices[] = {{"攻撃", "通常攻撃", 10}, {"魔法", "魔法攻撃", 5}};
+    // What the choice's two buttons say they do.
+    const char* strike;
+    const char* breakStrike;
+    const char* otherStrike;
+  } choices[] = {{"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ"},
+                 {"魔法", "魔法攻撃", 5, "魔法を放つ", "ブレイク魔法", "攻撃する"},
+                 {"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ"}};
   for (const auto& choice : choices) {
-    player.Tap(choice.button).Sees(choice.header);
+    player.Tap(choice.button).Sees(choice.header).Sees(choice.strike).DoesNotSee(choice.otherStrike);
+    EXPECT_EQ(World::FindComponent<DuelGachaReferenceLayer13UI>()->PopupBreakAttackBtn->Caption()->PlainText(),
+              choice.breakStrike)
+        << choice.header;
     const int costs = costsShown();
     ASSERT_GT(costs, 0);
     EXPECT_EQ(player.Find("PopUpDamageLabel")->Get<Label>()->PlainText(), std::to_string(costs * choice.perCost))
@@ -1659,7 +1671,7 @@ TEST_F(DuelGachaJourney, AChasedEnemyShowsTheChaseAndEndsAtTheHpTheServerLeft) {
       player.Wait(1).TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
       WaitForChoice();
     }
-    player.Tap("魔法").Sees("魔法攻撃").Tap("攻撃する");
+    player.Tap("魔法").Sees("魔法攻撃").Tap("魔法を放つ");
     player.WaitFor([&] { return server.Count("gachas/duel_magic") == round; });
     player.WaitFor("タップで結果へ", 40);
     for (const server::Value& enemy : Duel()["last_turn"].Items()) {

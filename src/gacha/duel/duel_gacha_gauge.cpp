@@ -70,6 +70,9 @@ void DuelGachaPage::ChangePopUpView(bool isMagic) {
   layer13.PopUpDuelBreakAttackDisp->SetActive(!isMagic);
   layer13.PopUpHeaderMagicLabel->SetActive(isMagic);
   layer13.PopUpDuelBreakMagicDisp->SetActive(isMagic);
+  // The buttons name the choice that the header names: magic is no attack of the sword.
+  layer13.PopupAttackBtn->SetText(isMagic ? "魔法を放つ" : "攻撃する");
+  layer13.PopupBreakAttackBtn->SetText(isMagic ? "ブレイク魔法" : "ブレイク攻撃");
   const int damage = isMagic ? m_DuelGachaParam->magic_damage : m_DuelGachaParam->attack_damage;
   layer13.PopUpDamageLabel->SetText(Extentions::ToCommaString(damage));
   layer13.PopUpDuelBreakDamageLabel->SetText(BreakDamageText(damage, m_DuelGachaParam->duel_break.Get()));
