@@ -1763,13 +1763,13 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
     EXPECT_LT(button->LocalScale().x, resting) << "攻撃 shows nothing of the tap kept during " << push;
     player.Shot(Format("king/tap_kept_during_{0}", sent), 0);
     std::optional<double> freeAt;
-    // A moment in which the screen lay free before the next presentation held it again, long enough for a tap (a
-    // frame or two pass as the hold goes from one to the next): a tap then opened a window that the next took away.
+    // A frame on which the screen lay free before the next presentation held it again: a tap then opened a window
+    // that the next took away.
     bool heldAgain = false;
     player.WaitFor(
         [&] {
           if (!(State()->EnableUIUpdate() && !BlockManager::IsBlock())) {
-            heldAgain |= freeAt && Clock::Time() - *freeAt > 0.15;
+            heldAgain |= freeAt.has_value();
             freeAt.reset();
           } else if (!freeAt) {
             freeAt = Clock::Time();

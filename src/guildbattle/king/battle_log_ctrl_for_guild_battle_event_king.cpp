@@ -21,6 +21,10 @@ bool ServerRecovers() {
   return setting && setting->KingApRecoverSidekiq;
 }
 
+bool IsFiredHeart(const GuildBattleLog& log) {
+  return log.IsFire() && (log.IsHeart() || log.IsBuffHeart() || log.IsAttackBuffHeart());
+}
+
 }  // namespace
 
 DEFINE_COMPONENT(BattleLogCtrlForGuildBattleEventKing);
@@ -69,10 +73,22 @@ void BattleLogCtrlForGuildBattleEventKing::SyncUpdate() {
     const Rec<GuildBattleLog>& log = logs[lastIndexForSyncUpdate];
     if (log->IsAttackA() || log->IsAttackB()) {
       KingBattleLink::SetLevelToDragonAttackGuildBattleLog(Object(), log);
-    } else if (log->IsFire() && (log->IsHeart() || log->IsBuffHeart() || log->IsAttackBuffHeart())) {
+    } else if (IsFiredHeart(*log)) {
       if (hearts) hearts->SetHeartGuildBattleLog(log);
     }
   }
+}
+
+bool BattleLogCtrlForGuildBattleEventKing::HoldsFiredHeartToHand() const {
+  const Ref<GuildDataManager> state = LiveBattle();
+  if (!state) return false;
+  const auto& logs = state->BattleLogs;
+  for (int i = std::max(lastIndexForSyncUpdate, static_cast<int>(logs.First())); i < static_cast<int>(logs.size());
+       ++i) {
+    const Rec<GuildBattleLog>& log = logs[i];
+    if (IsFiredHeart(*log) && DateTimeUtil::UnixTime(log->CreatedAt) > state->LastDragonBreakUnixTime) return true;
+  }
+  return false;
 }
 
 }  // namespace olvane

@@ -15,6 +15,9 @@ class BattleLogCtrlForGuildBattleEventKing : public BattleLogCtrlBase {
 
  public:
   void SyncUpdate() override;
+  // Whether a fired dragon break newer than the last played has come into the battle's log and waits for the next
+  // tick to be handed on: the displays stand free until then, and must not look free.
+  bool HoldsFiredHeartToHand() const;
 
  protected:
   void FillRow(const Ref<SceneObject>& row, const Rec<GuildBattleLog>& log) override;

@@ -10,6 +10,7 @@
 #include "framework/ks_const.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "model/decks/user_deck.h"
@@ -136,9 +137,13 @@ void HeartCtrlForGuildBattleEventKing::UpdateTurnStatus(const Rec<Beast>& loaded
 
 bool HeartCtrlForGuildBattleEventKing::HasFiredHeartToPlay() const {
   const Ref<GuildDataManager> state = LiveBattle();
-  return state && std::ranges::any_of(heartGuildBattleLog, [&state](const Rec<GuildBattleLog>& log) {
-           return DateTimeUtil::UnixTime(log->CreatedAt) > state->LastDragonBreakUnixTime;
-         });
+  if (!state) return false;
+  const bool handed = std::ranges::any_of(heartGuildBattleLog, [&state](const Rec<GuildBattleLog>& log) {
+    return DateTimeUtil::UnixTime(log->CreatedAt) > state->LastDragonBreakUnixTime;
+  });
+  // One that came while another played is still in the log's hands until the tick after it.
+  const auto logCtrl = Object()->Get<BattleLogCtrlForGuildBattleEventKing>();
+  return handed || (logCtrl && logCtrl->HoldsFiredHeartToHand());
 }
 
 // One a tick, in the order the log saw them; a break already played, here or before a reload, never plays again.
