@@ -17,6 +17,7 @@
 #include "framework/ks_const.h"
 #include "framework/scene_operations.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "guild/grade/guild_grade_border_ctrl.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "model/core/answer.h"
@@ -35,12 +36,19 @@
 #include "model/units/card.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/lists/row_feed.h"
 #include "shell/pages/page_manager.h"
 #include "shell/pickers/picker.h"
+#include "shell/popups/popup_manager.h"
 #include "social/decoration_ctrl.h"
 
 namespace olvane {
+namespace {
+
+constexpr float WEEK_LOOK_SECONDS = 1;
+
+}  // namespace
 
 DEFINE_COMPONENT(GuildPage,
                  FIELDS(MemberLoopCtrlTemplate, guildGradeBorderCtrlTemplate, guildChatCtrlTemplate,
@@ -91,8 +99,10 @@ Routine GuildPage::Init(Params param) {
   if (const Rec<GuildUser> mine = MyMember()) _prevMyGuildId = mine->GuildId;
   bannerCtrl->UpdateBanner();
   _otherGuild = Prepared<Rec<OtherGuild>>(param);
+  askedGuildId = ArgsOf<GuildPage>(param).guildId;
   LoadGuild();
   ModelLoader::Reloaded().Add(this, [this](const std::vector<std::string>& reloaded) { FollowSummary(reloaded); });
+  FollowTheWeek();
   if (isMyGuild()) {
     trophyMyGuildPadding->SetActive(HasRepresentTrophy());
     // Entered on the talk tab, this second fill brings the stamps that the guild owns.
@@ -193,6 +203,37 @@ void GuildPage::FollowSummary(const std::vector<std::string>& reloaded) {
   const Rec<GuildSummary> now = GuildSummary::FirstBy("GuildId", _otherGuild->Id);
   if (!now) return;
   ShowSummary(now);
+}
+
+// The week's records are the server's of that week. Once it has turned, on Monday, the page shows the new week, which
+// has seen no battle yet, at once, and asks for its guild again to show what the server holds now, as the page opened
+// now would: no other answer brings another guild's summary, nor need one come soon for the player's own.
+Routine GuildPage::FollowTheWeek() {
+  while (_otherGuild) {
+    const DateTime now = Times::Now();
+    const int sinceMonday = (static_cast<int>(now.DayOfWeek()) + 6) % 7;
+    const DateTime turn = DateTime(now.Date().Ticks()) + TimeSpan(7 - sinceMonday, 0, 0, 0);
+    while (Times::Now() < turn) co_await NextFrame();
+    for (const Ref<GuildGradeBorderCtrl>& panel : guildGradeBorderRoot->GetAllInChildren<GuildGradeBorderCtrl>()) {
+      panel->ShowWeekBegun();
+    }
+    // Asked while the page stands in front, free.
+    while (!Object()->ActiveInHierarchy() || PopupManager::GetPopupCount() > 0 || KsDialogManager::IsDialogShowing() ||
+           KsDialogManager::IsAlertShowing()) {
+      co_await Seconds(WEEK_LOOK_SECONDS);
+    }
+    const Data answer = co_await GuildsApi::Show(askedGuildId);
+    if (ApiCommon::HasError(answer)) co_return;
+    const Rec<OtherGuild> shown = AnswerOf<GuildsApi::ShowAnswer>(answer)->Guild;
+    if (!shown || shown->Id != _otherGuild->Id) co_return;
+    _otherGuild = shown;
+    ShowSummary(shown->GuildSummary());
+    for (const Ref<GuildGradeBorderCtrl>& panel : guildGradeBorderRoot->GetAllInChildren<GuildGradeBorderCtrl>()) {
+      panel->ShowResults(shown->GuildSummary());
+    }
+    // The answer brings the talk too, whose unread lines the tab's badge counts; the open talk keeps its own.
+    if (isMyGuild() && tabState != TAB_STATE::Talk) ShowTalk(shown->GuildMessages(), {});
+  }
 }
 
 void GuildPage::DispGuildInfo() {

@@ -92,6 +92,7 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void DispGuildInfo();
   void ShowSummary(const Rec<struct GuildSummary>& summary);
   void FollowSummary(const std::vector<std::string>& reloaded);
+  Routine FollowTheWeek();
   void ChangeTab(TAB_STATE state);
   void SetTab(TAB_STATE state, bool on);
   void DispTalk();
@@ -108,6 +109,8 @@ class GuildPage : public GuildBasePage, public IRatingFontPage {
   void Join();
 
   Rec<OtherGuild> _otherGuild;
+  // The guild that the page was opened for; none for the player's own.
+  std::optional<std::int64_t> askedGuildId;
   TAB_STATE tabState = TAB_STATE::GuildInfo;
   bool isFirstShow = true;
   // When the talk's lines were last read before its tab opened: the talk that its tap fetches counts its unread from

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -143,20 +144,22 @@ TEST_F(GuildJourney, TheHeadersGuildNameOpensTheGuildPage) {
   EXPECT_EQ(server.Count("guilds/show"), 1);
 }
 
-// The page left open over Monday's reset: the next answer (the talk fetched again) brings the guild's new week, which
-// the grade panel shows, with the term's figures beside it, as the page opened now would.
-TEST_F(GuildJourney, ThePageLeftOpenOverTheWeeksResetShowsTheNewWeekWithTheNextAnswer) {
-  StartGame().Tap("ギルド").Sees("ギルドランク");
+// The page left open over Monday's turn of the week, of the player's own guild or of another, asks for its guild again
+// by itself: it shows the new week in the grade panel, and the term's figures beside it, as the page opened now would.
+// Another guild's figures come with no other answer, and kept the old week until the page was opened again.
+void ShowsTheNewWeekOnceItTurns(Player& player, TestServer& server, const std::function<void(TimeSpan)>& skipTime,
+                                std::optional<std::int64_t> guildId) {
+  const std::int64_t shown =
+      guildId.value_or((*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int());
   const auto shows = [&](std::initializer_list<const char*> labels) {
     player.ScrollTo(*labels.begin());
-    std::string shown;
-    for (const char* label : labels) shown += player.Find(label)->Get<Label>()->Text() + " ";
-    return shown;
+    std::string text;
+    for (const char* label : labels) text += player.Find(label)->Get<Label>()->Text() + " ";
+    return text;
   };
   const auto week = [&] { return shows({"winCountLabel", "loseCountLabel", "drawCountLabel"}); };
   const auto worlds = [&](const std::string& prefix) {
-    const server::Row& guild = *server["guild_users"].FindBy({{"user_id", server.Me().Id()}});
-    const server::Row& summary = *server["guild_summaries"].FindBy({{"guild_id", guild["guild_id"]}});
+    const server::Row& summary = *server["guild_summaries"].FindBy({{"guild_id", shown}});
     std::string held;
     for (const char* count : {"wins", "loses", "draws"}) {
       held += std::to_string(summary[prefix + count + "_count"].Int()) + " ";
@@ -167,15 +170,30 @@ TEST_F(GuildJourney, ThePageLeftOpenOverTheWeeksResetShowsTheNewWeekWithTheNextA
   const std::string before = week();
   ASSERT_EQ(before, inTheWorld());
   ASSERT_NE(before, "0 0 0 ") << "the world's guild has fought this week";
-  // From Wednesday to the next Monday's noon.
-  SkipTime(TimeSpan::FromDays(5));
+  const int asked = server.Count("guilds/show");
   player.Wait(2);
-  EXPECT_EQ(week(), before) << "nothing asked yet";
-  player.Tap("トーク").WaitFor([&] { return server.Count("my_guilds/guild_messages") == 1; }).Wait(1);
-  player.Tap("ギルド情報");
+  EXPECT_EQ(server.Count("guilds/show"), asked) << "asked again within the week";
+  // From Wednesday to the next Monday's 10:00.
+  skipTime(TimeSpan::FromDays(5));
+  player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5).Wait(1);
   EXPECT_EQ(inTheWorld(), "0 0 0 ") << "a new week";
   EXPECT_EQ(week(), inTheWorld());
+  player.ScrollTo("winCountLabel").Shot(guildId ? "guild/other_new_week" : "guild/own_new_week");
   EXPECT_EQ(shows({"currentWinLabel", "currentLoseLabel", "currentDrawLabel"}), worlds("current_"));
+  if (guildId) EXPECT_EQ(server.Last("guilds/show").Int("guild_id"), *guildId);
+  player.Wait(3);
+  EXPECT_EQ(server.Count("guilds/show"), asked + 1) << "asked again before the next turn";
+}
+
+TEST_F(GuildJourney, TheOwnPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
+  StartGame().Tap("ギルド").Sees("ギルドランク");
+  ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, std::nullopt);
+}
+
+TEST_F(GuildJourney, AnotherGuildsPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
+  StartGame();
+  OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
+  ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, 4);
 }
 
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {

@@ -168,6 +168,31 @@ TEST_F(MissionJourney, ARefusalFreesTheScreenAndAMissingWeekDoesNoHarm) {
   player.Shot("missions/all_clear", 1.5f).Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
+// The list left open over the day's renewal shows none of the day gone: it says the missions were renewed and opens
+// again, on the tab it stood on, with the new day's missions as the server holds them.
+TEST_F(MissionJourney, AListLeftOpenOverTheDaysRenewalOpensAgainWithTheNewDay) {
+  SkipMiniTutorials();
+  // Nothing cleared waits, so that the list opens on the day's tab with no stamps.
+  for (const auto& [mission, amount] : {std::pair{102, 0}, std::pair{203, 9}}) {
+    server["user_general_missions"]
+        .Where({{"general_mission_id", mission}})
+        .at(0)
+        .get()
+        .Set({{"cleared_at", nullptr}, {"amount", amount}});
+  }
+  StartGame().Tap("missionButton").Sees("18/30").Tap("ウィークリー").Sees("212/500");
+  ASSERT_EQ(server.Count("my/remake_missions"), 1);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanSee("ミッションが更新されました。")) << "the day still runs";
+  SkipTime(TimeSpan::FromHours(6));
+  player.Sees("ミッションが更新されました。").Shot("missions/renewed").Tap("閉じる");
+  player.WaitFor([&] { return server.Count("my/remake_missions") == 2; });
+  player.Sees("212/500").Tap("デイリー").Sees("0/30").DoesNotSee("18/30");
+  EXPECT_EQ(server["user_general_missions"].Where({{"general_mission_id", 101}}).at(0).get()["amount"].Int(), 0)
+      << "the new day's row";
+  player.Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
 // A popup that goes while its opening still waits for the server takes its opening with it, and the screen is free.
 TEST_F(MissionJourney, APopupGoneWhileItOpensFreesTheScreen) {
   SkipMiniTutorials();

@@ -57,6 +57,12 @@ void GuildGradeBorderCtrl::ShowResults(const Rec<GuildSummary>& summary) {
                           summary->BattleTermTo.ToString(DATE_FORMAT));
 }
 
+void GuildGradeBorderCtrl::ShowWeekBegun() {
+  winCountLabel->SetText("0");
+  loseCountLabel->SetText("0");
+  drawCountLabel->SetText("0");
+}
+
 void GuildGradeBorderCtrl::ShowGradeIcon(const Guild& guild) {
   const Rec<Grade> grade = guild.Grade();
   const std::string name = grade ? grade->Name : "";

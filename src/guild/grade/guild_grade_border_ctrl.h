@@ -29,10 +29,12 @@ class GuildGradeBorderCtrl : public Component {
   void OnClickRt();
   void OnClickReward();
   void OnClickRanking();
-
- private:
   // The week's results and the term's dates, of the summary of the guild's battles.
   void ShowResults(const Rec<GuildSummary>& summary);
+  // A week just begun has seen no battle.
+  void ShowWeekBegun();
+
+ private:
   void ShowGradeIcon(const Guild& guild);
   void ShowBorders(const Guild& guild);
   void ShowRating(const Rec<Guild>& guild);

@@ -13,6 +13,7 @@
 #include "model/preferences/setting_home.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "shell/lists/row_feed.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/overlays/ks_loading_manager.h"
@@ -31,6 +32,8 @@ constexpr float PAUSE_BEFORE_REWARDS = 0.1f;
 // Of a tab, far more missions than a day, a week or an event sets.
 constexpr std::size_t MAX_ROWS = 200;
 constexpr MissionType TABS[] = {MissionType::DAILY, MissionType::WEEKLY, MissionType::EVENT};
+constexpr float RENEWAL_LOOK_SECONDS = 0.5f;
+constexpr char TERM_OVER_NOTICE[] = "ミッションが更新されました。";
 
 int LastCheckedId(MissionType tab) {
   if (tab == MissionType::DAILY) return Setting::Home::LastCheckedUserGeneralDailyMissionId();
@@ -63,7 +66,37 @@ Routine HomeMissionListPopup::Open(Params param) {
   openingBlock.reset();
   openingLoading.reset();
   isInitDone = true;
-  if (!tabBar) Close();
+  if (!tabBar) {
+    Close();
+    co_return;
+  }
+  RenewAtTheTermsEnd();
+}
+
+std::optional<DateTime> HomeMissionListPopup::FirstExpiry() const {
+  std::optional<DateTime> first;
+  for (const TabState& tab : tabs) {
+    for (const MissionEntry& mission : tab.missions) {
+      if (!first || mission.expiredAt < *first) first = mission.expiredAt;
+    }
+  }
+  return first;
+}
+
+// The rows are the server's missions of their term: once a term shown here is over (the day's at its renewal), they
+// are no longer the player's, and the list opens again on the same tab with what the server holds now.
+Routine HomeMissionListPopup::RenewAtTheTermsEnd() {
+  const std::optional<DateTime> end = FirstExpiry();
+  if (!end) co_return;
+  const auto busy = [this] {
+    return isInEffect || isWaitingForFadeOut || BlockManager::IsBlock() || KsDialogManager::IsDialogShowing() ||
+           KsDialogManager::IsAlertShowing();
+  };
+  while (Times::Now() < *end || busy()) co_await Seconds(RENEWAL_LOOK_SECONDS);
+  co_await KsDialogManager::ShowAlertDialog(TERM_OVER_NOTICE);
+  if (isWaitingForFadeOut) co_return;
+  PopupManager::CreatePopup<HomeMissionListPopup>({.openTab = currentMissionType});
+  Close();
 }
 
 Routine HomeMissionListPopup::FetchAndShow(Params param) {

@@ -62,6 +62,9 @@ class HomeMissionListPopup : public MakeoverPopup {
   Routine BuildRows();
   void OnClickTab(MissionType type);
   void FadeOut();
+  // When the earliest term among the rows shown ends.
+  std::optional<DateTime> FirstExpiry() const;
+  Routine RenewAtTheTermsEnd();
 
   // In home_mission_list_popup_rewards.cpp.
   Routine checkRewards();
