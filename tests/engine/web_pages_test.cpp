@@ -10,9 +10,11 @@
 
 #include "base/text.h"
 #include "base/url.h"
+#include "engine/controls/button.h"
 #include "engine/text/font.h"
 #include "engine/web/page_layout.h"
 #include "engine/web/page_text.h"
+#include "engine/web/web_sheet.h"
 #include "platform/http.h"
 #include "tests/support/test_server.h"
 #include "tests/support/work_time.h"
@@ -580,6 +582,30 @@ TEST(WebPages, APageIsLaidOutWithFaultsUpToTheirBoundAndRefusedPastIt) {
 }
 
 // A page makes at most 4,000 pieces, 1,000 links and 200 fields: each at its bound, and one past it.
+// A link's button is named by where it leads, as a touch on it tells, up to the first 80 letters of that; a tap on it
+// follows the link whole.
+TEST(WebPages, ALinksButtonIsNamedByItsFirstEightyLettersAndFollowsTheWholeLink) {
+  const std::string start = "http://localhost/web/竜";
+  for (const int letters : {80, 81, 2000}) {
+    const std::string url = start + std::string(letters - Utf16Length(start), 'a');
+    PageLayout page;
+    page.height = 100;
+    page.links.push_back({.area = Rect{{10, 10}, {200, 50}}, .url = url});
+    const Ref<WebSheet> sheet = WebSheet::Create(page, Rect{{0, 0}, {720, 1014}});
+    std::string followed;
+    sheet->onNavigate = [&](std::string to) { followed = std::move(to); };
+    ASSERT_TRUE(sheet->BuildMore(10));
+    const std::vector<Ref<Button>> buttons = sheet->Object()->GetAllInChildren<Button>();
+    const auto link = std::ranges::find_if(
+        buttons, [](const Ref<Button>& button) { return button->Object()->Name().starts_with("link "); });
+    ASSERT_NE(link, buttons.end()) << letters;
+    EXPECT_EQ((*link)->Object()->Name(), "link " + (letters == 80 ? url : Utf16Substring(url, 0, 80))) << letters;
+    (*link)->OnClick();
+    EXPECT_EQ(followed, url) << letters;
+    sheet->Object()->DestroyNow();
+  }
+}
+
 TEST(WebPages, APageMakesABoundedNumberOfPiecesLinksAndFields) {
   const std::string url = "http://localhost/web/page";
   const auto made = [&](const std::string& part, int count) {

@@ -112,13 +112,14 @@ class CountingUi final : public RequestUi {
   int& blockers;
 };
 
-// Splits the bodies at each "\n--\n".
+// Splits the bodies at each "\n--\n", up to more than the guild's channel keeps for a screen that comes late.
+constexpr std::size_t MOST_BODIES = 24;
 std::vector<std::string> Bodies(std::string_view bytes) {
   std::vector<std::string> bodies;
   for (std::size_t at = 0;;) {
     const std::size_t end = bytes.find("\n--\n", at);
     bodies.emplace_back(bytes.substr(at, end - at));
-    if (end == bytes.npos || bodies.size() == 16) return bodies;
+    if (end == bytes.npos || bodies.size() == MOST_BODIES) return bodies;
     at = end + 4;
   }
 }

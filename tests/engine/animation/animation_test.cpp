@@ -1,5 +1,6 @@
 #include "engine/animation/animation.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/animation/animator.h"
@@ -181,6 +182,42 @@ TEST(AnimatorTest, ALongFrameSkipsNoEvent) {
   EXPECT_EQ(root->Get<Animator>()->NormalizedTime(), 2.75f);
   StepSeconds(2);
   EXPECT_THAT(TakeNotes(root), ElementsAre("beat", "beat"));
+}
+
+// A chain of states of no length, each leading to the next, and a last one that rests. A frame takes 64 transitions at
+// most: a chain of them ends in the frame, one longer a frame later, and states that lead round in a circle end each
+// frame where its 64th transition leaves them.
+std::string ChainOfStates(int transitions, bool circle) {
+  std::string xml = "<Animator>";
+  for (int at = 0; at < transitions; ++at) {
+    xml += fmt::format(R"(<State name="s{}" length="0" next="s{}"/>)", at, at + 1);
+  }
+  xml += circle ? R"(<State name="s2" length="0" next="s0"/>)"
+                : fmt::format(R"(<State name="s{}" length="1" loop="true"/>)", transitions);
+  return xml + "</Animator>";
+}
+
+TEST(AnimatorTest, AFrameTakesSixtyFourTransitionsAtMost) {
+  struct Case {
+    int transitions;
+    bool circle;
+    std::vector<std::string> framesStates;
+  };
+  for (const auto& [transitions, circle, framesStates] : {
+           Case{64, false, {"s64", "s64"}},
+           Case{65, false, {"s64", "s65"}},
+           Case{130, false, {"s64", "s128", "s130"}},
+           // Three states in a circle: 64 transitions a frame, 64 = 21 × 3 + 1.
+           Case{2, true, {"s1", "s2", "s0", "s1"}},
+       }) {
+    const Ref<Animator> animator = Make(ChainOfStates(transitions, circle))->Get<Animator>();
+    std::vector<std::string> seen;
+    for (std::size_t frame = 0; frame < framesStates.size(); ++frame) {
+      StepFrames();
+      seen.emplace_back(animator->StateName());
+    }
+    EXPECT_EQ(seen, framesStates) << transitions << (circle ? " in a circle" : " in a chain");
+  }
 }
 
 constexpr auto FIGHTER = R"x(
