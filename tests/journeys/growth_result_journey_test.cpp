@@ -285,6 +285,8 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   EXPECT_EQ(*chimes, 1);
   Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
+  // The break's report is gone before the evolution's comes.
+  Hurry().Sees("成体に進化").DoesNotSee("icon_heart");
   Phase("成体に進化", "dragon_evolved");
   WaitForPage<PowerupTopPage>();
 

@@ -681,6 +681,23 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
 }
 
+// On the front line a shoot is listed with the magic, and its row of the detail counts its uses left as its button
+// does.
+TEST_F(GuildBattleLiveJourney, AShootAmongTheMagicCountsItsUsesInTheDetailAsOnItsButton) {
+  server.PauseActors();
+  server["user_card_skills"].Insert(
+      {{"id", 900}, {"user_id", 1}, {"user_card_id", 1}, {"skill_id", 501}, {"inherited", true}});
+  server["user_deck_skills"].Insert({{"id", 900}, {"user_id", 1}, {"user_deck_id", 1}, {"skill_id", 501}, {"line", 1}});
+  EnterBattle().Tap("魔法").Sees("ねらい撃ち");
+  const std::string onButton = player.Find(Target("LabelNumUsageCount").Beside("ねらい撃ち"))->Get<Label>()->Text();
+  player.Tap("詳細")
+      .Sees("スキル詳細")
+      .Tap(Target("魔法").In("frontTabs"))
+      .Sees(Target("ねらい撃ち").In("magicGridObj"));
+  EXPECT_EQ(player.Find(Target("LabelNumUsageCount").Beside("ねらい撃ち").In("magicGridObj"))->Get<Label>()->Text(),
+            onButton);
+}
+
 // A skill used counts its uses down on its button, and the kind opened again lists each of its skills once.
 TEST_F(GuildBattleLiveJourney, ASkillsButtonCountsItsUsesDownAndTheKindOpenedAgainListsItOnce) {
   server.PauseActors();

@@ -175,7 +175,8 @@ void GuildBattleSkillDetailPopup::SelectFirstOfKind() {
 
 void GuildBattleSkillDetailPopup::Refresh(const Ref<SceneObject>& item, std::int64_t deckSkillId) {
   const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(deckSkillId);
-  if (!deckSkill || !currentSkillPopupKind || deckSkill->Skill()->KindEnum() != *currentSkillPopupKind) return;
+  // By the tab that lists it: on the front line a shoot stands with the magic.
+  if (!deckSkill || !IsOfShownKind(item)) return;
   const int usable = PopupCtrl::SkillUsableNum(deckSkill);
   const Ref<Label> uses = item->Find("LabelNumUsageCount")->Get<Label>();
   uses->SetText(PopupCtrl::SkillUsableDisplayNum(usable));
