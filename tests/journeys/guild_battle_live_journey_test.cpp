@@ -177,18 +177,22 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
 }
 
 // Every front member of both guilds has a panel with its name, the first of each front too; the place of one who is
-// missing from a front stands empty.
+// missing from a front stands empty, the first place as the last.
 TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
   const server::Value mine =
       (*server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}}))["guild_battle_match_id"];
-  std::vector<server::Id> gone;
-  for (const server::Row& seat : server["guild_battle_members"].Where({{"index", 4}})) {
-    if (seat["guild_battle_match_id"] != mine) gone.push_back(seat.Id());
+  for (const int index : {0, 4}) {
+    std::vector<server::Id> gone;
+    for (const server::Row& seat : server["guild_battle_members"].Where({{"index", index}})) {
+      if (seat["guild_battle_match_id"] != mine) gone.push_back(seat.Id());
+    }
+    ASSERT_EQ(gone.size(), 1u) << index;
+    server["guild_battle_members"].Erase(gone[0]);
   }
-  ASSERT_EQ(gone.size(), 1u);
-  server["guild_battle_members"].Erase(gone[0]);
   EnterBattle().Sees("蒼穹騎士団").Wait(0.5f);
-  EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById("Enemy4")->ActiveInHierarchy()) << "a panel for no one";
+  for (const char* empty : {"Enemy0", "Enemy4"}) {
+    EXPECT_FALSE(PageManager::GetCurrentPageObject()->FindById(empty)->ActiveInHierarchy()) << "a panel for no one";
+  }
   int shown = 0;
   for (const bool enemy : {false, true}) {
     const RecList<GuildUser>& front = enemy ? State()->EnemyFrontGuildUsers() : State()->AllyFrontGuildUsers();
