@@ -26,13 +26,58 @@ namespace olvane {
 namespace {
 
 constexpr int TIMES_A_VISIT = 2;
+// The visits of a world are made in parts of at most about as many, each from a game begun afresh, so that a world of
+// many visits takes a minute or two a part and a failure names the part where it lies.
+constexpr std::size_t VISITS_A_PART = 20;
 
-// The worlds that the visits are made in, each once.
-std::vector<std::string> VisitWorlds() {
-  std::vector<std::string> worlds;
-  for (const auto& [world, visits] : PopupVisitsByWorld()) worlds.push_back(world);
-  return worlds;
+// A world's visits, or a part of them, made on one journey.
+struct VisitPart {
+  std::string world;
+  int part = 1, parts = 1;
+  std::vector<PopupVisit> visits;
+};
+
+// Where in the game a visit goes: the first button of its way, or of its taps where it stays on the home page, or its
+// link without what the link is given. The visits of a place open each other's popups on their way (the menu's
+// buttons, a popup's button that opens the next), so that a popup's controls are tapped by the visits of its place: a
+// place's visits are made in one part, in their order.
+std::string PlaceOf(const PopupVisit& visit) {
+  const std::string_view way = *visit.page ? visit.page : visit.taps;
+  if (way.starts_with("link:")) return std::string(way.substr(0, way.find_first_of("?/")));
+  return std::string(way.substr(0, way.find('/')));
 }
+
+// The worlds that the visits are made in, each in parts: its places in the order that its visits first come to them,
+// as many as a part holds.
+std::vector<VisitPart> VisitParts() {
+  std::vector<VisitPart> parts;
+  for (const auto& [world, visits] : PopupVisitsByWorld()) {
+    std::vector<std::pair<std::string, std::vector<PopupVisit>>> places;
+    for (const PopupVisit& visit : visits) {
+      const std::string place = PlaceOf(visit);
+      auto found = std::ranges::find(places, place, &decltype(places)::value_type::first);
+      if (found == places.end()) found = places.insert(places.end(), {place, {}});
+      found->second.push_back(visit);
+    }
+    const std::size_t first = parts.size();
+    for (const auto& [place, own] : places) {
+      if (parts.size() == first || parts.back().visits.size() + own.size() > VISITS_A_PART) {
+        parts.push_back({world, static_cast<int>(parts.size() - first) + 1, 1, {}});
+      }
+      parts.back().visits.insert(parts.back().visits.end(), own.begin(), own.end());
+    }
+    for (std::size_t at = first; at < parts.size(); ++at) parts[at].parts = static_cast<int>(parts.size() - first);
+  }
+  return parts;
+}
+
+// A world's name, and its part's where it has several.
+std::string PartName(const VisitPart& part) {
+  const std::string world = Replace(part.world, ",", "_");
+  return part.parts == 1 ? world : world + "_part" + std::to_string(part.part);
+}
+
+void PrintTo(const VisitPart& part, std::ostream* out) { *out << PartName(part); }
 
 // The templates that others include, which are built only inside them.
 void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
@@ -60,12 +105,12 @@ constexpr char CLOSE[] = "OnClickClose";
 // twice, as the benchmark's first visits are, so that the next begins from what a visit leaves as the benchmark's do.
 // And each control that a visited popup holds, shown or hidden, on any of its tabs, is tapped by its visits, so that
 // what a tap on it keeps is weighed, or CONTROLS_NOT_TAPPED_YET names it.
-class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::WithParamInterface<std::string> {
+class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::WithParamInterface<VisitPart> {
  protected:
-  PopupVisitsJourney() : PopupVisiting(GetParam()) {
+  PopupVisitsJourney() : PopupVisiting(GetParam().world) {
     // On the scout's world the player has hunted the scout's slime as often as its gate asks, and the home page offers
     // the way there.
-    if (GetParam() == "scout") {
+    if (GetParam().world == "scout") {
       Setting::ScoutEvent::SetSavedDataEventId(1);
       Setting::ScoutEvent::SetIsEncouted(true);
     }
@@ -108,7 +153,7 @@ class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::Wi
 };
 
 TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
-  const std::vector<PopupVisit> visits = PopupVisitsByWorld().at(GetParam());
+  const std::vector<PopupVisit>& visits = GetParam().visits;
   if (std::ranges::all_of(visits, [](const PopupVisit& visit) { return visit.page == TITLE; })) {
     Launch();
     player.WaitFor([this] { return player.CanTap("startButton"); }, 120);
@@ -152,18 +197,18 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
         return popup == left.popup && std::ranges::find(named, action) != named.end();
       });
       EXPECT_TRUE(tapped[popup].contains(action) || excused)
-          << "no visit of " << popup << " in " << GetParam() << " taps its control that calls " << action
+          << "no visit of " << popup << " in " << PartName(GetParam()) << " taps its control that calls " << action
           << ": a visit taps each control of its popup, on each tab it has, so that what a tap on it keeps is weighed, "
              "or, for now, CONTROLS_NOT_TAPPED_YET in tests/support/popup_visits.h names it";
       EXPECT_FALSE(tapped[popup].contains(action) && excused)
-          << "a visit of " << popup << " in " << GetParam() << " taps its control that calls " << action
+          << "a visit of " << popup << " in " << PartName(GetParam()) << " taps its control that calls " << action
           << ": take it out of CONTROLS_NOT_TAPPED_YET in tests/support/popup_visits.h";
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, PopupVisitsJourney, testing::ValuesIn(VisitWorlds()),
-                         [](const auto& info) { return Replace(info.param, ",", "_"); });
+INSTANTIATE_TEST_SUITE_P(Worlds, PopupVisitsJourney, testing::ValuesIn(VisitParts()),
+                         [](const auto& info) { return PartName(info.param); });
 
 // Every popup that the game holds, by the templates that make one, is visited, so that what it keeps is weighed and
 // what lies under it is looked at whether or not a seed of the random taps opens it; or POPUPS_NOT_WEIGHED says why
