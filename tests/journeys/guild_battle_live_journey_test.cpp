@@ -138,6 +138,15 @@ class GuildBattleLiveJourney : public JourneyTest {
     return row && (shows(row->GetThumbCardCtrl()) || shows(row->GetThumbBeastCtrl()));
   }
 
+  // The skill's button within that part wears the skill's icon and the sprite of that colour.
+  void ExpectDressed(const char* skill, const char* within, const char* colour) {
+    SCOPED_TRACE(skill);
+    const Ref<SceneObject> icon = player.Find(Target("IconActive").Beside(skill).In(within));
+    player.WaitFor([&] { return icon->Get<Picture>()->GetTexture() != nullptr; }, 5);
+    EXPECT_TRUE(icon->Get<Picture>()->GetTexture());
+    EXPECT_EQ(player.Find(Target("ButtonActive").Beside(skill).In(within))->Get<Sprite>()->SpriteName(), colour);
+  }
+
   static bool LogsHold(const std::string& shortText) {
     for (const auto& log : State()->BattleLogs) {
       if (log->ShortText == shortText) return true;
@@ -685,6 +694,15 @@ TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeft
   player.Tap("魔法").Sees("敵2体に氷の魔法ダメージを与える。");
 }
 
+// Each skill's button wears the skill's own icon and the colour of the player's line, in the list and in the detail.
+TEST_F(GuildBattleLiveJourney, EachSkillsButtonWearsItsIconAndTheColourOfTheFrontLine) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("雷光突き");
+  ExpectDressed("雷光突き", "assaultPagesRoot", "popup_button_front");
+  player.Tap("詳細").Sees("スキル詳細");
+  ExpectDressed("雷光突き", "assaultGridObj", "popup_button_front");
+}
+
 // On the front line a shoot is listed with the magic, and its row of the detail counts its uses left as its button
 // does.
 TEST_F(GuildBattleLiveJourney, AShootAmongTheMagicCountsItsUsesInTheDetailAsOnItsButton) {
@@ -779,6 +797,7 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
       {{"id", 900}, {"user_id", 1}, {"user_card_id", 1}, {"skill_id", 501}, {"inherited", true}});
   server["user_deck_skills"].Insert({{"id", 900}, {"user_id", 1}, {"user_deck_id", 1}, {"skill_id", 501}, {"line", 2}});
   EnterBattle().Tap("ShootButton").Sees("遠距離スキル").Sees("ねらい撃ち").Shot("guildbattle/shoot_select");
+  ExpectDressed("ねらい撃ち", "shootPagesRoot", "popup_button_back");
   player.Tap("閉じる");
   player.Tap("援護").Tap("詳細").Sees("スキル詳細");
   for (const auto& [tab, grid, skill, text] :
@@ -787,6 +806,7 @@ TEST_F(GuildBattleLiveJourney, OnTheBackLineTheDetailShowsTheBackLinesSkillsByKi
            {"応援", "yellGridObj", "勇気の歌", "味方前衛の物攻を上げる。"}}) {
     SCOPED_TRACE(tab);
     player.Tap(Target(tab).In("backTabs")).Tap(Target(skill).In(grid)).Sees(text);
+    ExpectDressed(skill.c_str(), grid.c_str(), "popup_button_back");
   }
   EXPECT_FALSE(player.CanSee("frontTabs"));
 }
