@@ -83,6 +83,28 @@ TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands
   EXPECT_EQ(countOfRow(1), "0/80");
 }
 
+// The list left open over 04:00 gives way to the next day's missions, begun from nothing, as the list opened then would
+// show them: it kept the day gone, with its progress, as today's.
+TEST_F(CaptureEventJourney, TheDaysMissionsLeftOpenOverTheTurnOfTheDayShowTheNextDays) {
+  EnterWith({MEDAL_SLIME, MEDAL_SLIME});
+  player.Tap("デイリー").Sees("メダルPを30ためよう");
+  const auto countOfRow = [](int row) {
+    const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
+    const Ref<SceneObject> count = list->Find(
+        fmt::format("Window/Panel/content/listRoot/{:024}/missionProgressRoot/missionProgressCountLabel", row));
+    return count ? count->Get<Label>()->PlainText() : "";
+  };
+  player.Wait(2);
+  ASSERT_EQ(countOfRow(0), "20/30");
+  // From 10:00 to 04:30 of the next day.
+  SkipTime(TimeSpan::FromHours(18.5));
+  player.Wait(1);
+  EXPECT_EQ(countOfRow(0), "0/30") << "the day gone's progress, shown as today's";
+  EXPECT_EQ(countOfRow(2), "0/150");
+  EXPECT_EQ(countOfRow(3), "") << "a row of the day gone kept";
+  player.Shot("capture/missions_next_day");
+}
+
 // A row of the player's of another day, yesterday's last or one of a day not come, tells nothing of today's missions:
 // the list shows today's first begun and nothing cleared, as the server counts today's points into it.
 TEST_F(CaptureEventJourney, TheDaysMissionsReadNoRowOfAnotherDayAsCleared) {

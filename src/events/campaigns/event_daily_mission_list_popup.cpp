@@ -110,6 +110,13 @@ UserEventMission EventDailyMissionListPopup::NowRow() const {
 
 void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& missions,
                                                    const std::string& rowTemplate) {
+  rowFeed.Stop();
+  for (const Ref<EventDailyMissionListItem>& row : rows) {
+    if (row) row->Object()->Destroy();
+  }
+  rows.clear();
+  orderedMissions.clear();
+  shownFirstId = missions.empty() ? 0 : Seq::MinBy(missions, &EventMission::Id)->Id;
   if (missions.empty()) return;
   orderedMissions = Seq::OrderBy(missions, &EventMission::Id);
   const UserEventMission row = NowRow();
@@ -118,21 +125,27 @@ void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& 
   shownAmount = row.Amount;
 
   const Template source = Template::Load(rowTemplate);
-  const auto makeRow = [this, source](std::size_t index) {
+  const auto makeRow = [this, source, listed = orderedMissions](std::size_t index) {
     const auto item = source.Instantiate<EventDailyMissionListItem>(listRoot);
     item->Object()->SetName(fmt::format("{:024}", index));
     const UserEventMission now = NowRow();
-    item->Init(*orderedMissions[index], now, StatusOf(*orderedMissions[index], now));
+    item->Init(*listed[index], now, StatusOf(*listed[index], now));
     rows.push_back(item);
   };
   const auto repositioned = [this] {
     if (const Ref<Table> table = listRoot->Get<Table>()) table->Reposition();
   };
-  RowFeed::Fill(this, orderedMissions.size(), MAX_MISSIONS, "The event's daily missions", makeRow, repositioned);
+  rowFeed =
+      RowFeed::Fill(this, orderedMissions.size(), MAX_MISSIONS, "The event's daily missions", makeRow, repositioned);
 }
 
 void EventDailyMissionListPopup::Update() {
   Base::Update();
+  // The day's missions give way to the next day's at its turn, as the list opened then would show them.
+  if (const RecList<EventMission> today = TodaysMissions();
+      shownFirstId && (today.empty() ? 0 : Seq::MinBy(today, &EventMission::Id)->Id) != *shownFirstId) {
+    CleateMissionList(today, RowTemplate());
+  }
   if (orderedMissions.empty()) return;
   const UserEventMission now = NowRow();
   if (now.EventMissionId == shownMissionId && now.State == shownState && now.Amount == shownAmount) return;
@@ -164,8 +177,12 @@ Routine EventDailyMissionListPopup::PlayDozuzuStory() {
   }
 }
 
+RecList<EventMission> CaptureEventDailyMissionListPopup::TodaysMissions() const {
+  return EventMission::TodayMissionListForCapture().value_or(RecList<EventMission>());
+}
+
 void CaptureEventDailyMissionListPopup::Init(Params param) {
-  const RecList<EventMission> today = EventMission::TodayMissionListForCapture().value_or(RecList<EventMission>());
+  const RecList<EventMission> today = TodaysMissions();
   CleateMissionList(today, ROW_TEMPLATE);
   if (!today.empty()) {
     const int day = today.front()->Day;

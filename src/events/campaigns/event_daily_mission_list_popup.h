@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/rec.h"
@@ -55,6 +56,9 @@ class EventDailyMissionListPopup : public BasePopup {
 
  protected:
   void CleateMissionList(const RecList<EventMission>& missions, const std::string& rowTemplate);
+  // The event's missions of the day that now is, and the template of their rows.
+  virtual RecList<EventMission> TodaysMissions() const = 0;
+  virtual std::string RowTemplate() const = 0;
   Routine PlayDozuzuStory();
   // Gains go on being sent while the list stands: its rows follow the player's mission as answers bring it.
   void Update() override;
@@ -77,6 +81,9 @@ class EventDailyMissionListPopup : public BasePopup {
   std::int64_t shownMissionId = 0;
   int shownState = 0;
   int shownAmount = 0;
+  // The first of the missions listed, of the day they belong to, once the list is made.
+  std::optional<std::int64_t> shownFirstId;
+  Routine rowFeed;
 };
 
 // The capture event's daily missions, and how many lottery slimes are still to come today.
@@ -87,6 +94,10 @@ class CaptureEventDailyMissionListPopup : public EventDailyMissionListPopup {
   static constexpr char ROW_TEMPLATE[] = "CaptureEvent/CaptureEventDailyMissionListItem";
 
   void Init(Params param) override;
+
+ protected:
+  RecList<EventMission> TodaysMissions() const override;
+  std::string RowTemplate() const override { return ROW_TEMPLATE; }
 
  private:
   Wired<Label> remainLotterySlimeLabel{this, "remainLotterySlimeLabel"};

@@ -112,6 +112,7 @@ Routine HomeBingoMissionPopup::initImpl(Params param) {
   buttonUI->SetActive(!hasSeason);
   buttonEventUI->SetActive(hasSeason);
   ShowBadges();
+  FollowTheTermsOfTheBadges();
   initBingoPanels();
   bannerCtrl->UpdateBanner(update->Banners);
   Object()->GetAll<Tweener>().at(VISIBLE)->Replay();
@@ -142,6 +143,23 @@ void HomeBingoMissionPopup::ShowBadges() {
   for (const Ref<BadgeCtrl>& badge : dailyBadgeCtrls) badge->Init(daily);
   for (const Ref<BadgeCtrl>& badge : weeklyBadgeCtrls) badge->Init(weekly);
   for (const Ref<BadgeCtrl>& badge : eventBadgeCtrls) badge->Init(event);
+}
+
+Routine HomeBingoMissionPopup::FollowTheTermsOfTheBadges() {
+  while (true) {
+    const DateTime now = Times::Now();
+    std::optional<DateTime> end;
+    const auto counts = [&](bool waiting, DateTime expiredAt) {
+      if (waiting && (!end || expiredAt < *end)) end = expiredAt;
+    };
+    for (const Rec<UserGeneralMission>& row : UserGeneralMission::All())
+      counts(row->IsRewardWaiting(now), row->ExpiredAt);
+    for (const Rec<UserSeasonMission>& row : UserSeasonMission::All())
+      counts(row->IsRewardWaiting(now), row->ExpiredAt);
+    if (!end) co_return;
+    while (Times::Now() < *end) co_await NextFrame();
+    ShowBadges();
+  }
 }
 
 std::int64_t HomeBingoMissionPopup::currentBoardId() const {

@@ -61,6 +61,8 @@ class HomeBingoMissionPopup : public MakeoverPopup {
 
   Routine initImpl(Params param);
   void ShowBadges();
+  // The badges again as each reward that they count goes with its term.
+  Routine FollowTheTermsOfTheBadges();
   std::int64_t currentBoardId() const;
   void ShowCompleteRewardObject();
   PanelStatus getPanelStatus(const Mission& mission, bool isListed);

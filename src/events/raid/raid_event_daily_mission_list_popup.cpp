@@ -13,8 +13,12 @@ namespace olvane {
 
 DEFINE_COMPONENT(RaidEventDailyMissionListPopup);
 
+RecList<EventMission> RaidEventDailyMissionListPopup::TodaysMissions() const {
+  return EventMission::TodayMissionListForRaid().value_or(RecList<EventMission>());
+}
+
 void RaidEventDailyMissionListPopup::Init(Params param) {
-  const RecList<EventMission> today = EventMission::TodayMissionListForRaid().value_or(RecList<EventMission>());
+  const RecList<EventMission> today = TodaysMissions();
   CleateMissionList(today, ROW_TEMPLATE);
   // A day without missions has no story to tell.
   if (!today.empty()) {

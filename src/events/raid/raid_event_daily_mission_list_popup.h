@@ -12,6 +12,10 @@ class RaidEventDailyMissionListPopup : public EventDailyMissionListPopup {
   static constexpr char ROW_TEMPLATE[] = "EventRaid/Home/RaidEventDailyMissionListItem";
 
   void Init(Params param) override;
+
+ protected:
+  RecList<EventMission> TodaysMissions() const override;
+  std::string RowTemplate() const override { return ROW_TEMPLATE; }
 };
 
 }  // namespace olvane
