@@ -1171,6 +1171,10 @@ TEST_F(GuildBattleLiveJourney, TheSkillWindowsCornerTellsEachSidesDragonBreak) {
         << side;
     const std::string time = window->FindById(prefix + "HeartTime")->Get<Label>()->PlainText();
     EXPECT_THAT(time, testing::MatchesRegex("[0-9]+:[0-9][0-9]")) << side;
+    // The break's picture is lit; that of a sub break, which neither side has running, is dimmed.
+    const auto colour = [&](const char* part) { return window->FindById(prefix + part)->Get<Sprite>()->GetColor(); };
+    EXPECT_EQ(colour("MainHeart"), Color::White()) << side;
+    EXPECT_LT(colour("Subbreak").r, 1) << side;
   }
 }
 
