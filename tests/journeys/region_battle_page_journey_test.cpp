@@ -494,6 +494,9 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   Enter();
   player.WaitFor([] { return StoryManager::IsShowRoot(); }).Sees("お待ちかねの結果発表ニャ！");
   player.Shot("region/battle_result_start");
+  // The header and the footer make way for the production, and nothing of theirs lies under the guide's lines.
+  player.Wait(1);
+  for (const char* chrome : {"ホーム", "menuButton"}) EXPECT_FALSE(player.CanSee(chrome)) << chrome;
   // Regions 5 and 10 changed hands; region 7 saw no fight.
   const auto owner = [&](int region) { return Ctrl()->Map()->Bases()[region - 1]->OwningUnionId(); };
   EXPECT_EQ(owner(5), 1) << "the owner as last seen, until the result turns it";
@@ -535,6 +538,11 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_FALSE(StoryManager::IsShowRoot());
   EXPECT_EQ(owner(5), 3);
   EXPECT_TRUE(Shows("topRoot"));
+  // The next result tells its changes from what this one left: the owners and each region's points are kept.
+  std::vector<std::int64_t> owners;
+  for (const auto& base : Ctrl()->Map()->Bases()) owners.push_back(base->OwningUnionId());
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedOwningUnionIdList(), owners);
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedUnionContestPointTotalList(), Ctrl()->Map()->GetContestPointTotalList());
 
   // The history opens on the last battle, and the arrow steps back to the one before, with its owners and standing.
   // The map shows the areas as the last battle left them, and says so beside its date.
@@ -557,6 +565,16 @@ TEST_F(RegionBattleResultJourney, ABattleResultTurnsTheRegionsAndThePageEntersAg
   EXPECT_EQ(owner(5), 3);
   player.Tap(RegionButton(5)).Sees("950").Wait(0.5f).Tap("closeButton");
   EXPECT_EQ(server.Count("guild_region_battle/*"), 4) << "two entries and two histories, nothing polled";
+}
+
+// An answer that ranks fewer unions than there are fills the rows of those it ranks and leaves the page as it was.
+TEST_F(RegionBattleResultJourney, AResultThatRanksFewerUnionsFillsOnlyTheirRows) {
+  server.Next("guild_region_battle/index").Lengthen(2);
+  Enter();
+  ReadStoriesUntil(player, [&] { return Shows("battleResultPanel"); }, 3);
+  ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
+  WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
+  EXPECT_TRUE(Shows("topRoot"));
 }
 
 TEST_F(RegionBattleResultJourney, TheHistoryRanksByRegionsFirstAndPointsBreakTies) {
@@ -726,6 +744,16 @@ TEST_F(RegionBattleFinalJourney, TheFinalResultNamesTheWinnerOnce) {
   player.Sees("3位");
   OpenPage<PresentPage>().Sees("第1回 ユニオンバトル ギルド3位の報酬です。").Sees("50個").Sees("200枚");
   player.Shot("region/final_present");
+}
+
+TEST_F(RegionBattleFinalJourney, AFinalResultThatRanksFewerUnionsNamesItsWinnerAndFillsOnlyTheirRows) {
+  server.Next("guild_region_battle/index").Lengthen(2);
+  OpenPage<RegionBattle::GuildRegionBattlePage>({}, "GuildRegionBattle");
+  ReadStoriesUntil(player, [&] { return Shows("championPanel"); }, 2);
+  ReadStoriesUntil(player, [&] { return Shows("finalStandings"); }, 2);
+  ReadStoriesUntil(player, [&] { return server.Count("guild_region_battle/index") == 2; }, 2);
+  WaitForPage<RegionBattle::GuildRegionBattlePage>().Wait(1);
+  player.Sees("イベントは終了しました");
 }
 
 }  // namespace
