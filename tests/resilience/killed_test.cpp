@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -234,10 +235,46 @@ class ChoosingPlayer : public JourneyTest {
 };
 
 // A stretch of the way from the home page: its points of the game's screen, from the top left, are tapped in turn
-// until the server has been asked for `until`.
+// until the server has been asked for `until`. The next leg's taps wait for what answers it to take taps: the page,
+// web page or popup at the end of a line of the game's log that tells a change finished (`shown`). The round's own
+// request, which the kill follows, waits for nothing.
 struct Leg {
   std::vector<std::pair<int, int>> taps;
   std::string until;
+  std::string shown = "";
+};
+
+// The lines of a game's log that tell what it has finished showing ("finished change page >> Prefab/Page/…"), read on
+// from where the last look ended while the game writes them.
+class ShownInTheLog {
+ public:
+  explicit ShownInTheLog(std::filesystem::path file) : file(std::move(file)) {}
+
+  // How many times the game has told that it finished showing what ends with `what`.
+  int Count(std::string_view what) {
+    ReadOn();
+    return static_cast<int>(
+        std::ranges::count_if(shown, [&](const std::string& line) { return line.ends_with(what); }));
+  }
+
+ private:
+  void ReadOn() {
+    if (!in.is_open()) in.open(file, std::ios::binary);
+    if (!in.is_open()) return;
+    in.clear();
+    char bytes[8192];
+    while (in.read(bytes, sizeof bytes) || in.gcount() > 0)
+      partial.append(bytes, static_cast<std::size_t>(in.gcount()));
+    for (std::size_t end; (end = partial.find('\n')) != std::string::npos; partial.erase(0, end + 1)) {
+      const std::string_view line(partial.data(), end);
+      if (line.find("finished ") != line.npos && line.find(" >> ") != line.npos) shown.emplace_back(line);
+    }
+  }
+
+  std::filesystem::path file;
+  std::ifstream in;
+  std::string partial;
+  std::vector<std::string> shown;
 };
 
 using Holdings = std::map<std::string, std::int64_t>;
@@ -282,6 +319,26 @@ std::string Differences(const Holdings& before, const Holdings& after) {
     if (old != count) text += " " + what + " " + std::to_string(old) + " -> " + std::to_string(count) + ";";
   }
   return text;
+}
+
+// The end of a file, as many lines as there are up to `count`.
+std::string LastLines(const std::filesystem::path& file, std::size_t count) {
+  std::ifstream in(file);
+  std::deque<std::string> last;
+  for (std::string line; std::getline(in, line);) {
+    last.push_back(std::move(line));
+    if (last.size() > count) last.pop_front();
+  }
+  std::string text;
+  for (const std::string& line : last) text += line + "\n";
+  return text;
+}
+
+// From the footer's gacha button to a draw, by its line-up and its question.
+std::vector<Leg> TheWayToTheDraw() {
+  return {{{{493, 1217}}, "web/gachas/index", "/web/gachas/index"},
+          {{{359, 796}}, "web/gachas/confirm", "/web/gachas/confirm"},
+          {{{359, 603}}, "gachas/lots"}};
 }
 
 // The real program, in a real window on a display of its own, in real time.
@@ -341,15 +398,18 @@ class KilledJourney : public testing::Test {
     }
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
-    // The game's log goes to a file of its own, which each start begins afresh.
-    if (!gameLog.empty()) words.insert(words.begin(), {"sh", "-c", "exec \"$@\" 2>\"$0\"", gameLog});
+    // The game's log goes to a file of its own, which each start begins afresh: the last start's is gone before this
+    // one's is read.
+    std::filesystem::remove(gameLog);
+    words.insert(words.begin(), {"sh", "-c", "exec \"$@\" 2>\"$0\"", gameLog});
     Process game(std::move(words));
+    ShownInTheLog shownNow(gameLog);
     bool wasAsked = false, wasHome = false;
     std::size_t leg = 0;
     // A tap in the middle can lead off the way, as to a draw's rates from the gacha's page. A leg that taps on without
     // being reached starts the way again from its first leg, whose button lies in the header or the footer: each leg
-    // is then reached by its request made anew.
-    std::vector<int> madeBefore(legs.size(), 0);
+    // is then reached by its request made anew, and its answer shown anew.
+    std::vector<int> madeBefore(legs.size(), 0), shownBefore(legs.size(), 0);
     // Until the game asks, the round waits as long as the game or the server works, however slowly, within the CPU
     // time that the game takes in some minutes of play; the kill then falls at its moment.
     ServerWatch watch([this] { return server.Doing(); }, [&game] { return game.Progress(); }, ServerWatch::PATIENCE,
@@ -363,11 +423,21 @@ class KilledJourney : public testing::Test {
     // that ends a leg, and a way started again. A turn's point, and where on its leg it taps, come of the mark and
     // the turn's number after it alone, from a stream of the seed, the start and the mark: however the game's pace
     // by real time moved the turns before, two runs of the seed tap alike after each mark they both reach.
+    // A mark's request is answered later, by real time and load (the answer made, sent and taken in, the page or web
+    // view built), and a tap that falls on the game's clock before what answers it takes taps misses on one machine
+    // where it lands on another: the turns after a mark whose answer shows wait for the game's log to tell that it
+    // shows, and are counted from there.
     int marks = 0, turnsSinceMark = 0;
     std::string mark;
-    std::chrono::milliseconds nextTap{};
-    const auto markHere = [&](std::string what) {
-      mark = std::move(what), turnsSinceMark = 0, nextTap = gameClock() + TAP_EVERY;
+    std::chrono::milliseconds nextTap{}, markedAt{};
+    Steady::time_point markedInRealTime;
+    // What the turns wait for, and how many times the log told it before the mark's request was made.
+    std::string awaited;
+    int awaitedBefore = 0;
+    const auto markHere = [&](std::string what, std::string shown = "", int shownBefore = 0) {
+      mark = std::move(what), turnsSinceMark = 0, markedAt = gameClock(), nextTap = markedAt + TAP_EVERY;
+      markedInRealTime = Steady::now();
+      awaited = std::move(shown), awaitedBefore = shownBefore;
       std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
       taps.seed(ofTheMark);
       played.push_back(mark);
@@ -389,7 +459,11 @@ class KilledJourney : public testing::Test {
     // they should.
     for (; !isDue(); std::this_thread::sleep_for(STEP)) {
       server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
-      if (!game.IsRunning()) return false;
+      if (!game.IsRunning()) {
+        // Its log goes to a file, not to the test's output: what it said last, to read the failure by.
+        std::cout << "the game ended by itself; its log ends with:\n" << LastLines(gameLog, 40);
+        return false;
+      }
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
         askedAt = gameClock();
@@ -406,13 +480,26 @@ class KilledJourney : public testing::Test {
       // The marks are taken as the server sees their requests, between the turns as well as at them.
       if (!wasHome && server.Count("home/init") > 0) {
         wasHome = true;
-        markHere("at home");
+        markHere("at home", std::string(HOME_PAGE));
       }
       if (wasHome && !legs.empty()) {
         const std::size_t was = leg;
         for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) {
         }
-        if (leg != was) markHere(fmt::format("{} made", legs[leg - 1].until));
+        if (leg != was) {
+          markHere(fmt::format("{} made", legs[leg - 1].until), legs[leg - 1].shown, shownBefore[leg - 1]);
+        }
+      }
+      if (!awaited.empty()) {
+        if (shownNow.Count(awaited) > awaitedBefore) {
+          awaited.clear();
+          nextTap = gameClock() + TAP_EVERY;
+        } else if (gameClock() - markedAt >= SHOWN_AT_MOST || Steady::now() - markedInRealTime >= HELD_AT_MOST) {
+          // What answered is not what the way expected, as an alert of a failed request: the taps go on from here.
+          markHere(fmt::format("{} never shown", awaited));
+        } else {
+          continue;
+        }
       }
       if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
       nextTap += TAP_EVERY;
@@ -424,7 +511,10 @@ class KilledJourney : public testing::Test {
       if (wasHome && leg < legs.size() && turn % 3 != 0) {
         const int onTheLeg = turn - turn / 3 - 1;
         if (leg > 0 && onTheLeg >= TAPS_BEFORE_STARTING_AGAIN) {
-          for (std::size_t each = 0; each < legs.size(); ++each) madeBefore[each] = server.Count(legs[each].until);
+          for (std::size_t each = 0; each < legs.size(); ++each) {
+            madeBefore[each] = server.Count(legs[each].until);
+            shownBefore[each] = legs[each].shown.empty() ? 0 : shownNow.Count(legs[each].shown);
+          }
           leg = 0;
           markHere("the way again");
           continue;
@@ -1030,7 +1120,8 @@ class KilledJourney : public testing::Test {
   const std::string scenario;
   // Values of the device that the round's play changes, as the scout scene's meeting of an orb.
   std::set<std::string> rewrittenByPlay;
-  std::filesystem::path gameLog;
+  // The game's log of the last start.
+  const std::filesystem::path gameLog = ScratchFile("game.log");
   const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
   const std::filesystem::path displayFile = ScratchFile("display.txt");
@@ -1068,6 +1159,10 @@ class KilledJourney : public testing::Test {
   static constexpr double ROUND_CPU_SECONDS = 300;
   // About half a minute of taps, beyond what any leg takes on the way.
   static constexpr int TAPS_BEFORE_STARTING_AGAIN = 50;
+  // On the game's clock: how long after its request a page is waited for before the taps go on without it.
+  static constexpr std::chrono::milliseconds SHOWN_AT_MOST = TAPS_BEFORE_STARTING_AGAIN * TAP_EVERY;
+  // What the game's log tells once the home page takes taps.
+  static constexpr std::string_view HOME_PAGE = "Prefab/Page/HomeQuestPage";
 
   // Two kills in five while the answer is on its way, two while the game takes it in. A request whose answer must
   // have been taken in first has its kills just after that or anywhere, three to one.
@@ -1225,8 +1320,7 @@ TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
 TEST_F(KilledJourney, TheSameSeedTapsAlikeAlongTheWay) {
   InstallDownloads(server);
   ASSERT_TRUE(PlayAndKill("home/init", 1ms, {}, {}, true));
-  const std::vector<Leg> toTheDraw{
-      {{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "web/gachas/confirm"}, {{{359, 603}}, "gachas/lots"}};
+  const std::vector<Leg> toTheDraw = TheWayToTheDraw();
   const auto playedWith = [&](bool isBusy) {
     starts = 0, kills.seed(seed ^ 0x9e3779b9u), played.clear();
     std::vector<std::unique_ptr<Process>> loops;
@@ -1244,14 +1338,17 @@ TEST_F(KilledJourney, TheSameSeedTapsAlikeAlongTheWay) {
   const auto [apart, alike] = StepsApart(quiet, busy);
   EXPECT_EQ(apart, "");
   EXPECT_GT(alike, 3);
+  // The taps after each mark waited for its page, and no longer than the game took to tell that it showed.
+  for (const std::vector<std::string>* steps : {&quiet, &busy}) {
+    EXPECT_FALSE(std::ranges::any_of(*steps, [](const std::string& step) { return step.ends_with(" never shown"); }));
+  }
   EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
 }
 
 // A draw whose presentation the kill cuts short: each draw asked for is made once, paid once and owned.
 TEST_F(KilledJourney, ADrawCutShortIsPaidAndOwnedOnce) {
   InstallDownloads(server);
-  const std::vector<Leg> toTheDraw{
-      {{{493, 1217}}, "web/gachas/index"}, {{{359, 796}}, "web/gachas/confirm"}, {{{359, 603}}, "gachas/lots"}};
+  const std::vector<Leg> toTheDraw = TheWayToTheDraw();
   for (int round = 0; round < (IsFullRun() ? 15 : 1); ++round) {
     const server::Id lastDraw = server["gacha_draws"].All().empty() ? 0 : server["gacha_draws"].All().back().get().Id();
     const Kill kill = KillInPlay("gachas/lots", 6000ms, toTheDraw);
@@ -1287,7 +1384,8 @@ class KilledBattleJourney : public KilledJourney {
     InstallDownloads(server);
     // The attack button, its skill, and the close button of the refusal that a player stunned by an enemy's strike
     // in the round gets, so that the attack is made once the player stands up again.
-    const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init"}, {{attack, {225, 611}, {360, 790}}, path}};
+    const std::vector<Leg> toTheAttack{{{{554, 57}}, "guild_battles/init", "/GuildBattlePage"},
+                                       {{attack, {225, 611}, {360, 790}}, path}};
     for (int round = 0; round < (IsFullRun() ? rounds : 1); ++round) {
       StandUpRested();
       const Kill kill = KillInPlay(path, 5000ms, toTheAttack);
@@ -1331,7 +1429,7 @@ TEST_F(KilledBattleJourney, AnAttackAsTheGameIsKilledIsMadeOnce) {
 // level higher: a felled king is counted once, whenever the kill falls.
 class KilledKingJourney : public KilledBattleJourney {
  protected:
-  KilledKingJourney() : KilledBattleJourney("king_vuvevu") { gameLog = ScratchFile("game.log"); }
+  KilledKingJourney() : KilledBattleJourney("king_vuvevu") {}
 
   server::Row& King() { return server["guild_battle_kings"].At(1); }
 
@@ -1389,7 +1487,7 @@ class KilledKingJourney : public KilledBattleJourney {
 TEST_F(KilledKingJourney, AnAttackOnTheKingAsTheGameIsKilledIsMadeOnce) {
   InstallDownloads(server);
   // The shortcut, then the default attack: it never runs out and costs nothing against the first king's barrier.
-  const std::vector<Leg> toTheBattle{{{{554, 57}}, "guild_battles/init"}};
+  const std::vector<Leg> toTheBattle{{{{554, 57}}, "guild_battles/init", "/GuildBattleEventKingPage"}};
   std::vector<Leg> toTheAttack = toTheBattle;
   toTheAttack.push_back({{{151, 852}, {360, 478}}, "guild_battles/action_king"});
   std::int64_t felled = 0;
@@ -1425,7 +1523,7 @@ TEST_F(KilledRaidJourney, ARaidAttackAsTheGameIsKilledIsMadeOnce) {
   InstallDownloads(server);
   // The mate's boss outlives every round, so that each has a call to answer.
   server["user_raid_boss_battles"].At(1).Set({{"hp", 10000000}, {"max_hp", 10000000}});
-  const std::vector<Leg> toTheAttack{{{{404, 360}}, "raid_event/rescue_list"},
+  const std::vector<Leg> toTheAttack{{{{404, 360}}, "raid_event/rescue_list", "/RaidEventSupportListPopup"},
                                      {{{560, 497}, {220, 1040}}, "raid_event/attack"}};
   for (int round = 0; round < (IsFullRun() ? 12 : 1); ++round) {
     // And the player has the RP for an attack in each.
@@ -1509,7 +1607,6 @@ class KilledTutorialJourney : public KilledJourney {
  protected:
   // The rounds follow the tutorial without its dragon battle, whose field step only real taps can play.
   KilledTutorialJourney() : KilledJourney("new_player") {
-    gameLog = ScratchFile("game.log");
     server["dragon_battle_settings"].FindOrInsert({{"id", 1}})["dragon_battle_active"] = false;
   }
 

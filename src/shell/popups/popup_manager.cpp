@@ -1,6 +1,7 @@
 #include "shell/popups/popup_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/errors.h"
 #include "engine/animation/tweener.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/panel.h"
 #include "engine/widgets/widget.h"
+#include "framework/debug.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/web/web_view_manager.h"
 
@@ -96,10 +98,16 @@ void PopupManager::Push(const Ref<SceneObject>& popup, OnClose onClose, Backdrop
 }
 
 void PopupManager::Update() {
-  if (!BlockManager::IsBlock()) return;
+  const bool isBlocked = BlockManager::IsBlock();
   const double now = Clock::SeenTime();
   for (Entry& entry : popups) {
-    if (now - entry.openedAt < STANDING_SECONDS) entry.openedAt = now;
+    if (entry.blocks && now - entry.openedAt < STANDING_SECONDS) {
+      if (isBlocked) entry.openedAt = now;
+      continue;
+    }
+    if (entry.popup && !std::exchange(entry.isToldStanding, true)) {
+      Debug::Log("finished opening popup >> " + entry.popup->Name());
+    }
   }
 }
 

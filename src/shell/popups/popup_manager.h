@@ -79,6 +79,8 @@ class PopupManager : public KsSingletonComponent<PopupManager> {
     double openedAt = 0;
     // Whether its window showed when last looked at.
     bool shown = false;
+    // Whether the log has been told that it takes taps.
+    bool isToldStanding = false;
   };
 
   void OnDestroy() override { popups.clear(); }

@@ -8,6 +8,7 @@
 #include "base/url.h"
 #include "engine/content/scenes.h"
 #include "engine/render/screen.h"
+#include "framework/debug.h"
 #include "framework/ks_const.h"
 #include "framework/web_page_urls.h"
 #include "home/screens.h"
@@ -108,6 +109,11 @@ EdgeInsets WebViewCtrl::CalcMargin(bool isHideHeader, bool isHideFooter) {
 void WebViewCtrl::SetWebViewEnabled(bool isEnabled) {
   if (isLoading || !webView) return;
   isEnabled ? webView->Show() : webView->Hide();
+  // Once for each page loaded, as it first takes taps; its query carries who the player is.
+  if (isEnabled && webView->IsShown() && !webView->CurrentUrl().empty() && !std::exchange(isToldShown, true)) {
+    const std::string& url = webView->CurrentUrl();
+    Debug::Log("finished showing web page >> " + url.substr(0, url.find_first_of("?#")));
+  }
 }
 
 void WebViewCtrl::DestroyWebView() {
@@ -170,6 +176,7 @@ bool WebViewCtrl::IsLastHistory(const std::string& urlString) const {
 
 void WebViewCtrl::OnLoadBegin(std::string url) {
   SetWebViewEnabled(false);
+  isToldShown = false;
   indicator.emplace(LoadingType::Loading);
   isLoading = true;
   if (webView) leftScroll = webView->ScrollPosition();

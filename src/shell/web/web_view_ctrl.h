@@ -99,6 +99,8 @@ class WebViewCtrl : public Component {
   // Held while a page loads; it goes with the view when a load dies with its page.
   std::optional<LoadingHold> indicator;
   bool reloadNeeded = false;
+  // Whether the log has been told that the page last loaded came into view.
+  bool isToldShown = false;
   int pagesSinceAsked = 0;
   // Oldest first.
   std::vector<std::string> urlHistories;
