@@ -663,7 +663,9 @@ TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptio
   server.PauseActors();
   EnterBattle().Tap("攻撃").Tap("詳細").Sees("スキル詳細").Tap("雷光突き").Sees("敵1体に特大の物理ダメージを与える。");
   // Today's rule halves the cost, and the card says so beside the skill's own AP.
-  player.Sees("※本日のルールで消費APは6(通常12)").Shot("guildbattle/skill_detail").Tap("魔法").Sees("アイスランス");
+  player.Sees("※本日のルールで消費APは6(通常12)").Shot("guildbattle/skill_detail");
+  EXPECT_EQ(player.Find(Target("apLabel").In("skillDetailRoot"))->Get<Label>()->PlainText(), "6");
+  player.Tap("魔法").Sees("アイスランス");
   player.Tap("回復").Sees("ヒール");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
