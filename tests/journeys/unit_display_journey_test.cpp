@@ -941,6 +941,13 @@ TEST_F(UnitDisplayJourney, RowsShowWhatTheirKindAsksFor) {
   EXPECT_EQ(std::tuple(TextOf(scrolling, "apLabel"), TextOf(scrolling, "availableNumLabel")), std::tuple("-", "-"));
   EXPECT_EQ(TextOf(select, "sumAvailableNumLabel"), "5");
   EXPECT_EQ(TextOf(scrolling, "sumAvailableNumLabel"), "-");
+  // The total is capped by the skill's own ceiling, and a skill of no ceiling shows none.
+  for (const auto& [ceiling, total] : {std::pair{0, "-"}, std::pair{1, "1"}, std::pair{9, "6"}}) {
+    const auto row = Add<ListItemSkillCtrl>(At(0, 636));
+    row->Init(skill->With([&](Skill& changed) { changed.MaxAvailableNum = ceiling; }), {owned, owned, owned}, Deck);
+    EXPECT_EQ(TextOf(row, "sumAvailableNumLabel"), total) << "a ceiling of " << ceiling;
+    row->Object()->Destroy();
+  }
   EXPECT_TRUE(Part(scrolling, "skillDetailLabelScrollView")->ActiveSelf());
   // Each tag is a chip of its own that holds its whole text in the middle, in a row that no two chips share.
   std::vector<std::string> tags;
