@@ -14,10 +14,12 @@
 #include "engine/world3d/quad.h"
 #include "model/items/item.h"
 #include "model/owned/user_beast.h"
+#include "model/owned/user_beast_subbreak.h"
 #include "model/owned/user_card.h"
 #include "model/owned/user_card_skill.h"
 #include "model/units/boost.h"
 #include "model/units/skill.h"
+#include "model/units/subbreak.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
 #include "tests/support/journey_test.h"
@@ -283,6 +285,8 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   // The dragon break's report is titled as a rise in level, not as a rise of the cap.
   Hurry().Sees("result_skill_up").DoesNotSee("result_skill_limit");
   EXPECT_EQ(*chimes, 1);
+  // The row names the break that rose.
+  Hurry().Sees(dragon->UserBeastHeart()->Heart()->Label);
   Phase("icon_heart", "dragon_break");
   player.Shot("growth_result/dragon_evolving", 3);
   // The break's report is gone before the evolution's comes.
@@ -498,6 +502,19 @@ TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThe
   Hurry();
   EXPECT_TRUE(shows("yellowBar"));
   EXPECT_EQ(fives(), "");
+}
+
+// A sub dragon's break that rises is reported under its own icon and name.
+TEST_F(GrowthResultJourney, ASubDragonsBreakRisesUnderItsOwnName) {
+  const RecList<UserBeast> subs = UserBeast::HasSubbreakBeasts();
+  ASSERT_FALSE(subs.empty());
+  const Rec<UserBeast> dragon = subs.front();
+  const Rec<UserBeastSubbreak> subbreak = dragon->UserBeastSubbreak();
+  outcome.InitDragonHeartUp(dragon, dragon->Beast(), Item::First(), HeartUp{nullptr, subbreak, 1});
+  Play();
+  Hurry().Sees("icon_subdrabure").Sees(subbreak->Subbreak()->Label).Sees("(+1)").DoesNotSee("icon_heart");
+  Phase("icon_subdrabure", "sub_break");
+  WaitForPage<PowerupTopPage>();
 }
 
 TEST_F(GrowthResultJourney, AStepWithoutAnEffectStillLeadsOut) {
