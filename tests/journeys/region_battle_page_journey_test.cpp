@@ -674,6 +674,10 @@ TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   openDetail(false, 11, 0);
   EXPECT_FALSE(Shows("areaPointMagnificationBalloon")) << "a region that no union holds";
   player.Tap("closeButton");
+  // A base whose region the tables lack opens a detail that offers nothing to choose, and says what is missing.
+  ExpectLoggedError("GuildRegionBattleRegion または GuildRegionBattleRegion.DisplayNumberが存在しません。");
+  PopupManager::CreatePopup<GuildRegionBattleRegionDetailPopup>({.hasAuthority = true});
+  player.Wait(0.5f).Sees("このエリアは選択できません").Tap("closeButton");
 
   // In a battle no region is chosen, whatever the guild may attack.
   server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
