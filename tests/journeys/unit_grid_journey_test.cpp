@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <tuple>
 
@@ -629,6 +630,43 @@ TEST_F(UnitGridJourney, TheListsWithoutAGridHaveTheirOwnSections) {
                                      .showInDeck = true});
   player.Tap("コスト高い順").Tap("新着順").Shot("units/card_select_setting").Tap("決定");
   EXPECT_EQ(order, ORDER::NEW);
+}
+
+// The orb list's setting hands back the order picked and each switch as its tick shows it; a switch not asked for
+// is not offered, and a cancel hands back nothing.
+TEST_F(UnitGridJourney, TheOrbListSettingHandsBackWhatItsTicksShow) {
+  SignIn();
+  using ORDER = CardSelectSettingPopup::CARD_ORDER;
+  using Decided = std::tuple<bool, bool, ORDER>;
+  std::optional<Decided> decided;
+  const CardSelectSettingPopup::OnDecide keep = [&](bool level1, bool inDeck, ORDER order) {
+    decided = Decided{level1, inDeck, order};
+  };
+  const auto ticked = [this](const char* mark) { return player.CanSee(mark); };
+  OpenPopup<CardSelectSettingPopup>(
+      {.level1 = true, .cardOrder = ORDER::LOW_COST, .onDecideAction = keep, .showLevel1 = true, .showInDeck = true})
+      .Sees("コスト低い順");
+  EXPECT_TRUE(ticked("level1Check"));
+  EXPECT_FALSE(ticked("inDeckCheck"));
+  player.Tap("Lv.1のみ");
+  EXPECT_FALSE(ticked("level1Check"));
+  player.Tap("デッキ編成中のみ");
+  EXPECT_TRUE(ticked("inDeckCheck"));
+  player.Tap("コスト低い順").Tap("新着順").Sees("新着順").Tap("決定");
+  EXPECT_EQ(decided, Decided(false, true, ORDER::NEW));
+
+  decided.reset();
+  OpenPopup<CardSelectSettingPopup>({.inDeck = true, .onDecideAction = keep, .showLevel1 = true})
+      .Sees("Lv.1のみ")
+      .DoesNotSee("デッキ編成中のみ")
+      .Tap("Lv.1のみ")
+      .Tap("キャンセル");
+  EXPECT_EQ(decided, std::nullopt) << "a cancel hands something back";
+  OpenPopup<CardSelectSettingPopup>({.inDeck = true, .onDecideAction = keep, .showInDeck = true})
+      .Sees("デッキ編成中のみ")
+      .DoesNotSee("Lv.1のみ")
+      .Tap("決定");
+  EXPECT_EQ(decided, Decided(false, true, ORDER::NONE));
 }
 
 // The details under a picker show what the unit picked brings: a boosted dragon names each boost of its line.
