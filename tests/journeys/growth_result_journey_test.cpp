@@ -6,6 +6,7 @@
 #include "assets/image_download_manager.h"
 #include "base/enum.h"
 #include "base/format.h"
+#include "engine/controls/bar.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -159,6 +160,9 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   EXPECT_FALSE(World::Find("UIFrStatus(Clone)")) << "figures shown for no level gained";
   player.TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
+  // Nor a row in the summary.
+  Summarise().Sees("強化に成功しました！");
+  for (const SkillUp& skill : none) player.DoesNotSee(skill.UserCardSkill->Skill()->Label);
 }
 
 TEST_F(GrowthResultJourney, LeavingDuringAFastForwardRestoresTheSpeed) {
@@ -295,7 +299,14 @@ TEST_F(GrowthResultJourney, ADragonFillsBothGaugesAndEvolves) {
   WaitForPage<PowerupTopPage>();
 
   outcome.powerupType = POWERUP_TYPE::DragonByDragon;
-  Summarise().Shot("growth_result/summary_dragon").Tap("閉じる");
+  // The summary's evolution gauge stands where the dragon's evolution does.
+  outcome.powerupBeast = dragon->With([](UserBeast& after) {
+    after.EvolStepExp = after.PrevEvolStepExp + (after.NextEvolStepExp - after.PrevEvolStepExp) / 2;
+  });
+  ASSERT_GT(outcome.powerupBeast->EvolStepExpSliderValue(), 0);
+  Summarise().Shot("growth_result/summary_dragon");
+  EXPECT_FLOAT_EQ(player.Find("beastEvolBar")->Get<Bar>()->Value(), outcome.powerupBeast->EvolStepExpSliderValue());
+  player.Tap("閉じる");
 
   const Rec<UserBeast> boosted = dragon->With([](UserBeast& after) { after.BoostLevel += 2; });
   outcome = {};
