@@ -442,6 +442,24 @@ TEST_F(GrowthResultJourney, ALimitBreakTakesATapAStepAndChangesBarsAtTheFifth) {
   EXPECT_EQ(player.Find("lvPercentLabel")->Get<Label>()->Text(), "100%");
 }
 
+// A step that raises the skill caps is told by the bar's own row: it opens no figures of its own before the caps come.
+TEST_F(GrowthResultJourney, AStepOfHigherSkillCapsOpensNoFiguresOfItsOwn) {
+  const Rec<Card> tenSteps = Card::First([](const Card& card) { return card.MaxLimitbreakStep == 10; });
+  const Rec<UserCard> orb = UserCard::Find(1)->With([&](UserCard& after) {
+    after.CardId = tenSteps->Id;
+    after.LimitbreakStep = 9;
+  });
+  PowerupEffectParam::LevelGain gain = ThreeLevelsOf(*orb);
+  gain.levelupCount = 0;
+  gain.beforeExpSliderValue = 1;
+  outcome.InitLimitBreakCard(orb, {}, 8, gain, SkillsOf(orb), SkillsOf(orb), 0);
+  Play();
+  Hurry();
+  EXPECT_FALSE(World::Find("UIFrStatus(Clone)")) << "figures for a step that raises none";
+  player.TapAt(CENTRE);
+  Hurry().Sees("result_skill_limit");
+}
+
 // A dragon's step that raises a value shows the values, and the step that brings a break names the break it became.
 TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
   const Rec<UserBeast> dragon = UserBeast::Find(1)->With([](UserBeast& after) { after.LimitbreakStep = 3; });
@@ -471,6 +489,8 @@ TEST_F(GrowthResultJourney, ADragonsLimitBreakTellsEachStepsRaiseAndItsBreak) {
   ASSERT_FALSE(boosts.empty());
   EXPECT_EQ(shown, boosts);
   player.TapAt(CENTRE);
+  // The boosts go with their tap, before the next step's report.
+  Hurry().Sees(evolved).DoesNotSee("ブースト効果");
   Phase(evolved, "dragon_step_break");
   Hurry().Sees("ブースト効果").TapAt(CENTRE);
   WaitForPage<PowerupTopPage>();
