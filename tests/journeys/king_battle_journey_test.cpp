@@ -990,6 +990,22 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   player.Shot("king/heart_popup");
 }
 
+// A fainted player is refused the hero with the reason, and nothing goes to the server.
+TEST_F(KingBattleJourney, AFaintedPlayerIsToldWhyTheHeroCannotBeCalled) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() - 1;
+  EnterBattle();
+  // As a blow of the king's that the guild's channel tells.
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
+  server.Publish("dev-guild-1",
+                 {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}},
+                 true);
+  player.WaitFor([] { return State()->GuildBattle->Status->HP(User::Me()->GuildUser()) == 0; }, 15);
+  player.Tap("英雄").Tap("英雄を呼ぶ").Sees("気絶中のため使用できません。").Tap("閉じる");
+  player.Wait(1).Sees("英雄を呼ぶ");
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
+}
+
 // Played by taps to its end: the battle leaves on the dot for the battle top page, the scales come at the next visit
 // of the home page, and the term's page tells the levels felled, the damage and the scales, which agree with the log
 // and with what the player holds.
