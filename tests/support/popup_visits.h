@@ -26,6 +26,13 @@ struct PopupVisit {
 
 inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeMenuPopup", "", "menuButton"},
+    // Each of the menu's ways, one after another, each from the page the last led to, as every page of the menu has the
+    // header's menu button; the banner last.
+    {"HomeMenuPopup", "",
+     "menuButton/ProfileButton/menuButton/PresentButton/menuButton/ShopButton/menuButton/NewsButton/"
+     "menuButton/キャンペーン/menuButton/ExchangeButton/menuButton/フレンド/"
+     "menuButton/ギルド検索/menuButton/SkillDictButton/menuButton/HelpMedalButton/"
+     "menuButton/設定/menuButton/banner"},
     {"PresentSortPopup", "menuButton/PresentButton", "並び替え/新しい順/古い順/決定"},
     {"FavSortPopup", "menuButton/フレンド", "icon_sort/総戦力/降順/決定"},
     // The followers' list offers to leave out those the player follows too.
@@ -78,7 +85,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // A follow made silent, or made plain again on the next visit.
     {"FavSettingsPopup", "link:profile?user_id=2", "FavButton/switchButton/?close_closeBtn", "default", 0,
      "friends/follow"},
-    {"UnitDetailPopup", "link:profile?user_id=2", "LeaderIcon"},
+    // Each of its tabs, the introduction of the profile's, the tab left by the sheet behind it, and its picture made
+    // larger and smaller again.
+    {"UnitDetailPopup", "link:profile?user_id=2",
+     "LeaderIcon/スキル/限界突破/プロフィール/紹介/ステータス/infoBlack/scaleUpButton/scaleUpRoot"},
     {"UserBattleRecordPopup", "link:profile?user_id=2", "戦績/閉じる"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/RareSR/決定"},
     {"AutoSelectSettingPopup", "ユニット/オーブ強化", "おまかせ/初期設定/やめる"},
@@ -102,6 +112,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "default", 30, "my_guilds/message"},
     {"MemberRankPopup", "battleButton", "memberRankButton/サブドラ/ドラゴン/ステータス/閉じる"},
     {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細"},
+    // The way to the guild that the battle was fought against.
+    {"BattleResultDetailCountPopup", "battleButton/バトル履歴", "詳細/相手ギルド"},
     {"GuildBattleLogFilterPopup", "battleButton/バトル履歴/詳細#2/戦況履歴",
      "絞り込み/skillOwnTargetCollider/skillOwnTargetCollider"},
     // Every switch of the filter turned and turned back, the filter reset, and the filter decided as it stood.
@@ -120,6 +132,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "AppointButton/やめる"},
     {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton/やめる"},
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復", "guild_battle_running"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
@@ -152,6 +165,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
+    // Its skills' details, and the way to the AP's recovery.
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
@@ -163,12 +179,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // A chase that asks more MP than the player can hold: each push asks for a potion, and one is spent each time.
     {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/使用する", "dragon_battle_chase_tired", 0,
      "my/recover_stamina"},
-    {"DragonDropRateListPopup", "bossButton", "ドロップ率", "dragon_battle"},
+    // Closed by its own button, which fades it out.
+    {"DragonDropRateListPopup", "bossButton", "ドロップ率/closeButton", "dragon_battle"},
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
     {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
     {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
-    {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細", "guild_battle_running"},
+    // Each kind of skill's tab of the front, where the player stands, and the attack's again.
+    {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細/魔法/回復/攻撃", "guild_battle_running"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
@@ -203,7 +221,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
     {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
      "tournament_prediction"},
-    {"EventTournamentBattle_Popup_TournamentTable", "tournamentBattleInfoButton", "トーナメント表/5位",
+    // The fifth place's match and the final's again, the two of the first stage.
+    {"EventTournamentBattle_Popup_TournamentTable", "tournamentBattleInfoButton", "トーナメント表/5位/優勝",
      "tournament_prediction,tournament_stage1"},
     {"EventTournamentBattle_Popup_MatchDetail", "tournamentBattleInfoButton", "トーナメント表/bp01",
      "tournament_prediction,tournament_stage1"},
@@ -218,16 +237,22 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "plenty_of_resets"},
     // The age is asked until the player has said it; the test store's prompt follows the decision on a product.
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上"},
+    // The gems' terms and their information, each a page that leads back to the shop.
+    {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム利用規約"},
+    {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム情報"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/昇順/降順/決定"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/閉じる"},
-    {"HomeTalkPopup", "", "homeTalkButton"},
+    // Each of the messages' tabs, and the guild's talk again; and a message's sender, whose profile its icon opens.
+    {"HomeTalkPopup", "", "homeTalkButton/メッセージ/その他/ギルメン/お気に入り/フォロー/ギルドトーク"},
+    {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/iconTexture"},
     // The greeting of the followed, from the home talk's messages.
     {"HomeSelectHelloPopup", "", "homeTalkButton/メッセージ/フォロー/一括あいさつ/*全選択/*全選択"},
     // The terms asked on the title are read, ticked and left unagreed by the privacy policy's page, which leads back to
     // the title, so that the next start asks again.
     {"PrivacyPolicyConfirmPopup", "title", "startButton/上記の内容を確認しました/プライバシーポリシー/もどる",
      "new_terms"},
+    {"PrivacyPolicyConfirmPopup", "title", "startButton/利用規約/もどる", "new_terms"},
     // A greeting earns its points once a day: each visit comes a day later, and greets every mate of the guild again;
     // its comment, left empty, is asked for.
     {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ/コメントする"},
@@ -245,6 +270,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "users/post_message_all"},
     // The registration form, from the account's offer that a link opens: decided empty, it lists what it lacks.
     {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/登録する/閉じる/やめる"},
+    // The question to answer picked.
+    {"InputRestorePopup", "", "link:popup_register_restore_android/登録へ進む/questionButton"},
     {"BurstConfirmPopup", "ユニット/オーブ強化/覚醒/オーブ選択/00000_Unit/longDecideBtn", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する"},
     {"UseItemPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn/強化アイテム", "使用する/やめる"},
@@ -363,8 +390,6 @@ struct ControlsNotTapped {
 };
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
-    {"HomeMenuPopup",
-     "OnClickBanner OnClickExchange OnClickFriend OnClickHelp OnClickNotification OnClickPresent OnClickProfile OnClickRecommend OnClickSettings OnClickShop OnSkillDictionary"},
     {"SortPopup",
      "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
      "OnClickMaxCost OnClickMinCost"},
@@ -375,11 +400,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"NewsPopup", "OnClickBanner OnClickLetter"},
     {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
     {"UnitDetailPopup",
-     "OnClickCancel OnClickChangeSkill OnClickDecide OnClickDefault OnClickFlavorTab OnClickFlavorText "
-     "OnClickLimitBreak OnClickLockToggle OnClickOrbListPopup OnClickPowerup OnClickScaleDown "
-     "OnClickScaleUp OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickSkill "
-     "OnClickStatus OnClickUnlock"},
-    {"BattleResultDetailCountPopup", "OnClickEnemyGuildButton"},
+     "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
+     "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"ChangeGuildMasterPopup",
      "OnClickChangeGuildMasterButton OnClickHelloButton OnClickPosition OnClickProfileButton "
      "OnClickRemoveButton OnClickRequestDenyButton OnClickRequetApprovalButton"},
@@ -388,7 +410,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmScoutPopup", "OnClickCancel OnClickCancelButton OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"GuildBattleSkillSelectPopup", "OnClickApHeal OnClickBattleLesson OnClickLeft OnClickRight"},
+    {"GuildBattleSkillSelectPopup", "OnClickBattleLesson OnClickLeft OnClickRight"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     {"RaidEventSupportListPopup", "OnClickGoBattle"},
     {"MemberListPopup", "OnClickNotifyBattleJoin"},
@@ -399,18 +421,17 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    {"GuildBattleSkillSelectPopupForEventKing",
-     "BefoerPosition NextPosition OnClickApHeal OnClickBattleLesson OnClickSkillDetailButton"},
+    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition OnClickBattleLesson"},
     {"GuildRegionBattleTalkPopup",
      "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide OnClickUnionTactics"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
-    {"DragonDropRateListPopup", "FadeOut OnClickAutoDroprateButton OnClickBoss"},
+    {"DragonDropRateListPopup", "OnClickAutoDroprateButton OnClickBoss"},
     {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
-     "OnClickAssaultTab OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickHealTab OnClickLeft "
-     "OnClickMagicTab OnClickOrbListPopup OnClickRight OnClickSelect OnClickShootTab OnClickYellTab"},
+     "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickLeft OnClickOrbListPopup OnClickRight OnClickSelect "
+     "OnClickShootTab OnClickYellTab"},
     {"RemoveBlockPopup", "OnClickRemoveBlock"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
@@ -427,14 +448,15 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
-    {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th OnClickBattleMain"},
+    {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th"},
     {"StatusAllocateFinishPopup", "GoDeckPage"},
-    {"PurchasePopupCtrl", "OnAggreement OnClickInformation OnShowLocalReceipt"},
+    {"PurchasePopupCtrl", "OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
-     "OnClickFavMessages OnClickGuildMemberMessages OnClickMemberInfoButton OnClickOtherMemberMessages OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalk"},
-    {"PrivacyPolicyConfirmPopup", "OnClickAgree OnClickTermsOfService"},
-    {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount OnClickSelectRestoreQuestion"},
+     "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnHelloButtonClick "
+     "OnMessageDeleteButtonClick OnMessageFavButtonClick"},
+    {"PrivacyPolicyConfirmPopup", "OnClickAgree"},
+    {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount"},
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
