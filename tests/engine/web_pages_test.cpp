@@ -300,6 +300,25 @@ std::size_t PeakBytes() {
 
 // The library's memory grows with the square of a page's or a sheet's nesting, and it reads both by recursion: a page
 // of 100 KB nested 20,000 deep took gigabytes. Each is cut to a bounded depth first, and keeps its text.
+// A sheet's blocks are read eight deep: a rule in the eighth applies, one in the ninth is left out with the query that
+// opens it, and the rule after the deep one applies again. Of a page's own style and of a sheet it links alike.
+TEST(WebPages, AStyleSheetsBlocksAreReadEightDeepAndNoDeeper) {
+  const std::string url = "http://localhost/web/page";
+  for (const auto& [queries, kept] : {std::pair{7, true}, std::pair{8, false}, std::pair{20, false}}) {
+    const std::string sheet =
+        Repeated("@media all{", queries) + "p{color:#ff0000}" + Repeated("}", queries) + "b{color:#0000ff}";
+    EXPECT_EQ(PageText::ReadableSheet(sheet).find("#ff0000") != std::string::npos, kept) << queries << " queries";
+    PageResources linked;
+    linked.styleSheets["http://localhost/web/s.css"] = sheet;
+    for (const PageLayout& page :
+         {LayOutPage("<style>" + sheet + "</style><p>奥</p><b>青</b>", url, {720, 1014}, {}),
+          LayOutPage("<link rel='stylesheet' href='s.css'><p>奥</p><b>青</b>", url, {720, 1014}, linked)}) {
+      EXPECT_EQ(ColorOf(page, "奥") == Color::Rgb(0xFF0000), kept) << queries << " queries";
+      EXPECT_EQ(ColorOf(page, "青"), Color::Rgb(0x0000FF)) << queries << " queries";
+    }
+  }
+}
+
 TEST(WebPages, APageOrSheetNestedDeepCostsNoMoreThanItsBytes) {
   const std::string url = "http://localhost/web/page";
   struct Case {
