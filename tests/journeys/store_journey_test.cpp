@@ -11,6 +11,7 @@
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
+#include "framework/debug.h"
 #include "framework/web_page_urls.h"
 #include "home/presents/screens.h"
 #include "home/screens.h"
@@ -110,6 +111,16 @@ TEST_F(StoreJourney, AnAdultBuysJewels) {
   EXPECT_TRUE(std::filesystem::is_empty(Orders()));
   EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("c5tyqd user_id=1"));
   EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), HasSubstr("tc3hvy 480 JPY user_id=1"));
+}
+
+// A player's build is no debug build, and its store takes the purchase all the same.
+TEST_F(StoreJourney, APlayersBuildBuysJewelsAsWell) {
+  SetAdult(true);
+  OpenStoreFromShop().WaitFor("ジェム21個", 3);
+  Debug::SetDebugBuild(false);
+  Buy().Sees(SUCCEEDED).Tap("閉じる");
+  WaitForPage<ShopPage>();
+  EXPECT_EQ(Jewels(), jewelsAtStart + 21);
 }
 
 // A pack of a thousand jewels or more writes them grouped on every step of its purchase; its price stays as the
