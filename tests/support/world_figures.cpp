@@ -15,6 +15,7 @@
 #include "engine/controls/input.h"
 #include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_sheet.h"
 #include "engine/web/web_view.h"
@@ -462,13 +463,60 @@ server::Row& Seen::Me() const { return world["users"].At(me); }
 
 std::int64_t Seen::Holding(server::Id itemId) const { return server::AmountOf(world, me, itemId); }
 
+namespace {
+
+// A piece of text on a page's paper, or the link whose text it is, as this frame places it.
+struct PaperPiece {
+  Rect box;
+  std::string text;
+  // For a link: the address it leads to.
+  std::string link;
+};
+
+// The url of the page shown, and the pieces of a paper, once a frame: a page's ranking holds hundreds of pieces, and
+// each piece's cell is looked up among all the others, which placed one by one each time cost a minute of a journey.
+const std::string& ShownPageUrl() {
+  static std::int64_t frame = -1;
+  static std::string url;
+  if (frame != Clock::FrameCount()) {
+    frame = Clock::FrameCount();
+    url.clear();
+    for (const Ref<WebView>& view : World::FindComponents<WebView>()) {
+      if (view->IsShown()) url = view->CurrentUrl();
+    }
+  }
+  return url;
+}
+
+const std::vector<PaperPiece>& PiecesOf(const SceneObject& paper) {
+  static std::int64_t frame = -1;
+  static const SceneObject* cached = nullptr;
+  static std::vector<PaperPiece> pieces;
+  if (frame == Clock::FrameCount() && cached == &paper) return pieces;
+  frame = Clock::FrameCount();
+  cached = &paper;
+  pieces.clear();
+  const auto take = [&](const SceneObject& piece) {
+    if (piece.Name() != "piece" || !piece.Get<Label>()) return;
+    pieces.push_back({.box = Placement(piece).Bounds(), .text = piece.Get<Label>()->PlainText()});
+  };
+  for (const std::shared_ptr<SceneObject>& child : paper.OwnedChildren()) {
+    if (child->Name().starts_with("link ")) {
+      pieces.push_back({.box = Placement(*child).Bounds(), .link = child->Name().substr(5)});
+      for (const std::shared_ptr<SceneObject>& inner : child->OwnedChildren()) take(*inner);
+    } else {
+      take(*child);
+    }
+  }
+  return pieces;
+}
+
+}  // namespace
+
 std::optional<WebCell> WebCellOf(const SceneObject& label, std::initializer_list<std::string_view> pages) {
   const Ref<Label> text = label.Get<Label>();
   if (!text || label.Name() != "piece") return std::nullopt;
-  std::string url;
-  for (const Ref<WebView>& view : World::FindComponents<WebView>()) {
-    if (view->IsShown()) url = view->CurrentUrl();
-  }
+  const std::string& url = ShownPageUrl();
   constexpr std::string_view WEB = "/web/";
   const std::size_t at = url.find(WEB);
   if (at == std::string::npos) return std::nullopt;
@@ -482,23 +530,18 @@ std::optional<WebCell> WebCellOf(const SceneObject& label, std::initializer_list
   const SceneObject* paper = inLink ? holder->ParentPointer() : holder;
   if (!paper) return std::nullopt;
   const Rect own = Placement(label).Bounds();
-  const auto inRow = [&](const SceneObject& other) {
-    const Rect box = Placement(other).Bounds();
+  const auto inRow = [&](const Rect& box) {
     const float middle = (box.min.y + box.max.y) / 2;
     return middle >= own.min.y && middle <= own.max.y;
   };
   std::vector<std::pair<float, std::string>> cells;
-  const auto take = [&](const SceneObject& piece) {
-    if (piece.Name() != "piece" || !piece.Get<Label>() || !inRow(piece)) return;
-    cells.emplace_back(Placement(piece).Bounds().min.x, piece.Get<Label>()->PlainText());
-  };
-  for (const std::shared_ptr<SceneObject>& child : paper->OwnedChildren()) {
-    if (child->Name().starts_with("link ")) {
-      for (const std::shared_ptr<SceneObject>& inner : child->OwnedChildren()) take(*inner);
-      if (cell.link.empty() && inRow(*child)) cell.link = child->Name().substr(5);
-    } else {
-      take(*child);
+  for (const PaperPiece& piece : PiecesOf(*paper)) {
+    if (!inRow(piece.box)) continue;
+    if (!piece.link.empty()) {
+      if (cell.link.empty()) cell.link = piece.link;
+      continue;
     }
+    cells.emplace_back(piece.box.min.x, piece.text);
   }
   std::ranges::sort(cells);
   const auto mine = std::ranges::find(cells, std::pair(own.min.x, text->PlainText()));

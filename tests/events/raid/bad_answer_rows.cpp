@@ -44,6 +44,18 @@ BAD_ANSWER_ROWS {
        .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}, {"raid_event/entry", {"討伐目標"}}},
        .unseen = {{"raid_event/attack", "what its success shows, the channel brings as well"}},
        .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
+      // The battle of another's boss, whose members and their blows come by the battle's answer and its channel.
+      {.paths = {"raid_event/entry"},
+       .steps =
+           [](Player& p) {
+             p.Tap("raid_support_button").Tap("ギルド救援").Sees("raid_attack_guild").Wait(3).Tap("raid_attack_guild");
+             p.Sees("討伐目標").Wait(3);
+           },
+       .scenario = "raid",
+       .writtenByOthers = "raid_event/entry",
+       .label = "battle",
+       .success = {{"raid_event/entry", {"討伐目標"}}},
+       .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
        .steps =
            [](Player& p) {
