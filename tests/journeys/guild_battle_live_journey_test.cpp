@@ -30,6 +30,7 @@
 #include "guildbattle/live/player_enemies_ctrl.h"
 #include "guildbattle/live/popup_ctrl.h"
 #include "guildbattle/live/screens.h"
+#include "guildbattle/live/skill_item_view.h"
 #include "guildbattle/prepare/screens.h"
 #include "home/screens.h"
 #include "model/guild/guild_user.h"
@@ -37,6 +38,7 @@
 #include "model/items/item_amount.h"
 #include "model/livebattle/guild_battle_enemy.h"
 #include "model/livebattle/guild_battle_log.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/units/beast.h"
 #include "model/units/heart.h"
@@ -884,6 +886,23 @@ TEST_F(GuildBattleLiveJourney, OnlyTheMagicBannerWaitsForAMatesChainOnThePlayers
   EXPECT_EQ(balloons(), (std::vector<bool>{false, false, false}));
   player.Tap("閉じる").Tap("攻撃").Sees("紅蓮斬").Sees("仲間の攻撃を待とう！").Wait(0.3f);
   EXPECT_EQ(balloons(), (std::vector<bool>{false, false, false}));
+}
+
+// A mate's assault combo shows its chance in a balloon, the banner's words clear of it, for as long as the combo runs;
+// once it has run out, the balloon goes and the banner says what assaults are for.
+TEST_F(GuildBattleLiveJourney, AMatesComboShowsItsChanceUntilItRunsOut) {
+  const std::int64_t now = server.World().Now();
+  server["guild_battle_matches"].At(11).Set({{"assault_combos", 2},
+                                             {"assault_combo_at", now - GuildBattleStatus::COMBO_ENABLE_SECS + 3},
+                                             {"assault_combo_guild_user_id", server.Member(2).Id()}});
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("以内に攻撃でコンボ発生！").Wait(0.3f);
+  const auto wordsAt = [&] { return player.Find("comboInfoLabel")->LocalPosition().x; };
+  EXPECT_TRUE(player.CanSee("comboChanceBalloon"));
+  EXPECT_EQ(wordsAt(), SkillItemView::BANNER_X_WITH_BALLOON);
+  player.WaitFor([&] { return player.CanSee("攻撃を繋いでコンボを極めよう！"); }, 6);
+  EXPECT_FALSE(player.CanSee("comboChanceBalloon"));
+  EXPECT_EQ(wordsAt(), 0);
 }
 
 // The gauges that a popup borrows come back to their own place, under the action buttons' combo balloons.
