@@ -76,6 +76,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
+    // Its way to the list of the blocked.
+    {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/フォローリストへ"},
     {"FavActionPopup", "link:profile?user_id=4", "FavButton/キャンセル"},
     // A player followed, silently on second thought and then not, and left again.
     {"FavActionPopup", "link:profile?user_id=4",
@@ -96,7 +98,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "おまかせ/costMinButton/2@PickerTable/costMaxButton/3@PickerTable/初期設定/決定"},
     // The automatic choice of feeds of a rarity that the player holds none of.
     {"NoFeedPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn",
-     "おまかせ/初期設定/RareN/RareR/RareSR/RareUR/決定"},
+     "おまかせ/初期設定/RareN/RareR/RareSR/RareUR/決定/ガチャへ"},
     {"BurstItemPopup", "ユニット/オーブ強化/覚醒", "detailButtonOn/閉じる"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/検索"},
     {"SearchSkillPopup", "ユニット/デッキ編成/スキルから探す", "検索条件/キャンセル"},
@@ -228,7 +230,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "tournament_prediction,tournament_stage1"},
     // Each visit takes back the points that the last gave out, with one of the player's many resets, and gives them
     // out again.
-    {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定",
+    {"StatusAllocateFinishPopup", "link:status_allocate", "リセット/リセットする/閉じる/自動ふりわけ/決定/デッキ編成へ",
      "plenty_of_resets"},
     {"StatusResetFinishPopup", "link:status_allocate", "リセット/リセットする", "plenty_of_resets"},
     {"StatusAllocateConfirmPopup", "link:status_allocate",
@@ -290,9 +292,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "承認設定/approvalButton/自動承認@PickerTable/approvalTopButton/許可する@PickerTable/決定", "default", 0,
      "my_guilds/update_approval_accept"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
-    {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list", "raid"},
+    {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list/更新", "raid"},
     {"BattleRewardPopup", "link:guild_battle_prepare", "~バトル報酬/バトル報酬", "guild_battle_soon"},
-    {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定", "設定する"},
+    {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定",
+     "設定する/ガチャへ"},
     {"LimitBreakConfirmPopup", "ユニット/オーブ強化/進化・突破/限界突破/オーブ選択/00000_Unit/longDecideBtn",
      "~限界突破する/限界突破する/演出をスキップする/演出をスキップする/やめる"},
     // A dragon at its last evolution, fed a spare of its line that could break it instead: fed all the same up to its
@@ -398,7 +401,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
     {"NewsPopup", "OnClickBanner OnClickLetter"},
-    {"AddBlockPopup", "OnClickAddBlock OnClickShowBlockList"},
+    {"AddBlockPopup", "OnClickAddBlock"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
      "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
@@ -433,6 +436,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickLeft OnClickOrbListPopup OnClickRight OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
     {"RemoveBlockPopup", "OnClickRemoveBlock"},
+    {"RaidEventBattleSupportListPopup", "OnClickGoHome"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
     {"RecruitPopup", "OnClickRecruitExecute"},
@@ -443,13 +447,12 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
-    {"NoFeedPopup", "OnClickBoss OnClickGacha"},
+    {"NoFeedPopup", "OnClickBoss"},
     {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
     {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th"},
-    {"StatusAllocateFinishPopup", "GoDeckPage"},
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
@@ -461,8 +464,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
-    {"RaidEventBattleSupportListPopup", "OnClickGoHome OnClickRequestListButton"},
-    {"AutoPowerupPopup", "OnClickGacha"},
     {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide"},
     {"InheritConfirmPopup", "OnClickChangeSkill OnClickCheck OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
