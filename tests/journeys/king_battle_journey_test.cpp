@@ -990,6 +990,34 @@ TEST_F(KingBattleJourney, TheHeroAndTheDragonBreakOpenTheirPopupsOverTheBattle) 
   player.Shot("king/heart_popup");
 }
 
+// A member behind the front acts against the king too, but is not asked to carry on the front's combos: a mate's
+// spell running shows neither its call nor its time there.
+TEST_F(KingBattleJourney, AMemberBehindTheFrontSeesNoCombosOfTheFront) {
+  server.PauseActors();
+  // The player's seat is made as the player first enters.
+  EnterBattle();
+  server::Row& mine = *server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}});
+  const server::Row& match = server["guild_battle_matches"].At(mine["guild_battle_match_id"]);
+  const std::int64_t front = server["guild_battles"].At(match["guild_battle_id"])["front_count"].Int();
+  server::Row* behind = server["guild_battle_members"].FindBy(
+      {{"guild_battle_match_id", mine["guild_battle_match_id"]}, {"index", front}});
+  ASSERT_TRUE(behind) << "no one stands behind the front";
+  (*behind)["index"] = mine["index"];
+  mine["index"] = front;
+  server["guild_battle_matches"].At(21).Set({{"magic_combos", 1},
+                                             {"magic_combo_at", server.World().Now()},
+                                             {"magic_combo_guild_user_id", server.Member(2).Id()}});
+  player.Restart();
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattleEventKingPage>().Sees("攻撃").Wait(1);
+  ASSERT_FALSE(State()->IsFront());
+  player.DoesNotSee("つなげて!");
+  for (const char* button : {"AssaultButton", "MagicButton"}) {
+    const Ref<SceneObject> time = World::Find(button)->Find("Frame/ComboInfo/Time");
+    EXPECT_FALSE(time && Sight::Shows(*time)) << button;
+  }
+}
+
 // A fainted player is refused the hero with the reason, and nothing goes to the server.
 TEST_F(KingBattleJourney, AFaintedPlayerIsToldWhyTheHeroCannotBeCalled) {
   server.PauseActors();
