@@ -888,21 +888,36 @@ TEST_F(GuildBattleLiveJourney, OnlyTheMagicBannerWaitsForAMatesChainOnThePlayers
   EXPECT_EQ(balloons(), (std::vector<bool>{false, false, false}));
 }
 
-// A mate's assault combo shows its chance in a balloon, the banner's words clear of it, for as long as the combo runs;
-// once it has run out, the balloon goes and the banner says what assaults are for.
-TEST_F(GuildBattleLiveJourney, AMatesComboShowsItsChanceUntilItRunsOut) {
+// A mate's assault combo or magic chain shows its chance in a balloon, the banner's words clear of it, for as long as
+// it runs; once it has run out in an open window, the balloon goes and the banner says what the kind is for.
+TEST_F(GuildBattleLiveJourney, AMatesComboOrChainShowsItsChanceUntilItRunsOut) {
   const std::int64_t now = server.World().Now();
-  server["guild_battle_matches"].At(11).Set({{"assault_combos", 2},
-                                             {"assault_combo_at", now - GuildBattleStatus::COMBO_ENABLE_SECS + 3},
-                                             {"assault_combo_guild_user_id", server.Member(2).Id()}});
+  const std::int64_t mate = server.Member(2).Id();
+  const std::int64_t began = now - GuildBattleStatus::COMBO_ENABLE_SECS;
+  server["guild_battle_matches"].At(11).Set({{"magic_combos", 1},
+                                             {"magic_combo_at", began + 5},
+                                             {"magic_combo_guild_user_id", mate},
+                                             {"assault_combos", 2},
+                                             {"assault_combo_at", began + 12},
+                                             {"assault_combo_guild_user_id", mate}});
   server.PauseActors();
-  EnterBattle().Tap("攻撃").Sees("以内に攻撃でコンボ発生！").Wait(0.3f);
+  struct Kind {
+    const char *button, *balloon, *chance, *hint;
+  };
+  const Kind kinds[] = {{"魔法", "chainChanceBalloon", "以内に魔法で連携発動！", "仲間と協力して連携魔法のチャンス！"},
+                        {"攻撃", "comboChanceBalloon", "以内に攻撃でコンボ発生！", "攻撃を繋いでコンボを極めよう！"}};
   const auto wordsAt = [&] { return player.Find("comboInfoLabel")->LocalPosition().x; };
-  EXPECT_TRUE(player.CanSee("comboChanceBalloon"));
-  EXPECT_EQ(wordsAt(), SkillItemView::BANNER_X_WITH_BALLOON);
-  player.WaitFor([&] { return player.CanSee("攻撃を繋いでコンボを極めよう！"); }, 6);
-  EXPECT_FALSE(player.CanSee("comboChanceBalloon"));
-  EXPECT_EQ(wordsAt(), 0);
+  EnterBattle();
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.button);
+    player.Tap(kind.button).Sees(kind.chance).Wait(0.3f);
+    EXPECT_TRUE(player.CanSee(kind.balloon));
+    EXPECT_EQ(wordsAt(), SkillItemView::BANNER_X_WITH_BALLOON);
+    player.WaitFor([&] { return player.CanSee(kind.hint); }, 12);
+    EXPECT_FALSE(player.CanSee(kind.balloon));
+    EXPECT_EQ(wordsAt(), 0);
+    player.Tap("閉じる");
+  }
 }
 
 // The gauges that a popup borrows come back to their own place, under the action buttons' combo balloons.
