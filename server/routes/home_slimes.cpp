@@ -34,11 +34,15 @@ std::int64_t FreePowderUsesLeft(World& world, const Row& user) {
   return std::max<std::int64_t>(FreePowderUsesPerDay(world, user) - FreeUsesToday(world, user), 0);
 }
 
+void UseFreePowder(World& world, Row& user, std::int64_t uses) {
+  user["free_powder_used_count"] = FreeUsesToday(world, user) + uses;
+  user["free_powder_used_at"] = world.Now();
+}
+
 ROUTE("home/use_free_powder") {
   Row& user = world["users"].At(request.userId);
   Require(FreePowderUsesLeft(world, user) > 0, "本日の無料分は使用済みです。");
-  user["free_powder_used_count"] = FreeUsesToday(world, user) + 1;
-  user["free_powder_used_at"] = world.Now();
+  UseFreePowder(world, user, 1);
   AdvanceMissions(world, request.userId, MissionKind::SlimePowder);
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "server/home_slimes.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/units.h"
@@ -248,9 +249,13 @@ ROUTE("scout/recover_sp") {
   Row& scout = request.MyRow("user_scouts");
   const std::int64_t amount = request.Int("amount");
   Require(amount >= 1, "個数が正しくありません。");
+  // Today's free powder pays first, as the recovery counts it with the powder held.
+  Row& user = world["users"].At(request.userId);
+  const std::int64_t free = std::min(amount, FreePowderUsesLeft(world, user));
   Row& owned = world["user_items"].FindOrInsert({{"user_id", request.userId}, {"item_id", item::kPotion}});
-  Require(owned["amount"].Int() >= amount, "スライムパウダーが足りません。");
-  owned["amount"] = owned["amount"].Int() - amount;
+  Require(owned["amount"].Int() >= amount - free, "スライムパウダーが足りません。");
+  owned["amount"] = owned["amount"].Int() - (amount - free);
+  if (free > 0) UseFreePowder(world, user, free);
   SetSp(world, scout, std::min(scout["max_sp"].Int(), SpNow(world, scout) + amount * kSpPerPotion));
 }
 

@@ -156,7 +156,7 @@ TEST_F(ScoutJourney, OutOfSpTheOrbWaitsWhileSlimePowderRefillsItForAFullForceSco
   player.WaitFor([&] { return server.Count("scout/recover_sp") == 1; });
   EXPECT_EQ(server.Last("scout/recover_sp").Field("amount"), "2");
   player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
-  EXPECT_EQ(Amount(21), 10);
+  EXPECT_EQ(Amount(21), 11) << "the day's free one paid for the first";
   EXPECT_GT(User::Me()->UserScout()->SpNow(), 0);
   SettleNext("failed");
   ScoutWith("m_BtnFullScout");
@@ -538,6 +538,36 @@ TEST_F(ScoutSpJourney, TheFreePowderCountsTowardsWhatTheRecoveryCanPay) {
   ASSERT_TRUE(player.CanSee("m_FreeBalloon")) << "the day's free use is left";
   EXPECT_TRUE(part(3, "Disabled"));
   EXPECT_FALSE(part(3, "Shortage")) << "two held and the free one pay for three";
+}
+
+// With no powder held, the day's free one is all there is: it pays for one recovery and no more, two and three are
+// short of powder, and the recovery that it pays spends the free use and no powder (the server refused it as short of
+// powder).
+TEST_F(ScoutSpJourney, TheDaysFreePowderAloneRecoversOneSp) {
+  server["user_scouts"].At(1)["sp"] = 0;
+  server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->Set({{"amount", 0}});
+  server.Me().Set({{"free_powder_used_count", 0}});
+  SignIn();
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  player.WaitFor("m_BtnStaminaRecoverCenter", 30).Tap("m_BtnStaminaRecoverCenter").WaitFor("回復する", 5);
+  player.Wait(0.5f).Shot("scout/stamina_free_only");
+  const auto part = [&](int amount, const char* name) {
+    return player.Find(std::to_string(amount) + "回復")->Parent()->Find(name)->ActiveSelf();
+  };
+  ASSERT_TRUE(player.CanSee("m_FreeBalloon"));
+  EXPECT_TRUE(part(1, "Selected"));
+  EXPECT_FALSE(part(1, "Shortage"));
+  for (const int amount : {2, 3}) {
+    EXPECT_TRUE(part(amount, "Disabled")) << amount;
+    EXPECT_TRUE(part(amount, "Shortage")) << amount << ": the free one alone pays for one";
+  }
+  player.Tap("回復する");
+  player.WaitFor([&] { return server.Count("scout/recover_sp") == 1; });
+  player.WaitFor([&] { return !player.CanSee("回復する"); }, 5);
+  EXPECT_EQ(server.Last("scout/recover_sp").Field("amount"), "1");
+  EXPECT_GT(server["user_scouts"].At(1)["sp"].Int(), 0);
+  EXPECT_EQ(server.Me()["free_powder_used_count"].Int(), 1);
+  EXPECT_EQ((*server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}}))["amount"].Int(), 0);
 }
 
 TEST_F(ScoutSpJourney, ARefusedRecoveryClosesThePopupAndLeavesItsButtonAndTheWayHomeUsable) {

@@ -179,12 +179,31 @@ TEST_F(ScoutRoutesTest, AnOrbMetOpensOnALineThatAnswersNoWord) {
 TEST_F(ScoutRoutesTest, PowderRestoresSpUpToTheMost) {
   MyScout()["sp"] = 2;
   server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", 21}})["amount"] = 3;
+  // The day's free powder already used.
+  server["users"].At(1).Set({{"free_powder_used_count", 1}, {"free_powder_used_at", server.World().Now()}});
   client.Post("scout/recover_sp", {{"amount", "1"}});
   EXPECT_EQ(MyScout()["sp"].Int(), 7);
   client.Post("scout/recover_sp", {{"amount", "2"}});
   EXPECT_EQ(MyScout()["sp"].Int(), 10);
   EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->operator[]("amount").Int(), 0);
   EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", "1"}})["_errors"].Items().size(), 1U);
+}
+
+// The day's free powder pays first, as the recovery counts it with the powder held: with none held it pays alone.
+TEST_F(ScoutRoutesTest, TheDaysFreePowderPaysForTheRecoveryFirst) {
+  Row& me = server["users"].At(1);
+  me.Set({{"free_powder_used_count", 0}, {"free_powder_used_at", nullptr}});
+  Row& powder = server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", 21}});
+  powder["amount"] = 1;
+  MyScout()["sp"] = 0;
+  client.Post("scout/recover_sp", {{"amount", "2"}});
+  EXPECT_EQ(MyScout()["sp"].Int(), 10);
+  EXPECT_EQ(powder["amount"].Int(), 0) << "one held and the free one";
+  EXPECT_EQ(me["free_powder_used_count"].Int(), 1);
+  MyScout()["sp"] = 0;
+  EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", "1"}})["_errors"].Items().size(), 1U)
+      << "neither powder nor a free use left";
+  EXPECT_EQ(MyScout()["sp"].Int(), 0);
 }
 
 // The information on an orb is bought once: sent again, as after an answer that never came, it takes nothing more.
