@@ -138,8 +138,10 @@ TEST_F(GrowthResultJourney, APowerUpReportsLevelsSkillsAndMedalsInTurn) {
   oneLevel.levelupCount = 1;
   outcome.InitPowerupByCard(orb, {cards.begin(), cards.begin() + 1}, false, oneLevel, one, 1);
   Play();
-  Hurry();
+  // At the gauge's own pace the level rises with its title and its effect, and its figures come.
+  EXPECT_TRUE(HeldOnTheWay([] { return World::Find("UILevelUp(Clone)") && World::Find("EfLevelUp(Clone)"); }));
   EXPECT_EQ(levelBand(), reached + " (+1)");
+  EXPECT_TRUE(World::Find("UIFrStatus(Clone)")) << "no figures for the one level gained";
   player.DoesNotSee("result_bonus").TapAt(CENTRE);
   Phase("(+1)", "one_skill");
   Phase("レアメダルを 1 枚獲得しました。", "one_medal");
