@@ -3,9 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "events/dragon/map/screens.h"
 #include "social/fav/screens.h"
-#include "store/shop/screens.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -49,9 +47,13 @@ const Stay STAYS[] = {
     {"home_monthly", "monthly_pack", AtHome},
     {"guild", "", [](TurnOfTheDayJourney&, Player& p) { p.Tap("buttonGuild").Sees("ギルドランク"); }},
     {"gacha", "", [](TurnOfTheDayJourney&, Player& p) { p.Tap("ガチャ").Wait(2); }},
-    {"shop", "", [](TurnOfTheDayJourney& t, Player&) { t.Open<ShopPage>(); }},
     {"follows", "", [](TurnOfTheDayJourney& t, Player&) { t.Open<FavListPage>(); }},
-    {"dragon_map", "dragon_battle", [](TurnOfTheDayJourney& t, Player&) { t.Open<DragonBattleMapPage>(); }},
+    {"tournament_page", "tournament_qualifying",
+     [](TurnOfTheDayJourney&, Player& p) { p.Tap("tournamentBattleInfoButton").Wait(2); }},
+    {"tournament_prediction_page", "tournament_prediction",
+     [](TurnOfTheDayJourney&, Player& p) { p.Tap("tournamentBattleInfoButton").Wait(2); }},
+    {"dragon_map_by_tap", "dragon_battle", [](TurnOfTheDayJourney&, Player& p) { p.Tap("bossButton").Wait(2); }},
+    {"raid_missions", "raid", [](TurnOfTheDayJourney&, Player& p) { p.Tap("デイリー").Wait(2); }},
     {"region_page", "region_battle", [](TurnOfTheDayJourney&, Player& p) { p.Tap("regionBattleInfoButton").Wait(2); }},
     {"home_week", "", AtHome, OVER_THE_WEEK},
     {"home_raid_week", "raid", AtHome, OVER_THE_WEEK},
