@@ -434,6 +434,23 @@ TEST_F(TournamentPredictionJourney, ThePredictionOpensOnThePageAsItsTermBegins) 
   player.Sees("予想に参加して報酬ゲットしちゃお！").Tap("forecastButton").Sees("順位予想");
 }
 
+// The page left open past the prediction's last minute closes the prediction and names the final's term, as the page
+// opened then would: it offered 順位を予想する, which the server no longer took, under 予想期間.
+TEST_F(TournamentPredictionJourney, ThePredictionClosesOnThePageAsItsTermEnds) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Wait(1);
+  ASSERT_TRUE(player.CanTap("forecastButton"));
+  const auto term = [&] { return player.Find("tournamentBattleTarmLabel")->Get<Label>()->PlainText(); };
+  ASSERT_THAT(term(), testing::StartsWith("予想期間"));
+  const auto end = server["guild_tournament_battles"].At(1)["predict_end_at"].Int();
+  SkipTime(TimeSpan::FromSeconds(static_cast<double>(end - server.World().Now() + 1)));
+  player.WaitFor([&] { return !player.CanSee("forecastButton"); }, 2);
+  EXPECT_TRUE(player.CanSee("forecastHideButton"));
+  EXPECT_THAT(term(), testing::StartsWith("決勝期間"));
+  player.Shot("tournament/prediction_over");
+}
+
 TEST_F(TournamentPredictionJourney, AGuildOfTheBracketSeesItsNextMatchAndItsMembers) {
   server["tournament_entries"].At(8)["guild_id"] = 1;  // the player's guild came eighth
   PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);

@@ -110,6 +110,17 @@ void GuildTournamentBattleTopMainBattleCtrl::Init(const TournamentAnswers& answe
 
 void GuildTournamentBattleTopMainBattleCtrl::headerViewUpdate() {
   eventChangedBage->SetActive(tournamentData->EventChanged);
+  ShowTerm();
+  tournamentCtrl->Init(*tournamentData);
+  oddsCtrl->tournamentData = tournamentData;
+  oddsCtrl->updateOdds();
+  oddsCtrl->UpdateOddsForecast();
+  if (PrefsX::GetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB) > TOURNAMENT_DEFAULT_TAB) {
+    OnClickBattleInfo();
+  }
+}
+
+void GuildTournamentBattleTopMainBattleCtrl::ShowTerm() {
   if (currentEvent && (currentEvent->InQualifyingTerm() || currentEvent->InPredictTerm())) {
     tournamentBattleTarmLabel->SetText(
         Format("予想期間  {0}/{1} {2}~{3}", currentEvent->PredictStartAt.Month(), currentEvent->PredictStartAt.Day(),
@@ -119,13 +130,6 @@ void GuildTournamentBattleTopMainBattleCtrl::headerViewUpdate() {
   } else if (currentEvent) {
     tournamentBattleTarmLabel->SetText(
         Format("決勝期間  {0}/{1}", currentEvent->TournamentStartAt.Month(), currentEvent->TournamentStartAt.Day()));
-  }
-  tournamentCtrl->Init(*tournamentData);
-  oddsCtrl->tournamentData = tournamentData;
-  oddsCtrl->updateOdds();
-  oddsCtrl->UpdateOddsForecast();
-  if (PrefsX::GetLong(PREFS_KEY_REOPEN_TOUNAMENT_TAB, TOURNAMENT_DEFAULT_TAB) > TOURNAMENT_DEFAULT_TAB) {
-    OnClickBattleInfo();
   }
 }
 
@@ -150,7 +154,7 @@ void GuildTournamentBattleTopMainBattleCtrl::footerViewCtrl() {
   }
   forecastUI->SetActive(true);
   forecastUpDate();
-  if (currentEvent && currentEvent->InQualifyingTerm()) waitForecastCtrl();
+  if (currentEvent && (currentEvent->InQualifyingTerm() || currentEvent->InPredictTerm())) waitForecastCtrl();
 }
 
 Routine GuildTournamentBattleTopMainBattleCtrl::animatorCtrl() {
@@ -197,9 +201,14 @@ void GuildTournamentBattleTopMainBattleCtrl::updateForecastButton() {
   forecastHideButtonText->SetSize(forecastHideButtonText->NaturalSize());
 }
 
+// The prediction opens on the page as its term begins, and closes on it as its term ends: the page left open past
+// the end offered a prediction that the server no longer takes, under a header that still named its term.
 Routine GuildTournamentBattleTopMainBattleCtrl::waitForecastCtrl() {
   while (currentEvent && currentEvent->PredictStartAt > Times::Now()) co_await Seconds(FORECAST_CHECK_TIME);
   forecastUpDate();
+  while (currentEvent && currentEvent->InPredictTerm()) co_await Seconds(FORECAST_CHECK_TIME);
+  forecastUpDate();
+  ShowTerm();
 }
 
 void GuildTournamentBattleTopMainBattleCtrl::updateForecastResultView() {

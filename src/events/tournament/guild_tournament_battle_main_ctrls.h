@@ -77,6 +77,8 @@ class GuildTournamentBattleTopMainBattleCtrl : public Component {
 
  private:
   void headerViewUpdate();
+  // The term that the header names.
+  void ShowTerm();
   void footerViewCtrl();
   Routine animatorCtrl();
   void forecastUpDate();
