@@ -1049,6 +1049,45 @@ TEST_F(GuildBattleLiveJourney, ARecoveryPastTheCeilingSaysWhatIsLostBeforeItIsSp
   }
 }
 
+// A skill that carries the side's combo on says on its row how long the combo has grown; the one that began it wears
+// no count.
+TEST_F(GuildBattleLiveJourney, ASkillsRowCountsTheComboItCarriesOn) {
+  namespace battle = server::battle;
+  server::Row& ours = EnterOurMatchWithTheOthersStill(1);
+  server::World& world = server.World();
+  ours.Set({{"assault_combos", 0}, {"assault_combo_at", nullptr}});
+  const server::Row& strike = server["skills"].At(101);
+  struct Fired {
+    std::int64_t log;
+    const char* combo;
+  };
+  std::vector<Fired> fired;
+  server::List published;
+  for (int nth = 0; nth < 3; ++nth) {
+    const server::Row& log = battle::FireSkill(world, ours, FrontSeat(ours, false, nth), strike);
+    fired.push_back({log.Id(), nth == 0 ? "" : nth == 1 ? "2" : "3"});
+    published.push_back(battle::DescribeLog(log));
+  }
+  battle::PublishLogs(world, ours, published);
+  const auto row = [](std::int64_t log) -> Ref<BattleLogItemCtrl> {
+    for (const Ref<BattleLogItemCtrl>& one : World::FindComponents<BattleLogItemCtrl>()) {
+      if (std::numeric_limits<std::int64_t>::max() - std::stoll(one->Object()->Name()) == log) return one;
+    }
+    return nullptr;
+  };
+  player.WaitFor([&] { return std::ranges::all_of(fired, [&](const Fired& one) { return bool(row(one.log)); }); }, 15);
+  for (const Fired& one : fired) {
+    SCOPED_TRACE(one.combo);
+    const Ref<SceneObject> item = row(one.log)->Object();
+    const bool counted = *one.combo != 0;
+    EXPECT_EQ(item->FindById("combo")->ActiveSelf(), counted);
+    const Ref<SceneObject> count = item->FindById("comboNum");
+    EXPECT_EQ(count->ActiveSelf(), counted);
+    if (counted) EXPECT_EQ(count->Get<Label>()->PlainText(), one.combo);
+  }
+  player.Shot("guildbattle/combo_rows", 0);
+}
+
 // The attack button carries the side's running combo: a mate's combo of three reads 3 on it.
 TEST_F(GuildBattleLiveJourney, TheAttackButtonCountsTheSidesRunningCombo) {
   server.PauseActors();
