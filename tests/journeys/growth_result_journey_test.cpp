@@ -535,6 +535,11 @@ TEST_F(GrowthResultJourney, TheRainbowBarIsForStepsPastTheFifthOfAnOrbThatHasThe
   Hurry();
   EXPECT_TRUE(shows("yellowBar"));
   EXPECT_EQ(fives(), "");
+  // A star is lit for each step reached, the one just taken too, and the step's row is lit as had.
+  EXPECT_EQ(Target("yellowStar").Matches().size(), 5u);
+  const Ref<SceneObject> row = bar()->FindById("limitBreakInfoRoot")->FindDeep("starSprite");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->Get<Sprite>()->SpriteName(), "star_on");
 }
 
 // A sub dragon's break that rises is reported under its own icon and name.
