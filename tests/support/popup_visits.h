@@ -172,6 +172,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
+    // The talk's stamps opened, and closed by the back key.
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/stampButton",
+     "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
@@ -209,6 +212,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn",
      "進化する/演出をスキップする/演出をスキップする/やめる"},
     {"SelectHelloPopup", "menuButton/フレンド", "一括あいさつ/*全選択/*全選択"},
+    // Its order's picker opened and the order it shows kept, and a player ticked and unticked.
+    {"SelectHelloPopup", "menuButton/フレンド",
+     "一括あいさつ/sortNameLabel/$sortNameLabel@PickerTable/checkbox/checkbox"},
     {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ"},
     {"GuildBattleInfoPopup", "battleButtonInBattle", "情報", "guild_battle_running"},
     {"GuildBattleEventKingHeroPopup", "battleButtonInBattle", "HeroButton", "king_vuvevu"},
@@ -248,8 +254,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // Each of the messages' tabs, and the guild's talk again; and a message's sender, whose profile its icon opens.
     {"HomeTalkPopup", "", "homeTalkButton/メッセージ/その他/ギルメン/お気に入り/フォロー/ギルドトーク"},
     {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/iconTexture"},
+    // The guild's talk's older lines asked for, and its stamps opened, closed by the back key.
+    {"HomeTalkPopup", "", "homeTalkButton/もっと見る/stampButton"},
     // The greeting of the followed, from the home talk's messages.
     {"HomeSelectHelloPopup", "", "homeTalkButton/メッセージ/フォロー/一括あいさつ/*全選択/*全選択"},
+    {"HomeSelectHelloPopup", "",
+     "homeTalkButton/メッセージ/フォロー/一括あいさつ/sortNameLabel/$sortNameLabel@PickerTable/checkbox/checkbox"},
     // The terms asked on the title are read, ticked and left unagreed by the privacy policy's page, which leads back to
     // the title, so that the next start asks again.
     {"PrivacyPolicyConfirmPopup", "title", "startButton/上記の内容を確認しました/プライバシーポリシー/もどる",
@@ -425,8 +435,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
     {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition OnClickBattleLesson"},
-    {"GuildRegionBattleTalkPopup",
-     "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnClickTalkUpdate"},
+    {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide OnClickUnionTactics"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
     {"DragonDropRateListPopup", "OnClickAutoDroprateButton OnClickBoss"},
@@ -442,11 +451,11 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RecruitPopup", "OnClickRecruitExecute"},
     {"PurchaseAgreementPopupCtrl", "OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
     {"EvolConfirmPopup", "OnClickDecide"},
-    {"SelectHelloPopup", "OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
+    {"SelectHelloPopup", "OnClickHelloButton"},
     {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
-    {"HomeSelectHelloPopup", "OnClickHelloButton OnClickSelect OnClickSortPickerButton"},
+    {"HomeSelectHelloPopup", "OnClickHelloButton"},
     {"NoFeedPopup", "OnClickBoss"},
     {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
@@ -456,7 +465,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
-     "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickShowStamps OnHelloButtonClick "
+     "OnClickMemberInfoButton OnClickSendMessage OnHelloButtonClick "
      "OnMessageDeleteButtonClick OnMessageFavButtonClick"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount"},
