@@ -254,6 +254,8 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   for (const auto& base : Ctrl()->Map()->Bases()) owners.push_back(base->OwningUnionId());
   EXPECT_EQ(std::ranges::count(owners, 0), 3);
   EXPECT_EQ(Setting::GuildRegionBattle::ShowedOwningUnionIdList(), owners);
+  // So are the regions' points, from which the first result tells where the unions fought.
+  EXPECT_EQ(Setting::GuildRegionBattle::ShowedUnionContestPointTotalList(), Ctrl()->Map()->GetContestPointTotalList());
 
   // The next visit shows the top view at once, and asks only for the page's state.
   server.ClearLog();
@@ -267,6 +269,17 @@ TEST_F(RegionBattlePageJourney, AFirstVisitDealsTheUnionsOutOnceAndThenShowsTheM
   player.Sees("全ギルド中の順位").Shot("region/top");
   EXPECT_EQ(server.Count("guild_region_battle/index"), 1);
   EXPECT_EQ(server.Count("guild_region_battle/*"), 1) << "nothing else, and nothing again while the page stands";
+}
+
+// A player of the last union is dealt out to it as to the first: its own clips play, and its panel is framed.
+TEST_F(RegionBattlePageJourney, APlayerOfTheLastUnionIsDealtOutToIt) {
+  server["guild_region_battle_guild_scores"].At(1)["union_id"] = 3;
+  Enter();
+  const auto framed = [&] { return Shows("joinedUnionFrame"); };
+  for (int taps = 0; taps < 30 && !framed(); ++taps) player.Wait(0.8f).TapAt({360, 1000});
+  ASSERT_TRUE(framed());
+  EXPECT_EQ(Ctrl()->JoinedUnionId(), 3);
+  EXPECT_EQ(OnesOn("joinedUnionFrame"), (std::vector<bool>{false, false, true}));
 }
 
 // A player taps through the guide's lines where its words stand, over the page's トーク and the footer's place, at
