@@ -482,6 +482,13 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   WaitForPage<OpenDeckPage>();
   player.Sees("ミナモ").Sees("使用中のデッキ").Shot("profile/open_deck");
   EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), "2");
+  // Another's breaks are to be read, not changed: their rows offer no button.
+  player.Tap(Target("スキル").Whole()).Wait(0.5f);
+  for (const char* tab : {"ドラブレ", "サブドラブレ"}) {
+    player.Tap(Target(tab).Whole()).Wait(0.5f);
+    EXPECT_TRUE(player.CanSee("02_Heart_0")) << tab;
+    for (const char* button : {"変更", "はずす"}) EXPECT_FALSE(player.CanSee(button)) << tab << ": " << button;
+  }
 }
 
 // Another player's comment and his message of many lines end inside their frames, where the comment ran out under
