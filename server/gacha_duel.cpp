@@ -30,10 +30,10 @@ Row& MasterOf(World& world, const Value& unit) {
   return unit["card_id"].Int() > 0 ? world["cards"].At(unit["card_id"]) : world["beasts"].At(unit["beast_id"]);
 }
 
-// Level 0, with no factor, below the first row.
+// Level 0, with no factor, below the first row. A row holds the gauges from its `from` to its `to`, both counted.
 Row LevelOf(World& world, std::int64_t gauge) {
   for (const Row& level : world["gacha_duel_break_gains"].All().SortBy("from")) {
-    if (gauge >= level["from"].Int() && gauge < level["to"].Int()) return level;
+    if (gauge >= level["from"].Int() && gauge <= level["to"].Int()) return level;
   }
   return Row{{"level", 0}, {"value", 1.0}};
 }

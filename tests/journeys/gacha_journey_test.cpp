@@ -40,6 +40,7 @@
 #include "model/gacha/gacha_group_dart_effect.h"
 #include "model/preferences/setting.h"
 #include "model/units/iunit.h"
+#include "server/gacha_duel.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/sound/audio_manager.h"
@@ -1521,6 +1522,77 @@ TEST_F(DuelGachaJourney, TheNextRoundFillsTheGaugeFromWhereTheLastEndedItsLevelF
   EXPECT_NEAR(filled.gauge, 0.8f, 0.01f);
   EXPECT_EQ(filled.balloon, "今発動でダメージ2倍!");
   player.Shot("gacha/duel_gauge_filled");
+}
+
+// A turn whose fallen fill the gauge to the full shows the level of a full gauge as it ends, while its end stands, and
+// as the next round opens; and a break there deals the factor the gauge promised. The full gauge is the one no rise
+// passes, so its level is only seen if the rows' spans and the rise agree on where a level is left.
+TEST_F(DuelGachaJourney, AGaugeFilledToTheFullShowsItsLevelAtTheTurnsEndAndTheNextRoundAndTheBreakDealsIt) {
+  DrawTheDuel();
+  const std::int64_t opened = Duel()["gauge"].Int();
+  ASSERT_LT(opened, 50);
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    enemies.push_back(enemy.Fields().With({{"hp", 1}, {"duel_break_gauge", 40}}));
+  }
+  Duel()["enemy_units"] = enemies;
+  // The level and its promise that the server gives the duel's gauge.
+  const auto serversLevel = [&] {
+    const server::Row described = server::DescribeDuel(server.World(), Duel());
+    const server::Value& level = described["duel_break"];
+    return std::pair{static_cast<int>(level["level"].Int()),
+                     fmt::format("今発動でダメージ{}倍!", level["gain"].Real())};
+  };
+  // The level, its sprite on the gauge and in the choice, and the balloon's promise.
+  const auto look = [] {
+    const Ref<DuelGachaReferenceLayer12UI> layer = World::FindComponent<DuelGachaReferenceLayer12UI>();
+    const Ref<DuelGachaReferenceLayer13UI> layer13 = World::FindComponent<DuelGachaReferenceLayer13UI>();
+    std::string seen = fmt::format("Lv{}", World::FindComponent<DuelGachaPage>()->GaugeLevel());
+    for (const Ref<SceneObject>& level : layer->DuelBreakGaugeLevels) {
+      if (level->ActiveSelf()) seen += " " + level->Get<Sprite>()->SpriteName();
+    }
+    for (const Ref<SceneObject>& level : layer13->PopUpDuelBreakGaugeLevels) {
+      if (level->ActiveSelf()) seen += " " + level->Get<Sprite>()->SpriteName();
+    }
+    if (layer->BalloonLabel->Object()->Parent()->ActiveSelf()) seen += " " + layer->BalloonLabel->PlainText();
+    return seen;
+  };
+  player.Tap("攻撃").Tap("攻撃する");
+  // The gauge rises to the full level as its fill ends, before the turn's end settles anything.
+  int levelAsTheFillEnded = -1;
+  player.WaitFor(
+      [&] {
+        if (DuelIsIn(DuelState::GetEffect_State) || DuelIsIn(DuelState::GetUR_State)) {
+          levelAsTheFillEnded = World::FindComponent<DuelGachaPage>()->GaugeLevel();
+        }
+        return DuelIsIn(DuelState::CheckBranch_State) || DuelIsIn(DuelState::Continue_State);
+      },
+      60);
+  player.WaitFor("タップで結果へ", 40);
+  ASSERT_EQ(Duel()["gauge"].Int(), 100);
+  const auto [level, promise] = serversLevel();
+  ASSERT_EQ(level, 4);
+  EXPECT_EQ(levelAsTheFillEnded, level) << "the fill to the full gauge rose to its level";
+  const std::string full = fmt::format("Lv{0} duel_break_level_{0} duel_break_level_{0} {1}", level, promise);
+  EXPECT_EQ(look(), full) << "the turn's end";
+  player.Wait(3);
+  EXPECT_EQ(look(), full) << "while the turn's end stands";
+  player.Shot("gacha/duel_full_gauge_end");
+
+  player.TapAt(CENTRE).ScrollTo("決闘を続ける").Tap("決闘を続ける");
+  WaitForChoice();
+  EXPECT_EQ(look(), full) << "the next round";
+  // The break the choice offers deals what it says: the blow times the full level's factor.
+  const std::int64_t blow = Duel()["attack_damage"].Int();
+  player.Tap("攻撃").Sees("通常攻撃");
+  const std::string offered =
+      World::FindComponent<DuelGachaReferenceLayer13UI>()->PopUpDuelBreakDamageLabel->PlainText();
+  EXPECT_EQ(offered, Format("{0:#,0}", static_cast<double>(blow * 3)));
+  player.Shot("gacha/duel_full_gauge_choice").Tap("ブレイク攻撃");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 2; });
+  for (const server::Value& hit : Duel()["last_turn"].Items()) {
+    if (hit["damage"].Int() > 0) EXPECT_EQ(Format("{0:#,0}", static_cast<double>(hit["damage"].Int())), offered);
+  }
 }
 
 // The choice's damage adds up from what its cards show: ten for each point of the costs of the units drawn for a blow,

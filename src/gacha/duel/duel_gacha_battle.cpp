@@ -100,6 +100,8 @@ Routine DuelGachaPage::RunState() {
       break;
     case S::GetUR_State: co_await GetUR(); break;
     case S::CheckBranch_State: {
+      // The turn's end shows the level of the gauge it ended on, the one the next round opens at and a break deals.
+      SettleGaugeLevel(LevelAt(m_GaugeValue));
       const bool anyStanding =
           std::ranges::any_of(m_DuelGachaAttackedParam->enemy_units, [](const auto& enemy) { return enemy->hp >= 1; });
       m_State = anyStanding ? S::Continue_State : S::AllUp_State;

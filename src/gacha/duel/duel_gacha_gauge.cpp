@@ -93,7 +93,7 @@ float DuelGachaPage::UpdateDuelBreakGauge(float val) {
 
 int DuelGachaPage::LevelAt(int gauge) const {
   for (const Rec<GachaDuelBreakGain>& gain : m_GaugeThresholdList) {
-    if (gauge >= gain->From && gauge < gain->To) return gain->Level;
+    if (gauge >= gain->From && gauge <= gain->To) return gain->Level;
   }
   return 0;
 }

@@ -130,7 +130,8 @@ class DuelGachaPage : public BasePage {
   void PrepareGauge();
   // The level of the table row whose span holds a gauge value; 0 below the first.
   int LevelAt(int gauge) const;
-  // Shows a level the gauge has come to without a rise's effect: the level the server gave once a fill is over.
+  // Shows a level the gauge has come to without a rise's effect: the level the server gave once a fill is over, or
+  // the level of the gauge a turn ended on.
   void SettleGaugeLevel(int level);
   void PlayerUIColliderOff();
   void PlayerUIColliderOn();
