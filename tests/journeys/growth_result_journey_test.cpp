@@ -273,6 +273,13 @@ TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
   outcome = {};
   outcome.InitBurstCard(orb, orb->MaxLevel() - 5, 1);
   Play().Shot("growth_result/awakening", 3.5f).Sees("result_burst").Shot("growth_result/awakened", 0.4f);
+  // The cap's rise reads from the old cap to the new.
+  Hurry().Sees("レベル上限");
+  const Ref<SceneObject> caps = World::Find("UIFrBurst(Clone)");
+  ASSERT_TRUE(caps);
+  const auto cap = [&](const char* path) { return caps->Find(path)->Get<Label>()->PlainText(); };
+  EXPECT_EQ(std::pair(cap("Root/Tx_Before"), cap("Root/Tx_After")),
+            std::pair(ToText(orb->MaxLevel() - 5), ToText(orb->MaxLevel())));
   Phase("レベル上限", "level_cap");
   WaitForPage<PowerupTopPage>();
 }
