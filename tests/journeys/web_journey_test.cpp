@@ -62,6 +62,16 @@ class WebJourney : public JourneyTest {
   }
 };
 
+// A ranking's place and figure stand in sight beside a name however long its owner typed it: they stood centred on a
+// row twenty lines high, below the view.
+TEST_F(WebJourney, ARankingsPlacesAndFiguresStandBesideTheLongestName) {
+  server.MakeStrangers(std::string(300, 'W'));
+  StartGame().Tap("buttonGuild").Tap(Target("ランキング").In("guildGradeBorderRoot"));
+  player.WaitFor("1位", 10).Wait(1).Shot("web/ranking_long_names");
+  EXPECT_TRUE(player.CanSee("1位"));
+  EXPECT_TRUE(player.CanSee("2位"));
+}
+
 TEST_F(WebJourney, TheShopKeepsAHistoryOfItsOwnAndSells) {
   OpenWeb("helps/index").Sees("もくじ");
   OpenLink("web_shop").Sees("エリクサー×1").Shot("web/shop");

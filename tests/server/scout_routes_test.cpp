@@ -206,6 +206,19 @@ TEST_F(ScoutRoutesTest, TheDaysFreePowderPaysForTheRecoveryFirst) {
   EXPECT_EQ(MyScout()["sp"].Int(), 0);
 }
 
+// Of several free uses left today, a recovery takes as many as it recovers, and keeps the rest.
+TEST_F(ScoutRoutesTest, ARecoveryTakesOnlyTheFreeUsesItNeeds) {
+  Row& me = server["users"].At(1);
+  me.Set({{"is_rookie", true}, {"free_powder_used_count", 0}, {"free_powder_used_at", nullptr}});
+  server["global_settings"].First()["free_powder_usage_count"] = 3;
+  Row& powder = server["user_items"].FindOrInsert({{"user_id", 1}, {"item_id", 21}});
+  powder["amount"] = 4;
+  MyScout()["sp"] = 0;
+  client.Post("scout/recover_sp", {{"amount", "1"}});
+  EXPECT_EQ(me["free_powder_used_count"].Int(), 1);
+  EXPECT_EQ(powder["amount"].Int(), 4);
+}
+
 // The information on an orb is bought once: sent again, as after an answer that never came, it takes nothing more.
 TEST_F(ScoutRoutesTest, TheInformationOnAnOrbIsPaidForOnce) {
   const Value orb = Encounter()["result"]["user_scout_card"];
