@@ -73,6 +73,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/編成する"},
     {"HomeRecommendPopup", "", "recommendButton/今日はおすすめボタンを表示しない/今日はおすすめボタンを表示しない"},
     {"NewsPopup", "", "newsButton"},
+    // A letter read, and the news' banner followed.
+    {"NewsPopup", "", "newsButton/row"},
+    {"NewsPopup", "", "newsButton/banner"},
     {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
@@ -416,7 +419,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"UseSlimePowderPopup", "OnClickBuyButton OnClickUseButton"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
-    {"NewsPopup", "OnClickBanner OnClickLetter"},
     {"AddBlockPopup", "OnClickAddBlock"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
