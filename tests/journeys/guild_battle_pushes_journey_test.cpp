@@ -121,7 +121,7 @@ TEST_F(GuildBattlePushesJourney, APushOfAnotherBattleShowsNothingOfIt) {
 }
 
 // Rows go into the log one a tick, four a tick while more than five wait, and only now and then while the player has
-// scrolled down the log; the table keeps its newest rows up to the limit.
+// scrolled down the log; the table keeps its newest rows up to the limit, also through a burst.
 TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
   constexpr int LIMIT = 12;
   server["global_settings"].First()["battle_current_log_limit"] = LIMIT;
@@ -174,6 +174,18 @@ TEST_F(GuildBattlePushesJourney, TheLogTakesRowsInAtItsPaceAndKeepsItsLimit) {
       20);
   EXPECT_EQ(mostRows, LIMIT);
   EXPECT_EQ(ours(), (std::set<int>{4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})) << "the oldest went";
+
+  // A burst at the limit comes four a tick, and as many of the oldest go each tick as come.
+  send(16, 24);
+  mostRows = 0;
+  player.WaitFor(
+      [&] {
+        mostRows = std::max(mostRows, static_cast<int>(table->ChildCount()) - 1);
+        return ours().contains(24);
+      },
+      20);
+  EXPECT_EQ(mostRows, LIMIT);
+  EXPECT_EQ(ours(), (std::set<int>{13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24})) << "the oldest went";
 }
 
 // A mate's row of several lines comes folded to its short text; a tap opens it whole, and another folds it again.
