@@ -38,7 +38,7 @@ BAD_ANSWER_ROWS {
                  .Swipe(Toward::Up)
                  .Wait(4)
                  .Tap("スキップ");
-             p.Wait(10).Tap("魔法").Tap("攻撃する").Wait(14).TapAt({360, 560}).Wait(2);
+             p.Wait(10).Tap("魔法").Tap("魔法を放つ").Wait(14).TapAt({360, 560}).Wait(2);
            },
        .playedOnce = "its steps first draw, which the server did: the duel that the draw began still stands"},
       {.paths = {"gachas/duel_attack", "gachas/duel_restart"},
