@@ -514,6 +514,25 @@ TEST_F(ProfileJourney, AnotherPlayersTextsOfManyLinesStayInsideTheirFrames) {
   EXPECT_TRUE(seen);
 }
 
+// On the own profile a message of many lines grows its row, and the buttons under it stay clear of its text.
+TEST_F(ProfileJourney, AnOwnMessageOfManyLinesKeepsItsButtonsClearOfItsText) {
+  server["user_messages"].Insert(
+      {{"user_id", 1}, {"from_user_id", 3}, {"at", server.World().Now() - 30}, {"text", ManyLinedText()}});
+  StartGame().Tap("menuButton").Tap("プロフィール");
+  WaitForPage<ProfilePage>().Wait(1);
+  bool seen = false;
+  for (const Ref<MessageListItemCtrl>& row : World::FindComponents<MessageListItemCtrl>()) {
+    const Ref<Label> message = row->Object()->FindById("messageLabel")->Get<Label>();
+    if (!message->Text().starts_with("一行目") || !row->Object()->ActiveInHierarchy()) continue;
+    seen = true;
+    const Rect buttons = Placement(*row->Object()->FindById("buttonPanel")).Bounds();
+    EXPECT_TRUE(InkOf(*message).Intersect(buttons).Empty()) << "the buttons lie over the message";
+    EXPECT_EQ(InkOutside(*message, *row->Object()->FindById("messageBg")), "");
+    player.ScrollTo(message->Object()).Shot("profile/own_many_lined_message");
+  }
+  EXPECT_TRUE(seen);
+}
+
 // Greeted today, from the profile or another way, the profile's button says so and takes no second greeting.
 TEST_F(ProfileJourney, AGreetedPlayersProfileSaysSoOnItsButton) {
   OpenPage<ProfilePage>({.userId = std::int64_t{2}});
