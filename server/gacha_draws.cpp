@@ -121,4 +121,19 @@ std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id
   return ResultUrl(request, draw.Id());
 }
 
+const Row* UnseenDuelResult(World& world, Id userId) {
+  const Rows draws = world["gacha_draws"].Where({{"user_id", userId}}).SortByDescending("id");
+  for (const Row& draw : draws) {
+    if (draw["duel_id"].Int() == 0) continue;
+    return draw["seen"].Bool() ? nullptr : &draw;
+  }
+  return nullptr;
+}
+
+void SeeDuelResult(World& world, const Row& draw) {
+  for (Row& turn : world["gacha_draws"].Where({{"user_id", draw["user_id"]}, {"duel_id", draw["duel_id"]}})) {
+    if (turn.Id() <= draw.Id()) turn["seen"] = true;
+  }
+}
+
 }  // namespace olvane::server

@@ -33,5 +33,10 @@ std::string OriginOf(const Request& request, const Row& gacha);
 // client opens it. `extras` names what the draw gave besides its units.
 std::string RecordDraw(Request& request, const Row& gacha, const List& units, Id duelId = 0, const List& extras = {});
 std::string ResultUrl(const Request& request, Id drawId);
+// The last turn of the player's last duel, while its result page has not been shown: a game closed during the turn
+// leaves what it did unseen, which the duel's gacha offers to show.
+const Row* UnseenDuelResult(World& world, Id userId);
+// The result of a duel's turn, and those before it, have been shown.
+void SeeDuelResult(World& world, const Row& draw);
 
 }  // namespace olvane::server

@@ -413,6 +413,7 @@ PAGE("gachas/result") {
   answer["drawn_joined_now"] = draw.Id() <= records.at(std::min<std::size_t>(1, records.size() - 1)).get().Id();
   answer["beaten"] = DescribeUnits(world, beaten);
   answer["beaten_count"] = beaten.size();
+  SeeDuelResult(world, draw);
   const Row& duel = world["gacha_duels"].At(draw["duel_id"]);
   answer["is_duel"] = true;
   answer["duel_goes_on"] = !duel["over"].Bool();

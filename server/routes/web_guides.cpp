@@ -91,18 +91,22 @@ void ListGachas(Request& request, std::string_view column, std::string_view valu
     // A page of its own keeps itself in the ways on, so that they lead back to it.
     const std::string confirm =
         fmt::format("gacha_id={}{}", gacha.Id(), column == "_page" ? fmt::format("&from={}", value) : "");
-    request.answer["gachas"].Add(
-        gacha.Only({"id", "label", "description"})
-            .With({{"price", PriceOf(world, gacha)},
-                   {"lot_count", std::max<std::int64_t>(1, gacha["lot_count"].Int())},
-                   {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
-                   {"caption", DrawCaption(gacha)},
-                   {"confirm_url", PageUrl(request, "gachas/confirm", confirm)},
-                   {"confirm_skipped_url", PageUrl(request, "gachas/confirm", confirm + "&skipped=true")},
-                   {"rates_url", PageUrl(request, "gachas/rates", confirm)},
-                   // A duel that goes on is played to its end before another is drawn: its gacha leads back into it,
-                   // the only way in after the game was closed between two turns.
-                   {"duel_goes_on", gacha["_variant"] == "duel_gacha" && OpenDuel(request) != nullptr}}));
+    Row listed = gacha.Only({"id", "label", "description"})
+                     .With({{"price", PriceOf(world, gacha)},
+                            {"lot_count", std::max<std::int64_t>(1, gacha["lot_count"].Int())},
+                            {"held", WithCommas(AmountOf(world, request.userId, gacha["pay_item_id"].Int()))},
+                            {"caption", DrawCaption(gacha)},
+                            {"confirm_url", PageUrl(request, "gachas/confirm", confirm)},
+                            {"confirm_skipped_url", PageUrl(request, "gachas/confirm", confirm + "&skipped=true")},
+                            {"rates_url", PageUrl(request, "gachas/rates", confirm)},
+                            // A duel that goes on is played to its end before another is drawn: its gacha leads back
+                            // into it, the only way in after the game was closed between two turns.
+                            {"duel_goes_on", gacha["_variant"] == "duel_gacha" && OpenDuel(request) != nullptr}});
+    // A turn whose result the game was closed before offers it, the duel over or not.
+    const Row* unseen = UnseenDuelResult(world, request.userId);
+    if (unseen && (*unseen)["gacha_id"].Int() == gacha.Id())
+      listed["duel_result_url"] = PageUrl(request, "gachas/result", fmt::format("draw_id={}", unseen->Id()));
+    request.answer["gachas"].Add(listed);
   }
 }
 

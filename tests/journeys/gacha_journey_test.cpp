@@ -1784,6 +1784,43 @@ TEST_F(DuelGachaJourney, ADuelLeftBetweenTwoTurnsIsTakenUpFromTheList) {
   EXPECT_EQ(server.Count("gachas/duel_restart"), 1);
 }
 
+// A game closed during a break's cut-in leaves the turn played and its result unseen: the duel's gacha offers that
+// result, whether the duel goes on (and is taken up from there) or the break ended it, until it has been seen.
+TEST_F(DuelGachaJourney, ATurnTheGameWasClosedDuringIsShownFromTheListWhetherTheDuelGoesOnOrNot) {
+  const auto weaken = [&] {
+    server::List enemies;
+    for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+      enemies.push_back(enemy["hp"].Int() > 0 ? enemy.Fields().With({{"hp", 1}}) : enemy.Fields());
+    }
+    Duel()["enemy_units"] = enemies;
+  };
+  // Closed as the break's cut-in plays, once the server has played the turn.
+  const auto breakAndClose = [&](int turns) {
+    weaken();
+    player.Tap("攻撃").Sees("通常攻撃").Tap("ブレイク攻撃");
+    player.WaitFor(
+        [&] { return server.Count("gachas/duel_attack") == turns && DuelIsIn(DuelState::SkillEffect_State); }, 30);
+    player.Restart();
+  };
+  DrawTheDuel();
+  breakAndClose(1);
+  ASSERT_FALSE(Duel()["over"].Bool()) << "three of the six fell";
+  StartGame().Tap("buttonGacha").ScrollTo("前回の決闘の結果をまだ見ていません。").Shot("gacha/duel_unseen_on_the_list");
+  player.Sees("決闘を続ける").DoesNotSee("5回引く");
+  player.Tap("決闘の結果を見る").ScrollTo("決闘で倒して仲間にした敵").ScrollTo("これまでに倒した敵：3体");
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").ScrollTo("決闘を続ける");
+  player.DoesNotSee("決闘の結果を見る");
+  player.Tap("決闘を続ける");
+  WaitForChoice();
+
+  breakAndClose(2);
+  ASSERT_TRUE(Duel()["over"].Bool()) << "the last three fell to the break";
+  StartGame().Tap("buttonGacha").ScrollTo("前回の決闘の結果をまだ見ていません。").Sees("5回引く");
+  player.DoesNotSee("決闘を続ける");
+  player.Tap("決闘の結果を見る").ScrollTo("すべての敵を倒しました！").Sees("これまでに倒した敵：6体");
+  player.ScrollTo("ラインナップへ").Tap("ラインナップへ").ScrollTo("5回引く").DoesNotSee("決闘の結果を見る");
+}
+
 TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   DrawTheDuel();
   server.Next("gachas/duel_attack").Errors("ただいま混み合っています。");
