@@ -618,7 +618,8 @@ TEST_F(RaidEventJourney, AResultThatCannotBeReadSaysSoAndLeadsHome) {
   ToldTheRewardsAreSafeAndSentHome();
 }
 
-// The home shows the player's own boss while it stands, with its combo, whose digits move aside as they grow.
+// The home shows the player's own boss while it stands, with its combo once there is one, whose digits move aside as
+// they grow, and the combo chance balloon over a combo that a mate's blow made (the player's own is no chance).
 TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPutsIt) {
   server.PauseActors();
   server::Row& battle = server["user_raid_boss_battles"].Insert({{"user_id", 1},
@@ -634,13 +635,28 @@ TEST_F(RaidEventJourney, TheHomeShowsTheStandingBossWithItsComboWhereItsLengthPu
                                                                  {"attend_count", 1},
                                                                  {"_secret", "raidbattlemine"},
                                                                  {"_created_at", server.World().Now()}});
-  for (const auto& [combo, x] : {std::pair{7, -30.0f}, std::pair{345, 0.0f}}) {
+  const struct {
+    int combo;
+    server::Value lastComboBy;
+    float x;
+    bool chance;
+  } cases[] = {
+      {0, nullptr, -30, false}, {7, 2, -30, true}, {12, nullptr, -15, true}, {345, 1, 0, false}, {8, 1, -30, false}};
+  for (const auto& [combo, lastComboBy, x, chance] : cases) {
     battle["combo"] = combo;
+    battle["last_combo_user_id"] = lastComboBy;
     player.Restart();
-    StartGame().Sees("summonRaidBossComboNumLabel").Shot("raid/home_standing_boss");
-    const Ref<SceneObject> shown = player.Find("summonRaidBossCombo");
-    EXPECT_EQ(player.Find("summonRaidBossComboNumLabel")->Get<Label>()->Text(), std::to_string(combo));
-    EXPECT_EQ(shown->LocalPosition().x, x) << combo;
+    StartGame().Sees("summonRaidBossLevelLabel").Wait(0.4f);
+    const Ref<SceneObject> home = World::FindComponent<RaidEventHomeComponent>()->Object();
+    const Ref<SceneObject> badge = home->FindById("summonRaidBossCombo");
+    const Ref<SceneObject> balloon = home->FindById("summonRaidBossComboChanceBalloon");
+    ASSERT_TRUE(badge && balloon);
+    EXPECT_EQ(badge->ActiveInHierarchy(), combo > 0) << combo;
+    EXPECT_EQ(balloon->ActiveInHierarchy(), chance) << combo;
+    if (combo == 0) continue;
+    player.Shot("raid/home_standing_boss");
+    EXPECT_EQ(home->FindById("summonRaidBossComboNumLabel")->Get<Label>()->Text(), std::to_string(combo));
+    EXPECT_EQ(badge->LocalPosition().x, x) << combo;
   }
 }
 
