@@ -170,12 +170,17 @@ void ShowsTheNewWeekOnceItTurns(Player& player, TestServer& server, const std::f
   const std::string before = week();
   ASSERT_EQ(before, inTheWorld());
   ASSERT_NE(before, "0 0 0 ") << "the world's guild has fought this week";
+  ASSERT_FALSE(before.ends_with(" 0 ")) << "the guild has drawn this week";
   const int asked = server.Count("guilds/show");
   player.Wait(2);
   EXPECT_EQ(server.Count("guilds/show"), asked) << "asked again within the week";
+  // The guild asked for again answers late: between the turn and its answer the page already shows the new week.
+  server.Next("guilds/show").Delay(3);
   // From Wednesday to the next Monday's 10:00.
   skipTime(TimeSpan::FromDays(5));
-  player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5).Wait(1);
+  player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5);
+  EXPECT_EQ(week(), "0 0 0 ") << "the new week, while its guild is still on the way";
+  player.Wait(4);
   EXPECT_EQ(inTheWorld(), "0 0 0 ") << "a new week";
   EXPECT_EQ(week(), inTheWorld());
   player.ScrollTo("winCountLabel").Shot(guildId ? "guild/other_new_week" : "guild/own_new_week");
@@ -185,15 +190,49 @@ void ShowsTheNewWeekOnceItTurns(Player& player, TestServer& server, const std::f
   EXPECT_EQ(server.Count("guilds/show"), asked + 1) << "asked again before the next turn";
 }
 
+// The guild's latest battle, of the week that is to turn, ends in a draw that the new week must not keep.
+void DrawsThisWeek(TestServer& server, std::int64_t guildId) {
+  auto fought = server["guild_battle_histories"].Where({{"guild_id", guildId}});
+  ASSERT_FALSE(fought.empty());
+  std::ranges::max(fought, {}, [](const auto& battle) { return battle.get()["start_at"].Int(); })
+      .get()
+      .Set({{"judge", 0}});
+}
+
 TEST_F(GuildJourney, TheOwnPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
+  DrawsThisWeek(server, (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int());
   StartGame().Tap("ギルド").Sees("ギルドランク");
   ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, std::nullopt);
 }
 
 TEST_F(GuildJourney, AnotherGuildsPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
+  DrawsThisWeek(server, 4);
   StartGame();
   OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
   ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, 4);
+}
+
+// The guild asked for again at the turn is refused: the page keeps the new week it showed at once, none of the old.
+TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildIsRefused) {
+  DrawsThisWeek(server, 4);
+  StartGame();
+  OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
+  const auto week = [&] {
+    player.ScrollTo("winCountLabel");
+    std::string text;
+    for (const char* label : {"winCountLabel", "loseCountLabel", "drawCountLabel"}) {
+      text += player.Find(label)->Get<Label>()->Text() + " ";
+    }
+    return text;
+  };
+  ASSERT_NE(week(), "0 0 0 ");
+  ASSERT_FALSE(week().ends_with(" 0 ")) << "the guild has drawn this week";
+  const int asked = server.Count("guilds/show");
+  server.Next("guilds/show").Errors("ただいま混み合っています。");
+  SkipTime(TimeSpan::FromDays(5));
+  player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
+  EXPECT_EQ(server.Count("guilds/show"), asked + 1);
+  EXPECT_EQ(week(), "0 0 0 ");
 }
 
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
