@@ -427,6 +427,9 @@ TEST_F(KingBattleJourney, TheDailyHealRaisesApOnceAndIsRefusedAtFullAp) {
   State()->ActionPoint = State()->MaxActionPoint;
   player.Tap("AP80回復").Sees("APは現在MAXです。").Shot("king/ap_full").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/recover_ap_battle"), 0);
+  // At the ceiling no AP is coming: no recovery counts down.
+  player.Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon")) << "a recovery counts down at full AP";
 }
 
 // The AP heal, opened while the skills are shown, takes their place.

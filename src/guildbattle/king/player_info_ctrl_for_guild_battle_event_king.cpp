@@ -111,11 +111,13 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
   }
   const std::optional<DateTime> next =
       ServerRecovers() ? (king ? king->NextApRecoverAt : std::nullopt) : RecoverAp(true);
-  // A recovery due after the battle's end never comes: its count runs out with the battle.
+  // A recovery due after the battle's end never comes: its count runs out with the battle. At the ceiling nothing is
+  // coming, and nothing counts down.
   const DateTime now = Times::Now();
-  const std::optional<std::string> text =
-      KingApRecovery::CountdownText(next ? std::optional(GuildBattleStatus::WithinTheBattle(now, *next)) : std::nullopt,
-                                    now, king ? king->ApRecoverAmount : 0);
+  const bool full = state->MaxActionPoint > 0 && state->ActionPoint >= state->MaxActionPoint;
+  const std::optional<std::string> text = KingApRecovery::CountdownText(
+      next && !full ? std::optional(GuildBattleStatus::WithinTheBattle(now, *next)) : std::nullopt, now,
+      king ? king->ApRecoverAmount : 0);
   TimeToRecoverApBalloon->SetActive(text.has_value());
   if (text) TimeToRecoverApLabel->SetText(*text);
   // The faint's balloon counts down to the moment the server stands the player up.
