@@ -1793,6 +1793,60 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonDuringAMatesPresentationOpensIts
   }
 }
 
+// Every button of the battle's panel answers a tap taken while a presentation plays as 攻撃 does: the tap is kept, and
+// its window opens once the presentation is over, and stays. AP回復 and 味方 opened nothing and left no trace.
+TEST_F(AtlasDefendJourney, ATapOnAnyButtonOfThePanelDuringAPresentationOpensItsWindowAfterIt) {
+  server::World& world = server.World();
+  server::Row& king = server["guild_battle_kings"].At(1);
+  const server::Row* attack = world["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  const struct {
+    const char* push;
+    std::function<void()> bring;
+    const char* button;
+    const char* opens;
+  } pushes[] = {
+      {"a mate's blow that breaks the barrier",
+       [&] {
+         king["barrier_hp"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "AP回復", "AP50回復"},
+      {"the king's fall and the next level's coming",
+       [&] {
+         king["hp"] = 10;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "AP回復", "AP50回復"},
+      {"the last meteor's break and the barrier's coming",
+       [&] {
+         king["shield_count"] = 1;
+         MateStrikes(*StandingFrontMates().front(), *attack);
+       },
+       "味方", "エールでお互いにAP5回復"},
+      {"a mate's dragon break", [&] { MateFiresADragonBreak(); }, "味方", "エールでお互いにAP5回復"},
+  };
+  EnterHeld();
+  const auto screenFree = [] {
+    return State()->EnableUIUpdate() && !BlockManager::IsBlock() && !Display()->IsPhaseChanging();
+  };
+  for (const auto& [push, bring, button, opens] : pushes) {
+    SCOPED_TRACE(fmt::format("{} during {}", button, push));
+    player.WaitFor(screenFree, 30).Wait(1);
+    const Vec2 at = Placement(*player.Find(Target(button).In("FooterRoot"))).Bounds().Center();
+    bring();
+    player.WaitFor([] { return !State()->EnableUIUpdate(); }, 5);
+    player.Wait(1).TapAt(at);
+    EXPECT_FALSE(player.CanSee(opens)) << "the presentation let the tap through at once";
+    player.WaitFor([&] { return player.CanSee(opens); }, 30);
+    EXPECT_TRUE(player.CanSee(opens)) << "the tap opened no window";
+    player.Wait(2.5f);
+    EXPECT_TRUE(player.CanSee(opens)) << "the window that the kept tap opened went again";
+    player.Shot(fmt::format("king/panel_tap_kept_{}", server.Count("guild_battles/action_king")), 0);
+    if (player.CanSee(opens)) player.Tap("閉じる");
+  }
+}
+
 // A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
 // it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
 // meant for it landed on the stage.
