@@ -187,6 +187,12 @@ TEST_F(ScoutRoutesTest, PowderRestoresSpUpToTheMost) {
   EXPECT_EQ(MyScout()["sp"].Int(), 10);
   EXPECT_EQ(server["user_items"].FindBy({{"user_id", 1}, {"item_id", 21}})->operator[]("amount").Int(), 0);
   EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", "1"}})["_errors"].Items().size(), 1U);
+  // No bag, or fewer than none, is no recovery: refused, and the SP stays.
+  MyScout()["sp"] = 4;
+  for (const char* amount : {"0", "-1"}) {
+    EXPECT_EQ(client.Post("scout/recover_sp", {{"amount", amount}})["_errors"].Items().size(), 1U) << amount;
+    EXPECT_EQ(MyScout()["sp"].Int(), 4) << amount;
+  }
 }
 
 // The day's free powder pays first, as the recovery counts it with the powder held: with none held it pays alone.
