@@ -14,6 +14,7 @@
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
 #include "tests/support/planned_notifications.h"
+#include "tests/support/rows_stand.h"
 #include "units/display/thumb_card_ctrl.h"
 
 namespace olvane {
@@ -96,9 +97,13 @@ TEST_F(CaptureEventJourney, TheDaysMissionsLeftOpenOverTheTurnOfTheDayShowTheNex
   };
   player.Wait(2);
   ASSERT_EQ(countOfRow(0), "20/30");
+  const Ref<SceneObject> rows =
+      World::FindComponent<CaptureEventDailyMissionListPopup>()->Object()->FindById("listRoot");
+  ExpectRowsStand(player, rows, 3, "the day's list, standing open");
   // From 10:00 to 04:30 of the next day.
   SkipTime(TimeSpan::FromHours(18.5));
   player.Wait(1);
+  ExpectRowsStand(player, rows, 3, "the next day's list, once made");
   EXPECT_EQ(countOfRow(0), "0/30") << "the day gone's progress, shown as today's";
   EXPECT_EQ(countOfRow(2), "0/150");
   EXPECT_EQ(countOfRow(3), "") << "a row of the day gone kept";

@@ -19,6 +19,7 @@
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
+#include "events/raid/raid_event_daily_mission_list_popup.h"
 #include "events/raid/raid_event_home_component.h"
 #include "events/raid/raid_event_home_fever_item.h"
 #include "framework/text_operations.h"
@@ -45,6 +46,7 @@
 #include "tests/support/home_counts.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/result_card_steps.h"
+#include "tests/support/rows_stand.h"
 #include "tests/support/world_figures.h"
 
 namespace olvane {
@@ -163,6 +165,28 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   EXPECT_EQ(server::FormatTime(server["user_event_missions"].At(1)["end_at"].Int(), "%H:%M"), "04:00");
   EXPECT_EQ(Setting::RaidEvent::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+// The raid's own list of the day's missions, left open, stands as it was made, and over 04:00 gives way to the next
+// day's mission, begun from nothing.
+TEST_F(RaidEventJourney, TheDaysMissionsLeftOpenStandAndShowTheNextDaysOverTheTurn) {
+  server["user_event_missions"].At(1)["amount"] = 1;
+  EnterWith({RED_SLIME});
+  player.Tap("デイリー").Sees("ボスを2体たおそう").Wait(2);
+  const Ref<SceneObject> rows = World::FindComponent<RaidEventDailyMissionListPopup>()->Object()->FindById("listRoot");
+  const auto count = [&] {
+    const Ref<SceneObject> label =
+        rows && rows->ChildCount() > 0 ? rows->Child(0)->FindById("missionProgressCountLabel") : nullptr;
+    return label ? label->Get<Label>()->PlainText() : "";
+  };
+  ASSERT_EQ(count(), "1/2");
+  ExpectRowsStand(player, rows, 3, "the day's list, standing open");
+  // From 10:00 to 04:30 of the next day.
+  SkipTime(TimeSpan::FromHours(18.5));
+  player.Wait(1);
+  ExpectRowsStand(player, rows, 3, "the next day's list, once made");
+  EXPECT_EQ(count(), "0/2") << "the day gone's progress, shown as today's";
+  EXPECT_EQ(rows->ChildCount(), 1);
 }
 
 // What each colour holds shows up to 999; an orb that arrives flashes its gain only on its own colour, and only once
