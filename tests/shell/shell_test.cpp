@@ -672,37 +672,48 @@ TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
 }
 
 // A change of scene closes two doors over the page and opens them onto the next. A thin slit of a page between them
-// reads as a band of the page left on a blank screen, so it lasts two frames at most each way. Taps reach the next
-// page only once the doors are done, so they stand open for a few frames at most before then: a page that looks open
-// and takes no tap loses the player's first one.
+// reads as a band of the page left on a blank screen, so it lasts two frames at most each way, and the doors part
+// onto the next page in a few frames: opening at their ease, they showed a band of it on blank doors frame after
+// frame. Taps reach the next page only once the doors are done, so they stand open for a few frames at most before
+// then: a page that looks open and takes no tap loses the player's first one. "読み込み中…" shows only over doors that
+// stay shut a while, never over the page as they open.
 TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsTheyLetTapsThrough) {
-  constexpr float THIN = 120, WIDE = 1150;  // a tenth of the screen, nine tenths
+  constexpr float THIN = 120, BAND = 1280 * 2 / 3.f, WIDE = 1150;
   const Ref<TransitionEffect> doors = PageManager::GetTransitionEffect();
-  const Routine shutting = doors->Show();
-  const Ref<SceneObject> upper = player.Find(Target("upper").In("cover")),
-                         lower = player.Find(Target("lower").In("cover"));
-  const auto gap = [&] { return Placement(*upper).Bounds().min.y - Placement(*lower).Bounds().max.y; };
-  struct Frames {
-    int thin = 0, wide = 0;
-    std::string gaps;
-  };
-  const auto move = [&](const Routine& moving) {
-    Frames frames;
-    while (moving.IsRunning()) {
-      player.Wait(Engine::FRAME_SECONDS);
-      const float now = gap();
-      frames.gaps += Format(" {0}", std::lround(now));
-      frames.thin += now > 1 && now < THIN;
-      frames.wide += now >= WIDE && moving.IsRunning();
-    }
-    EXPECT_LE(frames.thin, 2) << "the gap frame by frame:" << frames.gaps;
-    return frames;
-  };
-  move(shutting);
-  EXPECT_LE(gap(), 1) << "shut";
-  const Frames opening = move(doors->Hide());
-  EXPECT_GE(gap(), 1280) << "open";
-  EXPECT_LE(opening.wide, 3) << "open while taps do not reach the page:" << opening.gaps;
+  for (const float shut : {0.f, 1.6f}) {
+    SCOPED_TRACE(Format("shut for {0} s", shut));
+    const Routine shutting = doors->Show();
+    const Ref<SceneObject> upper = player.Find(Target("upper").In("cover")),
+                           lower = player.Find(Target("lower").In("cover"));
+    const auto gap = [&] { return Placement(*upper).Bounds().min.y - Placement(*lower).Bounds().max.y; };
+    struct Frames {
+      int thin = 0, band = 0, wide = 0, loading = 0;
+      std::string gaps;
+    };
+    const auto move = [&](const Routine& moving) {
+      Frames frames;
+      while (moving.IsRunning()) {
+        player.Wait(Engine::FRAME_SECONDS);
+        const float now = gap();
+        frames.gaps += Format(" {0}", std::lround(now));
+        frames.thin += now > 1 && now < THIN;
+        frames.band += now > 1 && now < BAND;
+        frames.wide += now >= WIDE && moving.IsRunning();
+        frames.loading += now > 1 && player.CanSee("読み込み中…");
+      }
+      EXPECT_LE(frames.thin, 2) << "the gap frame by frame:" << frames.gaps;
+      EXPECT_EQ(frames.loading, 0) << "読み込み中… over the page";
+      return frames;
+    };
+    move(shutting);
+    EXPECT_LE(gap(), 1) << "shut";
+    EXPECT_FALSE(player.CanSee("読み込み中…")) << "a quick change says nothing of loading";
+    if (shut > 0) player.Wait(shut).Sees("読み込み中…");
+    const Frames opening = move(doors->Hide());
+    EXPECT_GE(gap(), 1280) << "open";
+    EXPECT_LE(opening.band, 4) << "a band of the next page between the doors:" << opening.gaps;
+    EXPECT_LE(opening.wide, 3) << "open while taps do not reach the page:" << opening.gaps;
+  }
 }
 
 // A page's entrance waits for its pictures for a short while, counted once the page is built and shown: a change that

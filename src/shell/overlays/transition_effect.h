@@ -18,6 +18,7 @@ class TransitionEffect : public Component {
  private:
   Wired<SceneObject> Root{this, "cover"};
   Wired<Animator> UILoading1Animator{this, "cover"};
+  Wired<SceneObject> LoadingText{this, "loadingText"};
 };
 
 }  // namespace olvane
