@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "server/calendar.h"
 #include "server/missions.h"
 #include "server/players.h"
 #include "server/rewards.h"
@@ -121,6 +122,20 @@ TEST_F(RoutesTest, AGreetingEarnsPointsOnceADay) {
   EXPECT_EQ(user["user_messages_from_guild_member"].Items().at(0)["from_user"]["label"], "アルト");
   EXPECT_EQ(user["guild_user"]["guild"]["label"], "暁の旅団");
   EXPECT_TRUE(user["guild_user"]["guild"]["secret"].IsNull());
+}
+
+// The day's free powder is given as often as the day allows, once for a player past his first days, and again the
+// next day.
+TEST_F(RoutesTest, TheFreePowderIsGivenOnceADay) {
+  Row& me = server["users"].At(1);
+  me.Set({{"is_rookie", false}, {"free_powder_used_count", 0}, {"free_powder_used_at", nullptr}});
+  server["free_powder_campaigns"].EraseWhere({});
+  EXPECT_TRUE(client.Post("home/use_free_powder")["_errors"].Items().empty());
+  EXPECT_EQ(client.Post("home/use_free_powder")["_errors"].Items().size(), 1U) << "a second free use the same day";
+  EXPECT_EQ(me["free_powder_used_count"].Int(), 1);
+  me["free_powder_used_at"] = server.World().Now() - kDay;
+  EXPECT_TRUE(client.Post("home/use_free_powder")["_errors"].Items().empty()) << "the next day";
+  EXPECT_EQ(me["free_powder_used_count"].Int(), 1);
 }
 
 TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
