@@ -51,6 +51,8 @@ ROUTE("guild_battles/action_king") {
     RequireStanding(world, seat);
     log = &battle::InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
   } else if (kind == "special") {
+    // The game offers the call to a standing player only.
+    RequireStanding(world, seat);
     log = &king::CallHero(world, match, seat);
   } else {
     battle::KindNamed(kind);

@@ -33,8 +33,10 @@
 #include "home/screens.h"
 #include "model/guild/guild.h"
 #include "model/guild/guild_message.h"
+#include "model/guild/guild_position.h"
 #include "model/guild/guild_user.h"
 #include "model/guild/other_guild.h"
+#include "model/guild/position.h"
 #include "model/guild/rookie.h"
 #include "model/preferences/setting_social.h"
 #include "model/user/user.h"
@@ -959,6 +961,53 @@ TEST_F(GuildJourney, BackAfterAnExpulsionLetGoReturnsToTheMatesDeck) {
   EXPECT_EQ(server.Count("users/used_deck"), asked + 1) << "the deck is built again";
   EXPECT_EQ(server.Last("users/used_deck").Field("user_id"), mate);
   EXPECT_EQ(server.Count("my_guilds/expel"), 0);
+}
+
+// The master and a sub master remove members, each from every row but his own and the master's: a sub master offered
+// 除名 on either met the server's refusal after the confirmation.
+TEST_F(GuildJourney, TheMasterAndASubMasterMayRemoveEveryoneButThemselvesAndTheMaster) {
+  const auto removable = [&] {
+    std::map<std::string, bool> offered;
+    player.WaitFor([&] { return World::FindComponents<ListItemMemberCtrl>().size() >= 8; });
+    for (const Ref<ListItemMemberCtrl>& row : World::FindComponents<ListItemMemberCtrl>()) {
+      offered[row->Member()->Label.Typed()] = row->Object()->FindById("RemoveButton")->ActiveSelf();
+    }
+    return offered;
+  };
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("除名");
+  std::map<std::string, bool> asMaster = removable();
+  ASSERT_TRUE(asMaster.contains("アルト") && asMaster.contains("ミナモ")) << asMaster.size() << " rows";
+  EXPECT_FALSE(asMaster.at("アルト")) << "the master's own row";
+  EXPECT_TRUE(asMaster.at("ミナモ"));
+  EXPECT_TRUE(asMaster.at("ガロン"));
+
+  // ミナモ takes the master's seat, and the player the sub master's.
+  server.Member(1)["leader"] = false;
+  server.Member(2)["leader"] = true;
+  server["guild_positions"].At(1)["guild_user_id"] = server.Member(2).Id();
+  server["guild_positions"].At(2)["guild_user_id"] = server.Member(1).Id();
+  OpenPage<GuildPage>({.tabState = GuildPage::TAB_STATE::Member}).Sees("除名").Wait(1);
+  player.WaitFor([&] {
+    const Rec<GuildUser> mine = User::Me()->GuildUser();
+    const Rec<GuildPosition> seat = mine ? mine->GuildPosition() : nullptr;
+    const Rec<Position> position = seat ? seat->Position() : nullptr;
+    return position && position->IsSubLeader();
+  });
+  std::map<std::string, bool> asSubMaster = removable();
+  EXPECT_FALSE(asSubMaster.at("アルト")) << "the sub master's own row";
+  EXPECT_FALSE(asSubMaster.at("ミナモ")) << "the master's row, to a sub master";
+  int offered = 0;
+  for (const auto& [name, shown] : asSubMaster) {
+    if (name == "アルト" || name == "ミナモ") continue;
+    EXPECT_TRUE(shown) << name;
+    offered += shown;
+  }
+  EXPECT_GE(offered, 6);
+  player.Shot("guild/members_as_sub_master");
+  // And the removal he is offered, the server takes.
+  player.ScrollTo(Target("除名").Beside("ガロン")).Tap(Target("除名").Beside("ガロン"));
+  player.Sees("このメンバーを除名しますか？").Tap("決定").Sees("除名しました。").Tap("閉じる");
+  EXPECT_EQ(server.Last("my_guilds/expel").Field("target_user_id"), "3");
 }
 
 TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {

@@ -584,11 +584,15 @@ TEST_F(KingRoutesTest, WhatTheRulesForbidIsRefusedAndChangesNothing) {
   (*server)["user_deck_skills"].AtBy({{"user_deck_id", 1}, {"skill_id", 103}, {"line", 1}})["usable_num"] = 1;
   ASSERT_TRUE(Act("103", "Default")["_errors"].IsNull());
   EXPECT_EQ(Act("103", "Default")["_errors"], List{"残数0のため使用できません。"});
-  // A fainted member calls neither a dragon break nor a sub break.
+  // A fainted member calls neither a dragon break, nor a sub break, nor the hero.
   Row& mine = (*server)["guild_battle_members"].AtBy({{"user_id", kMe}});
   mine["hp"] = 0;
   const Value heart = client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}});
   EXPECT_EQ(heart["_errors"], List{"気絶中のため使用できません。"});
+  King()["special_enabled_at"] = server->World().Now() - 1;
+  const Value hero = client->Post("guild_battles/action_king", {{"kind", "special"}});
+  EXPECT_EQ(hero["_errors"], List{"気絶中のため使用できません。"});
+  EXPECT_TRUE(King()["special_invoked_at"].IsNull()) << "the hero came all the same";
   mine["hp"] = mine["max_hp"];
   ASSERT_TRUE(client->Post("guild_battles/action_king", {{"kind", "heart"}, {"heart_id", "1"}})["_errors"].IsNull());
   mine["hp"] = 0;
