@@ -1997,6 +1997,39 @@ TEST_F(GuildBattleLiveJourney, ATapKeptDuringACutInOpensItsWindowOnceAfterTheCut
   EXPECT_TRUE(open()) << "the window that the kept tap opened went again";
 }
 
+// A mate's break that went off while the player stood in a window plays its cut-in once he closes it, at the page's
+// next look of the breaks. A tap on 攻撃 in the moment before that look waits for the cut-in: it opened the skill
+// window, which held the cut-in back until the break's last moments and was then put away for it.
+TEST_F(GuildBattleLiveJourney, ATapOnAttackAsAWindowThatHeldACutInClosesWaitsForTheCutIn) {
+  MateBreakGoesOffSoon(8, 60);
+  const std::int64_t booter = server.Member(7).Id();
+  EnterBattle();
+  const Vec2 attack = Placement(*player.Find("攻撃")).Bounds().Center();
+  player.Tap("味方").Sees("エールでお互いにAP5回復");
+  player.WaitFor([] { return State()->AllyHeartInvoked() != nullptr; }, 15).Wait(1);
+  ASSERT_TRUE(State()->CanHeartEffect(booter)) << "the cut-in waits while the window is open";
+  // The page looks at the breaks every 0.3 s, and each look clears the time of the enemy's side, which has none: the
+  // window closes just after a look, and the tap follows in the next frame.
+  const Ref<Label> looked = PageManager::GetCurrentPage()->Object()->FindById("EnemyDragonTimeLabel")->Get<Label>();
+  player.Press(player.Reach("閉じる"));
+  looked->SetText("-");
+  player.WaitFor([&] { return looked->Text().empty(); }, 2);
+  player.Release().QuickTapAt(attack);
+  const auto open = [] {
+    const Ref<GuildBattleSkillSelectPopup> popup = World::FindComponent<GuildBattleSkillSelectPopup>();
+    return popup && popup->Object()->ActiveInHierarchy();
+  };
+  bool openedFirst = false;
+  player.WaitFor(
+      [&] {
+        openedFirst |= open() && State()->CanHeartEffect(booter);
+        return openedFirst || !State()->CanHeartEffect(booter);
+      },
+      5);
+  EXPECT_FALSE(openedFirst) << "the skill window opened over the cut-in that was due";
+  player.WaitFor([&] { return open() && State()->EnableUIUpdate(); }, 10);
+}
+
 TEST_F(GuildBattleLiveJourney, TheSkillWindowThatAMatesCutInClosedComesBackAfterIt) {
   MateBreakGoesOffSoon(8, 6);
   const std::int64_t booter = server.Member(7).Id();
