@@ -59,11 +59,14 @@ TEST_F(GachaPagesTest, ADuelsResultListsTheUnitsDrawnAndTheEnemiesBeaten) {
     for (const Value& enemy : server["gacha_duels"].First()["enemy_units"].Items()) {
       enemies.push_back(enemy.Fields().With({{"hp", 1}}));
     }
+    // The first orb of all, beaten, joins as an orb.
+    enemies.front() = enemies.front().Fields().With({{"card_id", 1}, {"beast_id", 0}, {"kind", "card"}});
     return enemies;
   }();
   const std::string url = client.Post("gachas/duel_attack")["url"].Text();
   const std::string page = Page(url.substr(url.find("gachas/result")));
   EXPECT_THAT(page, HasSubstr("5体の仲間が加わりました"));
+  EXPECT_THAT(page, HasSubstr("見習い剣士ピノ"));
   for (const Value& lot : drawn["lots"].Items()) EXPECT_THAT(page, HasSubstr(LabelOf(lot["unit_id"])));
   const server::Row& turn = server["gacha_draws"].All().back();
   ASSERT_FALSE(turn["units"].Items().empty());
