@@ -16,6 +16,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/scene/world.h"
 #include "model/preferences/setting_scout.h"
+#include "shell/pages/page_manager.h"
 #include "shell/popups/base_popup.h"
 #include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
@@ -38,11 +39,12 @@ struct VisitPart {
 };
 
 // Where in the game a visit goes: the first button of its way, or of its taps where it stays on the home page, or its
-// link without what the link is given. The visits of a place open each other's popups on their way (the menu's
-// buttons, a popup's button that opens the next), so that a popup's controls are tapped by the visits of its place: a
-// place's visits are made in one part, in their order.
+// link without what the link is given; a day let pass first goes nowhere. The visits of a place open each other's
+// popups on their way (the menu's buttons, a popup's button that opens the next), so that a popup's controls are tapped
+// by the visits of its place: a place's visits are made in one part, in their order.
 std::string PlaceOf(const PopupVisit& visit) {
-  const std::string_view way = *visit.page ? visit.page : visit.taps;
+  std::string_view way = *visit.page ? visit.page : visit.taps;
+  if (way.starts_with("+day/")) way.remove_prefix(5);
   if (way.starts_with("link:")) return std::string(way.substr(0, way.find_first_of("?/")));
   return std::string(way.substr(0, way.find('/')));
 }
@@ -130,6 +132,14 @@ class PopupVisitsJourney : public PopupVisiting<JourneyTest>, public testing::Wi
         if (const std::string action = ActionOf(*area); !action.empty()) held[visit.popup].insert(action);
       }
     }
+  }
+
+  // A visit that leads away from its page ends where its last tap leads.
+  void VisitEnded(const PopupVisit& visit) override {
+    if (!*visit.leadsTo) return;
+    EXPECT_TRUE(PageManager::IsCurrentPage(visit.leadsTo))
+        << "the visit to " << visit.popup << " taps " << visit.taps << " and ends on " << PageManager::CurrentPageName()
+        << ", where it leads to " << visit.leadsTo;
   }
 
   // What a touch of a visit comes down on, as it comes down: a tap that decides closes its popup in the same frames.

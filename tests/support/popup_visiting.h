@@ -63,12 +63,14 @@ class PopupVisiting : public Journey {
       this->player.Wait(0.3f);
     }
     PopupManager::DestroyAllPopup();
-    if (!PageManager::IsCurrentPage<HomeQuestPage>()) PageManager::GoHome();
+    const bool comesIn = !PageManager::IsCurrentPage<HomeQuestPage>();
+    if (comesIn) PageManager::GoHome();
     this->player.WaitFor([] { return PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading(); }, 30);
     this->player.Wait(1);
     // What the home shows by itself as it comes in on a new day (the day's login bonus, once a visit has let a day
-    // pass) is read through as the player would, a tap on each sheet once it says to go on.
-    if (std::exchange(isNewDay, false)) {
+    // pass) is read through as the player would, a tap on each sheet once it says to go on. A home that stood while the
+    // day passed shows it as it next comes in.
+    if (comesIn && std::exchange(isNewDay, false)) {
       this->player.WaitFor([] { return PopupManager::IsPopupShowing(); }, NEW_DAY_SHOWS_SECONDS);
       for (int looks = 0; looks < NEW_DAY_LOOKS && PopupManager::IsPopupShowing(); ++looks) {
         for (const char* sheet : READ_ON) {
@@ -150,11 +152,15 @@ class PopupVisiting : public Journey {
     // A decision may lead to another page, or to the title on a world that ends: the next visit begins on the page
     // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
+    VisitEnded(visit);
     if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }
 
   // Once each tap of a visit has been made, and once more when its popup has had the time to show.
   virtual void AfterVisitTap(const PopupVisit& /*visit*/) {}
+  // Once a visit's taps are made and what they left open is closed, on the page they led to, before the visit's own is
+  // reached again.
+  virtual void VisitEnded(const PopupVisit& /*visit*/) {}
 
   // The visit's taps up to the one that shows its popup, each given a moment to show it, and the popup a moment to
   // settle, where it is left open: the taps after it choose and decide inside it. Gives false, having told why and

@@ -22,6 +22,9 @@ struct PopupVisit {
   // The request that the visit's decision or spend makes, once a visit: `PopupVisitsJourney` fails on a visit that
   // makes it more often or not at all.
   const char* sends = "";
+  // The page that the visit's last tap leads to, where it leads away from its own: `PopupVisitsJourney` fails on a
+  // visit that ends anywhere else.
+  const char* leadsTo = "";
 };
 
 inline constexpr PopupVisit POPUP_VISITS[] = {
@@ -58,8 +61,6 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "一括選択/進化済みを含む/進化済みを含む/レア度Rを含む/レア度Rを含む/スキル持ちを含む/スキル持ちを含む/キャンセル"},
     {"HomeMissionListPopup", "", "missionButton"},
     {"HomeMissionListPopup", "", "missionButton/ウィークリー/デイリー"},
-    {"UseSlimePowderPopup", "", "powderButton"},
-    {"UseSlimePowderPopup", "", "powderButton/やめる"},
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
     // The main deck renamed, and named as it was again.
     {"ChangeDeckNamePopup", "ユニット/デッキ編成",
@@ -351,6 +352,14 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The soon battle has several special rules.
     {"GuildBattleSpecialRuleDetailPopup_Multi", "link:guild_battle_prepare", "詳細", "guild_battle_soon"},
     {"GuildBattleSpecialRuleDetailPopup_Single", "link:guild_battle_prepare", "詳細", "guild_battle_soon_one_rule"},
+    // The powder's window on a field that a powder calls no slime onto, of a player who holds no powder: opened and
+    // left, or left for the slimes' levels; the day's free use spent, each visit a day later; and then, with nothing
+    // left to use, the way to the shop.
+    {"UseSlimePowderPopup", "", "powderButton", "powder_by_day"},
+    {"UseSlimePowderPopup", "", "powderButton/やめる", "powder_by_day"},
+    {"UseSlimePowderPopup", "", "powderButton/slimeLevelupButton", "powder_by_day"},
+    {"UseSlimePowderPopup", "", "+day/powderButton/useButton", "powder_by_day", 0, "home/use_free_powder"},
+    {"UseSlimePowderPopup", "", "powderButton/ショップへ", "powder_by_day", 0, "", "Page/ShopPage"},
 };
 
 // The popups that no visit weighs, each with why: what makes a visit of taps impossible, or, for one that taps open,
@@ -416,7 +425,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
      "OnClickMaxCost OnClickMinCost"},
     {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
-    {"UseSlimePowderPopup", "OnClickBuyButton OnClickUseButton"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
     {"AddBlockPopup", "OnClickAddBlock"},
