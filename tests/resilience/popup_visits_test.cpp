@@ -29,7 +29,7 @@ namespace {
 constexpr int TIMES_A_VISIT = 2;
 // The visits of a world are made in parts of at most about as many, each from a game begun afresh, so that a world of
 // many visits takes a minute or two a part and a failure names the part where it lies.
-constexpr std::size_t VISITS_A_PART = 20;
+constexpr std::size_t VISITS_A_PART = 14;
 
 // A world's visits, or a part of them, made on one journey.
 struct VisitPart {
@@ -38,31 +38,48 @@ struct VisitPart {
   std::vector<PopupVisit> visits;
 };
 
-// Where in the game a visit goes: the first button of its way, or of its taps where it stays on the home page, or its
-// link without what the link is given; a day let pass first goes nowhere. The visits of a place open each other's
-// popups on their way (the menu's buttons, a popup's button that opens the next), so that a popup's controls are tapped
-// by the visits of its place: a place's visits are made in one part, in their order.
+// Where in the game a visit goes: the first two steps of its way and its taps, where a day let pass goes nowhere, or
+// its link without what the link is given.
 std::string PlaceOf(const PopupVisit& visit) {
-  std::string_view way = *visit.page ? visit.page : visit.taps;
-  if (way.starts_with("+day/")) way.remove_prefix(5);
-  if (way.starts_with("link:")) return std::string(way.substr(0, way.find_first_of("?/")));
-  return std::string(way.substr(0, way.find('/')));
+  const std::string way = *visit.page ? std::string(visit.page) + "/" + visit.taps : std::string(visit.taps);
+  if (way.starts_with("link:")) return way.substr(0, way.find_first_of("?/"));
+  std::vector<std::string> steps;
+  for (const std::string& step : Split(way, '/')) {
+    if (step != "+day" && steps.size() < 2) steps.push_back(step);
+  }
+  return Join("/", steps);
 }
 
-// The worlds that the visits are made in, each in parts: its places in the order that its visits first come to them,
-// as many as a part holds.
+// The worlds that the visits are made in, each in parts. The visits of a place open each other's popups on their way
+// (the menu's buttons, a popup's button that opens the next), and a popup's visits each other's tabs, and they leave
+// what the next finds (a greeting made, a choice kept), so that a popup's controls are tapped by the visits of its
+// places: the visits of a place, and those of a popup, are made in one part, in their order. Such groups come in the
+// order that their visits first come, as many as a part holds.
 std::vector<VisitPart> VisitParts() {
   std::vector<VisitPart> parts;
   for (const auto& [world, visits] : PopupVisitsByWorld()) {
-    std::vector<std::pair<std::string, std::vector<PopupVisit>>> places;
-    for (const PopupVisit& visit : visits) {
-      const std::string place = PlaceOf(visit);
-      auto found = std::ranges::find(places, place, &decltype(places)::value_type::first);
-      if (found == places.end()) found = places.insert(places.end(), {place, {}});
-      found->second.push_back(visit);
+    std::vector<std::size_t> group(visits.size());
+    const auto root = [&](std::size_t at) {
+      while (group[at] != at) at = group[at] = group[group[at]];
+      return at;
+    };
+    for (std::size_t at = 0; at < visits.size(); ++at) {
+      group[at] = at;
+      for (std::size_t before = 0; before < at; ++before) {
+        if (std::string_view(visits[at].popup) == visits[before].popup ||
+            PlaceOf(visits[at]) == PlaceOf(visits[before])) {
+          group[root(at)] = root(before);
+        }
+      }
+    }
+    std::vector<std::pair<std::size_t, std::vector<PopupVisit>>> groups;
+    for (std::size_t at = 0; at < visits.size(); ++at) {
+      auto found = std::ranges::find(groups, root(at), &decltype(groups)::value_type::first);
+      if (found == groups.end()) found = groups.insert(groups.end(), {root(at), {}});
+      found->second.push_back(visits[at]);
     }
     const std::size_t first = parts.size();
-    for (const auto& [place, own] : places) {
+    for (const auto& [_, own] : groups) {
       if (parts.size() == first || parts.back().visits.size() + own.size() > VISITS_A_PART) {
         parts.push_back({world, static_cast<int>(parts.size() - first) + 1, 1, {}});
       }
