@@ -167,6 +167,22 @@ TEST_F(DragonBattleMapJourney, ASearchTakesTheMpThatItsButtonSays) {
   EXPECT_EQ(server.Me()["stamina"].Int(), mp - 10);
 }
 
+// The MP window left open counts its next point down until the MP reaches its cap; from then nothing is coming, and
+// neither of its times stays.
+TEST_F(DragonBattleMapJourney, TheMpWindowCountsNothingDownOnceTheMpIsFull) {
+  server.Me().Set({{"stamina", 3}, {"last_update_stamina", TestServer::START - 70}});
+  EnterMap().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する").Sees("MP回復").Wait(1.2f);
+  EXPECT_THAT(Text("regainTimeLabel"), testing::StartsWith("3:")) << "the next point counts down";
+  EXPECT_TRUE(player.CanSee("mpRegainTimeLabel"));
+  SkipTime(TimeSpan::FromHours(9));
+  player.Wait(1.5f);
+  EXPECT_EQ(Text("mpLeftLabel"), "100");
+  for (const char* time : {"regainTimeBalloon", "mpRegainTimeLabel"}) {
+    EXPECT_FALSE(player.CanSee(time)) << time << " counts down at full MP";
+  }
+}
+
 TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   server.Me()["stamina"] = 3;
   EnterMap().Tap("そよ風の丘");

@@ -819,6 +819,28 @@ TEST_F(RaidEventJourney, PowderAndTheHornBeforeACallForHelpThatBringsSupporters)
   }
 }
 
+// At its cap, and above it after the powder, RP has nothing coming: neither the battle nor the list of calls counts a
+// recovery down. Short of it, both count down to the next point.
+TEST_F(RaidEventJourney, NoRecoveryCountsDownAtFullRp) {
+  const auto battleTime = [] { return Battle()->Object()->FindById("userRPTimeLabel")->Get<Label>()->PlainText(); };
+  const auto listTime = [&] {
+    player.Tap("raid_help_list").WaitFor("救援一覧", 5).Wait(1.2f);
+    const std::string shown = PopupManager::FindFrontPopupObj()->FindById("rpTimerLabel")->Get<Label>()->PlainText();
+    player.Tap("閉じる").Wait(1.2f);
+    return shown;
+  };
+  SummonASturdyBoss({{"rp", 100}, {"rp_updated_at", TestServer::START - 100}});
+  for (const int rp : {100, 130}) {
+    SCOPED_TRACE(Format("RP {0}/100", rp));
+    server["user_raids"].At(1).Set({{"rp", rp}, {"rp_updated_at", server.World().Now() - 100}});
+    EXPECT_EQ(listTime(), "") << "a recovery counts down at full RP";
+    EXPECT_EQ(battleTime(), "") << "a recovery counts down at full RP";
+  }
+  server["user_raids"].At(1).Set({{"rp", 99}, {"rp_updated_at", server.World().Now() - 100}});
+  EXPECT_THAT(listTime(), testing::StartsWith("あと1:")) << "the next point counts down";
+  EXPECT_THAT(battleTime(), testing::StartsWith("あと1:")) << "the next point counts down";
+}
+
 // A rookie's power bonus wears its badge; without powder the popup shows the RP and its time in a view of its own; and
 // no balloon tells of a call for help before one is sent.
 TEST_F(RaidEventJourney, ARookieWithoutPowderSeesItsBadgeItsRpAndNoCallForHelpYet) {

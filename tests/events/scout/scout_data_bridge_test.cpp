@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/scene_object.h"
+#include "framework/times.h"
 #include "model/preferences/setting_scout.h"
 #include "model/scout/scout_appearance_stamp.h"
 #include "model/scout/user_scout_card.h"
+#include "model/user/user.h"
 #include "tests/support/road_test.h"
+#include "tests/support/tables.h"
 
 namespace olvane {
 namespace {
@@ -82,6 +85,31 @@ TEST_F(ScoutBridge, AStaleStampIsNotTrusted) {
   bridge->Init();
   EXPECT_FALSE(Setting::ScoutEvent::BetweenEncountAndScout());
   EXPECT_EQ(bridge->GetScoutWordTextureNames(), (std::vector<std::string>{"word_05", "word_06"}));
+}
+
+// At its cap SP has nothing coming, whatever the stamp: the footer and the SP window are given no time to count
+// down. One short, the time to the next point is given.
+TEST_F(ScoutBridge, AtFullSpNoRecoveryCountsDown) {
+  std::optional<DateTime> left;
+  bridge->m_staminaTime_delegate.Add([&](DateTime time) { left = time; });
+  const DateTime now = Times::Now();
+  const struct {
+    int sp;
+    Data stamp;
+    bool counting;
+  } cases[] = {{10, Cell(now.AddSeconds(-30)), false},
+               {9, Cell(now.AddSeconds(-30)), true},
+               {9, Cell(now.AddSeconds(-200)), false},
+               {12, Cell(now.AddSeconds(-30)), false},
+               {12, nullptr, false}};
+  for (const auto& each : cases) {
+    LoadTable("user_scouts", {{"id", "user_id", "sp", "max_sp", "sp_recover_interval", "sp_updated_at"},
+                              {1, User::Me()->Id, each.sp, 10, 180, each.stamp}});
+    left.reset();
+    bridge->UpdateSec();
+    ASSERT_TRUE(left.has_value()) << each.sp;
+    EXPECT_EQ(*left > DateTime::MinValue(), each.counting) << "SP " << each.sp << " of 10";
+  }
 }
 
 }  // namespace

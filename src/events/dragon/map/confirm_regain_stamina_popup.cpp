@@ -61,7 +61,9 @@ Routine ConfirmRegainStaminaPopup::UpdateTimeLabel() {
     const int mp = me->GetStaminaWithRegain();
     mpLeftLabel->SetText(std::to_string(mp));
     if (rules && mp >= rules->MaxStamina) {
+      // At the cap no MP is coming: neither time counts down, the one taken as the window opened neither.
       regainTimeBalloon->SetActive(false);
+      mpRegainTimeRow->SetActive(false);
       co_return;
     }
     regainTimeBalloon->SetActive(true);

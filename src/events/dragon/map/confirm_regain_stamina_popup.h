@@ -29,6 +29,7 @@ class ConfirmRegainStaminaPopup : public BasePopup {
   Wired<Label> mpLeftLabel{this, "mpLeftLabel"};
   Wired<Label> mpRightLabel{this, "mpRightLabel"};
   Wired<Label> mpRegainTimeLabel{this, "mpRegainTimeLabel"};
+  Wired<SceneObject> mpRegainTimeRow{this, "mpRegainTimeRow"};
   Wired<SceneObject> regainTimeBalloon{this, "regainTimeBalloon"};
   Wired<Label> regainTimeLabel{this, "regainTimeLabel"};
   Wired<Picture> itemTexture{this, "itemTexture"};
