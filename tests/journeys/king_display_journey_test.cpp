@@ -950,6 +950,40 @@ struct AtlasDefendJourney : AtlasDisplayJourney {
   }
 };
 
+// The mates break every meteor of the next level while it comes in, as a guild at full strength does in the seconds of
+// the fall: the counter comes in at 0 and says that all were broken, and nothing in sight bids the player break them.
+// The aim 「メテオを全て破壊せよ！」 stood under 「残りメテオ 0」 with no meteor drawn.
+TEST_F(AtlasDefendJourney, AMeteorPhaseThatTheMatesEndWhileItComesInBidsNoneBeBroken) {
+  BreakTheBarrier();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  kingRow["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  ASSERT_EQ(kingRow["battle_phase"].Int(), server::king::kPhaseMeteor);
+  player.WaitFor([] { return Display()->IsMeteorPhase() && Display()->IsPhaseChanging(); }, 10);
+  kingRow["shield_count"] = 1;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  ASSERT_EQ(kingRow["battle_phase"].Int(), server::king::kPhaseDefend);
+  const Ref<SceneObject> counter = Display()->Object()->FindById("meteoriteInfoRoot");
+  bool cameAtNone = false;
+  std::string told;
+  player.WaitFor(
+      [&] {
+        const bool none = counter->ActiveInHierarchy() && Found("メテオをすべて破壊した！");
+        if (none && !std::exchange(cameAtNone, true)) player.Shot("king/atlas_meteors_gone_as_they_come", 0);
+        if (none && told.empty() && Found("通常攻撃はAP消費0！ メテオを全て破壊せよ！")) {
+          told =
+              Format("the aim bade the meteors be broken beside the counter at {0}", Display()->PrevMeteoriteCount());
+        }
+        return Display()->IsDefendPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      30);
+  EXPECT_TRUE(cameAtNone) << "the counter never came in at 0";
+  EXPECT_EQ(told, "");
+  EXPECT_TRUE(Display()->IsDefendPhase());
+}
+
 TEST_F(AtlasDefendJourney, AFinisherThatComesBeforeTheBarrierBreaksStrikesTheGuildAndLeavesTheKingAtFullStrength) {
   EnterHeld();
   EXPECT_TRUE(Display()->IsDefendPhase());

@@ -335,10 +335,12 @@ void KingDragonInfoCtrlForAtlas::ShowHeroBonusOfPhase(BATTLE_PHASE p) {
   }
 }
 
+// The plain aim bids the meteors be broken: once the counter reads none left, as when the mates broke the last ones
+// while the next level came in, it would bid the player break meteors that the counter beside it says are gone.
 void KingDragonInfoCtrlForAtlas::meteoritePhaseHeroBonusDisplay() {
   const int count = HeroBonusCount();
   shownHeroBonus = count;
-  meteoritePurposeDescriptionNormal->SetActive(count < 1);
+  meteoritePurposeDescriptionNormal->SetActive(count < 1 && prevMeteoriteCount > 0);
   meteoritePurposeDescriptionAP0->SetActive(count > 0);
   if (count > 0) meteoritePurposeDescriptionAP0CountSprite->SetSprite(HeroBonusSprite(count));
 }
