@@ -1705,6 +1705,14 @@ TEST_F(GuildBattleLiveJourney, EveryWayThePlayerGetsUpFromAFaintPutsARowThatSays
     EXPECT_TRUE(ShowsAFace(RowInSightSaying(way.says, lastLog))) << "a row with no face beside its words";
     if (way.shot) player.Shot(way.shot, 0);
     player.DoesNotSee("気絶中　あと");
+    // The HP that the player stands up with is the server's: on the panel, and in the row of a faint that ran out.
+    const server::Row& stood = server.Peek()["guild_battle_members"].At(mine.Id());
+    const std::string hp = Format("{0:#,0}/{1:#,0}", stood["hp"].Int(), stood["max_hp"].Int());
+    player.WaitFor([&] { return player.Find(Target("HpValue").In("Gauges"))->Get<SpriteLabel>()->Text() == hp; }, 5);
+    if (way.says.ends_with("気絶から立ち上がった！")) {
+      EXPECT_EQ(stood["hp"].Int(), stood["max_hp"].Int() / 2) << "a faint that runs out leaves half the HP";
+      EXPECT_TRUE(RowInSightSays(Format("HPが{0:#,0}まで戻った。", stood["hp"].Int()), lastLog));
+    }
   }
 }
 

@@ -1070,6 +1070,13 @@ TEST_F(AtlasDefendJourney, AFaintedPlayersSkillsSayWhyTheyAreGreyTillThePlayerGe
   SkipTime(TimeSpan::FromSeconds(31));
   player.WaitFor([] { return State()->HitPoint > 0; }, 15).DoesNotSee("StunBalloon");
   player.Sees(server.Me()["label"].Text() + "が気絶から立ち上がった！").Shot("king/revived_by_itself");
+  // The HP that the player gets up with is the server's, on the panel and in the row: half of it, as in every battle.
+  for (const server::Row& seat : server.Peek()["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    EXPECT_EQ(seat["hp"].Int(), seat["max_hp"].Int() / 2) << "a faint that runs out leaves half the HP";
+    const std::string hp = Format("{0:#,0}/{1:#,0}", seat["hp"].Int(), seat["max_hp"].Int());
+    player.WaitFor([&] { return player.Find("PlayerHpValue")->Get<SpriteLabel>()->Text() == hp; }, 5);
+    player.Sees(Format("HPが{0:#,0}まで戻った。", seat["hp"].Int()));
+  }
   player.Tap("攻撃").Sees("たたかう").DoesNotSee("気絶中はスキルを使えません");
 }
 
