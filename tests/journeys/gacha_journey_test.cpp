@@ -1418,6 +1418,9 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
   player.WaitFor([&] { return DuelIsIn(DuelState::SkillEffect_State); }, 20);
   EXPECT_EQ(Duel()["gauge"].Int(), 0);
   EXPECT_FALSE(balloonShown()) << "the spent gauge promises nothing";
+  // Nor does the turn's end, which shows the level the gauge ended on: none.
+  player.WaitFor("タップで結果へ", 40);
+  EXPECT_FALSE(balloonShown()) << "the turn's end promises the factor of a spent gauge";
 
   nextRound();
   EXPECT_GE(Duel()["gauge"].Int(), 20) << "the drawn units' points of the new round";
