@@ -1405,6 +1405,31 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallThatFellsTheKingShowsItsTotalAndTheFall
   EXPECT_EQ(server.Count("guild_battles/action_king"), 1) << "the mate's call was called again";
 }
 
+// The hero's bonus of a call that fells the king holds the screen until the fall has played: a tap on 攻撃 as the
+// bonus shows is kept, as during the rest of the presentation, and opens the window once the screen is free.
+TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonAsTheHerosBonusOfAFellingCallShowsIsKept) {
+  BreakTheBarrier();
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  const Vec2 attacks = Placement(*player.Find("AssaultButton")).Bounds().Center();
+  {
+    server::World& world = server.World();
+    server::Row& match = KingsMatch();
+    const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+  }
+  player.WaitFor([] { return ::olvane::World::Find("HeroBonusForAtlas(Clone)") != nullptr; }, 30);
+  player.QuickTapAt(attacks);
+  bool openedEarly = false;
+  const Target thrust = Target("紅蓮斬").In("GuildBattleSkillSelectPopupForEventKing");
+  player.WaitFor(
+      [&] {
+        openedEarly |= player.CanSee("攻撃スキル") && !(State()->EnableUIUpdate() && !BlockManager::IsBlock());
+        return openedEarly || player.CanTap(thrust);
+      },
+      30);
+  EXPECT_FALSE(openedEarly) << "the window opened while the hero's bonus and the king's fall held the screen";
+}
+
 // Mates strike as the king falls: their balloons rise over neither its fall's banner nor the band of the king risen,
 // against either king.
 TEST_F(AtlasDefendJourney, AMatesBalloonWaitsForTheFallsBanners) {
