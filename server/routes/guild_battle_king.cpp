@@ -51,7 +51,7 @@ ROUTE("guild_battles/action_king") {
     RequireStanding(world, seat);
     log = &battle::InvokeSubbreak(world, match, seat, request.Int("subbreak_id"));
   } else if (kind == "special") {
-    // The game offers the call to a standing player only.
+    // A fainted player calls no hero, as the game tells him before it asks.
     RequireStanding(world, seat);
     log = &king::CallHero(world, match, seat);
   } else {

@@ -1037,6 +1037,29 @@ TEST_F(KingBattleJourney, AFaintedPlayerIsToldWhyTheHeroCannotBeCalled) {
   EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
 }
 
+// A player who fainted under a blow that the game has not heard of yet calls the hero: the server refuses, the game
+// says why, and the hero does not come; the screen is free again and the call still offered for when he stands.
+TEST_F(KingBattleJourney, AHeroCallOfAPlayerTheServerKnowsFaintedIsRefusedWithTheReason) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() - 1;
+  EnterBattle();
+  ASSERT_GT(State()->GuildBattle->Status->HP(User::Me()->GuildUser()), 0);
+  player.Tap("英雄").Sees("英雄を呼ぶ");
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
+  player.Tap("英雄を呼ぶ").Sees("気絶中のため使用できません。");
+  // The blow's own news comes after.
+  server.Publish("dev-guild-1",
+                 {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}},
+                 true);
+  player.Tap("閉じる");
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 5);
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 1);
+  EXPECT_TRUE(server["guild_battle_kings"].At(1)["special_invoked_at"].IsNull()) << "the hero came all the same";
+  EXPECT_EQ(::olvane::World::Find("HeroInvokePlayer(Clone)"), nullptr);
+  player.WaitFor([] { return State()->GuildBattle->Status->HP(User::Me()->GuildUser()) == 0; }, 5);
+  player.Tap("英雄").Sees("英雄を呼ぶ");
+}
+
 // Played by taps to its end: the battle leaves on the dot for the battle top page, the scales come at the next visit
 // of the home page, and the term's page tells the levels felled, the damage and the scales, which agree with the log
 // and with what the player holds.

@@ -1430,6 +1430,32 @@ TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonAsTheHerosBonusOfAFellingCallSho
   EXPECT_FALSE(openedEarly) << "the window opened while the hero's bonus and the king's fall held the screen";
 }
 
+// A mate's call of the hero plays at the page's next look of the king, up to a tick after its row came: a tap on 攻撃
+// in that moment waits for the hero, as one during the presentation does.
+TEST_F(AtlasDefendJourney, ATapOnTheAttackButtonAsAMatesHeroCallComesWaitsForTheHero) {
+  EnterHeld();
+  const Vec2 attacks = Placement(*player.Find("AssaultButton")).Bounds().Center();
+  {
+    server::World& world = server.World();
+    server::Row& match = KingsMatch();
+    const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+  }
+  player.WaitFor([] { return State()->CanSpecialEffect(); }, 10);
+  const bool heldAlready = !State()->EnableUIUpdate();
+  player.QuickTapAt(attacks);
+  bool held = heldAlready, openedFirst = false;
+  player.WaitFor(
+      [&] {
+        held |= !State()->EnableUIUpdate();
+        openedFirst |= !held && player.CanSee("攻撃スキル");
+        return openedFirst || (held && State()->EnableUIUpdate() && !BlockManager::IsBlock());
+      },
+      30);
+  EXPECT_FALSE(openedFirst) << "the skill window opened before the hero's call that was due"
+                            << (heldAlready ? " (the call held the screen at once)" : "");
+}
+
 // Mates strike as the king falls: their balloons rise over neither its fall's banner nor the band of the king risen,
 // against either king.
 TEST_F(AtlasDefendJourney, AMatesBalloonWaitsForTheFallsBanners) {
