@@ -131,37 +131,61 @@ TEST_F(HomeFieldJourney, ALevelSlashAcrossSlimesHuntsThemAndTurnsNothing) {
 }
 
 // Slimes hunted one after another, faster than the header's look of every second, show in its EXP bar as each falls:
-// it stood a slime or two behind the field's own bar until the hero rested.
+// it stood a slime or two behind the field's own bar until the hero rested. A hunt that reaches the next level shows
+// the level full under its number until the gains are sent, and then the new level under the new number.
 TEST_F(HomeFieldJourney, TheHeadersExpBarFollowsEachSlimeOfAHunt) {
-  // At the start of level 10, whose 1,000 EXP a slime's gain moves by hundredths.
-  server.Me().Set({{"level", 10}, {"exp", 4500}, {"prev_level_exp", 4500}, {"next_level_exp", 5500}});
-  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME,
-             GIL_SLIME, GIL_SLIME, GIL_SLIME});
-  const HomeQuestCtrl::Monsters slimes = Slimes();
-  ASSERT_EQ(slimes.size(), 12u);
-  // On one steep line, which one slide hunts in a row.
-  for (std::size_t i = 0; i < slimes.size(); ++i) {
-    const float along = static_cast<float>(i) / static_cast<float>(slimes.size() - 1);
-    slimes[i]->Object()->SetLocalPosition({-1.2f + 0.6f * along, 0, -3.6f + 4 * along});
+  struct Hunt {
+    const char* what;
+    int exp;  // of level 10, from 4,500 to 5,500, whose 1,000 EXP a slime's gain moves by hundredths
+    int levelAfter;
+  };
+  bool started = false;
+  for (const Hunt& hunt : {Hunt{"within the level", 4500, 10}, Hunt{"into the next level", 5470, 11}}) {
+    SCOPED_TRACE(hunt.what);
+    server.Me().Set({{"level", 10}, {"exp", hunt.exp}, {"prev_level_exp", 4500}, {"next_level_exp", 5500}});
+    if (started) player.Restart();
+    started = true;
+    EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME,
+               GIL_SLIME, GIL_SLIME, GIL_SLIME});
+    const HomeQuestCtrl::Monsters slimes = Slimes();
+    ASSERT_EQ(slimes.size(), 12u);
+    // On one steep line, which one slide hunts in a row.
+    for (std::size_t i = 0; i < slimes.size(); ++i) {
+      const float along = static_cast<float>(i) / static_cast<float>(slimes.size() - 1);
+      slimes[i]->Object()->SetLocalPosition({-1.2f + 0.6f * along, 0, -3.6f + 4 * along});
+    }
+    player.Wait(0.1f);
+    const Ref<SceneObject> header = World::Find("UIRoot/UIMain2DCamera/CommonHeader");
+    const Ref<Bar> headerBar = header->Find("barRoot/levelProgressBar")->Get<Bar>();
+    const Ref<Label> headerLevel = header->FindById("levelLabel")->Get<Label>();
+    const int sendings = server.Count(GET_ITEMS);
+    player.Press(PointOf(slimes[0]));
+    for (const auto& slime : slimes) player.MoveTo(PointOf(slime) + Vec2(2), 0.05f);
+    player.Release();
+    // The header may show a hit a frame after it: never longer. Its level is the record's until the gains are sent.
+    double behindSince = -1, longestBehind = 0;
+    bool fullUnderTheOldLevel = false;
+    player.WaitFor([&] {
+      // The level's answer moves the record: the header follows it at its next look.
+      const bool behind =
+          User::Me()->Level == 10 && std::abs(headerBar->Value() - User::Me()->ExpProgressValue()) > 0.001f;
+      if (!behind) behindSince = -1;
+      if (behind && behindSince < 0) behindSince = Clock::RealTime();
+      if (behind) longestBehind = std::max(longestBehind, Clock::RealTime() - behindSince);
+      fullUnderTheOldLevel |= User::Me()->Level == 10 && headerLevel->PlainText() == "10" && headerBar->Value() == 1;
+      return std::ranges::all_of(slimes,
+                                 [](const Ref<HomeMonsterCtrl>& slime) { return !slime || slime->IsDamaged(); });
+    });
+    WaitForSendings(sendings + 1);
+    EXPECT_LT(longestBehind, 0.1) << "the header's EXP bar stood behind the field's hunt";
+    EXPECT_EQ(fullUnderTheOldLevel, hunt.levelAfter > 10);
+    player.WaitFor([&] { return User::Me()->Level == hunt.levelAfter; }, 10).Wait(1.5f);
+    EXPECT_EQ(headerLevel->PlainText(), std::to_string(hunt.levelAfter));
+    EXPECT_NEAR(headerBar->Value(), User::Me()->ExpProgressValue(), 0.001f);
+    EXPECT_GT(User::Me()->ExpProgressValue(), 0.02f);
+    EXPECT_LT(User::Me()->ExpProgressValue(), hunt.levelAfter > 10 ? 0.5f : 1);
+    if (hunt.levelAfter > 10) player.Shot("field/header_after_a_level");
   }
-  player.Wait(0.1f);
-  const Ref<Bar> headerBar = World::Find("UIRoot/UIMain2DCamera/CommonHeader/barRoot/levelProgressBar")->Get<Bar>();
-  const int sendings = server.Count(GET_ITEMS);
-  player.Press(PointOf(slimes[0]));
-  for (const auto& slime : slimes) player.MoveTo(PointOf(slime) + Vec2(2), 0.05f);
-  player.Release();
-  // The header may show a hit a frame after it: never longer.
-  double behindSince = -1, longestBehind = 0;
-  player.WaitFor([&] {
-    const bool behind = std::abs(headerBar->Value() - User::Me()->ExpProgressValue()) > 0.001f;
-    if (!behind) behindSince = -1;
-    if (behind && behindSince < 0) behindSince = Clock::RealTime();
-    if (behind) longestBehind = std::max(longestBehind, Clock::RealTime() - behindSince);
-    return std::ranges::all_of(slimes, [](const Ref<HomeMonsterCtrl>& slime) { return !slime || slime->IsDamaged(); });
-  });
-  WaitForSendings(sendings + 1);
-  EXPECT_LT(longestBehind, 0.1) << "the header's EXP bar stood behind the field's hunt";
-  EXPECT_GT(User::Me()->ExpProgressValue(), 0.2f);
 }
 
 // A hunt whose every slime moves the field's bar by a hundredth, faster than it counts, keeps the bar a hundredth
