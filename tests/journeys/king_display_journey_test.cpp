@@ -1775,6 +1775,27 @@ TEST_F(AtlasDefendJourney, AMatesHeroCallIsNamedForTheHerosBlow) {
   EXPECT_EQ(named, std::set<std::string>{hero});
 }
 
+// A mate's call of the hero whose news leaves out what it took plays as one that took nothing, not as a blow of 1.
+TEST_F(AtlasDefendJourney, AMatesHeroCallWithoutItsDamageShowsNoneTaken) {
+  EnterHeld();
+  {
+    server::World& world = server.World();
+    server::Row& match = KingsMatch();
+    const server::Row& call = server::king::CallHero(world, match, *StandingFrontMates().front());
+    server["guild_battle_kings"].At(1)["special_last_damage"] = nullptr;
+    server::king::Publish(world, match, server::List{server::battle::DescribeLog(call)});
+  }
+  std::set<std::int64_t> totals;
+  player.WaitFor([] { return !State()->EnableUIUpdate(); }, 10);
+  player.WaitFor(
+      [&] {
+        if (const std::optional<std::int64_t> total = TotalShown()) totals.insert(*total);
+        return State()->EnableUIUpdate() && !BlockManager::IsBlock();
+      },
+      30);
+  EXPECT_FALSE(totals.contains(1)) << "the call showed a blow of 1";
+}
+
 // A tap on an action's button while a presentation that the battle brings plays is kept for the button, which shows it
 // pressed while it waits: the window opens as soon as the presentation is over, and the skill then chosen is the one
 // played. A tap on 攻撃 during a mate's dragon break was lost, and one during the king's fall showed nothing for the
