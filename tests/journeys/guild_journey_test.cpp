@@ -22,6 +22,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/times.h"
 #include "guild/guild_page.h"
 #include "guild/master/screens.h"
 #include "guild/member/list_item_member_ctrl.h"
@@ -235,6 +236,33 @@ TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildI
   player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
   EXPECT_EQ(server.Count("guilds/show"), asked + 1);
   EXPECT_EQ(week(), "0 0 0 ");
+}
+
+// The week turns at Monday's first moment, not an hour or a day on: the page left open keeps the ending week to
+// Sunday's last minute and shows the new one in Monday's first.
+TEST_F(GuildJourney, APageLeftOpenTurnsItsWeekAtMondaysMidnight) {
+  DrawsThisWeek(server, 4);
+  StartGame();
+  OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
+  const auto week = [&] {
+    player.ScrollTo("winCountLabel");
+    std::string text;
+    for (const char* label : {"winCountLabel", "loseCountLabel", "drawCountLabel"}) {
+      text += player.Find(label)->Get<Label>()->Text() + " ";
+    }
+    return text;
+  };
+  const std::string before = week();
+  ASSERT_NE(before, "0 0 0 ");
+  const DateTime now = Times::Now();
+  const int sinceMonday = (static_cast<int>(now.DayOfWeek()) + 6) % 7;
+  const DateTime monday = DateTime(now.Date().Ticks()) + TimeSpan(7 - sinceMonday, 0, 0, 0);
+  SkipTime(monday - now - TimeSpan::FromMinutes(1));
+  player.Wait(2);
+  EXPECT_EQ(week(), before) << "Sunday's last minute";
+  SkipTime(TimeSpan::FromMinutes(1) + TimeSpan::FromSeconds(20));
+  player.Wait(2);
+  EXPECT_EQ(week(), "0 0 0 ") << "Monday's first minute";
 }
 
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
