@@ -364,6 +364,12 @@ bool LocalServer::IsWaiting(const Hold& hold) const {
   return hold.channel.empty() ? now < hold.until : !hold.push;
 }
 
+std::vector<std::string> LocalServer::TakeMoves() {
+  const Lock lock(mutex);
+  if (!world.movesJournal) world.movesJournal.emplace();
+  return std::exchange(*world.movesJournal, {});
+}
+
 HeldPushes LocalServer::LastHeld() {
   const Lock lock(mutex);
   return lastHeld;

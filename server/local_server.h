@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "server/activity.h"
 #include "server/fault.h"
@@ -55,6 +56,8 @@ class LocalServer {
   void StepActors();
   // Every other player and guild a stranger who writes `text` (see strangers.h).
   void MakeStrangers(std::string text);
+  // From the first call on, the other players' acts are journaled: hands over those since the last call.
+  std::vector<std::string> TakeMoves();
 
   // How many live requests wait for a push or for the clock. Any other request is being worked on.
   int Holding();

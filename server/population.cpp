@@ -4,6 +4,8 @@
 
 #include <exception>
 
+#include "server/codec.h"
+
 namespace olvane::server {
 namespace {
 
@@ -19,12 +21,33 @@ Time NextInterval(World& world, const Actor& actor) {
   return std::max<Time>(1, Draw(world, actor.name, mean / 2, mean + mean / 2));
 }
 
+// What the pushes from `from` on told, less the stamps that order them, which count every push of the world.
+std::uint64_t DigestOfPushes(const std::list<Push>& outbox, std::size_t from) {
+  std::uint64_t digest = 0;
+  std::size_t at = 0;
+  for (const Push& push : outbox) {
+    if (at++ < from) continue;
+    Row message = push.message;
+    message["sended_at"] = nullptr;
+    digest = digest * 31 + std::hash<std::string>()(push.channel + " " + ToJson(Value(message)));
+  }
+  return digest;
+}
+
 void Act(World& world, const Actor& actor, Time at, const std::function<void(const std::string&)>& report) {
+  const bool isJournaled = world.movesJournal.has_value();
+  const std::size_t pushesBefore = isJournaled ? world.Outbox().size() : 0;
+  const std::uint64_t worldBefore = isJournaled ? world.FingerprintOfChanges() : 0;
   try {
     actor.act(world, at);
   } catch (const std::exception& error) {
     report(fmt::format("actor {}: {}", actor.name, error.what()));
   }
+  if (!isJournaled) return;
+  const std::size_t pushes = world.Outbox().size() - std::min(world.Outbox().size(), pushesBefore);
+  if (pushes == 0 && world.FingerprintOfChanges() == worldBefore) return;
+  world.movesJournal->push_back(fmt::format("{} at {}: {} pushes {:016x}", actor.name, at - world.BornAt(), pushes,
+                                            DigestOfPushes(world.Outbox(), pushesBefore)));
 }
 
 }  // namespace

@@ -76,6 +76,9 @@ class World {
   bool actorsStepped = false;
   // While the actors catch up on moments that a jump of the clock passed over.
   bool actorsCatchingUp = false;
+  // While engaged, each act of the other players that changed the world, as a line: who acted, at which second of the
+  // world's life, and a digest of what the act published (see population.h). Runs of one seed compare them.
+  std::optional<std::vector<std::string>> movesJournal;
   // In a world of strangers, what every other player writes (see strangers.h).
   std::optional<std::string> strangersText;
 

@@ -82,6 +82,13 @@ class Process {
   }
 
   bool IsRunning() { return running = running && waitpid(id, nullptr, WNOHANG) == 0; }
+  // Stops it, or lets it go on, where it stands.
+  void Stop() {
+    if (IsRunning()) kill(id, SIGSTOP);
+  }
+  void GoOn() {
+    if (IsRunning()) kill(id, SIGCONT);
+  }
   // The CPU time that it has used, by its threads that are still running; its frames are not known outside it.
   GameProgress Progress() const {
     std::ifstream stat("/proc/" + std::to_string(id) + "/stat");
@@ -256,6 +263,12 @@ class ShownInTheLog {
     return static_cast<int>(
         std::ranges::count_if(shown, [&](const std::string& line) { return line.ends_with(what); }));
   }
+  // How many popups it has told that it opened.
+  int Popups() {
+    ReadOn();
+    return static_cast<int>(std::ranges::count_if(
+        shown, [](const std::string& line) { return line.find("finished opening popup >> ") != line.npos; }));
+  }
 
  private:
   void ReadOn() {
@@ -341,6 +354,44 @@ std::vector<Leg> TheWayToTheDraw() {
           {{{359, 603}}, "gachas/lots"}};
 }
 
+// What begins a step of the other players.
+constexpr std::string_view OTHERS = "  others: ";
+
+// Two runs' steps, mark by mark: the marks alike and in the same order, and after each the same turns, of which the
+// one whose game reached the next mark later took more. What differs, and how many turns both took alike.
+// The other players' moves count among the turns unless `withTheOthers` is false, as for two runs of one world.
+std::pair<std::string, int> StepsApart(const std::vector<std::string>& one, const std::vector<std::string>& other,
+                                       bool withTheOthers = true) {
+  const auto byMark = [&](const std::vector<std::string>& steps) {
+    std::vector<std::vector<std::string>> marks;
+    for (const std::string& step : steps) {
+      if (!withTheOthers && step.starts_with(OTHERS)) continue;
+      if (!step.starts_with(' ') || marks.empty()) marks.emplace_back();
+      marks.back().push_back(step);
+    }
+    return marks;
+  };
+  const std::vector<std::vector<std::string>> first = byMark(one), second = byMark(other);
+  std::string apart;
+  int alike = 0;
+  for (std::size_t mark = 0; mark < std::max(first.size(), second.size()); ++mark) {
+    if (mark >= first.size() || mark >= second.size() || first[mark][0] != second[mark][0]) {
+      apart += fmt::format(" mark {}: {} against {};", mark, mark < first.size() ? first[mark][0] : "none",
+                           mark < second.size() ? second[mark][0] : "none");
+      break;
+    }
+    const std::size_t both = std::min(first[mark].size(), second[mark].size());
+    for (std::size_t turn = 1; turn < both; ++turn) {
+      if (first[mark][turn] == second[mark][turn]) {
+        ++alike;
+      } else {
+        apart += fmt::format(" after {}: {} against {};", first[mark][0], first[mark][turn], second[mark][turn]);
+      }
+    }
+  }
+  return {apart, alike};
+}
+
 // The real program, in a real window on a display of its own, in real time.
 class KilledJourney : public testing::Test {
  protected:
@@ -391,10 +442,10 @@ class KilledJourney : public testing::Test {
     if (!isCalm) ++aims[aim];
     const std::chrono::milliseconds moment = DrawMoment(aim, window);
     // The server has done the request's work when it holds the answer back: until the kill, on its way; for a while
-    // before the game takes it in. A hold that the last start left untaken goes.
+    // of the journey's clock before the game takes it in. A hold that the last start left untaken goes.
     server.ClearFaults();
     if (aim != Aim::Anywhere && !taken) {
-      server.Next(path).Delay((aim == Aim::OnTheWay ? HELD_AT_MOST : HELD_ANSWER).count() / 1000.0);
+      server.Next(path).Delay(aim == Aim::OnTheWay ? HELD_AT_MOST.count() / 1000.0 : ServerSeconds(HELD_ANSWER));
     }
     std::vector<std::string> words{Paths::Program() / "olvane", "--data-dir", Paths::Data(), "--settings",
                                    settingsFile};
@@ -426,39 +477,52 @@ class KilledJourney : public testing::Test {
     // A mark's request is answered later, by real time and load (the answer made, sent and taken in, the page or web
     // view built), and a tap that falls on the game's clock before what answers it takes taps misses on one machine
     // where it lands on another: the turns after a mark whose answer shows wait for the game's log to tell that it
-    // shows, and are counted from there.
-    int marks = 0, turnsSinceMark = 0;
+    // shows, and are counted from there. And a tap on the way is followed by no other until its leg's request comes,
+    // a popup that it opened takes taps, or WAY_TAP_GAP has gone by: a request that a tap makes comes after the same
+    // turn however long the game takes to make it.
+    int marks = 0, turnsSinceMark = 0, turnsOfTheStart = 0;
     std::string mark;
     std::chrono::milliseconds nextTap{}, markedAt{};
     Steady::time_point markedInRealTime;
     // What the turns wait for, and how many times the log told it before the mark's request was made.
     std::string awaited;
     int awaitedBefore = 0;
+    // The popups that the log told of before the last tap on the way, while the turns wait for that tap's request.
+    std::optional<int> popupsBeforeTheWayTap;
     const auto markHere = [&](std::string what, std::string shown = "", int shownBefore = 0) {
       mark = std::move(what), turnsSinceMark = 0, markedAt = gameClock(), nextTap = markedAt + TAP_EVERY;
       markedInRealTime = Steady::now();
       awaited = std::move(shown), awaitedBefore = shownBefore;
+      popupsBeforeTheWayTap.reset();
       std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
       taps.seed(ofTheMark);
       played.push_back(mark);
     };
     markHere("from the start");
-    std::optional<std::chrono::milliseconds> askedAt, letGoAt;
+    std::optional<std::chrono::milliseconds> askedAt, letGoAt, askedOnTheJourney;
     std::optional<Steady::time_point> askedInRealTime;
+    // How far the journey's clock goes from the round's request to its kill, whatever the turns between them.
+    const std::chrono::milliseconds killSpan =
+        moment + 2 * TAP_EVERY + (aim == Aim::TakingIn && !taken ? HELD_ANSWER : 0ms);
     const auto isDue = [&] {
       if (!askedAt) return false;
       // A game whose frames stand still is killed all the same once the hold is over.
       const Steady::duration since = Steady::now() - *askedInRealTime;
       if (aim != Aim::TakingIn) return gameClock() - *askedAt >= moment || since >= HELD_AT_MOST;
+      // The server lets the answer go once the journey's clock has passed its hold.
       const std::chrono::milliseconds held = taken ? 0ms : HELD_ANSWER;
-      if (since < held) return false;
+      if (journey - *askedOnTheJourney < held && since < HELD_AT_MOST) return false;
       if (!letGoAt) letGoAt = gameClock();
-      return gameClock() - *letGoAt >= moment || since >= held + TAKING_IN_AT_MOST;
+      return gameClock() - *letGoAt >= moment || since >= HELD_AT_MOST + TAKING_IN_AT_MOST;
     };
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
-    for (; !isDue(); std::this_thread::sleep_for(STEP)) {
-      server.SetNow(TestServer::START + std::chrono::duration<double>(Steady::now() - start).count());
+    for (;; std::this_thread::sleep_for(STEP)) {
+      // From the round's request on, the journey's clock is the game's, up to where the kill falls: so the server
+      // lets a held answer go however the turns fall meanwhile.
+      if (askedAt) journey = *askedOnTheJourney + std::min(gameClock() - *askedAt, killSpan);
+      FollowTheJourney();
+      if (isDue()) break;
       if (!game.IsRunning()) {
         // Its log goes to a file, not to the test's output: what it said last, to read the failure by.
         std::cout << "the game ended by itself; its log ends with:\n" << LastLines(gameLog, 40);
@@ -467,6 +531,7 @@ class KilledJourney : public testing::Test {
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
         askedAt = gameClock();
+        askedOnTheJourney = journey;
         askedInRealTime = Steady::now();
       }
       if (!wasAsked) {
@@ -501,9 +566,17 @@ class KilledJourney : public testing::Test {
           continue;
         }
       }
-      if ((tap && tap->IsRunning()) || gameClock() < nextTap) continue;
+      if (popupsBeforeTheWayTap && shownNow.Popups() > *popupsBeforeTheWayTap) {
+        popupsBeforeTheWayTap.reset();
+        nextTap = gameClock() + TAP_EVERY;
+      }
+      if (gameClock() < nextTap) continue;
+      popupsBeforeTheWayTap.reset();
       nextTap += TAP_EVERY;
       const int turn = turnsSinceMark++;
+      // Until then, the journey's clock moves on with each turn once the start has come home: how long a start takes
+      // to come home is the machine's. A start that stays away for long has it move on all the same.
+      if (!askedAt && (wasHome || ++turnsOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) journey += TAP_EVERY;
       // Each turn draws its point about the middle, whether it taps there or on the way.
       const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       if (isCalm && wasHome) continue;
@@ -521,12 +594,15 @@ class KilledJourney : public testing::Test {
         }
         const std::pair<int, int> point = legs[leg].taps[onTheLeg % legs[leg].taps.size()];
         played.push_back(fmt::format("  {}: {}, {} of the way", turn, point.first, point.second));
-        TapAtGame(point);
+        popupsBeforeTheWayTap = shownNow.Popups();
+        TapAtGame(game, point);
+        nextTap += WAY_TAP_GAP - TAP_EVERY;
         continue;
       }
       played.push_back(fmt::format("  {}: {}, {} about the middle", turn, x, y));
-      tap.emplace(std::vector<std::string>{"xdotool", "mousemove", x, y, "click", "1", "sleep", "0.4"});
+      TapWhileStopped(game, {"xdotool", "mousemove", x, y, "click", "1"});
     }
+    if (askedOnTheJourney) journey = *askedOnTheJourney + killSpan;
     if (wasAsked && !isCalm) {
       played.push_back(fmt::format("killed {}, {} ms in", AimName(aim), moment.count()));
       std::cout << played.back() << "\n";
@@ -545,17 +621,42 @@ class KilledJourney : public testing::Test {
     return wasAsked;
   }
 
+  // The server's clock follows the journey's, and what the other players did as it moved on is played too.
+  void FollowTheJourney() {
+    server.SetNow(TestServer::START + ServerSeconds(journey));
+    for (std::string& move : server.TakeMoves()) played.push_back(std::string(OTHERS) + std::move(move));
+  }
+
+  // The seconds of the server's clock that so much of the journey's clock makes: as many as of real time on a quiet
+  // machine, where the game's frames run about a tenth of a core.
+  static double ServerSeconds(std::chrono::milliseconds onTheJourney) {
+    return static_cast<double>(onTheJourney.count()) * SERVER_SECONDS_PER_GAME_SECOND / 1000.0;
+  }
+
+  // A tap by `words`, made while the game stands still: it lands at the moment of the game's clock that it was made
+  // at, however long the machine takes to make it.
+  static void TapWhileStopped(Process& game, std::vector<std::string> words) {
+    words.insert(words.begin(), {"timeout", "20"});
+    game.Stop();
+    try {
+      Process(std::move(words)).Wait();
+    } catch (const std::runtime_error&) {
+      game.GoOn();
+      throw;
+    }
+    game.GoOn();
+  }
+
   // A point of the game's screen of 720 × 1280, from its top left, wherever the window and its margins lie.
-  void TapAtGame(std::pair<int, int> point) {
+  static void TapAtGame(Process& game, std::pair<int, int> point) {
     static constexpr char SCRIPT[] =
         "w=$(xdotool search --name '^Olvane$' | head -n 1); [ -n \"$w\" ] || exit 0; "
         "eval \"$(xdotool getwindowgeometry --shell \"$w\")\"; "
         "set -- $(awk -v W=\"$WIDTH\" -v H=\"$HEIGHT\" -v x=\"$0\" -v y=\"$1\" 'BEGIN {"
         " s = W / 720 < H / 1280 ? W / 720 : H / 1280;"
         " printf \"%d %d\", (W - 720 * s) / 2 + x * s, (H - 1280 * s) / 2 + y * s }'); "
-        "exec xdotool mousemove --window \"$w\" \"$1\" \"$2\" click 1 sleep 0.4";
-    tap.emplace(
-        std::vector<std::string>{"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
+        "exec xdotool mousemove --window \"$w\" \"$1\" \"$2\" click 1";
+    TapWhileStopped(game, {"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
   }
 
   // What a kill in play left behind: the holdings before and after it, and how often the round's request was made.
@@ -1122,13 +1223,14 @@ class KilledJourney : public testing::Test {
   std::set<std::string> rewrittenByPlay;
   // The game's log of the last start.
   const std::filesystem::path gameLog = ScratchFile("game.log");
-  const Steady::time_point start = Steady::now();
   const std::filesystem::path settingsFile = ScratchFile("settings.txt");
   const std::filesystem::path displayFile = ScratchFile("display.txt");
   Process display{
       {"sh", "-c", "exec Xvfb -noreset -screen 0 600x1000x24 -displayfd 1 >\"$0\" 2>/dev/null", displayFile}, SIGTERM};
   TestServer server;
-  std::optional<Process> tap;
+  // The journey's clock, which the server's follows: the game's own clock of the turns that the starts have taken since
+  // they came home, and of their rounds' requests to their kills. Two runs of a seed meet the other players alike.
+  std::chrono::milliseconds journey{0};
   // The starts that the test has made.
   int starts = 0;
   // The taps that the rounds gave, each at its moment of the game's clock, and how each kill fell.
@@ -1149,9 +1251,16 @@ class KilledJourney : public testing::Test {
   // answer went to it the game is taking it in; a tap's turn. The game's frames run about a tenth of a core at home on
   // a quiet machine, so a tenth of a second of the game's clock is about a second there.
   static constexpr std::chrono::milliseconds ON_THE_WAY = 80ms, TAKING_IN = 150ms, TAP_EVERY = 40ms;
-  // In real time: how long the server holds an answer back before the game takes it in, and at most until a kill on
-  // its way, and the loop's step.
-  static constexpr std::chrono::milliseconds HELD_ANSWER = 800ms, HELD_AT_MOST = 60000ms, STEP = 5ms;
+  // On the journey's clock: how long the server holds an answer back before the game takes it in.
+  static constexpr std::chrono::milliseconds HELD_ANSWER = 80ms;
+  // On the game's clock: how long the turns wait after a tap on the way for what it does.
+  static constexpr std::chrono::milliseconds WAY_TAP_GAP = 10 * TAP_EVERY;
+  static constexpr double SERVER_SECONDS_PER_GAME_SECOND = 10;
+  // The turns of a start that has not come home after which the journey's clock moves on all the same: some ten times
+  // what a start takes to come home.
+  static constexpr int TURNS_BEFORE_THE_JOURNEY_GOES_ON = 250;
+  // In real time: at most how long the server holds an answer until a kill on its way, and the loop's step.
+  static constexpr std::chrono::milliseconds HELD_AT_MOST = 60000ms, STEP = 5ms;
   // The real time after which a game still taking an answer in, whose frames have stopped, is killed all the same.
   static constexpr std::chrono::milliseconds TAKING_IN_AT_MOST = 10000ms;
   // What the game uses of the processor in five minutes of play on a quiet machine: a round that it has spent without
@@ -1207,9 +1316,23 @@ class KilledJourney : public testing::Test {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path steps = Paths::Program() / "kills";
     std::filesystem::create_directories(steps);
-    std::ofstream log(steps / (std::string(test.test_suite_name()) + "." + test.name() + ".steps.txt"));
+    const std::string file = std::string(test.test_suite_name()) + "." + test.name() + ".steps.txt";
+    std::ofstream log(steps / file);
     log << "OLVANE_SEED=" << seed << "\n";
     for (const std::string& step : played) log << step << "\n";
+    // Played again after a run of the same seed whose steps OLVANE_STEPS_OF names the folder of: every mark, turn,
+    // kill and move of the other players alike.
+    if (const char* earlier = std::getenv("OLVANE_STEPS_OF")) {
+      std::ifstream in(std::filesystem::path(earlier) / file);
+      std::string first;
+      std::getline(in, first);
+      std::vector<std::string> before;
+      for (std::string step; std::getline(in, step);) before.push_back(step);
+      EXPECT_EQ(first, fmt::format("OLVANE_SEED={}", seed)) << "the earlier run's seed, in " << earlier;
+      const auto [apart, alike] = StepsApart(before, played);
+      EXPECT_EQ(apart, "") << "against the earlier run";
+      std::cout << alike << " turns and moves alike with the earlier run, of " << played.size() << " steps\n";
+    }
     std::cout << "kills: " << aims[Aim::OnTheWay] << " with the answer on its way, " << aims[Aim::TakingIn]
               << " as the game takes it in, " << aims[Aim::Anywhere] << " anywhere\n";
   }
@@ -1257,38 +1380,6 @@ TEST_F(KilledJourney, TheNextStartReachesHomeAsTheSamePlayer) {
   EXPECT_EQ(keys.size(), 1u);
 }
 
-// Two runs' steps, mark by mark: the marks alike and in the same order, and after each the same turns, of which the
-// one whose game reached the next mark later took more. What differs, and how many turns both took alike.
-std::pair<std::string, int> StepsApart(const std::vector<std::string>& one, const std::vector<std::string>& other) {
-  const auto byMark = [](const std::vector<std::string>& steps) {
-    std::vector<std::vector<std::string>> marks;
-    for (const std::string& step : steps) {
-      if (!step.starts_with(' ') || marks.empty()) marks.emplace_back();
-      marks.back().push_back(step);
-    }
-    return marks;
-  };
-  const std::vector<std::vector<std::string>> first = byMark(one), second = byMark(other);
-  std::string apart;
-  int alike = 0;
-  for (std::size_t mark = 0; mark < std::max(first.size(), second.size()); ++mark) {
-    if (mark >= first.size() || mark >= second.size() || first[mark][0] != second[mark][0]) {
-      apart += fmt::format(" mark {}: {} against {};", mark, mark < first.size() ? first[mark][0] : "none",
-                           mark < second.size() ? second[mark][0] : "none");
-      break;
-    }
-    const std::size_t both = std::min(first[mark].size(), second[mark].size());
-    for (std::size_t turn = 1; turn < both; ++turn) {
-      if (first[mark][turn] == second[mark][turn]) {
-        ++alike;
-      } else {
-        apart += fmt::format(" after {}: {} against {};", first[mark][0], first[mark][turn], second[mark][turn]);
-      }
-    }
-  }
-  return {apart, alike};
-}
-
 // The same seed gives the same taps, at the same moments of the game's clock, and the same kill, on a quiet machine
 // and on one whose every core a loop keeps busy: each start is tapped on and killed by the game's own clock.
 TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
@@ -1310,7 +1401,7 @@ TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
   ASSERT_FALSE(busy.empty());
   EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
   // The taps that both gave before it: where the game asked on its own clock may differ by a tap's turn.
-  const auto [apart, alike] = StepsApart(quiet, busy);
+  const auto [apart, alike] = StepsApart(quiet, busy, false);
   EXPECT_EQ(apart, "");
   EXPECT_GT(alike, 0);
 }
@@ -1335,7 +1426,7 @@ TEST_F(KilledJourney, TheSameSeedTapsAlikeAlongTheWay) {
   };
   const std::vector<std::string> quiet = playedWith(false), busy = playedWith(true);
   std::cout << "quiet:\n  " << Join("\n  ", quiet) << "\nbusy:\n  " << Join("\n  ", busy) << "\n";
-  const auto [apart, alike] = StepsApart(quiet, busy);
+  const auto [apart, alike] = StepsApart(quiet, busy, false);
   EXPECT_EQ(apart, "");
   EXPECT_GT(alike, 3);
   // The taps after each mark waited for its page, and no longer than the game took to tell that it showed.

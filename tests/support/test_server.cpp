@@ -183,6 +183,7 @@ void TestServer::HoldActors(bool isHeld) {
 }
 
 server::HeldPushes TestServer::LastHeld() { return Local().LastHeld(); }
+std::vector<std::string> TestServer::TakeMoves() { return Local().TakeMoves(); }
 void TestServer::MakeStrangers(std::string text) {
   // The world changes under the game, which learns it from the next answers.
   World();

@@ -128,6 +128,9 @@ class TestServer {
   void HoldActors(bool isHeld = true);
   // What the last answer whose pushes were held late held.
   server::HeldPushes LastHeld();
+  // The other players' acts that changed the world since the last call, each as a line of who acted, when and what
+  // it published; the first call begins the journal.
+  std::vector<std::string> TakeMoves();
 
   // Told of each request that a handler does, on the server's thread with its world in hand: as the server takes it,
   // and as the handler has answered it (a web page with no answer, once it has acted and leads on). A request that a
