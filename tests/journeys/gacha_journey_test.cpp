@@ -601,6 +601,21 @@ TEST_F(GachaJourney, FailuresLeaveThePlayerOnTheLineup) {
   EXPECT_EQ(Held(JEWEL), jewels - 30);
 }
 
+// A line-up left open while its gacha's term ends shows the page as it was served, and a draw from it is refused by
+// the gacha's end, as the server tells it: nothing paid, nothing drawn, and the line-up asked for again leaves it out.
+TEST_F(GachaJourney, ADrawFromALineupLeftOpenPastItsGachasEndIsRefused) {
+  const std::int64_t jewels = Held(JEWEL), units = OwnedUnits();
+  server["gachas"].At(1)["end_at"] = server.World().Now() + 60;
+  OpenLineup().Sees("R以上のオーブかドラゴンが1体出ます。");
+  SkipTime(TimeSpan::FromMinutes(2));
+  player.Wait(1).Sees("R以上のオーブかドラゴンが1体出ます。");
+  player.Tap("1回引く").Sees("このガチャは終了しました。").Shot("gacha/ended_while_open");
+  EXPECT_EQ(server.Count("gachas/lots"), 0);
+  EXPECT_EQ(Held(JEWEL), jewels);
+  EXPECT_EQ(OwnedUnits(), units);
+  player.Back().Sees("レアガチャ10連").DoesNotSee("R以上のオーブかドラゴンが1体出ます。");
+}
+
 // A draw that the page says is not skipped is presented; the presentation keeps no place in the way back, which
 // leads from the result to the page that the draw was sent from, and then home.
 TEST_F(GachaJourney, ADrawNotSkippedIsPresentedAndTheWayBackFromItsResultLeadsToItsPageThenHome) {
