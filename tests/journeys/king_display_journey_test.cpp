@@ -2129,6 +2129,30 @@ TEST_F(AtlasDefendJourney, ADragonBreakThatFellsTheKingPlaysBeforeTheNextLevelCo
   EXPECT_LT(*fall, *nextLevel);
 }
 
+// A mate's dragon break that goes off after another blow felled the king plays after the fall and the next level's
+// coming, in the order the log saw them: it holds neither up.
+TEST_F(AtlasDefendJourney, ADragonBreakAfterTheFallPlaysOnceTheNextLevelHasCome) {
+  BreakTheBarrier();
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  MateFiresADragonBreak();
+  std::optional<double> cutIn, fall, nextLevel;
+  player.WaitFor(
+      [&] {
+        const double now = Clock::Time();
+        if (!cutIn && ::olvane::World::Find("DragonInvokePeriodKouryuu1(Clone)")) cutIn = now;
+        if (!fall && ::olvane::World::Find("DragonDefeatEffect(Clone)")) fall = now;
+        if (!nextLevel && Found("竜王出現！")) nextLevel = now;
+        return cutIn && nextLevel && !Display()->IsPhaseChanging() && State()->EnableUIUpdate();
+      },
+      40);
+  ASSERT_TRUE(cutIn && fall && nextLevel) << "the break, the fall or the next level never showed";
+  EXPECT_LT(*fall, *nextLevel);
+  EXPECT_LT(*nextLevel, *cutIn) << "the break played before the next level that came before it";
+}
+
 TEST_F(VuvevuDisplayJourney, ADragonBreakThatFellsTheKingPlaysBeforeItsFall) {
   server.PauseActors();
   SignIn();
