@@ -1590,6 +1590,29 @@ INSTANTIATE_TEST_SUITE_P(
                                 "barrierBreakAP0BB"},
                     ButtonLight{1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}}));
 
+// The player's own call of the hero plays from its answer, as any action of his: its blow on the barrier shows on the
+// barrier's plate, with what the answer says it took. Played as a mate's call, it showed a plain total.
+TEST_F(AtlasDefendJourney, ThePlayersOwnHeroCallShowsItsBlowOnTheBarriersPlate) {
+  EnterHeld();
+  player.Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  std::set<std::string> plates;
+  player.WaitFor(
+      [&] {
+        for (const Ref<Sprite>& plate : ::olvane::World::FindComponents<Sprite>()) {
+          const std::string& art = plate->SpriteName();
+          if (!art.ends_with("_damage_plate")) continue;
+          const Ref<SpriteLabel> digits = plate->Object()->Parent()->GetInChildren<SpriteLabel>();
+          plates.insert(art + " " + (digits ? digits->Text() : ""));
+        }
+        return ::olvane::World::Find("HeroBonusForAtlas(Clone)") != nullptr;
+      },
+      20);
+  const std::int64_t took = server["guild_battle_kings"].At(1)["special_last_damage"].Int();
+  ASSERT_GT(took, 0);
+  EXPECT_EQ(plates, std::set<std::string>{"bfx_barrier_damage_plate " + Format("{0:#,0}", took)});
+}
+
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
   EnterHeld();
   player.Tap("英雄").Tap("英雄を呼ぶ");
