@@ -1459,6 +1459,25 @@ TEST_F(DuelGachaJourney, TheBreakIsOfferedAndPromisedOnlyFromTheGaugesFirstLevel
   EXPECT_FALSE(player.CanTap("ブレイク攻撃"));
 }
 
+// A break that fells an enemy bringing back fewer points than the first level needs ends its turn on no level: the
+// fill's rise from none is settled back at the turn's end, where the server holds no level and no break is offered.
+TEST_F(DuelGachaJourney, AFillShortOfTheFirstLevelAfterABreakEndsItsTurnOnNoLevel) {
+  DrawTheDuel();
+  ASSERT_GE(Duel()["gauge"].Int(), 20);
+  server::List enemies;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    enemies.push_back(enemy["position"].Int() == 1 ? enemy.Fields().With({{"hp", 1}, {"duel_break_gauge", 10}})
+                                                   : enemy.Fields().With({{"hp", 100000}, {"max_hp", 100000}}));
+  }
+  Duel()["enemy_units"] = enemies;
+  player.Tap("攻撃").Sees("通常攻撃").Tap("ブレイク攻撃");
+  player.WaitFor("タップで結果へ", 40);
+  ASSERT_EQ(Duel()["gauge"].Int(), 10);
+  EXPECT_EQ(World::FindComponent<DuelGachaPage>()->GaugeLevel(), 0);
+  const Ref<SceneObject> balloon = World::Find("BalloonLabel");
+  EXPECT_FALSE(balloon && balloon->Parent()->ActiveSelf()) << "a promise of a level the gauge has not come to";
+}
+
 // A round that opens with the gauge already at a level, and whose drawn units add nothing to it, promises the factor of
 // that level from its first frame: no rise comes in the round to set the balloon.
 TEST_F(DuelGachaJourney, ARoundThatOpensAtALevelPromisesItsFactorAtOnce) {
@@ -1848,6 +1867,15 @@ TEST_F(DuelGachaJourney, AnErrorEndsTheVisitAndAFailedRestartStaysOnTheResult) {
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける").Sees("決闘はすでに終わっています。").Tap("閉じる");
   player.ScrollTo("決闘の状況");
   EXPECT_EQ(server.Count("gachas/duel_attack"), 1);
+}
+
+// A refused magic ends the visit on the result page, as a refused attack does.
+TEST_F(DuelGachaJourney, ARefusedMagicEndsTheVisitAsARefusedAttackDoes) {
+  DrawTheDuel();
+  server.Next("gachas/duel_magic").Errors("ただいま混み合っています。");
+  player.Tap("魔法").Sees("魔法攻撃").Tap("魔法を放つ").Sees("ただいま混み合っています。").Tap("閉じる");
+  player.ScrollTo("決闘の状況");
+  EXPECT_EQ(server.Count("gachas/duel_magic"), 1);
 }
 
 // A duel draw whose answer lacks its duel has no duel to play: the units drawn are shown on the draw's result.
