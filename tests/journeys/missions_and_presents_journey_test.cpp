@@ -184,7 +184,13 @@ TEST_F(MissionJourney, AListLeftOpenOverTheDaysRenewalOpensAgainWithTheNewDay) {
   ASSERT_EQ(server.Count("my/remake_missions"), 1);
   player.Wait(1);
   EXPECT_FALSE(player.CanSee("ミッションが更新されました。")) << "the day still runs";
+  EXPECT_FALSE(KsLoadingManager::IsShowing()) << "the list stands under a loading sign";
+  // The renewal waits for the screen to be free, as of a request on its way.
+  BlockManager::Show();
   SkipTime(TimeSpan::FromHours(6));
+  player.Wait(2);
+  EXPECT_FALSE(player.CanSee("ミッションが更新されました。")) << "the notice over a request on its way";
+  BlockManager::Hide();
   player.Sees("ミッションが更新されました。").Shot("missions/renewed").Tap("閉じる");
   player.WaitFor([&] { return server.Count("my/remake_missions") == 2; });
   player.Sees("212/500").Tap("デイリー").Sees("0/30").DoesNotSee("18/30");
