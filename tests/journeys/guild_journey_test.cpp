@@ -1036,6 +1036,10 @@ TEST_F(GuildJourney, TheMasterAndASubMasterMayRemoveEveryoneButThemselvesAndTheM
   player.ScrollTo(Target("除名").Beside("ガロン")).Tap(Target("除名").Beside("ガロン"));
   player.Sees("このメンバーを除名しますか？").Tap("決定").Sees("除名しました。").Tap("閉じる");
   EXPECT_EQ(server.Last("my_guilds/expel").Field("target_user_id"), "3");
+  // His menu of the guild's leaders offers the rename, and the hand-over only to the master.
+  OpenPage<GuildPage>().ScrollTo("ギルド名変更");
+  EXPECT_FALSE(player.CanSee("マスター引き継ぎ")) << "a sub master is offered the master's hand-over";
+  player.Shot("guild/leaders_menu_as_sub_master");
 }
 
 TEST_F(GuildJourney, AnActionOfTheMasterLeavesThePageWhereItWas) {
