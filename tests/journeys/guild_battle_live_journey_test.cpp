@@ -1418,7 +1418,32 @@ TEST_F(GuildBattleLiveJourney, ASubBreakThatShortensTheWaitBringsTheBreakOnAndSa
   EXPECT_NEAR(static_cast<double>(sooner), static_cast<double>(reactsAt - summonedAt) / 2, 1);
   ASSERT_GT(sooner, 10);
   const std::string said = Format("追い風でドラブレの発動が{0}秒早まった！", sooner);
-  player.WaitFor([] { return State()->AllySubbreakForLatency() != nullptr; }, 10).Sees(said);
+  // The break's countdown beside its face counts to the new moment on every frame, through the sub break's cut-in
+  // too, which holds the rest of the sides: it read the old time there, twelve seconds ahead of the break's going off.
+  const Ref<Label> countdown = player.Find("PlayerDragonTimeLabel")->Get<Label>();
+  std::string off;
+  bool heldByACutIn = false;
+  std::optional<double> offSince;
+  player.WaitFor(
+      [&] {
+        heldByACutIn |= !State()->EnableUIUpdate();
+        const std::vector<std::int64_t> read = FiguresOf(countdown->PlainText());
+        const std::int64_t due = reactsAt - sooner - DateTimeUtil::UnixTime(Times::Now());
+        // The answer that brings the new moment is a moment on its way.
+        if (read.size() != 2 || std::abs(read[0] * 60 + read[1] - due) <= 1) {
+          offSince.reset();
+        } else if (!offSince) {
+          offSince = Clock::Time();
+        } else if (off.empty() && Clock::Time() - *offSince > 1) {
+          off = Format("the countdown read {0} with {1} s to the break", countdown->PlainText(), due);
+          player.Shot("guildbattle/subbreak_countdown_off", 0);
+        }
+        return heldByACutIn && State()->EnableUIUpdate() && State()->AllySubbreakForLatency() != nullptr;
+      },
+      15);
+  EXPECT_TRUE(heldByACutIn) << "the sub break played no cut-in";
+  EXPECT_EQ(off, "");
+  player.Sees(said);
   player.Wait(6).Shot("guildbattle/subbreak_sooner");
   // The battle counts down to the break's new moment, not its old one.
   const std::optional<DateTime> shown = State()->GuildBattle->Status->HeartReactAt();

@@ -337,9 +337,31 @@ TEST_F(KingBattleJourney, ASubBreakOnAMatesBreakGoesOutAsASubBreak) {
   const auto part = [](const char* id) { return PageManager::GetCurrentPageObject()->FindById(id); };
   EXPECT_TRUE(part("PlayerCanSubDragonFrame")->ActiveInHierarchy());
   EXPECT_TRUE(part("PlayerDragonActive")->Get<GUISetting>()->Enabled());
+  const server::Row& match = server["guild_battle_matches"].At(21);
+  const auto reactsAt = [&] { return match["heart_start_at"].Int() + match["heart_latency_secs"].Int(); };
+  const std::int64_t before = reactsAt();
   player.Tap("PlayerDragonActive").Sees("サブドラ召喚").Tap("invocButton");
   player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
   EXPECT_EQ(server.Last("guild_battles/action_king").Field("kind"), "subbreak");
+  // A sub break that brings the break on sooner moves the countdown beside the break's face at once, through the sub
+  // break's own cut-in: it read the old moment there, seconds after the break's new one.
+  ASSERT_LT(reactsAt(), before - 10) << "the sub break did not bring the break on";
+  const Ref<Label> countdown = PageManager::GetCurrentPageObject()->FindById("PlayerDragonTimeLabel")->Get<Label>();
+  std::string off;
+  std::optional<double> offSince;
+  for (int frame = 0; frame < 60 * 6; ++frame) {
+    player.Wait(1.0f / 60);
+    const std::vector<std::int64_t> read = FiguresOf(countdown->PlainText());
+    const std::int64_t due = reactsAt() - DateTimeUtil::UnixTime(Times::Now());
+    if (read.size() != 2 || std::abs(read[0] * 60 + read[1] - due) <= 1) {
+      offSince.reset();
+    } else if (!offSince) {
+      offSince = Clock::Time();
+    } else if (off.empty() && Clock::Time() - *offSince > 1) {
+      off = Format("the countdown read {0} with {1} s to the break", countdown->PlainText(), due);
+    }
+  }
+  EXPECT_EQ(off, "");
   // The window it was picked from has gone, leaving the summoning in sight.
   for (const Ref<GuildBattleHeartPopup>& window : World::FindComponents<GuildBattleHeartPopup>()) {
     EXPECT_FALSE(window->Object()->ActiveInHierarchy()) << window->Object()->Name();

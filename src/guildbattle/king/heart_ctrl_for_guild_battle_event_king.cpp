@@ -47,8 +47,22 @@ void HeartCtrlForGuildBattleEventKing::SetHeartGuildBattleLog(const Rec<GuildBat
 }
 
 // The countdown is a clock: it goes on while a presentation holds the rest of the panel, where it stood still for the
-// seconds of a cut-in and then jumped.
-void HeartCtrlForGuildBattleEventKing::AlwaysUpdate() { ShowTimeLeft(); }
+// seconds of a cut-in and then jumped. It counts to the moment that the status holds now: a sub break that brings the
+// break on sooner moves it while its own cut-in holds the panel.
+void HeartCtrlForGuildBattleEventKing::AlwaysUpdate() {
+  const Ref<GuildDataManager> state = LiveBattle();
+  const Rec<GuildBattleStatus> status = state && state->GuildBattle ? state->GuildBattle->Status : nullptr;
+  if (playerDragonActsAt && status && status->HeartReactAt()) playerDragonActsAt = ActsAt(*status);
+  ShowTimeLeft();
+}
+
+// The second king's dragon break acts once the server has published it.
+DateTime HeartCtrlForGuildBattleEventKing::ActsAt(const GuildBattleStatus& status) {
+  DateTime reactAt = status.HeartReactAt().value_or(Times::Now());
+  const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
+  if (king && king->IsAtlas()) reactAt = reactAt.AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
+  return reactAt;
+}
 
 // None acts after the battle's end.
 void HeartCtrlForGuildBattleEventKing::ShowTimeLeft() {
@@ -85,11 +99,7 @@ Rec<Beast> HeartCtrlForGuildBattleEventKing::UpdateDragon() {
             .HostOn(this);
       }
     }
-    DateTime reactAt = playerStatus->HeartReactAt().value_or(Times::Now());
-    const Rec<GuildBattleKing> king = LiveBattle()->GuildBattleKing;
-    // The second king's dragon break acts once the server has published it.
-    if (king && king->IsAtlas()) reactAt = reactAt.AddSeconds(KsConst::EVENT_KING_PUBLISH_WAIT_TIME_SECOND);
-    playerDragonActsAt = reactAt;
+    playerDragonActsAt = ActsAt(*playerStatus);
   } else {
     playerDragonActsAt.reset();
   }

@@ -41,6 +41,7 @@ class HeartCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Rec<Beast> UpdateDragon();
   void UpdateTurnStatus(const Rec<Beast>& loaded);
   void ShowTimeLeft();
+  static DateTime ActsAt(const GuildBattleStatus& status);
 
   Wired<SceneObject> PlayerRoot{this, "PlayerRoot"};
   Wired<SceneObject> PlayerButtonRoot{this, "PlayerButtonRoot"};

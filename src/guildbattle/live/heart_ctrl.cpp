@@ -94,11 +94,23 @@ void HeartCtrl::Init() {
 }
 
 // The countdowns are clocks: they go on while a presentation holds the rest of the sides, where they stood still for
-// the seconds of a cut-in and then jumped.
+// the seconds of a cut-in and then jumped. They count to the moment that the side's status holds now: a sub break that
+// brings the break on sooner moves it while its own cut-in holds the sides, and the old moment read twelve seconds
+// ahead of the break's going off.
 void HeartCtrl::AlwaysUpdate() {
   if (TutorialManager::NowTutorial()) return;
-  for (Side& side : sides) {
-    if (side.countingTo) ShowTimeLeft(side);
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  for (std::size_t at = 0; at < std::size(sides); ++at) {
+    Side& side = sides[at];
+    if (!side.countingTo) continue;
+    const Rec<GuildBattleStatus> status = !state || !state->GuildBattle ? nullptr
+                                          : at == 0                     ? state->GuildBattle->Status
+                                                                        : state->GuildBattle->EnemyStatus;
+    const std::optional<DateTime> now = !status                 ? std::nullopt
+                                        : side.countsToGoingOff ? status->HeartReactAt()
+                                                                : status->HeartEndAt();
+    if (now) side.countingTo = now;
+    ShowTimeLeft(side);
   }
 }
 
