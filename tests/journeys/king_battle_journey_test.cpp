@@ -93,6 +93,8 @@ struct KingBattleJourney : JourneyTest {
 
   // A mate's dragon break began five seconds ago and waits a minute, and a sub break may be added to it for that many
   // seconds more.
+  void RaiseSixBalloonsClear(const std::vector<std::string>& keptClearOf);
+
   void AMatesBreakWaitsForASubBreak(std::int64_t subbreakSeconds) {
     const std::int64_t now = server.World().Now();
     server["guild_battle_matches"].At(21).Set({{"heart_id", 1},
@@ -922,7 +924,9 @@ TEST_F(KingBattleJourney, AMatesSkillFromTheLogRisesInABalloon) {
 
 // Six mates acting at once fill the panel's six balloon slots, the last three mirrored on the far side; each rises
 // clear above the player's panel and its AP countdown, where nothing hides it, and none lies on another.
-TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
+TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) { RaiseSixBalloonsClear({}); }
+
+void KingBattleJourney::RaiseSixBalloonsClear(const std::vector<std::string>& keptClearOf) {
   EnterBattle();
   server.StepActors();
   player.WaitFor([] {
@@ -951,7 +955,7 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
   EXPECT_EQ(raised().size(), before);
 
   for (int n = 0; n < 6; ++n) panel->ShowActionBalloon(mate);
-  player.Wait(0.4f).Shot("king/ally_balloons", 0);
+  player.Wait(0.4f).Shot(keptClearOf.empty() ? "king/ally_balloons" : "king/atlas_ally_balloons", 0);
   const Ref<SceneObject> top = panel->Object()->FindById("PlayerPanel");
   ASSERT_TRUE(top);
   const Ref<SceneObject> frame = top->Child(0);  // the panel's own picture
@@ -981,6 +985,33 @@ TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) {
       EXPECT_TRUE(shown.Intersect(other).Empty()) << balloon->Parent()->Name() << " lies on " << name;
     }
     backs.emplace_back(balloon->Parent()->Name(), shown);
+    if (balloon->Parent()->Name().starts_with("EnemyBalloon")) continue;
+    // The king's bands and badges in sight, the first king's barrier badge among them.
+    for (const Ref<Sprite>& plate : World::FindComponents<Sprite>()) {
+      if (!plate->SpriteName().starts_with("kd_badge") && !plate->SpriteName().starts_with("kd_purpose_band")) continue;
+      EXPECT_TRUE(shown.Intersect(Placement(*plate->Object()).Bounds()).Empty())
+          << balloon->Parent()->Name() << " lies on " << plate->SpriteName() << " (" << shown.min.y << ".."
+          << shown.max.y << " beside " << Placement(*plate->Object()).Bounds().min.y << ".."
+          << Placement(*plate->Object()).Bounds().max.y << ")";
+    }
+    // The bands and panels of every phase, each measured as it stands when its phase shows it.
+    for (const std::string& id : keptClearOf) {
+      const Ref<SceneObject> part = PageManager::GetCurrentPageObject()->FindById(id);
+      ASSERT_TRUE(part) << id;
+      const bool was = part->ActiveSelf();
+      part->SetActive(true);
+      for (const Ref<Sprite>& plate : part->GetAllInChildren<Sprite>()) {
+        if (!plate->Object()->ActiveInHierarchy() ||
+            !plate->SpriteName().starts_with("kd_") && plate->SpriteName() != "panel_dark") {
+          continue;
+        }
+        EXPECT_TRUE(shown.Intersect(Placement(*plate->Object()).Bounds()).Empty())
+            << balloon->Parent()->Name() << " lies on " << id << " (" << shown.min.y << ".." << shown.max.y
+            << " beside " << Placement(*plate->Object()).Bounds().min.y << ".."
+            << Placement(*plate->Object()).Bounds().max.y << ")";
+      }
+      part->SetActive(was);
+    }
   }
   EXPECT_EQ(raised().size(), 6u);
 }
@@ -1434,6 +1465,14 @@ TEST_F(KingBattleJourney, TheHerosWindowSaysWhatASkillOfNoApSpendsOfTheGift) {
 struct AtlasBattleJourney : KingBattleJourney {
   AtlasBattleJourney() : KingBattleJourney("king_atlas") {}
 };
+
+// Against the second king they also keep clear of the aim under the king and of the panels over it, in each phase:
+// the third lay half under 「バリアブレイク！攻撃で大ダメージ！」, its skill's name unreadable.
+TEST_F(AtlasBattleJourney, AlliesBalloonsRiseClearOfTheKingsBandsAndPanels) {
+  RaiseSixBalloonsClear({"meteoritePurposeDescriptionRoot", "barrierPurposeDescriptionRoot",
+                         "barrierBreakDescriptionRoot", "meteoriteInfoRoot", "barrierInfoRoot", "kingHeartInfoRoot",
+                         "kingInfoRoot"});
+}
 
 // The AP that came back while the player was away reads the same in the home's header and in the battle.
 TEST_F(AtlasBattleJourney, TheHeaderAndTheBattleShowOneAp) {
