@@ -60,6 +60,23 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
 }
 
+// A board of which no panel has been cleared yet, opened for the first time, tells its story first, in sight.
+TEST_F(BingoJourney, AFreshBoardTellsItsStoryAtItsFirstOpening) {
+  server["user_mission_rewards"].EraseWhere({{"mission_id", 200104}});
+  server["user_mission_rewards"].EraseWhere({{"mission_id", 200107}});
+  for (const auto& [mission, kind, goal] : {std::tuple{200101, 10, 30}, {200104, 70, 1}, {200107, 205, 3}}) {
+    server["user_missions"].Insert(
+        {{"user_id", 1}, {"mission_id", mission}, {"kind", kind}, {"goal", goal}, {"amount", 0}});
+  }
+  ASSERT_FALSE(Setting::HomeMission::IsShowedBingoStory());
+  // Its guide speaks its lines, each in sight, the player named in the first.
+  StartGame();
+  player.WaitFor(server.Me()["label"].Text() + "、ビンゴカードが届いたよ！", 10).Wait(1).Shot("bingo/story");
+  EXPECT_TRUE(player.CanSee("Chara") || player.CanSee("CharaTexture")) << "a line with no speaker";
+  player.TapAt({360, 1000}).WaitFor("パネルのミッションを達成すると\nパネルがめくれるんだ。", 4);
+  EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory());
+}
+
 // The footer's mission count holds the rewards of the panels cleared by play, which wait for the board, and no other
 // mission's reward that waits beside them (a rookie mission's): the board's update pays them, and the count goes.
 TEST_F(BingoJourney, TheFootersMissionCountHoldsThePanelsRewardsThatWaitForTheBoard) {
