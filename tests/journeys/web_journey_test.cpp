@@ -129,6 +129,18 @@ TEST_F(WebJourney, AnchorsFormsAndMessages) {
   EXPECT_FALSE(server.Last("web/news/show").Has("__wb_reload"));
 }
 
+// A page that asks to be loaded again as the player comes back into the game is loaded the once, not at every return.
+TEST_F(WebJourney, APageThatAsksToBeLoadedAgainIsLoadedOnceAsThePlayerComesBack) {
+  server.Next("web/helps/index").Body("<a href='olvane://sound?se=ok&__wb_reload=true'>音</a>");
+  OpenWeb("helps/index").Tap("音").Wait(1);
+  const int loads = server.Count("web/helps/index");
+  for (const int after : {loads + 1, loads + 1}) {
+    player.Minimize().Wait(1);
+    player.Restore().Wait(2);
+    EXPECT_EQ(server.Count("web/helps/index"), after);
+  }
+}
+
 TEST_F(WebJourney, APageThatFailsLeavesTheWayBackOpen) {
   OpenWeb("helps/index").Sees("もくじ");
   server.Next("web/news/index").Drop();
