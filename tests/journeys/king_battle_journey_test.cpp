@@ -1414,6 +1414,24 @@ TEST_F(KingBattleJourney, EachSkillWindowShowsItsPageNumbersOrNoPill) {
   }
 }
 
+// A kind of two skills on the line, the default attack and one more, shows its page numbers over them.
+TEST_F(KingBattleJourney, AKindOfTwoSkillsShowsItsPageNumbers) {
+  server.PauseActors();
+  server["user_deck_skills"].EraseWhere({{"user_id", 1}, {"skill_id", 103}});
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル").Wait(0.5f).Shot("king/skill_select_two");
+  const auto shownPills = [] {
+    std::vector<Ref<SceneObject>> pills;
+    for (const Ref<GalleryView>& gallery : World::FindComponents<GalleryView>()) {
+      const Ref<SceneObject> pill = gallery->Object()->FindById("pageIndicator");
+      if (pill && pill->ActiveInHierarchy()) pills.push_back(pill);
+    }
+    return pills;
+  };
+  ASSERT_EQ(shownPills().size(), 1u);
+  EXPECT_TRUE(shownPills().front()->Find("Current")->ActiveInHierarchy()) << "an empty pill over two skills";
+  EXPECT_TRUE(shownPills().front()->Find("Max")->ActiveInHierarchy());
+}
+
 // The king strikes on the clock, whatever window the player has open: what it takes from the player plays over the
 // stage and the panels, under the window.
 TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
