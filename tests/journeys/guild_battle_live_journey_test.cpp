@@ -1979,6 +1979,20 @@ TEST_F(GuildBattleLiveJourney, TapsThroughTheBattlesEndLandOnItsResult) {
   EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>()) << PageManager::CurrentPageName();
 }
 
+// The panel's AP回復 answers a tap taken during a mate's break's cut-in as 攻撃 does: the tap is kept, and its window
+// opens once the cut-in is over, and stays. AP回復 tapped during a cut-in opened nothing.
+TEST_F(GuildBattleLiveJourney, ATapOnAPanelButtonDuringAMatesBreaksCutInOpensItsWindowAfterIt) {
+  MateBreakGoesOffSoon(8, 60);
+  EnterBattle();
+  const Vec2 at = Placement(*player.Find("AP回復")).Bounds().Center();
+  player.WaitFor([] { return !State()->EnableUIUpdate(); }, 15).Wait(1).TapAt(at);
+  EXPECT_FALSE(player.CanSee("AP50回復")) << "the cut-in let the tap through at once";
+  player.Shot("guildbattle/panel_tap_kept", 0);
+  player.WaitFor([&] { return player.CanSee("AP50回復"); }, 30);
+  player.Wait(2.5f);
+  EXPECT_TRUE(player.CanSee("AP50回復")) << "the window that the kept tap opened went again";
+}
+
 TEST_F(GuildBattleLiveJourney, AMatesBreakPlaysItsCutInBeforeItEndsThoughTheWindowStaysOpen) {
   MateBreakGoesOffSoon(8, 6);
   const std::int64_t booter = server.Member(7).Id();

@@ -1983,6 +1983,36 @@ TEST_F(AtlasDefendJourney, ATapOnAnyButtonOfThePanelDuringAPresentationOpensItsW
   }
 }
 
+// The player's own dragon break holds the screen twice, as it is summoned and as it goes off: a tap on a button of the
+// panel during either cut-in is kept and opens its window once the cut-in is over, as during a mate's. AP回復 tapped
+// during the player's own break's cut-in opened nothing.
+TEST_F(AtlasDefendJourney, ATapOnAPanelButtonDuringThePlayersOwnDragonBreakOpensItsWindowAfterIt) {
+  EnterHeld();
+  const Vec2 at = Placement(*player.Find(Target("AP回復").In("FooterRoot"))).Bounds().Center();
+  const auto tapDuringACutIn = [&](const char* cutIn) {
+    SCOPED_TRACE(cutIn);
+    // The server sets the break off as its clock comes to it, while the mates stand still.
+    for (int step = 0; step < 120 && State()->EnableUIUpdate(); ++step) {
+      server::king::Advance(server.World(), KingsMatch(), server.World().Now());
+      for (int frame = 0; frame < 30 && State()->EnableUIUpdate(); ++frame) player.Wait(1.0f / 60);
+    }
+    ASSERT_FALSE(State()->EnableUIUpdate()) << "no cut-in came";
+    player.Wait(1).TapAt(at);
+    EXPECT_FALSE(player.CanSee("AP50回復")) << "the cut-in let the tap through at once";
+    player.Shot(fmt::format("king/own_break_tap_kept_{}", cutIn), 0);
+    player.WaitFor([&] { return player.CanSee("AP50回復"); }, 30);
+    EXPECT_TRUE(player.CanSee("AP50回復")) << "the tap opened no window";
+    player.Wait(2.5f);
+    EXPECT_TRUE(player.CanSee("AP50回復")) << "the window that the kept tap opened went again";
+    if (player.CanSee("AP50回復")) player.Tap("閉じる");
+  };
+  player.Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
+  tapDuringACutIn("summoned");
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20);
+  tapDuringACutIn("gone_off");
+}
+
 // A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
 // it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
 // meant for it landed on the stage.
