@@ -265,6 +265,18 @@ TEST_F(GuildJourney, APageLeftOpenTurnsItsWeekAtMondaysMidnight) {
   EXPECT_EQ(week(), "0 0 0 ") << "Monday's first minute";
 }
 
+// The own guild's page left open shows the guild's records that any answer brings once the server's have moved, as
+// after a battle of the guild's: here a line sent in the talk.
+TEST_F(GuildJourney, TheOwnPageLeftOpenShowsTheRecordsThatAnAnswerBrings) {
+  StartGame().Tap("buttonGuild").Sees("ギルドランク");
+  server::Row& summary = server["guild_summaries"].AtBy({{"guild_id", 1}});
+  summary["wins_count"] = summary["wins_count"].Int() + 5;
+  player.Tap("トーク").Sees("レイヴン").Type("messageInput", "よろしく").Tap("送信");
+  player.WaitFor([&] { return server.Count("my_guilds/message") == 1; }).Wait(1);
+  player.Tap("ギルド情報").ScrollTo("totalWinLabel");
+  EXPECT_EQ(player.Find("totalWinLabel")->Get<Label>()->Text(), std::to_string(summary["wins_count"].Int()));
+}
+
 TEST_F(GuildJourney, ChoosingTheTrophyThatTheGuildShows) {
   StartGame().Tap("buttonGuild").Tap("ギルド勲章");
   WaitForPage<SelectDecorationPage>();
