@@ -1628,6 +1628,82 @@ TEST_F(KilledRaidJourney, ARaidAttackAsTheGameIsKilledIsMadeOnce) {
   EXPECT_EQ(comebacks.size(), 1u);
 }
 
+// The jewels' store, reached by the shop's page: a purchase cut short once it has begun, after the store took the money
+// and before, while or after the server was told of it. The store keeps each purchase as an order until the game calls
+// it complete, and a next start tells the server of what it keeps.
+class KilledStoreJourney : public KilledJourney {
+ protected:
+  // The orders that the store keeps, by their ids.
+  static std::set<std::string> KeptOrders() {
+    std::set<std::string> ids;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(PrivateDataFolder() / "store", error)) {
+      if (entry.path().extension() == ".order") ids.insert(entry.path().stem().string());
+    }
+    return ids;
+  }
+
+  std::int64_t Jewels() { return CountOf(HoldingsOf(server, server.Me().Id()), "item 31"); }
+
+  // What the shop's goods took of the player's jewels, since the sales that there were before.
+  std::int64_t SpentInTheShop(std::size_t salesBefore) {
+    std::int64_t spent = 0;
+    const server::Rows sales = server["shop_sales"].Where({{"user_id", server.Me().Id()}});
+    for (std::size_t at = salesBefore; at < sales.size(); ++at) {
+      const server::Row& goods = server["shop_goods"].At(sales[at].get()["goods_id"]);
+      if (server["shops"].At(goods["shop_id"])["currency_id"].Int() == 31) spent += goods["price"].Int();
+    }
+    return spent;
+  }
+};
+
+TEST_F(KilledStoreJourney, AJewelPurchaseCutShortIsCreditedOnceAndNeverLost) {
+  InstallDownloads(server);
+  // A player who said once that he is of age is not asked again.
+  server["user_settings"].FindOrInsert({{"user_id", server.Me().Id()}})["adult"] = true;
+  const std::int64_t jewels = Jewels();
+  const std::size_t sales = server["shop_sales"].Where({{"user_id", server.Me().Id()}}).size();
+  // The menu and its shop, then the shop's jewels, the 21 of them, the question and the store's own.
+  const std::vector<Leg> toThePurchase{{{{671, 57}, {562, 362}}, "web/shops/index", "/web/shops/index"},
+                                       {{{211, 1096}, {538, 445}, {505, 747}, {492, 773}}, "purchases/verify"}};
+  // Every order that the store took money for, as its file showed it or the server was told of it.
+  std::set<std::string> orders;
+  const auto noteOrders = [&] {
+    orders.merge(KeptOrders());
+    for (const server::Call& verify : server.Calls("purchases/verify")) orders.insert(verify.Field("transaction_id"));
+  };
+  const auto hasBegun = [&] {
+    noteOrders();
+    return !orders.empty() && (!KeptOrders().empty() || server.Count("purchases/verify") > 0);
+  };
+  for (int round = 0; round < (IsFullRun() ? 12 : 1); ++round) {
+    const std::size_t before = orders.size();
+    ASSERT_TRUE(PlayAndKill(
+        "web/shops/index", 3000ms, [&] { return hasBegun() && orders.size() > before; }, toThePurchase))
+        << "round " << round << ": no purchase began";
+    noteOrders();
+    EXPECT_TRUE(PlayAndKill("home/init", 1000ms, {}, {}, true)) << "round " << round << ": the next start";
+    comebacks.insert(server.Last("init/reload").Field("@"));
+    noteOrders();
+  }
+  // A start that stays until the store keeps nothing more, each order told to the server and called complete.
+  EXPECT_TRUE(PlayAndKill(
+      "home/init", 1000ms, [] { return KeptOrders().empty(); }, {}, true))
+      << "the store still keeps " << Join(", ", std::vector(KeptOrders().begin(), KeptOrders().end()));
+  noteOrders();
+
+  std::set<std::string> credited;
+  std::int64_t bought = 0;
+  for (const server::Row& receipt : server["credited_receipts"].Where({{"user_id", server.Me().Id()}})) {
+    EXPECT_TRUE(credited.insert(receipt["transaction_id"].Text()).second)
+        << receipt["transaction_id"].Text() << " credited twice";
+    bought += receipt["jewel"].Int();
+  }
+  EXPECT_EQ(credited, orders) << "each order that the store took money for is credited, and nothing else";
+  EXPECT_EQ(Jewels(), jewels + bought - SpentInTheShop(sales)) << "the jewels of " << credited.size() << " purchases";
+  EXPECT_EQ(comebacks.size(), 1u);
+}
+
 // A new player's tutorial, killed at a random step after the session opens: no second account, and nothing that the
 // tutorial gave is lost.
 class KilledNewPlayerJourney : public KilledJourney {
