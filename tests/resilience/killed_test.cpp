@@ -11,6 +11,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -149,11 +150,13 @@ std::string StoredPreference(const std::string& key) {
 
 // The values that play moves on, which a start may find changed but never gone: the marks of what the player has
 // read of the home's guild chat and of a battle's log and messages, when the battle's AP last came back, the mates
-// whose dragon breaks it has shown, and the local notifications that each start schedules anew.
+// whose dragon breaks it has shown, the local notifications that each start schedules anew, and the marks of the
+// battle's dragon breaks and special attacks that it has shown.
 constexpr std::string_view MOVED_ON_BY_PLAY[] = {
     "preferences.db Home.LastCheckedUserTalkId", "preferences.db LastBattleLogUnixTime",
     "preferences.db LastMessageUnixTime",        "preferences.db LastApRecoverUnitTime",
     "preferences.db HeartInvokedGuildUserIds",   "preferences.db Desktop.Notifications",
+    "preferences.db LastDragonBreakUnixTime",    "preferences.db LastSpecialInvokedUnixTime",
 };
 
 // What a start that was killed lost or changed of what the device kept before it.
@@ -489,17 +492,21 @@ class KilledJourney : public testing::Test {
     int awaitedBefore = 0;
     // The popups that the log told of before the last tap on the way, while the turns wait for that tap's request.
     std::optional<int> popupsBeforeTheWayTap;
+    // When the last tap on the way was made, by the game's clock.
+    std::optional<std::chrono::milliseconds> wayTappedAt;
     const auto markHere = [&](std::string what, std::string shown = "", int shownBefore = 0) {
       mark = std::move(what), turnsSinceMark = 0, markedAt = gameClock(), nextTap = markedAt + TAP_EVERY;
       markedInRealTime = Steady::now();
       awaited = std::move(shown), awaitedBefore = shownBefore;
-      popupsBeforeTheWayTap.reset();
+      popupsBeforeTheWayTap.reset(), wayTappedAt.reset();
       std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
       taps.seed(ofTheMark);
       played.push_back(mark);
     };
     markHere("from the start");
-    std::optional<std::chrono::milliseconds> askedAt, letGoAt, askedOnTheJourney;
+    std::optional<std::chrono::milliseconds> askedAt, letGoAt;
+    // Where the journey's clock stood when the round's request came, taken or not yet.
+    std::optional<std::chrono::milliseconds> askedOnTheJourney;
     std::optional<Steady::time_point> askedInRealTime;
     // How far the journey's clock goes from the round's request to its kill, whatever the turns between them.
     const std::chrono::milliseconds killSpan =
@@ -518,9 +525,6 @@ class KilledJourney : public testing::Test {
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
     for (;; std::this_thread::sleep_for(STEP)) {
-      // From the round's request on, the journey's clock is the game's, up to where the kill falls: so the server
-      // lets a held answer go however the turns fall meanwhile.
-      if (askedAt) journey = *askedOnTheJourney + std::min(gameClock() - *askedAt, killSpan);
       FollowTheJourney();
       if (isDue()) break;
       if (!game.IsRunning()) {
@@ -528,10 +532,16 @@ class KilledJourney : public testing::Test {
         std::cout << "the game ended by itself; its log ends with:\n" << LastLines(gameLog, 40);
         return false;
       }
+      // From the round's request on, the journey's clock stands until the kill, but for a hold, which it lets go at
+      // once: the turns that fall meanwhile, and how long `taken` takes to hold, move nothing of the server's.
+      if (!askedOnTheJourney && server.Count(path) > 0) {
+        askedOnTheJourney = journey;
+        if (aim == Aim::TakingIn && !taken) journey += HELD_ANSWER;
+        FollowTheJourney();
+      }
       if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
         wasAsked = true;
         askedAt = gameClock();
-        askedOnTheJourney = journey;
         askedInRealTime = Steady::now();
       }
       if (!wasAsked) {
@@ -552,6 +562,7 @@ class KilledJourney : public testing::Test {
         for (; leg < legs.size() && server.Count(legs[leg].until) > madeBefore[leg]; ++leg) {
         }
         if (leg != was) {
+          if (wayTappedAt) slowestRequest = std::max(slowestRequest, gameClock() - *wayTappedAt);
           markHere(fmt::format("{} made", legs[leg - 1].until), legs[leg - 1].shown, shownBefore[leg - 1]);
         }
       }
@@ -576,7 +587,9 @@ class KilledJourney : public testing::Test {
       const int turn = turnsSinceMark++;
       // Until then, the journey's clock moves on with each turn once the start has come home: how long a start takes
       // to come home is the machine's. A start that stays away for long has it move on all the same.
-      if (!askedAt && (wasHome || ++turnsOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) journey += TAP_EVERY;
+      if (!askedOnTheJourney && (wasHome || ++turnsOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) {
+        journey += TAP_EVERY;
+      }
       // Each turn draws its point about the middle, whether it taps there or on the way.
       const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       if (isCalm && wasHome) continue;
@@ -596,10 +609,12 @@ class KilledJourney : public testing::Test {
         played.push_back(fmt::format("  {}: {}, {} of the way", turn, point.first, point.second));
         popupsBeforeTheWayTap = shownNow.Popups();
         TapAtGame(game, point);
+        wayTappedAt = gameClock();
         nextTap += WAY_TAP_GAP - TAP_EVERY;
         continue;
       }
       played.push_back(fmt::format("  {}: {}, {} about the middle", turn, x, y));
+      wayTappedAt.reset();
       TapWhileStopped(game, {"xdotool", "mousemove", x, y, "click", "1"});
     }
     if (askedOnTheJourney) journey = *askedOnTheJourney + killSpan;
@@ -1333,11 +1348,15 @@ class KilledJourney : public testing::Test {
       EXPECT_EQ(apart, "") << "against the earlier run";
       std::cout << alike << " turns and moves alike with the earlier run, of " << played.size() << " steps\n";
     }
+    std::cout << "a leg's request came at most " << slowestRequest.count()
+              << " ms of the game's clock after its tap, of the " << WAY_TAP_GAP.count()
+              << " ms that it is waited for\n";
     std::cout << "kills: " << aims[Aim::OnTheWay] << " with the answer on its way, " << aims[Aim::TakingIn]
               << " as the game takes it in, " << aims[Aim::Anywhere] << " anywhere\n";
   }
 
   std::map<Aim, int> aims;
+  std::chrono::milliseconds slowestRequest{0};
 };
 
 // Each round kills it twice: while it starts or downloads, and then in play.
@@ -1628,17 +1647,77 @@ TEST_F(KilledRaidJourney, ARaidAttackAsTheGameIsKilledIsMadeOnce) {
   EXPECT_EQ(comebacks.size(), 1u);
 }
 
+// A power-up of the growth page, which keeps its base and its feeds from the last visit, cut short by the kill: each
+// power-up asked for takes its feeds and its gold once and raises the base once, and the next start changes nothing.
+// `kind` is "card" for an orb's, "beast" for a dragon's, whose tab the units' page shows at `tab`.
+class KilledGrowthJourney : public KilledJourney {
+ protected:
+  void PowerUpAndKill(const std::string& kind, std::pair<int, int> tab) {
+    InstallDownloads(server);
+    const std::string path = kind + "s/powerup", units = "user_" + kind + "s";
+    // The footer's units, the tab, the close button of the lesson that the page gives on its first visit, and the
+    // page's button; a confirmation's 決定 for feeds that it asks about.
+    const std::vector<Leg> toThePowerUp{{{{347, 1253}, tab, {360, 954}, {558, 1095}, {492, 910}}, path}};
+    const server::Value me = server.Me().Id();
+    for (int round = 0; round < (IsFullRun() ? 10 : 1); ++round) {
+      std::vector<server::Row> owned;
+      for (const server::Row& unit : server[units].Where({{"user_id", me}})) owned.push_back(unit);
+      const Holdings before = HoldingsOf(server, me);
+      ASSERT_TRUE(PlayAndKill(path, 5000ms, {}, toThePowerUp)) << "round " << round << ": no power-up";
+      const Holdings left = HoldingsOf(server, me);
+      std::int64_t fed = 0, gold = 0, raised = 0;
+      for (const server::Call& call : server.Calls(path)) {
+        const std::int64_t feeds = std::ssize(call.Ints("feed_user_" + kind + "_ids"));
+        const server::Id base = call.Int("powerup_user_" + kind + "_id");
+        const auto was = std::ranges::find_if(owned, [&](const server::Row& unit) { return unit.Id() == base; });
+        ASSERT_NE(was, owned.end()) << "round " << round;
+        fed += feeds, gold += feeds * (*was)["powerup_penny"].Int();
+        raised += server[units].At(base)["exp"].Int() - (*was)["exp"].Int();
+      }
+      EXPECT_EQ(before.at(units) - left.at(units), fed) << "round " << round << ": the feeds taken";
+      EXPECT_EQ(CountOf(before, "item 41") - CountOf(left, "item 41"), gold) << "round " << round << ": the gold paid";
+      EXPECT_GT(raised, 0) << "round " << round << ": the base raised";
+      EXPECT_TRUE(PlayAndKill("home/init", 1000ms, {}, {}, true)) << "round " << round << ": the next start";
+      comebacks.insert(server.Last("init/reload").Field("@"));
+      EXPECT_EQ(server.Count(path), 0) << "round " << round << ": the next start powered up again";
+      const Holdings after = HoldingsOf(server, me);
+      EXPECT_EQ(after, left) << "round " << round << ": the start after the kill changed:" << Differences(left, after);
+      // The units fed come back for the next round, as the page keeps them.
+      for (const server::Row& unit : owned) {
+        if (!server[units].Find(unit.Id())) server[units].Insert(unit);
+      }
+    }
+    EXPECT_EQ(comebacks.size(), 1u);
+  }
+};
+
+TEST_F(KilledGrowthJourney, AnOrbsPowerUpCutShortIsPaidAndGainedOnce) { PowerUpAndKill("card", {187, 682}); }
+
+TEST_F(KilledGrowthJourney, ADragonsPowerUpCutShortIsPaidAndGainedOnce) { PowerUpAndKill("beast", {533, 682}); }
+
 // The jewels' store, reached by the shop's page: a purchase cut short once it has begun, after the store took the money
 // and before, while or after the server was told of it. The store keeps each purchase as an order until the game calls
 // it complete, and a next start tells the server of what it keeps.
 class KilledStoreJourney : public KilledJourney {
  protected:
-  // The orders that the store keeps, by their ids.
+  // The orders that the store keeps, by the ids of their transactions, as their receipts sign them: a file holds the
+  // product on its first line, and then the receipt.
   static std::set<std::string> KeptOrders() {
     std::set<std::string> ids;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(PrivateDataFolder() / "store", error)) {
-      if (entry.path().extension() == ".order") ids.insert(entry.path().stem().string());
+      if (entry.path().extension() != ".order") continue;
+      std::ifstream in(entry.path());
+      std::string product, receipt;
+      std::getline(in, product), std::getline(in, receipt);
+      const nlohmann::json whole = nlohmann::json::parse(receipt, nullptr, false);
+      const auto payload = whole.is_object() ? whole.find("Payload") : whole.end();
+      const nlohmann::json signed_ = payload != whole.end() && payload->is_string()
+                                         ? nlohmann::json::parse(payload->get<std::string>(), nullptr, false)
+                                         : nlohmann::json();
+      const auto signature = signed_.is_object() ? signed_.find("signature") : signed_.end();
+      // An order being written has no receipt to read yet: it counts once it has.
+      if (signature != signed_.end() && signature->is_string()) ids.insert(signature->get<std::string>());
     }
     return ids;
   }
