@@ -672,11 +672,12 @@ TEST_F(ShellJourney, BlankLinesAroundANoticeDoNotGrowItsWindow) {
 }
 
 // A change of scene closes two doors over the page and opens them onto the next. A thin slit of a page between them
-// reads as a band of the page left on a blank screen, so it lasts two frames at most each way, and the doors part
-// onto the next page in a few frames: opening at their ease, they showed a band of it on blank doors frame after
-// frame. Taps reach the next page only once the doors are done, so they stand open for a few frames at most before
-// then: a page that looks open and takes no tap loses the player's first one. "読み込み中…" shows only over doors that
-// stay shut a while, never over the page as they open.
+// reads as a band of the page left on a blank screen, so it lasts two frames at most each way, and the doors meet over
+// the old page and part onto the next in a few frames: closing or opening at their ease, they showed a band of it on
+// blank doors frame after frame. The shots are those frames of a quick change. Taps reach the next page only once the
+// doors are done, so they stand open for a few frames at most before then: a page that looks open and takes no tap
+// loses the player's first one. "読み込み中…" shows only over doors that stay shut a while, never over the page as they
+// open.
 TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsTheyLetTapsThrough) {
   constexpr float THIN = 120, BAND = 1280 * 2 / 3.f, WIDE = 1150;
   const Ref<TransitionEffect> doors = PageManager::GetTransitionEffect();
@@ -690,14 +691,16 @@ TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsThey
       int thin = 0, band = 0, wide = 0, loading = 0;
       std::string gaps;
     };
-    const auto move = [&](const Routine& moving) {
+    const auto move = [&](const Routine& moving, std::string_view way) {
       Frames frames;
       while (moving.IsRunning()) {
         player.Wait(Engine::FRAME_SECONDS);
         const float now = gap();
         frames.gaps += Format(" {0}", std::lround(now));
         frames.thin += now > 1 && now < THIN;
-        frames.band += now > 1 && now < BAND;
+        if (now > 1 && now < BAND && ++frames.band && shut == 0) {
+          player.Shot(Format("shell/doors_{0}_{1}", way, frames.band), 0);
+        }
         frames.wide += now >= WIDE && moving.IsRunning();
         frames.loading += now > 1 && player.CanSee("読み込み中…");
       }
@@ -705,11 +708,12 @@ TEST_F(ShellJourney, TheDoorsOfAChangeLeaveNoBandOfAPageBetweenThemAndOpenAsThey
       EXPECT_EQ(frames.loading, 0) << "読み込み中… over the page";
       return frames;
     };
-    move(shutting);
+    const Frames closing = move(shutting, "closing");
     EXPECT_LE(gap(), 1) << "shut";
+    EXPECT_LE(closing.band, 4) << "a band of the old page between the doors:" << closing.gaps;
     EXPECT_FALSE(player.CanSee("読み込み中…")) << "a quick change says nothing of loading";
     if (shut > 0) player.Wait(shut).Sees("読み込み中…");
-    const Frames opening = move(doors->Hide());
+    const Frames opening = move(doors->Hide(), "opening");
     EXPECT_GE(gap(), 1280) << "open";
     EXPECT_LE(opening.band, 4) << "a band of the next page between the doors:" << opening.gaps;
     EXPECT_LE(opening.wide, 3) << "open while taps do not reach the page:" << opening.gaps;
