@@ -1656,11 +1656,18 @@ TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
     const char* strike;
     const char* breakStrike;
     const char* otherStrike;
-  } choices[] = {{"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ"},
-                 {"魔法", "魔法攻撃", 5, "魔法を放つ", "ブレイク魔法", "攻撃する"},
-                 {"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ"}};
+    // What the break's damage is named, and the other's name that must not stand beside it.
+    const char* breakDamage;
+    const char* otherBreakDamage;
+  } choices[] = {{"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ", "ブレイク攻撃のダメージ",
+                  "ブレイク魔法のダメージ"},
+                 {"魔法", "魔法攻撃", 5, "魔法を放つ", "ブレイク魔法", "攻撃する", "ブレイク魔法のダメージ",
+                  "ブレイク攻撃のダメージ"},
+                 {"攻撃", "通常攻撃", 10, "攻撃する", "ブレイク攻撃", "魔法を放つ", "ブレイク攻撃のダメージ",
+                  "ブレイク魔法のダメージ"}};
   for (const auto& choice : choices) {
     player.Tap(choice.button).Sees(choice.header).Sees(choice.strike).DoesNotSee(choice.otherStrike);
+    player.Sees(choice.breakDamage).DoesNotSee(choice.otherBreakDamage);
     EXPECT_EQ(World::FindComponent<DuelGachaReferenceLayer13UI>()->PopupBreakAttackBtn->Caption()->PlainText(),
               choice.breakStrike)
         << choice.header;
