@@ -1668,6 +1668,7 @@ TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
   for (const auto& choice : choices) {
     player.Tap(choice.button).Sees(choice.header).Sees(choice.strike).DoesNotSee(choice.otherStrike);
     player.Sees(choice.breakDamage).DoesNotSee(choice.otherBreakDamage);
+    player.DoesNotSee(std::string(choice.header) == "通常攻撃" ? "魔法攻撃" : "通常攻撃");
     EXPECT_EQ(World::FindComponent<DuelGachaReferenceLayer13UI>()->PopupBreakAttackBtn->Caption()->PlainText(),
               choice.breakStrike)
         << choice.header;
