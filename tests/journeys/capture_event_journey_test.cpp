@@ -72,13 +72,20 @@ TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands
     return count ? count->Get<Label>()->PlainText() : "";
   };
   EXPECT_EQ(countOfRow(0), "20/30");
-  // Two medal slimes hunted before the list opened, whose sending leaves now.
-  Setting::Home::SetSavedSlashedEventSlimeCount(2);
-  Setting::Home::SetSavedCaptureP(10);
-  Setting::Home::SetSavedSlimeHuntCount(2);
-  ApplicationManager::Instance()->GetItemsSoon();
-  WaitForSendings(1);
-  player.Wait(0.5f);
+  // Medal slimes hunted before the list opened, whose sending leaves now: first a gain short of the goal, the mission
+  // still in hand, then the rest of it.
+  const auto send = [&](int points, int sendings) {
+    Setting::Home::SetSavedSlashedEventSlimeCount(points / 5);
+    Setting::Home::SetSavedCaptureP(points);
+    Setting::Home::SetSavedSlimeHuntCount(points / 5);
+    ApplicationManager::Instance()->GetItemsSoon();
+    WaitForSendings(sendings);
+    player.Wait(0.5f);
+  };
+  send(5, 1);
+  EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 25);
+  EXPECT_EQ(countOfRow(0), "25/30") << "a gain within the mission in hand";
+  send(5, 2);
   EXPECT_EQ(server["user_event_missions"].At(1)["amount"].Int(), 30);
   EXPECT_EQ(countOfRow(0), "30/30") << "the list stood as it opened";
   EXPECT_EQ(countOfRow(1), "0/80");
@@ -108,6 +115,15 @@ TEST_F(CaptureEventJourney, TheDaysMissionsLeftOpenOverTheTurnOfTheDayShowTheNex
   EXPECT_EQ(countOfRow(2), "0/150");
   EXPECT_EQ(countOfRow(3), "") << "a row of the day gone kept";
   player.Shot("capture/missions_next_day");
+  // A gain of the new day reaches the new day's rows, in the list still open.
+  const int sent = server.Count(GET_ITEMS);
+  Setting::Home::SetSavedSlashedEventSlimeCount(2);
+  Setting::Home::SetSavedCaptureP(10);
+  Setting::Home::SetSavedSlimeHuntCount(2);
+  ApplicationManager::Instance()->GetItemsSoon();
+  WaitForSendings(sent + 1);
+  player.Wait(0.5f);
+  EXPECT_EQ(countOfRow(0), "10/30") << "the new day's gain, shown on no row";
 }
 
 // A row of the player's of another day, yesterday's last or one of a day not come, tells nothing of today's missions:

@@ -121,7 +121,6 @@ void EventDailyMissionListPopup::CleateMissionList(const RecList<EventMission>& 
   orderedMissions = Seq::OrderBy(missions, &EventMission::Id);
   const UserEventMission row = NowRow();
   shownMissionId = row.EventMissionId;
-  shownState = row.State;
   shownAmount = row.Amount;
 
   const Template source = Template::Load(rowTemplate);
@@ -148,9 +147,9 @@ void EventDailyMissionListPopup::Update() {
   }
   if (orderedMissions.empty()) return;
   const UserEventMission now = NowRow();
-  if (now.EventMissionId == shownMissionId && now.State == shownState && now.Amount == shownAmount) return;
+  // What a row shows follows from the player's mission and its amount alone; the row's state tells nothing more.
+  if (now.EventMissionId == shownMissionId && now.Amount == shownAmount) return;
   shownMissionId = now.EventMissionId;
-  shownState = now.State;
   shownAmount = now.Amount;
   for (std::size_t index = 0; index < rows.size() && index < orderedMissions.size(); ++index) {
     if (rows[index]) rows[index]->ShowProgress(*orderedMissions[index], now, StatusOf(*orderedMissions[index], now));

@@ -79,7 +79,6 @@ class EventDailyMissionListPopup : public BasePopup {
   std::vector<Ref<EventDailyMissionListItem>> rows;
   // What the rows show of the player's mission.
   std::int64_t shownMissionId = 0;
-  int shownState = 0;
   int shownAmount = 0;
   // The first of the missions listed, of the day they belong to, once the list is made.
   std::optional<std::int64_t> shownFirstId;
