@@ -4,6 +4,7 @@
 #include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
+#include "server/units.h"
 
 namespace olvane::server {
 namespace {
@@ -12,14 +13,30 @@ struct CostLimit {
   const char* field;
   const char* column;
   const char* initialSetting;
+  // The units whose cheapest one a reset never leaves the ceiling below, if any.
+  const char* units = nullptr;
 };
 
 constexpr CostLimit kCostLimits[] = {
-    {"card_deck_cost", "max_deck_cost", "initial_deck_cost"},
-    {"beast_deck_cost", "max_deck_cost_beast", "initial_deck_cost_beast"},
+    {"card_deck_cost", "max_deck_cost", "initial_deck_cost", "user_cards"},
+    {"beast_deck_cost", "max_deck_cost_beast", "initial_deck_cost_beast", "user_beasts"},
     {"sub_beast_deck_cost", "max_deck_cost_sub_beast", "initial_deck_cost_sub_beast"},
     {"skill_deck_cost", "max_skill_cost", "initial_skill_cost"},
 };
+
+// A reset brings a ceiling back to its first value, but never below the cheapest unit of its kind that the player
+// owns: each of them stays one that a deck can hold.
+std::int64_t CeilingAfterReset(const Request& request, const CostLimit& limit) {
+  World& world = request.world;
+  std::int64_t ceiling = world["global_settings"].First()[limit.initialSetting].Int();
+  if (!limit.units) return ceiling;
+  std::optional<std::int64_t> cheapest;
+  for (const Row& unit : request.Mine(limit.units)) {
+    const std::int64_t cost = MasterOf(world, unit)["cost"].Int();
+    if (!cheapest || cost < *cheapest) cheapest = cost;
+  }
+  return std::max(ceiling, cheapest.value_or(0));
+}
 
 }  // namespace
 
@@ -41,9 +58,9 @@ ROUTE("my/cost_reset") {
   SpendItem(world, request.userId, item::kCostReset, 1);
   Row& me = request.Me();
   for (const CostLimit& limit : kCostLimits) {
-    const Value& initial = world["global_settings"].First()[limit.initialSetting];
-    me["up_cost"] += me[limit.column].Int() - initial.Int();
-    me[limit.column] = initial;
+    const std::int64_t ceiling = CeilingAfterReset(request, limit);
+    me["up_cost"] += me[limit.column].Int() - ceiling;
+    me[limit.column] = ceiling;
   }
   request.Say("ふりわけPをリセットしました。");
 }

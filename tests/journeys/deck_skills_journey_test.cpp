@@ -533,6 +533,56 @@ TEST_F(DeckSkillsJourney, CostPointsAreGivenOutAndReset) {
   EXPECT_EQ(User::Me()->MaxDeckCost, 60);
 }
 
+// A reset's confirmation tells the ceilings and the free points that the server then gives: the points held yet
+// come back with those given out, and a ceiling comes back no lower than the cheapest orb or dragon owned, so that
+// each still fits a deck.
+struct ResetCase {
+  const char* name;
+  int freeHeld, orbsCost, dragonsCost;  // 0: the world's own costs, some under the first ceilings
+  std::array<int, 5> after;             // orbs, dragons, sub dragons, skills, free points
+};
+
+void PrintTo(const ResetCase& reset, std::ostream* out) { *out << reset.name; }
+
+class DeckCostResetJourney : public DeckSkillsJourney, public testing::WithParamInterface<ResetCase> {};
+
+TEST_P(DeckCostResetJourney, TheConfirmationTellsWhatTheResetGives) {
+  const auto& [name, freeHeld, orbsCost, dragonsCost, after] = GetParam();
+  if (orbsCost > 0) {
+    for (server::Row& card : server["cards"].All()) card["cost"] = orbsCost;
+  }
+  if (dragonsCost > 0) {
+    for (server::Row& beast : server["beasts"].All()) beast["cost"] = dragonsCost;
+  }
+  server.Me().Set({{"up_cost", freeHeld},
+                   {"max_deck_cost", 100},
+                   {"max_deck_cost_beast", 40},
+                   {"max_deck_cost_sub_beast", 20},
+                   {"max_skill_cost", 45}});
+  OpenDeck().Tap("コストアップ").Sees("ふりわける").Tap("リセット").Sees("リセットする");
+  std::array<int, 5> shown{};
+  for (std::size_t row = 0; row < shown.size(); ++row) {
+    shown[row] = std::stoi(
+        player.Find(Target("CostAfter").In("costTable").Nth(static_cast<int>(row)))->Get<Label>()->PlainText());
+  }
+  EXPECT_EQ(shown, after) << "the confirmation";
+  player.Shot(std::string("cost/reset_") + (orbsCost > 0 ? "floor" : "held"), 0.2f);
+  player.Tap("リセットする").Sees("リセット完了");
+  const server::Row& me = server.Me();
+  std::array<int, 5> given{};
+  for (std::size_t row = 0; const char* column : {"max_deck_cost", "max_deck_cost_beast", "max_deck_cost_sub_beast",
+                                                  "max_skill_cost", "up_cost"}) {
+    given[row++] = static_cast<int>(me[column].Int());
+  }
+  EXPECT_EQ(given, after) << "what the server gave";
+}
+
+INSTANTIATE_TEST_SUITE_P(Resets, DeckCostResetJourney,
+                         testing::Values(ResetCase{"PointsHeldYet", 7, 0, 0, {60, 30, 20, 30, 72}},
+                                         ResetCase{
+                                             "EveryOrbAndDragonOverItsFirstCeiling", 2, 64, 35, {64, 35, 20, 30, 58}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What cannot be done yet takes no tap: with nothing given out, the clear, the decision and the way down; with all of
 // it given, the ways up. A tap on the way down takes one point back; and with no points, then no reset, left, the
 // exchange opens from where each was.
