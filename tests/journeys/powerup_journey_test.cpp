@@ -15,6 +15,7 @@
 #include "model/units/boost.h"
 #include "model/units/boost_setting.h"
 #include "model/user/user.h"
+#include "server/rewards.h"
 #include "server/units.h"
 #include "shell/labels/custom_label.h"
 #include "shell/pages/page_manager.h"
@@ -414,6 +415,23 @@ TEST_F(PowerupJourney, ACapItemAsksWhichOfSeveralSkillsToRaise) {
   TapThroughResultSeeing("result_skill_limit", "growth/skill_cap_result");
   EXPECT_NE(server.Last("cards/max_skillup_by_item").Int("skill_id"), 0);
 }
+
+// The skill cap item's popup asks the gil that the server takes for it, which grows with the orb's level.
+class CapItemPriceJourney : public PowerupJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(CapItemPriceJourney, ThePopupAsksWhatTheServerTakes) {
+  server["user_cards"].At(2)["level"] = GetParam();
+  OpenTab<UserCard>(2).Tap("スキル強化").Tap(Target("Button").Beside("前衛の秘伝書"));
+  player.Sees("Lv上限を上げるスキルを選んでください。").Tap("決定").Sees("1個消費します。");
+  std::string shown = player.Find("usePennyLabel")->Get<Label>()->PlainText();
+  std::erase(shown, ',');
+  const auto gil = [&] { return server::AmountOf(server.Peek(), server.Me().Id(), server::item::kPenny); };
+  const std::int64_t before = gil();
+  player.Tap("決定").WaitFor([&] { return server.Count("cards/max_skillup_by_item") == 1; }).Wait(1);
+  EXPECT_EQ(before - gil(), std::stoll(shown)) << "at level " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CapItemPriceJourney, testing::Values(1, 9, 20));
 
 // Neither a break nor a sub break: each growth still shows its result.
 TEST_F(PowerupJourney, ADragonWithoutABreakCanBeFedRaisedAndLimitBroken) {
