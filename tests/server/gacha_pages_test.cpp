@@ -94,6 +94,35 @@ TEST_F(GachaPagesTest, TheListLeadsBackIntoADuelThatGoesOn) {
   EXPECT_THAT(list, HasSubstr("gachas/confirm?gacha_id=2&")) << "the other draws stay";
 }
 
+// The list offers the result of the player's last duel turn while it is unseen: once a later duel's turns have been
+// seen, an older duel's turn that the game was closed on is offered no more.
+TEST_F(GachaPagesTest, TheListOffersTheLastDuelTurnsResultOnlyWhileItIsUnseen) {
+  const auto offered = [&] {
+    const std::string list = Page("gachas/index?tab=rare");
+    const std::smatch found = [&] {
+      std::smatch match;
+      std::regex_search(list, match, std::regex(R"(gachas/result\?draw_id=(\d+)[^"]*">決闘の結果を見る)"));
+      return match;
+    }();
+    return found.empty() ? 0 : std::stoi(found[1]);
+  };
+  const auto turn = [&] {
+    const std::string url = client.Post("gachas/duel_attack")["url"].Text();
+    return std::stoi(url.substr(url.find("draw_id=") + 8));
+  };
+  client.Post("gachas/lots", {{"gacha_id", "3"}});
+  const int left = turn();
+  EXPECT_EQ(offered(), left) << "a turn the game was closed on";
+  Row& over = server["gacha_duels"].All().back();
+  over["over"] = true;
+
+  client.Post("gachas/lots", {{"gacha_id", "3"}});
+  const int next = turn();
+  EXPECT_EQ(offered(), next) << "the later duel's unseen turn";
+  Page(fmt::format("gachas/result?draw_id={}", next));
+  EXPECT_EQ(offered(), 0) << "the later duel's turns all seen, the older one's is not offered again";
+}
+
 TEST_F(GachaPagesTest, TheRatesPageGivesEveryOrbAndDragonWithChancesThatAddUp) {
   const std::string page = Page("gachas/rates?gacha_id=1");
   for (const char* table : {"cards", "beasts"}) {
