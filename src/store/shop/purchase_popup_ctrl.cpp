@@ -41,7 +41,11 @@ void PurchaseItemCtrl::DispCtrl() {
       Concat(Item::Jewel()->Label, Extentions::ToCommaString(_purchase->Jewel), Item::Jewel()->Unit));
   priceLabel->SetText(" ￥" + PurchaseManager::PriceText(*_purchase));
   sealLabel->SetText(_purchase->Seal);
-  pile->SetSprite(Concat("jewel_pile_", std::ranges::upper_bound(PILE_STEPS, _purchase->Jewel) - PILE_STEPS));
+  pile->SetSprite(PileSprite(_purchase->Jewel));
+}
+
+std::string PurchaseItemCtrl::PileSprite(int jewel) {
+  return Concat("jewel_pile_", std::ranges::upper_bound(PILE_STEPS, jewel) - PILE_STEPS);
 }
 
 void PurchaseItemCtrl::OnPurchaseSubmit() { _parent->OnSubmitPuchase(_purchase); }

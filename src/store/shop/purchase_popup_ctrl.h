@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "engine/content/template.h"
 #include "model/store/purchase.h"
@@ -19,6 +20,8 @@ class PurchaseItemCtrl : public Component {
 
  public:
   void Init(const Ref<PurchasePopupCtrl>& parent, const Rec<Purchase>& purchase);
+  // The picture of the pile for a pack of this many jewels: larger from 20, from 100 and from 300 on.
+  static std::string PileSprite(int jewel);
 
  private:
   void DispCtrl();
