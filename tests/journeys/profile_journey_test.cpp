@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <random>
 #include <tuple>
@@ -29,6 +30,7 @@
 #include "social/fav/fav_list_page.h"
 #include "social/fav/screens.h"
 #include "social/fav_actions.h"
+#include "social/hello/select_hello_popup.h"
 #include "social/messages/message_kind_ctrl.h"
 #include "social/messages/message_list_ctrl.h"
 #include "social/messages/message_list_item_ctrl.h"
@@ -1228,6 +1230,44 @@ TEST_F(ProfileRandomTapsJourney, LeadToNoErrorAndNoDeadEnd) {
     ASSERT_FALSE(HasFailure()) << "stretch " << stretch;
   }
   EXPECT_TRUE(FindsTheWayHome());
+}
+
+// Each order of the greeting list, picked from its picker, lays the follows out by it: the latest login, the power, the
+// latest follow first or last; ties keep no order but the id's.
+TEST_F(PopularProfileJourney, EachOrderOfTheGreetingListLaysTheFollowsOutByIt) {
+  OpenPage<FavListPage>().Tap("一括あいさつ").Sees("0/6");
+  const auto shown = [] {
+    std::vector<Rec<FavUser>> users(World::FindComponents<SelectHelloListItem>().size());
+    for (const auto& row : World::FindComponents<SelectHelloListItem>()) {
+      const std::size_t at = std::stoul(std::string(row->Object()->Name().substr(std::string_view("04_user_").size())));
+      if (at < users.size()) users[at] = row->Shown().As<FavUser>();
+    }
+    return users;
+  };
+  const auto login = [](const Rec<FavUser>& user) { return user->LoginAt.value_or(DateTime()).Ticks(); };
+  const auto power = [](const Rec<FavUser>& user) { return std::int64_t(user->AtkDfnSum); };
+  const auto faved = [](const Rec<FavUser>& user) { return user->FavedAt.Ticks(); };
+  const struct {
+    const char* order;
+    std::function<std::int64_t(const Rec<FavUser>&)> key;
+    bool highFirst;
+  } orders[] = {{"最終ログイン新しい順", login, true}, {"最終ログイン古い順", login, false},
+                {"総戦力高い順", power, true},         {"総戦力低い順", power, false},
+                {"登録日新しい順", faved, true},       {"登録日古い順", faved, false}};
+  for (const auto& order : orders) {
+    player.Tap("sortNameLabel").Tap(order.order).Sees(order.order);
+    player.WaitFor([&] { return World::FindComponents<SelectHelloListItem>().size() == 6; });
+    const std::vector<Rec<FavUser>> users = shown();
+    ASSERT_EQ(users.size(), 6u) << order.order;
+    for (const auto& user : users) ASSERT_TRUE(user) << order.order;
+    // The world's follows differ in it, so that the wrong way round shows.
+    ASSERT_NE(order.key(users.front()), order.key(users.back())) << order.order;
+    for (std::size_t at = 1; at < users.size(); ++at) {
+      const std::int64_t above = order.key(users[at - 1]), below = order.key(users[at]);
+      EXPECT_TRUE(order.highFirst ? above >= below : above <= below) << order.order << " row " << at;
+      if (above == below) EXPECT_LT(users[at - 1]->Id, users[at]->Id) << order.order << " row " << at;
+    }
+  }
 }
 
 }  // namespace
