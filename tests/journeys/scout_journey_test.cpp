@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "engine/world3d/quad.h"
 #include "events/scout/scout_drop_views.h"
 #include "events/scout/scout_page.h"
@@ -222,13 +223,24 @@ TEST_F(ScoutJourney, EachOrbMetOpensTheTalkOnAGreeting) {
   }
 }
 
+// The lost scout's card reads the rarity that the scene showed a second before, the rarity of the orb the server
+// would give: セラ stood as SR in the scene and came back as an R card.
 TEST_F(ScoutJourney, ALostScoutOffersTheInformationOnTheOrbForGold) {
   Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  for (server::Row& orb : server["scout_cards"].All()) orb["_weight"] = orb.Id() == 2 ? 1 : 0;
   SettleNext("failed");
   SignIn();
   OpenScout();
+  const auto rarityIn = [&](const Target& sprite) {
+    const std::string name = player.Find(sprite)->Get<Sprite>()->SpriteName();
+    return name.empty() ? -1 : name.back() - '0';
+  };
+  player.WaitFor("m_BtnScoutMin", 20);
+  const int given = static_cast<int>(server["cards"].At(server["scout_cards"].At(2)["card_id"])["rarity"].Int());
+  EXPECT_EQ(rarityIn("m_Rarity"), given) << "the scene's rarity";
   ScoutWith("m_BtnScoutMin").Tap("m_LeftBtn");
   player.WaitFor("説得できなかった…", 15).Shot("scout/lost", 1);
+  EXPECT_EQ(rarityIn(Target("m_Rarity").In("m_ScoutPopupFailed")), given) << "the lost scout's card";
   const int gold = Amount(41);
   EXPECT_FALSE(player.CanSee("購入する")) << "the purchase waits for its button";
   // The orb's next reward for scouts, in its picture.
@@ -675,8 +687,8 @@ class ScoutResultJourney : public JourneyTest {
     // Orbs of the two rarities that the event's own lack, to be met as any other.
     server["scout_cards"].Insert({{"id", 5},
                                   {"scout_event_id", 1},
-                                  {"card_id", 1},
-                                  {"label", "見習い剣士ピノ"},
+                                  {"card_id", 10041},
+                                  {"label", "雷の戦乙女ブリュン"},
                                   {"switch_level", 0},
                                   {"_weight", 0}});
     server["scout_cards"].Insert({{"id", 6},
@@ -749,9 +761,9 @@ class ScoutResultJourney : public JourneyTest {
 // its scouts and the points reached pay follows, each item with its amount, the row centred and nothing overlapping.
 TEST_F(ScoutResultJourney, TheWonOrbWearsItsRaritysGlowAndEachItemItsAmount) {
   SignIn();
-  Meet(1);
+  Meet(2);
   WinUpToTheRewards();
-  const std::vector<std::string> first = {"orb R", "item ×5", "item ×3"};
+  const std::vector<std::string> first = {"orb R", "item ×5", "item ×5"};
   player.WaitFor([&] { return Rewards() == first; }, 5).Shot("scout/result_rewards");
   EXPECT_EQ(Rewards(), first) << "the orb, then 100 points' and the orb's first scout's rewards";
   player.Sees("画面をタップしてください");
@@ -775,12 +787,12 @@ TEST_F(ScoutResultJourney, TheWonOrbWearsItsRaritysGlowAndEachItemItsAmount) {
     const char* rarity;
     std::string shown;
   };
-  for (const Case& c : {Case{5, "N", "orb"}, Case{2, "SR", "orb SR"}, Case{3, "UR", "orb UR"}, Case{6, "LG", "orb"}}) {
+  for (const Case& c : {Case{1, "N", "orb"}, Case{3, "SR", "orb SR"}, Case{5, "UR", "orb UR"}, Case{6, "LG", "orb"}}) {
     Meet(c.scoutCard);
     WinUpToTheRewards();
     player.WaitFor([&] { return !Rewards().empty() && Rewards().front() == c.shown; }, 5);
     EXPECT_EQ(Rewards().front(), c.shown) << c.rarity;
-    if (c.scoutCard == 3) player.Shot("scout/result_ur_orb");
+    if (c.scoutCard == 5) player.Shot("scout/result_ur_orb");
     TapOn();
     player.WaitFor("次の目標", 5);
     TapOn();

@@ -41,6 +41,14 @@ TEST_F(ScoutRoutesTest, EveryOrbThatCanBeMetHasItsPictures) {
   }
 }
 
+// The scene shows the orb's rarity and the lost scout's card the rarity of its line's first form: they read one
+// figure only where every orb that can be met is a first form (セラ was met as her last, SR beside R).
+TEST_F(ScoutRoutesTest, EveryOrbThatCanBeMetIsTheFirstFormOfItsLine) {
+  for (const Row& orb : server["scout_cards"].All()) {
+    EXPECT_EQ(server["cards"].At(orb["card_id"])["evol_origin"], orb["card_id"]) << orb["label"].Text();
+  }
+}
+
 TEST_F(ScoutRoutesTest, AnOrbMetStaysUntilItIsWonLostOrEscapes) {
   const Value first = Encounter()["result"]["user_scout_card"];
   ASSERT_FALSE(first.IsNull());
