@@ -881,6 +881,13 @@ TEST_F(RegionBattleTalkJourney, EachRegionShowsItsOwnersFlagAndTheUnionsSharesOf
   };
   EXPECT_EQ(sharesSaid(10), (std::vector<std::string>{"24%", "21%", "55%"}));
   EXPECT_EQ(sharesSaid(3), std::vector<std::string>{}) << "the strip of a region without points says 0P alone";
+  // Each strip's figures make the whole: area 2's shares, each rounded by itself, read 34% 11% 54%.
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    const std::vector<std::string> said = sharesSaid(i);
+    int total = 0;
+    for (const std::string& share : said) total += std::stoi(share);
+    if (!said.empty()) EXPECT_EQ(total, 100) << "region " << i + 1;
+  }
   EXPECT_EQ(StripsOutOfTheirRegions(), "");
   // The board reads in the order of the regions' numbers, three to a row, each number framed in its owner's colour.
   std::map<int, Rect> byNumber;

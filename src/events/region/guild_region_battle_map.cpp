@@ -26,6 +26,28 @@
 
 namespace olvane::RegionBattle {
 
+namespace {
+
+// Whole percents of each union's points that add up to 100 whenever any union has points: each takes the floor of
+// its share, and what the floors leave goes one each to the largest remainders, the earlier union first on a tie.
+// Rounded one by one, 344 114 542 of 1000 read 34% 11% 54%, which a player adds up to 99; so they read 35% 11% 54%.
+std::vector<std::int64_t> WholePercents(const std::vector<std::int64_t>& points, std::int64_t sum) {
+  std::vector<std::int64_t> percents(points.size(), 0);
+  if (sum <= 0) return percents;
+  std::vector<std::size_t> order(points.size());
+  std::int64_t left = 100;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    percents[i] = points[i] * 100 / sum;
+    left -= percents[i];
+    order[i] = i;
+  }
+  std::ranges::stable_sort(order, std::ranges::greater{}, [&](std::size_t i) { return points[i] * 100 % sum; });
+  for (std::size_t k = 0; k < order.size() && left > 0; ++k, --left) ++percents[order[k]];
+  return percents;
+}
+
+}  // namespace
+
 DEFINE_COMPONENT(GuildRegionBattleRegionListItem2d, ACTIONS(OnClickShowDetailInfo));
 DEFINE_COMPONENT(GuildRegionBattleRegionListItemCtrl);
 DEFINE_COMPONENT(GuildRegionBattleRegionListCtrl);
@@ -99,12 +121,13 @@ void GuildRegionBattleRegionListItem2d::LayoutBars() {
   noContestPLabel->SetActive(sum == 0);
   contestShareRoot->SetActive(sum != 0);
   const std::size_t shown = std::min(contestPBars.size(), unionContestPList.size());
+  const std::vector<std::int64_t> percents = WholePercents(unionContestPList, sum);
   for (std::size_t i = 0; i < shown; ++i) {
     contestPBars[i]->SetValue(static_cast<float>(unionContestPList[i]) / static_cast<float>(sum == 0 ? 1 : sum));
     contestPBars[i]->Object()->SetLocalPosition({x, start.y, start.z});
     x += width * contestPBars[i]->Value();
     if (i < contestShareLabels.size()) {
-      contestShareLabels[i]->SetText(Format("{0}%", std::lround(contestPBars[i]->Value() * 100.0f)));
+      contestShareLabels[i]->SetText(Format("{0}%", percents[i]));
     }
   }
 }

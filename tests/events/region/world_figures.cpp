@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <string_view>
 
 #include "base/text.h"
@@ -190,6 +191,33 @@ std::optional<std::int64_t> ContestShare(const Seen& seen) {
   return sum == 0 ? 0 : std::lround(static_cast<float>(ContestOf(*status, unionId)) / static_cast<float>(sum) * 100.0f);
 }
 
+// The same share in whole percents as the strip's figures read them: the region's percents add up to 100, the
+// hundredth that the floors leave going to the largest remainders (the earlier union on a tie).
+std::optional<std::int64_t> ContestSharePercent(const Seen& seen) {
+  const Ref<RegionBattle::GuildRegionBattleRegionListItem2d> button =
+      seen.Row<RegionBattle::GuildRegionBattleRegionListItem2d>();
+  if (!button || !button->Region()) return std::nullopt;
+  const std::optional<std::size_t> at = PlaceOfRegion(seen, "id", server::Value(button->Region()->Id));
+  const std::optional<server::Value> status = at ? StatusAt(seen, *at) : std::nullopt;
+  if (!status) return std::nullopt;
+  std::map<std::int64_t, double> exact;
+  double sum = 0;
+  for (const auto& [unionId, points] : (*status)["union_contest_p"].Fields().Columns()) {
+    exact[std::strtoll(std::string(unionId).c_str(), nullptr, 10)] = static_cast<double>(points.Int());
+    sum += static_cast<double>(points.Int());
+  }
+  const auto unionId = static_cast<std::int64_t>(seen.label.SiblingIndex()) + 1;
+  if (sum == 0) return 0;
+  std::int64_t floors = 0;
+  for (auto& [id, share] : exact) floors += static_cast<std::int64_t>(std::floor(share = share * 100 / sum));
+  const auto rest = [](double share) { return share - std::floor(share); };
+  const double mine = exact.contains(unionId) ? exact[unionId] : 0;
+  std::int64_t before = 0;  // unions whose remainder is served first
+  for (const auto& [id, share] : exact)
+    before += rest(share) > rest(mine) || (rest(share) == rest(mine) && id < unionId);
+  return static_cast<std::int64_t>(std::floor(mine)) + (before < 100 - floors && exact.contains(unionId) ? 1 : 0);
+}
+
 // The rank of the union whose emblem stands beside the rank in the panel of a past battle.
 std::optional<std::int64_t> HistoryRank(const Seen& seen) {
   const std::optional<server::RegionBattleFought> battle = ShownBattle();
@@ -253,7 +281,7 @@ WORLD_FIGURES {
        0, FIGURE_LAG, "", nullptr, Shows::SpriteDigits},
       {"contestPBars", "", &ContestShare, 0, FIGURE_LAG, "", nullptr, Shows::Fill},
       // And in figures, each in its union's colour.
-      {"contestShareLabels", "", &ContestShare},
+      {"contestShareLabels", "", &ContestSharePercent},
       // The unions' ranks after a past battle, over the map that shows it.
       {"rankSpriteList", "guildRegionBattleRegionHistoryCtrl", &HistoryRank, 0, FIGURE_LAG, "", nullptr,
        Shows::SpriteDigits, "", "RegionBattle_Ranking"},
