@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -197,6 +198,39 @@ TEST(BakedContentTest, AButtonOutOfItsPeriodLooksSpent) {
     ASSERT_TRUE(sheet) << face.atlas;
     EXPECT_GT(brightest(*sheet, sprites.at(face.live)), 240) << face.live << " looks spent";
     EXPECT_LT(brightest(*sheet, sprites.at(face.spent)), 225) << face.spent << " looks live";
+  }
+}
+
+// The scout's gate slime is the one slime whose defeat opens the gate, so it must stand out from the field's own: it
+// was drawn in the pink of the heart slime, with a heart, and a player tapped at random.
+TEST(BakedContentTest, TheGateSlimeLooksLikeNoSlimeOfTheField) {
+  const fs::path atlas = Paths::Baked() / "atlases" / "AtlasHomeQuest";
+  const auto sprites = nlohmann::json::parse(ReadAllBytes(fs::path(atlas).concat(".json"))).at("sprites");
+  const auto sheet = Bitmap::Decode(ReadAllBytes(fs::path(atlas).concat(".png")));
+  ASSERT_TRUE(sheet);
+  // The mean colour of a slime's body: the lower middle of its sprite, below the mark on its head.
+  const auto body = [&](const char* name) {
+    const nlohmann::json& at = sprites.at(name);
+    const int x = at.at("x"), y = at.at("y"), w = at.at("w"), h = at.at("h");
+    std::array<double, 3> sum{};
+    int count = 0;
+    for (int row = y + h * 75 / 100; row < y + h * 90 / 100; ++row) {
+      for (int column = x + w * 30 / 100; column < x + w * 70 / 100; ++column) {
+        const Pixel shown = sheet->At(column, row);
+        if (shown.a < 200) continue;
+        sum[0] += shown.r, sum[1] += shown.g, sum[2] += shown.b;
+        ++count;
+      }
+    }
+    for (double& channel : sum) channel /= std::max(count, 1);
+    return sum;
+  };
+  const auto gate = body("field_slime_95");
+  for (const char* other : {"field_slime_1", "field_slime_2", "field_slime_3", "field_slime_90", "field_slime_91",
+                            "field_slime_92", "field_slime_98"}) {
+    const auto seen = body(other);
+    const double apart = std::abs(gate[0] - seen[0]) + std::abs(gate[1] - seen[1]) + std::abs(gate[2] - seen[2]);
+    EXPECT_GT(apart, 90) << "the gate slime looks like " << other;
   }
 }
 
