@@ -1656,8 +1656,8 @@ class KilledGrowthJourney : public KilledJourney {
     InstallDownloads(server);
     const std::string path = kind + "s/powerup", units = "user_" + kind + "s";
     // The footer's units, the tab, the close button of the lesson that the page gives on its first visit, and the
-    // page's button; a confirmation's 決定 for feeds that it asks about.
-    const std::vector<Leg> toThePowerUp{{{{347, 1253}, tab, {360, 954}, {558, 1095}, {492, 910}}, path}};
+    // page's button; for feeds that the confirmation asks about, its tick that takes an ultra rare one, and its 決定.
+    const std::vector<Leg> toThePowerUp{{{{347, 1253}, tab, {360, 954}, {558, 1095}, {225, 655}, {492, 910}}, path}};
     const server::Value me = server.Me().Id();
     for (int round = 0; round < (IsFullRun() ? 10 : 1); ++round) {
       std::vector<server::Row> owned;
