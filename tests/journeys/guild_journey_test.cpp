@@ -807,6 +807,43 @@ TEST_F(GuildJourney, EachMembersProfileBadgeAgreesWithTheListAndTheGuildsSeats) 
   EXPECT_EQ(badgesSeen, (std::set<std::string>{"", "badge_ace", "badge_master", "badge_sub_master"}));
 }
 
+// The member cards rank the guild by its adjusted power: a rookie weaker than another member in raw power, whose
+// doubling lifts him over that member, stands before him.
+TEST_F(GuildJourney, TheCardsRankARookieByHisAdjustedPower) {
+  std::vector<std::int64_t> others;
+  for (const server::Row& member : server["guild_users"].Where({{"guild_id", 1}})) {
+    if (member["user_id"].Int() != server.Me().Id()) others.push_back(member["user_id"].Int());
+  }
+  ASSERT_GE(others.size(), 2u);
+  const std::int64_t rookie = others[0], veteran = others[1];
+  // 30,000 doubles to the ceiling of 50,000, above the veteran's 40,000.
+  server["guild_users"]
+      .Where({{"user_id", rookie}, {"guild_id", 1}})
+      .front()
+      .get()
+      .Set({{"is_rookie", true}, {"atk_dfn_sum", 30000}});
+  server["guild_users"]
+      .Where({{"user_id", veteran}, {"guild_id", 1}})
+      .front()
+      .get()
+      .Set({{"is_rookie", false}, {"atk_dfn_sum", 40000}});
+  OpenPage<GuildPage>().Sees("ギルドランク").Wait(2);
+  std::vector<Rec<GuildUser>> ranked;
+  for (const auto& cell : ShownGuildPage()->Cells()) {
+    if (cell->guildUser()) ranked.push_back(cell->guildUser());
+  }
+  const auto at = [&](std::int64_t user) {
+    return std::ranges::find_if(ranked, [&](const auto& member) { return member->UserId == user; }) - ranked.begin();
+  };
+  ASSERT_LT(at(rookie), std::ssize(ranked));
+  ASSERT_LT(at(veteran), std::ssize(ranked));
+  EXPECT_EQ(ranked[at(rookie)]->AtkDfnSumAdd(), 50000);
+  EXPECT_LT(at(rookie), at(veteran));
+  for (std::size_t i = 1; i < ranked.size(); ++i) {
+    EXPECT_GE(ranked[i - 1]->AtkDfnSumAdd(), ranked[i]->AtkDfnSumAdd()) << "card " << i;
+  }
+}
+
 // The strip marks the master and the sub-master by their badges and the player by theirs; the member list gives the
 // three strongest their medals and the others their place.
 TEST_F(GuildJourney, TheStripBadgesTheMastersAndTheListMedalsTheStrongest) {
