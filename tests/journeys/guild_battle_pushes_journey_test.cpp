@@ -510,8 +510,8 @@ TEST_F(GuildBattlePushesJourney, AWholeSlotPlayedEndsOnItsResultMvpsAndRewards) 
   EXPECT_EQ(RewardsOfTheTreasureView(), listed);
 }
 
-// Which way the page goes as the push of another battle comes.
-enum class Crossing { IntoTheBattle, OutToTheHome, OutToTheResult };
+// Which way the page goes as the push of another battle comes, if it goes at all.
+enum class Crossing { IntoTheBattle, OutToTheHome, OutToTheResult, Standing };
 
 struct OtherBattle {
   const char* name;
@@ -520,11 +520,13 @@ struct OtherBattle {
   Crossing crossing;
   // Whether the king's push names its match by its king alone, with no status.
   bool isKingAlone = false;
+  // Whether the push's status names no battle at all (it carries no id).
+  bool isNameless = false;
 };
 
-// The guild's channel brings a push of another battle of the guild's (its status, its foe's and its log) while the
-// page changes, into the battle or out of it: the battle shown takes in nothing of it, on the page going or coming,
-// on the home or the result that follows, or on the next visit.
+// The guild's channel brings a push of another battle of the guild's (its status, its foe's and its log), or one whose
+// status names no battle, while the page changes, into the battle or out of it, or stands: the battle shown takes in
+// nothing of it, on the page going or coming, on the home or the result that follows, or on the next visit.
 class OtherBattlesPushJourney : public JourneyTest, public testing::WithParamInterface<OtherBattle> {
  protected:
   static constexpr std::int64_t OTHER_POINTS = 7'777'777;
@@ -563,6 +565,13 @@ class OtherBattlesPushJourney : public JourneyTest, public testing::WithParamInt
     server::Row status = GetParam().isKing ? server::king::DescribeKingStatus(world, match)
                                            : server::battle::DescribeStatus(world, match);
     status["id"] = other;
+    if (GetParam().isNameless) {
+      server::Row nameless;
+      for (const auto& [column, value] : status.Columns()) {
+        if (column != "id") nameless[column] = value;
+      }
+      status = nameless;
+    }
     status["battle_p"] = OTHER_POINTS;
     for (int at = 0; at < GuildBattleStatus::SLOT_COUNT; ++at) {
       if (const std::string key = fmt::format("hp_{}", at); status.Columns().contains(key) && status[key].Int() > 1)
@@ -578,6 +587,7 @@ class OtherBattlesPushJourney : public JourneyTest, public testing::WithParamInt
     if (GetParam().isKing) {
       server::Row king = server::king::DescribeKing(world, *server::king::KingOf(world, match));
       king["guild_battle_match_id"] = other;
+      if (GetParam().isNameless) king["guild_battle_match_id"] = nullptr;
       king["hp"] = OTHER_KING_HP;
       king["barrier_hp"] = 0;
       push["enemy_king"] = king;
@@ -680,6 +690,7 @@ TEST_P(OtherBattlesPushJourney, ShowsNothingOfItAsThePageChanges) {
       PublishTheOtherBattle();
       LookUntil([] { return PageManager::IsCurrentPage<GuildBattlePreparePage>() && !PageManager::IsLoading(); });
       break;
+    case Crossing::Standing: PublishTheOtherBattle(); break;
   }
   LookUntilThePushHasCome();
   LookFor(3);
@@ -694,7 +705,11 @@ INSTANTIATE_TEST_SUITE_P(
                     OtherBattle{"KingBattleEntered", "king_vuvevu", true, Crossing::IntoTheBattle},
                     OtherBattle{"KingBattleLeftForHome", "king_vuvevu", true, Crossing::OutToTheHome},
                     OtherBattle{"KingBattleLeftForResult", "king_vuvevu", true, Crossing::OutToTheResult},
-                    OtherBattle{"KingAloneLeftForHome", "king_vuvevu", true, Crossing::OutToTheHome, true}),
+                    OtherBattle{"KingAloneLeftForHome", "king_vuvevu", true, Crossing::OutToTheHome, true},
+                    // A status that names no battle, while the battle stands in sight.
+                    OtherBattle{"NamelessInTheGuildBattle", "guild_battle_running", false, Crossing::Standing, false,
+                                true},
+                    OtherBattle{"NamelessInTheKingBattle", "king_vuvevu", true, Crossing::Standing, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class GuildBattleLastMinutesJourney : public GuildBattlePushesJourney {

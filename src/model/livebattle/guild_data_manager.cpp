@@ -232,6 +232,8 @@ void GuildDataManager::ApplyPush(const Data& push) {
   for (const Data& id : {push["status"]["id"], push["enemy_king"]["guild_battle_match_id"]}) {
     if (id.HasValue() && GuildBattle && id.ToLong() != GuildBattle->Id) return Debug::Log("a push of another battle");
   }
+  // A status that names no battle is no battle's: taken whole, it would read the battle's points and HP as nothing.
+  if (push["status"].HasValue() && !push["status"]["id"].HasValue()) return Debug::Log("a push of no battle");
   ForgetMomentsPastNow();
   // A stamp past the server's now orders nothing: the push counts as unstamped, and those after it still apply.
   if (const Data stamp = push["sended_at"]; stamp.HasValue() && Times::IsBelievableStamp(stamp.ToLong())) {

@@ -38,7 +38,7 @@ class LiveBattle : public RoadTest {
   // The player, whose membership is 201, stands second in a front row of two.
   void Enter(std::string_view opponent, bool isFirst = true, std::string_view stamp = R"("sended_at": null)") {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
-    const std::string answer = fmt::format(R"({{"is_first": {}, {}, "guild_battle": {{"users_count": 3,
+    const std::string answer = fmt::format(R"({{"is_first": {}, {}, "guild_battle": {{"id": 1, "users_count": 3,
         "front_count": 2, "guild_battle_members": [{{"index": 0, "guild_user_id": 202}},
                                  {{"index": 1, "guild_user_id": 201}}, {{"index": 2, "guild_user_id": 203}}],
         "status": {{"hp0": 9, "hp1": 100, "hp2": 9}}, "logs": [{{"id": 6}}], {}}}}})",
@@ -65,21 +65,21 @@ class LiveBattle : public RoadTest {
 
 TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
   Enter(ENEMY_GUILD);
-  Push({{"status", Row{{"hp1", 1}}}, {"logs", WithIds({5, 6, 7})}});
+  Push({{"status", Row{{"id", 1}, {"hp1", 1}}}, {"logs", WithIds({5, 6, 7})}});
   EXPECT_EQ(live->HitPoint, 100);
-  Push({{"sended_at", 100}, {"status", Row{{"hp1", 90}}}});
-  Push({{"sended_at", 100}, {"status", Row{{"hp1", 2}}}, {"logs", WithIds({50})}});
+  Push({{"sended_at", 100}, {"status", Row{{"id", 1}, {"hp1", 90}}}});
+  Push({{"sended_at", 100}, {"status", Row{{"id", 1}, {"hp1", 2}}}, {"logs", WithIds({50})}});
   live->StatusRefresh(JsonData(R"({"sended_at": 100, "status": {"hp1": 3}})"));
   EXPECT_EQ(live->HitPoint, 90);
 
   live->StatusRefresh(JsonData(R"({"sended_at": 200, "status": {"hp1": 80}})"));
-  Push({{"sended_at", 150}, {"status", Row{{"hp1", 4}}}, {"logs", WithIds({9, 8})}});
+  Push({{"sended_at", 150}, {"status", Row{{"id", 1}, {"hp1", 4}}}, {"logs", WithIds({9, 8})}});
   EXPECT_EQ(live->HitPoint, 80);
   EXPECT_THAT(Seq::Select(live->BattleLogs, &GuildBattleLog::Id), ElementsAre(6, 7, 9));
 
   Push({{"sended_at", 250}, {"enemy_status", Row{{"hp0", 0}, {"battle_p", 1}}}});
   EXPECT_TRUE(live->CanAdditionalAttack());
-  Push({{"_cancel_guild_battle", true}, {"sended_at", 300}, {"status", Row{{"hp1", 5}}}});
+  Push({{"_cancel_guild_battle", true}, {"sended_at", 300}, {"status", Row{{"id", 1}, {"hp1", 5}}}});
   EXPECT_TRUE(live->IsCanceled);
   EXPECT_EQ(live->HitPoint, 80);
 }
@@ -92,10 +92,10 @@ TEST_F(LiveBattle, AMomentPastTheServersNowHoldsBackNothingThatFollows) {
   Enter(ENEMY_GUILD);
   const std::int64_t now = DateTimeUtil::UnixTimeMilliseconds(Times::Now());
   live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 7}}}})", LAST_STAMP)));
-  Push({{"sended_at", LAST_STAMP}, {"status", Row{{"hp1", 8}}}, {"logs", WithIds({20})}});
+  Push({{"sended_at", LAST_STAMP}, {"status", Row{{"id", 1}, {"hp1", 8}}}, {"logs", WithIds({20})}});
   EXPECT_EQ(live->HitPoint, 100);
   EXPECT_EQ(live->BattleLogs.back()->Id, 20) << "an unstamped push still brings its entries";
-  Push({{"sended_at", now}, {"status", Row{{"hp1", 60}}}});
+  Push({{"sended_at", now}, {"status", Row{{"id", 1}, {"hp1", 60}}}});
   EXPECT_EQ(live->HitPoint, 60);
   live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 50}}}})", now + 1)));
   EXPECT_EQ(live->HitPoint, 50);
@@ -123,13 +123,13 @@ TEST_F(LiveBattle, AMomentKeptUnderAClockThatWentBackHoldsBackNothing) {
   const DateTime now = Times::Now();
   const std::int64_t nowMilliseconds = DateTimeUtil::UnixTimeMilliseconds(now);
   server.Next("sub/*").Add({{"_now", YEAR_3000}});
-  Push({{"sended_at", YEAR_3000 * 1000}, {"status", Row{{"hp1", 8}}}});
+  Push({{"sended_at", YEAR_3000 * 1000}, {"status", Row{{"id", 1}, {"hp1", 8}}}});
   EXPECT_EQ(live->HitPoint, 8) << "as the server's clock said";
   live->UpdateLastMessageUnixTime(YEAR_3000);
   live->UpdateLastBattleLogUnixTime(YEAR_3000);
 
   Times::SetServerTime(now);
-  Push({{"sended_at", nowMilliseconds}, {"status", Row{{"hp1", 60}}}});
+  Push({{"sended_at", nowMilliseconds}, {"status", Row{{"id", 1}, {"hp1", 60}}}});
   EXPECT_EQ(live->HitPoint, 60);
   live->StatusRefresh(JsonData(fmt::format(R"({{"sended_at": {}, "status": {{"hp1": 50}}}})", nowMilliseconds + 1)));
   EXPECT_EQ(live->HitPoint, 50);
@@ -421,13 +421,13 @@ TEST_F(LiveBattle, TheDisplaysStayHeldUntilTheLastHoldGoesAndAHoldGoesOnce) {
 TEST_F(LiveBattle, APushPublishedBeforeTheEntryPutsNothingBack) {
   Enter(ATLAS, true, R"("sended_at": 500)");
   Push({{"sended_at", 400},
-        {"status", Row{{"hp1", 1}}},
+        {"status", Row{{"id", 1}, {"hp1", 1}}},
         {"enemy_king", Row{{"king_id", 2}, {"hp", 99}, {"level", 1}}},
         {"logs", WithIds({5})}});
   EXPECT_EQ(live->HitPoint, 100);
   EXPECT_EQ(live->KingHp, 80);
   EXPECT_EQ(live->BattleLogs.size(), 1u);
-  Push({{"sended_at", 600}, {"status", Row{{"hp1", 70}}}, {"enemy_king", Row{{"king_id", 2}, {"hp", 60}}}});
+  Push({{"sended_at", 600}, {"status", Row{{"id", 1}, {"hp1", 70}}}, {"enemy_king", Row{{"king_id", 2}, {"hp", 60}}}});
   EXPECT_EQ(live->HitPoint, 70);
   EXPECT_EQ(live->KingHp, 60);
 }
