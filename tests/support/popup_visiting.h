@@ -247,7 +247,8 @@ class PopupVisiting : public Journey {
   // name, never by a longer text that holds it (a line of a battle's log that names the button, say), unless a "*"
   // comes before it; an "@" after one names what it stands inside. A button after a "~" is only scrolled to, one
   // after a "?" is tapped if it is there (a view that the last visit left as it was), and "#2" after one takes the
-  // second of its name; a link opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
+  // second of its name; a "!" before a text is no tap but what the taps before it did, which the screen shows; a link
+  // opens, as a banner would, what no button of the page does; and "+day" lets a day pass,
   // as what the server gives once a day is given again on the next. A button that a moment of the world holds back (the
   // player's dragon break, while a mate's runs) is waited for, in game time, so that a visit does the same whatever ran
   // before it. A field and a text after a "=" (a comment's field, say) is tapped and the text typed into it; "$" and a
@@ -260,6 +261,7 @@ class PopupVisiting : public Journey {
     }
     if (StoryManager::IsShowRoot()) ReadStory(this->player);
     if (button.starts_with("link:")) return OpenLink(button);
+    if (button.starts_with('!')) return Shows(button.substr(1));
     const bool onlyScrolls = button.starts_with('~'), mayLack = button.starts_with('?');
     if (onlyScrolls || mayLack) button.erase(0, 1);
     if (const std::size_t at = button.find('='); at != std::string::npos) {
@@ -307,6 +309,21 @@ class PopupVisiting : public Journey {
     }
     if (noting) NoteOpen(*noting);
     onlyScrolls ? this->player.ScrollTo(target) : this->player.Tap(target);
+  }
+
+  // What the taps before it did, as the screen shows it: a text, with "@" and what it stands inside after it, shown
+  // within a moment. A visit whose taps did not do it fails.
+  void Shows(const std::string& shown) {
+    const std::size_t at = shown.find('@');
+    Target target = Target(shown.substr(0, at)).Whole();
+    if (at != std::string::npos) target = target.In(shown.substr(at + 1));
+    for (float waited = 0; target.Matches().empty(); waited += CLOSE_SECONDS) {
+      if (waited >= POPUP_SHOW_SECONDS) {
+        throw std::runtime_error(fmt::format("the screen does not show {} once the taps before it are made; on it: {}",
+                                             shown, Join(" | ", this->player.VisibleTexts())));
+      }
+      this->player.Wait(CLOSE_SECONDS);
+    }
   }
 
   // The text after a field's "=": as it stands, or, after a "$", what the label of that id says (the text that a

@@ -45,6 +45,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildSearchPopup", "menuButton/ギルド検索/ギルドを探す",
      "条件を変更/RankLabel/$RankLabel@PickerTable/ratingLabel/$ratingLabel@PickerTable/ApprovalLabel/$ApprovalLabel@PickerTable/RookieLabel/$RookieLabel@PickerTable/SecondMoodLabel/$SecondMoodLabel@PickerTable/atkDfnSumLabel/$atkDfnSumLabel@PickerTable/battlePositionLabel/$battlePositionLabel@PickerTable/stayTermLabel/$stayTermLabel@PickerTable/usersCountLabel/$usersCountLabel@PickerTable/OrderLabel/$OrderLabel@PickerTable/キャンセル"},
     {"SortPopup", "ユニット/オーブ強化/オーブ選択", "icon_sort/リセット/閉じる"},
+    // The dragon growth's base picker, whose order has a tab for the boosts: the boosts' category and kind, the costs'
+    // bounds, and the legend rarity alone decided, which leaves two pages of dragons where there were three; and the
+    // order reset and decided again.
+    {"SortPopup", "ユニット/ドラゴン育成/ドラゴン選択",
+     "icon_sort/ブースト/boostCategory/ステータス/boostKind/物攻アップ/基本/minCostButton/4@PickerTable/maxCostButton/"
+     "12@PickerTable/リセット/LG/決定/!2@pageIndicator/icon_sort/リセット/決定/!3@pageIndicator"},
     {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/ギルドランク/昇順/降順/決定"},
     {"GuildSortPopup", "menuButton/ギルド検索/ギルドを探す", "並び替え/閉じる"},
     {"PickerPopup", "menuButton/ギルド検索/ギルドを探す", "条件を変更/FirstMoodLabel/まったり/検索"},
@@ -219,6 +225,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "tournament_prediction"},
     {"DictionarySkillOrbListPopup", "ユニット/growth_book_skill", "所持オーブ"},
     {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入"},
+    // A minor's answers, which keep nothing: without a parent's consent the list stays closed, and with it the list
+    // of gems opens.
+    {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入/20歳未満/同意がない"},
+    {"PurchaseAgreementPopupCtrl", "menuButton/ShopButton", "ジェムを購入/20歳未満/同意がある/!ジェム利用規約"},
     {"EvolConfirmPopup", "ユニット/オーブ強化/evolGroupTab/オーブ選択/00000_Unit/longDecideBtn",
      "進化する/演出をスキップする/演出をスキップする/やめる"},
     {"SelectHelloPopup", "menuButton/フレンド", "一括あいさつ/*全選択/*全選択"},
@@ -421,9 +431,6 @@ struct ControlsNotTapped {
 };
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
-    {"SortPopup",
-     "OnClickCategory OnClickChangeTabBase OnClickChangeTabBoost OnClickDecide OnClickItem OnClickKind "
-     "OnClickMaxCost OnClickMinCost"},
     {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
@@ -465,7 +472,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
     {"RecruitPopup", "OnClickRecruitExecute"},
-    {"PurchaseAgreementPopupCtrl", "OnParrentsPermit OnUnder20 OnWithoutParentsPermit"},
     {"EvolConfirmPopup", "OnClickDecide"},
     {"SelectHelloPopup", "OnClickHelloButton"},
     {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
