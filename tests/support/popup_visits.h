@@ -88,6 +88,16 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
     // Its way to the list of the blocked.
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/フォローリストへ"},
+    // A player blocked, and the block lifted by the same button of their profile, which then asks that; neither follows
+    // the other, so that the follows stand as they were.
+    {"AddBlockPopup", "link:profile?user_id=5",
+     "BlockButton/addBlockButton/!レイヴンをブロックリストに入れました/閉じる@30_DialogPanel/BlockButton/解除する/"
+     "!レイヴンをブロックリストから外しました/閉じる@30_DialogPanel",
+     "default", 0, "users/block_user"},
+    {"RemoveBlockPopup", "link:profile?user_id=5",
+     "BlockButton/addBlockButton/!レイヴンをブロックリストに入れました/閉じる@30_DialogPanel/BlockButton/解除する/"
+     "!レイヴンをブロックリストから外しました/閉じる@30_DialogPanel",
+     "default", 0, "users/unblock_user"},
     {"FavActionPopup", "link:profile?user_id=4", "FavButton/キャンセル"},
     // A player followed, silently on second thought and then not, and left again.
     {"FavActionPopup", "link:profile?user_id=4",
@@ -138,6 +148,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "heartOwnTargetCollider/heartOwnTargetCollider/heartAllyTargetCollider/heartAllyTargetCollider/"
      "heartEnemyTargetCollider/heartEnemyTargetCollider/リセット/決定"},
     {"ChangeGuildMasterPopup", "ギルド/~マスター引き継ぎ/マスター引き継ぎ", "MasterChangeButton/やめる"},
+    // The row of the member that it names: their profile, and the guild's positions, which its position leads to.
+    {"ChangeGuildMasterPopup", "ギルド/~マスター引き継ぎ/マスター引き継ぎ", "MasterChangeButton/プロフィール@rowRoot",
+     "default", 0, "", "Prefab/Page/ProfilePage"},
+    {"ChangeGuildMasterPopup", "ギルド/~マスター引き継ぎ/マスター引き継ぎ", "MasterChangeButton/PositionLabel@rowRoot",
+     "default", 0, "", "Prefab/Page/PositionPage"},
     {"RemoveConfirmPopup", "link:position", "RemoveButton/やめる"},
     {"ChangeLeaderPopup", "menuButton/ProfileButton/~アイコン変更/アイコン変更", "00000_Unit/キャンセル"},
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton"},
@@ -434,13 +449,14 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
     {"DeckSelectPopup", "OnClickRenameDeck"},
     {"HomeRecommendPopup", "OnClickDecide"},
-    {"AddBlockPopup", "OnClickAddBlock"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
      "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
+    // Its decision hands the guild to the member, which nobody of the stand-in's world hands back, where each visit
+    // after it asks the player to be the master; the row's other buttons stand hidden in the popup's view of it.
     {"ChangeGuildMasterPopup",
-     "OnClickChangeGuildMasterButton OnClickHelloButton OnClickPosition OnClickProfileButton "
-     "OnClickRemoveButton OnClickRequestDenyButton OnClickRequetApprovalButton"},
+     "OnClickChangeGuildMasterButton OnClickHelloButton OnClickRemoveButton OnClickRequestDenyButton "
+     "OnClickRequetApprovalButton"},
     {"RemoveConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ChangeLeaderPopup", "OnClickDecide"},
     {"ConfirmScoutPopup", "OnClickDecide"},
@@ -467,7 +483,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleSkillDetailPopup",
      "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickLeft OnClickOrbListPopup OnClickRight OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
-    {"RemoveBlockPopup", "OnClickRemoveBlock"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
