@@ -163,6 +163,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton/やめる"},
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復", "guild_battle_running"},
+    // The battle's guide that it leads to.
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方", "guild_battle_running", 0, "",
+     "Prefab/Page/WebViewPage"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
@@ -198,6 +201,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // Its skills' details, and the way to the AP's recovery.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu"},
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/バトルの遊び方", "king_vuvevu",
+     0, "", "Prefab/Page/WebViewPage"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
     // The talk's stamps opened, and closed by the back key.
@@ -264,9 +269,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The prediction's back button, with two guilds swapped; the page first plays the qualifying result, once.
     {"OverlayButtonBackPopup", "tournamentBattleInfoButton", "forecastButton/rowTouch/rowTouch#2",
      "tournament_prediction"},
-    // The fifth place's match and the final's again, the two of the first stage.
-    {"EventTournamentBattle_Popup_TournamentTable", "tournamentBattleInfoButton", "トーナメント表/5位/優勝",
-     "tournament_prediction,tournament_stage1"},
+    // The matches for the third, the fifth and the seventh places, which the second stage has all played, and the
+    // final's again.
+    {"EventTournamentBattle_Popup_TournamentTable", "tournamentBattleInfoButton", "トーナメント表/3位/5位/7位/優勝",
+     "tournament_prediction,tournament_stage2"},
     {"EventTournamentBattle_Popup_MatchDetail", "tournamentBattleInfoButton", "トーナメント表/bp01",
      "tournament_prediction,tournament_stage1"},
     // Each visit takes back the points that the last gave out, with one of the player's many resets, and gives them
@@ -462,10 +468,11 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmScoutPopup", "OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"GuildBattleSkillSelectPopup", "OnClickBattleLesson OnClickLeft OnClickRight"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     {"RaidEventSupportListPopup", "OnClickGoBattle"},
     {"MemberListPopup", "OnClickNotifyBattleJoin"},
+    // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
+    {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
     {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
@@ -473,7 +480,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition OnClickBattleLesson"},
+    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
@@ -498,7 +505,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
-    {"EventTournamentBattle_Popup_TournamentTable", "OnClickBattle3rd OnClickBattle7th"},
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
     {"HomeTalkPopup",
