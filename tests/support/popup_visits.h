@@ -78,7 +78,13 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DeckSelectPopup", "ユニット/デッキ編成",
      "デッキ選択/rightArrow/メインに設定/閉じる@60_AlertPanel/leftArrow/メインに設定/閉じる@60_AlertPanel"},
     {"DeckSelectPopup", "ユニット/デッキ編成", "デッキ選択/編成する"},
+    // The deck shown renamed from its header, and named as it was again.
+    {"DeckSelectPopup", "ユニット/デッキ編成",
+     "デッキ選択/nameButton@scrollObject/nameInput=遠征デッキ/決定/?閉じる@60_AlertPanel/!遠征デッキ@scrollObject/"
+     "nameButton@scrollObject/nameInput=メインデッキ/決定/?閉じる@60_AlertPanel/!メインデッキ@scrollObject"},
     {"HomeRecommendPopup", "", "recommendButton/今日はおすすめボタンを表示しない/今日はおすすめボタンを表示しない"},
+    // A recommendation followed to the draw it names.
+    {"HomeRecommendPopup", "", "recommendButton/buttonKindGacha", "default", 0, "", "Prefab/Page/GachaPage"},
     {"NewsPopup", "", "newsButton"},
     // A letter read, and the news' banner followed.
     {"NewsPopup", "", "newsButton/row"},
@@ -188,6 +194,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RaidEventSupportCompletionDetailPopup", "", "raid_support_button/救援完了/しずくからの救援依頼/プロフィール",
      "raid_rescued"},
     {"MemberListPopup", "battleButtonInBattle", "味方/ドラゴン/ステータス/相手を見る/味方を見る",
+     "guild_battle_running"},
+    // The call to the guild's members to join, which asks first.
+    {"MemberListPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite/!送る",
      "guild_battle_running"},
     {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_running"},
     {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復", "king_vuvevu"},
@@ -453,8 +462,6 @@ struct ControlsNotTapped {
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
-    {"DeckSelectPopup", "OnClickRenameDeck"},
-    {"HomeRecommendPopup", "OnClickDecide"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
      "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
@@ -470,11 +477,11 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     {"RaidEventSupportListPopup", "OnClickGoBattle"},
-    {"MemberListPopup", "OnClickNotifyBattleJoin"},
     // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
     {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
     {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
+    // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
     {"HomeBingoRoot",
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
