@@ -29,7 +29,7 @@ namespace {
 constexpr int TIMES_A_VISIT = 2;
 // The visits of a world are made in parts of at most about as many, each from a game begun afresh, so that a world of
 // many visits takes a minute or two a part and a failure names the part where it lies.
-constexpr std::size_t VISITS_A_PART = 14;
+constexpr std::size_t VISITS_A_PART = 10;
 
 // A world's visits, or a part of them, made on one journey.
 struct VisitPart {
