@@ -2013,6 +2013,45 @@ TEST_F(AtlasDefendJourney, ATapOnAPanelButtonDuringThePlayersOwnDragonBreakOpens
   tapDuringACutIn("gone_off");
 }
 
+// The skip band of the player's own action lies over the log's tabs alone: 味方 and AP回復 beside them stay in sight
+// while it shows, and a tap on one as the band goes is kept for it and opens its window, where the band's place, still
+// taking taps for a moment, swallowed it with no trace. A tap on the band's own place as it goes still only skips.
+TEST_F(AtlasDefendJourney, ATapOnAPanelButtonBesideTheSkipBandAsTheBandGoesOpensItsWindow) {
+  const auto bandShows = [] {
+    const Ref<SceneObject> band = World::Find("SkipBand");
+    return band && band->ActiveInHierarchy();
+  };
+  EnterHeld();
+  const struct {
+    const char* button;
+    const char* opens;
+  } buttons[] = {{"AP回復", "AP50回復"}, {"味方", "エールでお互いにAP5回復"}};
+  for (const auto& [button, opens] : buttons) {
+    SCOPED_TRACE(button);
+    player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 30).Wait(1);
+    const Vec2 at = Placement(*player.Find(Target(button).In("FooterRoot"))).Bounds().Center();
+    player.Tap("攻撃").Tap("たたかう");
+    player.WaitFor(bandShows, 10);
+    ASSERT_TRUE(bandShows()) << "no band came with the action";
+    const Ref<TouchArea> whileShown = TouchArea::At(at);
+    EXPECT_FALSE(whileShown && whileShown->Object()->Name() == "SkipTaps") << "the band lies over " << button;
+    player.Shot(fmt::format("king/skip_band_beside_{}", server.Count("guild_battles/action_king")), 0);
+    player.WaitFor([&] { return !bandShows(); }, 15);
+    player.TapAt(at);
+    EXPECT_NE(player.Touched(), "SkipTaps") << "the band's place, gone from sight, took the tap on " << button;
+    player.WaitFor([&] { return player.CanSee(opens); }, 10);
+    EXPECT_TRUE(player.CanSee(opens)) << "the tap on " << button << " as the band went opened nothing";
+    if (player.CanSee(opens)) player.Tap("閉じる");
+  }
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 30).Wait(1);
+  player.Tap("攻撃").Tap("たたかう");
+  player.WaitFor(bandShows, 10);
+  const Vec2 band = Placement(*World::Find("SkipTaps")).Bounds().Center();
+  player.WaitFor([&] { return !bandShows(); }, 15);
+  player.Wait(0.15f).TapAt(band);
+  EXPECT_EQ(player.Touched(), "SkipTaps") << "a tap aimed at the band as the action ended reached the tabs under it";
+}
+
 // A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
 // it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
 // meant for it landed on the stage.
