@@ -60,6 +60,16 @@ TEST_F(BingoJourney, ClearedPanelsFlipAndALineBringsItsReward) {
   EXPECT_TRUE(Setting::HomeMission::IsShowedBingoStory()) << "a panel cleared before means the story was seen";
 }
 
+// The back key while the cleared panels flip and their line is drawn is held off: the board stays open and its line
+// is drawn to the end.
+TEST_F(BingoJourney, TheBackKeyWaitsForTheClearedPanelsEffects) {
+  StartGame().Sees("bingo_board").Sees("panel_base_clear");
+  player.Back().Wait(0.5f).Back();
+  EXPECT_TRUE(World::FindComponent<HomeBingoMissionPopup>()) << "the board closed under its effects";
+  player.WaitFor("bingo_word", 8).Wait(4).Sees("bingo_line_v");
+  EXPECT_TRUE(World::FindComponent<HomeBingoMissionPopup>());
+}
+
 // A board of which no panel has been cleared yet, opened for the first time, tells its story first, in sight.
 TEST_F(BingoJourney, AFreshBoardTellsItsStoryAtItsFirstOpening) {
   server["user_mission_rewards"].EraseWhere({{"mission_id", 200104}});

@@ -238,6 +238,48 @@ TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildI
   EXPECT_EQ(week(), "0 0 0 ");
 }
 
+// Another guild's page left open over the week's turn takes the term's figures that its guild's answer brings, as
+// the page opened now would; an answer that brings no guild, or another guild, is taken for nothing, and the page
+// keeps its own guild and what it showed.
+TEST_F(GuildJourney, AnotherGuildsPageTakesOnlyItsOwnGuildsFiguresAtTheWeeksTurn) {
+  DrawsThisWeek(server, 4);
+  StartGame();
+  // The server's rows of summaries are made again as the week turns.
+  const auto summary = [&]() -> server::Row& { return server["guild_summaries"].AtBy({{"guild_id", 4}}); };
+  const auto term = [&] {
+    player.ScrollTo("currentWinLabel");
+    std::string text;
+    for (const char* label : {"totalWinLabel", "currentWinLabel", "currentLoseLabel"}) {
+      text += player.Find(label)->Get<Label>()->Text() + " ";
+    }
+    return text;
+  };
+  const auto held = [&] {
+    return fmt::format("{} {} {} ", summary()["wins_count"].Int(), summary()["current_wins_count"].Int(),
+                       summary()["current_loses_count"].Int());
+  };
+  const auto turnsItsWeek = [&] {
+    const int asked = server.Count("guilds/show");
+    summary().Set({{"wins_count", summary()["wins_count"].Int() + 1},
+                   {"current_wins_count", summary()["current_wins_count"].Int() + 1}});
+    SkipTime(TimeSpan::FromDays(7));
+    player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5).Wait(2);
+  };
+  OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
+  turnsItsWeek();
+  EXPECT_EQ(term(), held()) << "the term's figures of the guild's answer";
+  for (const server::Row& answer :
+       {server::Row{}, server::Row{{"guild", server::Row{{"id", 5}, {"label", "白銀の盾"}}}}}) {
+    SCOPED_TRACE(answer["guild"].IsNull() ? "no guild" : "another guild");
+    OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
+    const std::string shown = term();
+    server.Next("guilds/show").Replace(answer);
+    turnsItsWeek();
+    EXPECT_EQ(term(), shown);
+    EXPECT_EQ(player.ScrollTo("GuildNameLabel").Find("GuildNameLabel")->Get<Label>()->Text(), "紅蓮の牙");
+  }
+}
+
 // The week turns at Monday's first moment, not an hour or a day on: the page left open keeps the ending week to
 // Sunday's last minute and shows the new one in Monday's first.
 TEST_F(GuildJourney, APageLeftOpenTurnsItsWeekAtMondaysMidnight) {

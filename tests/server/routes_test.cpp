@@ -138,6 +138,38 @@ TEST_F(RoutesTest, TheFreePowderIsGivenOnceADay) {
   EXPECT_EQ(me["free_powder_used_count"].Int(), 1);
 }
 
+// Cost points are given out only from those the player holds: more than he holds, in one ceiling or over all four,
+// or a ceiling taken down to pay for another, is refused and changes nothing; what he holds may all be given.
+TEST_F(RoutesTest, CostPointsAreGivenOutOnlyFromThoseHeld) {
+  Row& me = server["users"].At(1);
+  me["up_cost"] = 3;
+  const char* const columns[] = {"max_deck_cost", "max_deck_cost_beast", "max_deck_cost_sub_beast", "max_skill_cost"};
+  const auto held = [&] {
+    std::string text = std::to_string(me["up_cost"].Int());
+    for (const char* column : columns) text += " " + std::to_string(me[column].Int());
+    return text;
+  };
+  const auto form = [](const char* card, const char* beast, const char* sub, const char* skill) {
+    return Pairs{
+        {"card_deck_cost", card}, {"beast_deck_cost", beast}, {"sub_beast_deck_cost", sub}, {"skill_deck_cost", skill}};
+  };
+  const std::int64_t card = me["max_deck_cost"].Int(), skill = me["max_skill_cost"].Int();
+  const std::string before = held();
+  for (const Pairs& refused : {form("4", "0", "0", "0"), form("0", "0", "0", "4"), form("2", "1", "1", "0"),
+                               form("-1", "4", "0", "0"), form("0", "0", "-2", "1")}) {
+    SCOPED_TRACE(
+        fmt::format("{} {} {} {}", refused[0].second, refused[1].second, refused[2].second, refused[3].second));
+    const Value answer = client.Post("my/cost_up", refused);
+    ASSERT_EQ(answer["_errors"].Items().size(), 1U);
+    EXPECT_EQ(answer["_errors"].Items().at(0).Text(), "ふりわけPが足りません。");
+    EXPECT_EQ(held(), before);
+  }
+  EXPECT_TRUE(client.Post("my/cost_up", form("1", "0", "0", "2"))["_errors"].Items().empty());
+  EXPECT_EQ(me["up_cost"].Int(), 0);
+  EXPECT_EQ(me["max_deck_cost"].Int(), card + 1);
+  EXPECT_EQ(me["max_skill_cost"].Int(), skill + 2);
+}
+
 TEST_F(RoutesTest, APlayerWhoPlaysDoesNotAgeInHisGuildsMemberList) {
   const auto ownRow = [&] {
     const Value answer = client.Post("guilds/show", {});
