@@ -819,6 +819,27 @@ TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   EXPECT_TRUE(State()->BattleLogs.back()->IsApRecover());
 }
 
+// The countdown never stands at 0:00 with nothing happening: its last second reads 0:01, and past the minute it counts
+// the next one until the server's recovery raises the figure.
+TEST_F(KingBattleJourney, TheApCountdownNeverReadsZeroWhileTheFigureWaits) {
+  server.PauseActors();
+  EnterBattle().Sees("回復まで").Wait(1);
+  const int before = State()->ActionPoint;
+  const double intoTheMinute = std::fmod((Times::Now() - State()->GuildBattle->StartAt).TotalSeconds(), 60);
+  SkipTime(TimeSpan::FromSeconds(60 - intoTheMinute - 1.5));
+  const Ref<Label> label = player.Find("TimeToRecoverApLabel")->Get<Label>();
+  std::string stood;
+  player.WaitFor(
+      [&] {
+        if (State()->ActionPoint > before) return true;
+        if (player.CanSee("TimeToRecoverApBalloon") && label->PlainText().ends_with("0:00")) stood = label->PlainText();
+        return false;
+      },
+      5);
+  EXPECT_EQ(State()->ActionPoint, before + 5);
+  EXPECT_EQ(stood, "") << "the countdown stood at 0:00 while the AP waited";
+}
+
 // The AP that came back in the battle is the AP that the home shows once the player goes there: the header kept the
 // AP of the battle's last answer, five short of the minute that the channel had brought.
 TEST_F(KingBattleJourney, TheHomeShowsTheApThatCameBackInTheBattle) {

@@ -63,10 +63,18 @@ std::optional<DateTime> KingApRecovery::RecoverAp(GuildDataManager& state, bool 
   return t;
 }
 
+std::optional<DateTime> KingApRecovery::CountedMoment(std::optional<DateTime> next, DateTime now, int interval) {
+  if (!next || *next >= now || interval <= 0) return next;
+  const double passed = std::floor((now - *next).TotalSeconds() / interval) + 1;
+  return next->AddSeconds(passed * interval);
+}
+
 std::optional<std::string> KingApRecovery::CountdownText(std::optional<DateTime> next, DateTime now, int amount) {
   if (!next) return std::nullopt;
-  const TimeSpan left = *next - now;
-  if (left.TotalSeconds() < 0) return std::nullopt;
+  const TimeSpan exact = *next - now;
+  if (exact.Ticks() < 0) return std::nullopt;
+  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
+  const TimeSpan left = TimeSpan((exact.Ticks() + second - 1) / second * second);
   return Format("[ea4165]{0}回復[-][451f00]まで[-][ea7900]{1}[-]", amount, KsCommon::MinutesSecondsText(left));
 }
 

@@ -22,7 +22,13 @@ class KingApRecovery {
   static std::optional<DateTime> RecoverAp(GuildDataManager& state, bool effectFlg,
                                            const std::function<void()>& showEffect = {});
 
-  // The countdown balloon's text to `next`, or none when the balloon hides: no moment, or one already past.
+  // The moment the countdown balloon counts to: `next`, or, once it has gone by before the server's recovery of it
+  // came, the first moment after now, so that the balloon never stands at a moment that has passed. None when no
+  // moment is named; a moment gone by stays as it is when the king names no interval above 0.
+  static std::optional<DateTime> CountedMoment(std::optional<DateTime> next, DateTime now, int interval);
+
+  // The countdown balloon's text to `next`, or none when the balloon hides: no moment, or one already past. The
+  // seconds are rounded up: the balloon reads 0:01 in the last second, and 0:00 only as its moment comes.
   static std::optional<std::string> CountdownText(std::optional<DateTime> next, DateTime now, int amount);
 };
 

@@ -1,5 +1,7 @@
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
 
+#include <algorithm>
+
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "engine/animation/animator.h"
@@ -111,13 +113,17 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
   }
   const std::optional<DateTime> next =
       ServerRecovers() ? (king ? king->NextApRecoverAt : std::nullopt) : RecoverAp(true);
-  // A recovery due after the battle's end never comes: its count runs out with the battle. At the ceiling nothing is
-  // coming, and nothing counts down.
+  // The server's recovery of a moment comes a little after it, and later still while the player's requests are on
+  // their way: the balloon counts on to the following moment rather than stand at one gone by. A recovery due after
+  // the battle's end never comes: its count runs out with the battle. At the ceiling nothing is coming, and nothing
+  // counts down.
   const DateTime now = Times::Now();
   const bool full = state->MaxActionPoint > 0 && state->ActionPoint >= state->MaxActionPoint;
+  const std::optional<DateTime> counted = KingApRecovery::CountedMoment(next, now, king ? king->ApRecoverInterval : 0);
   const std::optional<std::string> text = KingApRecovery::CountdownText(
-      next && !full ? std::optional(GuildBattleStatus::WithinTheBattle(now, *next)) : std::nullopt, now,
-      king ? king->ApRecoverAmount : 0);
+      counted && !full ? std::optional(GuildBattleStatus::WithinTheBattle(std::min(now, *next), *counted))
+                       : std::nullopt,
+      now, king ? king->ApRecoverAmount : 0);
   TimeToRecoverApBalloon->SetActive(text.has_value());
   if (text) TimeToRecoverApLabel->SetText(*text);
   // The faint's balloon counts down to the moment the server stands the player up.

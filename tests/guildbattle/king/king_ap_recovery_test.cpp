@@ -135,21 +135,31 @@ TEST_F(KingApRecoveryTest, AKingWithoutAPositiveIntervalRecoversNothingAndShowsN
   EXPECT_EQ(effects, 0);
 }
 
-TEST_F(KingApRecoveryTest, TheCountdownShowsMinutesAndSecondsUntilItsMomentAndHidesOnceItIsPast) {
+// The seconds round up, so that 0:00 is read only as the moment comes; a moment that went by before the server's
+// recovery of it came is counted on to the next one, and the balloon never stands at 0:00 with nothing happening.
+TEST_F(KingApRecoveryTest, TheCountdownReadsZeroOnlyAtItsMomentAndCountsOnPastOneTheServerHasNotRecovered) {
   const DateTime now = Times::Now();
   struct Case {
     double secondsLeft;
+    int interval;
     std::optional<std::string> text;
   };
   const Case cases[] = {
-      {125, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},
-      {0, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:00[-]"},
-      {3725, "[ea4165]5回復[-][451f00]まで[-][ea7900]62:05[-]"},  // the hour among the minutes
-      {-1, std::nullopt},
+      {125, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]2:05[-]"},
+      {0.4, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:01[-]"},  // the last second
+      {59.5, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]1:00[-]"},
+      {0, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:00[-]"},
+      {3725, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]62:05[-]"},  // the hour among the minutes
+      {-0.5, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]1:00[-]"},   // gone by, the server's recovery not here
+      {-61, 60, "[ea4165]5回復[-][451f00]まで[-][ea7900]0:59[-]"},
+      {-1, 0, std::nullopt},  // no interval: nothing more is coming
   };
   for (const Case& one : cases) {
-    EXPECT_EQ(KingApRecovery::CountdownText(now.AddSeconds(one.secondsLeft), now, 5), one.text) << one.secondsLeft;
+    const std::optional<DateTime> counted =
+        KingApRecovery::CountedMoment(now.AddSeconds(one.secondsLeft), now, one.interval);
+    EXPECT_EQ(KingApRecovery::CountdownText(counted, now, 5), one.text) << one.secondsLeft;
   }
+  EXPECT_EQ(KingApRecovery::CountedMoment(std::nullopt, now, 60), std::nullopt);
   EXPECT_EQ(KingApRecovery::CountdownText(std::nullopt, now, 5), std::nullopt);
 }
 
