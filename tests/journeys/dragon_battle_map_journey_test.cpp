@@ -40,6 +40,7 @@
 #include "shell/sound/audio_manager.h"
 #include "shell/web/screens.h"
 #include "startup/title/screens.h"
+#include "store/shop/screens.h"
 #include "tests/support/boss_battle_steps.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/result_card_steps.h"
@@ -197,6 +198,25 @@ TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   EXPECT_EQ(Text("MPLabel"), "100/100");
   EXPECT_EQ(User::Me()->Amount(91), 4);
 }
+
+// The MP window offers the potion to use while the player has one, and the shop in its place once he has none.
+class DragonMpWindowJourney : public DragonBattleMapJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(DragonMpWindowJourney, OffersThePotionWhileOneIsLeftAndElseTheShop) {
+  const int owned = GetParam();
+  server.Me()["stamina"] = 3;
+  server["user_items"].AtBy({{"user_id", 1}, {"item_id", 91}})["amount"] = owned;
+  EnterMap().Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Tap("探索する").Sees("MP回復");
+  EXPECT_EQ(player.CanSee("使用する"), owned > 0);
+  EXPECT_EQ(player.CanSee("ショップへ"), owned == 0);
+  EXPECT_EQ(player.CanSee("◆MP回復薬を所持していません。"), owned == 0);
+  if (owned > 0) return;
+  player.Shot("dragon/regain_none_owned").Tap("ショップへ");
+  WaitForPage<ShopPage>();
+}
+
+INSTANTIATE_TEST_SUITE_P(Owned, DragonMpWindowJourney, testing::Values(0, 1, 2));
 
 // MP short of its cap counts down to its next point and then gains it; at the cap there is nothing to count down.
 TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {
