@@ -222,10 +222,11 @@ Routine GuildPage::FollowTheWeek() {
            KsDialogManager::IsAlertShowing()) {
       co_await Seconds(WEEK_LOOK_SECONDS);
     }
+    // A refused ask, or an answer that is not of the page's guild, leaves the page as it stands until the next turn.
     const Data answer = co_await GuildsApi::Show(askedGuildId);
-    if (ApiCommon::HasError(answer)) co_return;
+    if (ApiCommon::HasError(answer)) continue;
     const Rec<OtherGuild> shown = AnswerOf<GuildsApi::ShowAnswer>(answer)->Guild;
-    if (!shown || shown->Id != _otherGuild->Id) co_return;
+    if (!shown || shown->Id != _otherGuild->Id) continue;
     _otherGuild = shown;
     ShowSummary(shown->GuildSummary());
     for (const Ref<GuildGradeBorderCtrl>& panel : guildGradeBorderRoot->GetAllInChildren<GuildGradeBorderCtrl>()) {

@@ -215,7 +215,8 @@ TEST_F(GuildJourney, AnotherGuildsPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
   ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, 4);
 }
 
-// The guild asked for again at the turn is refused: the page keeps the new week it showed at once, none of the old.
+// The guild asked for again at the turn is refused: the page keeps the new week it showed at once, none of the old, and
+// asks again at the next turn.
 TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildIsRefused) {
   DrawsThisWeek(server, 4);
   StartGame();
@@ -236,6 +237,9 @@ TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildI
   player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
   EXPECT_EQ(server.Count("guilds/show"), asked + 1);
   EXPECT_EQ(week(), "0 0 0 ");
+  // The next week's turn asks again, as if nothing had been refused.
+  SkipTime(TimeSpan::FromDays(7));
+  player.WaitFor([&] { return server.Count("guilds/show") == asked + 2; }, 5);
 }
 
 // Another guild's page left open over the week's turn takes the term's figures that its guild's answer brings, as
