@@ -125,6 +125,13 @@ Row* UsedDeckOf(World& world, const Value& userId) {
   return world["user_decks"].FindBy({{"user_id", userId}, {"used", true}});
 }
 
+bool IsInGuildBattle(World& world, const Value& userId) {
+  const Row* user = world["users"].Find(userId);
+  if (!user || (*user)["battle_start_at"].IsNull() || (*user)["battle_end_at"].IsNull()) return false;
+  const Time end = (*user)["battle_end_at"].Int() + (*user)["battle_loss_time"].Int();
+  return (*user)["battle_start_at"].Int() <= world.Now() && world.Now() <= end;
+}
+
 Row* MembershipOf(World& world, const Value& userId) { return world["guild_users"].FindBy({{"user_id", userId}}); }
 
 Row& FoundGuild(World& world, const Row& user, const std::string& label) {

@@ -20,6 +20,9 @@ Row DescribeDeck(World& world, const Row& deck);
 // Null for a player without a deck.
 Row* UsedDeckOf(World& world, const Value& userId);
 
+// Whether the player's guild fights now, by the times of his record that his screens read, loss time included.
+bool IsInGuildBattle(World& world, const Value& userId);
+
 // The player's row of "guild_users", or null.
 Row* MembershipOf(World& world, const Value& userId);
 // Makes a guild whose master is `user`, who must be in none.

@@ -41,16 +41,7 @@ bool IsSignedIn(World& world, const Value& userId) {
 
 Time TimeOfDay(Time time) { return time - StartOfDay(time); }
 
-// Whether the player's guild fights now, by the times of his record that his screens read, loss time included: no
-// hour's fever holds while it does.
-bool IsInGuildBattle(World& world, const Value& userId) {
-  const Row* user = world["users"].Find(userId);
-  if (!user || (*user)["battle_start_at"].IsNull() || (*user)["battle_end_at"].IsNull()) return false;
-  const Time end = (*user)["battle_end_at"].Int() + (*user)["battle_loss_time"].Int();
-  return (*user)["battle_start_at"].Int() <= world.Now() && world.Now() <= end;
-}
-
-// A daily window that is open now for the player.
+// A daily window that is open now for the player; no hour's fever holds while his guild fights.
 const Row* TimeFever(World& world, const Value& userId) {
   if (IsInGuildBattle(world, userId)) return nullptr;
   for (const Row& fever : world["raid_event_fever_bonuses"].Where({{"kind", 1}})) {

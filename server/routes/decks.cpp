@@ -7,7 +7,14 @@
 namespace olvane::server {
 namespace {
 
+// A deck is fixed while the player's guild fights, as his screens say; every change reaches its deck through one of
+// the two below.
+void RefuseDuringBattle(Request& request) {
+  Require(!IsInGuildBattle(request.world, request.userId), "召喚バトル中は、\nデッキ編成できません。");
+}
+
 Row& NumberedRow(Request& request, std::string_view field = "no") {
+  RefuseDuringBattle(request);
   return request.world["user_decks"].AtBy({{"user_id", request.userId}, {"no", request.Int(field)}});
 }
 
@@ -16,6 +23,7 @@ Deck NumberedDeck(Request& request, std::string_view field = "no") {
 }
 
 Deck DeckOf(Request& request, const Row& slot) {
+  RefuseDuringBattle(request);
   return {request.world, request.Mine("user_decks", slot["user_deck_id"])};
 }
 

@@ -41,6 +41,7 @@ std::int64_t CeilingAfterReset(const Request& request, const CostLimit& limit) {
 }  // namespace
 
 ROUTE("my/cost_up") {
+  Require(!IsInGuildBattle(world, request.userId), "召喚バトル中はふりわけることができません。");
   Row& me = request.Me();
   std::int64_t total = 0;
   for (const CostLimit& limit : kCostLimits) {
@@ -55,6 +56,7 @@ ROUTE("my/cost_up") {
 }
 
 ROUTE("my/cost_reset") {
+  Require(!IsInGuildBattle(world, request.userId), "召喚バトル中はリセットできません。");
   SpendItem(world, request.userId, item::kCostReset, 1);
   Row& me = request.Me();
   for (const CostLimit& limit : kCostLimits) {

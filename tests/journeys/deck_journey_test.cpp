@@ -614,6 +614,14 @@ TEST_F(DeckJourney, NothingCanBeEditedDuringABattle) {
   player.Tap("デッキ選択");
   for (const char* button : {"コピー", "クリア"}) IsRefused(button);
   EXPECT_EQ(server.Paths().back(), "decks/init");
+  // Another deck is not made the main one, neither from the choice nor from its own header.
+  player.Tap(Target("IndexButton").In("index_01")).Sees("デッキ2");
+  IsRefused("メインに設定");
+  player.Tap("編成する");
+  Alerts(LOCKED).Sees("デッキ2");
+  IsRefused("メインに設定");
+  EXPECT_EQ(server.Count("decks/use"), 0);
+  EXPECT_TRUE(Deck(0)->Used);
 }
 
 // A deck whose leader's orb is gone opens all the same, its header without a leader's face.

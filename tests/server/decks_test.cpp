@@ -1,3 +1,4 @@
+#include "model/account/my_api.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/decks/deck_skills_api.h"
 #include "model/decks/decks_api.h"
@@ -56,6 +57,39 @@ TEST_F(ServerDecks, RefusesWhatTheRulesForbid) {
   EXPECT_FALSE(Accepts(DecksApi::MultiAddBeast(0, {9}, true))) << "no sub break";
   EXPECT_FALSE(Accepts(DeckSkillsApi::MultiAdd(0, {106}, LINE::Back))) << "a front skill";
   EXPECT_TRUE(Accepts(DeckSkillsApi::MultiAdd(0, {106}, LINE::Front)));
+}
+
+// While the player's guild fights (its loss time too), no deck is changed, not even the one in use, nor the cost
+// ceilings; the decks the player lacks are still made, as the deck choice asks on opening.
+TEST_F(ServerDecks, NothingOfADeckChangesDuringABattle) {
+  const auto now = server.World().Now();
+  server.Me().Set({{"battle_start_at", now - 660}, {"battle_end_at", now - 60}, {"battle_loss_time", 120}});
+  server.Me()["up_cost"] = 3;
+  ASSERT_TRUE(Accepts(DecksApi::Init()));
+  const auto decks = server["user_decks"].Count({{"user_id", 1}});
+  const auto before = std::tuple(server["user_deck_cards"].Count({}), server["user_deck_skills"].Count({}));
+  const std::vector<std::pair<const char*, Request>> changes{
+      {"use", DecksApi::Use(1)},
+      {"name", DecksApi::UpdateName(0, "炎")},
+      {"auto", DecksApi::AutoEdit(1)},
+      {"clear", DecksApi::Clear(0)},
+      {"copy", DecksApi::Copy(0, 1)},
+      {"remove an orb", DecksApi::RemoveCard(2)},
+      {"a boost", DecksApi::AddBoostCard(2, {6, 9})},
+      {"a skill", DeckSkillsApi::MultiAdd(0, {106}, LINE::Front)},
+      {"a break", DeckHeartsApi::Replace(0, 6, 2)},
+      {"cost up", MyApi::CostUp(1, 0, 0, 0)},
+      {"cost reset", MyApi::CostReset()},
+  };
+  for (const auto& [what, request] : changes) EXPECT_FALSE(Accepts(request)) << what;
+  EXPECT_TRUE(server["user_decks"].AtBy({{"user_id", 1}, {"no", 0}})["used"].Bool());
+  EXPECT_EQ(std::tuple(server["user_deck_cards"].Count({}), server["user_deck_skills"].Count({})), before);
+  EXPECT_EQ(server.Me()["up_cost"].Int(), 3);
+  EXPECT_EQ(server["user_decks"].Count({{"user_id", 1}}), decks);
+
+  server.Me()["battle_loss_time"] = 0;
+  EXPECT_TRUE(Accepts(DecksApi::Use(1)));
+  EXPECT_TRUE(server["user_decks"].AtBy({{"user_id", 1}, {"no", 1}})["used"].Bool());
 }
 
 }  // namespace
