@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kGuildCount = 8;
 constexpr int kMatchCount = 12;
-constexpr std::int64_t kMaxReward = kMostPredictionReward;
 // What a right prediction earns: the proof of heroes, traded for orbs at the exchange.
 constexpr Id kRewardItem = 30102;
 constexpr char kNotPredictTerm[] = "予想期間ではありません";
@@ -265,7 +264,8 @@ ROUTE("tournament/index") {
   answer["tournament"] = bracket;
   answer["bet_guild_ids"] = betList;
   answer["predict_results"] = results;
-  const std::int64_t reward = std::min<std::int64_t>(kMaxReward, static_cast<std::int64_t>(std::ceil(earned)));
+  const std::int64_t most = MostPredictionReward(world);
+  const std::int64_t reward = std::min<std::int64_t>(most, static_cast<std::int64_t>(std::ceil(earned)));
   // The items that the prediction earned go to the present box once, as soon as the final places are known.
   if (bet && !places.empty() && reward > 0 && (*bet)["_paid_at"].IsNull()) {
     SendPresent(world, request.userId, Row{{"item_id", kRewardItem}, {"amount", reward}},
@@ -273,7 +273,7 @@ ROUTE("tournament/index") {
     (*bet)["_paid_at"] = world.Now();
   }
   answer["get_odds"] = reward;
-  answer["max_reward"] = kMaxReward;
+  answer["max_reward"] = most;
 }
 
 ROUTE("tournament/bet") {
@@ -291,6 +291,11 @@ ROUTE("tournament/bet") {
       world["tournament_bets"].FindOrInsert({{"user_id", request.userId}, {"guild_tournament_battle_id", event.Id()}});
   bet["guild_ids"] = ids;
   bet["bet_at"] = world.Now();
+}
+
+std::int64_t MostPredictionReward(World& world) {
+  const Row* open = world.Current("guild_tournament_battles", "open_at", "close_at");
+  return open && !(*open)["max_reward"].IsNull() ? (*open)["max_reward"].Int() : kMostPredictionReward;
 }
 
 // Short near the guild's qualifying place, long far from it. They are quoted to a tenth, and never as a whole number,

@@ -393,6 +393,62 @@ TEST_F(HomeFieldJourney, GainsOutliveARefusalAndATimeOutAndCountOnce) {
 
 // A gain stops at the most that can be held: a player one short of it keeps one gil of a slime's drop, however much
 // it drops, until the sending takes it.
+// While the hero runs to a slime, every button of the home waits for the field: a tap leaves nothing behind, neither a
+// page, a popup nor a request, and the field hunts on. The battle's button stands only while the guild fights, and the
+// dragon battle's leads somewhere only within its term.
+struct HomeButtonsJourney : FieldJourneyTest, testing::WithParamInterface<bool> {
+  HomeButtonsJourney() : FieldJourneyTest("dragon_battle") {}
+};
+
+TEST_P(HomeButtonsJourney, EveryButtonOfTheHomeWaitsWhileTheHeroRuns) {
+  const bool inBattle = GetParam();
+  if (inBattle)
+    server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 3600}});
+  EnterWith({GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME, GIL_SLIME});
+  const auto within = [](Ref<SceneObject> object, const Ref<SceneObject>& root) {
+    for (; object; object = object->Parent()) {
+      if (object == root) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> tapped;
+  for (const char* id : {"bossButton", "countdownPresentButton", "missionButton", "homeBattleButton", "newsButton",
+                         "powderButton", "recommendButton", "homeTalkButton"}) {
+    const Ref<SceneObject> button = World::Find(id);
+    if (!button || !button->ActiveInHierarchy()) continue;
+    const auto slimes = Slimes();
+    const auto standing = std::ranges::find_if(slimes, [](const auto& slime) { return !slime->IsDamaged(); });
+    ASSERT_NE(standing, slimes.end()) << id;
+    const Vec2 point = player.Reach(id);
+    const std::size_t sent = server.Paths().size();
+    player.TapAt(PointOf(*standing)).WaitFor([] { return Field()->IsUIActionBlock(); });
+    player.TapAt(point);
+    ASSERT_TRUE(player.Pressed() && within(player.Pressed()->Object(), button))
+        << id << " untouched: " << player.Touched();
+    EXPECT_TRUE(Field()->IsUIActionBlock()) << id << " tapped after the run";
+    player.WaitFor([] { return !Field()->IsUIActionBlock(); }).Wait(1);
+    EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>()) << id;
+    EXPECT_FALSE(PopupManager::IsPopupShowing()) << id;
+    std::vector<std::string> asked;
+    const std::vector<std::string> paths = server.Paths();
+    for (std::size_t i = sent; i < paths.size(); ++i) {
+      if (paths[i] != GET_ITEMS) asked.push_back(paths[i]);
+    }
+    EXPECT_EQ(asked, std::vector<std::string>()) << id;
+    tapped.emplace_back(id);
+  }
+  // The advice steps aside while the guild fights.
+  const std::vector<std::string> expected =
+      inBattle ? std::vector<std::string>{"bossButton", "countdownPresentButton", "missionButton", "homeBattleButton",
+                                          "newsButton", "powderButton",           "homeTalkButton"}
+               : std::vector<std::string>{"bossButton",   "countdownPresentButton", "missionButton", "newsButton",
+                                          "powderButton", "recommendButton",        "homeTalkButton"};
+  EXPECT_EQ(tapped, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battle, HomeButtonsJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InABattle" : "OutOfBattle"; });
+
 TEST_F(HomeFieldJourney, GainsStopAtTheMostThatCanBeHeld) {
   const std::int64_t most = server["items"].At(static_cast<int>(Item::Types::Penny))["max_amount"].Int();
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", static_cast<int>(Item::Types::Penny)}})["amount"] = most - 1;

@@ -248,6 +248,30 @@ TEST_F(HomeSlimesJourney, TheTreasureViewSumsMoneyAndLeavesOutWhatItCannotShow) 
   WaitUntilFree();
 }
 
+// A treasure of gold alone, or of gacha points alone, shows only that total's plate: the other's total of nothing is
+// no reward.
+class TreasureTotalsJourney : public HomeSlimesJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(TreasureTotalsJourney, OnlyATotalWonHasItsPlate) {
+  const int money = GetParam();
+  for (const auto& [id, amount] : {std::pair(money, 30), std::pair(21, 5)}) {
+    server["unclaimed_battle_rewards"].Insert({{"user_id", 1}, {"item_id", id}, {"amount", amount}, {"win_kind", 1}});
+  }
+  player.Tap("startButton");
+  WaitForPage<HomeQuestPage>().Sees("x5").TapAt({360, 300}).Wait(2);
+  const Ref<SceneObject> view = World::FindComponent<TreasureGetItemCtrl>()->Object();
+  const auto plate = [&](const char* total) { return view->FindById(total)->Parent()->ActiveSelf(); };
+  EXPECT_EQ(std::pair(plate("pennyNumLabel"), plate("gachaPointNumLabel")),
+            std::pair(money == static_cast<int>(Item::Types::Penny), money == static_cast<int>(Item::Types::Gachap)));
+  player.Sees("30").TapAt({360, 300}).DoesNotSee("x5");
+}
+
+INSTANTIATE_TEST_SUITE_P(Money, TreasureTotalsJourney,
+                         testing::Values(static_cast<int>(Item::Types::Penny), static_cast<int>(Item::Types::Gachap)),
+                         [](const auto& info) {
+                           return info.param == static_cast<int>(Item::Types::Penny) ? "GoldAlone" : "PointsAlone";
+                         });
+
 TEST_F(HomeSlimesJourney, TheSignboardChangesAfterThreeTurnsAndOpensItsNewLink) {
   server["banners"].At(2)["kind"] = 0;
   server["banners"].At(3)["kind"] = 0;

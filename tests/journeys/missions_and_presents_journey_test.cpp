@@ -4,6 +4,7 @@
 #include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
 #include "home/missions/screens.h"
+#include "home/presents/present_item_ctrl.h"
 #include "home/presents/screens.h"
 #include "model/preferences/setting_home.h"
 #include "model/social/letter.h"
@@ -196,6 +197,18 @@ TEST_F(MissionJourney, AListLeftOpenOverTheDaysRenewalOpensAgainWithTheNewDay) {
   player.Sees("212/500").Tap("デイリー").Sees("0/30").DoesNotSee("18/30");
   EXPECT_EQ(server["user_general_missions"].Where({{"general_mission_id", 101}}).at(0).get()["amount"].Int(), 0)
       << "the new day's row";
+  player.Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
+}
+
+// Past the day's change, missions whose term has gone are not listed, even while the records still hold them (here the
+// renewal answers with nothing new): the week's, whose term runs on, stay.
+TEST_F(MissionJourney, MissionsPastTheirTermAreNotListed) {
+  SkipMiniTutorials();
+  StartGame();
+  SkipTime(TimeSpan::FromHours(6) + TimeSpan::FromMinutes(1));
+  server.Next("my/remake_missions").Replace({});
+  player.Tap("missionButton").Tap("ウィークリー").Sees("212/500").Tap("デイリー").Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("18/30")) << "the day gone's";
   player.Tap("閉じる").WaitFor([] { return !PopupManager::IsPopupShowing(); });
 }
 
@@ -410,6 +423,29 @@ TEST_F(PresentJourney, OpeningTheBoxReadsTheNoticesThatLeadToIt) {
   OpenPage<PresentPage>().Sees("スライムパウダー");
   EXPECT_FALSE(Letter::IsUnRead(UserLetter::Find(90)));
   EXPECT_TRUE(Letter::IsUnRead(UserLetter::Find(1))) << "the presents' own notice goes by their count";
+}
+
+// A present of an orb, a dragon or an item that the tables lack is listed, but offers nothing to receive; the others
+// beside it do.
+TEST_F(PresentJourney, APresentOfAnUnknownUnitOrItemOffersNoReceipt) {
+  const server::Row known = server["presents"].At(2);
+  const std::pair<const char*, const char*> unknown[] = {{"card_id", "知らないオーブです。"},
+                                                         {"beast_id", "知らないドラゴンです。"},
+                                                         {"item_id", "知らないアイテムです。"}};
+  for (const auto& [column, reason] : unknown) {
+    server["presents"].Insert(
+        {{"user_id", 1}, {column, 999'999}, {"amount", 1}, {"created_at", TestServer::START}, {"reason", reason}});
+  }
+  server.Me()["presents_count"] = server["presents"].Count({{"user_id", 1}, {"deleted_at", nullptr}});
+  StartGame().Tap("menuButton").Tap("PresentButton").Sees("知らないドラゴンです。").Wait(0.5f);
+  std::map<std::string, bool> offered;
+  for (const Ref<PresentItemCtrl>& row : PageManager::GetCurrentPageObject()->GetAllInChildren<PresentItemCtrl>()) {
+    offered[row->Object()->FindById("ReasonLabel")->Get<Label>()->PlainText()] =
+        row->Object()->FindById("AcceptButton")->ActiveSelf();
+  }
+  for (const auto& [column, reason] : unknown) EXPECT_EQ(offered[reason], false) << column;
+  EXPECT_EQ(offered[known["reason"].Text()], true);
+  EXPECT_EQ(offered["冒険を応援するプレゼントです。"], true) << "a known orb";
 }
 
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {

@@ -67,6 +67,18 @@ struct RegionBattlePageJourney : JourneyTest {
   }
 
   // Whether each object of the page with that id is on, in the template's order.
+  // The places that an area's detail gives its unions, in its rows' order: a medal's sprite, or a dash for a union
+  // without a point.
+  static std::vector<std::string> ShownRanks(const Ref<SceneObject>& detail) {
+    std::vector<std::string> ranks;
+    const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
+      if (object->Id() == "rankSprites" && object->ActiveSelf()) ranks.push_back(object->Get<Sprite>()->SpriteName());
+      if (object->Id() == "noneRanks" && object->ActiveSelf()) ranks.push_back("-");
+      for (const Ref<SceneObject>& child : object->Children()) visit(child);
+    };
+    visit(detail);
+    return ranks;
+  }
   static std::vector<bool> OnesOn(const std::string& id) {
     std::vector<bool> on;
     const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
@@ -432,6 +444,8 @@ TEST_F(RegionBattleAttackJourney, TheMasterChoosesTheAreaToAttack) {
   // A failed choice leaves the popup, the cursor and the saved choice as they were.
   server.Next("guild_region_battle/decide_attack").Errors("このエリアは選択できません。");
   player.Tap(RegionButton(region)).Sees("このエリアを選択しますか？").Shot("region/detail_popup");
+  // Nobody has fought for it yet: no union has a place there.
+  EXPECT_EQ(ShownRanks(PopupManager::FindFrontShownPopup()), std::vector<std::string>(3, "-"));
   player.Tap("決定").Sees("このエリアは選択できません。").Tap("閉じる");
   EXPECT_TRUE(PopupManager::IsPopupShowing());
   EXPECT_EQ(Ctrl()->Map()->TargetRegionId(), 0);
@@ -668,20 +682,15 @@ TEST_F(RegionBattleFoughtJourney, TheDetailRanksTheUnionsAndSaysWhyNoChoiceCanBe
   Enter().Wait(1);
   const Ref<SceneObject> detail = openDetail(false);
   player.Sees("このエリアは選択できません").Shot("region/detail_not_attackable");
-  std::vector<std::string> ranks;
-  const std::function<void(const Ref<SceneObject>&)> visit = [&](const Ref<SceneObject>& object) {
-    if (object->Id() == "rankSprites" && object->ActiveSelf()) ranks.push_back(object->Get<Sprite>()->SpriteName());
-    // A union without a point shows a dash for its place; one with a single point has its place.
-    if (object->Id() == "noneRanks" && object->ActiveSelf()) ranks.push_back("-");
-    for (const Ref<SceneObject>& child : object->Children()) visit(child);
-  };
-  visit(detail);
-  EXPECT_EQ(ranks,
+  // One with a single point has its place.
+  EXPECT_EQ(ShownRanks(detail),
             (std::vector<std::string>{"RegionBattle_Ranking1", "RegionBattle_Ranking1", "RegionBattle_Ranking3"}));
   // The event's rate for the points of a region taken from another union is offered only where another holds it.
   EXPECT_FALSE(Shows("areaPointMagnificationBalloon"));
   player.Tap("closeButton");
-  openDetail(false, 12);
+  // A union without a point shows a dash for its place, below those who have one.
+  EXPECT_EQ(ShownRanks(openDetail(false, 12)),
+            (std::vector<std::string>{"RegionBattle_Ranking1", "RegionBattle_Ranking2", "-"}));
   EXPECT_TRUE(Shows("areaPointMagnificationBalloon"));
   player.Tap("closeButton");
   openDetail(false, 11, 0);

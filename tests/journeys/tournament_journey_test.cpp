@@ -408,6 +408,19 @@ TEST_F(TournamentPredictionJourney, APredictionConfirmedAfterItsTermIsNotSentAnd
   EXPECT_EQ(server.Count("tournament/index"), 2) << "the page is loaded again";
 }
 
+// The prediction's reward is held to the event's most, however high the odds of its rows add up: eight rows of odds
+// of 1.3 and more pass 10 in every order.
+TEST_F(TournamentPredictionJourney, ThePredictionsRewardStopsAtTheEventsMost) {
+  PrefsX::SetLong(DataName::PREFS_KEY_TOURNAMENT_QUALIFYING_RESULT_ID, 1);
+  server["guild_tournament_battles"].At(1)["max_reward"] = 10;
+  StartGame().Tap("tournamentBattleInfoButton");
+  WaitForPage<TournamentBattle::GuildTournamentBattlePage>().Tap("forecastButton").Sees("順位予想").Wait(0.5f);
+  const auto reward = [&] { return player.Find("oddsRewardLabel")->Get<Label>()->PlainText(); };
+  EXPECT_EQ(reward(), "10");
+  player.Tap(Row("紅蓮の牙")).Tap(Row("はじまりの丘")).Wait(0.5f);
+  EXPECT_EQ(reward(), "10") << "the far places' long odds";
+}
+
 // A page opened in the last seconds of the qualifying, after its last battle, offers the prediction as soon as its
 // term begins at midnight.
 TEST_F(TournamentPredictionJourney, ThePredictionOpensOnThePageAsItsTermBegins) {

@@ -182,7 +182,7 @@ std::optional<std::int64_t> PredictionMostReward(const Seen& seen) {
     ++rows;
   }
   if (rows == 0) return std::nullopt;
-  return std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(sum)), server::kMostPredictionReward);
+  return std::min<std::int64_t>(static_cast<std::int64_t>(std::ceil(sum)), server::MostPredictionReward(seen.world));
 }
 
 WORLD_FIGURES {
