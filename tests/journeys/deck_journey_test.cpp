@@ -497,6 +497,12 @@ TEST_F(DeckJourney, CancellingAPickerReturnsToTheDeckBeingEdited) {
   isOnSecondDeck();
 }
 
+// During a battle the deck's boosts are locked as its skills are: the tab offers no boost to add.
+TEST_F(DeckJourney, ABattleOffersNoBoostToAdd) {
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  OpenDeck().Tap("閉じる").Tap("ブースト").Sees("1/3").DoesNotSee("ブーストを追加");
+}
+
 TEST_F(DeckJourney, BoostDragonsAreAddedMovedAndRemoved) {
   for (const int id : {7, 8, 13, 14, 15, 16, 17}) server["user_beasts"].Erase(id);
   // Each of the boost's pickers is titled with what it picks.
