@@ -409,6 +409,16 @@ TEST_F(GuildBattleLiveJourney, TheApHealOpenedOverTheSkillsClosesThem) {
   EXPECT_FALSE(player.CanSee("紅蓮斬"));
 }
 
+// The AP that a skill costs is spent as its answer comes, not when a later push of the battle says so.
+TEST_F(GuildBattleLiveJourney, AnAssaultsAnswerSpendsItsApBeforeAnyPushComes) {
+  server.PauseActors();
+  EnterBattle().Tap("攻撃").Sees("紅蓮斬");
+  ASSERT_EQ(State()->ActionPoint, 60);
+  server.Next("guild_battles/action").HoldPushes(8);
+  player.Tap("紅蓮斬").WaitFor([this] { return server.Count("guild_battles/action") == 1; }, 3);
+  player.WaitFor([] { return State()->ActionPoint == 55; }, 4);
+}
+
 TEST_F(GuildBattleLiveJourney, AnAssaultCostsApShortensTheEnemyAndComesBackAsALogRow) {
   server.PauseActors();
   EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Shot("guildbattle/skill_select");
