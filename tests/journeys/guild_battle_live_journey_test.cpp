@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -2340,6 +2341,16 @@ TEST_F(GuildBattleLiveJourney, AChatWithNothingNewIsNotMarkedOnEntry) {
   EXPECT_FALSE(marked());
   OpenPage<GuildBattlePage>({}, "GuildBattle").Sees("暁の旅団").Wait(1);
   EXPECT_FALSE(marked());
+}
+
+// The battle's window keeper goes with the battle once the player has left it with a window open, by the skill
+// window's guide.
+TEST_F(GuildBattleLiveJourney, LeavingTheBattleWithASkillWindowOpenLetsGoOfItsWindows) {
+  EnterBattle().Tap("MagicButton");
+  const std::weak_ptr<Destroyable> keeper = World::FindComponent<PopupCtrl>()->weak_from_this();
+  player.Tap("バトルの遊び方");
+  WaitForPage<WebViewPage>().Wait(1);
+  EXPECT_TRUE(keeper.expired()) << "the battle's window keeper outlived its page";
 }
 
 TEST_F(GuildBattleLiveJourney, ACancellingPushOpensTheNoContestPage) {

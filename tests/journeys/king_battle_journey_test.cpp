@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "base/format.h"
@@ -17,6 +18,7 @@
 #include "framework/times.h"
 #include "guildbattle/king/battle_log_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/player_info_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "guildbattle/live/battle_log_ctrl.h"
@@ -263,6 +265,16 @@ TEST_F(KingBattleJourney, TapsOnTheWayBackInFromItsWebPagePressNothingBeforeTheB
 TEST_F(KingBattleJourney, TapsWhileTheBlockerIsLetGoPressNothingBeforeTheBattleHasOpened) {
   StartGame().Tap("battleButtonInBattle");
   EXPECT_GT(TapAttackUntilOpened(player, [] { BlockManager::HideAll(); }), 0);
+}
+
+// The battle's window keeper goes with the battle once the player has left it with a window open, by the skill
+// window's guide: it held a way to open the window again that kept it, and what it holds, for good.
+TEST_F(KingBattleJourney, LeavingTheBattleWithASkillWindowOpenLetsGoOfItsWindows) {
+  EnterBattle().Tap("攻撃");
+  const std::weak_ptr<Destroyable> keeper = World::FindComponent<PopupCtrlForGuildBattleEventKing>()->weak_from_this();
+  player.Tap("バトルの遊び方");
+  WaitForPage<WebViewPage>().Wait(1);
+  EXPECT_TRUE(keeper.expired()) << "the battle's window keeper outlived its page";
 }
 
 // A minute that passes while the player reads the battle's web page is not given back behind the header's back: the

@@ -157,32 +157,32 @@ void PopupCtrlForGuildBattleEventKing::PrepareMemberList(const Ref<MemberListPop
 void PopupCtrlForGuildBattleEventKing::ShowAssaultPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowAssaultPopup();
-  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowAssaultPopup));
+  Opened(&PopupCtrlForGuildBattleEventKing::ShowAssaultPopup);
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowMagicPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowMagicPopup();
-  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowMagicPopup));
+  Opened(&PopupCtrlForGuildBattleEventKing::ShowMagicPopup);
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowHealPopup() {
   SkillSelectPopup()->Object()->SetActive(true);
   _skillSelectPopup->ShowHealPopup();
-  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowHealPopup));
+  Opened(&PopupCtrlForGuildBattleEventKing::ShowHealPopup);
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowHeroPopup() {
   HeroPopup()->Object()->SetActive(true);
   heroPopup->ShowInit();
-  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowHeroPopup));
+  Opened(&PopupCtrlForGuildBattleEventKing::ShowHeroPopup);
 }
 
 void PopupCtrlForGuildBattleEventKing::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
-  Opened(Bind(this, &PopupCtrlForGuildBattleEventKing::ShowApHealPopup));
+  Opened(&PopupCtrlForGuildBattleEventKing::ShowApHealPopup);
 }
 
 void PopupCtrlForGuildBattleEventKing::InvokeSpecial(bool self, int damage, Rec<Special> sp) {

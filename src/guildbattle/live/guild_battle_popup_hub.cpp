@@ -203,11 +203,11 @@ void GuildBattlePopupHub::ShowHeartPopup() {
   if (!popup) return;
   popup->Object()->SetActive(true);
   Hang(Gauges, popup->GaugeRoot());
-  Opened(Bind(this, &GuildBattlePopupHub::ShowHeartPopup));
+  Opened(&GuildBattlePopupHub::ShowHeartPopup);
 }
 
 void GuildBattlePopupHub::showAllyActiveHeartPopup() {
-  Opened(Bind(this, &GuildBattlePopupHub::showAllyActiveHeartPopup));
+  Opened(&GuildBattlePopupHub::showAllyActiveHeartPopup);
   const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->Status;
   const Rec<GuildUser> booter = GuildUser::Find(status->HeartBootGuildUserId);

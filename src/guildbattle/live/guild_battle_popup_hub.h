@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -72,9 +74,16 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   virtual bool PresentationAhead() const { return false; }
   void Update() override;
 
-  // Each way that opens a window says how to open it again, after a presentation has taken it away; none for a window
-  // that would ask the server again.
-  void Opened(std::function<void()> again) { openAgain = std::move(again); }
+  // Each way that opens a window says how to open it again, after a presentation has taken it away, by the hub's own
+  // way; none for a window that would ask the server again. The way is kept by the hub itself, so it holds no claim on
+  // the hub: one would keep the hub, and all that it holds, for good once its page has gone, as it does when the page
+  // is left with a window open.
+  template <class Hub>
+    requires std::derived_from<Hub, GuildBattlePopupHub>
+  void Opened(void (Hub::*again)()) {
+    openAgain = [this, again] { (static_cast<Hub*>(this)->*again)(); };
+  }
+  void Opened(std::nullptr_t) { openAgain = nullptr; }
 
   Ref<SceneObject> MakePopup(const Template& source, Params param);
   Ref<SceneObject> MakePopup(std::string_view path, Params param);

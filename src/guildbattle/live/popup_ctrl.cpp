@@ -136,27 +136,27 @@ Ref<GuildBattleHeartPopup> PopupCtrl::userHeartPopup() {
 
 void PopupCtrl::ShowAssaultPopup() {
   Shown(skillSelectPopup())->ShowAssaultPopup();
-  Opened(Bind(this, &PopupCtrl::ShowAssaultPopup));
+  Opened(&PopupCtrl::ShowAssaultPopup);
 }
 void PopupCtrl::ShowMagicPopup() {
   Shown(skillSelectPopup())->ShowMagicPopup();
-  Opened(Bind(this, &PopupCtrl::ShowMagicPopup));
+  Opened(&PopupCtrl::ShowMagicPopup);
 }
 void PopupCtrl::ShowHealPopup() {
   Shown(skillSelectPopup())->ShowHealPopup();
-  Opened(Bind(this, &PopupCtrl::ShowHealPopup));
+  Opened(&PopupCtrl::ShowHealPopup);
 }
 void PopupCtrl::ShowBackupPopup() {
   Shown(skillSelectPopup())->ShowBackupPopup();
-  Opened(Bind(this, &PopupCtrl::ShowBackupPopup));
+  Opened(&PopupCtrl::ShowBackupPopup);
 }
 void PopupCtrl::ShowShootPopup() {
   Shown(skillSelectPopup())->ShowShootPopup();
-  Opened(Bind(this, &PopupCtrl::ShowShootPopup));
+  Opened(&PopupCtrl::ShowShootPopup);
 }
 void PopupCtrl::ShowYellPopup() {
   Shown(skillSelectPopup())->ShowYellPopup();
-  Opened(Bind(this, &PopupCtrl::ShowYellPopup));
+  Opened(&PopupCtrl::ShowYellPopup);
 }
 
 void PopupCtrl::ShowEnemyMemberListPopup() {
@@ -169,18 +169,18 @@ void PopupCtrl::ShowBattleInfoPopup() {
   AllPopupClose();
   BattleInfoPopup()->Object()->SetActive(true);
   _battleInfoPopup->ShowInit();
-  Opened(Bind(this, &PopupCtrl::ShowBattleInfoPopup));
+  Opened(&PopupCtrl::ShowBattleInfoPopup);
 }
 
 void PopupCtrl::ShowApHealPopup() {
   AllPopupClose();
   ApHealPopup()->Object()->SetActive(true);
   _apHealPopup->ShowInit();
-  Opened(Bind(this, &PopupCtrl::ShowApHealPopup));
+  Opened(&PopupCtrl::ShowApHealPopup);
 }
 
 void PopupCtrl::showEnemyActiveHeartPopup() {
-  Opened(Bind(this, &PopupCtrl::showEnemyActiveHeartPopup));
+  Opened(&PopupCtrl::showEnemyActiveHeartPopup);
   const Ref<GuildDataManager> state = LiveBattle();
   const Rec<GuildBattleStatus> status = state->GuildBattle->EnemyStatus;
   Rec<GuildUser> second;
