@@ -757,7 +757,7 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
   };
   const Ref<DragonBattleCoreTargetCtrl> marker = World::FindComponent<DragonBattleCoreTargetCtrl>();
   constexpr float LEAD_IN = DragonBattleTutorialPracticePopup::LEAD_IN_TIME;
-  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, false}, Case{1.0f, true, true},
+  for (const Case& each : {Case{1.0f, true}, Case{0.3f, false}, Case{-1, true}, Case{1.0f, true, true},
                            Case{0, true, false, Glow::AsItLights}, Case{0, false, false, Glow::AsItGoesOut}}) {
     std::optional<bool> result;
     // As the lesson does before each try: the guide, then the practice.
@@ -780,6 +780,13 @@ TEST_F(DragonBattleMapJourney, ThePracticeCountsATapOnlyAsTheRingMeetsTheCursor)
       player.TapAt({360, 300});
     } else if (each.tapAfter >= 0) {
       player.Wait(each.tapAfter).TapAt({360, 300});
+    } else {
+      // A ring that runs out untapped is no try: it sets off again after a lead-in, and a tap on that one counts.
+      player.Wait(DragonBattleTutorialPracticePopup::GIVE_UP_TIME + 0.2f);
+      EXPECT_FALSE(result.has_value()) << "a ring that ran out untapped was judged a try";
+      EXPECT_TRUE(player.CanSee("タップなし"));
+      EXPECT_TRUE(player.CanSee("readyLabel")) << "the ring does not set off again";
+      player.Shot("dragon/practice_untapped", 0).Wait(LEAD_IN + 1.0f - 0.2f).TapAt({360, 300});
     }
     player.WaitFor([&] { return result.has_value(); }, 3);
     EXPECT_EQ(*result, each.success) << each.tapAfter << " glow " << static_cast<int>(each.glow);

@@ -691,7 +691,6 @@ class TutorialPlayJourney : public FieldJourneyTest {
         }
         if (!wonShot && player.CanSee("ドラゴンをやっつけたよ")) player.Shot(wonShotName, 1);
         toldHowSoon = toldHowSoon || player.CanSee("秒早かった");
-        toldTooSoonToCount = toldTooSoonToCount || player.CanSee("動き出す前のタップ");
         if (!toldEveryBlowLands && player.CanSee("かならず命中")) player.Shot("tutorial/dragon_every_blow_lands", 0.5f);
         toldEveryBlowLands = toldEveryBlowLands || player.CanSee("かならず命中");
         if (player.CanSee("ドラゴンの卵")) {
@@ -710,15 +709,18 @@ class TutorialPlayJourney : public FieldJourneyTest {
           player.TapAt({360, 1000}).Wait(0.05f);
         }
       } else if (practice && !player.CanSee("hand") && tries == 0) {
-        // The first try taps before the ring sets off, and no more: that tap counts for nothing, and the cursor says
-        // so at once, the miss and the fairy after the ring has run out.
+        // A player who read the last line away taps again on the beat, for a next line, and then waits for it: that
+        // tap counts for nothing, and the cursor says so at once; the ring that then runs out untapped is no try
+        // either. It sets off again with no miss and no word of the fairy, the cursor saying why nothing counted.
         player.Sees("よーく見て…").Wait(0.6f).TapAt({360, 640}).Wait(0.1f);
         EXPECT_TRUE(player.CanSee("まだ！")) << "a tap that counts for nothing went without a word";
         player.Shot("tutorial/dragon_practice_too_soon", 0);
         player.WaitFor([&] { return player.CanSee("動き出す前のタップは数えません"); }, 5);
-        EXPECT_FALSE(TutorialManager::Instance()->isSuccess);
-        EXPECT_TRUE(player.CanSee("動き出す前のタップは数えません")) << "judged a miss with no tap, without a word";
-        player.Shot("tutorial/dragon_practice_too_soon_missed", 0).Wait(0.2f);
+        toldTooSoonToCount = player.CanSee("動き出す前のタップは数えません");
+        EXPECT_FALSE(player.CanSee("missCursor")) << "a tap that read a line away was judged a missed try";
+        EXPECT_FALSE(StoryManager::IsShowRoot()) << "a tap that read a line away was judged a missed try";
+        EXPECT_TRUE(player.CanSee("よーく見て…")) << "the ring that ran out untapped does not set off again";
+        player.Shot("tutorial/dragon_practice_too_soon_again", 0);
         tries += 1;
       } else if (practice && !player.CanSee("hand") && tries == 1) {
         // The next try taps too soon: the mark under the miss says by how much, the fairy explains again, and the
@@ -754,7 +756,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
     }
     EXPECT_TRUE(practised);
     EXPECT_TRUE(toldHowSoon) << "the fairy says how the tap missed";
-    EXPECT_TRUE(toldTooSoonToCount) << "the fairy says why a tap before the ring was no tap";
+    EXPECT_TRUE(toldTooSoonToCount) << "the cursor says why a tap before the ring was no tap";
     EXPECT_TRUE(tappedEarly);
     EXPECT_EQ(newUser, toldEveryBlowLands) << "the lesson says whether its blows follow the taps";
     EXPECT_EQ(missed, "") << "a blow of the lesson that takes its whole share landed under a MISS";

@@ -57,35 +57,48 @@ void DragonBattleTutorialPracticePopup::HideGuide() {
 Routine DragonBattleTutorialPracticePopup::Practice(std::function<void(bool)> onResult) {
   missLabel->Object()->SetActive(false);
   co_await While([] { return StoryManager::IsShowRoot(); });
-  readyLabel->SetActive(true);
-  tappedTooSoon = false;
-  inLeadIn = true;
-  do {
-    isTapped = false;
-    co_await Seconds(LEAD_IN_TIME);
-  } while (isTapped);
-  inLeadIn = false;
-  readyLabel->SetActive(false);
   float t = 0;
   bool success = false;
-  targetCtrl->StartTarget(RING_TIME);
-  isTapped = false;
-  missedBy.reset();
-  while (!isTapped && t < GIVE_UP_TIME) {
-    // The cursor glows through the frames in which a tap counts, so the lesson shows its moment as well as telling it.
-    targetCtrl->LightHitTime(WINDOW_FROM < t && t < WINDOW_TO);
-    co_await NextFrame();
-    if (isTapped) {
-      success = WINDOW_FROM < t && t < WINDOW_TO;
-      missedBy = t <= WINDOW_FROM ? t - WINDOW_FROM : t - WINDOW_TO;
+  tappedTooSoon = false;
+  while (true) {
+    readyLabel->SetActive(true);
+    inLeadIn = true;
+    do {
+      isTapped = false;
+      co_await Seconds(LEAD_IN_TIME);
+    } while (isTapped);
+    inLeadIn = false;
+    readyLabel->SetActive(false);
+    missLabel->Object()->SetActive(false);
+    t = 0;
+    targetCtrl->StartTarget(RING_TIME);
+    isTapped = false;
+    missedBy.reset();
+    while (!isTapped && t < GIVE_UP_TIME) {
+      // The cursor glows through the frames in which a tap counts, so the lesson shows its moment as well as telling
+      // it.
+      targetCtrl->LightHitTime(WINDOW_FROM < t && t < WINDOW_TO);
+      co_await NextFrame();
+      if (isTapped) {
+        success = WINDOW_FROM < t && t < WINDOW_TO;
+        missedBy = t <= WINDOW_FROM ? t - WINDOW_FROM : t - WINDOW_TO;
+      }
+      t += Clock::DeltaTime();
     }
-    t += Clock::DeltaTime();
+    if (isTapped) break;
+    // A ring that ran out untapped was no try: the player who tapped only to read the lines away, and waited for
+    // the next one, is not told of a miss. The cursor says why nothing counted, and the ring sets off again.
+    targetCtrl->LightHitTime(false);
+    targetCtrl->resetObjects();
+    missLabel->SetText(tappedTooSoon ? "動き出す前のタップは数えません"
+                                     : DragonBattleCoreTargetCtrl::MissWords(missedBy));
+    missLabel->Object()->SetActive(true);
+    tappedTooSoon = false;
   }
   targetCtrl->TrueTarget(success, false);
   if (!success) {
     // Under the miss, how far the tap was from the moment: the player sees which way to change it.
-    missLabel->SetText(!missedBy && tappedTooSoon ? "動き出す前のタップは数えません"
-                                                  : DragonBattleCoreTargetCtrl::MissWords(missedBy));
+    missLabel->SetText(DragonBattleCoreTargetCtrl::MissWords(missedBy));
     missLabel->Object()->SetActive(true);
   }
   onResult(success);
@@ -99,10 +112,7 @@ void DragonBattleTutorialPracticePopup::OnTap() {
 }
 
 std::string DragonBattleTutorialPracticePopup::MissAdvice() const {
-  if (!missedBy && tappedTooSoon) {
-    return "あれれ、白いカーソルが\n[ef273a]動き出す前のタップ[-]は数えないよ。\n重なるまで待ってタップしてね！";
-  }
-  if (!missedBy) return "あれれ、タップしないうちに\n時間切れになっちゃった。\nもう一度説明するね！";
+  if (!missedBy) return "あれれ、タイミングが\n合わなかったみたい。\nもう一度説明するね！";
   if (*missedBy < 0) {
     return Format(
         "あれれ、タップが[ef273a]{0}秒早かった[-]みたい。\n白いカーソルが重なって\n[ef273a]赤いカーソルが光る[-]まで待ってね！",

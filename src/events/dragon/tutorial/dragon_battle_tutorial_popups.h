@@ -39,10 +39,10 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   void HideGuide();
   // Calls `onResult` once, with whether the tap came in time. The ring sets off once the fairy's line has gone and a
   // whole lead-in has passed without a tap: taps that go on after the line has gone count for nothing, and the cursor
-  // says to wait.
+  // says to wait. Only a tap on the running ring is a try: a ring that runs out untapped sets off again.
   Routine Practice(std::function<void(bool)> onResult);
   void OnTap();
-  // After a missed try, what the fairy tells the player: how early or late the tap came, or that none came.
+  // After a missed try, what the fairy tells the player: how early or late the tap came.
   std::string MissAdvice() const;
 
   // How far a tap of the last try fell from the window, in seconds: below zero early, above zero late; none for no tap.
@@ -57,7 +57,7 @@ class DragonBattleTutorialPracticePopup : public BasePopup {
   Ref<DragonBattleCoreTargetCtrl> targetCtrl;
   bool isTapped = false;
   bool inLeadIn = false;
-  // A tap of this try came before the ring set off.
+  // A tap came before the ring set off, since the last ring.
   bool tappedTooSoon = false;
   std::optional<float> missedBy;
 };
