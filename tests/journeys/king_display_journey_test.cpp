@@ -1613,6 +1613,51 @@ TEST_F(AtlasDefendJourney, ThePlayersOwnHeroCallShowsItsBlowOnTheBarriersPlate) 
   EXPECT_EQ(plates, std::set<std::string>{"bfx_barrier_damage_plate " + Format("{0:#,0}", took)});
 }
 
+// The player's own call breaks the barrier: the hero's bonus is read first, and 「バリアブレイク！」 bursts once it has
+// gone, neither over the other. The break burst over the bonus in its first frame.
+TEST_F(AtlasDefendJourney, TheHerosBonusAndTheBarrierBreakThatHisCallBringsComeOneAfterTheOther) {
+  EnterHeld();
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  player.Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  const auto bonusShown = [] {
+    const Ref<SceneObject> bonus = World::Find("HeroBonusForAtlas(Clone)");
+    return bonus && bonus->ActiveInHierarchy() ? Placement(*bonus->Find("Word")).Alpha() : 0.0f;
+  };
+  const auto breakShown = [] {
+    for (const Ref<Sprite>& word : World::FindComponents<Sprite>()) {
+      if (word->SpriteName() == "kd_logo_barrier_break" && word->Object()->ActiveInHierarchy())
+        return Placement(*word->Object()).Alpha();
+    }
+    return 0.0f;
+  };
+  bool bonusSeen = false, breakSeen = false, together = false, bonusShot = false, breakShot = false;
+  std::string stacked;
+  player.WaitFor(
+      [&] {
+        const float bonus = bonusShown(), word = breakShown();
+        bonusSeen |= bonus > 0.05f;
+        breakSeen |= word > 0.05f;
+        together |= bonus > 0.05f && word > 0.05f;
+        if (bonus > 0.95f && !bonusShot) {
+          bonusShot = true;
+          player.Shot("king/atlas_hero_bonus_before_break", 0);
+        }
+        if (word > 0.9f && !breakShot) {
+          breakShot = true;
+          player.Shot("king/atlas_hero_then_break", 0);
+        }
+        if (stacked.empty()) stacked = BannersOnEachOther();
+        return breakSeen && word <= 0.05f && Display()->IsDefeatPhase() && !Display()->IsPhaseChanging() &&
+               State()->EnableUIUpdate();
+      },
+      30);
+  EXPECT_TRUE(bonusSeen) << "no bonus";
+  EXPECT_TRUE(breakSeen) << "the call did not break the barrier";
+  EXPECT_FALSE(together) << "「バリアブレイク！」 burst over the hero's bonus";
+  EXPECT_EQ(stacked, "") << "a banner lay on another, or on the panel under the king";
+}
+
 TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill) {
   EnterHeld();
   player.Tap("英雄").Tap("英雄を呼ぶ");

@@ -1,5 +1,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_base.h"
 
+#include <algorithm>
+
 #include "engine/scene/clock.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 
@@ -9,7 +11,7 @@ namespace {
 
 // The numbers' own templates, whose copies are named after them.
 constexpr std::string_view DAMAGE_NUMBER_PREFIX = "DamagePlayer";
-// The longest that a number stands: it removes itself before.
+// The longest that a number, or the hero's bonus, stands: it removes itself before.
 constexpr double DAMAGE_NUMBER_WAIT_LIMIT_SECONDS = 2.5;
 // Longer than the longest banner stands, its fall and the band of the risen king one after the other.
 constexpr double BANNER_WAIT_LIMIT_SECONDS = 6;
@@ -28,11 +30,18 @@ void KingDragonInfoCtrlBase::TakeStage(const Template& rigTemplate, std::string_
 }
 
 bool KingDragonInfoCtrlBase::DamageNumberStands() const {
+  if (std::ranges::any_of(keptOff, [](const Ref<SceneObject>& shown) { return shown && shown->ActiveInHierarchy(); }))
+    return true;
   if (!_13UIEffectRoot) return false;
   for (const Ref<SceneObject>& shown : _13UIEffectRoot->Children()) {
     if (shown && shown->ActiveInHierarchy() && shown->Name().starts_with(DAMAGE_NUMBER_PREFIX)) return true;
   }
   return false;
+}
+
+void KingDragonInfoCtrlBase::KeepPhaseWordsOff(const Ref<SceneObject>& shown) {
+  std::erase_if(keptOff, [](const Ref<SceneObject>& one) { return !one; });
+  if (shown) keptOff.push_back(shown);
 }
 
 Routine KingDragonInfoCtrlBase::UntilDamageNumbersGone() {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/rec.h"
 #include "engine/content/template.h"
@@ -48,6 +49,9 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   virtual bool BannerStands() const { return false; }
   // Whether what waits since `since` waits on: a banner stands, and the wait is not yet longer than any banner lasts.
   bool BannerHolds(double since) const;
+  // What an action leaves over the middle of the stage once its total has gone, such as the hero's bonus: the words
+  // that end a phase wait for it to go as they wait for a damage number, rather than burst over it unread.
+  void KeepPhaseWordsOff(const Ref<SceneObject>& shown);
 
  protected:
   // Finds the stage's parts as the display starts: the camera rig, made from `rigTemplate` beside the models unless the
@@ -74,6 +78,7 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
 
  private:
   UIUpdateHold motionHold;
+  std::vector<Ref<SceneObject>> keptOff;
 };
 
 }  // namespace olvane

@@ -148,6 +148,9 @@ void KingHeroCall::ShowBonus(Ref<SceneObject> displayBlock) {
                        }));
     stage->delayAction(DEFEAT_RELEASE_DELAY, Bind(this, [stage] { stage->enableUIUpdateRestart(); }));
   } else {
+    // The screen comes back at once; the words of a phase that the call ended, 「バリアブレイク！」 or
+    // 「メテオ全破壊!」, burst once the bonus has been read, not over it.
+    if (atlas) atlas->KeepPhaseWordsOff(bonus);
     stage->enableUIUpdateRestart();
   }
 }
