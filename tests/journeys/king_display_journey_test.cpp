@@ -2100,6 +2100,51 @@ TEST_F(AtlasDefendJourney, ATapOnAPanelButtonBesideTheSkipBandAsTheBandGoesOpens
 // A presentation that the battle brings while the player holds the skill window open takes the window away, and gives
 // it back as it was once it is over: the skill then tapped is the one played. The window went for good, and the tap
 // meant for it landed on the stage.
+// The mates fell the king again and again, each round pushed as the last one's barrier breaks, so that the
+// presentations run on for longer than a minute with no free moment between them: the hero's window that the first
+// put away comes back once the last has ended, whatever their number. It stayed away for good past a minute.
+TEST_F(AtlasDefendJourney, AWindowPutAwayByALongRunOfPresentationsComesBackOnceTheyEnd) {
+  server::Row& king = server["guild_battle_kings"].At(1);
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  const auto strike = [&](const char* column, std::int64_t value) {
+    king[column] = value;
+    MateStrikes(*StandingFrontMates().front(), *attack);
+  };
+  EnterHeld();
+  player.Tap("英雄").Sees("英雄を呼ぶ");
+  const Ref<SceneObject> window = ::olvane::World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
+  const auto open = [&] { return window && window->ActiveInHierarchy(); };
+  strike("barrier_hp", 1);
+  player.WaitFor([&] { return !open(); }, 5);
+  const double from = Clock::Time();
+  bool cameEarly = false;
+  int rounds = 0;
+  while (Clock::Time() - from < 65) {
+    player.WaitFor(
+        [&] {
+          cameEarly |= open();
+          return Display()->IsDefeatPhase() && Display()->IsPhaseChanging();
+        },
+        30);
+    strike("hp", 10);
+    strike("shield_count", 1);
+    strike("barrier_hp", 1);
+    ++rounds;
+    player.WaitFor(
+        [&] {
+          cameEarly |= open();
+          return !Display()->IsDefeatPhase();
+        },
+        30);
+  }
+  ASSERT_FALSE(cameEarly) << "the presentations left a free moment: the run was not one";
+  player.WaitFor([&] { return open() && State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 60);
+  EXPECT_TRUE(open()) << "the hero's window did not come back after " << rounds << " rounds, " << Clock::Time() - from
+                      << " s";
+  player.Sees("英雄を呼ぶ").Shot("king/hero_window_back_after_a_long_run");
+}
+
 TEST_F(AtlasDefendJourney, AWindowThatAMatesPresentationTakesAwayComesBackAfterIt) {
   Ref<SceneObject> window;
   const auto windowOpen = [&] { return window && window->ActiveInHierarchy(); };

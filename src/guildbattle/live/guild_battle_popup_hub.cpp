@@ -30,7 +30,9 @@ namespace {
 // one another (the hero's strike that fells the king, then its fall) leave a frame or two between them, and a tap that
 // the presentation's block kept lands first.
 constexpr double BRING_BACK_AFTER_SECONDS = 0.3;
-// A presentation that holds the screen longer than any does has left the battle elsewhere.
+// A screen held longer than any presentation holds it, with none starting or ending meanwhile, has left the battle
+// elsewhere. Presentations that follow one another each count afresh: the window comes back after the last of them,
+// however long the run.
 constexpr double BRING_BACK_LIMIT_SECONDS = 60;
 // Longer than the wait between two presentations that follow one another: one said to come that has not come by then
 // will not, and the screen is the player's.
@@ -256,6 +258,7 @@ void GuildBattlePopupHub::PutAwayForPresentation() {
   // A second presentation while the first still holds the window keeps it for when both are over. The tutorial opens
   // its windows itself.
   if (IsOwnPopupOpen() && !TutorialManager::NowTutorial()) putAway = openAgain;
+  lastPutAwayAt = Clock::Time();
   CloseAll();
   if (putAway && !isBringingBack) BringBackAfterPresentation();
 }
@@ -289,11 +292,18 @@ bool GuildBattlePopupHub::IsScreenFree() const {
 
 Routine GuildBattlePopupHub::BringBackAfterPresentation() {
   isBringingBack = true;
-  const double since = Clock::Time();
+  double since = Clock::Time();
+  std::optional<bool> wasHeld;
   std::optional<double> freeSince;
   while (putAway) {
     co_await NextFrame();
     const double now = Clock::Time();
+    // A presentation that starts or ends shows the battle moving on.
+    const Ref<GuildDataManager> state = GuildDataManager::Instance();
+    const bool held = !state || !state->EnableUIUpdate();
+    if (wasHeld && *wasHeld != held) since = now;
+    wasHeld = held;
+    since = std::max(since, lastPutAwayAt);
     if (now - since > BRING_BACK_LIMIT_SECONDS) break;
     if (!IsScreenFree()) {
       freeSince.reset();

@@ -127,6 +127,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   // The window that a presentation took away, till it comes back or the player moves on.
   std::function<void()> putAway;
   bool isBringingBack = false;
+  // When the last presentation took the screen: the wait for the window counts from it, however many came before.
+  double lastPutAwayAt = 0;
   bool heartPopupsMade = false;
   Ref<GuildBattleHeartPopup> activeHeartPopup;
   Vec3 gaugesHomePosition;
