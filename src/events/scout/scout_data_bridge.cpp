@@ -42,12 +42,6 @@ Rec<UserScout> MyScout() { return User::Me() ? User::Me()->UserScout() : nullptr
 // A stored event id is the low half of the id.
 int Low32(std::int64_t id) { return static_cast<int>(static_cast<std::uint32_t>(id)); }
 
-// The zero date plus what is left until `moment`, or the zero date when it has passed.
-DateTime TimeLeft(DateTime moment) {
-  const DateTime now = Times::Now();
-  return moment > now ? ZERO_DATE + (moment - now) : ZERO_DATE;
-}
-
 }  // namespace
 
 DEFINE_COMPONENT(ScoutDataBridge);
@@ -95,13 +89,20 @@ void ScoutDataBridge::UpdateSec() {
   m_escapeTime_delegate(CalcEscapeTime());
 }
 
+DateTime ScoutDataBridge::LeftUntil(DateTime moment) {
+  const DateTime now = Times::Now();
+  if (moment <= now) return ZERO_DATE;
+  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
+  return ZERO_DATE + TimeSpan(((moment - now).Ticks() + second - 1) / second * second);
+}
+
 DateTime ScoutDataBridge::CalcRecoverTime(const UserScout& scout) const {
   if (!scout.SpUpdatedAt) return ZERO_DATE;
   const int owed = scout.SpNow() - scout.Sp + 1;
-  return TimeLeft(scout.SpUpdatedAt->AddSeconds(static_cast<double>(owed) * scout.SpRecoverInterval));
+  return LeftUntil(scout.SpUpdatedAt->AddSeconds(static_cast<double>(owed) * scout.SpRecoverInterval));
 }
 
-DateTime ScoutDataBridge::CalcEscapeTime() const { return TimeLeft(m_escapeAt); }
+DateTime ScoutDataBridge::CalcEscapeTime() const { return LeftUntil(m_escapeAt); }
 
 DateTime ScoutDataBridge::EscapeAt() const {
   if (!m_userScoutCard || !m_userScoutCard->AppearedAt) return ZERO_DATE;

@@ -92,6 +92,9 @@ class ScoutDataBridge : public Component {
   static bool IsScoutPowerupTime();
   static int GetUserSpNow();
   static int GetUserSpMax();
+  // The zero date plus what is left until `moment`, rounded up to the whole second, so that a count shown in minutes
+  // and seconds reads 00:00 only as its moment comes; the zero date once it has passed.
+  static DateTime LeftUntil(DateTime moment);
   static constexpr std::int64_t GetRecoverSPItemID() { return 21; }
   static std::optional<std::int64_t> PickUpItemId();
   static std::optional<int> PickUpItemAmount();

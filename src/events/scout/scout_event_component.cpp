@@ -14,6 +14,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "events/scout/scout_data_bridge.h"
 #include "events/scout/scout_footers.h"
 #include "events/scout/scout_page.h"
 #include "events/scout/scout_reward_info_ctrl.h"
@@ -294,9 +295,7 @@ int ScoutEventComponent::CalcGateP() const {
 DateTime ScoutEventComponent::CalcScoutPCountTime() const {
   const Rec<UserScout> scout = MyScout();
   if (!scout || scout->SpNow() >= 1 || !scout->SpUpdatedAt) return ZERO_DATE;
-  const DateTime next = *scout->SpUpdatedAt + TimeSpan::FromSeconds(scout->SpRecoverInterval);
-  const DateTime now = Times::Now();
-  return next > now ? ZERO_DATE + (next - now) : ZERO_DATE;
+  return ScoutDataBridge::LeftUntil(*scout->SpUpdatedAt + TimeSpan::FromSeconds(scout->SpRecoverInterval));
 }
 
 void ScoutEventComponent::OnToGateButton() {

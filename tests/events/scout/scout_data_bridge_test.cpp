@@ -112,5 +112,18 @@ TEST_F(ScoutBridge, AtFullSpNoRecoveryCountsDown) {
   }
 }
 
+// The counts of SP and of the orb's escape read 00:00 only as their moment comes: the last second reads 00:01.
+TEST_F(ScoutBridge, ACountdownReadsZeroOnlyAsItsMomentComes) {
+  const DateTime now = Times::Now();
+  const struct {
+    double secondsLeft;
+    const char* shown;
+  } cases[] = {{95, "01:35"}, {94.2, "01:35"}, {59.5, "01:00"}, {0.4, "00:01"}, {0, "00:00"}, {-1, "00:00"}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(ScoutDataBridge::LeftUntil(now.AddSeconds(each.secondsLeft)).ToString("mm:ss"), each.shown)
+        << each.secondsLeft;
+  }
+}
+
 }  // namespace
 }  // namespace olvane
