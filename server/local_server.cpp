@@ -191,9 +191,9 @@ void LocalServer::PauseActors(bool isPaused) {
   world.actorsPaused = isPaused;
 }
 
-void LocalServer::StepActors() {
+void LocalServer::StepActors(std::string_view only) {
   const Lock lock(mutex);
-  Population::StepAll(world, std::bind_front(&LocalServer::Report, this));
+  Population::StepAll(world, std::bind_front(&LocalServer::Report, this), only);
   DeliverPushes();
 }
 

@@ -53,7 +53,7 @@ class LocalServer {
   void PlanPush(std::string channel, PushFault fault);
   // The other players act on the clock unless paused; StepActors has each act once, now.
   void PauseActors(bool isPaused);
-  void StepActors();
+  void StepActors(std::string_view only = {});
   // Every other player and guild a stranger who writes `text` (see strangers.h).
   void MakeStrangers(std::string text);
   // From the first call on, the other players' acts are journaled: hands over those since the last call.

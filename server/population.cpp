@@ -38,11 +38,13 @@ void Act(World& world, const Actor& actor, Time at, const std::function<void(con
   const bool isJournaled = world.movesJournal.has_value();
   const std::size_t pushesBefore = isJournaled ? world.Outbox().size() : 0;
   const std::uint64_t worldBefore = isJournaled ? world.FingerprintOfChanges() : 0;
+  world.DrawAs(actor.name, at);
   try {
     actor.act(world, at);
   } catch (const std::exception& error) {
     report(fmt::format("actor {}: {}", actor.name, error.what()));
   }
+  world.DrawAs(std::nullopt);
   if (!isJournaled) return;
   const std::size_t pushes = world.Outbox().size() - std::min(world.Outbox().size(), pushesBefore);
   if (pushes == 0 && world.FingerprintOfChanges() == worldBefore) return;
@@ -81,9 +83,11 @@ void Population::Run(World& world, const std::function<void(const std::string&)>
   }
 }
 
-void Population::StepAll(World& world, const std::function<void(const std::string&)>& report) {
+void Population::StepAll(World& world, const std::function<void(const std::string&)>& report, std::string_view only) {
   world.actorsStepped = true;
-  for (const Actor& actor : Actors()) Act(world, actor, world.Now(), report);
+  for (const Actor& actor : Actors()) {
+    if (only.empty() || actor.name == only) Act(world, actor, world.Now(), report);
+  }
   world.actorsStepped = false;
 }
 

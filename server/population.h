@@ -31,7 +31,8 @@ class Population {
   static void Run(World& world, const std::function<void(const std::string&)>& report);
   // Acts every actor once, now, whatever its schedule: for tests that step the world by hand. An actor whose players
   // keep moments of their own lets the next of them act.
-  static void StepAll(World& world, const std::function<void(const std::string&)>& report);
+  // Given `only`, that actor alone acts.
+  static void StepAll(World& world, const std::function<void(const std::string&)>& report, std::string_view only = {});
 };
 
 // The rows of "guild_users" of a guild, in id order.

@@ -68,7 +68,7 @@ std::vector<std::string> World::TableNames() const {
 
 std::int64_t World::Random(std::int64_t low, std::int64_t high) {
   if (high <= low) return low;
-  return low + static_cast<std::int64_t>(generator() % static_cast<std::uint64_t>(high - low + 1));
+  return low + static_cast<std::int64_t>(Luck()() % static_cast<std::uint64_t>(high - low + 1));
 }
 
 bool World::Chance(double probability) {
@@ -90,8 +90,24 @@ Row& World::PickWeighted(const Rows& rows, std::string_view weightColumn) {
 }
 
 std::string World::RandomToken() {
-  const std::uint64_t first = generator();
-  return fmt::format("{:016x}{:016x}", first, generator());
+  const std::uint64_t first = Luck()();
+  return fmt::format("{:016x}{:016x}", first, Luck()());
+}
+
+void World::DrawAs(std::optional<std::string_view> actor, Time at) {
+  if (!actor) {
+    actorGenerator.reset();
+    return;
+  }
+  auto [last, isFirst] = lastActs.try_emplace(std::string(*actor), at, 0);
+  if (!isFirst) last->second = last->second.first == at ? std::pair(at, last->second.second + 1) : std::pair(at, 0U);
+  std::seed_seq ofTheAct{static_cast<std::uint32_t>(seed),
+                         static_cast<std::uint32_t>(seed >> 32),
+                         static_cast<std::uint32_t>(std::hash<std::string_view>()(*actor)),
+                         static_cast<std::uint32_t>(at),
+                         static_cast<std::uint32_t>(at >> 32),
+                         last->second.second};
+  actorGenerator.emplace(ofTheAct);
 }
 
 Row* World::Current(std::string_view table, std::string_view from, std::string_view to) {

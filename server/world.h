@@ -56,6 +56,10 @@ class World {
   Row& Pick(const Rows& rows);
   Row& PickWeighted(const Rows& rows, std::string_view weightColumn);
   std::string RandomToken();
+  // While an actor acts, the luck above is its own: drawn from the world's seed, the actor's name, the moment it acts
+  // for and how many times it acted for that moment before (as a test steps it by hand), and never from how many draws
+  // the player's requests made. Ended by passing no name.
+  void DrawAs(std::optional<std::string_view> actor, Time at = 0);
 
   // Queues the message for the channel's polls, stamping its "sended_at" unless it has one or `isStamped` is false.
   void Publish(std::string channel, Row message, bool isStamped = true);
@@ -114,6 +118,10 @@ class World {
   std::int64_t lastStamp = 0;
   std::uint64_t seed;
   std::mt19937_64 generator;
+  std::optional<std::mt19937_64> actorGenerator;
+  // By actor: the last moment it acted for, and how many times it acted for it.
+  std::map<std::string, std::pair<Time, std::uint32_t>, std::less<>> lastActs;
+  std::mt19937_64& Luck() { return actorGenerator ? *actorGenerator : generator; }
   Time startedAt;  // "now" and "today" in the files count from here
   Time bornAt;
   Time now;

@@ -1470,7 +1470,7 @@ TEST_F(KingBattleJourney, AKindOfTwoSkillsShowsItsPageNumbers) {
 TEST_F(KingBattleJourney, TheDamageOfTheKingsStrikeDrawsUnderAnOpenWindow) {
   server.PauseActors();
   EnterBattle().Tap("英雄").Sees("英雄を呼ぶ");
-  server.StepActors();
+  server.StepActors("king attacks");
   const auto damage = [] {
     for (const Ref<Label>& label : World::FindComponents<Label>()) {
       if (label->Text() == "あなたへのダメージ" && label->Object()->ActiveInHierarchy()) return label;

@@ -441,7 +441,7 @@ TEST_F(VuvevuDisplayJourney, TheFirstKingStrikesBackOnTheClockAndBreaksUnderTheB
   EXPECT_EQ(display()->BarrierAnimator()->GetInteger("BarrierState"), 1) << "the assault barrier stands";
 
   // The king's own attack on the guild holds the screen until it has played.
-  server.StepActors();
+  server.StepActors("king attacks");
   player.WaitFor([&] { return display()->IsPlayingAtomicMotion; }, 5);
   EXPECT_FALSE(State()->EnableUIUpdate());
   player.Wait(1.6f).Shot("king/vuvevu_attack");
@@ -2252,7 +2252,7 @@ TEST_F(VuvevuDisplayJourney, TheKingsStrikeLeavesThePanelsInSight) {
   OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
   player.Wait(1);
   const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
-  server.StepActors();
+  server.StepActors("king attacks");
   bool struck = false;
   SettleWithThePanelsInSight(
       [&] {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <future>
+#include <set>
 #include <thread>
 
 #include "server/codec.h"
@@ -16,7 +17,7 @@ using testing::ElementsAre;
 // Acts only in worlds that hold the table "population_test", so that no other test meets it.
 ACTOR("population test", 10) {
   if (!world.Has("population_test")) return;
-  world["population_test"].Insert({{"at", at}, {"now", world.Now()}});
+  world["population_test"].Insert({{"at", at}, {"now", world.Now()}, {"luck", world.Random(0, 1'000'000)}});
   world.Publish("population", {{"at", at}});
 }
 
@@ -98,6 +99,32 @@ TEST_F(PopulationTest, ActorsActOnASeededScheduleAndCatchUpAfterAJump) {
   std::vector<std::int64_t> replayed;
   for (const Row& row : again["population_test"].All()) replayed.push_back(row["at"].Int());
   EXPECT_EQ(replayed, moments) << "the same seed gives the same schedule";
+}
+
+// The player's requests draw from the world's luck as often as the taps make them, which load changes: an act's luck
+// comes of the seed, the actor and its moment alone, however many draws came before it.
+TEST_F(PopulationTest, AnActsLuckIsItsOwnWhateverThePlayerDrewBefore) {
+  const auto lucks = [](TestServer& world, int drawsBetween) {
+    world["population_test"].Insert({{"at", 0}, {"now", 0}});
+    world["population_test"].Clear();
+    for (int second = 1; second <= 60; ++second) {
+      for (int draw = 0; draw < drawsBetween * second % 7; ++draw) world.World().Random(0, 9);
+      world.SetNow(TestServer::START + second);
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> acts;
+    for (const Row& row : world["population_test"].All()) acts.emplace_back(row["at"].Int(), row["luck"].Int());
+    return acts;
+  };
+  TestServer quiet, busy;
+  const auto seen = lucks(quiet, 0);
+  ASSERT_GE(seen.size(), 4U);
+  EXPECT_EQ(lucks(busy, 3), seen);
+  std::set<std::int64_t> distinct;
+  for (const auto& [at, luck] : seen) distinct.insert(luck);
+  EXPECT_EQ(distinct.size(), seen.size()) << "each moment draws anew";
+  TestServer untouched;
+  EXPECT_EQ(quiet.World().Random(0, 1'000'000), untouched.World().Random(0, 1'000'000))
+      << "the acts left the player's own luck as it was";
 }
 
 TEST_F(PopulationTest, PausedActorsActOnlyWhenStepped) {

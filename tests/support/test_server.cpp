@@ -190,8 +190,8 @@ void TestServer::MakeStrangers(std::string text) {
   Local().MakeStrangers(std::move(text));
 }
 
-void TestServer::StepActors() {
-  Local().StepActors();
+void TestServer::StepActors(std::string_view only) {
+  Local().StepActors(only);
   const std::scoped_lock lock(mutex);
   ++serverChanges;
 }

@@ -119,9 +119,10 @@ class TestServer {
   void RepeatNextPush(std::string channel);
   void DelayNextPush(std::string channel, double seconds);
   void SwapNextPushes(std::string channel);
-  // The other players act on the clock by themselves; paused, they act only when stepped, each once.
+  // The other players act on the clock by themselves; paused, they act only when stepped, each once (or, given
+  // `only`, that actor alone, as the king's attack without the mates' blows beside it).
   void PauseActors(bool isPaused = true);
-  void StepActors();
+  void StepActors(std::string_view only = {});
   // Every other player and guild writes `text`: what they wrote, and what they write from now on.
   void MakeStrangers(std::string text);
   // Held, they stand still whatever PauseActors says, until let go; then they go on as PauseActors last said.
