@@ -1060,6 +1060,29 @@ TEST_F(GuildBattleLiveJourney, ARecoveryPastTheCeilingSaysWhatIsLostBeforeItIsSp
   }
 }
 
+// The AP window opened again tells each recovery as the player's record holds it: the day's, had today, and the
+// battle's, had in this battle, are spent; had yesterday and never, they are offered. At full AP an offered one is
+// refused with its reason, and nothing is asked.
+TEST_F(GuildBattleLiveJourney, TheApWindowOffersEachRecoveryAsThePlayersRecordHoldsIt) {
+  server.PauseActors();
+  for (const bool spent : {true, false}) {
+    SCOPED_TRACE(spent ? "spent" : "offered");
+    server.Me().Set({{"ap", spent ? 60 : 100},
+                     {"last_recovered_daily_ap_at", spent ? server::Value(TestServer::START - 60)
+                                                          : server::Value(TestServer::START - 2 * 24 * 60 * 60)},
+                     {"last_recovered_battle_ap_at", spent ? server::Value(TestServer::START) : server::Value()}});
+    player.Restart();
+    EnterBattle().Tap("AP回復").Sees("1日1回・無料").Wait(0.5f);
+    for (const auto& [button, used] : {std::pair{"AP50回復", "本日は回復済み"}, std::pair{"AP80回復", "回復済み"}}) {
+      EXPECT_EQ(player.CanTap(button), !spent) << button;
+      EXPECT_EQ(player.CanSee(used), spent) << used;
+      if (spent) continue;
+      player.Tap(button).Sees("APは現在MAXです。").Tap("閉じる");
+    }
+  }
+  EXPECT_EQ(server.Count("guild_battles/recover_ap_daily") + server.Count("guild_battles/recover_ap_battle"), 0);
+}
+
 // A skill that carries the side's combo on says on its row how long the combo has grown; the one that began it wears
 // no count.
 TEST_F(GuildBattleLiveJourney, ASkillsRowCountsTheComboItCarriesOn) {
