@@ -683,6 +683,22 @@ TEST_F(GuildBattleLiveJourney, TheDetailShowsEverySkillOfTheLineAndTheDescriptio
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
 }
 
+// A kind of two, たたかう and one skill, shows its page numbers, 1 / 1, in the skill window and in the detail: only a
+// kind of one shows none.
+TEST_F(GuildBattleLiveJourney, AKindOfTwoShowsItsPageNumbersInTheWindowAndTheDetail) {
+  server.PauseActors();
+  server["user_deck_skills"].EraseWhere({{"user_id", 1}, {"skill_id", 103}});
+  const auto numbered = [](const char* pill) {
+    const Ref<SceneObject> shown = World::Find(pill);
+    return shown && shown->ActiveInHierarchy() && shown->Find("Current")->ActiveInHierarchy() &&
+           shown->Find("Max")->ActiveInHierarchy();
+  };
+  EnterBattle().Tap("攻撃").Sees("攻撃スキル").Sees("紅蓮斬").Wait(0.5f);
+  EXPECT_TRUE(numbered("assaultPageLabel")) << "the window";
+  player.Tap("詳細").Sees("スキル詳細").Wait(0.5f).Shot("guildbattle/skill_detail_two");
+  EXPECT_TRUE(numbered("assaultPageLabelRoot")) << "the detail";
+}
+
 // The detail opens on the kind's first skill, and each skill's uses are those left, as its button in the list says.
 TEST_F(GuildBattleLiveJourney, TheDetailOpensOnTheKindsFirstSkillWithTheUsesLeftOfItsButton) {
   server.PauseActors();
