@@ -1084,6 +1084,23 @@ TEST_F(UnitDisplayJourney, TheDetailOfAnOrbHasFourTabsAndALock) {
 }
 
 // The standing picture of an orb or a dragon comes up, and is freed as the detail closes: nothing keeps it.
+// Each skill on an orb's skill tab says what it does, in the words of its own skill.
+TEST_F(UnitDisplayJourney, EachSkillOnTheDetailSaysWhatItDoes) {
+  StartGame();
+  UnitDetailPopup::Open(UserCard::Find(EVOLVABLE));
+  player.Tap("スキル").Wait(0.5f).Shot("units/detail_skills_said");
+  std::vector<std::string> texts;
+  for (const Rec<Skill>& skill : Skill::All()) texts.push_back(skill->Text);
+  int said = 0;
+  for (const Ref<Label>& label : World::FindComponent<UnitDetailPopup>()->Object()->GetAllInChildren<Label>()) {
+    if (label->Object()->Name() != "skillTextLabel" || !label->Object()->ActiveInHierarchy()) continue;
+    EXPECT_THAT(texts, testing::Contains(label->Text()));
+    EXPECT_NE(label->Text(), "");
+    ++said;
+  }
+  EXPECT_GE(said, 2);
+}
+
 TEST_F(UnitDisplayJourney, TheDetailShowsTheStandingPictureAndFreesItOnClosing) {
   StartGame();
   const std::pair<Rec<IUserUnit>, const char*> units[] = {{UserCard::Find(EVOLVABLE), "cardTexture"},
