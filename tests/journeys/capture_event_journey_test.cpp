@@ -4,6 +4,7 @@
 #include "engine/widgets/label.h"
 #include "events/campaigns/event_daily_mission_list_popup.h"
 #include "framework/date_time_util.h"
+#include "home/home_quest_page.h"
 #include "home/settings/screens.h"
 #include "model/capture/user_capture.h"
 #include "model/events/user_event_mission.h"
@@ -25,11 +26,15 @@ constexpr int MEDAL_SLIME = 90;
 class CaptureEventJourney : public FieldJourneyTest {
  protected:
   CaptureEventJourney() : FieldJourneyTest("capture") {}
+  // Gains that the test hands the field are counted on the home's frame, as a hunt's are at once.
+  static void ShowTheFieldsGains() { World::FindComponent<HomeQuestPage>()->SyncComponents(); }
 };
 
 TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) {
   EnterWith({MEDAL_SLIME, MEDAL_SLIME});
-  player.Sees("capture_medal").Sees("90").Sees("今日のミッション").Sees("残り").Shot("capture/home");
+  // The daily view counts the event's medal points towards their next reward, and says so: today's missions are
+  // behind デイリー, in their list, which counts another figure.
+  player.Sees("capture_medal").Sees("90").Sees("メダルP").Sees("次の報酬").Sees("残り").Shot("capture/home");
   EXPECT_THAT(player.Find("captureTimeLimitLabel")->Get<Label>()->PlainText(), testing::MatchesRegex("[0-9]+日"))
       << "the days left of the event";
   ExpectCountsClearOfTheSign(player);
@@ -78,6 +83,7 @@ TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands
     Setting::Home::SetSavedSlashedEventSlimeCount(points / 5);
     Setting::Home::SetSavedCaptureP(points);
     Setting::Home::SetSavedSlimeHuntCount(points / 5);
+    ShowTheFieldsGains();
     ApplicationManager::Instance()->GetItemsSoon();
     WaitForSendings(sendings);
     player.Wait(0.5f);
@@ -120,6 +126,7 @@ TEST_F(CaptureEventJourney, TheDaysMissionsLeftOpenOverTheTurnOfTheDayShowTheNex
   Setting::Home::SetSavedSlashedEventSlimeCount(2);
   Setting::Home::SetSavedCaptureP(10);
   Setting::Home::SetSavedSlimeHuntCount(2);
+  ShowTheFieldsGains();
   ApplicationManager::Instance()->GetItemsSoon();
   WaitForSendings(sent + 1);
   player.Wait(0.5f);

@@ -192,6 +192,31 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.Tap(Target("ギルメン").In("ownRoot")).Wait(0.5f).Tap(Target("お気に入り").In("ownRoot"));
   player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 3; }).Wait(0.5f);
   player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
+  player.Sees("あいさつ履歴はありません。").Tap("閉じる").Wait(0.5f);
+  // With the last favourite gone, the list says it has none and offers no more of them.
+  player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
+  player.WaitFor([&] { return server.Count("users/unfav_user_message") == 2; }).Wait(0.5f);
+  player.Sees("メッセージはありません。");
+  EXPECT_FALSE(player.CanSee("favMoreButton"));
+}
+
+// A list that shows no message says so and offers no more, on another's profile and on one's own tabs alike.
+TEST_F(ProfileJourney, AListWithNoMessageOffersNoMore) {
+  server["user_messages"].EraseWhere({{"user_id", 2}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}});
+  player.Wait(1).ScrollTo("メッセージはありません。").Sees("メッセージはありません。");
+  EXPECT_FALSE(player.CanSee("moreButton"));
+  player.Shot("profile/other_no_messages");
+
+  server["user_messages"].EraseWhere({{"user_id", 1}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{1}});
+  player.Wait(1);
+  for (const char* tab : {"ギルメン", "フォロー", "その他"}) {
+    // The guild's tab is the one open.
+    if (tab != std::string_view("ギルメン")) player.ScrollTo(Target(tab).In("ownRoot")).Tap(Target(tab).In("ownRoot"));
+    player.Wait(0.3f).ScrollTo("メッセージはありません。").Sees("メッセージはありません。");
+    EXPECT_FALSE(player.CanSee("moreButton")) << tab;
+  }
 }
 
 // もっと見る stays while fewer than 30 messages are listed and goes at 30: with 29 it asks again and lists the kind as

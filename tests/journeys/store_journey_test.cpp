@@ -124,7 +124,7 @@ TEST_F(StoreJourney, APlayersBuildBuysJewelsAsWell) {
 }
 
 // A pack of a thousand jewels or more writes them grouped on every step of its purchase; its price stays as the
-// store's pattern writes it.
+// store's pattern writes it, and the store's own sheet names the pack and its price just as the list's row did.
 TEST_F(StoreJourney, ABigPacksJewelsAreGroupedOnEveryStepOfItsPurchase) {
   server["purchases"].Insert({{"product_id", "olvane.gem.1200"},
                               {"jewel", 1200},
@@ -135,7 +135,7 @@ TEST_F(StoreJourney, ABigPacksJewelsAreGroupedOnEveryStepOfItsPurchase) {
   SetAdult(true);
   OpenStoreFromShop().WaitFor("ジェム21個", 3).ScrollTo("ジェム1,200個");
   player.Tap(" ￥19800").Sees("1,200ジェムを19800円で購入します。").Tap("決定");
-  player.Sees("ジェム1,200個  ￥19800").Shot("store/prompt_big").Tap("テスト購入").Sees(SUCCEEDED).Tap("閉じる");
+  player.Sees("ジェム1,200個 ￥19800").Shot("store/prompt_big").Tap("テスト購入").Sees(SUCCEEDED).Tap("閉じる");
   EXPECT_EQ(User::Me()->Amount(Item::Types::Jewel), jewelsAtStart + 1200);
 }
 

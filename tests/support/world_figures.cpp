@@ -573,6 +573,23 @@ std::vector<std::int64_t> FiguresOf(std::string_view text) {
   return figures;
 }
 
+namespace {
+
+// Digits between these are a price in yen, which the store's pattern writes ungrouped on every screen: " ￥2900" on
+// the list's row and the store's sheet, "2900円" in the question before a purchase.
+bool IsYen(std::string_view before, std::string_view after) {
+  return before.ends_with("￥") || before.ends_with("¥") || after.starts_with("円");
+}
+
+bool IsPriceInYen(std::string_view text, std::string_view digits) {
+  for (std::size_t at = text.find(digits); at != std::string_view::npos; at = text.find(digits, at + 1)) {
+    if (IsYen(text.substr(0, at), text.substr(at + digits.size()))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 std::optional<std::string> BareFigureOf(std::string_view text) {
   for (const DigitRun& run : DigitRuns(text)) {
     const std::string_view before = text.substr(0, run.start);
@@ -620,9 +637,7 @@ const std::vector<PlainDigits>& KeptPlainDigits() {
       {"a running number joined to a name by an underscore, as an effect's \"3D_00001\"",
        [](std::string_view before, std::string_view, std::string_view) { return before.ends_with('_'); }},
       {"a price in yen is written as the store's pattern gives it, ungrouped",
-       [](std::string_view before, std::string_view, std::string_view after) {
-         return before.ends_with("￥") || before.ends_with("¥") || after.starts_with("円");
-       }},
+       [](std::string_view before, std::string_view, std::string_view after) { return IsYen(before, after); }},
   };
   return kept;
 }
@@ -964,6 +979,7 @@ void FigureWatch::LookForBareFigures() {
     if (label->GetInParent<WebSheet>()) continue;
     const std::optional<std::string> bare = BareFigureOf(text);
     if (!bare) continue;
+    if (IsPriceInYen(text, *bare)) continue;
     // A rating is a score, written as its digits alone, in its effects too, and wherever it says so ("Rt 1880").
     if (path.find("Rating") != std::string::npos || text.starts_with("Rt ")) continue;
     if (toldBare.insert(path).second) {

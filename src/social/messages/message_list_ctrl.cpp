@@ -87,15 +87,18 @@ void MessageListCtrl::FitToRows() {
   TableReposition();
 }
 
+// A list that shows no message offers no more of it: its notice says there are none.
 void MessageListCtrl::MoreShowButton() {
   const bool isFav = messageKind == MESSAGE_KIND::Fav;
-  moreButton->SetActive(!isFav && static_cast<int>(viewMessageList.size()) < MAX_MESSAGE_NUM);
+  const bool isEmpty = viewMessageList.empty();
+  moreButton->SetActive(!isFav && !isEmpty && static_cast<int>(viewMessageList.size()) < MAX_MESSAGE_NUM);
   favView->SetActive(isFav);
+  if (isEmpty) favMoreButton->SetActive(false);
 }
 
 void MessageListCtrl::UpdateInit(const RecList<UserMessage>& messages) {
   viewMessageList = messages;
-  favMoreButton->SetActive(true);
+  favMoreButton->SetActive(!messages.empty());
   RedrawLater();
 }
 

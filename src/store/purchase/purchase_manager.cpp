@@ -50,6 +50,8 @@ std::string PurchaseManager::PriceText(const Purchase& product) {
   return Format("{0:####}", product.Currency.value_or(0));
 }
 
+std::string PurchaseManager::PriceLabel(const Purchase& product) { return " ￥" + PriceText(product); }
+
 const std::vector<std::string>& PurchaseManager::ProductIds() {
   if (_productIds.empty()) {
     for (const Rec<Purchase>& product : PurchaseItemList()) _productIds.push_back(product->ProductId);

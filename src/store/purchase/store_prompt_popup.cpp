@@ -24,11 +24,12 @@ void StorePromptPopup::Init(Params param) {
   const auto args = ArgsOf<StorePromptPopup>(param);
   onPay = args.onPay;
   const std::string productId = args.productId;
-  const Rec<Purchase> product =
-      Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
-  // A phone's store names the product as its listing does; this one knows only what the game sells.
+  shown = Purchase::First([&](const Purchase& row) { return row.IsAnd() && row.ProductId == productId; });
+  const Rec<Purchase>& product = shown;
+  // A phone's store names the product as its listing does; this one knows only what the game sells, and writes the
+  // price as the game's list wrote it a moment before.
   productLabel->SetText(product ? Concat(Item::Jewel()->Label, Extentions::ToCommaString(product->Jewel),
-                                         Item::Jewel()->Unit, "  ￥", PurchaseManager::PriceText(*product))
+                                         Item::Jewel()->Unit, PurchaseManager::PriceLabel(*product))
                                 : productId);
 }
 

@@ -39,7 +39,7 @@ void PurchaseItemCtrl::Init(const Ref<PurchasePopupCtrl>& parent, const Rec<Purc
 void PurchaseItemCtrl::DispCtrl() {
   JewelNumLabel->SetText(
       Concat(Item::Jewel()->Label, Extentions::ToCommaString(_purchase->Jewel), Item::Jewel()->Unit));
-  priceLabel->SetText(" ￥" + PurchaseManager::PriceText(*_purchase));
+  priceLabel->SetText(PurchaseManager::PriceLabel(*_purchase));
   sealLabel->SetText(_purchase->Seal);
   pile->SetSprite(PileSprite(_purchase->Jewel));
 }

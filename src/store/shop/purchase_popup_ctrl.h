@@ -22,6 +22,7 @@ class PurchaseItemCtrl : public Component {
   void Init(const Ref<PurchasePopupCtrl>& parent, const Rec<Purchase>& purchase);
   // The picture of the pile for a pack of this many jewels: larger from 20, from 100 and from 300 on.
   static std::string PileSprite(int jewel);
+  const Rec<Purchase>& Shown() const { return _purchase; }
 
  private:
   void DispCtrl();

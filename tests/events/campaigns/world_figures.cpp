@@ -8,6 +8,7 @@
 #include "events/campaigns/home_bingo_mission_popup.h"
 #include "events/campaigns/quiz_page.h"
 #include "model/missions/mission.h"
+#include "model/preferences/setting_home.h"
 
 namespace olvane {
 namespace {
@@ -113,6 +114,15 @@ std::optional<std::int64_t> NextCaptureReward(const Seen& seen) {
   return reward && !(*reward)["amount"].IsNull() ? std::optional((*reward)["amount"].Int()) : std::nullopt;
 }
 
+// The medal points that the event's frame and its daily view count, each under its caption メダルP: what the world
+// counted, and what the field has gained since and not yet sent. The counter runs to a new total in half a second.
+std::optional<std::int64_t> MedalPointsCounted(const Seen& seen) {
+  const server::Row* mine = seen.world["user_captures"].FindBy({{"user_id", seen.me}});
+  if (!mine) return std::nullopt;
+  return (*mine)["point"].Int() + Setting::Home::SavedCaptureP();
+}
+constexpr double MEDAL_COUNTER_LAG = 0.8;
+
 // A row of the event's daily missions, by its mission in the world.
 const server::Row* MissionOfTheRow(const Seen& seen) {
   const Ref<EventDailyMissionListItem> row = seen.Row<EventDailyMissionListItem>();
@@ -131,6 +141,8 @@ std::optional<std::int64_t> ProgressOfTheRow(const Seen& seen) {
 
 WORLD_FIGURES {
   return {
+      {"totalCapturePLabel", "", &MedalPointsCounted, 0, MEDAL_COUNTER_LAG},
+      {"dailyUITotalCapturePLabel", "", &MedalPointsCounted, 0, MEDAL_COUNTER_LAG},
       {"nextRewardAmountLabel", "", &NextCaptureReward},
       {"dailyUINextRewardAmountLabel", "", &NextCaptureReward},
       // Each of the event's daily missions: how far it has come of its goal, and its reward's amount.
