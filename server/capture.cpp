@@ -200,4 +200,9 @@ ACTOR("capture combos", 30) {
   }
 }
 
+Rows TodayCaptureMissions(World& world) {
+  const Row* event = RunningEvent(world);
+  return event ? TodayMissions(world, *event) : Rows();
+}
+
 }  // namespace olvane::server

@@ -8,4 +8,7 @@ namespace olvane::server {
 // field's gains.
 void SettleCapture(World& world, const Request& request, Row& answer);
 
+// Today's missions of the running capture event, by id: none while no capture event runs.
+Rows TodayCaptureMissions(World& world);
+
 }  // namespace olvane::server

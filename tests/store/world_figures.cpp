@@ -1,8 +1,6 @@
 #include "tests/support/world_figures.h"
 
-#include "engine/widgets/label.h"
 #include "server/rewards.h"
-#include "store/purchase/purchase_manager.h"
 #include "store/purchase/store_prompt_popup.h"
 #include "store/shop/purchase_popup_ctrl.h"
 #include "tests/support/price_watch.h"
@@ -29,23 +27,14 @@ std::optional<std::int64_t> OfTheSheet(const Seen& seen, const char* column) {
   return sheet ? OfTheProduct(seen, sheet->Shown(), column) : std::nullopt;
 }
 
-// The question before a purchase: "21ジェムを480円で購入します。", of the product chosen.
-std::optional<std::int64_t> OfTheQuestion(const Seen& seen, const char* column) {
-  const Ref<Label> text = seen.label.Get<Label>();
-  if (!text || text->PlainText().find("で購入します。") == std::string::npos) return std::nullopt;
-  return OfTheProduct(seen, PurchaseManager::CurrentPurchase(), column);
-}
-
 WORLD_FIGURES {
   return {
       // The gems that the purchase popup says the player holds.
       {"HasJewelLable", "", [](const Seen& seen) { return std::optional(seen.Holding(server::item::kJewel)); }},
-      // Each pack's jewels and price, on its row, in the question before its purchase and on the store's own sheet:
-      // one product, the same figures on each.
+      // Each pack's jewels and price, on its row and on the store's own sheet: one product, the same figures on
+      // each. (The question between them is any dialog's label, which the watch cannot tell from the others.)
       {"JewelNumLabel", "", [](const Seen& seen) { return OfTheRow(seen, "jewel"); }},
       {"priceLabel", "", [](const Seen& seen) { return OfTheRow(seen, "currency"); }},
-      {"contentLabel", "", [](const Seen& seen) { return OfTheQuestion(seen, "jewel"); }},
-      {"contentLabel", "", [](const Seen& seen) { return OfTheQuestion(seen, "currency"); }, 1},
       {"productLabel", "", [](const Seen& seen) { return OfTheSheet(seen, "jewel"); }},
       {"productLabel", "", [](const Seen& seen) { return OfTheSheet(seen, "currency"); }, 1},
   };

@@ -39,11 +39,6 @@ class PurchaseManager : public KsSingletonComponent<PurchaseManager> {
   // Ends once the list or the age question is up.
   static Routine ShowPurchasePopup(Callbacks callbacks = {}) { return Instance()->Open(std::move(callbacks)); }
   static bool IsShowPurchasePopup() { return Instance()->_isShowPurchasePopup; }
-  // The product whose purchase was last asked for; none before the store has been opened.
-  static Rec<Purchase> CurrentPurchase() {
-    const Ref<PurchaseManager> manager = InstanceOrNull();
-    return manager ? manager->_currentPurchase : nullptr;
-  }
   // Cheapest first.
   static RecList<Purchase> PurchaseItemList();
   // Empty for none, and without digit grouping.

@@ -9,6 +9,7 @@
 #include "events/campaigns/quiz_page.h"
 #include "model/missions/mission.h"
 #include "model/preferences/setting_home.h"
+#include "server/capture.h"
 
 namespace olvane {
 namespace {
@@ -122,6 +123,30 @@ std::optional<std::int64_t> MedalPointsCounted(const Seen& seen) {
   return (*mine)["point"].Int() + Setting::Home::SavedCaptureP();
 }
 constexpr double MEDAL_COUNTER_LAG = 0.8;
+// The home's event frame looks at the records every 0.3 s.
+constexpr double HOME_BEAT_LAG = 0.3 + FIGURE_LAG;
+
+// The reward of the mission that the player has in hand today, which the home's デイリー button shows and the day's
+// list marks as the one being played: the newest of the player's rows of today's missions while it is open, today's
+// first mission before any; none once today's last is cleared, where the button shows the lottery slimes instead.
+const server::Row* MissionInHand(const Seen& seen) {
+  const server::Rows today = server::TodayCaptureMissions(seen.world);
+  if (today.empty()) return nullptr;
+  const server::Row* newest = nullptr;
+  for (const server::Row& mine : seen.world["user_event_missions"].Where({{"user_id", seen.me}})) {
+    const bool isToday = std::ranges::any_of(
+        today, [&](const server::Row& mission) { return mission.Id() == mine["event_mission_id"].Int(); });
+    if (isToday && (!newest || mine.Id() > newest->Id())) newest = &mine;
+  }
+  if (!newest) return &today.front().get();
+  return (*newest)["state"].Int() == 0 ? seen.world["event_missions"].Find((*newest)["event_mission_id"]) : nullptr;
+}
+
+// The lottery slimes still to come today, which the home's button and the day's list count alike.
+std::optional<std::int64_t> LotterySlimesLeft(const Seen& seen) {
+  const server::Row* mine = seen.world["user_captures"].FindBy({{"user_id", seen.me}});
+  return mine ? std::optional((*mine)["rest_lottery_count"].Int()) : std::nullopt;
+}
 
 // A row of the event's daily missions, by its mission in the world.
 const server::Row* MissionOfTheRow(const Seen& seen) {
@@ -144,6 +169,21 @@ WORLD_FIGURES {
       {"totalCapturePLabel", "", &MedalPointsCounted, 0, MEDAL_COUNTER_LAG},
       {"dailyUITotalCapturePLabel", "", &MedalPointsCounted, 0, MEDAL_COUNTER_LAG},
       {"nextRewardAmountLabel", "", &NextCaptureReward},
+      // The day's mission on the home's デイリー button: its reward, written from two on, as its row in the list
+      // writes it; and once the day's missions are done, the lottery slimes left, as the list's banner counts them.
+      {"dailyMissionRewardAmount", "CaptureEventInfoFrame",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const server::Row* mission = MissionInHand(seen);
+         const std::int64_t amount = mission ? (*mission)["item_amount"].Int() : 0;
+         return amount > 1 ? std::optional(amount) : std::nullopt;
+       },
+       0, HOME_BEAT_LAG},
+      {"lotterySlime", "lotterySlimeFrame", &LotterySlimesLeft, 0, HOME_BEAT_LAG},
+      {"remainLotterySlimeCountLabel", "",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const std::optional<std::int64_t> left = LotterySlimesLeft(seen);
+         return left && *left > 0 ? left : std::nullopt;
+       }},
       {"dailyUINextRewardAmountLabel", "", &NextCaptureReward},
       // Each of the event's daily missions: how far it has come of its goal, and its reward's amount.
       {"missionProgressCountLabel", "", &ProgressOfTheRow},
