@@ -71,7 +71,7 @@ BAD_ANSWER_ROWS {
        .success = {{"users/user_summary", {"最大物理ダメージ"}}}},
       {.paths = {"users/user_messages_for_other"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Wait(1).Tap("もっと見る"); },
-       .success = {{"users/user_messages_for_other", {"あいさつ履歴はありません。"}}}},
+       .success = {{"users/user_messages_for_other", {"ドラゴン育成、応援しています！"}}}},
       {{"friends/unfollow", "users/hello"},
        [](Player& p) {
          p.Tap("menuButton").Tap("フレンド").Tap("設定").Tap("フォローをはずす").Tap("決定").Wait(1);
