@@ -193,7 +193,11 @@ TEST_F(ProfileJourney, MoreMessagesComeInAndAFavouritesBinOnlyLetsItGo) {
   player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 3; }).Wait(0.5f);
   player.Tap("favMoreButton").WaitFor([&] { return server.Count("users/faved_user_message_list") == 4; });
   player.Sees("あいさつ履歴はありません。").Tap("閉じる").Wait(0.5f);
-  // With the last favourite gone, the list says it has none and offers no more of them.
+  // With the last favourite gone, the list says it has none and offers no more of them, though it offered more as
+  // it opened.
+  player.Tap(Target("ギルメン").In("ownRoot")).Wait(0.5f).Tap(Target("お気に入り").In("ownRoot"));
+  player.WaitFor([&] { return server.Count("users/faved_user_message_list") == 5; }).Wait(0.5f);
+  EXPECT_TRUE(player.CanSee("favMoreButton"));
   player.Tap("deleteButtonSprite").Sees("お気に入り登録を解除しますか？").Tap("決定");
   player.WaitFor([&] { return server.Count("users/unfav_user_message") == 2; }).Wait(0.5f);
   player.Sees("メッセージはありません。");
