@@ -57,7 +57,7 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
       .Sees("本日のミッション")
       .Sees("イベントの日替わり更新")
       .Sees("毎日 4:00")
-      .Sees("メダルPを30ためよう");
+      .Sees("今日メダルPを30ためよう");
   player.Sees("報酬:ギル×3,000").Sees("本日あと       出現！").Sees("3体").Wait(3);
   player.Sees("ここにあるのが今日のミッションだよ♪\n豪華報酬が手に入るから順番に達成して行ってね♪")
       .Shot("capture/missions");
@@ -69,7 +69,7 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
 // follow the player's mission as the answer brings it.
 TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands) {
   EnterWith({MEDAL_SLIME, MEDAL_SLIME});
-  player.Tap("デイリー").Sees("メダルPを30ためよう");
+  player.Tap("デイリー").Sees("今日メダルPを30ためよう");
   const auto countOfRow = [](int row) {
     const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
     const Ref<SceneObject> count = list->Find(
@@ -101,7 +101,7 @@ TEST_F(CaptureEventJourney, TheDaysMissionsFollowGainsAnsweredWhileTheListStands
 // show them: it kept the day gone, with its progress, as today's.
 TEST_F(CaptureEventJourney, TheDaysMissionsLeftOpenOverTheTurnOfTheDayShowTheNextDays) {
   EnterWith({MEDAL_SLIME, MEDAL_SLIME});
-  player.Tap("デイリー").Sees("メダルPを30ためよう");
+  player.Tap("デイリー").Sees("今日メダルPを30ためよう");
   const auto countOfRow = [](int row) {
     const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
     const Ref<SceneObject> count = list->Find(
@@ -144,7 +144,7 @@ TEST_F(CaptureEventJourney, TheDaysMissionsReadNoRowOfAnotherDayAsCleared) {
     if (started) player.Restart();
     started = true;
     EnterWith({MEDAL_SLIME});
-    player.Tap("デイリー").Sees("メダルPを30ためよう").Wait(0.5f);
+    player.Tap("デイリー").Sees("今日メダルPを30ためよう").Wait(0.5f);
     const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
     for (int row = 0; row < 3; ++row) {
       const Ref<SceneObject> item = list->Find(fmt::format("Window/Panel/content/listRoot/{:024}", row));
@@ -166,7 +166,7 @@ TEST_F(CaptureEventJourney, TheDaysMissionsReadTodaysRowBesideANewerOneOfAnother
   server["user_event_missions"].Insert(
       {{"user_id", server.Me().Id()}, {"event_mission_id", 31}, {"state", 1}, {"amount", 10}});
   EnterWith({MEDAL_SLIME});
-  player.Tap("デイリー").Sees("メダルPを30ためよう").Wait(0.5f);
+  player.Tap("デイリー").Sees("今日メダルPを30ためよう").Wait(0.5f);
   const Ref<SceneObject> list = World::FindComponent<CaptureEventDailyMissionListPopup>()->Object();
   EXPECT_EQ(
       list->Find(fmt::format("Window/Panel/content/listRoot/{:024}/missionProgressRoot/missionProgressCountLabel", 0))
