@@ -7,6 +7,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/input/touch_router.h"
 #include "engine/web/web_view.h"
+#include "framework/debug.h"
 #include "framework/track_button_click.h"
 #include "framework/web_page_urls.h"
 #include "model/analytics/analytics_manager.h"
@@ -41,6 +42,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   LocalSetting::Override(settings);
   for (const HttpKind kind : EnumValues<HttpKind>()) HttpClient::SetLimits(kind, LocalSetting::GetTransferLimits(kind));
   WebView::SetLayoutSeconds(LocalSetting::GetPageLayoutSeconds());
+  engine.PaceByWork(LocalSetting::GetFramesPacedByWork());
   WebView::TrustMessagesFrom(&KsConst::BaseUrl);
   WebView::ShowAddressesInTheLogAs(&UrlForLog);
   UserKeyUtil::AdoptStartUserKey();
@@ -54,6 +56,7 @@ App::App(Window& window, std::string_view settings) : engine(window) {
     return PopupManager::IsStillOpening(object) || PageManager::HoldsTouchesOf(object);
   });
   TouchRouter::SetScreen(PageManager::PageUnderTaps);
+  TouchRouter::SetTellMissedTap([] { Debug::Log("finished a tap >> on nothing"); });
   TouchArea::SetBeforeTouchDown(PopupManager::NoteGoneWindows);
   TouchArea::SetSparedByWakes([](const SceneObject& object) {
     return TutorialManager::IsPointedAt(object) || StoryManager::IsOnOverlay(object);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "base/log.h"
@@ -25,6 +26,12 @@ constexpr Pace::duration SECOND = std::chrono::seconds(1);
 constexpr float LONGEST_STEP = 1.0f / 3;
 
 float SecondsOf(Pace::duration span) { return std::chrono::duration<float>(span).count(); }
+
+double ThreadWorkSeconds() {
+  timespec used{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) + static_cast<double>(used.tv_nsec) / 1e9;
+}
 
 // A transfer has several legs, and would otherwise take a frame for each.
 void AdvanceTransfersUntil(Pace::time_point due) {
@@ -75,10 +82,15 @@ void Engine::Draw() {
 double Engine::Run() {
   const Pace::time_point began = Pace::now();
   Pace::time_point last = began, due = began;
+  double workedUntil = ThreadWorkSeconds();
   std::int64_t frames = 0;
   while (!AppEvents::IsQuitRequested()) {
     const Pace::time_point now = Pace::now();
-    Step(std::min(SecondsOf(now - last), LONGEST_STEP));
+    const double worked = ThreadWorkSeconds();
+    const float step = secondsPerWorkSecond > 0 ? static_cast<float>((worked - workedUntil) * secondsPerWorkSecond)
+                                                : SecondsOf(now - last);
+    workedUntil = worked;
+    Step(std::min(step, LONGEST_STEP));
     HttpClient::Current().Poll();  // What this frame has asked for travels while it is drawn.
     if (!AppEvents::IsPaused()) Draw();
     FrameRate::NoteLast(

@@ -20,6 +20,10 @@ class Engine {
   void Draw();
   // Steps and draws at the frame rate, sleeping in between, until the app is to quit. Returns the rate that it kept.
   double Run();
+  // From then on, each step of Run lasts so many seconds of the game for each second that the frames' thread worked
+  // since the last, in place of the real time between them: a driver outside the game that counts time by that work
+  // sees every wait and presentation of the game last as long however busy the machine is. Zero paces by real time.
+  void PaceByWork(double gameSecondsPerWorkSecond) { secondsPerWorkSecond = gameSecondsPerWorkSecond; }
   // Pauses the app and tells it that it ends.
   void Quit();
 
@@ -30,6 +34,7 @@ class Engine {
   } runScope;
   Window& window;
   InputQueue input;
+  double secondsPerWorkSecond = 0;
 };
 
 }  // namespace olvane

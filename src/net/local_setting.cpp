@@ -116,6 +116,11 @@ std::size_t LocalSetting::GetAnswerMaxValues() {
 
 double LocalSetting::GetPageLayoutSeconds() { return PositiveOr("PageLayoutSeconds", PAGE_LAYOUT_SECONDS); }
 
+double LocalSetting::GetFramesPacedByWork() {
+  // A pace past reason only steps each frame by the longest step that a frame may take.
+  return Debug::IsEnable() ? PositiveOr("FramesPacedByWork", 0.0) : 0.0;
+}
+
 int LocalSetting::GetCacheScrambleKey() { return std::stoi(Get("CacheScrambleKey")); }
 
 bool LocalSetting::IsOn(std::string_view key) { return Get(key) == "True"; }

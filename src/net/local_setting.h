@@ -69,6 +69,10 @@ class LocalSetting {
   // "BundleMaxEntries".
   static BundleLimits GetBundleLimits();
 
+  // In a debug build, "FramesPacedByWork": the seconds of the game that each second of its frames' work makes, for a
+  // driver that counts time by that work; 0, as by default, paces the frames by real time.
+  static double GetFramesPacedByWork();
+
   static bool GetCanSelectUserId() { return IsOn("CanSelectUserId"); }
   static bool GetCanForceStartTutorial() { return IsOn("CanForceStartTutorial"); }
   static bool GetNotifyError() { return IsOn("NotifyError"); }

@@ -272,6 +272,10 @@ class ShownInTheLog {
     return static_cast<int>(std::ranges::count_if(
         shown, [](const std::string& line) { return line.find("finished opening popup >> ") != line.npos; }));
   }
+  // How many of the taps it has told that no control took.
+  int MissedTaps() { return Count(MISSED_TAP); }
+
+  static constexpr std::string_view MISSED_TAP = "finished a tap >> on nothing";
 
  private:
   void ReadOn() {
@@ -402,7 +406,10 @@ class KilledJourney : public testing::Test {
     // A tap about the middle of the home page may hunt one of the field's slimes, whose gains a later start hands in:
     // the rounds weigh what a kill does to the player's holdings, so no slime comes.
     server["home_settings"].First()["max_slime_count"] = 0;
-    std::ofstream(settingsFile) << server.ClientSettings();
+    // The game's frames step by their own work, the clock that the taps and kills fall on: a presentation that holds
+    // taps, or a wait of the game's, then ends on the same turn however busy the machine is.
+    std::ofstream(settingsFile) << server.ClientSettings()
+                                << fmt::format("FramesPacedByWork,{}\n", GAME_SECONDS_PER_FRAMES_SECOND);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // However slowly it starts on a busy machine, as long as it works.
     ServerWatch starting([] { return server::Activity{}; }, [this] { return display.Progress(); });
@@ -481,8 +488,9 @@ class KilledJourney : public testing::Test {
     // view built), and a tap that falls on the game's clock before what answers it takes taps misses on one machine
     // where it lands on another: the turns after a mark whose answer shows wait for the game's log to tell that it
     // shows, and are counted from there. And a tap on the way is followed by no other until its leg's request comes,
-    // a popup that it opened takes taps, or WAY_TAP_GAP has gone by: a request that a tap makes comes after the same
-    // turn however long the game takes to make it.
+    // a popup that it opened takes taps, the game tells that no control took it, or WAY_TAP_GAP has gone by: a request
+    // that a tap makes comes after the same turn however long the game takes to make it, and a tap that missed costs
+    // one turn.
     int marks = 0, turnsSinceMark = 0, turnsOfTheStart = 0;
     std::string mark;
     std::chrono::milliseconds nextTap{}, markedAt{};
@@ -490,15 +498,17 @@ class KilledJourney : public testing::Test {
     // What the turns wait for, and how many times the log told it before the mark's request was made.
     std::string awaited;
     int awaitedBefore = 0;
-    // The popups that the log told of before the last tap on the way, while the turns wait for that tap's request.
-    std::optional<int> popupsBeforeTheWayTap;
+    // The popups that the log told of before the last tap on the way, while the turns wait for that tap's request, and
+    // the taps that it told no control took: once it tells of one more, the tap did nothing, and nothing more comes of
+    // it to wait for.
+    std::optional<int> popupsBeforeTheWayTap, missedBeforeTheWayTap;
     // When the last tap on the way was made, by the game's clock.
     std::optional<std::chrono::milliseconds> wayTappedAt;
     const auto markHere = [&](std::string what, std::string shown = "", int shownBefore = 0) {
       mark = std::move(what), turnsSinceMark = 0, markedAt = gameClock(), nextTap = markedAt + TAP_EVERY;
       markedInRealTime = Steady::now();
       awaited = std::move(shown), awaitedBefore = shownBefore;
-      popupsBeforeTheWayTap.reset(), wayTappedAt.reset();
+      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset(), wayTappedAt.reset();
       std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
       taps.seed(ofTheMark);
       played.push_back(mark);
@@ -577,12 +587,13 @@ class KilledJourney : public testing::Test {
           continue;
         }
       }
-      if (popupsBeforeTheWayTap && shownNow.Popups() > *popupsBeforeTheWayTap) {
-        popupsBeforeTheWayTap.reset();
+      if ((popupsBeforeTheWayTap && shownNow.Popups() > *popupsBeforeTheWayTap) ||
+          (missedBeforeTheWayTap && shownNow.MissedTaps() > *missedBeforeTheWayTap)) {
+        popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset();
         nextTap = gameClock() + TAP_EVERY;
       }
       if (gameClock() < nextTap) continue;
-      popupsBeforeTheWayTap.reset();
+      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset();
       nextTap += TAP_EVERY;
       const int turn = turnsSinceMark++;
       // Until then, the journey's clock moves on with each turn once the start has come home: how long a start takes
@@ -607,7 +618,7 @@ class KilledJourney : public testing::Test {
         }
         const std::pair<int, int> point = legs[leg].taps[onTheLeg % legs[leg].taps.size()];
         played.push_back(fmt::format("  {}: {}, {} of the way", turn, point.first, point.second));
-        popupsBeforeTheWayTap = shownNow.Popups();
+        popupsBeforeTheWayTap = shownNow.Popups(), missedBeforeTheWayTap = shownNow.MissedTaps();
         TapAtGame(game, point);
         wayTappedAt = gameClock();
         nextTap += WAY_TAP_GAP - TAP_EVERY;
@@ -1271,6 +1282,9 @@ class KilledJourney : public testing::Test {
   // On the game's clock: how long the turns wait after a tap on the way for what it does.
   static constexpr std::chrono::milliseconds WAY_TAP_GAP = 10 * TAP_EVERY;
   static constexpr double SERVER_SECONDS_PER_GAME_SECOND = 10;
+  // The seconds of the game's own clock, by which its presentations and waits play, that a second of its frames'
+  // work makes: about real time on a quiet machine.
+  static constexpr double GAME_SECONDS_PER_FRAMES_SECOND = 10;
   // The turns of a start that has not come home after which the journey's clock moves on all the same: some ten times
   // what a start takes to come home.
   static constexpr int TURNS_BEFORE_THE_JOURNEY_GOES_ON = 250;

@@ -13,6 +13,7 @@ namespace olvane {
 namespace {
 
 PerRun<TouchRouter::Screen> screenNow;
+PerRun<std::function<void()>> tellMissedTap;
 
 Ref<SceneObject> ScreenNow() { return *screenNow ? (*screenNow)() : nullptr; }
 
@@ -30,6 +31,8 @@ Ref<TouchArea> FirstOutward(const Ref<TouchArea>& from, const Test& test) {
 }  // namespace
 
 void TouchRouter::SetScreen(Screen screen) { *screenNow = std::move(screen); }
+
+void TouchRouter::SetTellMissedTap(std::function<void()> tell) { *tellMissedTap = std::move(tell); }
 
 void TouchRouter::Tell(const Ref<TouchArea>& area, const std::function<void(TouchListener&)>& news) {
   if (!area) return;
@@ -95,8 +98,12 @@ void TouchRouter::BeginDrag() {
 
 void TouchRouter::Release() {
   const Ref<TouchArea> clicked = pressed && mayClick && TouchArea::At(position) == pressed ? pressed : nullptr;
+  const bool wasTap = !dragging;
   Cancel();
-  if (!clicked || !clicked->ActiveAndEnabled()) return;
+  if (!clicked || !clicked->ActiveAndEnabled()) {
+    if (wasTap && *tellMissedTap) (*tellMissedTap)();
+    return;
+  }
   const bool keeps = clicked->KeepsTaps();
   Ref<TouchArea> lasting;
   if (!keeps && clicked->KeepsLastingTaps()) {

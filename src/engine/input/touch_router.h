@@ -27,6 +27,9 @@ class TouchRouter {
   // lies at its point on the next.
   using Screen = std::function<Ref<SceneObject>()>;
   static void SetScreen(Screen screen);
+  // Told of each tap that no control took, as one on an empty place or on a screen still coming in: a driver that
+  // waits for what a tap does learns that it does nothing.
+  static void SetTellMissedTap(std::function<void()> tell);
 
   void Press(Vec2 at);
   void Move(Vec2 to);

@@ -2,7 +2,7 @@
 
 #include "base/format.h"
 #include "base/sequences.h"
-#include "base/wall_clock.h"
+#include "engine/scene/clock.h"
 #include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "framework/text_operations.h"
@@ -63,8 +63,8 @@ Routine PurchaseManager::RequestPurchaseProductList() {
   _isRequestingProductsList = true;
   Store::Current().SetPrompt(StorePromptPopup::Ask);
   _service->RequestPurchaseProducts();
-  const Stopwatch waited;
-  while (_isRequestingProductsList && waited.Elapsed().TotalSeconds() < PRODUCT_LIST_TIMEOUT_SECONDS) {
+  const double asked = Clock::RealTime();
+  while (_isRequestingProductsList && Clock::RealTime() - asked < PRODUCT_LIST_TIMEOUT_SECONDS) {
     co_await NextFrame();
   }
   _isRequestingProductsList = false;

@@ -6,9 +6,9 @@
 #include "assets/image_download_manager.h"
 #include "base/format.h"
 #include "base/numbers.h"
-#include "base/wall_clock.h"
 #include "engine/animation/animator.h"
 #include "engine/controls/grid.h"
+#include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "events/dragon/droprate/dragon_drop_rate_pane.h"
@@ -33,7 +33,6 @@ namespace olvane::DragonBattle {
 namespace {
 
 constexpr float COUNT_UP_SECONDS = 0.5f;
-constexpr std::int64_t TICKS_PER_SECOND = 10000000;
 constexpr float MESSAGE_PAUSE = 0.5f;
 constexpr int PERFECT = 1;
 constexpr int NOT_PERFECT = 2;
@@ -88,12 +87,11 @@ void DragonBattleResultCtrl::ShowDropRateRoot() {
 
 Routine DragonBattleResultCtrl::CountUp(Ref<Label> label, int end) {
   int count = 0;
-  // By the clock that never jumps: a device clock set back during the count would hold it at 0.
-  const std::int64_t start = WallClock::Monotonic().Ticks();
-  const auto duration = static_cast<std::int64_t>(COUNT_UP_SECONDS * TICKS_PER_SECOND);
+  // By the frames' clock, which never jumps (a device clock set back during the count would hold it at 0) and which
+  // the rest of the result plays by too.
+  const double start = Clock::RealTime();
   while (count < end) {
-    const double f = std::clamp(
-        static_cast<double>(WallClock::Monotonic().Ticks() - start) / static_cast<double>(duration), 0.0, 1.0);
+    const double f = std::clamp((Clock::RealTime() - start) / COUNT_UP_SECONDS, 0.0, 1.0);
     count = static_cast<int>(end * f);
     label->SetText(Extentions::ToCommaString(count));
     co_await NextFrame();
