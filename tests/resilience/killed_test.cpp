@@ -248,7 +248,12 @@ class ChoosingPlayer : public JourneyTest {
 // until the server has been asked for `until`. The next leg's taps wait for what answers it to take taps: the page,
 // web page or popup at the end of a line of the game's log that tells a change finished (`shown`). The round's own
 // request, which the kill follows, waits for nothing.
+// A step of a leg that rolls the wheel down at a point, as a player scrolls a list to what lies below, in place of a
+// tap.
+constexpr std::pair<int, int> ScrollDownAt(int x, int y) { return {-x, y}; }
+
 struct Leg {
+  // Points to tap, of the game's screen, or to scroll down at (ScrollDownAt).
   std::vector<std::pair<int, int>> taps;
   std::string until;
   std::string shown = "";
@@ -617,9 +622,15 @@ class KilledJourney : public testing::Test {
           continue;
         }
         const std::pair<int, int> point = legs[leg].taps[onTheLeg % legs[leg].taps.size()];
-        played.push_back(fmt::format("  {}: {}, {} of the way", turn, point.first, point.second));
+        const bool isScroll = point.first < 0;
+        played.push_back(fmt::format("  {}: {}, {} of the way{}", turn, std::abs(point.first), point.second,
+                                     isScroll ? ", scrolled down" : ""));
         popupsBeforeTheWayTap = shownNow.Popups(), missedBeforeTheWayTap = shownNow.MissedTaps();
-        TapAtGame(game, point);
+        if (isScroll) {
+          TapAtGame(game, {-point.first, point.second}, WHEEL_NOTCHES);
+        } else {
+          TapAtGame(game, point);
+        }
         wayTappedAt = gameClock();
         nextTap += WAY_TAP_GAP - TAP_EVERY;
         continue;
@@ -673,16 +684,20 @@ class KilledJourney : public testing::Test {
     game.GoOn();
   }
 
-  // A point of the game's screen of 720 × 1280, from its top left, wherever the window and its margins lie.
-  static void TapAtGame(Process& game, std::pair<int, int> point) {
+  // A point of the game's screen of 720 × 1280, from its top left, wherever the window and its margins lie; given
+  // `wheelNotches`, the wheel rolls down so many notches there in place of the tap.
+  static void TapAtGame(Process& game, std::pair<int, int> point, int wheelNotches = 0) {
     static constexpr char SCRIPT[] =
-        "w=$(xdotool search --name '^Olvane$' | head -n 1); [ -n \"$w\" ] || exit 0; "
+        "n=$2; w=$(xdotool search --name '^Olvane$' | head -n 1); [ -n \"$w\" ] || exit 0; "
         "eval \"$(xdotool getwindowgeometry --shell \"$w\")\"; "
         "set -- $(awk -v W=\"$WIDTH\" -v H=\"$HEIGHT\" -v x=\"$0\" -v y=\"$1\" 'BEGIN {"
         " s = W / 720 < H / 1280 ? W / 720 : H / 1280;"
         " printf \"%d %d\", (W - 720 * s) / 2 + x * s, (H - 1280 * s) / 2 + y * s }'); "
+        "if [ \"$n\" -gt 0 ]; then exec xdotool mousemove --window \"$w\" \"$1\" \"$2\" click --repeat \"$n\" "
+        "--delay 5 5; fi; "
         "exec xdotool mousemove --window \"$w\" \"$1\" \"$2\" click 1";
-    TapWhileStopped(game, {"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second)});
+    TapWhileStopped(game, {"sh", "-c", SCRIPT, std::to_string(point.first), std::to_string(point.second),
+                           std::to_string(wheelNotches)});
   }
 
   // What a kill in play left behind: the holdings before and after it, and how often the round's request was made.
@@ -1281,6 +1296,8 @@ class KilledJourney : public testing::Test {
   static constexpr std::chrono::milliseconds HELD_ANSWER = 80ms;
   // On the game's clock: how long the turns wait after a tap on the way for what it does.
   static constexpr std::chrono::milliseconds WAY_TAP_GAP = 10 * TAP_EVERY;
+  // How far a scroll of the way rolls the wheel: past the end of any list a way scrolls.
+  static constexpr int WHEEL_NOTCHES = 20;
   static constexpr double SERVER_SECONDS_PER_GAME_SECOND = 10;
   // The seconds of the game's own clock, by which its presentations and waits play, that a second of its frames'
   // work makes: about real time on a quiet machine.
@@ -1703,9 +1720,79 @@ class KilledGrowthJourney : public KilledJourney {
     }
     EXPECT_EQ(comebacks.size(), 1u);
   }
+
+  // A limit break of the growth page, reached by the footer's units and then `toThePicker`; there the first cell and
+  // 決定, then down to the last feed, its 限界突破する and the confirmation's 決定. Each limit break asked for takes
+  // its feeds once, and its gold once at the price of a step by the base's rarity (`goldAStep`, as the feeds' panels
+  // show), and raises the base's limit; the next start changes nothing, and the limit broken stays.
+  void LimitBreakAndKill(const std::string& kind, const std::vector<std::pair<int, int>>& toThePicker,
+                         const std::vector<std::int64_t>& goldAStep) {
+    InstallDownloads(server);
+    const std::string path = kind + "s/limitbreak", units = "user_" + kind + "s";
+    Leg way{{{347, 1253}}, path};
+    way.taps.insert(way.taps.end(), toThePicker.begin(), toThePicker.end());
+    way.taps.insert(way.taps.end(), {{127, 606}, {493, 1093}, ScrollDownAt(360, 800), {559, 838}, {490, 775}});
+    const server::Value me = server.Me().Id();
+    const std::int64_t gold = CountOf(HoldingsOf(server, me), "item 41");
+    for (int round = 0; round < (IsFullRun() ? 10 : 1); ++round) {
+      std::vector<server::Row> owned;
+      for (const server::Row& unit : server[units].Where({{"user_id", me}})) owned.push_back(unit);
+      const Holdings before = HoldingsOf(server, me);
+      ASSERT_TRUE(PlayAndKill(path, 5000ms, {}, {way})) << "round " << round << ": no limit break";
+      const Holdings left = HoldingsOf(server, me);
+      std::int64_t fed = 0, paid = 0;
+      std::map<server::Id, std::int64_t> limits;
+      for (const server::Call& call : server.Calls(path)) {
+        fed += std::ssize(call.Ints("feed_user_" + kind + "_ids"));
+        const server::Id base = call.Int("user_" + kind + "_id");
+        const auto was = std::ranges::find_if(owned, [&](const server::Row& unit) { return unit.Id() == base; });
+        ASSERT_NE(was, owned.end()) << "round " << round;
+        if (limits.contains(base)) continue;
+        limits[base] = server[units].At(base)["limitbreak_step"].Int();
+        const std::int64_t raised = limits[base] - (*was)["limitbreak_step"].Int();
+        EXPECT_GT(raised, 0) << "round " << round << ": the base's limit";
+        paid += raised * goldAStep.at(static_cast<std::size_t>((*was)["rarity"].Int()));
+      }
+      EXPECT_EQ(before.at(units) - left.at(units), fed) << "round " << round << ": the feeds taken";
+      EXPECT_EQ(CountOf(before, "item 41") - CountOf(left, "item 41"), paid) << "round " << round << ": the gold paid";
+      EXPECT_TRUE(PlayAndKill("home/init", 1000ms, {}, {}, true)) << "round " << round << ": the next start";
+      comebacks.insert(server.Last("init/reload").Field("@"));
+      EXPECT_EQ(server.Count(path), 0) << "round " << round << ": the next start broke the limit again";
+      const Holdings after = HoldingsOf(server, me);
+      EXPECT_EQ(after, left) << "round " << round << ": the start after the kill changed:" << Differences(left, after);
+      for (const auto& [base, limit] : limits) {
+        EXPECT_EQ(server[units].At(base)["limitbreak_step"].Int(), limit) << "round " << round << ": the limit broken";
+      }
+      // The units as they were, and the gold, for the next round: a base has a few steps of limit only.
+      for (const server::Row& unit : owned) {
+        if (server::Row* now = server[units].Find(unit.Id())) {
+          *now = unit;
+        } else {
+          server[units].Insert(unit);
+        }
+      }
+      server["user_items"].AtBy({{"user_id", me}, {"item_id", 41}})["amount"] = gold;
+    }
+    EXPECT_EQ(comebacks.size(), 1u);
+  }
 };
 
 TEST_F(KilledGrowthJourney, AnOrbsPowerUpCutShortIsPaidAndGainedOnce) { PowerUpAndKill("card", {187, 682}); }
+
+// An orb's and a dragon's limit break cut short by the kill: the tab lists the base's feeds under its panel, each with
+// its own 限界突破する, below the fold; the way picks the base that the picker, in the player's sort, shows first (or
+// keeps the one the page kept), scrolls down to the last feed and breaks with it.
+TEST_F(KilledGrowthJourney, AnOrbsLimitBreakCutShortIsPaidAndGainedOnce) {
+  // The orbs' growth, its lesson, 進化・突破 and its 限界突破, and the base picker.
+  LimitBreakAndKill("card", {{187, 682}, {360, 954}, {272, 163}, {531, 233}, {442, 429}},
+                    {25000, 25000, 25000, 25000, 100000, 500000});
+}
+
+TEST_F(KilledGrowthJourney, ADragonsLimitBreakCutShortIsPaidAndGainedOnce) {
+  // The dragons' growth, its lesson, the limit break's tab, and the base picker.
+  LimitBreakAndKill("beast", {{533, 682}, {360, 954}, {537, 160}, {442, 361}},
+                    {30000, 30000, 30000, 30000, 150000, 750000});
+}
 
 TEST_F(KilledGrowthJourney, ADragonsPowerUpCutShortIsPaidAndGainedOnce) { PowerUpAndKill("beast", {533, 682}); }
 
