@@ -1171,8 +1171,9 @@ TEST_F(AtlasDefendJourney, TheHeadsLineNamesTheKingItsPanelShowsAsItFalls) {
   EXPECT_EQ(State()->GuildBattleKing->Level, falling + 1);
 }
 
-// A finisher and a hero's call that would come only after the battle's end count down to that end, not past it: a
-// minute before the end they read 2:18 and 1:22.
+// A finisher that would come only after the battle's end counts down to that end, not past it. A hero's call that
+// would come only then never comes in this battle: the page and the hero's window say so, where they counted to the
+// end as though the hero could be called at it.
 TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
   server.PauseActors();
   const double now = server.World().Now();
@@ -1187,16 +1188,40 @@ TEST_F(AtlasDefendJourney, CountdownsBeyondTheBattlesEndRunOutWithIt) {
   };
   const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
   EXPECT_LE(seconds(FinisherCountdown()), battleLeft + 1) << FinisherCountdown();
-  const std::string hero = player.Find("TimeToEnable")->Get<Label>()->PlainText();
-  EXPECT_LE(seconds(hero), battleLeft + 1) << hero;
-  EXPECT_GT(seconds(hero), battleLeft - 3) << hero;
-  // Till then the hero's window offers no call, and says how long until it can, as the page does.
+  EXPECT_EQ(player.Find("TimeToEnable")->Get<Label>()->PlainText(), "終了後");
   player.Tap("英雄").Sees("準備中");
   const Ref<SceneObject> popup = ::olvane::World::FindComponent<GuildBattleEventKingHeroPopup>()->Object();
   EXPECT_FALSE(popup->FindById("callButton")->ActiveInHierarchy());
-  player.Wait(1.5f);
-  EXPECT_EQ(popup->FindById("callWaitLabel")->Get<Label>()->PlainText(),
-            "呼べるまで " + player.Find("TimeToEnable")->Get<Label>()->PlainText());
+  EXPECT_EQ(popup->FindById("callWaitLabel")->Get<Label>()->PlainText(), "このバトルではもう呼べません");
+  player.Shot("king/hero_after_the_battle");
+}
+
+// The page's balloon and the hero's window read the hero's wait from one clock: opened at any moment of a second, the
+// window says what the balloon says in the same frame. They stood a second apart as the window opened.
+TEST_F(AtlasDefendJourney, TheHerosWaitReadsTheSameOnThePageAndInItsWindow) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 5 * 60;
+  EnterBattle().Sees("必殺技まで").Sees("呼べるまで");
+  player.WaitFor([] { return Display() && !Display()->IsPhaseChanging(); });
+  std::string apart;
+  for (int open = 0; open < 8; ++open) {
+    player.Tap("英雄");
+    int frames = 0;
+    // Every frame from the window's first, till the page's next look at the clock and past it.
+    player.WaitFor(
+        [&] {
+          const Ref<GuildBattleEventKingHeroPopup> window =
+              ::olvane::World::FindComponent<GuildBattleEventKingHeroPopup>();
+          if (!window || !window->Object()->ActiveInHierarchy()) return false;
+          const std::string inTheWindow = window->Object()->FindById("callWaitLabel")->Get<Label>()->PlainText();
+          const std::string onThePage = "呼べるまで " + player.Find("TimeToEnable")->Get<Label>()->PlainText();
+          if (apart.empty() && inTheWindow != onThePage) apart = inTheWindow + " / " + onThePage;
+          return ++frames > 30;
+        },
+        5);
+    player.Tap("閉じる").Wait(0.37f);
+  }
+  EXPECT_EQ(apart, "") << "the window and the page read the hero's wait apart";
 }
 
 // With hours left, the king's clocks count them among their minutes: the battle's time, the finisher's and the hero's

@@ -8,6 +8,7 @@
 #include "engine/widgets/picture.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "guildbattle/king/hero_ctrl.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/king/screens.h"
 #include "model/guild/guild_user.h"
@@ -47,21 +48,28 @@ void GuildBattleEventKingHeroPopup::Init(Params param) {
 void GuildBattleEventKingHeroPopup::ShowInit() {
   popupCtrl->Gauges->SetParent(headerGaugeRoot);
   popupCtrl->Gauges->SetLocalPosition({0, 0, 0});
-  ShowWait();
+  // The page's balloon takes the record's moment afresh and tells this window, so that the two read alike from the
+  // window's first frame: they stood a second apart as it opened.
+  if (const Ref<HeroCtrl> balloon = popupCtrl->Object()->Get<HeroCtrl>()) {
+    balloon->UpdateRemainTime();
+  } else {
+    ShowWait();
+  }
 }
 
 void GuildBattleEventKingHeroPopup::ShowWait() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
-  const DateTime now = Times::Now();
-  // A call that comes back only after the battle's end counts to that end, as the page's balloon does.
-  const std::optional<DateTime> enabledAt =
-      king && king->SpecialEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *king->SpecialEnabledAt))
-                                     : std::nullopt;
-  const bool waiting = enabledAt && (*enabledAt - now).TotalSeconds() > 0;
-  callDisableButton->SetActive(waiting);
-  callButton->SetActive(!waiting);
-  callWaitLabel->Object()->SetActive(waiting);
-  if (waiting) callWaitLabel->SetText(Format("呼べるまで {0}", KsCommon::MinutesSecondsText(*enabledAt - now)));
+  ShowWait(HeroCtrl::WaitFor(king ? king->SpecialEnabledAt : std::nullopt, Times::Now()));
+}
+
+void GuildBattleEventKingHeroPopup::ShowWait(const std::optional<HeroCtrl::Wait>& wait) {
+  callDisableButton->SetActive(wait.has_value());
+  callButton->SetActive(!wait);
+  callWaitLabel->Object()->SetActive(wait.has_value());
+  if (wait) {
+    callWaitLabel->SetText(wait->afterTheBattle ? "このバトルではもう呼べません"
+                                                : Format("呼べるまで {0}", wait->left));
+  }
 }
 
 void GuildBattleEventKingHeroPopup::OnClickInvokeHero() {

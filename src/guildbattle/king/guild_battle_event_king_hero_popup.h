@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/rec.h"
+#include "guildbattle/king/hero_ctrl.h"
 #include "shell/popups/base_popup.h"
 
 namespace olvane {
@@ -18,7 +19,10 @@ class GuildBattleEventKingHeroPopup : public BasePopup {
   void ShowInit();
   // The wait counts down while the window stands, on the battle's tick as the page's balloon does, and the call comes
   // alive at its end.
+  // The wait read from the king's record now, where the page has no balloon to tell it.
   void ShowWait();
+  // The wait that the page's balloon shows: the call button and the line under it.
+  void ShowWait(const std::optional<HeroCtrl::Wait>& wait);
   void OnClickInvokeHero();
   void OnClickClose() override { Object()->SetActive(false); }
 

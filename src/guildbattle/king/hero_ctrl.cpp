@@ -5,6 +5,7 @@
 #include "framework/date_time_util.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
+#include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/popup_ctrl_for_guild_battle_event_king.h"
 #include "model/king/guild_battle_king.h"
@@ -25,21 +26,29 @@ DEFINE_COMPONENT(PlaySEForGuildBattleEventKingAtlas,
 void HeroCtrl::UpdateRemainTime() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
   shownEnabledAt = king ? king->SpecialEnabledAt : std::nullopt;
-  ShowTimeLeft();
+  ShowTimeLeft(Times::Now());
+}
+
+std::optional<HeroCtrl::Wait> HeroCtrl::WaitFor(std::optional<DateTime> enabledAt, DateTime now) {
+  if (!enabledAt || *enabledAt <= now) return std::nullopt;
+  // A call that comes back only after the battle's end never comes in it: a count to the end would promise one. A
+  // battle that began after that end (the tutorial's scripted one) is its own.
+  if (GuildBattleStatus::WithinTheBattle(now, *enabledAt) < *enabledAt) return Wait{.afterTheBattle = true};
+  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
+  const TimeSpan left((((*enabledAt - now).Ticks() + second - 1) / second) * second);
+  return Wait{.left = KsCommon::MinutesSecondsText(left)};
 }
 
 // The countdown is a clock: it goes on while a presentation holds the screen, to the moment that the screen last took
 // from the battle, where it stood still for the seconds of a cut-in and then jumped.
-void HeroCtrl::ShowTimeLeft() {
-  const DateTime now = Times::Now();
-  // A call that comes back only after the battle's end counts to that end, not past it.
-  const std::optional<DateTime> enabledAt =
-      shownEnabledAt ? std::optional(GuildBattleStatus::WithinTheBattle(now, *shownEnabledAt)) : std::nullopt;
-  const bool waiting = enabledAt && (*enabledAt - now).TotalSeconds() > 0;
-  TimeBalloon->SetActive(waiting);
-  if (!waiting) return;
-  const TimeSpan left = *enabledAt - now;
-  TimeToEnable->SetText(KsCommon::MinutesSecondsText(left));
+void HeroCtrl::ShowTimeLeft(DateTime now) {
+  const std::optional<Wait> wait = WaitFor(shownEnabledAt, now);
+  TimeBalloon->SetActive(wait.has_value());
+  if (wait) TimeToEnable->SetText(wait->afterTheBattle ? AFTER_THE_BATTLE : wait->left);
+  // The hero's window, open, reads the same.
+  if (const auto popups = Object()->Get<PopupCtrlForGuildBattleEventKing>()) {
+    if (const Ref<GuildBattleEventKingHeroPopup> window = popups->OpenHeroWindow()) window->ShowWait(wait);
+  }
 }
 
 // A member has called the hero since the last call played here: it plays for this player too.

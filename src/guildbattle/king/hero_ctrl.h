@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "base/date_time.h"
 #include "base/rec.h"
+#include "framework/times.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
 #include "shell/sound/play_se.h"
 
@@ -17,14 +19,24 @@ class HeroCtrl : public GuildBattleCtrlBase {
   COMPONENT(HeroCtrl, GuildBattleCtrlBase);
 
  public:
+  // How long until the hero can be called again, as the page's balloon and the hero's window both tell it, from one
+  // clock: the time left, its seconds rounded up so that it reads 0:00 only as the call comes, or that the next call
+  // would come only after the battle's end. None when the hero can be called now.
+  struct Wait {
+    bool afterTheBattle = false;
+    std::string left;
+  };
+  static std::optional<Wait> WaitFor(std::optional<DateTime> enabledAt, DateTime now);
+  static constexpr char AFTER_THE_BATTLE[] = "終了後";
+
   void Init() override { UpdateRemainTime(); }
-  void AlwaysUpdate() override { ShowTimeLeft(); }
+  void AlwaysUpdate() override { ShowTimeLeft(Times::Now()); }
   void SyncUpdate() override;
   void UpdateRemainTime();
+  // The balloon at `now`, and the hero's window with it while it is open, so that the two read alike.
+  void ShowTimeLeft(DateTime now);
 
  private:
-  void ShowTimeLeft();
-
   Wired<SceneObject> TimeBalloon{this, "TimeBalloon"};
   Wired<Label> TimeToEnable{this, "TimeToEnable"};
   // When the hero can be called again, as the balloon last showed it.

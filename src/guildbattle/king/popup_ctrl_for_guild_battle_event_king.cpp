@@ -14,6 +14,7 @@
 #include "guildbattle/king/guild_battle_ap_heal_popup_for_event_king.h"
 #include "guildbattle/king/guild_battle_event_king_hero_popup.h"
 #include "guildbattle/king/guild_battle_skill_select_popup_for_event_king.h"
+#include "guildbattle/king/hero_ctrl.h"
 #include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/live/guild_battle_heart_popup.h"
@@ -94,11 +95,16 @@ bool PopupCtrlForGuildBattleEventKing::PresentationAhead() const {
   return KingBattleLink::IsPresentationAhead(Object());
 }
 
+Ref<GuildBattleEventKingHeroPopup> PopupCtrlForGuildBattleEventKing::OpenHeroWindow() const {
+  return heroPopup && heroPopup->Object()->ActiveSelf() ? heroPopup : nullptr;
+}
+
 void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateGauges();
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) _skillSelectPopup->AlwaysUpdate();
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
-  if (heroPopup && heroPopup->Object()->ActiveSelf()) heroPopup->ShowWait();
+  // The hero's wait is the page balloon's, which tells the open window at each of its looks at the clock.
+  if (heroPopup && heroPopup->Object()->ActiveSelf() && !Object()->Get<HeroCtrl>()) heroPopup->ShowWait();
 }
 
 Routine PopupCtrlForGuildBattleEventKing::StretchBackdrop() {

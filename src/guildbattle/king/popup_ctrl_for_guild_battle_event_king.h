@@ -36,6 +36,8 @@ class PopupCtrlForGuildBattleEventKing : public GuildBattlePopupHub {
 
   void Init() override;
   void AlwaysUpdate() override;
+  // The hero's window while it is open, else null.
+  Ref<GuildBattleEventKingHeroPopup> OpenHeroWindow() const;
 
   static int ActualApCost(const Rec<Skill>& skill);
   // -1 for unlimited.
