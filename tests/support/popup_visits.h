@@ -90,6 +90,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"NewsPopup", "", "newsButton/row"},
     {"NewsPopup", "", "newsButton/banner"},
     {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/arrowRight/arrowLeft/closeButton"},
+    // The first slime's next level asked, and left unbought.
+    {"SlimeLevelupPopup", "", "powderButton/slimeLevelupButton/レベルアップ/やめる"},
     {"CountdownPresentDetailPopup", "countdownPresentButton", "中身を見る/閉じる"},
     {"AddBlockPopup", "link:profile?user_id=2", "BlockButton/キャンセル"},
     // Its way to the list of the blocked.
@@ -161,6 +163,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "default", 0, "", "Prefab/Page/PositionPage"},
     {"RemoveConfirmPopup", "link:position", "RemoveButton/やめる"},
     {"ChangeLeaderPopup", "menuButton/ProfileButton/~アイコン変更/アイコン変更", "00000_Unit/キャンセル"},
+    // The second orb made the player's icon, which leads back to the profile, and the leader orb made it again from
+    // the same page.
+    {"ChangeLeaderPopup", "menuButton/ProfileButton/~アイコン変更/アイコン変更",
+     "00001_Unit/決定/~アイコン変更/アイコン変更/リーダーオーブに戻す/決定", "default", 0, "my/change_leader_card",
+     "Prefab/Page/ProfilePage"},
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton"},
     // The scout left unmade by its row's button, and by the popup's own close.
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton/やめる"},
@@ -174,6 +181,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "Prefab/Page/WebViewPage"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
+    // A mate's boss that asks for help, joined from its row.
+    {"RaidEventSupportListPopup", "", "raid_support_button/救援要請/ギルド救援", "raid", 0, "",
+     "Prefab/Page/RaidEventBattlePage"},
     {"RaidEventDailyMissionListPopup", "", "デイリー", "raid"},
     // An attack on the player's own boss once the RP has run out, made with one powder, which gives back what it takes
     // (the powders to use chosen, and the first chosen again). The page holds some 170 KB more over its first twenty
@@ -229,6 +239,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "my/recover_stamina"},
     // Closed by its own button, which fades it out.
     {"DragonDropRateListPopup", "bossButton", "ドロップ率/closeButton", "dragon_battle"},
+    // The rates raised by themselves after each battle, or no more, by turns.
+    {"DragonDropRateListPopup", "bossButton", "ドロップ率/バトル後に自動で上げる", "dragon_battle", 0,
+     "dragon_battles/activate_auto_raise_drop_rate"},
+    // Opened from the home, where it offers the way to the dragons' map.
+    {"DragonDropRateListPopup", "", "link:popup_home_devil_boss/ドラゴン討伐へ", "dragon_battle", 0, "",
+     "Prefab/Page/DragonMapPage"},
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
     {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
@@ -262,7 +278,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // Its order's picker opened and the order it shows kept, and a player ticked and unticked.
     {"SelectHelloPopup", "menuButton/フレンド",
      "一括あいさつ/sortNameLabel/$sortNameLabel@PickerTable/checkbox/checkbox"},
-    {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ"},
+    // The first slime's next level, asked and left; and bought with home points, a level a visit, by a player who holds
+    // enough for each.
+    {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ", "plenty_of_home_points"},
+    {"ConfirmUseHomePointPopup", "", "powderButton/slimeLevelupButton/レベルアップ/decideButton",
+     "plenty_of_home_points", 0, "home/powerup_slime"},
     {"GuildBattleInfoPopup", "battleButtonInBattle", "情報", "guild_battle_running"},
     {"GuildBattleEventKingHeroPopup", "battleButtonInBattle", "HeroButton", "king_vuvevu"},
     {"RaidBattleItemUsePopup", "raid_support_button/ギルド救援", "feverItemButton", "raid"},
@@ -469,14 +489,16 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickChangeGuildMasterButton OnClickHelloButton OnClickRemoveButton OnClickRequestDenyButton "
      "OnClickRequetApprovalButton"},
     {"RemoveConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"ChangeLeaderPopup", "OnClickDecide"},
     {"ConfirmScoutPopup", "OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
-    {"RaidEventSupportListPopup", "OnClickGoBattle"},
     // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
     {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
+    // The battles' worlds run a battle of fifteen minutes of the game's clock, which their visits in the benchmark
+    // already spend: with the visits of these windows' controls (each recovery asked and kept, the cheers, the way
+    // home, each a visit), the guild battle's world ended before its last visits. Against a king the player's AP also
+    // rises by itself each minute up to its ceiling, where a recovery says only that it is full.
     {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
@@ -485,14 +507,13 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    // Its guide leads to the guide's page: a visit that comes back to the king's battle from it kept some 4 KB each
-    // time (3,964 and 4,004 B a visit over the short benchmark's), where the guild battle's keeps under 1 KB, and the
-    // frames' pass found the window closed by itself as its frames were timed; not yet worked out.
+    // Its guide's leak is mended, and its visit (AssaultButton/バトルの遊び方, leading to the guide's page) weighs
+    // -244 B a visit over the long form; it waits, as the AP windows' controls do, for room in the battle's fifteen
+    // minutes.
     {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition OnClickBattleLesson"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
-    {"DragonDropRateListPopup", "OnClickAutoDroprateButton OnClickBoss"},
     {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
@@ -504,7 +525,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RecruitPopup", "OnClickRecruitExecute"},
     {"EvolConfirmPopup", "OnClickDecide"},
     {"SelectHelloPopup", "OnClickHelloButton"},
-    {"ConfirmUseHomePointPopup", "OnClickUseHomePoint"},
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton"},

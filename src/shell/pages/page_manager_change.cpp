@@ -231,6 +231,10 @@ void PageManager::DestroyHiddenPages() {
 void PageManager::Remember(const Change& change) {
   if (change.options.clearHistory) pageHistories.clear();
   if (change.isBack) return;
+  // What the page fetched for its own making is its alone: an entry is made again from its table when it is come back
+  // to, and one that kept it held a whole answer (a battle's, some 130 KB) for each way to the page the history holds.
+  Params kept = *change.param;
+  BasePage::ForgetPrepared(kept);
   // However the player came home (an event's end often sends them there with a clean slate), a page opened from the
   // home leads back to it.
   const bool isBackTarget =
@@ -239,10 +243,10 @@ void PageManager::Remember(const Change& change) {
   // where `Back` led from it, and a page that rebuilds itself whenever it is come back to could never be left.
   if (!change.options.addHistory && !pageHistories.empty() && pageHistories.back().SceneName == Scenes::ActiveName() &&
       pageHistories.back().PageName == change.pageName) {
-    pageHistories.back().Param = *change.param;
+    pageHistories.back().Param = std::move(kept);
     return;
   }
-  pageHistories.push_back({Scenes::ActiveName(), change.pageName, *change.param, isBackTarget});
+  pageHistories.push_back({Scenes::ActiveName(), change.pageName, std::move(kept), isBackTarget});
 }
 
 // A change ends with the page it built and its own table. While it waited on its way out, a change begun after it
