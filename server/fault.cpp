@@ -37,6 +37,11 @@ Fault& Fault::Lengthen(std::size_t count) {
   return *this;
 }
 
+Fault& Fault::Repeat() {
+  repeats = true;
+  return *this;
+}
+
 Fault& Fault::AnswerAfterNewerPushes(double seconds) {
   answerBehindPushes = seconds;
   return *this;
@@ -49,7 +54,7 @@ Fault& Fault::HoldPushes(double seconds, double ownLater) {
 }
 
 bool Fault::LeavesTheAnswerWhole() const {
-  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened &&
+  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened && !repeats &&
          delivery == Reply::Delivery::Whole && !instead;
 }
 

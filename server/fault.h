@@ -22,6 +22,8 @@ struct Fault {
   // Every list of rows outside the envelope, at any depth, holds `count`: its rows again and again, each copy under
   // an id of its own, or its first `count`.
   Fault& Lengthen(std::size_t count);
+  // Every list of rows outside the envelope, at any depth, names its first row again at its end, id and all.
+  Fault& Repeat();
   // The other players act once just before the handler, and the pushes published until it has answered (theirs and
   // its own) reach the channels only `seconds` after the answer, in the order they were published: those older than
   // the answer come after it, before its own, which wait `ownLater` seconds more, so that nothing the answer published
@@ -48,6 +50,7 @@ struct Fault {
   bool mistypes = false;
   std::optional<std::int64_t> extreme;
   std::optional<std::size_t> lengthened;
+  bool repeats = false;
   double pushesHeld = 0;
   double ownPushesLater = 0;
   double answerBehindPushes = 0;

@@ -84,6 +84,26 @@ Value Lengthened(const Value& value, std::size_t count) {
   return value;
 }
 
+Value Repeated(const Value& value) {
+  if (const List* items = std::get_if<List>(&value.Variant())) {
+    List changed;
+    for (const Value& item : *items) changed.push_back(Repeated(item));
+    const bool ofRows = !changed.empty() && std::ranges::all_of(changed, [](const Value& item) {
+      return std::holds_alternative<Row>(item.Variant());
+    });
+    if (ofRows) changed.push_back(changed.front());
+    return Value(std::move(changed));
+  }
+  if (const Row* row = std::get_if<Row>(&value.Variant())) {
+    Row changed = *row;
+    for (const auto& [key, cell] : row->Columns()) {
+      if (!key.starts_with('_')) changed[key] = Repeated(cell);
+    }
+    return Value(std::move(changed));
+  }
+  return value;
+}
+
 void Finish(Reply& reply, const Fault& fault, Time now) {
   if (reply.answer) {
     (*reply.answer)["_now"] = now;
@@ -91,6 +111,7 @@ void Finish(Reply& reply, const Fault& fault, Time now) {
     if (fault.mistypes) Mistype(*reply.answer);
     if (fault.extreme) *reply.answer = Extreme(Value(*reply.answer), *fault.extreme).Fields();
     if (fault.lengthened) *reply.answer = Lengthened(Value(*reply.answer), *fault.lengthened).Fields();
+    if (fault.repeats) *reply.answer = Repeated(Value(*reply.answer)).Fields();
     reply.body = ToMessagePack(std::move(*reply.answer));
     reply.contentType = "application/x-msgpack";
   }

@@ -20,6 +20,7 @@
 #include "events/dragon/map/stage_select_buttons_controller.h"
 #include "events/dragon/result/screens.h"
 #include "events/dragon/tutorial/dragon_battle_tutorial_popups.h"
+#include "framework/text_operations.h"
 #include "gacha/screens.h"
 #include "home/popups/home_info_popup.h"
 #include "home/screens.h"
@@ -199,24 +200,33 @@ TEST_F(DragonBattleMapJourney, TooLittleMpOffersThePotion) {
   EXPECT_EQ(User::Me()->Amount(91), 4);
 }
 
-// The MP window offers the potion to use while the player has one, and the shop in its place once he has none.
-class DragonMpWindowJourney : public DragonBattleMapJourney, public testing::WithParamInterface<int> {};
+// The MP window offers the potion to use while the player has one, and the shop in its place once he has none. A count
+// below none, from a broken answer, is none; one past what the game counts is the most it counts, which still offers
+// the potion.
+class DragonMpWindowJourney : public DragonBattleMapJourney, public testing::WithParamInterface<std::int64_t> {};
 
 TEST_P(DragonMpWindowJourney, OffersThePotionWhileOneIsLeftAndElseTheShop) {
-  const int owned = GetParam();
+  const std::int64_t owned = GetParam();
   server.Me()["stamina"] = 3;
   server["user_items"].AtBy({{"user_id", 1}, {"item_id", 91}})["amount"] = owned;
   EnterMap().Tap("そよ風の丘");
   WaitForPage<DragonBattlePreparePage>().Tap("探索する").Sees("MP回復");
   EXPECT_EQ(player.CanSee("使用する"), owned > 0);
-  EXPECT_EQ(player.CanSee("ショップへ"), owned == 0);
-  EXPECT_EQ(player.CanSee("◆MP回復薬を所持していません。"), owned == 0);
+  EXPECT_EQ(player.CanSee("ショップへ"), owned <= 0);
+  EXPECT_EQ(player.CanSee("◆MP回復薬を所持していません。"), owned <= 0);
+  EXPECT_EQ(player.Find("itemCountLabel")->Get<Label>()->PlainText(),
+            Extentions::ToCommaString(std::clamp<std::int64_t>(owned, 0, std::numeric_limits<std::int32_t>::max())));
   if (owned > 0) return;
   player.Shot("dragon/regain_none_owned").Tap("ショップへ");
   WaitForPage<ShopPage>();
 }
 
-INSTANTIATE_TEST_SUITE_P(Owned, DragonMpWindowJourney, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Owned, DragonMpWindowJourney, testing::Values(-3, 0, 1, 2, 9'999'999'999),
+                         [](const auto& info) {
+                           return info.param < 0       ? "BelowNone"
+                                  : info.param > 9'999 ? "PastItsBits"
+                                                       : std::to_string(info.param);
+                         });
 
 // MP short of its cap counts down to its next point and then gains it; at the cap there is nothing to count down.
 TEST_F(DragonBattleMapJourney, MpShortOfItsCapCountsDownToItsNextPoint) {

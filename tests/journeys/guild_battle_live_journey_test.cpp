@@ -1190,6 +1190,31 @@ TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
   EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
 }
 
+// An answer of the member list naming a mate twice lists each member once, in the order that the right answer gives.
+TEST_F(GuildBattleLiveJourney, AMemberListNamingAMateTwiceKeepsItsOrder) {
+  server.PauseActors();
+  const auto listed = [] {
+    std::map<const SceneObject*, std::map<std::string, std::string>> byTable;
+    for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+      if (!row->Object()->ActiveInHierarchy()) continue;
+      byTable[row->Object()->ParentPointer()][row->Object()->Name()] =
+          row->Object()->FindDeep("nameLabel")->Get<Label>()->PlainText();
+    }
+    std::vector<std::string> names;
+    for (const auto& [table, rows] : byTable) {
+      for (const auto& [order, name] : rows) names.push_back(name);
+    }
+    return names;
+  };
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  const std::vector<std::string> right = listed();
+  ASSERT_GT(right.size(), 4u);
+  player.Tap("閉じる").DoesNotSee("エールでお互いにAP5回復");
+  server.Next("guild_battles/users").Repeat();
+  player.Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  EXPECT_EQ(listed(), right);
+}
+
 // A mate sent the guild's one call while the list stood open: the server turns the second down, and the button then
 // says it was sent, as it would have once the list came again.
 TEST_F(GuildBattleLiveJourney, ACallAMateSentFirstLeavesTheButtonSent) {

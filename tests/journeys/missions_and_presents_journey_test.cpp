@@ -448,6 +448,24 @@ TEST_F(PresentJourney, APresentOfAnUnknownUnitOrItemOffersNoReceipt) {
   EXPECT_EQ(offered["冒険を応援するプレゼントです。"], true) << "a known orb";
 }
 
+// An answer naming one present twice lists it once, where it first came, beside the tabs' counts; receiving them all
+// receives it once.
+TEST_F(PresentJourney, AListNamingOnePresentTwiceShowsItOnce) {
+  server.Next("my/presents").Repeat();
+  StartGame().Tap("menuButton").Tap("PresentButton").Sees("氷の魔術師ノーラ").Wait(0.5f);
+  std::vector<std::int64_t> listed;
+  for (const Ref<PresentItemCtrl>& row : PageManager::GetCurrentPageObject()->GetAllInChildren<PresentItemCtrl>()) {
+    listed.push_back(row->Shown()->Id);
+  }
+  std::ranges::sort(listed);
+  EXPECT_EQ(std::ranges::adjacent_find(listed), listed.end()) << "a present listed twice";
+  EXPECT_EQ(std::ssize(listed), server["presents"].Count({{"user_id", 1}, {"deleted_at", nullptr}}));
+  const int powder = User::Me()->Amount(Item::Types::Potion);
+  player.Tap("一括受け取り").Sees("present_received");
+  EXPECT_EQ(server.Count("my/accept_presents"), 1);
+  player.WaitFor([&] { return User::Me()->Amount(Item::Types::Potion) == powder + 2; });
+}
+
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
   const server::Row first = server["presents"].At(2);
   for (int id = 100; id < 110; ++id) server["presents"].Insert(first.With({{"id", id}, {"item_id", 777}}));

@@ -461,7 +461,10 @@ std::optional<std::int64_t> FigureRead(std::string_view text, const char* after,
 
 server::Row& Seen::Me() const { return world["users"].At(me); }
 
-std::int64_t Seen::Holding(server::Id itemId) const { return server::AmountOf(world, me, itemId); }
+// As the game reads a count: none below 0, and no more than its 32 bits hold.
+std::int64_t Seen::Holding(server::Id itemId) const {
+  return std::clamp<std::int64_t>(server::AmountOf(world, me, itemId), 0, std::numeric_limits<std::int32_t>::max());
+}
 
 namespace {
 

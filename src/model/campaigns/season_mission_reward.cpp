@@ -4,8 +4,8 @@
 
 namespace olvane {
 
-TABLE(SeasonMissionReward, "season_mission_rewards",
-      COLUMNS(Id, SeasonMissionId, ItemId, CardId, BeastId, Level, Amount), LINK(Item, ItemId), LINK(Card, CardId),
-      LINK(Beast, BeastId), LINK(SeasonMission, SeasonMissionId));
+TABLE(SeasonMissionReward, "season_mission_rewards", COLUMNS(Id, SeasonMissionId, ItemId, CardId, BeastId, Level),
+      COUNTS(Amount), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId),
+      LINK(SeasonMission, SeasonMissionId));
 
 }  // namespace olvane

@@ -11,7 +11,7 @@ TABLE(TreasureBox, "treasure_boxes",
 TABLE(TreasureBoxRewardGroup, "treasure_box_reward_groups", COLUMNS(Id, TreasureBoxId),
       LINK(TreasureBox, TreasureBoxId), LINK_BY(TreasureBoxRewards, TreasureBoxRewardGroupId));
 
-TABLE(TreasureBoxReward, "treasure_box_rewards", COLUMNS(Id, TreasureBoxRewardGroupId, ItemId, Amount),
+TABLE(TreasureBoxReward, "treasure_box_rewards", COLUMNS(Id, TreasureBoxRewardGroupId, ItemId), COUNTS(Amount),
       LINK(Item, ItemId));
 
 }  // namespace olvane

@@ -4,8 +4,7 @@
 
 namespace olvane {
 
-TABLE(UserSeasonMission, "user_season_missions",
-      COLUMNS(Id, UserId, SeasonMissionId, Kind, Goal, Amount, ExpiredAt, DeletedAt, ClearedAt), LINK(User, UserId),
-      LINK(SeasonMission, SeasonMissionId));
+TABLE(UserSeasonMission, "user_season_missions", COLUMNS(Id, UserId, SeasonMissionId, Kind, Goal), COUNTS(Amount),
+      COLUMNS(ExpiredAt, DeletedAt, ClearedAt), LINK(User, UserId), LINK(SeasonMission, SeasonMissionId));
 
 }  // namespace olvane

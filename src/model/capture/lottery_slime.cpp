@@ -15,7 +15,7 @@ PerRun<std::optional<int>> appearedToken;
 }  // namespace
 
 RECORD(LotterySlime, COLUMNS(Id));
-RECORD(ParamLotterySlimeReward, COLUMNS(ItemId, Amount), LINK(Item, ItemId));
+RECORD(ParamLotterySlimeReward, COLUMNS(ItemId), COUNTS(Amount), LINK(Item, ItemId));
 
 Rec<LotterySlime> LotterySlime::Instance() {
   return Make([](LotterySlime& slime) { slime.Id = LOTTERY_SLIME_ID; });

@@ -25,6 +25,11 @@ struct IModel : std::enable_shared_from_this<IModel> {
   // Runs once the columns are set: by a table, an answer, `Make` or `With`.
   virtual void OnFilled() {}
 
+  // What names the record in a list from outside whose rows each stand for one thing (a present, a member), which
+  // reads a later row of the same key as a repeat (`OnceEach`). None by default: a list of what a draw gave may hold
+  // one orb twice.
+  virtual std::optional<std::int64_t> ListKey() const { return std::nullopt; }
+
   // The same exact class and id. Records of a class without an `Id` column equal only themselves.
   bool Equals(const IModel& other) const;
   bool operator==(const IModel& other) const { return Equals(other); }

@@ -5,9 +5,11 @@
 #include "base/date_time.h"
 #include "model/core/imodel.h"
 #include "model/core/models.h"
+#include "model/core/once_each.h"
 #include "model/core/record_enum.h"
 #include "model/core/record_link.h"
 #include "model/core/record_type.h"
+#include "net/data.h"
 
 namespace olvane {
 
@@ -88,6 +90,21 @@ struct Record : Base {
     fill(static_cast<T&>(*record));
     record->OnFilled();
     return DownCast<T>(record);
+  }
+};
+
+// A list of records from outside, each thing once where its records say what names them (`IModel::ListKey`).
+template <class T>
+struct DataConverter<std::vector<Rec<T>>> {
+  static std::vector<Rec<T>> Convert(const Data& data) {
+    RequireArray(data);
+    std::vector<Rec<T>> list;
+    OnceEach once;
+    for (const Data& element : data) {
+      Rec<T> record = DataConverter<Rec<T>>::Convert(element);
+      if (!once.Repeats(record.Get())) list.push_back(std::move(record));
+    }
+    return list;
   }
 };
 

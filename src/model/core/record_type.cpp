@@ -9,6 +9,7 @@
 
 #include "base/log.h"
 #include "base/text.h"
+#include "model/core/once_each.h"
 #include "model/core/record_link.h"
 #include "net/data.h"
 
@@ -199,7 +200,11 @@ void RecordType::Set(IModel& record, const RecordProperty& property, const Data&
   std::vector<ModelPtr> records;
   if (property.link.many) {
     RequireArray(value);
-    for (const Data& element : value) records.push_back(target.FromData(element));
+    OnceEach once;
+    for (const Data& element : value) {
+      ModelPtr read = target.FromData(element);
+      if (!once.Repeats(read.get())) records.push_back(std::move(read));
+    }
   } else {
     records.push_back(target.FromData(value));
   }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace olvane::record_list {
 
 std::string Print(const std::string& value) { return value; }
@@ -11,6 +13,17 @@ std::string Print(float value) { return fmt::format("{}", value); }
 std::string Print(double value) { return fmt::format("{}", value); }
 std::string Print(const DateTime& value) { return value.ToString(); }
 std::string Print(const Data& value) { return value.ToString(); }
+
+std::int64_t CountWithin(const Data& value, std::int64_t most) {
+  std::int64_t count = 0;
+  try {
+    count = value.ToLong();
+  } catch (const DataRangeError&) {
+    // Past every 64-bit figure, either way; a rate that is no number counts as none.
+    count = value.ToDouble() > 0 ? most : 0;
+  }
+  return std::clamp<std::int64_t>(count, 0, most);
+}
 
 #define RECORD_DEFINE_CODEC(M)                          \
   template <>                                           \

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -28,6 +29,9 @@
 #define COLUMN(member, serverKey) RECORD_VALUE(Column, member, serverKey)
 // Like `COLUMNS`, for members that only answers carry and `ToString` leaves out.
 #define EXTRAS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Extra, __VA_ARGS__))
+// Like `COLUMNS`, for whole numbers that count what is held or given: a figure below 0 reads as none, and one past
+// what the member holds as the most it holds, where a plain column would be left unset and read as none.
+#define COUNTS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Count, __VA_ARGS__))
 
 // A `std::array` whose elements have numbered names, from 0: `SLOTS(hp, "Hp{}")` takes "hp0", "hp1" and so on.
 #define SLOTS(member, namePattern)                                                     \
@@ -53,11 +57,17 @@
 
 #define RECORD_LINK(member, ...) \
   record_list::Link(#member, offsetof(Self, member), static_cast<decltype(Self::member)*>(nullptr), __VA_ARGS__)
-#define RECORD_VALUE(role, member, serverKey)                                                                          \
-  RecordProperty {                                                                                                     \
-    RecordProperty::Role::role, #member, offsetof(Self, member), &record_list::CodecOf<decltype(Self::member)>::codec, \
-        serverKey                                                                                                      \
+#define RECORD_VALUE(role, member, serverKey)                                       \
+  RecordProperty {                                                                  \
+    RecordProperty::Role::RECORD_ROLE_##role, #member, offsetof(Self, member),      \
+        &record_list::RECORD_CODEC_##role<decltype(Self::member)>::codec, serverKey \
   }
+#define RECORD_ROLE_Column Column
+#define RECORD_ROLE_Extra Extra
+#define RECORD_ROLE_Count Column
+#define RECORD_CODEC_Column CodecOf
+#define RECORD_CODEC_Extra CodecOf
+#define RECORD_CODEC_Count CountCodecOf
 #define RECORD_LIST_STEP(role, member, ...) \
   RECORD_VALUE(role, member, nullptr) __VA_OPT__(, RECORD_LIST_AGAIN FOR_EACH_PARENS(role, __VA_ARGS__))
 #define RECORD_LIST_AGAIN() RECORD_LIST_STEP
@@ -116,6 +126,34 @@ struct CodecOf {
 
 template <class M>
 const ColumnCodec CodecOf<M>::codec = MakeCodec<M>();
+
+// A count from outside, held within 0 and `most`; a value of another kind still throws `DataError`.
+std::int64_t CountWithin(const Data& value, std::int64_t most);
+
+template <class M>
+void SetCount(M& column, const Data& value) {
+  if constexpr (requires { column.has_value(); }) {
+    typename M::value_type count{};
+    SetCount(count, value);
+    column = count;
+  } else {
+    static_assert(std::is_integral_v<M> && !std::is_same_v<M, bool>, "a count is a whole number");
+    column = static_cast<M>(CountWithin(value, std::numeric_limits<M>::max()));
+  }
+}
+
+template <class M>
+struct CountCodecOf {
+  static constexpr ColumnCodec Make() {
+    ColumnCodec codec = MakeCodec<M>();
+    codec.set = [](void* column, const Data& value) { SetCount(*static_cast<M*>(column), value); };
+    return codec;
+  }
+  static const ColumnCodec codec;
+};
+
+template <class M>
+const ColumnCodec CountCodecOf<M>::codec = CountCodecOf<M>::Make();
 
 // Nearly every column has one of these types. Their code is compiled once, in table.cpp.
 #define RECORD_COMMON_TYPES bool, int, std::int64_t, float, double, std::string, PlayerText, DateTime

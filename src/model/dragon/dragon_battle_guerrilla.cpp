@@ -7,9 +7,8 @@
 
 namespace olvane {
 
-TABLE(DragonBattleGuerrilla, "dragon_battle_guerrillas",
-      COLUMNS(Id, DragonId, DragonBattleMapId, Rate, Amount, StartAt, EndAt), LINK(DragonBattleMap, DragonBattleMapId),
-      LINK(Dragon, DragonId));
+TABLE(DragonBattleGuerrilla, "dragon_battle_guerrillas", COLUMNS(Id, DragonId, DragonBattleMapId, Rate), COUNTS(Amount),
+      COLUMNS(StartAt, EndAt), LINK(DragonBattleMap, DragonBattleMapId), LINK(Dragon, DragonId));
 
 RecList<DragonBattleGuerrilla> DragonBattleGuerrilla::GetGuerrillasByDateTime(DateTime time) {
   return Where([time](const DragonBattleGuerrilla& each) {

@@ -10,11 +10,11 @@ TABLE(DragonBattleMission, "dragon_battle_missions", COLUMNS(Label, Id, Kind, Dr
       LINK_BY(DragonBattleMissionRewards, DragonBattleMissionId), LINK(Dragon, DragonId));
 
 TABLE(DragonBattleMissionReward, "dragon_battle_mission_rewards",
-      COLUMNS(Id, DragonBattleMissionId, ItemId, CardId, BeastId, Amount, Level),
+      COLUMNS(Id, DragonBattleMissionId, ItemId, CardId, BeastId), COUNTS(Amount), COLUMNS(Level),
       LINK(DragonBattleMission, DragonBattleMissionId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
-TABLE(UserDragonBattleMission, "user_dragon_battle_missions",
-      COLUMNS(Id, UserId, DragonBattleMissionId, Kind, Goal, Amount, DeletedAt, ExpiredAt), LINK(User, UserId),
+TABLE(UserDragonBattleMission, "user_dragon_battle_missions", COLUMNS(Id, UserId, DragonBattleMissionId, Kind, Goal),
+      COUNTS(Amount), COLUMNS(DeletedAt, ExpiredAt), LINK(User, UserId),
       LINK(DragonBattleMission, DragonBattleMissionId));
 
 RecList<DragonBattleMission> DragonBattleMission::GetMissionsByDateTime(DateTime time) {

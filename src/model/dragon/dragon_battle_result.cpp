@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-RECORD(DragonBattle::DefeatReward, COLUMNS(ItemId, Amount, Rarity));
-RECORD(DragonBattle::DragonDrop, COLUMNS(BeastId, Amount, Level));
+RECORD(DragonBattle::DefeatReward, COLUMNS(ItemId), COUNTS(Amount), COLUMNS(Rarity));
+RECORD(DragonBattle::DragonDrop, COLUMNS(BeastId), COUNTS(Amount), COLUMNS(Level));
 
 }  // namespace olvane

@@ -18,10 +18,9 @@ int PointOf(const Rec<DragonBattleReward>& reward) { return reward ? reward->Poi
 
 }  // namespace
 
-TABLE(DragonBattleReward, "dragon_battle_rewards",
-      COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId, Amount, Level, PositionId, Extra, DragonBattleTermId, Step),
-      LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId), LINK(Position, PositionId),
-      LINK(DragonBattleTerm, DragonBattleTermId));
+TABLE(DragonBattleReward, "dragon_battle_rewards", COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId), COUNTS(Amount),
+      COLUMNS(Level, PositionId, Extra, DragonBattleTermId, Step), LINK(Item, ItemId), LINK(Card, CardId),
+      LINK(Beast, BeastId), LINK(Position, PositionId), LINK(DragonBattleTerm, DragonBattleTermId));
 
 RecList<DragonBattleReward> DragonBattleReward::CurrentDragonBattleRewards() {
   const auto term = olvane::DragonBattleTerm::CurrentTerm();

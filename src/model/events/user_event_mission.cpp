@@ -8,8 +8,8 @@
 
 namespace olvane {
 
-TABLE(UserEventMission, "user_event_missions", COLUMNS(Id, UserId, EventMissionId, State, Kind, Amount, EndAt),
-      LINK(User, UserId), LINK(EventMission, EventMissionId));
+TABLE(UserEventMission, "user_event_missions", COLUMNS(Id, UserId, EventMissionId, State, Kind), COUNTS(Amount),
+      COLUMNS(EndAt), LINK(User, UserId), LINK(EventMission, EventMissionId));
 
 Rec<UserEventMission> UserEventMission::NowUserEventMission() {
   const EventTermType owner = DetectEventTerm::GetEventTermType();

@@ -9,7 +9,7 @@
 
 namespace olvane {
 
-RECORD(GachaStampParam::StampReward, COLUMNS(Rank, Step, CardId, BeastId, ItemId, Amount), LINK(Card, CardId),
+RECORD(GachaStampParam::StampReward, COLUMNS(Rank, Step, CardId, BeastId, ItemId), COUNTS(Amount), LINK(Card, CardId),
        LINK(Beast, BeastId), LINK(Item, ItemId));
 RECORD(GachaStampParam, COLUMNS(CurrentStep, Rewards));
 

@@ -12,6 +12,9 @@ struct PositionSearchOrder;
 
 // A guild. The table holds the player's own; answers describe the others.
 struct Guild : Record<Guild> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   static constexpr int MAX_FORWARDS_COUNT = 5;
 
   DateTime Birthday;

@@ -5,8 +5,8 @@
 
 namespace olvane {
 
-TABLE(GuildLetter, "guild_letters",
-      COLUMNS(PageName, LinkUrl, Label, LetteredAt, Id, Kind, Amount, DeliverUserId, GuildId), LINK(Guild, GuildId));
+TABLE(GuildLetter, "guild_letters", COLUMNS(PageName, LinkUrl, Label, LetteredAt, Id, Kind), COUNTS(Amount),
+      COLUMNS(DeliverUserId, GuildId), LINK(Guild, GuildId));
 
 void GuildLetter::ReadTalk() { Letter::Read(First(&GuildLetter::IsTalk)); }
 

@@ -6,6 +6,9 @@ namespace olvane {
 
 // A line or a stamp of the guild chat. A later message has a greater id.
 struct GuildMessage : Record<GuildMessage> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   DateTime CreatedAt;
   PlayerText Text;  // as the sender typed it
   std::int64_t GuildId = 0;

@@ -7,6 +7,9 @@ namespace olvane {
 
 // A member of a guild. Days have three battle slots, numbered from 1.
 struct GuildUser : Record<GuildUser> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   PlayerText Label;
   int Level = 0;
   DateTime Joinday;

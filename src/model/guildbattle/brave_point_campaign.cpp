@@ -6,9 +6,8 @@
 
 namespace olvane {
 
-TABLE(BravePointCampaign, "brave_point_campaigns",
-      COLUMNS(Id, ExchangeRate, ItemId, Amount, FrontApBonus, BackApBonus, RequireCombo, Priority, StartAt, EndAt),
-      LINK(Item, ItemId));
+TABLE(BravePointCampaign, "brave_point_campaigns", COLUMNS(Id, ExchangeRate, ItemId), COUNTS(Amount),
+      COLUMNS(FrontApBonus, BackApBonus, RequireCombo, Priority, StartAt, EndAt), LINK(Item, ItemId));
 
 Rec<BravePointCampaign> BravePointCampaign::FindInTerm() {
   const auto running = Where([now = Times::Now()](const BravePointCampaign& campaign) {

@@ -4,8 +4,7 @@
 
 namespace olvane {
 
-TABLE(GuildBattleEventReward, "guild_battle_event_rewards",
-      COLUMNS(Id, Point, ItemId, TitleId, TrophyId, PositionId, Amount), LINK(Title, TitleId), LINK(Trophy, TrophyId),
-      LINK(Position, PositionId));
+TABLE(GuildBattleEventReward, "guild_battle_event_rewards", COLUMNS(Id, Point, ItemId, TitleId, TrophyId, PositionId),
+      COUNTS(Amount), LINK(Title, TitleId), LINK(Trophy, TrophyId), LINK(Position, PositionId));
 
 }  // namespace olvane

@@ -8,6 +8,9 @@ namespace olvane {
 
 // The result of one guild battle, as one of its two guilds saw it.
 struct GuildBattleHistory : Record<GuildBattleHistory> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   NESTED_ENUM(JUDGE, Draw = 0, Win = 1, Lose = 2);
   static constexpr int ITEM_SLOT_COUNT = 7;
 

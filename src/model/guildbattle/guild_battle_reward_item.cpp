@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-TABLE(GuildBattleRewardItem, "guild_battle_reward_items", COLUMNS(Id, SetId, ItemId, Amount, RookieSupportBonusRate),
-      LINK(Item, ItemId));
+TABLE(GuildBattleRewardItem, "guild_battle_reward_items", COLUMNS(Id, SetId, ItemId), COUNTS(Amount),
+      COLUMNS(RookieSupportBonusRate), LINK(Item, ItemId));
 
 }  // namespace olvane

@@ -5,7 +5,7 @@
 namespace olvane {
 
 TABLE(GuildBattleStampReward, "guild_battle_stamp_rewards",
-      COLUMNS(Id, GuildBattleStampId, Counter, ItemId, CardId, BeastId, Amount),
+      COLUMNS(Id, GuildBattleStampId, Counter, ItemId, CardId, BeastId), COUNTS(Amount),
       LINK(GuildBattleStamp, GuildBattleStampId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
 }  // namespace olvane

@@ -13,7 +13,7 @@ PerRun<std::optional<int>> appearedToken;
 }  // namespace
 
 RECORD(RewardSlime, COLUMNS(Id));
-RECORD(ParamRewardSlimeReward, COLUMNS(ItemId, Amount, EffectId), LINK(Item, ItemId));
+RECORD(ParamRewardSlimeReward, COLUMNS(ItemId), COUNTS(Amount), COLUMNS(EffectId), LINK(Item, ItemId));
 
 Rec<RewardSlime> RewardSlime::Instance() {
   return Make([](RewardSlime& slime) { slime.Id = olvane::Slime::REWARD_SLIME_ID; });

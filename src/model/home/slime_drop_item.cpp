@@ -5,8 +5,8 @@
 
 namespace olvane {
 
-TABLE(SlimeDropItem, "slime_drop_items", COLUMNS(Id, SlimeId, ItemId, Amount, Weight), LINK(Slime, SlimeId),
-      LINK(Item, ItemId));
+TABLE(SlimeDropItem, "slime_drop_items", COLUMNS(Id, SlimeId, ItemId), COUNTS(Amount), COLUMNS(Weight),
+      LINK(Slime, SlimeId), LINK(Item, ItemId));
 
 Rec<SlimeDropItem> SlimeDropItem::GetSlimeDropItem(std::int64_t slimeId) {
   return Extentions::WeightedSample(AllBy("SlimeId", slimeId));

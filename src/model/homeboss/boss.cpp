@@ -12,9 +12,9 @@ TABLE(Boss, "bosses",
               Defence, CombatMin, VersionNumber, EvolLevel, StartAt, EndAt),
       LINK(Beast, BeastId), LINK_BY(BossRewards, BossId));
 
-TABLE(BossReward, "boss_rewards",
-      COLUMNS(Id, BossId, BossLevelFrom, BossLevelTo, Kind, CardId, BeastId, ItemId, Amount, Level, Weight, Rarity),
-      LINK(Boss, BossId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
+TABLE(BossReward, "boss_rewards", COLUMNS(Id, BossId, BossLevelFrom, BossLevelTo, Kind, CardId, BeastId, ItemId),
+      COUNTS(Amount), COLUMNS(Level, Weight, Rarity), LINK(Boss, BossId), LINK(Item, ItemId), LINK(Card, CardId),
+      LINK(Beast, BeastId));
 
 TABLE(BossChainAttackFactor, "boss_chain_attack_factors", COLUMNS(Id, Chain, AttackRate));
 

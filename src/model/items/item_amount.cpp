@@ -4,6 +4,6 @@
 
 namespace olvane {
 
-RECORD(ItemAmount, COLUMNS(Amount, ItemId, CardId), LINK(Item, ItemId), LINK(Card, CardId));
+RECORD(ItemAmount, COUNTS(Amount), COLUMNS(ItemId, CardId), LINK(Item, ItemId), LINK(Card, CardId));
 
 }  // namespace olvane

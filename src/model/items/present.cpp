@@ -15,8 +15,9 @@ constexpr auto DEFAULT_COUNTING_WORD = "個";
 
 }  // namespace
 
-RECORD(Present, COLUMNS(Reason, Id, Amount, Level, DeletedAt, PresentReasonId, UserId, CardId, BeastId, ItemId),
-       EXTRAS(CreatedAt), LINK(Card, CardId), LINK(Beast, BeastId), LINK(Item, ItemId), LINK(User, UserId));
+RECORD(Present, COLUMNS(Reason, Id), COUNTS(Amount),
+       COLUMNS(Level, DeletedAt, PresentReasonId, UserId, CardId, BeastId, ItemId), EXTRAS(CreatedAt),
+       LINK(Card, CardId), LINK(Beast, BeastId), LINK(Item, ItemId), LINK(User, UserId));
 RECORD(AcceptedPresent, EXTRAS(PageLinkName));
 
 bool Present::IsInvalid() const { return (IsCard() && !Card()) || (IsBeast() && !Beast()) || (IsItem() && !Item()); }

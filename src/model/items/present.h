@@ -9,6 +9,9 @@ namespace olvane {
 
 // An entry of the present box. An orb counts before a dragon, and a dragon before an item.
 struct Present : Record<Present, IReward> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   enum class KIND { Unit, Item };
 
   std::string Reason;

@@ -21,7 +21,8 @@ bool IsMineAndLeft(const Rec<UserItem>& held) { return IsMine(held) && held->Amo
 
 }  // namespace
 
-TABLE(UserItem, "user_items", COLUMNS(Id, Amount, UserId, ItemId), LINK(Item, ItemId), LINK(User, UserId));
+TABLE(UserItem, "user_items", COLUMNS(Id), COUNTS(Amount), COLUMNS(UserId, ItemId), LINK(Item, ItemId),
+      LINK(User, UserId));
 
 Rec<UserItem> UserItem::FindInheritItem() { return Seq::FirstOrNull(RowsOf(&olvane::Item::IsInherit), IsMineAndLeft); }
 

@@ -24,6 +24,9 @@ struct MainEffect : Record<MainEffect> {
 
 // The server's account of one thing that happened in a battle.
 struct GuildBattleLog : Record<GuildBattleLog> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   NESTED_ENUM(KIND, Assault = 1, Magic = 2, Heal = 3, Backup = 4, Shoot = 5, Yell = 6, Reactive = 10,
               FrontReactive = 11, BackReactive = 12, Heart = 100, BuffHeart = 101, AttackBuffHeart = 102, Limit = 200,
               Special = 300, ApRecover = 400, FinisherAttack = 500, FinisherAttackFail = 501, Subbreak = 600,

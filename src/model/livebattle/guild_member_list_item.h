@@ -25,6 +25,9 @@ struct GuildMemberListItem : Record<GuildMemberListItem> {
     std::int64_t BeastId = 0;
   };
 
+  // A list names each member once.
+  std::optional<std::int64_t> ListKey() const override { return GuildUserId; }
+
   std::int64_t GuildUserId = 0;
   std::int64_t LeaderCardId = 0;
   PlayerText Label;

@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-TABLE(LoginRewardDailyItem, "login_reward_daily_items", COLUMNS(Id, LoginRewardId, CardId, BeastId, ItemId, Amount),
-      LINK(LoginReward, LoginRewardId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
+TABLE(LoginRewardDailyItem, "login_reward_daily_items", COLUMNS(Id, LoginRewardId, CardId, BeastId, ItemId),
+      COUNTS(Amount), LINK(LoginReward, LoginRewardId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
 }  // namespace olvane

@@ -5,10 +5,10 @@
 
 namespace olvane {
 
-TABLE(LoginRewardItem, "login_reward_items",
-      COLUMNS(Id, LoginRewardId, Counter, CardId, BeastId, ItemId, Amount, Level, MilestoneLoginRewardItemId),
-      LINK(LoginReward, LoginRewardId), LINK(NextMilestoneLoginRewardItem, MilestoneLoginRewardItemId),
-      LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
+TABLE(LoginRewardItem, "login_reward_items", COLUMNS(Id, LoginRewardId, Counter, CardId, BeastId, ItemId),
+      COUNTS(Amount), COLUMNS(Level, MilestoneLoginRewardItemId), LINK(LoginReward, LoginRewardId),
+      LINK(NextMilestoneLoginRewardItem, MilestoneLoginRewardItemId), LINK(Item, ItemId), LINK(Card, CardId),
+      LINK(Beast, BeastId));
 
 RecList<LoginRewardItem> LoginRewardItem::SheetRows() const {
   return Where([&](const LoginRewardItem& row) { return row.LoginRewardId == LoginRewardId; });

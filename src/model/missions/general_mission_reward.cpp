@@ -4,8 +4,8 @@
 
 namespace olvane {
 
-TABLE(GeneralMissionReward, "general_mission_rewards",
-      COLUMNS(Id, GeneralMissionId, ItemId, CardId, BeastId, Level, Amount), LINK(GeneralMission, GeneralMissionId),
-      LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
+TABLE(GeneralMissionReward, "general_mission_rewards", COLUMNS(Id, GeneralMissionId, ItemId, CardId, BeastId, Level),
+      COUNTS(Amount), LINK(GeneralMission, GeneralMissionId), LINK(Item, ItemId), LINK(Card, CardId),
+      LINK(Beast, BeastId));
 
 }  // namespace olvane

@@ -5,7 +5,7 @@
 
 namespace olvane {
 
-TABLE(MissionReward, "mission_rewards", COLUMNS(Id, MissionId, ItemId, CardId, BeastId, Level, Amount),
+TABLE(MissionReward, "mission_rewards", COLUMNS(Id, MissionId, ItemId, CardId, BeastId, Level), COUNTS(Amount),
       LINK(Mission, MissionId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
 Rec<MissionReward> MissionReward::FindByMissionId(std::int64_t missionId) {

@@ -5,9 +5,9 @@
 
 namespace olvane {
 
-TABLE(UserGeneralMission, "user_general_missions",
-      COLUMNS(Id, UserId, GeneralMissionId, TermKind, Kind, Goal, Amount, ExpiredAt, ReceivedAt, ClearedAt, Deleted),
-      LINK(User, UserId), LINK(GeneralMission, GeneralMissionId));
+TABLE(UserGeneralMission, "user_general_missions", COLUMNS(Id, UserId, GeneralMissionId, TermKind, Kind, Goal),
+      COUNTS(Amount), COLUMNS(ExpiredAt, ReceivedAt, ClearedAt, Deleted), LINK(User, UserId),
+      LINK(GeneralMission, GeneralMissionId));
 
 Rec<UserGeneralMission> UserGeneralMission::FindByGeneralMissionId(std::int64_t generalMissionId) {
   return Seq::FirstOrNull(AllBy("GeneralMissionId", generalMissionId));

@@ -7,8 +7,8 @@
 
 namespace olvane {
 
-TABLE(UserMission, "user_missions", COLUMNS(Id, UserId, MissionId, Kind, Goal, Amount, ExpiredAt, DeletedAt),
-      LINK(User, UserId), LINK(Mission, MissionId));
+TABLE(UserMission, "user_missions", COLUMNS(Id, UserId, MissionId, Kind, Goal), COUNTS(Amount),
+      COLUMNS(ExpiredAt, DeletedAt), LINK(User, UserId), LINK(Mission, MissionId));
 
 RecList<UserMission> UserMission::MyRookieMissions() {
   return Seq::Where(FindByUserId(olvane::User::Me()->Id),

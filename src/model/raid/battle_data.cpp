@@ -18,8 +18,8 @@ RECORD(Raid::MemberData,
 RECORD(Raid::RescueDataInMe, COLUMNS(DefaultAttackCount));
 RECORD(Raid::RescueData, COLUMNS(OwnerLeaderCardId, OwnerLabel, HasGuildUser, HasFollowerUser, Me));
 RECORD(Raid::DefeatedData, COLUMNS(OwnerLeaderCardId, OwnerLabel, HasGuildUser, DefeatedAt));
-RECORD(Raid::DefeatReward, COLUMNS(ItemId, CardId, BeastId, Amount, Rarity), LINK(Item, ItemId), LINK(Card, CardId),
-       LINK(Beast, BeastId));
+RECORD(Raid::DefeatReward, COLUMNS(ItemId, CardId, BeastId), COUNTS(Amount), COLUMNS(Rarity), LINK(Item, ItemId),
+       LINK(Card, CardId), LINK(Beast, BeastId));
 
 TimeSpan Raid::BattleData::GetRescueSpan() const {
   const std::int64_t elapsed = TruncateToLong((Times::Now() - LastRescueAt).TotalSeconds());

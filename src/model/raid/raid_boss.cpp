@@ -11,7 +11,7 @@ TABLE(RaidBoss, "raid_bosses",
               VersionNumber, ImageDirName, AppearedFlavor, DefeatedFlavor),
       LINK(RaidEvent, RaidEventId), LINK_BY(RaidBossCountRewards, RaidBossId));
 
-RECORD(RaidBossCountReward, COLUMNS(Id, RaidBossId, Kind, Point, ItemId, CardId, BeastId, Amount),
+RECORD(RaidBossCountReward, COLUMNS(Id, RaidBossId, Kind, Point, ItemId, CardId, BeastId), COUNTS(Amount),
        LINK(RaidBoss, RaidBossId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
 std::string RaidBoss::RarityDisplayName(int rarity) {

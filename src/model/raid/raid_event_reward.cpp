@@ -4,9 +4,9 @@
 
 namespace olvane {
 
-TABLE(RaidEventReward, "raid_event_rewards",
-      COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId, Amount, Level, PositionId, RaidEventId), LINK(Item, ItemId),
-      LINK(Card, CardId), LINK(Beast, BeastId), LINK(Position, PositionId), LINK(RaidEvent, RaidEventId));
+TABLE(RaidEventReward, "raid_event_rewards", COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId), COUNTS(Amount),
+      COLUMNS(Level, PositionId, RaidEventId), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId),
+      LINK(Position, PositionId), LINK(RaidEvent, RaidEventId));
 
 RaidEventReward::KIND RaidEventReward::GetLoopKind(KIND onceKind) {
   switch (onceKind) {

@@ -5,9 +5,8 @@
 
 namespace olvane {
 
-TABLE(ScoutCardCountReward, "scout_card_count_rewards",
-      COLUMNS(Id, ScoutCardId, Kind, Point, ItemId, CardId, BeastId, Amount, Level), LINK(Item, ItemId),
-      LINK(Card, CardId), LINK(Beast, BeastId));
+TABLE(ScoutCardCountReward, "scout_card_count_rewards", COLUMNS(Id, ScoutCardId, Kind, Point, ItemId, CardId, BeastId),
+      COUNTS(Amount), COLUMNS(Level), LINK(Item, ItemId), LINK(Card, CardId), LINK(Beast, BeastId));
 
 RecList<ScoutCardCountReward> ScoutCardCountReward::FindByScoutCard(const Rec<ScoutCard>& scoutCard) {
   if (!scoutCard) return {};

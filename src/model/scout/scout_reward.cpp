@@ -7,10 +7,9 @@
 
 namespace olvane {
 
-TABLE(ScoutReward, "scout_rewards",
-      COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId, Amount, Level, PositionId, Extra, ScoutEventId),
-      LINK(Card, CardId), LINK(Beast, BeastId), LINK(Item, ItemId), LINK(Position, PositionId),
-      LINK(ScoutEvent, ScoutEventId));
+TABLE(ScoutReward, "scout_rewards", COLUMNS(Id, Kind, Point, CardId, BeastId, ItemId), COUNTS(Amount),
+      COLUMNS(Level, PositionId, Extra, ScoutEventId), LINK(Card, CardId), LINK(Beast, BeastId), LINK(Item, ItemId),
+      LINK(Position, PositionId), LINK(ScoutEvent, ScoutEventId));
 
 std::optional<RecList<ScoutReward>> ScoutReward::Current() {
   const auto event = olvane::ScoutEvent::CurrentEvent();

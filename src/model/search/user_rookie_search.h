@@ -6,6 +6,9 @@ namespace olvane {
 
 // A rookie's battle statistics, by which guilds search for recruits.
 struct UserRookieSearch : Record<UserRookieSearch> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   std::int64_t UserId = 0;
   int MaxAtkDfnSum = 0;
   int MaxAtkDfnSumRanking = 0;

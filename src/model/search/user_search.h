@@ -6,6 +6,9 @@ namespace olvane {
 
 // A player's entry on the recruiting board. A hidden one counts as none.
 struct UserSearch : Record<UserSearch> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   int AtkDfnSum = 0;
   int Level = 0;
   DateTime StartAt;

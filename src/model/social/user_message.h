@@ -6,6 +6,9 @@ namespace olvane {
 
 // A comment that one player has left on another's profile. A later one has a greater id.
 struct UserMessage : Record<UserMessage> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   DateTime AtTime;  // the time shown
   bool Faved = false;
   std::optional<int> UserGachap;

@@ -7,6 +7,9 @@ namespace olvane {
 
 // A player. The table's only row is the one who plays; answers describe other players with the same class.
 struct User : Record<User> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   NESTED_ENUM(OS, Ios = 1, And = 2, AuMarket = 3, Amazon = 4);
   NESTED_ENUM(DECK_OPEN_TYPE, Close = 0, GuildOnly = 1, Free = 2);
 

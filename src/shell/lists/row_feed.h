@@ -7,6 +7,7 @@
 
 #include "base/rec.h"
 #include "engine/scene/routine.h"
+#include "model/core/once_each.h"
 #include "net/data.h"
 
 namespace olvane::RowFeed {
@@ -19,14 +20,17 @@ constexpr std::size_t ROWS_PER_FRAME = 20;
 std::size_t Shown(std::size_t count, std::size_t limit, std::string_view list);
 
 // The records of the first `Shown` elements of an answer's list, read one by one, so that the rest of a list of any
-// length costs nothing. An element that is no record is passed over.
+// length costs nothing. An element that is no record is passed over, and so is one that repeats an earlier
+// (`OnceEach`).
 template <class T>
 RecList<T> First(const Data& list, std::size_t limit, std::string_view what) {
   const std::size_t shown = Shown(static_cast<std::size_t>(list.Length()), limit, what);
   RecList<T> records;
   records.reserve(shown);
+  OnceEach once;
   for (std::size_t index = 0; index < shown; ++index) {
-    if (Rec<T> record = list[static_cast<std::int64_t>(index)].As<T>()) records.push_back(std::move(record));
+    Rec<T> record = list[static_cast<std::int64_t>(index)].As<T>();
+    if (record && !once.Repeats(record.Get())) records.push_back(std::move(record));
   }
   return records;
 }

@@ -11,7 +11,9 @@
 
 #include "model/core/answer.h"
 #include "model/core/model_loader.h"
+#include "model/core/pager.h"
 #include "model/core/table.h"
+#include "shell/lists/row_feed.h"
 #include "tests/support/json_data.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/shorthands.h"
@@ -53,6 +55,25 @@ TABLE(TestShelf, "test_shelves", COLUMNS(Id, Label, OpenedAt, Rate), LINK_BY(Tes
 TABLE(TestBook, "test_books", COLUMNS(Id, TestShelfId, Pages), LINK(TestShelf, TestShelfId));
 RECORD(TestOtherShelf::Note, COLUMNS(Text));
 RECORD(TestOtherShelf, COLUMN(Distance, "km"), EXTRAS(Notes, Ids), SLOTS(hp, "Hp{}"), SETTER("parts", SetParts));
+
+// What a crate holds, in counts; a list of crates names each once.
+struct TestCrate : Record<TestCrate> {
+  int Apples = 0;
+  std::optional<std::int64_t> Pears;
+  OptionalId ListKey() const override { return Id; }
+};
+
+// A fruit drawn: a list of draws may hold one fruit twice.
+struct TestFruit : Record<TestFruit> {};
+
+// A shelf of crates, whose answer lists them.
+struct TestCrateShelf : Record<TestCrateShelf> {
+  Many<struct TestCrate> TestCrates;
+};
+
+TABLE(TestCrate, "test_crates", COLUMNS(Id), COUNTS(Apples, Pears));
+RECORD(TestFruit, COLUMNS(Id));
+RECORD(TestCrateShelf, COLUMNS(Id), LINK_BY(TestCrates, Id));
 
 // A record as large as any, so that a table of a few thousand rows fills the room that records have.
 struct TestVolume : Record<TestVolume> {
@@ -284,6 +305,68 @@ TEST(Record, AFigureOfAnAnswerPastWhatItsFieldHoldsLeavesTheFieldUnsetAndTheRest
     EXPECT_EQ(shelved->OpenedAt.has_value(), fits) << "a date's range";
     EXPECT_EQ(books.AsList<TestBook>().front()->Pages, fits ? figure : 0);
   }
+}
+
+// A count below none reads as none, and one past what its field holds as the most it holds, from a table's cell and
+// from an answer alike, where a plain figure past its field is left unset; a count of another kind still fails the
+// read.
+TEST(Record, ACountIsHeldBetweenNoneAndTheMostItsFieldHolds) {
+  constexpr std::int64_t MOST = 2147483647;
+  constexpr std::int64_t LONGEST = std::numeric_limits<std::int64_t>::max();
+  const std::vector<std::tuple<Data, int, std::int64_t>> cases{{-3, 0, 0},
+                                                               {0, 0, 0},
+                                                               {12, 12, 12},
+                                                               {MOST, MOST, MOST},
+                                                               {MOST + 1, MOST, MOST + 1},
+                                                               {9'999'999'999, MOST, 9'999'999'999},
+                                                               {LONGEST, MOST, LONGEST},
+                                                               {1e300, MOST, LONGEST},
+                                                               {-1e300, 0, 0},
+                                                               {"7", 7, 7}};
+  LoadTable("test_crates", {{"id", "apples", "pears"},
+                            {1, -3, -3},
+                            {2, 0, 0},
+                            {3, 12, 12},
+                            {4, MOST, MOST},
+                            {5, MOST + 1, MOST + 1},
+                            {6, 9'999'999'999, 9'999'999'999},
+                            {7, LONGEST, LONGEST},
+                            {8, 1e300, 1e300},
+                            {9, -1e300, -1e300},
+                            {10, "7", "7"}});
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const auto& [sent, apples, pears] = cases[i];
+    const Rec<TestCrate> answered = AnswerOf<TestCrate>(Data::Map({{"apples", sent}, {"pears", sent}}));
+    for (const Rec<TestCrate>& crate : {TestCrate::Find(static_cast<std::int64_t>(i) + 1), answered}) {
+      ASSERT_TRUE(crate) << sent.ToString();
+      EXPECT_EQ(crate->Apples, apples) << sent.ToString();
+      EXPECT_EQ(crate->Pears, pears) << sent.ToString();
+    }
+  }
+  EXPECT_THROW(AnswerOf<TestCrate>(Data::Map({{"apples", "many"}})), DataError);
+}
+
+// A list from outside whose rows each stand for one thing names each once, where it first came, read as a list, a page,
+// a feed of rows or a link, and the log says so once; a list of draws keeps what was drawn twice.
+TEST(Record, AListOfThingsNamesEachOnceAndAListOfDrawsKeepsWhatCameTwice) {
+  const Data crates = Data::Array({Data::Map({{"id", 5}, {"apples", 1}}), Data::Map({{"id", 6}}),
+                                   Data::Map({{"id", 5}, {"apples", 9}}), Data::Map({{"id", 7}})});
+  const auto ids = [](const auto& list) {
+    std::vector<std::int64_t> read;
+    for (const auto& record : list) read.push_back(record->Id);
+    return read;
+  };
+  const std::vector<std::int64_t> once{5, 6, 7};
+  EXPECT_EQ(ids(crates.AsList<TestCrate>()), once);
+  EXPECT_EQ(crates.AsList<TestCrate>().front()->Apples, 1) << "the row that came first";
+  EXPECT_EQ(ids(Data::Map({{"list", crates}}).As<Pager<TestCrate>>().List), once);
+  EXPECT_EQ(ids(RowFeed::First<TestCrate>(crates, 10, "The crates")), once);
+  EXPECT_EQ(ids(Data::Map({{"id", 1}, {"test_crates", crates}}).As<TestCrateShelf>()->TestCrates()), once);
+  EXPECT_EQ(ids(crates.AsList<TestFruit>()), (std::vector<std::int64_t>{5, 6, 5, 7}));
+  EXPECT_EQ(std::ranges::count_if(
+                LoggedLines(),
+                [](const std::string& line) { return line.find("A list of TestCrate names 5 twice") != line.npos; }),
+            1);
 }
 
 // Each record of a list is made on the frame that reads it: a list from outside, whether read as a list, a nested

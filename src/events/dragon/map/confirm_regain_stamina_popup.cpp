@@ -9,6 +9,7 @@
 #include "engine/widgets/picture.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/web_page_urls.h"
 #include "model/account/my_api.h"
@@ -38,7 +39,7 @@ void ConfirmRegainStaminaPopup::Init(Params param) {
   const Rec<User> me = User::Me();
   const Rec<Item> potion = Item::Find(MP_POTION_ID);
   const int owned = me->Amount(MP_POTION_ID);
-  itemCountLabel->SetText(owned != 0 ? std::to_string(owned) : Format("[ff9daf]{0}[-]", owned));
+  itemCountLabel->SetText(owned > 0 ? Extentions::ToCommaString(owned) : Format("[ff9daf]{0}[-]", owned));
   if (potion) {
     itemNameLabel->SetText(potion->Label);
     itemTextLabel->SetText(potion->FlavorText);
@@ -48,9 +49,9 @@ void ConfirmRegainStaminaPopup::Init(Params param) {
   mpLeftLabel->SetText(std::to_string(me->Stamina));
   mpRightLabel->SetText(std::to_string(rules ? rules->MaxStamina : 0));
   mpRegainTimeLabel->SetText(KsCommon::RemainTimeFormatMS(me->GetRegainStaminaSpan()));
-  DecideButton->SetActive(owned != 0);
-  OpenShopButton->SetActive(owned == 0);
-  alertLabel->SetText(owned != 0 ? USE_ONE : NONE_OWNED);
+  DecideButton->SetActive(owned > 0);
+  OpenShopButton->SetActive(owned <= 0);
+  alertLabel->SetText(owned > 0 ? USE_ONE : NONE_OWNED);
   UpdateTimeLabel();
 }
 
