@@ -2698,4 +2698,29 @@ TEST_F(GuildBattleLiveJourney, TheCallToStrikeAgainStandsOverTheBalloons) {
 }
 
 }  // namespace
+// A player who faints is told so as the strip, counting down, reaches 0: never beside HP that is still falling.
+TEST_F(GuildBattleLiveJourney, TheFaintsWordsComeAsTheStripReachesZero) {
+  server::Row& match = EnterOurMatchWithTheOthersStill(1);
+  player.Tap("魔法").Sees("アイスランス");
+  const auto hp = [&] { return player.Find(Target("HpValue").In("Gauges"))->Get<SpriteLabel>()->Text(); };
+  const auto words = [] {
+    const Ref<SceneObject> label = World::Find("GaugeStunLabel");
+    return label && label->ActiveInHierarchy();
+  };
+  ASSERT_FALSE(words());
+  server::Row& mine = FrontSeat(match, true);
+  const std::string zero = Format("0/{0:#,0}", mine["max_hp"].Int());
+  mine["hp"] = 0;
+  mine["stun_at"] = server.World().Now();
+  server::battle::PublishLogs(server.World(), match, server::List{});
+  bool counted = false;
+  player.WaitFor([&] {
+    counted |= State()->HitPoint == 0 && hp() != zero;
+    EXPECT_TRUE(!words() || hp() == zero) << "気絶中 beside " << hp();
+    return words();
+  });
+  EXPECT_TRUE(counted) << "the strip counts down to 0";
+  player.Sees("気絶中　あと").Shot("guildbattle/fainted_strip");
+}
+
 }  // namespace olvane

@@ -63,6 +63,8 @@ void GuildBattlePopupHub::Init() {
                      const int max = LiveBattle()->MaxHitPoint;
                      shown->Get<SpriteLabel>()->SetText(Format("{0:#,0}/{1:#,0}", value, max));
                      HpProgress->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                     shownHp = value;
+                     ShowStun();
                    }));
   HpValue->SetValueInt(state->HitPoint);
   prevMaxHitPoint = state->MaxHitPoint;
@@ -74,7 +76,9 @@ void GuildBattlePopupHub::Init() {
 void GuildBattlePopupHub::ShowStun() {
   if (!stunLabel) return;
   const Ref<GuildDataManager> state = LiveBattle();
-  stunLabel->Object()->SetActive(state->HitPoint < 1);
+  // The words come as the strip, counting down, reaches 0: beside a figure still falling they read as a fainted player
+  // who has HP.
+  stunLabel->Object()->SetActive(state->HitPoint < 1 && shownHp < 1);
   const std::optional<std::string> revive = state->TimeToRevive();
   stunLabel->SetText(!revive           ? "気絶中"
                      : revive->empty() ? "気絶中　まもなく復活"

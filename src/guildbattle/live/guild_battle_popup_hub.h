@@ -103,6 +103,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   Wired<Bar> HpProgress{this, "HpProgress"};
   // Beside the gauges of the guild battle, while the player is stunned.
   Wired<Label> stunLabel{this, "GaugeStunLabel", Need::Optional};
+  // The HP that the strip shows, on its way to the state's.
+  int shownHp = 0;
 
   std::vector<Ref<SceneObject>> popups;
   Ref<GuildBattleHeartPopup> _userHeartPopup;
