@@ -45,7 +45,19 @@ inline double QueuedMilliseconds() {
 // does not. The wall clock leaves out the time that the thread stood ready while other work held the cores: what a
 // busy machine adds to a frame is not the frame's, while what it waits for itself still counts, however busy.
 struct FrameClock {
-  static FrameClock Now() { return {ThreadMilliseconds(), WallMilliseconds() - QueuedMilliseconds()}; }
+  // The wall clock is read between two reads of the time queued, again while they differ: a thread put out of its
+  // core between reading one and the other would have its time queued counted by one clock and not by the other, a
+  // wait of the frame that it never made.
+  static FrameClock Now() {
+    const double cpu = ThreadMilliseconds();
+    double queued = QueuedMilliseconds();
+    for (int tries = 0;; ++tries) {
+      const double wall = WallMilliseconds();
+      const double queuedAfter = QueuedMilliseconds();
+      if (queuedAfter == queued || tries == MOST_CLOCK_READS) return {cpu, wall - queuedAfter};
+      queued = queuedAfter;
+    }
+  }
   FrameClock operator-(const FrameClock& start) const { return {cpu - start.cpu, wall - start.wall}; }
   FrameClock& operator+=(const FrameClock& more) {
     cpu += more.cpu;
@@ -55,6 +67,9 @@ struct FrameClock {
   // What the thread waited for (a read, a lock, a sleep), which no busy machine adds to, as its time queued is left
   // out of the wall clock's.
   double Waited() const { return std::max(0.0, wall - cpu); }
+
+  // A thread put out of its core at every read would never be read at rest: its last read stands.
+  static constexpr int MOST_CLOCK_READS = 8;
 
   double cpu = 0;
   double wall = 0;
