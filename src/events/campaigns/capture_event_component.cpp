@@ -110,6 +110,10 @@ void CaptureEventComponent::updateCapturePoint() {
 }
 
 void CaptureEventComponent::ShowProgress(int points) {
+  // The total is the player's whatever lies ahead of it: with no reward left to count towards, the gauges stand but
+  // the figure is still told.
+  totalCapturePLabel->SetText(Extentions::ToCommaString(points));
+  dailyUITotalCapturePLabel->SetText(Extentions::ToCommaString(points));
   const Rec<CaptureEvent> event = CaptureEvent::CurrentEvent();
   if (!event) return;
   int last = 0;
@@ -131,8 +135,6 @@ void CaptureEventComponent::ShowProgress(int points) {
   const float progress = static_cast<float>(points - last) / static_cast<float>(*next - last);
   progressBar->SetValue(progress);
   dailyUIProgressBar->SetValue(progress);
-  totalCapturePLabel->SetText(Extentions::ToCommaString(points));
-  dailyUITotalCapturePLabel->SetText(Extentions::ToCommaString(points));
 
   if (progress < prevProgressValue && Clock::Time() - timeAtInit > QUIET_AFTER_INIT) {
     if (const Rec<UserCapture> capture = MyCapture()) {
