@@ -1035,7 +1035,7 @@ void KingBattleJourney::RaiseSixBalloonsClear(const std::vector<std::string>& ke
       part->SetActive(true);
       for (const Ref<Sprite>& plate : part->GetAllInChildren<Sprite>()) {
         if (!plate->Object()->ActiveInHierarchy() ||
-            !plate->SpriteName().starts_with("kd_") && plate->SpriteName() != "panel_dark") {
+            (!plate->SpriteName().starts_with("kd_") && plate->SpriteName() != "panel_dark")) {
           continue;
         }
         EXPECT_TRUE(shown.Intersect(Placement(*plate->Object()).Bounds()).Empty())
