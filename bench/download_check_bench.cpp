@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <msgpack.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,19 +20,31 @@
 #include "model/resources/movie.h"
 #include "model/resources/sound.h"
 #include "net/data.h"
+#include "net/message_pack_reader.h"
 #include "shell/download/download_progress_ctrl.h"
 
 namespace olvane {
 namespace {
 
+// A table as an answer brings it: packed, and read by the game's own reader, so that its cells lie in one document
+// as an answer's do. Made value by value in memory, each text in an allocation of its own, the table took 3 ms of the
+// frame that made its last record to let go of, which an answer's document does not.
 DataGrid Table(const std::vector<Data>& columns, int rows, const std::function<std::vector<Data>(int)>& row) {
-  std::vector<Data> cells = {static_cast<int>(columns.size())};
-  cells.insert(cells.end(), columns.begin(), columns.end());
+  msgpack::sbuffer buffer;
+  msgpack::packer packer(buffer);
+  const auto pack = [&](const Data& cell) {
+    switch (cell.Kind()) {
+      case DataKind::Boolean: packer.pack(cell.ToBool()); break;
+      case DataKind::Integer: packer.pack(cell.ToLong()); break;
+      default: packer.pack(cell.ToString());
+    }
+  };
+  packer.pack_array(1 + (rows + 1) * columns.size()).pack(columns.size());
+  for (const Data& column : columns) pack(column);
   for (int id = 1; id <= rows; ++id) {
-    const std::vector<Data> values = row(id);
-    cells.insert(cells.end(), values.begin(), values.end());
+    for (const Data& cell : row(id)) pack(cell);
   }
-  return Data::Array(std::move(cells)).To2DArray();
+  return MessagePackReader::Unpack(std::string(buffer.data(), buffer.size())).To2DArray();
 }
 
 // At home, with the tables grown to that many rows of each kind after the game has started.

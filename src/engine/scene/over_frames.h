@@ -28,4 +28,17 @@ Coroutine<std::vector<T>> KeepOverFrames(Host, Range all, std::function<bool(con
   co_return kept;
 }
 
+// How many elements of `all` `counts` holds, gone through as `KeepOverFrames` goes. Nothing is kept, and so nothing
+// is let go of at the end: a list of tens of thousands of records, dropped at once, took a millisecond of its frame.
+template <class T, class Range>
+Coroutine<int> CountOverFrames(Host, Range all, std::function<bool(const T&)> counts) {
+  int counted = 0;
+  std::size_t looked = 0;
+  for (const T& each : all) {
+    if (looked++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
+    if (counts(each)) ++counted;
+  }
+  co_return counted;
+}
+
 }  // namespace olvane

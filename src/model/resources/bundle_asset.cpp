@@ -1,5 +1,6 @@
 #include "model/resources/bundle_asset.h"
 
+#include <iterator>
 #include <map>
 #include <utility>
 #include <vector>
@@ -41,24 +42,41 @@ RecList<BundleAsset> BundleAsset::FindBundleAssetListByClientVersion(bool isOnly
 BundleAsset::NewestOfEachName::NewestOfEachName() : app(ConvertCompareInteger(ApplicationUtil::GetAppVersion())) {}
 
 void BundleAsset::NewestOfEachName::Take(const Rec<BundleAsset>& bundle) {
-  const auto [entry, isNew] = byName.try_emplace(bundle->AssetName());
-  if (isNew) inOrder.push_back(&entry->second);
+  const auto [entry, isNew] = byName.try_emplace(bundle->AssetName(), newest.size());
+  if (isNew) {
+    newest.emplace_back();
+    versions.emplace_back();
+  }
   const int client = ConvertCompareInteger(bundle->ClientVersionAndroid);
   if (client > app) return;
+  const std::size_t place = entry->second;
   const std::pair version(client, bundle->getFileVersion());
-  if (!entry->second.bundle || version > entry->second.version) entry->second = {bundle, version};
+  if (!newest[place] || version > versions[place]) {
+    newest[place] = bundle;
+    versions[place] = version;
+  }
+}
+
+bool BundleAsset::NewestOfEachName::IsChosen(const Rec<BundleAsset>& bundle, bool isOnlyInitialResource) {
+  return bundle && (bundle->InitResource || !isOnlyInitialResource) &&
+         (!bundle->EndAt || *bundle->EndAt >= Times::Now());
 }
 
 RecList<BundleAsset> BundleAsset::NewestOfEachName::Chosen(bool isOnlyInitialResource) const {
   RecList<BundleAsset> chosen;
-  for (const Newest* newest : inOrder) {
-    const Rec<BundleAsset>& bundle = newest->bundle;
-    if (bundle && (bundle->InitResource || !isOnlyInitialResource) &&
-        (!bundle->EndAt || *bundle->EndAt >= Times::Now())) {
-      chosen.push_back(bundle);
-    }
+  for (const Rec<BundleAsset>& bundle : newest) {
+    if (IsChosen(bundle, isOnlyInitialResource)) chosen.push_back(bundle);
   }
   return chosen;
+}
+
+bool BundleAsset::NewestOfEachName::Forget(std::size_t most) {
+  for (std::size_t forgotten = 0; forgotten < most && !byName.empty(); ++forgotten) {
+    byName.erase(std::prev(byName.end()));
+    newest.pop_back();
+    versions.pop_back();
+  }
+  return !byName.empty();
 }
 
 int BundleAsset::getFileVersion() const { return ParseInt(FileName.substr(FileName.rfind('_') + 1)); }

@@ -48,16 +48,21 @@ struct BundleAsset : Record<BundleAsset> {
     NewestOfEachName& operator=(const NewestOfEachName&) = delete;
 
     void Take(const Rec<BundleAsset>& bundle);
+    // The newest of each name so far, in the order in which the names first came; null for a name that has no bundle
+    // for this version of the game.
+    const RecList<BundleAsset>& Newest() const { return newest; }
+    // Whether a newest bundle is downloaded in advance.
+    static bool IsChosen(const Rec<BundleAsset>& newest, bool isOnlyInitialResource);
     RecList<BundleAsset> Chosen(bool isOnlyInitialResource) const;
+    // Lets go of up to `most` of the names taken, for a caller that spreads it over frames: tens of thousands let go of
+    // at once hold a frame for milliseconds. Once begun, nothing else may be asked. False once none is left.
+    bool Forget(std::size_t most);
 
    private:
-    struct Newest {
-      Rec<BundleAsset> bundle;
-      std::pair<int, int> version;
-    };
     int app;
-    std::vector<Newest*> inOrder;
-    std::map<std::string, Newest, std::less<>> byName;
+    RecList<BundleAsset> newest;
+    std::vector<std::pair<int, int>> versions;
+    std::map<std::string, std::size_t, std::less<>> byName;  // the place in `newest`
   };
 
   // The version under which it is requested and cached.

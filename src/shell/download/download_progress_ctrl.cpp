@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 
 #include "assets/assets_factory.h"
 #include "assets/atlas_manager.h"
@@ -63,19 +65,40 @@ std::optional<std::int64_t> TotalSizeOf(const Request& request) {
   return ApiCommon::HasError(answer) ? std::nullopt : AnswerOf<InitApi::AssetSizeAnswer>(answer)->TotalSize;
 }
 
+// The newest bundle of each name that a download fetches and the device lacks, each given to `missing`, over as many
+// frames as the table's length takes.
+Routine MissingBundlesOverFrames(Host, bool isOnlyInitialResource,
+                                 std::function<void(const Rec<BundleAsset>&)> missing) {
+  BundleAsset::NewestOfEachName newest;
+  std::size_t taken = 0;
+  for (const Rec<BundleAsset>& bundle : BundleAsset::Models()) {
+    if (taken++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
+    newest.Take(bundle);
+  }
+  for (const Rec<BundleAsset>& bundle : newest.Newest()) {
+    if (taken++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
+    if (BundleAsset::NewestOfEachName::IsChosen(bundle, isOnlyInitialResource) && !AssetsFactory::IsCached(bundle))
+      missing(bundle);
+  }
+  while (newest.Forget(BETWEEN_LOOKS_AT_THE_ROOM)) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
+}
+
 }  // namespace
 
 Coroutine<int> DownloadProgressCtrl::GetResourceTotalCount(bool isOnlyInitialResource) {
-  // Each kind's list is made in a frame with room for it, before its files are looked for.
+  // Each kind's list is made in a frame with room for it. Those that the server lists are counted, not kept: a list of
+  // tens of thousands let go of at once took a millisecond of its frame.
   atlasCount = AtlasManager::GetTotalDownloadCount(isOnlyInitialResource);
   co_await FrameRoom();
-  audioCount = std::ssize(co_await AudioManager::NeedDownloadSoundsOverFrames(this, isOnlyInitialResource));
+  audioCount = co_await AudioManager::CountDownloadSoundsOverFrames(this, isOnlyInitialResource);
   co_await FrameRoom();
   imageCount = ImageDownloadManager::GetTotalBackgroundImageDownloadCount();
   co_await FrameRoom();
-  movieCount = std::ssize(co_await MovieUtil::NeedDownloadMoviesOverFrames(this));
+  movieCount = co_await MovieUtil::CountDownloadMoviesOverFrames(this);
   co_await FrameRoom();
-  assetBundleCount = std::ssize(co_await DownloadBundleAssetsOverFrames(isOnlyInitialResource));
+  const auto bundles = std::make_shared<int>(0);
+  co_await MissingBundlesOverFrames(this, isOnlyInitialResource, [bundles](const Rec<BundleAsset>&) { ++*bundles; });
+  assetBundleCount = *bundles;
   co_return atlasCount + audioCount + imageCount + movieCount + assetBundleCount;
 }
 
@@ -86,15 +109,10 @@ RecList<BundleAsset> DownloadProgressCtrl::GetDownloadBundleAssetList(bool isOnl
 }
 
 Coroutine<RecList<BundleAsset>> DownloadProgressCtrl::DownloadBundleAssetsOverFrames(bool isOnlyInitialResource) {
-  BundleAsset::NewestOfEachName newest;
-  std::size_t taken = 0;
-  for (const Rec<BundleAsset>& bundle : BundleAsset::Models()) {
-    if (taken++ % BETWEEN_LOOKS_AT_THE_ROOM == 0) co_await FrameRoom(OVER_FRAMES_ROOM_SECONDS);
-    newest.Take(bundle);
-  }
-  co_return co_await KeepOverFrames<Rec<BundleAsset>>(
-      this, newest.Chosen(isOnlyInitialResource),
-      [](const Rec<BundleAsset>& bundle) { return !AssetsFactory::IsCached(bundle); });
+  const auto missing = std::make_shared<RecList<BundleAsset>>();
+  co_await MissingBundlesOverFrames(this, isOnlyInitialResource,
+                                    [missing](const Rec<BundleAsset>& bundle) { missing->push_back(bundle); });
+  co_return std::move(*missing);
 }
 
 Coroutine<bool> DownloadProgressCtrl::DownloadResources(bool isOnlyInitialResource, bool isBackDownload,

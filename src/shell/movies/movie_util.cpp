@@ -114,7 +114,11 @@ bool NeedsDownload(const Rec<Movie>& movie) {
 RecList<Movie> NeedDownloadMovies() { return Movie::Where(NeedsDownload); }
 
 Coroutine<RecList<Movie>> NeedDownloadMoviesOverFrames(Host host) {
-  co_return co_await KeepOverFrames<Rec<Movie>>(host, Movie::Models(), NeedsDownload);
+  return KeepOverFrames<Rec<Movie>>(host, Movie::Models(), NeedsDownload);
+}
+
+Coroutine<int> CountDownloadMoviesOverFrames(Host host) {
+  return CountOverFrames<Rec<Movie>>(host, Movie::Models(), NeedsDownload);
 }
 
 int GetTotalDownloadCount() { return static_cast<int>(NeedDownloadMovies().size()); }

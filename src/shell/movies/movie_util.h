@@ -15,6 +15,8 @@ inline constexpr char FILE_PATH[] = "asset_bundle/movie/";
 RecList<Movie> NeedDownloadMovies();
 // The same, each looked for on the device over as many frames as the table's length takes.
 Coroutine<RecList<Movie>> NeedDownloadMoviesOverFrames(Host host);
+// Their number, none of them kept.
+Coroutine<int> CountDownloadMoviesOverFrames(Host host);
 int GetTotalDownloadCount();
 // Each missing file's path and a comma.
 std::string GetAllMoviesDownloadPath();

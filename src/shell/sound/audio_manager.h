@@ -90,6 +90,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   static std::vector<Rec<Sound>> NeedDownloadSounds(bool isOnlyInitialResource);
   // The same, each looked for on the device over as many frames as the table's length takes.
   static Coroutine<std::vector<Rec<Sound>>> NeedDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource);
+  // Their number, none of them kept.
+  static Coroutine<int> CountDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource);
   static int GetTotalDownloadCount(bool isOnlyInitialResource);
   // Each missing file's path and a comma.
   static std::string GetAllSoundsDownloadPath();
@@ -118,6 +120,8 @@ class AudioManager : public KsSingletonComponent<AudioManager> {
   static bool IsPlainFileName(std::string_view name);
   // Whether a download may bring it, if the device lacks it.
   static bool IsSoundToLookFor(const Sound& sound, bool isOnlyInitialResource);
+  // Whether a sound is to be fetched, by the versions that the device holds as it is made.
+  static std::function<bool(const Rec<Sound>&)> IsToDownload(bool isOnlyInitialResource);
   // The file `name` with ".mp3", in that folder of the data folder.
   Coroutine<ClipPointer> LoadClip(std::string folder, std::string name);
 

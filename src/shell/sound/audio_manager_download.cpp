@@ -111,12 +111,18 @@ std::vector<Rec<Sound>> AudioManager::NeedDownloadSounds(bool isOnlyInitialResou
   });
 }
 
+std::function<bool(const Rec<Sound>&)> AudioManager::IsToDownload(bool isOnlyInitialResource) {
+  return [isOnlyInitialResource, versions = std::make_shared<const Versions>(LoadVersions())](const Rec<Sound>& sound) {
+    return IsSoundToLookFor(*sound, isOnlyInitialResource) && !IsUpToDate(*sound, *versions);
+  };
+}
+
 Coroutine<std::vector<Rec<Sound>>> AudioManager::NeedDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource) {
-  auto versions = std::make_shared<const Versions>(LoadVersions());
-  co_return co_await KeepOverFrames<Rec<Sound>>(
-      host, Sound::Models(), [isOnlyInitialResource, versions = std::move(versions)](const Rec<Sound>& sound) {
-        return IsSoundToLookFor(*sound, isOnlyInitialResource) && !IsUpToDate(*sound, *versions);
-      });
+  return KeepOverFrames<Rec<Sound>>(host, Sound::Models(), IsToDownload(isOnlyInitialResource));
+}
+
+Coroutine<int> AudioManager::CountDownloadSoundsOverFrames(Host host, bool isOnlyInitialResource) {
+  return CountOverFrames<Rec<Sound>>(host, Sound::Models(), IsToDownload(isOnlyInitialResource));
 }
 
 int AudioManager::GetTotalDownloadCount(bool isOnlyInitialResource) {
