@@ -346,6 +346,35 @@ TEST(Record, ACountIsHeldBetweenNoneAndTheMostItsFieldHolds) {
   EXPECT_THROW(AnswerOf<TestCrate>(Data::Map({{"apples", "many"}})), DataError);
 }
 
+// Every record's figure of what is held or given (its `Amount`, and the presents waiting) is such a count: a present of
+// -3 gold, or of more than the game counts, reads as none or as the most, never as a figure a screen would show whole.
+TEST(Record, EveryAmountOfTheGameIsHeldAsACount) {
+  int amounts = 0;
+  std::vector<std::string> plain;
+  for (const RecordType* type : RecordType::All()) {
+    const std::shared_ptr<IModel> blank = type->Create();
+    if (!blank) continue;
+    for (const auto& property : type->Properties()) {
+      const std::string_view name = property.name;
+      if (property.role != olvane::RecordProperty::Role::Column || (name != "Amount" && name != "PresentsCount"))
+        continue;
+      ++amounts;
+      const std::shared_ptr<IModel> record = type->Create();
+      const void* column = reinterpret_cast<const char*>(record.get()) + property.offset;
+      RecordType::Set(*record, property, Data(-3));
+      const std::string belowNone = property.codec->print(column);
+      RecordType::Set(*record, property, Data(9'999'999'999'999'999'999.0));
+      const std::string pastTheMost = property.codec->print(column);
+      if (belowNone != "0" || pastTheMost == "0") {
+        plain.push_back(std::string(type->Name()) + "." + property.name + " reads " + belowNone + " and " +
+                        pastTheMost);
+      }
+    }
+  }
+  EXPECT_GE(amounts, 35) << "the records that count what is held or given";
+  EXPECT_THAT(plain, IsEmpty());
+}
+
 // A list from outside whose rows each stand for one thing names each once, where it first came, read as a list, a page,
 // a feed of rows or a link, and the log says so once; a list of draws keeps what was drawn twice.
 TEST(Record, AListOfThingsNamesEachOnceAndAListOfDrawsKeepsWhatCameTwice) {
