@@ -102,6 +102,11 @@ TEST_F(ScoutJourney, TheHomePanelCountsDownToTheNextSp) {
   SkipTime(TimeSpan::FromSeconds(60));
   player.Wait(1.5f);
   EXPECT_NEAR(shown(), left(), 1.5);
+  // Its last second reads 00:01: 00:00 comes only with the SP.
+  SkipTime(TimeSpan::FromSeconds(left() - 1.5));
+  player.Wait(1.2f);
+  ASSERT_GT(left(), 0);
+  EXPECT_EQ(shown(), 1) << left();
   SkipTime(TimeSpan::FromSeconds(90));
   player.WaitFor([&] { return player.Find("m_ScoutP")->Get<Label>()->PlainText() == "1/5"; }, 5);
 }
