@@ -261,14 +261,23 @@ class PopupVisitor : public Visitor {
     isDrawn = true;
     player.Wait(1);
     std::vector<FrameClock> frames;
-    for (int opening = 0; opening < 2; ++opening) {
+    // A presentation of the world (a mate's dragon break, the hero's call) may put the popup away for a moment while
+    // its frames are timed: it is opened and timed again, a few times at most.
+    for (int opening = 0, putAway = 0; opening < 2; ++opening) {
       for (int tries = 1; !OpenOnly(visit); ++tries) {
         if (tries == MOST_TRIES) throw std::runtime_error(fmt::format("{} never showed", visit.popup));
       }
       if (opening == 1) {
         frames = TimedFrames();
         if (!IsOpen(visit.popup)) {
-          throw std::runtime_error(fmt::format("{} closed by itself while its frames were timed", visit.popup));
+          if (++putAway == MOST_TRIES) {
+            throw std::runtime_error(fmt::format("{} closed by itself while its frames were timed", visit.popup));
+          }
+          std::cerr << visit.popup << " closed by itself while its frames were timed; it is opened again" << std::endl;
+          CloseAndStay(visit);
+          player.Wait(HELD_BACK_WAIT_SECONDS);
+          --opening;
+          continue;
         }
       }
       CloseAndStay(visit);

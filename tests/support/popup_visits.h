@@ -208,18 +208,41 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The call to the guild's members to join, which asks first.
     {"MemberListPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite/!送る",
      "guild_battle_running"},
-    {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_running"},
-    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復", "king_vuvevu"},
+    {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復", "guild_battle_long"},
+    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復", "king_vuvevu_long"},
+    // In a battle of its own, which lasts for as long as the visits come back to it: each recovery, past the ceiling,
+    // asked and kept; the cheers, which lead to the mates; and the way home.
+    {"GuildBattleApHealPopup", "battleButtonInBattle",
+     "AP回復/AP50回復/!APの上限は100のため、\nAP50回復のうち10は回復されません。\n回復しますか？/キャンセル@30_DialogPanel",
+     "guild_battle_long"},
+    {"GuildBattleApHealPopup", "battleButtonInBattle",
+     "AP回復/AP80回復/!APの上限は100のため、\nAP80回復のうち40は回復されません。\n回復しますか？/キャンセル@30_DialogPanel",
+     "guild_battle_long"},
+    {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復/仲間にエール/!相手を見る", "guild_battle_long"},
+    {"GuildBattleApHealPopup", "battleButtonInBattle", "AP回復/ホームへ", "guild_battle_long", 0, "",
+     "Prefab/Page/HomeQuestPage"},
+    // Against the king, with the player's AP at the term's ceiling: each recovery says that it is full.
+    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle",
+     "AP回復/AP50回復/!APは現在MAXです。/閉じる@30_DialogPanel", "king_vuvevu_long"},
+    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle",
+     "AP回復/AP80回復/!APは現在MAXです。/閉じる@30_DialogPanel", "king_vuvevu_long"},
+    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復/仲間にエール/!ステータス",
+     "king_vuvevu_long"},
+    {"GuildBattleApHealPopupForEventKing", "battleButtonInBattle", "AP回復/ホームへ", "king_vuvevu_long", 0, "",
+     "Prefab/Page/HomeQuestPage"},
+    // The battle's guide that its lesson banner leads to.
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/バトルの遊び方",
+     "king_vuvevu_long", 0, "", "Prefab/Page/WebViewPage"},
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
      "king_vuvevu"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
     {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu", 16},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu_long", 16},
     // Its skills' details, and the way to the AP's recovery.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu"},
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu_long"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu_long"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
     // The talk's stamps opened, and closed by the back key.
@@ -495,22 +518,14 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
     {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
-    // The battles' worlds run a battle of fifteen minutes of the game's clock, which their visits in the benchmark
-    // already spend: with the visits of these windows' controls (each recovery asked and kept, the cheers, the way
-    // home, each a visit), the guild battle's world ended before its last visits. Against a king the player's AP also
-    // rises by itself each minute up to its ceiling, where a recovery says only that it is full.
-    {"GuildBattleApHealPopup", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
-    {"GuildBattleApHealPopupForEventKing", "OnClickAp50Heal OnClickAp80Heal OnClickGoHome OnClickYell"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
     {"HomeBingoRoot",
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    // Its guide's leak is mended, and its visit (AssaultButton/バトルの遊び方, leading to the guide's page) weighs
-    // -244 B a visit over the long form; it waits, as the AP windows' controls do, for room in the battle's fifteen
-    // minutes.
-    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition OnClickBattleLesson"},
+    // The decks of the king's world bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
+    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide"},
     {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
