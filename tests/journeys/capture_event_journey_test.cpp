@@ -11,6 +11,7 @@
 #include "model/preferences/setting_events.h"
 #include "model/preferences/setting_home.h"
 #include "shell/application/application_manager.h"
+#include "shell/labels/sprite_label.h"
 #include "shell/popups/popup_manager.h"
 #include "tests/support/field_journey_test.h"
 #include "tests/support/home_counts.h"
@@ -63,6 +64,19 @@ TEST_F(CaptureEventJourney, MedalPointsReachARewardAndTheDaysMissionsAreListed) 
       .Shot("capture/missions");
   EXPECT_EQ(Setting::EventMission::ShowPopupEventMissionDay(), 3);
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
+}
+
+// With the day's missions done, the デイリー button counts the lottery slimes left, as the server holds them: one comes
+// with the next sending, and the button counts one fewer.
+TEST_F(CaptureEventJourney, TheDaysMissionsDoneTheDailyButtonCountsTheLotterySlimesLeft) {
+  server["user_event_missions"].At(1).Set({{"event_mission_id", 23}, {"amount", 150}});
+  EnterWith({MEDAL_SLIME});
+  const auto count = [&] { return player.Find("lotterySlime")->Get<SpriteLabel>()->Text(); };
+  player.Sees("lotterySlimeFrame").WaitFor([&] { return count() == "3"; }, 5).Shot("capture/lottery_slimes_left");
+  HuntAll();
+  WaitForSendings(1);
+  ASSERT_EQ(server["user_captures"].At(1)["rest_lottery_count"].Int(), 2);
+  player.WaitFor([&] { return count() == "2"; }, 5);
 }
 
 // The field's gains are sent as it goes out of sight, and may be answered while the day's missions stand: the rows
