@@ -1577,43 +1577,82 @@ TEST_P(AtlasButtonLightsJourney, TheButtonOfTheKindThatDoesMostGlows) {
   EXPECT_EQ(red, row.redFrames);
   // Of the bands of the row's phase, the one it names shows.
   const std::vector<std::string> ofThePhase =
-      row.phase == 2   ? std::vector<std::string>{"barrierPurposeDescriptionNormal", "barrierPurposeDescriptionAP0"}
-      : row.phase == 3 ? std::vector<std::string>{"barrierBreakNormal", "barrierBreakBB", "barrierBreakAP0Normal",
-                                                  "barrierBreakAP0BB"}
-                       : std::vector<std::string>{};
+      row.phase == 1   ? std::vector<std::string>{"meteoritePurposeDescriptionNormal", "meteoritePurposeDescriptionAP0"}
+      : row.phase == 2 ? std::vector<std::string>{"barrierPurposeDescriptionNormal", "barrierPurposeDescriptionAP0"}
+                       : std::vector<std::string>{"barrierBreakNormal", "barrierBreakBB", "barrierBreakAP0Normal",
+                                                  "barrierBreakAP0BB"};
   std::set<std::string> bands;
   for (const std::string& band : ofThePhase) {
     const Ref<SceneObject> found = Display()->Object()->FindById(band);
     ASSERT_TRUE(found) << band;
     if (found->ActiveSelf()) bands.insert(band);
   }
-  EXPECT_EQ(bands, row.band.empty() ? std::set<std::string>{} : std::set<std::string>{row.band});
+  EXPECT_EQ(bands, std::set<std::string>{row.band});
+  if (!row.blessed) return;
+  // The band of a blessed player names the bonus as the skill windows and the hero's banner do, says what it spends in
+  // every phase, and keeps its words and count on the band and apart. It read 「勇者の加護」 where the windows read
+  // 「英雄ボーナス」, and in the king's own phase said nothing of the AP.
+  const Ref<SceneObject> band = Display()->Object()->FindById(row.band);
+  player.Shot("king/atlas_bonus_band_" + row.band, 0);
+  std::string words;
+  std::vector<Ref<SceneObject>> parts;
+  for (const Ref<Label>& label : band->GetAllInChildren<Label>()) {
+    words += label->PlainText();
+    parts.push_back(label->Object());
+  }
+  const Ref<SceneObject> count = band->FindById(row.band + "CountSprite");
+  ASSERT_TRUE(count);
+  parts.push_back(count);
+  EXPECT_NE(words.find("英雄ボーナス"), std::string::npos) << words;
+  EXPECT_NE(words.find("AP消費0"), std::string::npos) << words;
+  Rect plate;
+  for (const Ref<Sprite>& sprite : band->GetAllInChildren<Sprite>()) {
+    if (sprite->SpriteName() == "kd_purpose_band_hero") plate = Placement(*sprite->Object()).Bounds();
+  }
+  for (std::size_t at = 0; at < parts.size(); ++at) {
+    const Rect shown = Placement(*parts[at]).Bounds();
+    EXPECT_TRUE(plate.Intersect(shown) == shown) << parts[at]->Name() << " runs off the band";
+    for (std::size_t other = at + 1; other < parts.size(); ++other) {
+      EXPECT_TRUE(shown.Intersect(Placement(*parts[other]).Bounds()).Empty())
+          << parts[at]->Name() << " crosses " << parts[other]->Name();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Phases, AtlasButtonLightsJourney,
-    testing::Values(ButtonLight{2, 1, 1, false, {"MagicButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
-                    ButtonLight{
-                        2, 1, 2, false, {"AssaultButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
-                    ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}, {}, "barrierBreakBB"},
-                    ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}, {}, "barrierBreakBB"},
-                    // The finisher struck before the barrier broke: the king stands whole, and nothing glows.
-                    ButtonLight{3, 1, 1, false, {}, {}, "barrierBreakNormal"},
-                    ButtonLight{2,
-                                1,
-                                1,
-                                true,
-                                {"MagicButtonFrameLightPink"},
-                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
-                                "barrierPurposeDescriptionAP0"},
-                    ButtonLight{3,
-                                4,
-                                1,
-                                true,
-                                {"AssaultButtonFrameLightPink"},
-                                {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
-                                "barrierBreakAP0BB"},
-                    ButtonLight{1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}}));
+    testing::Values(
+        ButtonLight{2, 1, 1, false, {"MagicButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
+        ButtonLight{2, 1, 2, false, {"AssaultButtonFrameLightYellow"}, {}, "barrierPurposeDescriptionNormal"},
+        ButtonLight{3, 4, 1, false, {"AssaultButtonFrameLightRed"}, {}, "barrierBreakBB"},
+        ButtonLight{3, 4, 2, false, {"MagicButtonFrameLightRed"}, {}, "barrierBreakBB"},
+        // The finisher struck before the barrier broke: the king stands whole, and nothing glows.
+        ButtonLight{3, 1, 1, false, {}, {}, "barrierBreakNormal"},
+        ButtonLight{2,
+                    1,
+                    1,
+                    true,
+                    {"MagicButtonFrameLightPink"},
+                    {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
+                    "barrierPurposeDescriptionAP0"},
+        ButtonLight{3,
+                    4,
+                    1,
+                    true,
+                    {"AssaultButtonFrameLightPink"},
+                    {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
+                    "barrierBreakAP0BB"},
+        ButtonLight{1,
+                    1,
+                    1,
+                    true,
+                    {},
+                    {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"},
+                    "meteoritePurposeDescriptionAP0"},
+        ButtonLight{
+            3, 1, 1, true, {}, {"AssaultButtonFrame", "MagicButtonFrame", "HealButtonFrame"}, "barrierBreakAP0Normal"},
+        ButtonLight{
+            1, 1, 1, false, {}, {"AssaultButtonFrame", "MagicButtonFrame"}, "meteoritePurposeDescriptionNormal"}));
 
 // The player's own call of the hero plays from its answer, as any action of his: its blow on the barrier shows on the
 // barrier's plate, with what the answer says it took. Played as a mate's call, it showed a plain total.
@@ -1739,7 +1778,7 @@ TEST_F(AtlasDefendJourney, TheHerosBlessingCountsDownBesideTheKingWithEachSkill)
     EXPECT_EQ(State()->HeroBonusCountSelf(), before - 1);
     EXPECT_EQ(Display()->IsDefeatPhase(), skill < 2);
     // The watch holds the count beside the king to the world from here.
-    if (skill < 2) player.Sees("勇者の加護 あと");
+    if (skill < 2) player.Sees("英雄ボーナス あと");
   }
   EXPECT_GT(server["guild_battle_kings"].At(1)["level"].Int(), level) << "the last skill did not fell the king";
 }

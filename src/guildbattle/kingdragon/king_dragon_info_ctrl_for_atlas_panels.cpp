@@ -305,7 +305,7 @@ void KingDragonInfoCtrlForAtlas::kingPhaseChangeUI() {
   // The fallen barrier lets through the kind it held back, twice as hard: that kind's button glows.
   const char* kind = barrierKind == BARRIER_KIND::Assault ? "攻撃" : "魔法";
   barrierBreakBBAdviceLabel->SetText(Format("バリアブレイク！ {0}で大ダメージ！", kind));
-  barrierBreakAP0BBAdviceLabel->SetText(Format("回 {0}で大ダメージ！", kind));
+  barrierBreakAP0BBAdviceLabel->SetText(Format("回 AP消費0の{0}で大ダメージ！", kind));
 }
 
 // The king itself.
