@@ -21,6 +21,7 @@
 #include "guildbattle/live/screens.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/labels/sprite_label.h"
+#include "shell/overlays/block_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/skip_band.h"
 #include "tests/support/white_frames.h"
@@ -333,6 +334,32 @@ TEST_F(BattlePresentationJourney, ADragonBreakIsPreparedAndCutsInOnceWhenItActs)
   player.WaitFor([] { return !Has("DragonInvokePlayer"); }, 10);
   OpenPage<GuildBattlePage>({}, "GuildBattle").Wait(3);
   EXPECT_FALSE(Made("DragonInvokePlayer")) << "the cut-in played once";
+}
+
+// The player's own dragon break, prepared and cutting in, says that a tap skips it, as an action does: a tap on the
+// band hurries it to its end, which gives the screen back, and presses nothing under the band. Neither part showed
+// the band, and each held the screen its seconds whatever the player tapped.
+TEST_F(BattlePresentationJourney, TheOwnDragonBreakSaysATapSkipsItAndATapOnTheBandDoes) {
+  const auto tapTheBand = [&](const char* what) {
+    SCOPED_TRACE(what);
+    player.WaitFor([this] { return player.CanSee(SKIP_HINT); }, 3);
+    EXPECT_TRUE(player.CanSee(SKIP_HINT));
+    player.Shot(std::string("battle_effect/skip_band_") + what, 0);
+    player.TapAt(Placement(*World::Find("SkipTaps")).Bounds().Center());
+  };
+  EnterBattle().Tap("ドラブレ").Tap("発動する");
+  player.WaitFor([] { return Has("DragonPrepare"); });
+  tapTheBand("dragon_prepare");
+  // The preparation holds the screen 4.5 s left alone.
+  player.WaitFor([] { return !Has("DragonPrepare") && State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 1.5f);
+  player.WaitFor([] { return Has("DragonInvokePlayer"); }, 60);
+  tapTheBand("dragon_cutin");
+  player.WaitFor([] { return !Has("DragonInvokePlayer") && State()->EnableUIUpdate() && !BlockManager::IsBlock(); },
+                 1.5f);
+  player.Wait(1);
+  EXPECT_FALSE(player.CanSee(SKIP_HINT));
+  const Ref<SceneObject> chat = World::Find("ChatRoot");
+  EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "a tap on the band opened the chat's tab under it";
 }
 
 TEST_F(BattlePresentationJourney, TheStageStaysWithItsSceneAndComesBackWithIt) {

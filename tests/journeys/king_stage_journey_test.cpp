@@ -382,6 +382,49 @@ TEST_F(KingPageJourney, ADragonBreakIsSummonedCountsDownAndStrikesOnce) {
   ExpectEachWorldDrawnOnce("after a dragon break's");
 }
 
+// The player's own dragon break, summoned and striking, and his call of the hero say that a tap skips them, as an
+// action does: a tap on the band hurries each to its end, which gives the screen back, and the band's tap presses
+// nothing under it. Neither showed the band, and each held the screen its 4-6 s whatever the player tapped.
+TEST_F(KingPageJourney, TheOwnDragonBreakAndHeroCallSayATapSkipsThemAndATapDoes) {
+  const auto free = [] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); };
+  const auto tapTheBand = [&](const char* what) {
+    SCOPED_TRACE(what);
+    player.WaitFor([] { return World::Find("SkipBand") && World::Find("SkipBand")->ActiveInHierarchy(); }, 3);
+    EXPECT_TRUE(player.CanSee("タップでスキップ ▶▶")) << what;
+    player.Shot(std::string("king_stage/skip_band_") + what, 0);
+    player.TapAt(Placement(*World::Find("SkipTaps")).Bounds().Center());
+  };
+  EnterBattle().Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 3);
+  player.WaitFor([&] { return World::Find("DragonPrepare(Clone)") != nullptr || !free(); }, 3);
+  tapTheBand("summoning");
+  // The summoning takes 4.5 s left alone.
+  player.WaitFor(free, 1.5f);
+  player.WaitFor([this] { return Strikes() > 0; }, 90);
+  tapTheBand("strike");
+  player.WaitFor(free, 1.5f);
+  player.Wait(1);
+  EXPECT_EQ(Strikes(), 1) << "the hurried break played once";
+  EXPECT_FALSE(World::Find("DragonInvokePeriodKouryuu1(Clone)")) << "the hurried break's dragon stayed";
+
+  player.Tap("英雄").Tap("英雄を呼ぶ");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 2; }, 3);
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }, 5);
+  tapTheBand("hero_call");
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") == nullptr; }, 0.5f);
+  player.WaitFor([] { return World::Find("SkillName(Clone)") != nullptr || Stage::SkillEffectWaiting(); }, 3);
+  tapTheBand("hero_blow");
+  // The bonus, which the player reads, still comes, and the screen comes back once it has shown.
+  player.WaitFor([] { return World::Find("HeroBonusForVuvevu(Clone)") != nullptr; }, 1.5f);
+  EXPECT_FALSE(World::Find("SkillName(Clone)"));
+  player.WaitFor(free, 8);
+  EXPECT_GT(State()->HeroBonusCountSelf(), 0);
+  EXPECT_FALSE(player.CanSee("タップでスキップ ▶▶"));
+  player.Wait(1);
+  const Ref<SceneObject> chat = World::Find("ChatRoot");
+  EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "a tap on the band opened the chat's tab under it";
+}
+
 // The hero's window that stands open as the wait runs out counts it down and then offers the call.
 TEST_F(KingPageJourney, TheHerosWindowComesAliveWhenTheWaitRunsOut) {
   server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 40;

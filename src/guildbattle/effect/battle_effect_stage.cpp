@@ -7,6 +7,7 @@
 #include "base/log.h"
 #include "base/per_run.h"
 #include "engine/input/touch_area.h"
+#include "engine/input/touches.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "guildbattle/effect/battle_effect_behaviours.h"
@@ -14,6 +15,7 @@
 #include "guildbattle/effect/skill_effect_setting.h"
 #include "guildbattle/effect/skill_effect_timing_setting.h"
 #include "model/units/skill.h"
+#include "shell/overlays/block_manager.h"
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
@@ -45,8 +47,33 @@ void BattleEffectStage::Awake() {
       // The tap was aimed at the band: it skips what still plays, and what lies under the band never has it.
       TouchArea::UseTap();
       if (sequence.IsRunning()) SkipEffect();
+      if (presentations > 0) hurried = true;
     });
   }
+  // A presentation holds the blocker, which lies over the band and keeps the taps for what lies beneath: one on the
+  // band's place is the band's.
+  if (const Ref<TouchArea> blocker = BlockManager::Blocker()) {
+    blocker->onClick.Add(this, [this] {
+      if (presentations < 1 || !skipBand || !skipBand->ActiveInHierarchy() || !skipTaps) return;
+      if (!Placement(*skipTaps->Object()).Bounds().Contains(Touches::Pointer())) return;
+      TouchArea::UseTap();
+      hurried = true;
+    });
+  }
+}
+
+ReleaseOnce BattleEffectStage::PresentationPlays() {
+  ++presentations;
+  return ReleaseOnce([self = Ref(this)] {
+    if (!self) return;
+    self->presentations = std::max(self->presentations - 1, 0);
+    if (self->presentations == 0) self->hurried = false;
+  });
+}
+
+Wait BattleEffectStage::PresentationWait(float seconds) {
+  return Until(
+      [self = Ref(this), end = Clock::Time() + seconds] { return !self || self->hurried || Clock::Time() >= end; });
 }
 
 void BattleEffectStage::OpenStage(const Template& effect) {
@@ -93,7 +120,7 @@ bool BattleEffectStage::PresentationInSight() const {
 
 void BattleEffectStage::LateUpdate() {
   const bool running = sequence.IsRunning() && !TutorialManager::NowTutorial();
-  const bool seen = running && PresentationInSight();
+  const bool seen = (running && PresentationInSight()) || (presentations > 0 && !TutorialManager::NowTutorial());
   if (seen || !running) {
     unseenSince.reset();
   } else if (!unseenSince) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/rec.h"
+#include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/input/touch_area.h"
 #include "engine/scene/component.h"
@@ -58,6 +59,13 @@ class BattleEffectStage : public Component {
   static constexpr float LONGEST_UNSEEN_SECONDS = 3;
   // How long the skip band's place still takes a tap, once the band has gone, for the skip alone.
   static constexpr float TAPS_PAST_THE_BAND_SECONDS = 0.4f;
+  // A presentation beside the actions (a dragon break, its summoning, the hero's call), from the moment it shows until
+  // the hold goes: the band says that a tap skips it, and a tap on the band hurries it, each of its waits ending at
+  // once, so that every step of it still comes, in its order, and gives the screen back as it would have.
+  ReleaseOnce PresentationPlays();
+  // The seconds, or no longer once a tap on the band has hurried the presentation that plays.
+  Wait PresentationWait(float seconds);
+  bool PresentationHurried() const { return hurried; }
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -110,6 +118,9 @@ class BattleEffectStage : public Component {
   Ref<TouchArea> skipTaps;
   Ref<SceneObject> skipBand;
   double skipBandLeftAt = -1;
+  // The presentations that play, and whether a tap has hurried them.
+  int presentations = 0;
+  bool hurried = false;
   // Stands in for the page's scroll view until one is attached.
   Wired<SceneObject> stageScrollView{this, "StageScrollView"};
 

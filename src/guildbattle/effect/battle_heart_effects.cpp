@@ -92,10 +92,12 @@ Routine BattleHeartEffects::Prepare(std::int64_t id, bool isTest, bool isSub, Ac
   stage->PlayRoot("RootUIDragonPrepareOpen");
   const Ref<SceneObject> prepare = stage->ShowDragonPrepare(isSub);
   prepare->SetLocalScale(PREPARE_SCALE);
+  const ReleaseOnce presenting = stage->PresentationPlays();
   stage->delayAction(Timing().DelayPlayDragonReadySE, [] { BattleEffectCtrl::PlayCommonSE(7); });
-  co_await Seconds(PREPARE_SECONDS);
+  co_await stage->PresentationWait(PREPARE_SECONDS);
   stage->PlayRoot("RootUIDragonPrepareClose");
-  co_await Seconds(PREPARE_CLOSE_SECONDS);
+  co_await stage->PresentationWait(PREPARE_CLOSE_SECONDS);
+  presenting();
 
   stage->ShowBPandVSEffect();
   stage->HideDragonPrepare(prepare);
@@ -166,7 +168,17 @@ Routine BattleHeartEffects::Cutin(Rec<Beast> beast, Rec<Heart> heart, int level,
     animator->SetEnabled(true);
     animator->Play(kind, 0);
   }
-  co_await Seconds(Timing().DelayDragonInvokeInstantTime);
+  {
+    const ReleaseOnce presenting = stage->PresentationPlays();
+    co_await stage->PresentationWait(Timing().DelayDragonInvokeInstantTime);
+    // Hurried, the cut-in goes with the screen's hold: it would play on over the screen given back.
+    if (stage->PresentationHurried()) {
+      presenting();
+      unblock();
+      cutin->Destroy();
+      co_return;
+    }
+  }
   unblock();
 
   if (unknownReaction) {

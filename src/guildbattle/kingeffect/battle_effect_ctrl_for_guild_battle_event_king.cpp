@@ -85,11 +85,10 @@ Ref<KingHeroCall> BattleEffectCtrlForGuildBattleEventKing::Hero() const { return
 
 Routine BattleEffectCtrlForGuildBattleEventKing::startEffect(std::shared_ptr<EffectParameter> ep, Action cancelBlock,
                                                              bool unloadUnsedAssets, bool isSpecial) {
-  if (!isSpecial) playing = ep;
-  Routine started = startEffectImpl(std::move(ep), std::move(cancelBlock), unloadUnsedAssets, isSpecial);
-  // The hero's special holds the screen for its bonus and plays to its end.
-  if (!isSpecial) sequence = started;
-  return started;
+  playing = ep;
+  // The hero's special is cut short as an action is: its skip goes on to the bonus, which the end hands the screen to.
+  sequence = startEffectImpl(std::move(ep), std::move(cancelBlock), unloadUnsedAssets, isSpecial);
+  return sequence;
 }
 
 Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr<EffectParameter> ep,
@@ -102,7 +101,7 @@ Routine BattleEffectCtrlForGuildBattleEventKing::startEffectImpl(std::shared_ptr
     if (cancelBlock) cancelBlock();
     display.Release();
   }));
-  if (!isSpecial) letPlayerIn = letIn.Weakly();
+  letPlayerIn = letIn.Weakly();
   if (unloadUnsedAssets) BlockManager::UnloadUnusedAssetsWithBlock();
   const double asked = Clock::Time();
   co_await Until([&] { return !screen.BannerHolds(asked); });

@@ -125,10 +125,12 @@ Routine KingHeartEffects::Summon(std::int64_t beastSkillId, bool isTest, bool is
   const Ref<SceneObject> prepare = KsCommon::AddChild(Object(), stage->DragonPrepare(isSub));
   prepare->SetLocalScale(PREPARE_SCALE);
   prepare->SetLocalEuler({0, 180, 0});
+  const ReleaseOnce presenting = stage->PresentationPlays();
   stage->delayAction(Timing().DelayPlayDragonReadySE, [] { PlayCommonSE(7); });
-  co_await Seconds(PREPARE_SECONDS);
+  co_await stage->PresentationWait(PREPARE_SECONDS);
   screen.PlayRoot("RootUIDragonPrepareClose");
-  co_await Seconds(PREPARE_CLOSE_SECONDS);
+  co_await stage->PresentationWait(PREPARE_CLOSE_SECONDS);
+  presenting();
 
   if (const Ref<KingDragonInfoCtrlBase> now = screen.KingDisplay()) now->InOfScreenFor3DObject();
   Kcliff->SetActive(false);
@@ -168,14 +170,16 @@ Routine KingHeartEffects::AgainstFirstKing(Rec<Heart> heart, std::int64_t beastI
                          : BattleEffectCtrlForGuildBattleEventKing::ANIMATOR_KIND_PLAYER_INSTANT;
   const Ref<Animator> animator = dragon->Get<Animator>();
   const float length = animator ? ClipLength(animator, kind) : 0;
+  const ReleaseOnce presenting = stage->PresentationPlays();
   PlayState(dragon, kind);
-  co_await Seconds(STRIKE_SHARE * length);
+  co_await stage->PresentationWait(STRIKE_SHARE * length);
   if (const Ref<KingDragonInfoCtrlForVuvevu> vuvevu = screen.VuvevuDisplay()) vuvevu->PlayDamageMotion();
   KsCommon::AddChild(screen.ScrollView(), EfExplosionKouryuu1Template);
-  co_await Seconds((1 - STRIKE_SHARE) * length);
-  co_await Seconds(AFTER_STRIKE_SECONDS);
+  co_await stage->PresentationWait((1 - STRIKE_SHARE) * length);
+  co_await stage->PresentationWait(AFTER_STRIKE_SECONDS);
   stage->ShowDamageNumber(damageValue);
   dragon->Destroy();
+  presenting();
   unblock();
 }
 
@@ -206,26 +210,28 @@ Routine KingHeartEffects::AgainstSecondKing(Rec<GuildBattleLog> log) {
   const bool toBarrier = SumOf(log->Damages) == 0 && damage > 0;
   const std::optional<std::vector<int>> ownKinds = OwnBuffKinds(*log);
   const Category category = BattleEffectCtrlForGuildBattleEventKing::CategoryOf(*log, ownKinds.has_value());
+  const ReleaseOnce presenting = stage->PresentationPlays();
   PlayState(dragon, BattleEffectCtrlForGuildBattleEventKing::CategoryState(category, sub));
-  co_await Seconds(ATLAS_DRAGON_SECONDS);
+  co_await stage->PresentationWait(ATLAS_DRAGON_SECONDS);
   if (category == Category::Attack || category == Category::AttackBuff)
     co_await attackEffectImplForAtlas(damage, toBarrier);
   if (category == Category::Buff || category == Category::AttackBuff) co_await buffEffectImplForAtlas(*ownKinds);
   dragon->Destroy();
+  presenting();
   unblock();
 }
 
 Routine KingHeartEffects::attackEffectImplForAtlas(std::int64_t damageValue, bool toBarrier) {
   const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
   if (const Ref<KingDragonInfoCtrlForAtlas> atlas = stage->Screen().AtlasDisplay()) atlas->PlayDamageMotion(0);
-  co_await Seconds(DAMAGE_NUMBER_DELAY);
+  co_await stage->PresentationWait(DAMAGE_NUMBER_DELAY);
   stage->ShowDamageNumber(damageValue, toBarrier);
-  co_await Seconds(FOLLOW_UP_SECONDS);
+  co_await stage->PresentationWait(FOLLOW_UP_SECONDS);
 }
 
 Routine KingHeartEffects::buffEffectImplForAtlas(std::vector<int> selfBuffKinds) {
   Stage()->ShowOwnBuffs(std::move(selfBuffKinds));
-  co_await Seconds(FOLLOW_UP_SECONDS);
+  co_await Stage()->PresentationWait(FOLLOW_UP_SECONDS);
 }
 
 }  // namespace olvane

@@ -98,7 +98,12 @@ Routine KingHeroCall::Play(Ref<SceneObject> displayBlock, bool self, int damage,
     animation->Play(HERO_CLIP);
     heroWait = animation->Length(HERO_CLIP) - HowMuchFasterFromEndOfHeroEffect;
   }
-  co_await Seconds(std::max(heroWait, 0.0f));
+  {
+    const ReleaseOnce presenting = stage->PresentationPlays();
+    co_await stage->PresentationWait(std::max(heroWait, 0.0f));
+    // Hurried, the hero's entrance gives way to his blow at once.
+    if (stage->PresentationHurried() && hero) hero->Destroy();
+  }
 
   std::shared_ptr<EffectParameter> ep;
   if (self) {
@@ -116,7 +121,7 @@ Routine KingHeroCall::Play(Ref<SceneObject> displayBlock, bool self, int damage,
   held.HandOver();
   specialHold = GuildDataManager::HoldUIUpdate();
   if (displayBlock) displayBlock->SetActive(true);
-  stage->startEffectImpl(ep, Bind(this, [this, displayBlock] { ShowBonus(displayBlock); }), false, true);
+  stage->startEffect(ep, Bind(this, [this, displayBlock] { ShowBonus(displayBlock); }), false, true);
 }
 
 void KingHeroCall::ShowBonus(Ref<SceneObject> displayBlock) {

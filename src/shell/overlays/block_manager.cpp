@@ -52,6 +52,11 @@ void BlockManager::KeepFooterTaps(bool keeps) {
 
 bool BlockManager::IsBlock() { return Instance()->_TouchBlock->IsShow(); }
 
+Ref<TouchArea> BlockManager::Blocker() {
+  const Ref<BlockManager> manager = InstanceOrNull();
+  return manager ? manager->_TouchBlock->Area() : nullptr;
+}
+
 int BlockManager::Holds() { return Instance()->showCount + static_cast<int>(Instance()->holds.size()); }
 
 Routine BlockManager::UnloadUnusedAssetsWithBlock() {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/touch_area.h"
 #include "framework/ks_singleton_component.h"
 
 namespace olvane {
@@ -20,6 +21,7 @@ class TouchBlock : public Component {
   void Hide() { _ObjRoot->SetActive(false); }
   void KeepTaps(bool keeps);
   void KeepLastingTaps(bool keeps);
+  Ref<TouchArea> Area() const { return _ObjRoot->Get<TouchArea>(); }
 
  private:
   Wired<SceneObject> _ObjRoot{this, "touchBlocker"};
@@ -106,6 +108,8 @@ class BlockManager : public KsSingletonComponent<BlockManager> {
   // Lets go of every hold, counted or numbered.
   static void HideAll();
   static bool IsBlock();
+  // The blocker's own touch area, for a screen that gives a tap on one place of it a meaning of its own.
+  static Ref<TouchArea> Blocker();
   // How many holds there are, counted and numbered.
   static int Holds();
   // Holds it for the frame in which what was destroyed lets go of its pictures.
