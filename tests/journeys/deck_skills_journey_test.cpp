@@ -23,6 +23,7 @@
 #include "shell/web/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
+#include "units/display/list_item_heart_ctrl.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/display/thumb_ctrl.h"
 #include "units/grid/base_grid_page.h"
@@ -235,6 +236,30 @@ TEST_F(DeckSkillsJourney, ADeckWithEverySubBreakItMayHoldIsToldSo) {
   player.Tap("subbreakHelpButton");
   WaitForPage<WebViewPage>().Sees("もうひとつの竜の力");
   EXPECT_EQ(server.Count("web/lessons/subbreak"), 1);
+}
+
+// A deck opened on its sub breaks, as each edit and picker brings it back, shows the rows made after the tab.
+TEST_F(DeckSkillsJourney, ADeckOpenedOnItsSubBreaksShowsEachRowOneBelowAnother) {
+  server["user_deck_beasts"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"kind", 2}});
+  server["user_deck_subbreaks"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 4}, {"subbreak_id", 1}});
+  server["user_deck_subbreaks"].Insert(
+      {{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"subbreak_id", 3}});
+  SignIn();
+  SkipMiniTutorials();
+  using Deck = ScreenOf<DeckPage>;
+  OpenPage<DeckPage>({.state = Deck::DECK_STATE::Skill, .skillTab = Deck::SKILL_TAB::SubBreak});
+  BackOnDeck().Wait(1);
+  // A row's own box is its anchor: the table sets them a row's height apart.
+  std::vector<float> tops;
+  for (const Ref<ListItemHeartCtrl>& row : PageManager::GetCurrentPageObject()->GetAllInChildren<ListItemHeartCtrl>()) {
+    if (row->ActiveInHierarchy()) tops.push_back(Placement(*row->Object()).Bounds().max.y);
+  }
+  ASSERT_EQ(tops.size(), DeckUtil::MyDeck(0)->UserDeckSubbreaks().size());
+  ASSERT_GE(tops.size(), 2U);
+  std::ranges::sort(tops, std::greater{});
+  for (std::size_t i = 1; i < tops.size(); ++i) {
+    EXPECT_GT(tops[i - 1] - tops[i], 100) << "sub break row " << i << " lies over the one above it";
+  }
 }
 
 TEST_F(DeckSkillsJourney, ASavedOrderSurvivesARestartAndCanBeReset) {
