@@ -223,6 +223,17 @@ TEST_F(DeckSkillsJourney, BreaksAreChangedAddedAndRemoved) {
   EXPECT_FALSE(player.CanTap("サブドラゴン")) << "the book opened on another tab than the sub dragons'";
 }
 
+// Each break tab's recommendation sets the breaks of that tab alone, and the deck comes back on it.
+TEST_F(DeckSkillsJourney, EachBreakTabsRecommendationSetsItsOwnBreaks) {
+  OpenDeck().Tap("スキル").Tap("ドラゴンブレイク").Tap("heartAotoButton").Tap("決定");
+  Alerts("おすすめ編成に設定しました。");
+  EXPECT_EQ(std::tuple(server.Count("deck_hearts/auto"), server.Count("deck_subbreaks/auto")), std::tuple(1, 0));
+  BackOnDeck().Tap("サブドラブレ").Tap("subbreakAotoButton").Tap("決定");
+  Alerts("おすすめ編成に設定しました。");
+  EXPECT_EQ(std::tuple(server.Count("deck_hearts/auto"), server.Count("deck_subbreaks/auto")), std::tuple(1, 1));
+  EXPECT_TRUE(BackOnDeck().CanSee("subbreakAotoButton"));
+}
+
 // A deck holds as many sub breaks as the game allows, and the way to add one says so once they are all there.
 TEST_F(DeckSkillsJourney, ADeckWithEverySubBreakItMayHoldIsToldSo) {
   server["user_deck_beasts"].Insert({{"user_id", 1}, {"user_deck_id", 1}, {"user_beast_id", 12}, {"kind", 2}});
