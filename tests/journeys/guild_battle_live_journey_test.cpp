@@ -2375,6 +2375,42 @@ TEST_F(GuildBattleLiveJourney, AMatesBubbleTellsTheTimeHeWrote) {
   player.Sees(Target("おはよう").In("CommentOther")).Shot("guildbattle/chat_time");
 }
 
+// A mate's line said while the battle's log is shown marks the chat tab until the chat is opened, and his bubble marks
+// him a rookie as every list of the guild does.
+TEST_F(GuildBattleLiveJourney, AMatesLineMarksTheClosedChatAndHisBubbleMarksARookie) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  server::World& world = server.World();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  const server::Row* mate = nullptr;
+  for (const server::Row& seat : battle::SeatsOf(world, ours)) {
+    if (seat["user_id"].Int() != server.Me().Id()) mate = &seat;
+  }
+  ASSERT_TRUE(mate);
+  (*server["guild_users"].FindBy({{"user_id", (*mate)["user_id"]}}))["is_rookie"] = true;
+  const auto marked = [] { return PageManager::GetCurrentPageObject()->FindById("ChatLogBadge")->ActiveSelf(); };
+  // What was said before is read, each line in its turn, and the log shown again.
+  EnterBattle().Tap("チャット");
+  player.WaitFor(
+      [] { return State()->LastMessageUnixTime == DateTimeUtil::UnixTime(State()->Messages.back()->CreatedAt); }, 10);
+  player.Tap("戦況").Wait(0.5f);
+  ASSERT_FALSE(marked());
+  const server::Row& message = server["guild_messages"].Insert({{"guild_id", ours["guild_id"]},
+                                                                {"user_id", (*mate)["user_id"]},
+                                                                {"text", "こんにちは"},
+                                                                {"stamp_id", 0},
+                                                                {"created_at", world.Now()}});
+  battle::PublishMessage(world, ours["guild_id"], battle::DescribeLog(message));
+  const std::string rowName =
+      Format("{0:000000000000000000000000}", std::numeric_limits<std::int64_t>::max() - message.Id());
+  player.WaitFor([&] { return PageManager::GetCurrentPageObject()->FindDeep(rowName) != nullptr; }, 5).Wait(0.5f);
+  EXPECT_TRUE(marked()) << "a line said while the log is shown leaves the chat tab unmarked";
+  const Ref<SceneObject> bubble = PageManager::GetCurrentPageObject()->FindDeep(rowName)->FindById("CommentOther");
+  EXPECT_TRUE(bubble->FindById("Rookie")->ActiveSelf()) << "the rookie's bubble shows no mark";
+  player.Tap("チャット").Sees(Target("こんにちは").In("CommentOther")).Wait(0.5f);
+  EXPECT_FALSE(marked());
+}
+
 // The chat keeps its newest messages up to the game's limit; the oldest goes from the screen as a new one comes.
 TEST_F(GuildBattleLiveJourney, TheChatKeepsItsNewestMessagesUpToTheLimit) {
   server["global_settings"].At(1)["max_battle_talk_count"] = 2;
