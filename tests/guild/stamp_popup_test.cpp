@@ -72,10 +72,13 @@ TEST_F(StampPickerJourney, TheHistoryForgetsShopStampsThatTheGuildLacks) {
   player.WaitFor([] { return ShownSlots() == 2; });
 }
 
+// An empty tab says why, and a tab of stamps after it says nothing over them.
 TEST_F(StampPickerJourney, EmptyTabsSayWhy) {
   Open({}).Sees("スタンプの使用履歴がありません");
   player.Tap(Target("00100").In("stampGroupGrid")).Sees("使用可能なスタンプがありません");
   player.Tap(Target("00000").In("stampGroupGrid")).Sees("スタンプの使用履歴がありません");
+  player.Tap(Target("00001").In("stampGroupGrid")).DoesNotSee("スタンプの使用履歴がありません");
+  EXPECT_FALSE(World::FindComponent<StampPopup>()->Object()->FindById("noStampLabel")->ActiveSelf());
 }
 
 // A history of one page's stamps has one page and one dot; a group of two pages has two, the dot of the page in view
