@@ -69,6 +69,13 @@ std::optional<DateTime> KingApRecovery::CountedMoment(std::optional<DateTime> ne
   return next->AddSeconds(passed * interval);
 }
 
+int KingApRecovery::ComingAmount(const GuildDataManager& state) {
+  const Rec<GuildBattleKing> king = state.GuildBattleKing;
+  if (!king) return 0;
+  const int room = std::max(0, GuildDataManager::MaxAp() - state.ActionPoint);
+  return std::clamp(king->ApRecoverAmount, 0, room);
+}
+
 std::optional<std::string> KingApRecovery::CountdownText(std::optional<DateTime> next, DateTime now, int amount) {
   if (!next) return std::nullopt;
   const TimeSpan exact = *next - now;

@@ -27,6 +27,10 @@ class KingApRecovery {
   // moment is named; a moment gone by stays as it is when the king names no interval above 0.
   static std::optional<DateTime> CountedMoment(std::optional<DateTime> next, DateTime now, int interval);
 
+  // What the next moment gives: the king's amount, or the room left under the ceiling where that is less, since a
+  // recovery never raises the AP past it.
+  static int ComingAmount(const GuildDataManager& state);
+
   // The countdown balloon's text to `next`, or none when the balloon hides: no moment, or one already past. The
   // seconds are rounded up: the balloon reads 0:01 in the last second, and 0:00 only as its moment comes.
   static std::optional<std::string> CountdownText(std::optional<DateTime> next, DateTime now, int amount);

@@ -123,7 +123,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::AlwaysUpdate() {
   const std::optional<std::string> text = KingApRecovery::CountdownText(
       counted && !full ? std::optional(GuildBattleStatus::WithinTheBattle(std::min(now, *next), *counted))
                        : std::nullopt,
-      now, king ? king->ApRecoverAmount : 0);
+      now, KingApRecovery::ComingAmount(*state));
   TimeToRecoverApBalloon->SetActive(text.has_value());
   if (text) TimeToRecoverApLabel->SetText(*text);
   // The faint's balloon counts down to the moment the server stands the player up.

@@ -111,6 +111,22 @@ TEST_F(KingApRecoveryTest, APauseOfManyMomentsAddsEachOfThemOnce) {
   EXPECT_EQ(live->ActionPoint, 19 * 5);
 }
 
+// The balloon promises what the next moment gives: near the ceiling, only the room left under it.
+TEST_F(KingApRecoveryTest, TheCountdownPromisesOnlyWhatTheNextMomentGivesUnderTheCeiling) {
+  Enter(60);
+  Recover(false);
+  const int most = GuildDataManager::MaxAp();
+  const std::pair<int, int> cases[] = {{20, 5}, {most - 5, 5}, {most - 1, 1}, {most, 0}};
+  for (const auto& [ap, amount] : cases) {
+    live->ActionPoint = ap;
+    const int promised = KingApRecovery::ComingAmount(*live);
+    EXPECT_EQ(promised, amount) << ap;
+    clock.Advance(TimeSpan::FromSeconds(60));
+    Recover(true);
+    EXPECT_EQ(live->ActionPoint - ap, promised) << ap;
+  }
+}
+
 TEST_F(KingApRecoveryTest, AMomentAppliedInAnEarlierRunAddsNothingAgain) {
   Enter(60);
   live->LastApRecoverUnixTime = start + 600;
