@@ -105,6 +105,13 @@ std::optional<std::int64_t> AttendRateOfTheRow(const Seen& seen) {
                               : std::nullopt;
 }
 
+// How many of a day's three battles a rookie on the search's board joins, as her search record counts them.
+std::optional<std::int64_t> AttendCountOfTheRookie(const Seen& seen) {
+  const Ref<RookieUserSearchItemCtrl> row = seen.Row<RookieUserSearchItemCtrl>();
+  const server::Row* record = row ? seen.world["user_rookie_searches"].FindBy({{"user_id", row->UserId()}}) : nullptr;
+  return record ? std::optional((*record)["attend_count"].Int()) : std::nullopt;
+}
+
 // The places of the shown guild.
 std::optional<std::int64_t> PlacesOf(const Seen& seen) {
   const server::Row* guild = ShownGuild(seen);
@@ -212,6 +219,8 @@ WORLD_FIGURES {
        .words = POSITION_WORDS},
       // How often each member joined the guild's last battles.
       {"BattleRateLabel", "GuildPage", &AttendRateOfTheRow},
+      // And a rookie's, in a day's three, on her card of the search.
+      {"battleLoginLabel", "UserSearchItem", &AttendCountOfTheRookie},
       // Its trophies.
       {"medalCountLabel", "GuildPage", [](const Seen& seen) { return GuildColumn(seen, "guild_trophies_count"); }},
       // Each member's power in the member list.

@@ -217,6 +217,15 @@ TEST(WorldTest, EveryRookiesSearchRecordAgreesWithHisProfile) {
       EXPECT_GE(record["max_atk_dfn_sum"].Int(), (*rookie)["atk_dfn_sum"].Int()) << where << ": a best below his power";
       EXPECT_GE(record["attend_count"].Int(), 0) << where;
       EXPECT_LE(record["attend_count"].Int(), 3) << where << ": more of a day's three battles than were held";
+      // The profile's 出席率 counts the battles of her membership; the card's share of three is that rate in thirds.
+      const Row* member = world["guild_users"].FindBy({{"user_id", record["user_id"]}});
+      const std::int64_t battles = member ? std::min<std::int64_t>((*member)["current_battles_count"].Int(), 10) : 0;
+      std::int64_t attended = 0;
+      for (std::int64_t at = 0; at < battles; ++at) attended += (*member)[fmt::format("attend{}", at)].Bool() ? 1 : 0;
+      const std::int64_t rate = battles > 0 ? attended * 100 / battles : 0;
+      EXPECT_EQ(record["attend_count"].Int(), (rate * 3 + 50) / 100)
+          << where << ": a card of " << record["attend_count"].Int() << "/3参加 beside a profile of 出席率 " << rate
+          << "%";
     }
     // A player on the recruiting board tells on his card what his profile shows: one who asks for a guild to play
     // with has none, one who would move from his guild has one.
