@@ -29,59 +29,65 @@ constexpr float TICKS_PER_SECOND = TimeSpan::TICKS_PER_SECOND;
 int MinutesOfDay(TimeSpan span) { return span.Hours() * 60 + span.Minutes(); }
 std::string DaysText(TimeSpan span) { return Format("{0}日", span.Days()); }
 std::string SecondsText(TimeSpan span) { return Format("{0}秒", span.Seconds()); }
-// A time that is left never reads below zero: a moment already past shows as none left.
-TimeSpan Left(TimeSpan span) { return std::max(span, TimeSpan::Zero()); }
-
 }  // namespace
 
+TimeSpan CountdownLeft(TimeSpan span) {
+  if (span <= TimeSpan::Zero()) return TimeSpan::Zero();
+  constexpr std::int64_t second = TimeSpan::TICKS_PER_SECOND;
+  const std::int64_t ticks = span.Ticks();
+  return TimeSpan((ticks / second + (ticks % second != 0 ? 1 : 0)) * second);
+}
+
 std::string RemainTimeFormatD(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   return span.Days() == 0 ? RemainTimeFormatHMS(span) : DaysText(span);
 }
 
 std::string RemainTimeFormatHMS(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   if (MinutesOfDay(span) == 0) return SecondsText(span);
   if (span.Hours() == 0) return Format("{0:D2}:{1:D2}", span.Minutes(), span.Seconds());
   return Format("{0}:{1:D2}:{2:D2}", span.Hours(), span.Minutes(), span.Seconds());
 }
 
 std::string RemainTimeFormatDHM(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   return span.Days() == 0 ? RemainTimeFormatHM(span) : DaysText(span);
 }
 
 std::string RemainTimeFormatHM(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   return MinutesOfDay(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", span.Hours(), span.Minutes());
 }
 
 std::string RemainTimeFormatMS(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   return WholeMinutes(span) == 0 ? SecondsText(span) : Format("{0}:{1:D2}", WholeMinutes(span), span.Seconds());
 }
 
 std::string RemainTimeFormatMSorZero(TimeSpan span) {
-  return span <= TimeSpan::Zero() ? "00:00" : Format("{0:D2}:{1:D2}", WholeMinutes(span), span.Seconds());
+  span = CountdownLeft(span);
+  return span == TimeSpan::Zero() ? "00:00" : Format("{0:D2}:{1:D2}", WholeMinutes(span), span.Seconds());
 }
 
-std::string RemainTimeFormatMOneSorZero(TimeSpan span) {
-  return span <= TimeSpan::Zero() ? "0:00" : MinutesSecondsText(span);
-}
+std::string RemainTimeFormatMOneSorZero(TimeSpan span) { return MinutesSecondsText(span); }
 
 std::string RemainTimeFormatDayToHMS(TimeSpan span) {
-  span = Left(span);
+  span = CountdownLeft(span);
   return Format("{0:D2}:{1:D2}:{2:D2}", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
 }
 
 std::string RemainTimeFormatDorH(TimeSpan span) {
-  if (span.Days() >= 1) return DaysText(span);
-  return span <= TimeSpan::Zero() ? "00:00:00" : RemainTimeFormatDayToHMS(span);
+  span = CountdownLeft(span);
+  return span.Days() >= 1 ? DaysText(span) : RemainTimeFormatDayToHMS(span);
 }
 
 int WholeMinutes(TimeSpan span) { return static_cast<int>(span.Ticks() / TimeSpan::TICKS_PER_MINUTE); }
 
-std::string MinutesSecondsText(TimeSpan span) { return Format("{0}:{1:00}", WholeMinutes(span), span.Seconds()); }
+std::string MinutesSecondsText(TimeSpan span) {
+  span = CountdownLeft(span);
+  return Format("{0}:{1:00}", WholeMinutes(span), span.Seconds());
+}
 
 float FromNow(std::int64_t fromTime) { return NanoSecToSec(Times::Now().Ticks() - fromTime); }
 std::int64_t TicksAddSeconds(float seconds) { return Times::Now().Ticks() + SecToNanoSec(seconds); }

@@ -17,7 +17,11 @@ std::string ToAccessTimeString(DateTime time, DateTime baseTime);
 
 namespace olvane::KsCommon {
 
-// Remaining times. The forms without a D in their name leave whole days out.
+// The time left as a countdown shows it: whole seconds rounded up, and none once the moment is past, so that a count
+// reads 0 only as its moment comes and every count of one screen turns on the same instant.
+TimeSpan CountdownLeft(TimeSpan span);
+
+// Remaining times, as `CountdownLeft` rounds them. The forms without a D in their name leave whole days out.
 std::string RemainTimeFormatD(TimeSpan span);            // 45秒  05:07  2:05:07  3日
 std::string RemainTimeFormatHMS(TimeSpan span);          // 45秒  05:07  2:05:07
 std::string RemainTimeFormatDHM(TimeSpan span);          // 45秒  0:05   2:05     3日
@@ -30,7 +34,8 @@ std::string RemainTimeFormatDorH(TimeSpan span);         // 00:00:45     3日
 
 // A span's whole minutes, its hours and days among them (3 h 13 min is 193), cut towards zero as its parts are.
 int WholeMinutes(TimeSpan span);
-// A countdown's minutes and seconds, "m:ss", its hours among the minutes: 0:45  5:07  193:22.
+// A countdown's minutes and seconds, "m:ss", its hours among the minutes, as `CountdownLeft` rounds them: 0:45  5:07
+// 193:22.
 std::string MinutesSecondsText(TimeSpan span);
 
 // Seconds from a tick count to Times::Now.

@@ -68,8 +68,18 @@ TEST(TimeTextsTest, RemainingTimes) {
       {MinutesSecondsText, {0, 0, 5}, "0:05"},
       {MinutesSecondsText, {3, 13, 35}, "193:35"},
       {MinutesSecondsText, {1, 0, 0, 7}, "1440:07"},
+      // Part of a second left counts as a whole one, in every form: 0 reads only as the moment comes.
+      {RemainTimeFormatMS, TimeSpan::FromSeconds(44.2), "45秒"},
+      {RemainTimeFormatHMS, TimeSpan::FromSeconds(3599.5), "1:00:00"},
+      {RemainTimeFormatMSorZero, TimeSpan::FromSeconds(0.1), "00:01"},
+      {RemainTimeFormatMOneSorZero, TimeSpan::FromSeconds(59.5), "1:00"},
+      {RemainTimeFormatMOneSorZero, TimeSpan::FromSeconds(-0.5), "0:00"},
+      {RemainTimeFormatDayToHMS, TimeSpan::FromSeconds(0.9), "00:00:01"},
+      {RemainTimeFormatDorH, TimeSpan::FromSeconds(86399.5), "1日"},
+      {MinutesSecondsText, TimeSpan(1), "0:01"},
+      {MinutesSecondsText, TimeSpan::FromSeconds(-3), "0:00"},
   };
-  for (const auto& [format, span, expected] : cases) EXPECT_EQ(format(span), expected);
+  for (const auto& [format, span, expected] : cases) EXPECT_EQ(format(span), expected) << span.Ticks();
 }
 
 TEST(TimeTextsTest, AccessTimes) {

@@ -477,7 +477,8 @@ std::optional<std::int64_t> RatingBesideABattle(const Seen& seen, bool ally) {
   return (*guild)["rating"].Int();
 }
 
-// The whole seconds left of a combo's window on the game's clock, as the server keeps the combo of that kind
+// The whole seconds left, rounded up as the game counts them, of a combo's window, as the server keeps the combo of
+// that kind
 // ("assault"): from its last action for five minutes, and no longer than the battle with its loss time; none once the
 // window has closed.
 std::optional<std::int64_t> ComboSecondsLeft(const Seen& seen, std::string_view kind) {
@@ -500,7 +501,7 @@ std::optional<std::int64_t> ComboSecondsLeft(const Seen& seen, std::string_view 
   const std::int64_t end =
       std::min(at.Int() + server::battle::kComboSeconds, battle["end_at"].Int() + battle["loss_time"].Int());
   const std::int64_t left = end * 1000 - DateTimeUtil::UnixTimeMilliseconds(Times::Now());
-  return left > 0 ? std::optional(left / 1000) : std::nullopt;
+  return left > 0 ? std::optional(CountedSecondsLeft(left)) : std::nullopt;
 }
 
 // Minutes (0) or seconds (1) of the wait until the guild's readied dragon break acts against a king, as its panel
@@ -522,7 +523,7 @@ std::optional<std::int64_t> KingBreakWaitPart(const Seen& seen) {
   const std::int64_t publishWait = (*king)["king_id"].Int() == server::king::kAtlas ? 2000 : 0;
   const std::int64_t end =
       std::min(reactAt * 1000 + publishWait, (battle["end_at"].Int() + battle["loss_time"].Int()) * 1000);
-  const std::int64_t left = std::max<std::int64_t>(0, end - DateTimeUtil::UnixTimeMilliseconds(Times::Now())) / 1000;
+  const std::int64_t left = CountedSecondsLeft(end - DateTimeUtil::UnixTimeMilliseconds(Times::Now()));
   return part == 0 ? left / 60 : left % 60;
 }
 

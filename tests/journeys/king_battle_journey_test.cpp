@@ -786,6 +786,27 @@ TEST_F(KingBattleJourney, TheHeaderCountsTheBattlesTimeDown) {
   EXPECT_NE(left(), before);
 }
 
+// The battle's time left and the AP's countdown both count to whole minutes from the battle's start, and turn their
+// seconds on the same instant: the clock read a second less while the AP rounded up.
+TEST_F(KingBattleJourney, TheClockAndTheApCountdownReadTheSameSeconds) {
+  server.PauseActors();
+  EnterBattle().Sees("回復まで").Wait(1);
+  const Rec<GuildBattle> battle = State()->GuildBattle;
+  ASSERT_EQ(std::fmod((battle->EndAt - battle->StartAt).TotalSeconds(), 60), 0);
+  const Ref<Label> ap = player.Find("TimeToRecoverApLabel")->Get<Label>();
+  const Ref<SpriteLabel> clock = player.Find("TimeSeconds")->Get<SpriteLabel>();
+  int frames = 0;
+  std::string apart;
+  player.WaitFor(
+      [&] {
+        const std::string count = ap->PlainText();
+        if (count.size() >= 2 && count.substr(count.size() - 2) != clock->Text()) apart = count + " / " + clock->Text();
+        return ++frames > 200;
+      },
+      10);
+  EXPECT_EQ(apart, "") << "the AP's countdown and the clock stood a second apart";
+}
+
 TEST_F(KingBattleJourney, TheKingGivesApBackEachMinuteWithARowOfTheLog) {
   server.PauseActors();
   EnterBattle().Sees("回復まで");

@@ -97,6 +97,12 @@ struct WorldFigure {
 std::optional<std::int64_t> UnreadGuildTalk(const Seen& seen, const server::Value& guildId,
                                             std::initializer_list<const char*> fetchedBy);
 
+// The whole seconds a countdown shows of the milliseconds left until a moment: rounded up, as every count of the game
+// reads 0 only as its moment comes; none left once it is past.
+inline std::int64_t CountedSecondsLeft(std::int64_t milliseconds) {
+  return milliseconds > 0 ? (milliseconds + 999) / 1000 : 0;
+}
+
 // The share of a member's latest battles of the term that he fought, in hundredths, from the world's marks of them.
 std::optional<std::int64_t> AttendRateOf(const server::Row* member);
 

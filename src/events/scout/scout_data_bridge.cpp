@@ -4,6 +4,7 @@
 #include "base/log.h"
 #include "common/story/story.h"
 #include "engine/scene/clock.h"
+#include "framework/time_texts.h"
 #include "framework/times.h"
 #include "model/core/answer.h"
 #include "model/decks/user_deck.h"
@@ -91,9 +92,7 @@ void ScoutDataBridge::UpdateSec() {
 
 DateTime ScoutDataBridge::LeftUntil(DateTime moment) {
   const DateTime now = Times::Now();
-  if (moment <= now) return ZERO_DATE;
-  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
-  return ZERO_DATE + TimeSpan(((moment - now).Ticks() + second - 1) / second * second);
+  return moment <= now ? ZERO_DATE : ZERO_DATE + KsCommon::CountdownLeft(moment - now);
 }
 
 DateTime ScoutDataBridge::CalcRecoverTime(const UserScout& scout) const {

@@ -1,7 +1,5 @@
 #include "guildbattle/king/header_ctrl_for_guild_battle_event_king.h"
 
-#include <cstdlib>
-
 #include "base/format.h"
 #include "engine/animation/tweener.h"
 #include "engine/scene/world.h"
@@ -87,8 +85,7 @@ void HeaderCtrlForGuildBattleEventKing::UpdateTime() {
   TimeSeconds->Object()->SetActive(!over);
   if (over) return;
   const TimeSpan left = end - now;
-  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
-  TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
+  BattlePageWays::ShowClock(*TimeMinutes, *TimeSeconds, left);
 }
 
 void HeaderCtrlForGuildBattleEventKing::Fade(const Ref<SceneObject>& target, float alpha) {

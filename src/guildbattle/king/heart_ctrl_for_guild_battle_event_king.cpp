@@ -70,7 +70,7 @@ void HeartCtrlForGuildBattleEventKing::ShowTimeLeft() {
     PlayerDragonTimeLabel->SetText("");
     return;
   }
-  const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(*playerDragonActsAt);
+  const TimeSpan left = KsCommon::CountdownLeft(GuildBattleStatus::LeftWithinTheBattle(*playerDragonActsAt));
   PlayerDragonTimeLabel->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
   PlayerDragonTimeLabel->SetColor(KsCommon::WholeMinutes(left) != 0 || left.Seconds() > LATE_SECONDS ? Color::White()
                                                                                                      : LATE);

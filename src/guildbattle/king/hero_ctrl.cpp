@@ -34,9 +34,7 @@ std::optional<HeroCtrl::Wait> HeroCtrl::WaitFor(std::optional<DateTime> enabledA
   // A call that comes back only after the battle's end never comes in it: a count to the end would promise one. A
   // battle that began after that end (the tutorial's scripted one) is its own.
   if (GuildBattleStatus::WithinTheBattle(now, *enabledAt) < *enabledAt) return Wait{.afterTheBattle = true};
-  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
-  const TimeSpan left((((*enabledAt - now).Ticks() + second - 1) / second) * second);
-  return Wait{.left = KsCommon::MinutesSecondsText(left)};
+  return Wait{.left = KsCommon::MinutesSecondsText(*enabledAt - now)};
 }
 
 // The countdown is a clock: it goes on while a presentation holds the screen, to the moment that the screen last took

@@ -78,10 +78,8 @@ int KingApRecovery::ComingAmount(const GuildDataManager& state) {
 
 std::optional<std::string> KingApRecovery::CountdownText(std::optional<DateTime> next, DateTime now, int amount) {
   if (!next) return std::nullopt;
-  const TimeSpan exact = *next - now;
-  if (exact.Ticks() < 0) return std::nullopt;
-  const std::int64_t second = TimeSpan::TICKS_PER_SECOND;
-  const TimeSpan left = TimeSpan((exact.Ticks() + second - 1) / second * second);
+  const TimeSpan left = *next - now;
+  if (left.Ticks() < 0) return std::nullopt;
   return Format("[ea4165]{0}回復[-][451f00]まで[-][ea7900]{1}[-]", amount, KsCommon::MinutesSecondsText(left));
 }
 

@@ -67,7 +67,9 @@ std::string LossTimeText(LossTimeShown shown) {
   return Format(shown.begun ? "あと{0}:{1:00}" : "＋ロスタイム {0}:{1:00}", shown.seconds / 60, shown.seconds % 60);
 }
 
-void ShowClockMinutes(SpriteLabel& minutes, TimeSpan left) {
+void ShowClock(SpriteLabel& minutes, SpriteLabel& seconds, TimeSpan left) {
+  left = KsCommon::CountdownLeft(left);
+  seconds.SetText(Format("{0:00}", left.Seconds()));
   const std::string text = Format("{0:00}:", KsCommon::WholeMinutes(left));
   minutes.SetText(text);
   // The clock's glyphs are of about one width.

@@ -49,9 +49,10 @@ void StartTutorialLossTime();
 void RunTutorialLossTime(double seconds);
 void EndTutorialLossTime();
 int TutorialSecondsLeft();
-// The clock's minutes, whole, its hours among them (「193:」 three hours on): past two digits they are squeezed into
-// the room of two, clear of the 「残り」 before them.
-void ShowClockMinutes(SpriteLabel& minutes, TimeSpan left);
+// The clock of the time left, rounded up to the second as every count of the battle is. Its minutes are whole, its
+// hours among them (「193:」 three hours on): past two digits they are squeezed into the room of two, clear of the
+// 「残り」 before them.
+void ShowClock(SpriteLabel& minutes, SpriteLabel& seconds, TimeSpan left);
 // How far the clock steps left to make room for it beside the time left.
 inline constexpr float LOSS_TIME_AHEAD_SHIFT = -80;
 // Tells the analytics once for each battle slot that the player has joined it.

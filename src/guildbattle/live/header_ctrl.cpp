@@ -127,8 +127,7 @@ void HeaderCtrl::ShowTime() {
   const auto secondsLeft = static_cast<std::int64_t>(left.TotalSeconds());
   if (secondsLeft == shownSecondsLeft) return;
   shownSecondsLeft = secondsLeft;
-  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
-  TimeSeconds->SetText(Format("{0:00}", left.Seconds()));
+  BattlePageWays::ShowClock(*TimeMinutes, *TimeSeconds, left);
 }
 
 void HeaderCtrl::AlwaysUpdate() {

@@ -41,7 +41,7 @@ constexpr double CUT_IN_LAST_CALL_SECONDS = 2;
 
 // Formats only when the shown second changes, so that a tick in between makes nothing.
 void ShowLeft(const Ref<Label>& label, std::optional<std::int64_t>& shown, TimeSpan left) {
-  const auto seconds = static_cast<std::int64_t>(left.TotalSeconds());
+  const auto seconds = static_cast<std::int64_t>(KsCommon::CountdownLeft(left).TotalSeconds());
   if (shown == seconds) return;
   shown = seconds;
   label->SetText(KsCommon::RemainTimeFormatMOneSorZero(left));
@@ -116,7 +116,7 @@ void HeartCtrl::AlwaysUpdate() {
 
 // A break that would go off only after the battle's end counts down to that end, as its effect does.
 void HeartCtrl::ShowTimeLeft(Side& side) {
-  const TimeSpan left = GuildBattleStatus::LeftWithinTheBattle(*side.countingTo);
+  const TimeSpan left = KsCommon::CountdownLeft(GuildBattleStatus::LeftWithinTheBattle(*side.countingTo));
   ShowLeft(side.timeLabel, side.shownSecondsLeft, left);
   const bool late = side.countsToGoingOff && KsCommon::WholeMinutes(left) == 0 &&
                     left.Seconds() < GuildDataManager::Instance()->SubDragonBrakeLimitTimeForEventSchedule();

@@ -91,8 +91,7 @@ void PopupCtrl::ShowRemainingTime() {
   ShowLossTimeAhead();
   if (lossTime) return;
   const TimeSpan left = end - now;
-  BattlePageWays::ShowClockMinutes(*TimeMinutes, left);
-  TimeSeconds->SetText(Format("{0:00}", std::abs(left.Seconds())));
+  BattlePageWays::ShowClock(*TimeMinutes, *TimeSeconds, left);
 }
 
 Ref<GuildBattleSkillSelectPopup> PopupCtrl::skillSelectPopup() {

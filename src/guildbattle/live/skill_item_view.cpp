@@ -210,7 +210,7 @@ void DrawComboBanner(const ComboBanner& banner, Skill::KIND kind) {
   const Rec<GuildUser> me = User::Me()->GuildUser();
   const std::int64_t myId = me ? me->Id : 0;
   if (combo.count != 0 && combo.endAt && now < *combo.endAt && combo.by != myId) {
-    const TimeSpan left = *combo.endAt - now;
+    const TimeSpan left = KsCommon::CountdownLeft(*combo.endAt - now);
     const bool magic = kind == KIND::Magic;
     banner.info->SetText(Format(
         magic ? "[FFFF00]{0}分{1:00}秒[-]以内に{2}で連携発動！" : "[FFFF00]{0}分{1:00}秒[-]以内に{2}でコンボ発生！",

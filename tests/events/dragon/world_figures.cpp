@@ -240,8 +240,8 @@ std::optional<std::int64_t> ChaseLeft(const Seen& seen) {
       dragon && !(*dragon)["end_at"].IsNull()) {
     end = std::min(end, (*dragon)["end_at"].Int());
   }
-  const std::int64_t left = std::max<std::int64_t>(end * 1000 - DateTimeUtil::UnixTimeMilliseconds(Times::Now()), 0);
-  return part == 0 ? left / 60000 : left / 1000 % 60;
+  const std::int64_t left = CountedSecondsLeft(end * 1000 - DateTimeUtil::UnixTimeMilliseconds(Times::Now()));
+  return part == 0 ? left / 60 : left % 60;
 }
 
 // The preparation's forecast: an attack in which each of the player's orbs that fight hits at the first power level,

@@ -39,7 +39,7 @@ std::optional<std::int64_t> TimeToTheNextSp(const Seen& seen) {
   const std::optional<std::int64_t> sp = SpNow(seen);
   if (!scout || !sp || *sp >= 1 || (*scout)["sp_updated_at"].IsNull()) return std::nullopt;
   const std::int64_t next = ((*scout)["sp_updated_at"].Int() + (*scout)["sp_recover_interval"].Int()) * 1000;
-  const std::int64_t left = std::max<std::int64_t>(0, next - DateTimeUtil::UnixTimeMilliseconds(Times::Now())) / 1000;
+  const std::int64_t left = CountedSecondsLeft(next - DateTimeUtil::UnixTimeMilliseconds(Times::Now()));
   return part == 0 ? left / 60 : left % 60;
 }
 

@@ -66,7 +66,7 @@ bool IsCurrentPage(const char* page) { return PageManager::IsCurrentPage(page); 
 }  // namespace
 
 std::string DragonBattleMapPage::RegainText(const Rec<User>& me) {
-  const TimeSpan regain = me ? me->GetRegainStaminaSpan() : TimeSpan();
+  const TimeSpan regain = KsCommon::CountdownLeft(me ? me->GetRegainStaminaSpan() : TimeSpan());
   if (regain.Ticks() <= 0) return {};
   return Format("あと {0:D2}:{1:D2}", KsCommon::WholeMinutes(regain), regain.Seconds());
 }

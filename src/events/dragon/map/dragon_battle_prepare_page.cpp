@@ -252,7 +252,7 @@ Routine DragonBattlePreparePage::CheckChaseRemainTime() {
   }
   while (true) {
     const DateTime now = Times::Now();
-    const TimeSpan left = escape > now ? escape - now : TimeSpan();
+    const TimeSpan left = KsCommon::CountdownLeft(escape - now);
     // Whole minutes, so that an hour or more reads 90:00 and not 30:00.
     ChaseRemainTimeLabel->SetText(Format("{0:D2}:{1:D2}", KsCommon::WholeMinutes(left), left.Seconds()));
     if (left.TotalSeconds() < 1) break;
