@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cctype>
+
 #include "engine/controls/scroll_view.h"
 #include "engine/render/placement.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
 #include "home/missions/home_mission_list_popup.h"
 #include "home/missions/screens.h"
@@ -464,6 +468,27 @@ TEST_F(PresentJourney, AListNamingOnePresentTwiceShowsItOnce) {
   player.Tap("一括受け取り").Sees("present_received");
   EXPECT_EQ(server.Count("my/accept_presents"), 1);
   player.WaitFor([&] { return User::Me()->Amount(Item::Types::Potion) == powder + 2; });
+}
+
+// A list that claims more pages than its rows can fill offers no page past them: the footer's last button said
+// 2147483647, and took the player to the first page.
+TEST_F(PresentJourney, AListClaimingMorePagesThanItsRowsOffersNoneOfThem) {
+  const std::int64_t waiting = server["presents"].Count({{"user_id", 1}, {"deleted_at", nullptr}});
+  ASSERT_LT(waiting, 10);
+  server.Next("my/presents")
+      .Add({{"presents", server::Row{{"list", server::List{server["presents"].At(2)}},
+                                     {"total_pages", 2147483647},
+                                     {"total_count", waiting},
+                                     {"current_page", 1}}}});
+  StartGame().Tap("menuButton").Tap("PresentButton").Wait(0.5f).Shot("presents/claimed_pages");
+  std::int64_t largest = 0;
+  for (const Ref<Label>& label : player.Find("pagerFooterAnchor")->GetAllInChildren<Label>()) {
+    const std::string text = label->PlainText();
+    if (!label->Object()->ActiveInHierarchy() || text.empty() || !std::ranges::all_of(text, ::isdigit)) continue;
+    largest = std::max<std::int64_t>(largest, std::stoll(text));
+  }
+  EXPECT_LE(largest, waiting) << "the footer offers a page that the list cannot have";
+  EXPECT_FALSE(player.CanSee("2147483647"));
 }
 
 TEST_F(PresentJourney, PagesFullBagsAndUnknownItems) {
