@@ -1681,6 +1681,25 @@ TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
   }
 }
 
+// The centre enemy's plate names the cost of the centre enemy, not of another.
+TEST_F(DuelGachaJourney, TheCentreEnemysPlateNamesItsOwnCost) {
+  // Costs that no two units share, each of plain digits.
+  int cost = 1;
+  for (const char* masters : {"cards", "beasts"}) {
+    for (server::Row& unit : server[masters].All()) unit["cost"] = cost++;
+  }
+  ASSERT_LT(cost, 1000);
+  DrawTheDuel();
+  std::int64_t centre = 0;
+  for (const server::Value& enemy : Duel()["enemy_units"].Items()) {
+    if (enemy["position"].Int() != 1) continue;
+    centre = enemy["card_id"].Int() > 0 ? server["cards"].At(enemy["card_id"])["cost"].Int()
+                                        : server["beasts"].At(enemy["beast_id"])["cost"].Int();
+  }
+  ASSERT_GT(centre, 0);
+  EXPECT_EQ(World::FindComponent<DuelGachaReferenceLayer12UI>()->CenterEnemyCost->PlainText(), std::to_string(centre));
+}
+
 // The skip button leaves the attack's presentation for the duel's result at once, without the tap that ends it.
 TEST_F(DuelGachaJourney, TheSkipButtonGoesStraightToTheResult) {
   DrawTheDuel().Tap("攻撃").Tap("攻撃する");
