@@ -1,6 +1,10 @@
 #include "server/players.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "server/route.h"
 
@@ -18,6 +22,27 @@ Value LastAccessOf(const Row& user) {
 Row MemberColumnsOf(const Row& user) {
   return user.Only({"label", "level", "leader_card_id", "atk_dfn_sum", "is_rookie"})
       .With({{"user_id", user.Id()}, {"login_at", LastAccessOf(user)}});
+}
+
+// A member's 出席率, as his profile and his guild's page count it: the share of his marked battles, up to ten, that he
+// joined, in whole percent.
+std::int64_t AttendRateOf(const Row& member) {
+  constexpr std::int64_t kMarked = 10;
+  const std::int64_t battles = std::min(member["current_battles_count"].Int(), kMarked);
+  std::int64_t attended = 0;
+  for (std::int64_t at = 0; at < battles; ++at) attended += member[fmt::format("attend{}", at)].Bool() ? 1 : 0;
+  return battles > 0 ? attended * 100 / battles : 0;
+}
+
+// A guild's 参加率 on its card follows its members' marks: their 出席率, as its page lists them, averaged to a tenth,
+// as members come and go. A guild of no members keeps what it said.
+void FollowTheAttendance(World& world, const Value& guildId) {
+  Row* guild = world["guilds"].Find(guildId);
+  const Rows members = world["guild_users"].Where({{"guild_id", guildId}});
+  if (!guild || members.empty()) return;
+  std::int64_t sum = 0;
+  for (const Row& member : members) sum += AttendRateOf(member);
+  (*guild)["attend_rate"] = std::round(static_cast<double>(sum) * 10 / static_cast<double>(std::ssize(members))) / 10;
 }
 
 // A slot of a deck, with the owned orb or dragon in it.
@@ -169,6 +194,7 @@ void FillGuildSearch(World& world, const Row& guild, Row& search) {
 }
 
 void RefreshGuildSearch(World& world, const Value& guildId) {
+  FollowTheAttendance(world, guildId);
   Row* search = world["guild_searches"].FindBy({{"guild_id", guildId}});
   const Row* guild = world["guilds"].Find(guildId);
   if (search && guild) FillGuildSearch(world, *guild, *search);
@@ -200,7 +226,12 @@ ON_NEW_PLAYER {
   world["user_summaries"].Insert({{"user_id", user.Id()}});
 }
 
+ON_TICK {
+  for (const Row& guild : world["guilds"].All()) FollowTheAttendance(world, guild.Id());
+}
+
 BEFORE_ANSWER {
+  for (const Row& guild : world["guilds"].All()) FollowTheAttendance(world, guild.Id());
   if (Row* member = MembershipOf(world, user.Id())) {
     member->Set(MemberColumnsOf(user));
     RefreshGuildSearch(world, (*member)["guild_id"]);

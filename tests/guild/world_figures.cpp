@@ -316,6 +316,14 @@ WORLD_FIGURES {
                        if (!guild || (*guild)["apply_dummy_rating"].Bool()) return std::nullopt;
                        return (*guild)["rating"].Int();
                      }});
+  // And its 参加率, in whole percent before its tenth, which its members' 出席率 on its page average.
+  figures.push_back({"AverageJoinLabel", "GuildSearchItem", [](const Seen& seen) -> std::optional<std::int64_t> {
+                       const Ref<GuildSearchItem> row = seen.Row<GuildSearchItem>();
+                       const server::Row* guild =
+                           row && row->Shown() ? seen.world["guilds"].Find(row->Shown()->Id) : nullptr;
+                       if (!guild) return std::nullopt;
+                       return static_cast<std::int64_t>((*guild)["attend_rate"].Real());
+                     }});
   // And its results of the term, as a listed guild's row writes them: won, lost and drawn.
   figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<WINS>, 0});
   figures.push_back({"RecentResultlLabel", "GuildSearchItem", &ListedSummary<LOSES>, 1});

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <regex>
@@ -122,6 +124,31 @@ TEST(WorldTest, AWorldBringsTheWorldsItStandsOn) {
   EXPECT_GE(overlays, 9);
 }
 
+// The menu's badge counts the presents that wait as the box lists them: a player's count of them is the world's.
+TEST(WorldTest, EveryPlayersCountOfPresentsIsThePresentsThatWait) {
+  constexpr Time KEPT_UNRECEIVED = 30 * kDay;
+  for (const std::string& name : EveryWorldName()) {
+    World world(WorldsFolder(), name, NOW, 1);
+    for (const Row& user : world["users"].All()) {
+      const std::int64_t waiting =
+          std::ssize(world["presents"].Where({{"user_id", user.Id()}}).Filter([&](const Row& present) {
+            return present["deleted_at"].IsNull() && present["created_at"] > world.Now() - KEPT_UNRECEIVED;
+          }));
+      EXPECT_EQ(user["presents_count"].Int(), waiting)
+          << (name.empty() ? "default" : name) << ": player " << user.Id() << " counts presents the box does not list";
+    }
+  }
+}
+
+// A member's 出席率 as his profile and his guild's page show it: the share of his marked battles, up to ten, that he
+// joined, in whole percent.
+std::int64_t AttendRateOf(const Row& member) {
+  const std::int64_t battles = std::min<std::int64_t>(member["current_battles_count"].Int(), 10);
+  std::int64_t attended = 0;
+  for (std::int64_t at = 0; at < battles; ++at) attended += member[fmt::format("attend{}", at)].Bool() ? 1 : 0;
+  return battles > 0 ? attended * 100 / battles : 0;
+}
+
 // What one page of a guild says must not contradict what another says.
 TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
   const auto folder = WorldsFolder();
@@ -153,6 +180,13 @@ TEST(WorldTest, EveryWorldsGuildsAgreeWithThemselves) {
       const Rows members = world["guild_users"].Where({{"guild_id", guild.Id()}});
       // The guild's card names its limit beside its members: no guild holds more.
       EXPECT_LE(std::ssize(members), guild["capacity"].Int()) << where << ": members beyond the limit";
+      // The guild's card tells its 参加率 as its members' 出席率 on its page average it, to a tenth.
+      if (!members.empty()) {
+        double rates = 0;
+        for (const Row& member : members) rates += static_cast<double>(AttendRateOf(member));
+        const double mean = std::round(rates / static_cast<double>(members.size()) * 10) / 10;
+        EXPECT_DOUBLE_EQ(guild["attend_rate"].Real(), mean) << where << ": a card's 参加率 beside its members' 出席率";
+      }
       // Every answer that names the guild counts its members as its card does.
       if (!guild["users_count"].IsNull()) {
         EXPECT_EQ(guild["users_count"].Int(), std::ssize(members)) << where << ": a count beside other members";
@@ -219,10 +253,7 @@ TEST(WorldTest, EveryRookiesSearchRecordAgreesWithHisProfile) {
       EXPECT_LE(record["attend_count"].Int(), 3) << where << ": more of a day's three battles than were held";
       // The profile's 出席率 counts the battles of her membership; the card's share of three is that rate in thirds.
       const Row* member = world["guild_users"].FindBy({{"user_id", record["user_id"]}});
-      const std::int64_t battles = member ? std::min<std::int64_t>((*member)["current_battles_count"].Int(), 10) : 0;
-      std::int64_t attended = 0;
-      for (std::int64_t at = 0; at < battles; ++at) attended += (*member)[fmt::format("attend{}", at)].Bool() ? 1 : 0;
-      const std::int64_t rate = battles > 0 ? attended * 100 / battles : 0;
+      const std::int64_t rate = member ? AttendRateOf(*member) : 0;
       EXPECT_EQ(record["attend_count"].Int(), (rate * 3 + 50) / 100)
           << where << ": a card of " << record["attend_count"].Int() << "/3参加 beside a profile of 出席率 " << rate
           << "%";

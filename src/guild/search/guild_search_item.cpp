@@ -99,8 +99,9 @@ void GuildSearchItem::ShowJoined(SceneObject& list, std::int64_t guildId) {
   for (const Ref<GuildSearchItem>& row : list.GetAllInChildren<GuildSearchItem>()) {
     if (row->_guild->Id != guildId) continue;
     row->_guild = joined;
-    // The player now counts among its members, and in their average level.
+    // The player now counts among its members, in their average level and in their attendance.
     row->MemberAmount->SetText(Format("{0:#,0}/{1:#,0}", joined->UsersCount, joined->Capacity));
+    row->AverageJoinLabel->SetText(Format("{0}%", joined->AttendRate));
     if (const Rec<GuildSearch> search = joined->GuildSearch())
       row->AverageLevel->SetText(std::to_string(search->AvgLevel));
   }
