@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -302,25 +303,60 @@ inline std::string TakesATapUnderTheFrontPopup() {
   struct Area {
     Ref<TouchArea> area;
     Rect where;
+    Placement::DrawOrder order;
+    // Whether the touch router lets it take a touch at all: not while a popup over its own stands.
+    bool takes = false;
   };
   std::vector<Area> areas;
   const Rect screen{{0, 0}, Screen::SIZE};
   for (const Ref<TouchArea>& area : World::FindComponents<TouchArea>()) {
     if (!area->ActiveAndEnabled()) continue;
-    if (const Rect where = area->TouchBounds().Intersect(screen); !where.Empty()) areas.push_back({area, where});
+    if (const Rect where = area->TouchBounds().Intersect(screen); !where.Empty()) {
+      areas.push_back(
+          {area, where, Placement(*area->Object()).Order(), !PopupManager::IsUnderOpenPopup(*area->Object())});
+    }
   }
   // Narrower than this, a cell holds no point that a finger's touch comes down on.
   constexpr float THINNEST = 0.5f;
   for (const Area& under : areas) {
     const SceneObject& object = *under.area->Object();
-    if (&object == front.Get() || object.IsWithin(*front) || Placement(object).Order() > popupOrder) continue;
+    if (&object == front.Get() || object.IsWithin(*front) || under.order > popupOrder) continue;
     std::vector<float> xs{under.where.min.x, under.where.max.x}, ys{under.where.min.y, under.where.max.y};
+    // What is drawn in front of it and takes touches, so that a touch where one of them lies is never its: drawn in
+    // front of each control inside it too, whose touch it might catch. Asking the router at every cell of a list
+    // under a popup took minutes of a journey; a cell that one of these holds is not asked.
+    Placement::DrawOrder inside;
+    for (const Area& other : areas) {
+      if (other.area->Object()->IsWithin(object) && other.order > inside) inside = other.order;
+    }
+    std::vector<const Area*> inFront;
     for (const Area& other : areas) {
       const Rect both = other.where.Intersect(under.where);
       if (&other == &under || both.Empty()) continue;
       xs.insert(xs.end(), {both.min.x, both.max.x});
       ys.insert(ys.end(), {both.min.y, both.max.y});
+      if (other.takes && other.order > under.order && other.order > inside && !other.area->Object()->IsWithin(object))
+        inFront.push_back(&other);
     }
+    const auto coveredAt = [&](Vec2 point) {
+      for (std::size_t each = 0; each < inFront.size(); ++each) {
+        if (!inFront[each]->area->Contains(point)) continue;
+        // The one that covered last is asked first next time: a backdrop covers most cells.
+        std::rotate(inFront.begin(), inFront.begin() + static_cast<std::ptrdiff_t>(each),
+                    inFront.begin() + static_cast<std::ptrdiff_t>(each) + 1);
+        return true;
+      }
+      return false;
+    };
+    // Where a touch area holds is convex (a box seen through the camera, within a clip), so that one that holds the
+    // control's four corners holds the whole of it.
+    const Rect inset{under.where.min + THINNEST / 4, under.where.max - THINNEST / 4};
+    const bool coveredWhole = std::ranges::any_of(inFront, [&](const Area* other) {
+      return std::ranges::all_of(
+          std::array{inset.min, inset.max, Vec2(inset.min.x, inset.max.y), Vec2(inset.max.x, inset.min.y)},
+          [&](Vec2 corner) { return other->area->Contains(corner); });
+    });
+    if (coveredWhole) continue;
     for (std::vector<float>* cuts : {&xs, &ys}) {
       std::ranges::sort(*cuts);
       cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
@@ -330,7 +366,7 @@ inline std::string TakesATapUnderTheFrontPopup() {
       for (std::size_t y = 0; y + 1 < ys.size(); ++y) {
         if (ys[y + 1] - ys[y] < THINNEST) continue;
         const Vec2 point((xs[x] + xs[x + 1]) / 2, (ys[y] + ys[y + 1]) / 2);
-        if (TouchArea::At(point) != under.area) continue;
+        if (coveredAt(point) || TouchArea::At(point) != under.area) continue;
         return Format("{0} takes a tap at {1:F1}, {2:F1} under the open {3}, in {4:F1} x {5:F1} of it left uncovered",
                       object.Path(), point.x, point.y, front->Name(), xs[x + 1] - xs[x], ys[y + 1] - ys[y]);
       }

@@ -296,7 +296,9 @@ class PopupVisiting : public Journey {
     }
     if (!within.empty()) target = target.In(within);
     if (!partly) target = target.Whole();
-    for (float waited = 0; !onlyScrolls && !mayLack && target.Matches().empty() && waited < HELD_BACK_SECONDS;
+    // Named as the tap names it: a "*" button by a longer text that holds it too, which the whole text alone never
+    // matched, so that each such tap waited out the whole while before it was made.
+    for (float waited = 0; !onlyScrolls && !mayLack && target.Matches(partly).empty() && waited < HELD_BACK_SECONDS;
          waited += CLOSE_SECONDS) {
       this->player.Wait(CLOSE_SECONDS);
     }
