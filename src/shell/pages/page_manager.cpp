@@ -110,7 +110,10 @@ std::optional<std::size_t> PageManager::getLastHistory() const {
   return std::nullopt;
 }
 
-void PageManager::ClearHistory() { Instance()->pageHistories.clear(); }
+void PageManager::ClearHistory() {
+  Instance()->pageHistories.clear();
+  Instance()->forgottenHistories = 0;
+}
 bool PageManager::IsLoading() { return Instance()->isLoading; }
 
 bool PageManager::IsGoingBack() { return Instance()->goingBack; }

@@ -133,6 +133,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
   void afterGo(Ref<BasePage> page, const Params& param);
   void Settle();
   std::optional<std::size_t> getLastHistory() const;
+  // The history's length, the entries let go of counted too: every `SAFE_PAGE_COUNT` of it, memory is freed.
+  std::size_t HistoryLength() const { return forgottenHistories + pageHistories.size(); }
 
   std::string currentPageName;
   Ref<SceneObject> rootPanel;
@@ -140,6 +142,9 @@ class PageManager : public KsSingletonComponent<PageManager> {
   Ref<BasePage> _NextBasePage;
   Ref<BasePage> _NowBasePage;
   std::vector<PageHistory> pageHistories;
+  // The entries before the last home page's, let go of as it comes: the home takes no way back, so that no way back
+  // from a later page leads past it, and each trip to a battle and home again kept two.
+  std::size_t forgottenHistories = 0;
   int changesStarted = 0;
   bool goingBack = false;
   // The change that last let go of the page on screen.

@@ -93,7 +93,7 @@ Coroutine<bool> PageManager::ChangePage(Change change) {
   }
   LeavePage(change.number);
 
-  const bool freesMemory = rebuilds && !pageHistories.empty() && pageHistories.size() % SAFE_PAGE_COUNT == 0;
+  const bool freesMemory = rebuilds && HistoryLength() > 0 && HistoryLength() % SAFE_PAGE_COUNT == 0;
   if (freesMemory) ImageDownloadManager::ClearAllTextureCache();
   if (!rebuilds) {
     _NextBasePage = FindOrCreatePage(change.pageName, refreshType)->Get<BasePage>();
@@ -229,7 +229,10 @@ void PageManager::DestroyHiddenPages() {
 }
 
 void PageManager::Remember(const Change& change) {
-  if (change.options.clearHistory) pageHistories.clear();
+  if (change.options.clearHistory) {
+    pageHistories.clear();
+    forgottenHistories = 0;
+  }
   if (change.isBack) return;
   // What the page fetched for its own making is its alone: an entry is made again from its table when it is come back
   // to, and one that kept it held a whole answer (a battle's, some 130 KB) for each way to the page the history holds.
@@ -247,6 +250,10 @@ void PageManager::Remember(const Change& change) {
     return;
   }
   pageHistories.push_back({Scenes::ActiveName(), change.pageName, std::move(kept), isBackTarget});
+  if (Template::NormalizePath(change.pageName) == ScreenOf<HomeQuestPage>::PATH) {
+    forgottenHistories += pageHistories.size() - 1;
+    pageHistories.erase(pageHistories.begin(), pageHistories.end() - 1);
+  }
 }
 
 // A change ends with the page it built and its own table. While it waited on its way out, a change begun after it
