@@ -11,6 +11,7 @@
 #include "deck/search/search_skill_popup.h"
 #include "deck/skills/screens.h"
 #include "engine/render/placement.h"
+#include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
@@ -142,9 +143,15 @@ TEST_F(DeckSkillsJourney, SkillsAreAddedChangedAndRemovedWithinTheCost) {
   WaitForPage<SelectSkillPage>().Tap("決定");
   Alerts("何も選択していません。");
   for (const int skillId : {702, 704, 101}) TapOn(skillId, "deckSelect");
-  player.Sees("35/  30").Shot("deck_skills/add").Tap("決定");
+  // The decision counts what is marked, and the kind shown says nothing of having none.
+  const auto marked = [] { return World::Find("buttonCountLabel")->Get<Label>()->PlainText(); };
+  player.Sees("35/  30").DoesNotSee("選択できるスキルがありません。").Shot("deck_skills/add");
+  EXPECT_EQ(marked(), "3");
+  player.Tap("決定");
   Alerts("コストが足りません。");
-  TapOn(704, "deckSelectOn").Tap("決定");
+  TapOn(704, "deckSelectOn");
+  EXPECT_EQ(marked(), "2");
+  player.Tap("決定");
   Sent("deck_skills/multi_add");
   BackOnDeck().Sees("30/30");
   EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 101));
