@@ -916,6 +916,25 @@ TEST_F(RaidEventJourney, AnAttackTappedWhileAnotherPlaysFollowsIt) {
   EXPECT_EQ(server.Count("raid_event/attack"), 2) << "the two taps at the covered screen are one wish";
 }
 
+// 攻撃 tapped as the battle comes in, while the boss still enters, opened nothing: it is struck once the boss stands.
+TEST_F(RaidEventJourney, AnAttackTappedAsTheBossEntersIsStruckOnceItStands) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Wait(1).Tap("ギルド救援");
+  player.WaitFor(
+      [&] {
+        const Ref<TransitionEffect> doors = World::FindComponent<TransitionEffect>();
+        return Battle() && Battle()->IsEntering() && !PageManager::IsLoading() && !(doors && doors->IsShowing()) &&
+               player.CanTap("raid_attack_guild");
+      },
+      10);
+  player.TapAt(Placement(*player.Find("raid_attack_guild")).Bounds().Center());
+  ASSERT_TRUE(Battle()->IsEntering()) << "the tap came after the entry";
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; }, 10);
+  player.Wait(3);
+  EXPECT_EQ(server.Count("raid_event/attack"), 1);
+}
+
 // A blow that waits for the battle's rest is the one made, whatever a finger presses meanwhile and drags off: the
 // request it sends spends what its own button showed (held by the price watch).
 TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButton) {

@@ -219,10 +219,15 @@ TEST_P(PopupVisitsJourney, OpenEachPopupWithNothingOutsideItTakingATap) {
   }
   for (const auto& [popup, actions] : held) {
     for (const std::string& action : actions) {
-      const bool excused = std::ranges::any_of(CONTROLS_NOT_TAPPED_YET, [&](const ControlsNotTapped& left) {
+      const auto names = [&](const auto& left) {
         const std::vector<std::string> named = Split(left.actions, ' ');
         return popup == left.popup && std::ranges::find(named, action) != named.end();
+      };
+      const bool ofAnotherWorld = std::ranges::any_of(CONTROLS_OF_ONE_WORLD, [&](const ControlsOfOneWorld& own) {
+        return names(own) && GetParam().world != own.world;
       });
+      if (ofAnotherWorld) continue;
+      const bool excused = std::ranges::any_of(CONTROLS_NOT_TAPPED_YET, names);
       EXPECT_TRUE(tapped[popup].contains(action) || excused)
           << "no visit of " << popup << " in " << PartName(GetParam()) << " taps its control that calls " << action
           << ": a visit taps each control of its popup, on each tab it has, so that what a tap on it keeps is weighed, "

@@ -191,6 +191,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // pushes, one an attack.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 26,
      "raid_event/attack"},
+    // The same, of a player who holds no powder either: the window says so, and leads to the shop.
+    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/!スライムパウダーを持っていません/ショップへ",
+     "raid_no_powder", 0, "", "Prefab/Page/WebViewPage"},
     // Three presses of the rescue list's button at one point, which the raid event's rule takes for a tool's: the raid
     // battle then asks for the text it shows, which is copied.
     {"BotCheckPopup", "",
@@ -544,7 +547,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton"},
     {"NoFeedPopup", "OnClickBoss"},
-    {"RaidBattlePowderPopup", "OnClickFullAttack OnClickGoShop"},
+    // The player of the raid's worlds has made his full attack on his boss, which a boss allows once.
+    {"RaidBattlePowderPopup", "OnClickFullAttack"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
@@ -568,6 +572,21 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"SelectSkillLimitPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
     {"InheritOverrideSkillSelectPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
     {"ReInheritOverrideSkillSelectPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
+};
+
+// The controls of a popup that only the visits of one world meet, as the others' worlds lack what shows them: the
+// visits of that world tap them, and those of the others are not asked to.
+struct ControlsOfOneWorld {
+  const char* popup;
+  const char* actions;
+  const char* world;
+};
+
+inline constexpr ControlsOfOneWorld CONTROLS_OF_ONE_WORLD[] = {
+    // The powder window's choices of powder and its attack with them stand only before a player who holds powder, and
+    // its way to the shop only before one who holds none.
+    {"RaidBattlePowderPopup", "OnClickAttck OnClickUsePowder", "raid_spent"},
+    {"RaidBattlePowderPopup", "OnClickGoShop", "raid_no_powder"},
 };
 
 }  // namespace olvane

@@ -354,11 +354,17 @@ int RaidEventBattleCtrl::attackNeedRp(bool isFullAttack) const {
 
 bool RaidEventBattleCtrl::IsIdle() const { return battleAnimator->IsState(animatorClipNames[0]); }
 
-// A press while the player's attack plays its clip after the hit, when the blocker has gone, waits for the clip's end
-// and then acts, where it did nothing: the blow that the player tapped as the last one landed never came. Only the
-// last press waits, also one made while an earlier waits for the rest, and none outside an attack.
+bool RaidEventBattleCtrl::IsEntering() const {
+  return battleAnimator->IsState(animatorClipNames[static_cast<std::size_t>(ANIMATOR_CLIP_NAME::ENTER)]) ||
+         battleAnimator->IsState(animatorClipNames[static_cast<std::size_t>(ANIMATOR_CLIP_NAME::ENTER_CUTIN)]);
+}
+
+// A press while the player's attack plays its clip after the hit, when the blocker has gone, or while the boss enters
+// the screen, waits for the clip's end and then acts, where it did nothing: the blow that the player tapped as the
+// last one landed never came, and a tap on the attack as the battle came in opened nothing. Only the last press waits,
+// also one made while an earlier waits for the rest, and none outside an attack or the entry.
 Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
-  co_await Until([this] { return IsIdle() || !isAttackEffectPlay; });
+  co_await Until([this] { return IsIdle() || (!isAttackEffectPlay && !IsEntering()); });
   // The clip raises its end a moment before it is back at rest.
   const double giveUpAt = Clock::Time() + PRESS_WAITS_FOR_REST_SECONDS;
   co_await Until([this, giveUpAt] { return IsIdle() || Clock::Time() > giveUpAt; });
@@ -367,7 +373,7 @@ Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)())
 
 bool RaidEventBattleCtrl::KeepPressForIdle(void (RaidEventBattleCtrl::*press)()) {
   if (IsIdle()) return false;
-  if (isAttackEffectPlay || pressAfterAttack.IsRunning()) {
+  if (isAttackEffectPlay || IsEntering() || pressAfterAttack.IsRunning()) {
     pressAfterAttack.Stop();
     pressAfterAttack = PressOnceIdle(press);
   }

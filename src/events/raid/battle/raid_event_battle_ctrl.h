@@ -87,6 +87,8 @@ class RaidEventBattleCtrl : public Component {
   bool BossDefeated() const { return battle && battle->Defeated; }
   // The attack buttons act.
   bool IsIdle() const;
+  // The boss enters the screen, as the battle comes in.
+  bool IsEntering() const;
   // Starts an attack with that much powder.
   void Attack(RAID_ATTACK_KIND kind, int powder);
   // RP of the next attack of that kind.
