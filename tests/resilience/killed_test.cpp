@@ -279,6 +279,11 @@ class ShownInTheLog {
   }
   // How many of the taps it has told that no control took.
   int MissedTaps() { return Count(MISSED_TAP); }
+  // How many scenes, pages, popups and web pages it has told that it showed.
+  int Screens() {
+    ReadOn();
+    return static_cast<int>(shown.size()) - MissedTaps();
+  }
 
   static constexpr std::string_view MISSED_TAP = "finished a tap >> on nothing";
 
@@ -496,7 +501,7 @@ class KilledJourney : public testing::Test {
     // a popup that it opened takes taps, the game tells that no control took it, or WAY_TAP_GAP has gone by: a request
     // that a tap makes comes after the same turn however long the game takes to make it, and a tap that missed costs
     // one turn.
-    int marks = 0, turnsSinceMark = 0, turnsOfTheStart = 0;
+    int marks = 0, turnsSinceMark = 0, ticksOfTheStart = 0;
     std::string mark;
     std::chrono::milliseconds nextTap{}, markedAt{};
     Steady::time_point markedInRealTime;
@@ -519,6 +524,9 @@ class KilledJourney : public testing::Test {
       played.push_back(mark);
     };
     markHere("from the start");
+    // What the start had shown at its last tap, and when that was.
+    int screensAtTheLastTap = 0;
+    std::chrono::milliseconds lastStartTapAt = markedAt;
     std::optional<std::chrono::milliseconds> askedAt, letGoAt;
     // Where the journey's clock stood when the round's request came, taken or not yet.
     std::optional<std::chrono::milliseconds> askedOnTheJourney;
@@ -600,12 +608,24 @@ class KilledJourney : public testing::Test {
       if (gameClock() < nextTap) continue;
       popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset();
       nextTap += TAP_EVERY;
-      const int turn = turnsSinceMark++;
       // Until then, the journey's clock moves on with each turn once the start has come home: how long a start takes
       // to come home is the machine's. A start that stays away for long has it move on all the same.
-      if (!askedOnTheJourney && (wasHome || ++turnsOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) {
+      if (!askedOnTheJourney && (wasHome || ++ticksOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) {
         journey += TAP_EVERY;
       }
+      // A start of a player past the tutorial taps as the game shows what a tap answers (its title, a question, a
+      // page): once after each scene, page, popup or web page that its log tells of, and otherwise once in a while,
+      // where what shows asks for more than one tap. How long the start takes between them (its answers on their way
+      // by real time, its frames' thread slowed on a busy machine) then makes no more taps or fewer: a seed taps alike
+      // up to the home on a quiet machine and a busy one. A new player's tutorial reads its lines on at every turn,
+      // as no log tells of a line.
+      bool showsNothingNew = false;
+      if (tapsAsShown && !wasHome) {
+        showsNothingNew = shownNow.Screens() == screensAtTheLastTap;
+        if (showsNothingNew && gameClock() - lastStartTapAt < START_TAP_GAP) continue;
+        screensAtTheLastTap = shownNow.Screens(), lastStartTapAt = gameClock();
+      }
+      const int turn = turnsSinceMark++;
       // Each turn draws its point about the middle, whether it taps there or on the way.
       const std::string x = std::to_string(200 + taps() % 200), y = std::to_string(380 + taps() % 200);
       if (isCalm && wasHome) continue;
@@ -635,7 +655,8 @@ class KilledJourney : public testing::Test {
         nextTap += WAY_TAP_GAP - TAP_EVERY;
         continue;
       }
-      played.push_back(fmt::format("  {}: {}, {} about the middle", turn, x, y));
+      played.push_back(
+          fmt::format("  {}: {}, {} about the middle{}", turn, x, y, showsNothingNew ? ", nothing new shown" : ""));
       wayTappedAt.reset();
       TapWhileStopped(game, {"xdotool", "mousemove", x, y, "click", "1"});
     }
@@ -1260,6 +1281,9 @@ class KilledJourney : public testing::Test {
   }
 
   const std::string scenario;
+  // Whether a start taps as the game shows what a tap answers, up to the home: a player past the tutorial; a new
+  // player's tutorial reads its lines on at every turn.
+  const bool tapsAsShown = scenario != "new_player";
   // Values of the device that the round's play changes, as the scout scene's meeting of an orb.
   std::set<std::string> rewrittenByPlay;
   // The game's log of the last start.
@@ -1305,6 +1329,9 @@ class KilledJourney : public testing::Test {
   // The turns of a start that has not come home after which the journey's clock moves on all the same: some ten times
   // what a start takes to come home.
   static constexpr int TURNS_BEFORE_THE_JOURNEY_GOES_ON = 250;
+  // On the game's clock: how long a start of a player past the tutorial waits, after a tap, for something new to show
+  // before it taps again.
+  static constexpr std::chrono::milliseconds START_TAP_GAP = 50 * TAP_EVERY;
   // In real time: at most how long the server holds an answer until a kill on its way, and the loop's step.
   static constexpr std::chrono::milliseconds HELD_AT_MOST = 60000ms, STEP = 5ms;
   // The real time after which a game still taking an answer in, whose frames have stopped, is killed all the same.

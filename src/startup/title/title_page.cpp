@@ -5,6 +5,7 @@
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "framework/debug.h"
 #include "framework/ks_strings.h"
 #include "framework/singleton_ui_root.h"
 #include "framework/web_page_urls.h"
@@ -58,6 +59,7 @@ void TitlePage::Start() {
   ShowDevelopmentControls();
   infoButtonObj->SetActive(Requester::IsPermissionAlreadyRequested(STORAGE) &&
                            !Requester::IsPermissionGranted(STORAGE));
+  Debug::Log("finished showing the title >> TitlePage");
 }
 
 // TAP TO START and the title's buttons stood through the download and the seconds after it, in which the tutorial or
