@@ -260,6 +260,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton", "?エリア詳細/enableHistoryButton",
      "region_battle,region_battle_after_battle"},
+    // The battle it offers first decided, whose map the page then shows, and left for the map of today.
+    {"GuildRegionBattleRegionHistoryPopup", "regionBattleInfoButton",
+     "?エリア詳細/enableHistoryButton/決定/!過去のバトルを表示中/戻る", "region_battle,region_battle_after_battle", 0,
+     "guild_region_battle/region_history"},
     // A chase that asks more MP than the player can hold: each push asks for a potion, and one is spent each time.
     {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/使用する", "dragon_battle_chase_tired", 0,
      "my/recover_stamina"},
@@ -531,7 +535,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"GuildRegionBattleRegionDetailPopup", "OnClickDecide"},
-    {"GuildRegionBattleRegionHistoryPopup", "OnClickDecide"},
     {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
