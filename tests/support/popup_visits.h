@@ -255,6 +255,11 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
      "region_battle,region_battle_after_battle"},
+    // An area to attack chosen, or chosen in place of the one before, and another chosen in its place.
+    {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton",
+     "?エリア詳細/Base_05/決定/?閉じる@30_DialogPanel/Base_11/!このエリアに変更しますか？/決定/"
+     "?閉じる@30_DialogPanel",
+     "region_battle,region_battle_after_battle"},
     // The union's plan, a page of its own.
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton/ユニオン作戦",
      "region_battle,region_battle_after_battle"},
@@ -534,7 +539,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     // The decks of the king's world bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
     {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
-    {"GuildRegionBattleRegionDetailPopup", "OnClickDecide"},
     {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
