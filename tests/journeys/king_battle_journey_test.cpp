@@ -786,6 +786,28 @@ TEST_F(KingBattleJourney, TheHeaderCountsTheBattlesTimeDown) {
   EXPECT_NE(left(), before);
 }
 
+// One short of the ceiling, the countdown promises the one AP that the minute gives, where it promised the king's
+// five; at the ceiling it goes.
+TEST_F(KingBattleJourney, TheApCountdownPromisesOnlyTheRoomUnderTheCeiling) {
+  server.PauseActors();
+  const std::int64_t most = server::king::ApCeiling(server.World(), server.Me());
+  server.Me()["ap"] = most - 1;
+  // The minutes since the battle began are given back already.
+  const server::Row& member = server["guild_users"].AtBy({{"user_id", 1}});
+  server::Row* match = server::king::KingMatchOf(server.World(), member["guild_id"]);
+  ASSERT_TRUE(match);
+  server::Row* seat = server::battle::SeatOf(server.World(), *match, 1);
+  ASSERT_TRUE(seat);
+  (*seat)["_ap_recovered_at"] = server.World().Now();
+  EnterBattle().Sees("回復まで").Wait(1);
+  ASSERT_EQ(State()->ActionPoint, most - 1);
+  const Ref<Label> label = player.Find("TimeToRecoverApLabel")->Get<Label>();
+  EXPECT_TRUE(label->PlainText().starts_with("1回復まで")) << label->PlainText();
+  SkipTime(TimeSpan::FromSeconds(61));
+  player.WaitFor([&] { return State()->ActionPoint == most; }, 5).Wait(0.5f);
+  EXPECT_FALSE(player.CanSee("TimeToRecoverApBalloon")) << "a countdown at the ceiling";
+}
+
 // The battle's time left and the AP's countdown both count to whole minutes from the battle's start, and turn their
 // seconds on the same instant: the clock read a second less while the AP rounded up.
 TEST_F(KingBattleJourney, TheClockAndTheApCountdownReadTheSameSeconds) {
