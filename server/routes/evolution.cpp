@@ -2,6 +2,7 @@
 
 #include "server/growth.h"
 #include "server/missions.h"
+#include "server/players.h"
 #include "server/rewards.h"
 #include "server/route.h"
 #include "server/units.h"
@@ -18,6 +19,16 @@ constexpr Id kReInheritItem = 352;
 // The gold for one step, by rarity.
 constexpr std::array kOrbLimitBreakGold{25000, 25000, 25000, 25000, 100000, 500000};
 constexpr std::array kDragonLimitBreakGold{30000, 30000, 30000, 30000, 150000, 750000};
+
+// The deck in use is fixed while the player's guild fights, its members' skills and limits too, as his screens say.
+void RefuseInMainDeckDuringBattle(World& world, const Row& unit, const char* refusal) {
+  const Row* deck = UsedDeckOf(world, unit["user_id"]);
+  if (!deck || !IsInGuildBattle(world, unit["user_id"])) return;
+  const std::string kind = KindOf(unit);
+  Require(
+      world["user_deck_" + kind + "s"].Count({{"user_deck_id", deck->Id()}, {"user_" + kind + "_id", unit.Id()}}) == 0,
+      refusal);
+}
 
 Rows FeedsOfOwnLine(World& world, const Row& base, const std::vector<Id>& ids) {
   const Rows feeds = FeedsOf(world, base, ids);
@@ -81,6 +92,8 @@ void TakeLimitBreakStep(World& world, Row& unit) {
 void LimitBreak(Request& request, World& world, const std::string& kind) {
   const bool isOrb = kind == "card";
   Row& base = request.Mine("user_" + kind + "s", request.Int("user_" + kind + "_id"));
+  RefuseInMainDeckDuringBattle(world, base,
+                               "召喚バトル中は、メインデッキに編成している\nユニットの、限界突破はできません");
   const Row& master = MasterOf(world, base);
   const Rows feeds = FeedsOfOwnLine(world, base, request.Ints("feed_user_" + kind + "_ids"));
   Require(master["evol_step"] == master["max_evol_step"], "最終進化に達していません。");
@@ -174,6 +187,9 @@ ROUTE("cards/burst") { Awaken(request, world, "card"); }
 ROUTE("beasts/burst") { Awaken(request, world, "beast"); }
 
 ROUTE("cards/inherit") {
+  RefuseInMainDeckDuringBattle(
+      world, request.Mine("user_cards", request.Int("override_user_card_id")),
+      "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを継承することはできません。");
   const Inheritance inheritance(request, world);
   const Rows feeds = FeedsOf(world, inheritance.base, {inheritance.feed.Id()});
   PayWithItems(world, request.userId, inheritance.base["inherit_penny"].Int(), kInheritItem, 1);
@@ -182,6 +198,12 @@ ROUTE("cards/inherit") {
 }
 
 ROUTE("cards/re_inherit") {
+  RefuseInMainDeckDuringBattle(
+      world, request.Mine("user_cards", request.Int("override_user_card_id")),
+      "召喚バトル中は\nメインデッキに編成しているオーブに\nスキルを再継承することはできません。");
+  RefuseInMainDeckDuringBattle(
+      world, request.Mine("user_cards", request.Int("inherit_user_card_id")),
+      "召喚バトル中は\nメインデッキに編成しているオーブの\nスキルを再継承することはできません。");
   const Inheritance inheritance(request, world);
   Require(inheritance.skill["inherited"].Bool(), "継承したスキルだけを再継承できます。");
   PayWithItems(world, request.userId, inheritance.base["re_inherit_penny"].Int(), kReInheritItem, 1);

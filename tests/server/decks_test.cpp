@@ -1,8 +1,11 @@
+#include "framework/ks_strings.h"
 #include "model/account/my_api.h"
 #include "model/decks/deck_hearts_api.h"
 #include "model/decks/deck_skills_api.h"
 #include "model/decks/decks_api.h"
 #include "model/decks/user_deck.h"
+#include "model/owned/beasts_api.h"
+#include "model/owned/cards_api.h"
 #include "model/user/user.h"
 #include "net/api_common.h"
 #include "tests/support/road_test.h"
@@ -90,6 +93,42 @@ TEST_F(ServerDecks, NothingOfADeckChangesDuringABattle) {
   server.Me()["battle_loss_time"] = 0;
   EXPECT_TRUE(Accepts(DecksApi::Use(1)));
   EXPECT_TRUE(server["user_decks"].AtBy({{"user_id", 1}, {"no", 1}})["used"].Bool());
+}
+
+// Nor does a member of the deck in use break its limit or take or give a skill while the guild fights, as the growth
+// tabs say; a unit outside it still may, and after the battle so may they.
+TEST_F(ServerDecks, NoMemberOfTheDeckInUseGrowsDuringABattle) {
+  const auto now = server.World().Now();
+  server.Me().Set({{"battle_start_at", now - 660}, {"battle_end_at", now - 60}, {"battle_loss_time", 120}});
+  const auto deck = server["user_decks"].AtBy({{"user_id", 1}, {"used", true}}).Id();
+  const std::int64_t orb = server["user_deck_cards"].AtBy({{"user_deck_id", deck}})["user_card_id"].Int();
+  const std::int64_t dragon = server["user_deck_beasts"].AtBy({{"user_deck_id", deck}})["user_beast_id"].Int();
+  std::int64_t spare = 0;
+  for (const server::Row& card : server["user_cards"].Where({{"user_id", 1}})) {
+    if (server["user_deck_cards"].Count({{"user_card_id", card.Id()}}) == 0) spare = card.Id();
+  }
+  ASSERT_NE(spare, 0);
+  const auto refusal = [&](const Request& request) {
+    const std::vector<std::string> errors = ApiCommon::Errors(Await(request));
+    return errors.empty() ? std::string() : errors.front();
+  };
+  const std::vector<std::tuple<const char*, std::function<Request()>, std::string>> growths{
+      {"an orb's limit", [&] { return CardsApi::Limitbreak(orb, {spare}); },
+       KsStrings::CARD_LIMITBREAKT_LOCKED_BY_BATTLE_TIME},
+      {"a dragon's limit", [&] { return BeastsApi::Limitbreak(dragon, {dragon}); },
+       KsStrings::CARD_LIMITBREAKT_LOCKED_BY_BATTLE_TIME},
+      {"an inheritance", [&] { return CardsApi::Inherit(orb, 0, spare, 0); },
+       KsStrings::CARD_BATTLE_DECK_ORB_CANT_INHERIT},
+      {"its base again", [&] { return CardsApi::ReInherit(orb, 0, spare, 0); },
+       KsStrings::CARD_BATTLE_DECK_ORB_CANT_RE_INHERIT_BASE},
+      {"its feed again", [&] { return CardsApi::ReInherit(spare, 0, orb, 0); },
+       KsStrings::CARD_BATTLE_DECK_ORB_CANT_RE_INHERIT_FEED},
+  };
+  for (const auto& [what, growth, text] : growths) EXPECT_EQ(refusal(growth()), text) << what;
+  EXPECT_NE(refusal(CardsApi::Limitbreak(spare, {orb})), KsStrings::CARD_LIMITBREAKT_LOCKED_BY_BATTLE_TIME);
+
+  server.Me()["battle_loss_time"] = 0;
+  for (const auto& [what, growth, text] : growths) EXPECT_NE(refusal(growth()), text) << what;
 }
 
 }  // namespace
