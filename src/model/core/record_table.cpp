@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <limits>
+#include <unordered_set>
 
 #include "base/log.h"
 #include "model/core/record_type.h"
@@ -53,14 +55,48 @@ void IdIndex::Set(std::size_t rows, const ModelPtr& record) {
   slots[place] = {record->Id, record};
 }
 
-RecordTable::RecordTable(const RecordType& type, DataGrid sent)
-    : type(type), grid(std::move(sent)), instances(RowsWithinRoom(type, std::max(grid.Rows() - 1, 0))) {
+RecordTable::RecordTable(const RecordType& type, DataGrid sent) : type(type), grid(std::move(sent)), rows(RowsOnce()) {
+  instances.resize(RowsWithinRoom(type, rows.empty() ? std::max(grid.Rows() - 1, 0) : std::ssize(rows)));
   takenBytes = instances.size() * (type.RecordBytes() + BYTES_BESIDE_A_RECORD);
   recordBytesTaken += takenBytes;
   if (grid.Rows() == 0) return;
   for (int column = 0; column < grid.Columns(); ++column) {
     columns.push_back(type.PropertyForKey(grid.At(0, column).ToString()));
   }
+}
+
+// A table names each record once, as a list from an answer does: a row that names an earlier row's id again is the
+// server's fault or someone else's doing, and counted twice it would show a present or an item twice. The ids of a
+// table mostly count up, which is told at one look each; only a table that does not is searched for repeats.
+std::vector<int> RecordTable::RowsOnce() const {
+  int idColumn = -1;
+  for (int column = 0; grid.Rows() > 0 && column < grid.Columns(); ++column) {
+    if (grid.At(0, column).ToString() == "id") idColumn = column;
+  }
+  if (idColumn < 0) return {};
+  const auto idOf = [&](int row) -> OptionalId {
+    const Data cell = grid.At(row, idColumn);
+    return cell.Kind() == DataKind::Integer ? OptionalId(cell.ToLong()) : std::nullopt;
+  };
+  bool countsUp = true;
+  std::int64_t last = std::numeric_limits<std::int64_t>::min();
+  for (int row = 1; countsUp && row < grid.Rows(); ++row) {
+    const OptionalId id = idOf(row);
+    if (!id) continue;
+    countsUp = *id > last;
+    last = *id;
+  }
+  if (countsUp) return {};
+  std::unordered_set<std::int64_t, IdHash> seen;
+  std::vector<int> taken;
+  for (int row = 1; row < grid.Rows(); ++row) {
+    const OptionalId id = idOf(row);
+    if (!id || seen.insert(*id).second) taken.push_back(row);
+  }
+  if (std::ssize(taken) == grid.Rows() - 1) return {};
+  Log::Warning(fmt::format("The table {} names {} of its rows' ids again: those rows are passed over", type.TableName(),
+                           grid.Rows() - 1 - std::ssize(taken)));
+  return taken;
 }
 
 RecordTable::~RecordTable() { recordBytesTaken -= takenBytes; }
@@ -78,7 +114,7 @@ const ModelPtr& RecordTable::Create(int position) {
   const std::shared_ptr<IModel> record = type.Create();
   for (int column = 0; column < std::ssize(columns); ++column) {
     if (!columns[column]) continue;
-    const Data cell = grid.At(position + 1, column);
+    const Data cell = grid.At(rows.empty() ? position + 1 : rows[position], column);
     if (IsNullMarker(cell)) continue;
     // A cell that its field cannot hold (a figure past the field's range, a text where a number goes) leaves the field
     // as a new record has it. Thrown on, it failed every later use of the table: one member's figure beyond any

@@ -96,10 +96,14 @@ class RecordTable {
 
   // Makes records up to the one with that id.
   const ModelPtr& Search(OptionalId id);
+  // The rows of the grid that become records, in order, where a row names the id of an earlier one, which is passed
+  // over; none where every row names its own.
+  std::vector<int> RowsOnce() const;
 
   const RecordType& type;
   DataGrid grid;
   std::vector<const RecordProperty*> columns;  // null where the class does not know the column
+  std::vector<int> rows;                       // the grid's row of each record, where not all rows are taken
   std::vector<ModelPtr> instances;
   int created = 0;
   // Of the room that the records of all tables share.

@@ -121,7 +121,7 @@ TEST(Record, RowsBecomeRecordsOnlyWhenReached) {
   EXPECT_EQ(TestBook::First([](const auto& book) { return book->Pages > 5; })->Id, 11);
 }
 
-TEST(Record, FindsEveryIdOfALargeTableAndTheLatestMadeOfARepeatedOne) {
+TEST(Record, FindsEveryIdOfALargeTableAndTheFirstRowOfARepeatedOne) {
   std::vector<Data> cells = {2, "id", "pages"};
   constexpr std::int64_t COUNT = 3000;
   constexpr std::int64_t STEP = std::int64_t{1} << 32;  // ids alike in their low bits
@@ -133,7 +133,8 @@ TEST(Record, FindsEveryIdOfALargeTableAndTheLatestMadeOfARepeatedOne) {
   for (std::int64_t row = COUNT - 1; row >= 0; --row) {
     if (row != COUNT / 2 + 7) ASSERT_EQ(TestBook::Find((row - COUNT / 2) * STEP)->Pages, row);
   }
-  EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, -1) << "the last row has been made since";
+  EXPECT_EQ(TestBook::Find(7 * STEP)->Pages, COUNT / 2 + 7) << "the last row, which names it again, is passed over";
+  EXPECT_EQ(TestBook::Models().Count(), COUNT);
 }
 
 // The records of all the tables take at most their room: a table gets a record for each of the rows that fit in what is
@@ -396,6 +397,32 @@ TEST(Record, AListOfThingsNamesEachOnceAndAListOfDrawsKeepsWhatCameTwice) {
                 LoggedLines(),
                 [](const std::string& line) { return line.find("A list of TestCrate names 5 twice") != line.npos; }),
             1);
+}
+
+// A table names each record once too, where its first row named it, however its rows are found; one whose ids do not
+// count up but name each once keeps every row, in its order.
+TEST(Record, ATableNamingARecordTwiceHoldsItOnce) {
+  LoadTable("test_books",
+            {{"id", "test_shelf_id", "pages"}, {5, 1, 1}, {6, 1, 2}, {5, 1, 9}, {7, 2, 3}, {6, 2, 4}, {8, 1, 5}});
+  const auto ids = [](const auto& list) {
+    std::vector<std::int64_t> read;
+    for (const auto& record : list) read.push_back(record->Id);
+    return read;
+  };
+  EXPECT_EQ(TestBook::Find(6)->Pages, 2) << "found before the rest is made";
+  EXPECT_EQ(ids(TestBook::Models().ToList()), (std::vector<std::int64_t>{5, 6, 7, 8}));
+  EXPECT_EQ(TestBook::Find(5)->Pages, 1);
+  EXPECT_EQ(TestBook::Models().Count(), 4);
+  EXPECT_EQ(ids(TestBook::Where([](const TestBook& book) { return book.TestShelfId == 1; })),
+            (std::vector<std::int64_t>{5, 6, 8}));
+  EXPECT_EQ(std::ranges::count_if(LoggedLines(),
+                                  [](const std::string& line) {
+                                    return line.find("The table test_books names 2 of its rows' ids again") !=
+                                           line.npos;
+                                  }),
+            1);
+  LoadTable("test_books", {{"id", "pages"}, {7, 1}, {5, 2}, {6, 3}});
+  EXPECT_EQ(ids(TestBook::Models().ToList()), (std::vector<std::int64_t>{7, 5, 6}));
 }
 
 // Each record of a list is made on the frame that reads it: a list from outside, whether read as a list, a nested
