@@ -54,7 +54,8 @@ Fault& Fault::HoldPushes(double seconds, double ownLater) {
 }
 
 bool Fault::LeavesTheAnswerWhole() const {
-  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened && !repeats &&
+  // A row named again names nothing new: the answer still says all that the world holds.
+  return delay == 0 && added.Columns().empty() && !garbles && !mistypes && !extreme && !lengthened &&
          delivery == Reply::Delivery::Whole && !instead;
 }
 

@@ -41,7 +41,8 @@ struct Fault {
   Fault& Redirect(int status, std::string location);
   Fault& Drop();  // the connection closes without a word
 
-  // Whether the game gets the answer as the handler gave it, on time: the fault holds back no more than pushes.
+  // Whether the game gets the answer as the handler gave it, on time, but perhaps for a row named again: the fault
+  // holds back no more than pushes.
   bool LeavesTheAnswerWhole() const;
 
   double delay = 0;

@@ -1522,6 +1522,40 @@ TEST_F(RaidEventJourney, APushShowsTheOthersNewAttacksAsBalloonsUpToThree) {
             static_cast<std::size_t>(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH));
   EXPECT_EQ(mostBalloonsOf(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH + 1),
             static_cast<std::size_t>(RaidBattleSupportAttackCtrl::MOST_BALLOONS_A_PUSH));
+  // A push that names a new attack twice shows it once.
+  const server::Id attack = server["raid_battle_logs"]
+                                .Insert({{"user_raid_boss_battle_id", 1},
+                                         {"user_id", 3},
+                                         {"raid_battle_skill_id", 1},
+                                         {"use_rp", 20},
+                                         {"damage", 500},
+                                         {"gain_point", 10},
+                                         {"combo", 0},
+                                         {"combo_chained", false},
+                                         {"critical", false},
+                                         {"defeated", false},
+                                         {"created_at", server.World().Now()}})
+                                .Id();
+  server::Row pushed = server::BattleAnswer(server.World(), battle, 1);
+  server::List logs;
+  for (const server::Value& log : pushed["latest_logs"].Items()) {
+    logs.push_back(log);
+    if (log.Fields()["id"].Int() == attack) logs.push_back(log);
+  }
+  ASSERT_GT(logs.size(), pushed["latest_logs"].Items().size());
+  pushed["latest_logs"] = logs;
+  server.Next(channel).Replace(pushed);
+  const int polls = server.Count(channel);
+  server.World().Publish(battle["_secret"].Text(), {{"latest_logs", server::List{}}});
+  player.WaitFor([&] { return server.Count(channel) > polls; }, 10);
+  std::size_t most = 0;
+  for (int look = 0; look < 40; ++look) {
+    player.Wait(0.1f);
+    const auto balloons = World::FindComponents<RaidEventBattleBalloonCtrl>();
+    most = std::max<std::size_t>(
+        most, std::ranges::count_if(balloons, [](const auto& balloon) { return balloon->ActiveInHierarchy(); }));
+  }
+  EXPECT_EQ(most, 1U);
 }
 
 // The damage ranking shows the two first and, on its third row, the third or the player with his place: the player

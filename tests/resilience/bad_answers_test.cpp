@@ -655,8 +655,13 @@ std::vector<Case> Cases() {
     if (*errand.writtenByOthers && !IsFullRun()) {
       cases.push_back({&errand, errand.writtenByOthers, Mishap::StrangeTexts});
     }
-    // And the errand played whole, each of its answers as the server gives it, and with the pushes late.
+    // And the errand played whole, each of its answers as the server gives it, again with a row of each of its lists
+    // named twice, and with the pushes late.
     cases.push_back({&errand, errand.paths.front(), Mishap::Succeeds});
+    if (const auto answered = std::ranges::find_if(errand.paths, [](const std::string& path) { return !IsPage(path); });
+        answered != errand.paths.end()) {
+      cases.push_back({&errand, *answered, Mishap::Repeated});
+    }
     if (*errand.racesPushes) {
       cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
       cases.push_back({&errand, errand.racesPushes, Mishap::LateAnswer});
@@ -704,6 +709,13 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
         }
         break;
       case Mishap::Succeeds: break;
+      case Mishap::Repeated:
+        // Every answer of the errand, and every push on its way, from here on.
+        for (const std::string& each : errand->paths) {
+          if (!IsPage(each)) server.Always(each).Repeat();
+        }
+        server.Always("sub/*").Repeat();
+        break;
       case Mishap::LatePushes:
         // A screen that learns from the answer's own push has them at once, and the older ones after them.
         server.Next(path).HoldPushes(OLDER_PUSHES_AFTER,
@@ -722,7 +734,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       Arm();
     }
     // A success plays the errand whole, each of its answers as the server gives it.
-    if (mishap == Mishap::Succeeds) return ResilienceTest::RunFrame();
+    if (mishap == Mishap::Succeeds || mishap == Mishap::Repeated) return ResilienceTest::RunFrame();
     if (mishap == Mishap::LatePushes || mishap == Mishap::LateAnswer) {
       ResilienceTest::RunFrame();
       if (!isArmed || server.Count(path) == 0) return;
@@ -887,7 +899,9 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
                     [](const std::string& line) { return line.find("モデルデータの改ざんが検知された") != line.npos; });
     return mishap == Mishap::Status500 || tablesSpoiled || !wasHomeAtStrike ||
            std::ranges::any_of(errand->toTitle, [&](const auto& trip) {
-             return trip.first == path && std::ranges::find(trip.second, mishap) != trip.second.end();
+             // A row named twice leaves a success as it was.
+             const Mishap as = mishap == Mishap::Repeated ? Mishap::Succeeds : mishap;
+             return trip.first == path && std::ranges::find(trip.second, as) != trip.second.end();
            });
   }
   static bool IsTitle(const std::string& line) {
@@ -977,7 +991,7 @@ TEST_P(BadAnswersJourney, LeaveThePlayerAbleToAct) {
     GetParam().errand->steps(player);
     // Its steps done, a success goes on as a mishap that struck would, once its request has come: a tap's leaves in a
     // later frame.
-    if (GetParam().mishap == Mishap::Succeeds) {
+    if (GetParam().mishap == Mishap::Succeeds || GetParam().mishap == Mishap::Repeated) {
       player.WaitFor([&] { return server.Count(GetParam().path) > 0; });
       throw Struck();
     }

@@ -6,6 +6,9 @@ namespace olvane {
 
 // A main or sub dragon's slot in a deck.
 struct UserDeckBeast : Record<UserDeckBeast> {
+  // A deck names each of its slots once; a slot the server sent without an id names none.
+  std::optional<std::int64_t> ListKey() const override { return Id ? std::optional(Id) : std::nullopt; }
+
   NESTED_ENUM(KIND, Main = 1, Sub = 2);
 
   std::int64_t UserDeckId = 0;

@@ -7,6 +7,9 @@ namespace olvane {
 
 // An orb's slot in a deck.
 struct UserDeckCard : Record<UserDeckCard> {
+  // A deck names each of its slots once; a slot the server sent without an id names none.
+  std::optional<std::int64_t> ListKey() const override { return Id ? std::optional(Id) : std::nullopt; }
+
   // What its boost dragons add, as the server works it out.
   int BoostAssaultAtk = 0;
   int BoostAssaultDfn = 0;

@@ -6,6 +6,9 @@ namespace olvane {
 
 // A dragon that boosts one orb of a deck.
 struct UserDeckCardBeast : Record<UserDeckCardBeast> {
+  // A deck names each of its slots once; a slot the server sent without an id names none.
+  std::optional<std::int64_t> ListKey() const override { return Id ? std::optional(Id) : std::nullopt; }
+
   // The most dragons on one orb.
   static constexpr int CARD_BEAST_MAX_SET_NUM = 3;
 

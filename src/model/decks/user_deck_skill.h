@@ -7,6 +7,9 @@ namespace olvane {
 
 // A skill that a deck has set on one of its lines.
 struct UserDeckSkill : Record<UserDeckSkill> {
+  // A deck names each of its slots once; a slot the server sent without an id names none.
+  std::optional<std::int64_t> ListKey() const override { return Id ? std::optional(Id) : std::nullopt; }
+
   NESTED_ENUM(LINE, All = 0, Front = 1, Back = 2);
 
   mutable int UsableNum = 0;  // a guild battle counts it down between reloads

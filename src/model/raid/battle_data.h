@@ -19,6 +19,9 @@ struct BattleData : Record<BattleData, UserRaidBossBattle> {
 
 // One attack in a battle's log. A later one has a greater id.
 struct BattleLogData : Record<BattleLogData> {
+  // A list names each attack once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   NESTED_ENUM(ATTACK_KIND, NORMAL = 1, FULL = 2);
 
   std::int64_t UserRaidBossBattleId = 0;
@@ -38,6 +41,9 @@ struct BattleLogData : Record<BattleLogData> {
 
 // One participant of a battle.
 struct MemberData : Record<MemberData> {
+  // A list names each player once.
+  std::optional<std::int64_t> ListKey() const override { return UserId; }
+
   std::int64_t UserId = 0;
   PlayerText UserLabel;
   int UserLevel = 0;

@@ -9,6 +9,9 @@ namespace olvane::RegionBattle {
 
 // A line or a stamp of the union talk or of the union masters' talk. A later message has a greater id.
 struct GuildRegionBattleUnionMessage : Record<GuildRegionBattleUnionMessage> {
+  // A list names each once.
+  std::optional<std::int64_t> ListKey() const override { return Id; }
+
   std::int64_t UserId = 0;
   PlayerText Text;           // as the sender typed it
   std::int64_t StampId = 0;  // 0 for a line of text

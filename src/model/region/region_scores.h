@@ -32,6 +32,9 @@ struct GuildRegionBattleGuildScore : Record<GuildRegionBattleGuildScore> {
 
 // Who holds a region, and how hard each union contests it.
 struct GuildRegionBattleRegionStatus : Record<GuildRegionBattleRegionStatus> {
+  // A list names each region once.
+  std::optional<std::int64_t> ListKey() const override { return GuildRegionBattleRegionId; }
+
   std::int64_t GuildRegionBattleRegionId = 0;
   OptionalId OwningUnionId;
   Data UnionContestP;  // points by union id in decimal
