@@ -2411,6 +2411,43 @@ TEST_F(GuildBattleLiveJourney, AMatesLineMarksTheClosedChatAndHisBubbleMarksARoo
   EXPECT_FALSE(marked());
 }
 
+// A mate's line that the channel brings again, by itself or beside a newer one, is listed once, and the newer one after
+// it.
+TEST_F(GuildBattleLiveJourney, AMatesLineBroughtAgainIsListedOnce) {
+  namespace battle = server::battle;
+  server.PauseActors();
+  EnterBattle().Tap("チャット").Wait(1);
+  server::World& world = server.World();
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  const server::Row* mate = nullptr;
+  for (const server::Row& seat : battle::SeatsOf(world, ours)) {
+    if (seat["user_id"].Int() != User::Me()->Id) mate = &seat;
+  }
+  ASSERT_TRUE(mate);
+  const auto line = [&](const char* text) {
+    return battle::DescribeLog(server["guild_messages"].Insert({{"guild_id", ours["guild_id"]},
+                                                                {"user_id", (*mate)["user_id"]},
+                                                                {"text", text},
+                                                                {"stamp_id", 0},
+                                                                {"created_at", world.Now()}}));
+  };
+  const auto listed = [](const std::string& text) {
+    return std::ranges::count_if(
+        PageManager::GetCurrentPageObject()->GetAllInChildren<Label>(), [&](const auto& label) {
+          return label->Object()->Id() == "Comment" && label->ActiveInHierarchy() && label->PlainText() == text;
+        });
+  };
+  const server::Row first = line("またあした");
+  battle::PublishMessage(world, ours["guild_id"], first);
+  player.WaitFor([&] { return listed("またあした") == 1; }, 5);
+  battle::PublishMessage(world, ours["guild_id"], first);
+  const server::Row second = line("おやすみ");
+  world.Publish(world["guilds"].At(ours["guild_id"])["secret"].Text(), {{"messages", server::List{first, second}}});
+  player.WaitFor([&] { return listed("おやすみ") == 1; }, 5).Wait(1);
+  EXPECT_EQ(listed("またあした"), 1);
+  EXPECT_EQ(listed("おやすみ"), 1);
+}
+
 // The chat keeps its newest messages up to the game's limit; the oldest goes from the screen as a new one comes.
 TEST_F(GuildBattleLiveJourney, TheChatKeepsItsNewestMessagesUpToTheLimit) {
   server["global_settings"].At(1)["max_battle_talk_count"] = 2;
