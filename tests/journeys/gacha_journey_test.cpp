@@ -2,9 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 
 #include "base/format.h"
@@ -1254,6 +1257,24 @@ class DuelGachaJourney : public GachaJourney {
  protected:
   using DuelState = DuelGachaPage::State;
 
+  // The words that a page of the duel's help draws, its three lines joined, from the sheet that its picture is made of.
+  static std::string HelpWords(const std::string& picture) {
+    std::ifstream sheet(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
+                        "content/pictures/duel_help.svg");
+    const std::string text((std::istreambuf_iterator<char>(sheet)), std::istreambuf_iterator<char>());
+    std::smatch page;
+    if (!std::regex_search(text, page, std::regex("<DuelHelpPage[^>]*/" + picture + R"("[^>]*/>)"))) return "";
+    std::string words;
+    for (const char* line : {"first", "second", "third"}) {
+      std::smatch said;
+      const std::string element = page.str();
+      if (std::regex_search(element, said, std::regex(std::string(" ") + line + R"re(="([^"]*)")re"))) {
+        words += said[1].str();
+      }
+    }
+    return words;
+  }
+
   explicit DuelGachaJourney(const std::string& scenario = "") : GachaJourney(scenario) {}
 
   bool DuelIsIn(DuelState state) {
@@ -1337,6 +1358,9 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   ASSERT_GE(gauge, 20);
   ASSERT_LT(gauge, 50) << "the break's first level";
   EXPECT_TRUE(player.CanTap("ブレイク攻撃"));
+  // And the help's page of the break says so, beside the enemies that fall.
+  EXPECT_THAT(HelpWords("help_2.png"),
+              testing::AllOf(testing::HasSubstr("出撃した仲間"), testing::HasSubstr("倒した敵")));
   // The gauge of the choice shows that level, and no other over it.
   std::vector<std::string> levelsShown;
   for (const Ref<Sprite>& level : World::FindComponents<Sprite>()) {
