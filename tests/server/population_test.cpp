@@ -1,5 +1,6 @@
 #include "server/population.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <future>
@@ -19,6 +20,11 @@ ACTOR("population test", 10) {
   if (!world.Has("population_test")) return;
   world["population_test"].Insert({{"at", at}, {"now", world.Now()}, {"luck", world.Random(0, 1'000'000)}});
   world.Publish("population", {{"at", at}});
+}
+
+// Changes only the world, in worlds that hold the table "population_quiet".
+ACTOR("population quiet test", 20) {
+  if (world.Has("population_quiet")) world["population_quiet"].Insert({{"at", at}});
 }
 
 class PopulationTest : public testing::Test {
@@ -125,6 +131,51 @@ TEST_F(PopulationTest, AnActsLuckIsItsOwnWhateverThePlayerDrewBefore) {
   TestServer untouched;
   EXPECT_EQ(quiet.World().Random(0, 1'000'000), untouched.World().Random(0, 1'000'000))
       << "the acts left the player's own luck as it was";
+}
+
+// The journal that compares two runs of a seed names each act that changed the world or published, by its actor, its
+// moment from the world's birth, its pushes and what they told, and nothing of an act that did neither; the same seed
+// writes the same journal.
+TEST_F(PopulationTest, TheJournalOfMovesNamesEachActThatDidSomething) {
+  const auto journal = [](TestServer& world, bool acts) {
+    if (acts) {
+      for (const char* table : {"population_test", "population_quiet"}) {
+        world[table].Insert({{"at", 0}});
+        world[table].Clear();
+      }
+    }
+    world.World().movesJournal.emplace();
+    for (int second = 1; second <= 60; ++second) world.SetNow(TestServer::START + second);
+    return *world.World().movesJournal;
+  };
+  const std::vector<std::string> moves = journal(server, true);
+  std::vector<std::string> ours;
+  std::set<std::string> told;
+  for (const std::string& line : moves) {
+    if (!line.starts_with("population test at ")) continue;
+    ours.push_back(line.substr(0, line.rfind(' ')));
+    told.insert(line.substr(line.rfind(' ')));
+  }
+  std::vector<std::string> expected;
+  for (const std::int64_t at : ActMoments()) {
+    expected.push_back(fmt::format("population test at {}: 1 pushes", at - server.World().BornAt()));
+  }
+  ASSERT_GE(expected.size(), 4U);
+  EXPECT_EQ(ours, expected);
+  EXPECT_EQ(told.size(), ours.size()) << "each push told its own moment";
+  std::vector<std::string> quiet;
+  for (const std::string& line : moves) {
+    if (line.starts_with("population quiet test at ")) quiet.push_back(line);
+  }
+  ASSERT_EQ(quiet.size(), server["population_quiet"].Count());
+  for (const std::string& line : quiet) EXPECT_THAT(line, testing::HasSubstr(": 0 pushes ")) << "a move of no push";
+
+  // A push of the player's own before them moves every stamp after it, which the journal leaves out.
+  TestServer again;
+  again.World().Publish("elsewhere", {{"n", 1}});
+  EXPECT_EQ(journal(again, true), moves) << "the same seed";
+  TestServer idle;
+  for (const std::string& line : journal(idle, false)) EXPECT_FALSE(line.starts_with("population test")) << line;
 }
 
 TEST_F(PopulationTest, PausedActorsActOnlyWhenStepped) {
