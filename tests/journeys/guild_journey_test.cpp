@@ -45,6 +45,7 @@
 #include "shell/links/page_link_util.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "shell/popups/popup_manager.h"
 #include "shell/web/screens.h"
 #include "shell/web/web_view_page.h"
 #include "social/decoration/screens.h"
@@ -202,10 +203,31 @@ void DrawsThisWeek(TestServer& server, std::int64_t guildId) {
       .Set({{"judge", 0}});
 }
 
+// The own guild's answer at the turn brings its talk too: the talk tab's badge counts a mate's line written meanwhile.
 TEST_F(GuildJourney, TheOwnPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
-  DrawsThisWeek(server, (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int());
+  const std::int64_t guildId = (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int();
+  DrawsThisWeek(server, guildId);
   StartGame().Tap("ギルド").Sees("ギルドランク");
+  const auto unread = [] {
+    const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+    return page->FindById("chatBadgeObj")->ActiveSelf()
+               ? std::stoi(page->FindById("chatBadgeLabel")->Get<Label>()->Text())
+               : 0;
+  };
+  const int before = unread();
+  server.PauseActors();
+  std::int64_t mate = 0;
+  for (const server::Row& member : server["guild_users"].Where({{"guild_id", guildId}})) {
+    if (member["user_id"].Int() != server.Me().Id()) mate = member["user_id"].Int();
+  }
+  ASSERT_NE(mate, 0);
+  server["guild_messages"].Insert({{"guild_id", guildId},
+                                   {"user_id", mate},
+                                   {"text", "今週もよろしく"},
+                                   {"stamp_id", 0},
+                                   {"created_at", server.World().Now()}});
   ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, std::nullopt);
+  EXPECT_EQ(unread(), before + 1);
 }
 
 TEST_F(GuildJourney, AnotherGuildsPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
@@ -213,6 +235,20 @@ TEST_F(GuildJourney, AnotherGuildsPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
   StartGame();
   OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
   ShowsTheNewWeekOnceItTurns(player, server, [this](TimeSpan span) { SkipTime(span); }, 4);
+}
+
+// At the week's turn the page asks for its guild only once nothing stands in front of it: a popup open over it holds
+// the ask back until it closes.
+TEST_F(GuildJourney, ThePageAsksForItsGuildAtTheWeeksTurnOnceNothingStandsOverIt) {
+  StartGame().Tap("ギルド").Sees("ギルドランク");
+  player.Tap("menuButton");
+  player.WaitFor([] { return PopupManager::GetPopupCount() > 0; });
+  const int asked = server.Count("guilds/show");
+  SkipTime(TimeSpan::FromDays(5));
+  player.Wait(3);
+  EXPECT_EQ(server.Count("guilds/show"), asked) << "asked under the popup";
+  player.Back().WaitFor([] { return PopupManager::GetPopupCount() == 0; });
+  player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 3);
 }
 
 // The guild asked for again at the turn is refused: the page keeps the new week it showed at once, none of the old, and
