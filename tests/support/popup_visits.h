@@ -253,6 +253,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
      "region_battle,region_battle_after_battle"},
+    // The page of the guild that it features among those of rank S.
+    {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/ギルド情報",
+     "region_battle,region_battle_after_battle", 0, "", "Prefab/Page/GuildPage"},
     {"GuildRegionBattleRegionDetailPopup", "regionBattleInfoButton", "?エリア詳細/regionButton",
      "region_battle,region_battle_after_battle"},
     // An area to attack chosen, or chosen in place of the one before, and another chosen in its place.
@@ -573,7 +576,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide"},
     {"InheritConfirmPopup", "OnClickChangeSkill OnClickCheck OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
-    {"GuildRegionBattleFeatureGuildPopup", "OnClickGuildInfoButton"},
     {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
     {"LimitBreakBeastConfirmPopup", "OnClickCheckButton OnClickDecide"},
     {"SelectSkillLimitPopup", "OnClickChangeSkill OnClickOrbListPopup OnClickSelect"},
