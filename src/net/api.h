@@ -26,6 +26,9 @@ struct RequestOptions {
   // Whether the answer has lost its point by the time it comes, as an action that the end of its battle overtook: a
   // refusal or a failure then tells the player nothing, for the end has taken the screen, and `fail` runs alone.
   std::function<bool()> moot;
+  // Not the player's: a screen asks again for what it shows. It holds no blocker, so that the player's taps go on
+  // meanwhile.
+  bool unasked = false;
 };
 
 // Posts the signed form to the game server.

@@ -302,7 +302,7 @@ void ApiRequest::LogError(const std::string& line) {
 }
 
 void ApiRequest::ShowDisplayBlock() {
-  if (!manager->IgnoreConnectError) blockHold = RequestUi::Current().HoldBlocker();
+  if (!manager->IgnoreConnectError && !order.options.unasked) blockHold = RequestUi::Current().HoldBlocker();
 }
 
 // A request takes back only the one hold it gave, however many of its endings pass here; a request that is dropped

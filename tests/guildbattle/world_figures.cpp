@@ -725,6 +725,26 @@ WORLD_FIGURES {
       {"damegeLabel", "", &OfTheMvp},
       {"piece", "", &OnTheKingsPage},
       {"piece", "", &RankedOnAWebPage},
+      // A member's AP on the list of a running battle, which asks again as the battle's log moves on while it stands
+      // open: a few seconds after a mate's move, cheer or recovery. The list stood on the AP of its opening.
+      {"Current", "MemberListPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<MemberListItemCtrl> row = seen.Row<MemberListItemCtrl>();
+         const Ref<GuildDataManager> state = GuildDataManager::Instance();
+         if (!row || !row->guildUser || !state || !state->GuildBattle || state->GuildBattle->IsBattleEnd()) {
+           return std::nullopt;
+         }
+         // The player's AP is his own record's; a mate's, his seat's in the battle.
+         if (row->guildUser->UserId == seen.me) return seen.Me()["ap"].Int();
+         const server::Row* seat = nullptr;
+         for (const server::Row& each :
+              seen.world["guild_battle_members"].Where({{"user_id", row->guildUser->UserId}})) {
+           if (!seat || each.Id() > seat->Id()) seat = &each;
+         }
+         if (!seat) return std::nullopt;
+         return (*seat)["ap"].Int();
+       },
+       0, MemberListPopup::FOLLOW_SECONDS + 2},
       // A member's power on the battle's member list: the power that the battle counts, a rookie's doubled up to the
       // bound, which the row's badge says.
       {"atkDfnSumLabel", "",

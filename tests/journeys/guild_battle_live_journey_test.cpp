@@ -57,6 +57,7 @@
 #include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
+#include "tests/support/member_list_ap.h"
 #include "tests/support/revive_time.h"
 #include "tests/support/tables.h"
 #include "tests/support/text_bounds.h"
@@ -1176,6 +1177,12 @@ TEST_F(GuildBattleLiveJourney, TheEnemysButtonOpensTheMemberListOnTheEnemyGuild)
   player.Tap("味方を見る").Sees(Target("暁の旅団").In("AllyGuildNameLabelRoot"));
   EXPECT_FALSE(player.CanSee(Target("蒼穹騎士団").In("EnemyGuildNameLabelRoot")));
   EXPECT_FALSE(player.CanSee("EnemyListRoot"));
+}
+
+// Every row of the member list that stands open follows the AP of its member as the mates act, as against a king.
+TEST_F(GuildBattleLiveJourney, EveryRowOfTheMemberListFollowsItsMembersApWhileItStandsOpen) {
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  ExpectTheOpenMemberListToFollowTheMatesAp(player, server, "guildbattle/member_list_follows");
 }
 
 TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {

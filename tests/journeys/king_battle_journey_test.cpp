@@ -53,6 +53,7 @@
 #include "tests/support/combo_plate.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/json_data.h"
+#include "tests/support/member_list_ap.h"
 #include "tests/support/result_card_steps.h"
 
 namespace olvane {
@@ -975,6 +976,12 @@ TEST_F(KingBattleJourney, TheOwnRowOfTheMemberListFollowsThePanelsAp) {
   player.WaitFor([=] { return State()->ActionPoint > before; }, 5);
   player.Wait(0.2f);
   EXPECT_EQ(ownRow(), std::to_string(State()->ActionPoint)) << "the own row kept the AP of its answer";
+}
+
+// Every row of the member list that stands open follows the AP of its member as the mates act.
+TEST_F(KingBattleJourney, EveryRowOfTheMemberListFollowsItsMembersApWhileItStandsOpen) {
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  ExpectTheOpenMemberListToFollowTheMatesAp(player, server, "king/member_list_follows");
 }
 
 // A mate's skill, as the log brings it, rises in a balloon over the panel that names it.

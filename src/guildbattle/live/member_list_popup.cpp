@@ -8,6 +8,7 @@
 #include "engine/controls/bar.h"
 #include "engine/controls/button.h"
 #include "engine/controls/table.h"
+#include "engine/scene/clock.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -22,6 +23,7 @@
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/king/guild_battle_event_king.h"
 #include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_battles_api.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/livebattle/guild_member_list_item.h"
@@ -227,7 +229,42 @@ void MemberListPopup::AddRow(const Rec<GuildUser>& member, bool isEnemy) {
 
 void MemberListPopup::GrayOutTapped(std::function<void()> action) { GrayOut->onClick.Set(Bind(this, action)); }
 
+namespace {
+
+// The newest entry of the running battle's log, none when the battle is over or shows none.
+std::optional<std::int64_t> NewestLogOfTheRunningBattle() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const Rec<GuildBattle> battle = state ? state->GuildBattle : nullptr;
+  if (!battle || battle->IsBattleEnd()) return std::nullopt;
+  std::optional<std::int64_t> newest;
+  for (const Rec<GuildBattleLog>& log : battle->Logs) {
+    if (log && (!newest || log->Id > *newest)) newest = log->Id;
+  }
+  return newest;
+}
+
+}  // namespace
+
+void MemberListPopup::Update() {
+  // The battle keeps the list made, and shows and hides its root.
+  if (memberListType != MEMBER_LIST_TYPE::GuildBattle || !listedAtLog || following.IsRunning()) return;
+  if (!MemberListPopupRoot->ActiveInHierarchy()) return;
+  if (makingRows.IsRunning() || Clock::Time() - lastAsked < FOLLOW_SECONDS) return;
+  const std::optional<std::int64_t> newest = NewestLogOfTheRunningBattle();
+  if (newest && *newest != *listedAtLog) following = FollowTheBattle();
+}
+
+Routine MemberListPopup::FollowTheBattle() {
+  lastAsked = Clock::Time();
+  const bool king = GuildBattleEventKing::InTerm();
+  const Data answer = co_await (king ? GuildBattlesApi::Ally({}, {}, true) : GuildBattlesApi::Users({}, {}, true));
+  // A list closed meanwhile stays closed, and asks again as it opens.
+  if (!answer.HasValue() || ApiCommon::HasError(answer) || !MemberListPopupRoot->ActiveInHierarchy()) co_return;
+  showMemberListPopup(answer);
+}
+
 Routine MemberListPopup::ShowMemberListPopupWithConnect(bool isEnemy) {
+  lastAsked = Clock::Time();
   const Data answer = co_await (GuildBattleEventKing::InTerm() ? GuildBattlesApi::Ally() : GuildBattlesApi::Users());
   if (ApiCommon::HasError(answer)) co_return;
   // The answer goes to the rows, which a long list makes over a few frames.
@@ -244,6 +281,7 @@ void MemberListPopup::showMemberListPopup(const Data& answer) {
   const Rec<GuildBattlesApi::UsersAnswer> read = AnswerOf<GuildBattlesApi::UsersAnswer>(answer);
   const int remaining = read->RemainCheers.value_or(0);
   if (memberListType == MEMBER_LIST_TYPE::GuildBattle) {
+    listedAtLog = NewestLogOfTheRunningBattle().value_or(0);
     const Ref<GuildDataManager> state = GuildDataManager::Instance();
     state->TakePlayersAp();
     state->RecoverApForEventKing(answer);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "base/date_time.h"
 #include "base/rec.h"
@@ -86,14 +87,23 @@ class MemberListPopup : public BasePopup {
   void OnClickNotifyBattleJoin();
   void OnClickClose() override;
 
+  // How often at most the list open in a running battle asks again as the battle moves on.
+  static constexpr float FOLLOW_SECONDS = 3;
+
   Template MemberListItemTemplate;
   float HeartsPositionX = 150;
   float HeartsJoinedX = 250;
   float StatusPositionX = 150;
   float StatusJoinedX = 250;
 
+ protected:
+  void Update() override;
+
  private:
   Routine CheerImpl(std::int64_t userId);
+  // The list that stands open in a running battle asks again once the battle's log has moved on since its answer:
+  // the mates' AP, which no push carries, moves with each of their moves, cheers and recoveries.
+  Routine FollowTheBattle();
   Routine MakeRows(RecList<GuildUser> allies, RecList<GuildUser> enemies);
   void AddRow(const Rec<GuildUser>& member, bool isEnemy);
   void showBattleJoinNotification();
@@ -127,6 +137,10 @@ class MemberListPopup : public BasePopup {
   TAB_STATE tabState = TAB_STATE::StatusInfo;
   // The rows of both sides, which a long list makes over a few frames; an answer waits for them.
   Routine makingRows;
+  // The newest entry of the battle's log as the last answer was applied, when it was asked for, and the asking again.
+  std::optional<std::int64_t> listedAtLog;
+  double lastAsked = -1;
+  Routine following;
 };
 
 // Asks whether to call the guild's members to the battle, once for the guild.

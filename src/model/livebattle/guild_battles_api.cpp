@@ -28,6 +28,11 @@ RequestOptions InTheBattle(bool onlyIfRunning = false) {
   return options;
 }
 
+// What a screen asks again by itself tells the player nothing of its failures: the screen stays as it stood.
+RequestOptions Unasked() {
+  return {.loading = LoadingType::None, .ignoreAlert = true, .moot = [] { return true; }, .unasked = true};
+}
+
 }  // namespace
 
 RECORD(GuildBattlesApi::LogsAnswer, COLUMNS(Logs));
@@ -97,12 +102,12 @@ Request GuildBattlesApi::ActionSpecialForGuildBattleEventKing(OnSuccess ok, OnEr
   return Post("guild_battles/action_king", {{"kind", "special"}}, ok, fail, InTheBattle());
 }
 
-Request GuildBattlesApi::Users(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/users", {}, ok, fail, InTheBattle(true));
+Request GuildBattlesApi::Users(OnSuccess ok, OnError fail, bool unasked) {
+  return Post("guild_battles/users", {}, ok, fail, unasked ? Unasked() : InTheBattle(true));
 }
 
-Request GuildBattlesApi::Ally(OnSuccess ok, OnError fail) {
-  return Post("guild_battles/ally", {}, ok, fail, InTheBattle(true));
+Request GuildBattlesApi::Ally(OnSuccess ok, OnError fail, bool unasked) {
+  return Post("guild_battles/ally", {}, ok, fail, unasked ? Unasked() : InTheBattle(true));
 }
 
 Request GuildBattlesApi::Cheer(std::int64_t userId, OnSuccess ok, OnError fail) {

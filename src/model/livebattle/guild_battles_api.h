@@ -127,8 +127,9 @@ struct GuildBattlesApi {
   static Request ActionSubbreakForGuildBattleEventKing(std::int64_t subbreakId, OnSuccess ok = {}, OnError fail = {});
   static Request ActionSpecialForGuildBattleEventKing(OnSuccess ok = {}, OnError fail = {});
 
-  static Request Users(OnSuccess ok = {}, OnError fail = {});
-  static Request Ally(OnSuccess ok = {}, OnError fail = {});
+  // `unasked` for a list that asks again while it stands open: no blocker, no indicator, and nothing said of a failure.
+  static Request Users(OnSuccess ok = {}, OnError fail = {}, bool unasked = false);
+  static Request Ally(OnSuccess ok = {}, OnError fail = {}, bool unasked = false);
   static Request Cheer(std::int64_t userId, OnSuccess ok = {}, OnError fail = {});
   static Request NotifyBattleJoin(OnSuccess ok = {}, OnError fail = {});
 
