@@ -159,7 +159,7 @@ struct KingDisplayJourney : JourneyTest {
              art.starts_with("kd_logo_");
     };
     const auto isAnAction = [](const std::string& art) {
-      return art == "bfx_sum_damage_plate" || art == "bfx_barrier_damage_plate" || art == "bfx_skill_name_plate";
+      return art.ends_with("_damage_plate") || art == "bfx_skill_name_plate";
     };
     const auto visible = [](const SceneObject& object) {
       return object.ActiveInHierarchy() && Placement(object).Alpha() >= 0.05f;
@@ -2397,6 +2397,43 @@ TEST_F(AtlasDefendJourney, ADragonBreakAfterTheFallPlaysOnceTheNextLevelHasCome)
   ASSERT_TRUE(cutIn && fall && nextLevel) << "the break, the fall or the next level never showed";
   EXPECT_LT(*fall, *nextLevel);
   EXPECT_LT(*nextLevel, *cutIn) << "the break played before the next level that came before it";
+}
+
+// What a mate's dragon break dealt stands on a plate that names the break, against either king: it read
+// 「総ダメージ」, as the total of the player's own hits does, while the player had done nothing.
+std::set<std::string> PlatesOfAMatesBreak(Player& player) {
+  std::set<std::string> plates;
+  bool struck = false;
+  player.WaitFor(
+      [&] {
+        struck |= ::olvane::World::Find("DragonInvokePeriodKouryuu1(Clone)") != nullptr;
+        for (const Ref<Sprite>& plate : ::olvane::World::FindComponents<Sprite>()) {
+          if (plate->SpriteName().ends_with("_damage_plate") && plate->Object()->ActiveInHierarchy()) {
+            if (plates.empty()) player.Shot("king/a_mates_break_plate_" + plate->SpriteName(), 0.3f);
+            plates.insert(plate->SpriteName());
+          }
+        }
+        return struck && !plates.empty();
+      },
+      40);
+  return plates;
+}
+
+TEST_F(VuvevuDisplayJourney, AMatesDragonBreakNamesItsFigureTheBreaks) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing");
+  player.WaitFor([] { return State() && State()->EnableUIUpdate(); }, 15).Wait(1);
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 0;
+  MateFiresADragonBreak();
+  EXPECT_EQ(PlatesOfAMatesBreak(player), std::set<std::string>{"bfx_heart_damage_plate"});
+}
+
+TEST_F(AtlasDefendJourney, AMatesDragonBreakNamesItsFigureTheBreaks) {
+  BreakTheBarrier();
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 15).Wait(2);
+  MateFiresADragonBreak();
+  EXPECT_EQ(PlatesOfAMatesBreak(player), std::set<std::string>{"bfx_heart_damage_plate"});
 }
 
 TEST_F(VuvevuDisplayJourney, ADragonBreakThatFellsTheKingPlaysBeforeItsFall) {

@@ -97,8 +97,9 @@ class BattleEffectCtrlForGuildBattleEventKing : public BattleEffectStage {
   // What the dragon breaks and the hero's call show of the stage's own: the preparation of a summoning, the damage
   // number, the player's buff icons, and the taking away of the last action's total.
   const Template& DragonPrepare(bool sub) const { return sub ? SubDragonPrepareTemplate : DragonPrepareTemplate; }
-  // A figure that went to the barrier alone is named so on its plate: the king's HP has not moved.
-  Ref<SceneObject> ShowDamageNumber(std::int64_t value, bool toBarrier = false);
+  // What an action or a dragon break dealt, on a plate that says which. A figure that went to the barrier alone is
+  // named so: the king's HP has not moved.
+  Ref<SceneObject> ShowDamageNumber(std::int64_t value, bool toBarrier = false, bool ofBreak = false);
   void ShowOwnBuffs(std::vector<int> kinds);
   void ClearDamageNumber();
 

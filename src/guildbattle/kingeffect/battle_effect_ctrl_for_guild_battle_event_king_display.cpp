@@ -20,12 +20,14 @@ constexpr float DISPLAY_LIFE = 2;
 const Vec3 BUFF_DISPLAY_AT{-50, -75, 0};
 
 constexpr const char* BARRIER_DAMAGE_PLATE = "bfx_barrier_damage_plate";
+constexpr const char* HEART_DAMAGE_PLATE = "bfx_heart_damage_plate";
 
-// The damage plate says 「総ダメージ」; a figure that the barrier took says 「バリアダメージ」 instead.
-void NameBarrierDamage(const Ref<SceneObject>& shown) {
+// The damage plate says 「総ダメージ」, the total of an action's hits; a figure that the barrier took says
+// 「バリアダメージ」 instead, and one that a dragon break dealt 「ドラゴンブレイク」.
+void NameDamage(const Ref<SceneObject>& shown, const char* plateSprite) {
   if (!shown) return;
   if (const Ref<SceneObject> plate = shown->Find("Count/Plate")) {
-    if (const Ref<Sprite> sprite = plate->Get<Sprite>()) sprite->SetSprite(BARRIER_DAMAGE_PLATE);
+    if (const Ref<Sprite> sprite = plate->Get<Sprite>()) sprite->SetSprite(plateSprite);
   }
 }
 
@@ -67,7 +69,7 @@ void BattleEffectCtrlForGuildBattleEventKing::showBP(std::shared_ptr<EffectParam
     toBarrier = true;
   }
   damageCount = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, shown);
-  if (toBarrier) NameBarrierDamage(damageCount);
+  if (toBarrier) NameDamage(damageCount, BARRIER_DAMAGE_PLATE);
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 19);
   returnCharaView();
   showBPGainLight(std::move(enableUI), waitTime);
@@ -101,9 +103,14 @@ void BattleEffectCtrlForGuildBattleEventKing::ShowOwnBuffs(std::vector<int> kind
   AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, 2);
 }
 
-Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value, bool toBarrier) {
+Ref<SceneObject> BattleEffectCtrlForGuildBattleEventKing::ShowDamageNumber(std::int64_t value, bool toBarrier,
+                                                                           bool ofBreak) {
   const Ref<SceneObject> shown = EffectSteps::ShowDamageNumber(_13UIEffectRoot, DamagePlayerSkillTemplate, value);
-  if (toBarrier) NameBarrierDamage(shown);
+  if (toBarrier) {
+    NameDamage(shown, BARRIER_DAMAGE_PLATE);
+  } else if (ofBreak) {
+    NameDamage(shown, HEART_DAMAGE_PLATE);
+  }
   return shown;
 }
 

@@ -177,7 +177,7 @@ Routine KingHeartEffects::AgainstFirstKing(Rec<Heart> heart, std::int64_t beastI
   KsCommon::AddChild(screen.ScrollView(), EfExplosionKouryuu1Template);
   co_await stage->PresentationWait((1 - STRIKE_SHARE) * length);
   co_await stage->PresentationWait(AFTER_STRIKE_SECONDS);
-  stage->ShowDamageNumber(damageValue);
+  stage->ShowDamageNumber(damageValue, false, true);
   dragon->Destroy();
   presenting();
   unblock();
@@ -225,7 +225,7 @@ Routine KingHeartEffects::attackEffectImplForAtlas(std::int64_t damageValue, boo
   const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage();
   if (const Ref<KingDragonInfoCtrlForAtlas> atlas = stage->Screen().AtlasDisplay()) atlas->PlayDamageMotion(0);
   co_await stage->PresentationWait(DAMAGE_NUMBER_DELAY);
-  stage->ShowDamageNumber(damageValue, toBarrier);
+  stage->ShowDamageNumber(damageValue, toBarrier, true);
   co_await stage->PresentationWait(FOLLOW_UP_SECONDS);
 }
 
