@@ -950,6 +950,36 @@ struct AtlasDefendJourney : AtlasDisplayJourney {
   }
 };
 
+// The word that bursts as a phase ends lies within the screen in every frame in which it shows: 「バリアブレイク！」
+// came in three times its size, wider than the screen, and left half as large again. The barrier's break, then the
+// king's fall and 「メテオ全破壊！」 of the next level's meteors, all from the player's own blows.
+TEST_F(AtlasDefendJourney, EachPhasesWordBurstsWithinTheScreen) {
+  EnterHeld();
+  std::map<std::string, float> widest;
+  const auto watch = [&](const std::function<bool()>& until) {
+    player.WaitFor(
+        [&] {
+          for (const Ref<Sprite>& word : World::FindComponents<Sprite>()) {
+            if (!word->SpriteName().starts_with("kd_logo_") || !word->Object()->ActiveInHierarchy()) continue;
+            const Placement shown(*word->Object());
+            if (shown.Alpha() <= 0.02f) continue;
+            const Rect box = shown.Bounds();
+            float& most = widest[word->SpriteName()];
+            most = std::max(most, box.Size().x);
+            EXPECT_GE(box.min.x, 0.0f) << word->SpriteName() << " runs off the left at alpha " << shown.Alpha();
+            EXPECT_LE(box.max.x, 720.0f) << word->SpriteName() << " runs off the right at alpha " << shown.Alpha();
+            if (box.min.x < 0 || box.max.x > 720) return true;
+          }
+          return until();
+        },
+        30);
+  };
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  DefaultAttack(player);
+  watch([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
+  EXPECT_TRUE(widest.contains("kd_logo_barrier_break")) << "the barrier's word never showed";
+}
+
 // The mates break every meteor of the next level while it comes in, as a guild at full strength does in the seconds of
 // the fall: the counter comes in at 0 and says that all were broken, and nothing in sight bids the player break them.
 // The aim 「メテオを全て破壊せよ！」 stood under 「残りメテオ 0」 with no meteor drawn.
