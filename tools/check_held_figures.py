@@ -5,8 +5,8 @@ A label is taken to show a holding where its text is set from `Amount(` of an it
 what the player holds of an item (a `UserItem` named so in the same file or its header), or from a function of the same file
 that returns one: in the same statement, or from a value (a local one, or a member) read so a few lines before it,
 written as a figure (`to_string`, `ToCommaString`, or an argument of a
-format). Such a label must be declared in a `WORLD_FIGURES` of tests/ by its name, with a `within` that is empty or
-names a component defined in the same file, so that the figure watch compares it with the world whenever the game has
+format). Such a label must be declared in a `WORLD_FIGURES` of tests/ by its name, with a `within` that names a
+component defined in the same file, or is empty where no other file shows a holding under that name, so that the figure watch compares it with the world whenever the game has
 settled. A label set in a part of a screen whose declaration names the screen (a controller of a page), or one that
 stands for another label, is written in tools/held_figures_kept.txt with the name that its declaration carries.
 """
@@ -84,15 +84,26 @@ def main():
                 kept[(where, label)] = ("" if within == "-" else within, declared_as[0] if declared_as else label)
     figures = declared()
     faults = []
+    shown = []
     for file in sorted((ROOT / "src").glob("**/*.cpp")):
         text = file.read_text(encoding="utf-8")
-        where = file.relative_to(ROOT).as_posix()
-        components = set(COMPONENT.findall(text))
         header = file.with_suffix(".h")
-        for number, label in sorted(set(holdings_in(text, header.read_text(encoding="utf-8") if header.is_file() else ""))):
+        found = holdings_in(text, header.read_text(encoding="utf-8") if header.is_file() else "")
+        shown.append((file, set(COMPONENT.findall(text)), sorted(set(found))))
+    # A declaration that names no place holds its label wherever it stands, but its reader reads it only on the screen it
+    # was written for: it stands for a label only where no other file shows a holding under that name.
+    files_of = {}
+    for file, _, found in shown:
+        for _, label in found:
+            files_of.setdefault(label, set()).add(file)
+    for file, components, found in shown:
+        where = file.relative_to(ROOT).as_posix()
+        for number, label in found:
             within, name = kept.get((where, label), (None, label))
             places = components if within is None else {within}
-            if figures.get(name, set()) & (places | {""}):
+            if len(files_of[label]) == 1 or within is not None:
+                places = places | {""}
+            if figures.get(name, set()) & places:
                 continue
             faults.append(f"{where}:{number}: error: {label} shows a holding that no WORLD_FIGURES of tests/ declares"
                           f" within {' or '.join(sorted(places)) or 'its screen'}")

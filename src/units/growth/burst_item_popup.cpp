@@ -14,6 +14,7 @@ DEFINE_COMPONENT(BurstItemPopup, FIELDS(rowTemplate));
 
 void PopupBurstItemCtrl::Init(const Rec<UserItem>& userItem) {
   const Rec<Item> item = userItem->Item();
+  itemId = userItem->ItemId;
   ImageDownloadManager::LoadTexture(item, ICON_PING_TYPE::Small, itemTexture);
   nameLabel->SetText(item->Label);
   descLabel->SetText(item->FlavorText);

@@ -18,8 +18,11 @@ class PopupBurstItemCtrl : public Component {
 
  public:
   void Init(const Rec<UserItem>& userItem);
+  // The item of the row.
+  std::int64_t ItemId() const { return itemId; }
 
  private:
+  std::int64_t itemId = 0;
   Wired<Picture> itemTexture{this, "itemTexture"};
   Wired<Label> nameLabel{this, "nameLabel"};
   Wired<Label> descLabel{this, "descLabel"};

@@ -312,6 +312,9 @@ WORLD_FIGURES {
        "rookieBadgeNotMe"},
       {"feverItemAmountLabel", "RaidEventBattlePage",
        [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
+      // The horns held, in the window that blows one.
+      {"amountLabel", "RaidEventBattleItemUsePopup",
+       [](const Seen& seen) { return std::optional(seen.Holding(server::item::kRaidFever)); }},
   };
 }
 

@@ -8,6 +8,7 @@
 #include "tests/support/price_watch.h"
 #include "units/display/list_item_skill_ctrl.h"
 #include "units/growth/auto_select_setting_popup.h"
+#include "units/growth/burst_item_popup.h"
 #include "units/growth/inherit_popups.h"
 #include "units/growth/inherit_tab_ctrl.h"
 #include "units/growth/line_feed_ctrl.h"
@@ -122,6 +123,12 @@ WORLD_FIGURES {
          return std::nullopt;
        }},
       {"inheritItemAmountLabel", "", &RingsOfTheRow},
+      // Each awakening item held, on its row of the awakening items' window.
+      {"amountLabel", "BurstItemPopup",
+       [](const Seen& seen) -> std::optional<std::int64_t> {
+         const Ref<PopupBurstItemCtrl> row = seen.Row<PopupBurstItemCtrl>();
+         return row ? std::optional(seen.Holding(row->ItemId())) : std::nullopt;
+       }},
   };
 }
 
