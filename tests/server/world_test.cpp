@@ -140,6 +140,21 @@ TEST(WorldTest, EveryPlayersCountOfPresentsIsThePresentsThatWait) {
   }
 }
 
+// A raid boss's HP is what its fighters' damage has left of it: the boss's bar and the damage ranking beside it agree.
+TEST(WorldTest, EveryRaidBossHasLostWhatItsFightersDealt) {
+  for (const std::string& name : EveryWorldName()) {
+    World world(WorldsFolder(), name, NOW, 1);
+    for (const Row& boss : world["user_raid_boss_battles"].All()) {
+      std::int64_t dealt = 0;
+      for (const Row& fighter : world["raid_battle_members"].Where({{"user_raid_boss_battle_id", boss.Id()}})) {
+        dealt += fighter["given_damage"].Int();
+      }
+      EXPECT_EQ(boss["hp"].Int(), std::max<std::int64_t>(0, boss["max_hp"].Int() - dealt))
+          << (name.empty() ? "default" : name) << ": raid boss " << boss.Id() << " beside " << dealt << " dealt";
+    }
+  }
+}
+
 // A member's 出席率 as his profile and his guild's page show it: the share of his marked battles, up to ten, that he
 // joined, in whole percent.
 std::int64_t AttendRateOf(const Row& member) {
