@@ -63,5 +63,14 @@ TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
   EXPECT_TRUE(User::Me()->UserTreasureBox()->IsReceive());
 }
 
+// A box whose moment no date can hold (10^15 s) is left unread: the home does not offer it as open, nor does the
+// page ask for its opening.
+TEST_F(CountdownPresentJourney, ABoxWhoseMomentCannotBeReadIsNotOfferedAsOpen) {
+  server["user_treasure_boxes"].At(1)["acceptable_at"] = 1e15;
+  StartGame().Wait(1).DoesNotSee("開封OK!").Tap("countdownPresentButton");
+  WaitForPage<CountdownPresentPage>().Wait(2).Shot("countdown/past_any_date");
+  EXPECT_EQ(server.Count("my/accept_treasure_box"), 0) << "the box was asked to open";
+}
+
 }  // namespace
 }  // namespace olvane

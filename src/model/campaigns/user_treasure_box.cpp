@@ -12,7 +12,8 @@ TABLE(UserTreasureBox, "user_treasure_boxes",
       COLUMNS(Id, UserId, TreasureBoxId, TreasureBoxRewardGroupId, AcceptableAt, AcceptedCount, Limit, NotifiedCount),
       LINK(User, UserId), LINK(TreasureBox, TreasureBoxId));
 
-bool UserTreasureBox::IsReceive() const { return AcceptableAt < Times::Now(); }
+// A moment that could not be read (left at the earliest date) never opens the box.
+bool UserTreasureBox::IsReceive() const { return AcceptableAt != DateTime::MinValue() && AcceptableAt < Times::Now(); }
 
 TimeSpan UserTreasureBox::LimitTime() const { return std::max(AcceptableAt - Times::Now(), TimeSpan::Zero()); }
 
