@@ -251,9 +251,9 @@ TEST_F(GuildJourney, ThePageAsksForItsGuildAtTheWeeksTurnOnceNothingStandsOverIt
   player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 3);
 }
 
-// The guild asked for again at the turn is refused: the page keeps the new week it showed at once, none of the old, and
-// asks again at the next turn.
-TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildIsRefused) {
+// The guild asked for again at the turn is refused, or answered with another guild or with none: the page keeps the
+// new week it showed at once, none of the old, and asks again at each turn that follows.
+TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTurningThoughItsGuildIsRefusedOrAnsweredAmiss) {
   DrawsThisWeek(server, 4);
   StartGame();
   OpenPage<GuildPage>({.guildId = 4}).Sees("紅蓮の牙");
@@ -267,15 +267,32 @@ TEST_F(GuildJourney, APageLeftOpenOverTheWeeksTurnKeepsTheNewWeekThoughItsGuildI
   };
   ASSERT_NE(week(), "0 0 0 ");
   ASSERT_FALSE(week().ends_with(" 0 ")) << "the guild has drawn this week";
+  enum class Answer { Refused, AnotherGuild, NoGuild };
+  // Each turn's ask, the first after the page opened, must come though the one before it came to nothing.
+  TimeSpan toTheTurn = TimeSpan::FromDays(5);
+  for (const Answer kind : {Answer::Refused, Answer::AnotherGuild, Answer::NoGuild}) {
+    SCOPED_TRACE(kind == Answer::Refused ? "refused" : kind == Answer::AnotherGuild ? "another guild" : "no guild");
+    const int asked = server.Count("guilds/show");
+    if (kind == Answer::Refused) server.Next("guilds/show").Errors("ただいま混み合っています。");
+    if (kind == Answer::AnotherGuild) {
+      server.Next("guilds/show").Replace(server::Row{{"guild", server::Row{{"id", 5}, {"label", "白銀の盾"}}}});
+    }
+    if (kind == Answer::NoGuild) server.Next("guilds/show").Replace(server::Row{});
+    SkipTime(toTheTurn);
+    toTheTurn = TimeSpan::FromDays(7);
+    if (kind == Answer::Refused) {
+      player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
+    } else {
+      player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5).Wait(1);
+    }
+    EXPECT_EQ(server.Count("guilds/show"), asked + 1);
+    EXPECT_EQ(week(), "0 0 0 ");
+    EXPECT_EQ(player.ScrollTo("GuildNameLabel").Find("GuildNameLabel")->Get<Label>()->Text(), "紅蓮の牙");
+  }
+  // The next week's turn asks again, as if nothing had gone wrong.
   const int asked = server.Count("guilds/show");
-  server.Next("guilds/show").Errors("ただいま混み合っています。");
-  SkipTime(TimeSpan::FromDays(5));
-  player.Sees("ただいま混み合っています。").Tap("閉じる").Wait(1);
-  EXPECT_EQ(server.Count("guilds/show"), asked + 1);
-  EXPECT_EQ(week(), "0 0 0 ");
-  // The next week's turn asks again, as if nothing had been refused.
   SkipTime(TimeSpan::FromDays(7));
-  player.WaitFor([&] { return server.Count("guilds/show") == asked + 2; }, 5);
+  player.WaitFor([&] { return server.Count("guilds/show") == asked + 1; }, 5);
 }
 
 // Another guild's page left open over the week's turn takes the term's figures that its guild's answer brings, as

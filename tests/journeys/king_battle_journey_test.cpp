@@ -896,6 +896,27 @@ TEST_F(KingBattleJourney, TheApCountdownNeverReadsZeroWhileTheFigureWaits) {
   EXPECT_EQ(stood, "") << "the countdown stood at 0:00 while the AP waited";
 }
 
+// While the server's recovery lags past its moment, the balloon stays up and counts on to the next minute: it neither
+// hides nor stands at the moment gone by.
+TEST_F(KingBattleJourney, TheApCountdownCountsOnWhileTheServersRecoveryLags) {
+  server.PauseActors();
+  EnterBattle().Sees("回復まで").Wait(1);
+  const int before = State()->ActionPoint;
+  // The recovery comes down the guild's channel: its next push, the recovery's, is held back past the moment.
+  const std::int64_t guildId = (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int();
+  server.DelayNextPush(server["guilds"].AtBy({{"id", guildId}})["secret"].Text(), 4);
+  const double intoTheMinute = std::fmod((Times::Now() - State()->GuildBattle->StartAt).TotalSeconds(), 60);
+  SkipTime(TimeSpan::FromSeconds(60 - intoTheMinute - 0.5));
+  player.Wait(2);
+  ASSERT_EQ(State()->ActionPoint, before) << "the recovery came before the moment had gone by";
+  ASSERT_TRUE(player.CanSee("TimeToRecoverApBalloon")) << "the balloon hid while the recovery lagged";
+  const Ref<Label> label = player.Find("TimeToRecoverApLabel")->Get<Label>();
+  EXPECT_TRUE(label->PlainText().ends_with("0:59") || label->PlainText().ends_with("0:58")) << label->PlainText();
+  player.WaitFor([&] { return State()->ActionPoint > before; }, 8);
+  EXPECT_EQ(State()->ActionPoint, before + 5);
+  EXPECT_TRUE(player.CanSee("TimeToRecoverApBalloon"));
+}
+
 // The AP that came back in the battle is the AP that the home shows once the player goes there: the header kept the
 // AP of the battle's last answer, five short of the minute that the channel had brought.
 TEST_F(KingBattleJourney, TheHomeShowsTheApThatCameBackInTheBattle) {
