@@ -1,4 +1,5 @@
 #include "assets/makeover_assets.h"
+#include "base/format.h"
 #include "common/story/home_story_ctrl.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
@@ -13,6 +14,8 @@
 #include "model/home/home_banner.h"
 #include "model/home/home_setting.h"
 #include "model/home/hunted_tokens.h"
+#include "model/home/slime_prefs.h"
+#include "model/home/tagged_prefs.h"
 #include "model/home/user_slime.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
@@ -87,6 +90,32 @@ TEST_F(HomeSlimesJourney, APowderBringsNoMoreThanAFieldCanHoldWhateverTheSetting
   player.WaitFor([&] { return std::ssize(Slimes()) == HomeSlimePowder::MAX_SLIMES; }, 30).Wait(2);
   EXPECT_EQ(std::ssize(Slimes()), HomeSlimePowder::MAX_SLIMES);
   player.Shot("slimes/powder_capped");
+}
+
+// In a guild battle the last of a batch restores AP only while the field holds fewer AP slimes than the day's most;
+// what a powder brings, and the AP slimes' count, stand over a restart.
+TEST_F(HomeSlimesJourney, APowdersSlimesOutliveARestartAndBringNoAPSlimePastTheDaysMost) {
+  constexpr int AP_SLIME = 3;
+  server["home_settings"].First()["max_ap_slime_count"] = 1;
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 3600}});
+  EnterWith({AP_SLIME});
+  ASSERT_TRUE(User::Me()->InBattle());
+  const int batch = HomeSetting::instance()->SlimeCountByPowder;
+  player.Tap(POWDER_BUTTON).Tap("useButton").WaitFor([&] { return SlimePrefs::AllCount() == batch + 1; });
+  WaitUntilFree();
+  EXPECT_EQ(SlimePrefs::ApSlimeCount(), 1) << "the field already held the day's most";
+  // On the device once the batch is in, not only once the game quits in order.
+  player.Wait(1);
+  std::size_t stored = 0;
+  for (int id = 0; id < KsConst::HOME_PARTITION_COUNT; ++id)
+    stored += TaggedPrefs::GetListInt(Concat("slimeIds", id)).size();
+  EXPECT_EQ(stored, static_cast<std::size_t>(batch) + 1);
+  EXPECT_EQ(TaggedPrefs::GetInt("apSlimeCount"), 1);
+
+  player.Restart();
+  EnterWith({});
+  EXPECT_EQ(SlimePrefs::AllCount(), batch + 1);
+  EXPECT_EQ(SlimePrefs::ApSlimeCount(), 1);
 }
 
 // A field that holds exactly as many slimes as its area allows is not over it: the powder is still offered.
