@@ -167,6 +167,27 @@ TEST_F(RaidEventJourney, TheHomeGathersOrbsAndListsTheDaysMissions) {
   player.Tap("閉じる").Wait(1).Tap("デイリー").Wait(1).DoesNotSee("ここにあるのが今日のミッションだよ♪");
 }
 
+// Each colour's slime sends its orbs as that colour's, and none of another.
+struct RaidSlimeColourJourney : RaidEventJourney, testing::WithParamInterface<int> {};
+
+TEST_P(RaidSlimeColourJourney, SendsItsOrbsAsItsOwnColour) {
+  constexpr const char* ORBS[] = {"red_orb", "yellow_orb", "green_orb", "blue_orb"};
+  const int colour = GetParam();
+  EnterWith({RED_SLIME + colour});
+  Defeat(Slimes().front());
+  WaitForSendings(1);
+  for (int other = 0; other < 4; ++other) {
+    const std::string sent = server.Last(GET_ITEMS).Field(ORBS[other]);
+    if (other == colour) {
+      EXPECT_NE(sent, "0") << ORBS[other];
+    } else {
+      EXPECT_EQ(sent, "0") << ORBS[other];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, RaidSlimeColourJourney, testing::Values(0, 1, 2, 3));
+
 // The raid's own list of the day's missions, left open, stands as it was made, and over 04:00 gives way to the next
 // day's mission, begun from nothing.
 TEST_F(RaidEventJourney, TheDaysMissionsLeftOpenStandAndShowTheNextDaysOverTheTurn) {
