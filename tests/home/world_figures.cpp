@@ -48,7 +48,7 @@ std::int64_t Waiting(const Seen& seen) {
 std::optional<std::int64_t> AmountOfPresent(server::World& world, std::int64_t id) {
   const server::Row* present = world["presents"].Find(id);
   if (!present) return std::nullopt;
-  return (*present)["amount"].IsNull() ? 1 : (*present)["amount"].Int();
+  return (*present)["amount"].IsNull() ? 1 : CountAsHeld((*present)["amount"].Int());
 }
 
 std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return seen.Holding(item); }
@@ -58,7 +58,7 @@ std::optional<std::int64_t> Held(const Seen& seen, server::Id item) { return see
 std::optional<std::int64_t> AmountOfTheDay(const Seen& seen, std::optional<std::int64_t> day, bool orOne) {
   const server::Row* row = day ? seen.world["login_reward_items"].Find(*day) : nullptr;
   if (!row) return std::nullopt;
-  if (!(*row)["amount"].IsNull()) return (*row)["amount"].Int();
+  if (!(*row)["amount"].IsNull()) return CountAsHeld((*row)["amount"].Int());
   return orOne ? std::optional<std::int64_t>(1) : std::nullopt;
 }
 

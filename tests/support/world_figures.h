@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -17,6 +19,11 @@
 #include "server/world.h"
 
 namespace olvane {
+
+// A count of the world as the client holds it: below none reads none, past a 32-bit count the most.
+inline std::int64_t CountAsHeld(std::int64_t amount) {
+  return std::clamp<std::int64_t>(amount, 0, std::numeric_limits<std::int32_t>::max());
+}
 
 class TestServer;
 
