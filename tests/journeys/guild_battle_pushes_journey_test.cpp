@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <regex>
@@ -739,7 +740,9 @@ TEST_F(GuildBattleLastMinutesJourney, ACombosTimeLeftEndsWithTheBattle) {
   int minutes = 0, seconds = 0;
   ASSERT_EQ(std::sscanf(shown.c_str(), "あと%d:%d", &minutes, &seconds), 2) << shown;
   const double battleLeft = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
-  EXPECT_LE(minutes * 60 + seconds, battleLeft + 1) << shown << " with " << battleLeft << " s of the battle left";
+  // The label rounds its seconds up, as every count does, and was written a moment before this look at the clock.
+  EXPECT_LE(minutes * 60 + seconds, std::ceil(battleLeft) + 1)
+      << shown << " with " << battleLeft << " s of the battle left";
   const std::optional<DateTime> comboEnd = State()->GuildBattle->Status->AssaultComboEndAt();
   ASSERT_TRUE(comboEnd);
   EXPECT_LE(*comboEnd, State()->GuildBattle->EndAtWithLossTime());
