@@ -29,6 +29,8 @@
 #include "home/home_quest_page.h"
 #include "home/screens.h"
 #include "model/account/bot_util.h"
+#include "model/home/home_setting.h"
+#include "model/home/slime_prefs.h"
 #include "model/preferences/setting_events.h"
 #include "model/raid/battle_channel.h"
 #include "model/raid/guild_raid.h"
@@ -397,6 +399,21 @@ TEST_F(RaidEventJourney, NoSummonIsForecastWhileThePlayerIsInAGuildBattle) {
   EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_GREEN_P, 2));
   EXPECT_FALSE(raid->IsGetOrbCanSummon(HOME_ITEM_TYPE::RAID_RED_P, 3))
       << "every colour has enough, but the battle runs";
+}
+
+// Nor does a powder's last slime make up for a raid slime while the battle runs.
+TEST_F(RaidEventJourney, APowderBringsNoRaidSlimeDuringAGuildBattle) {
+  // No AP slime is due either, that would come first.
+  server["home_settings"].First()["max_ap_slime_count"] = 0;
+  server.Me().Set({{"battle_start_at", TestServer::START - 60}, {"battle_end_at", TestServer::START + 600}});
+  EnterWith({});
+  ASSERT_TRUE(User::Me()->InBattle());
+  const int batch = HomeSetting::instance()->SlimeCountByPowder;
+  player.Tap("btn_slime_powder").Tap("useButton").WaitFor([&] { return SlimePrefs::AllCount() == batch; });
+  WaitUntilFree();
+  for (const auto& ids : SlimePrefs::PartitionSlimeIds()) {
+    for (const int id : ids) EXPECT_FALSE(id >= RED_SLIME && id <= RED_SLIME + 3) << id;
+  }
 }
 
 // Nor can the player reach the calls for help during a guild battle: the gate says it is closed, and nothing is asked.
