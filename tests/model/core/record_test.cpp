@@ -423,6 +423,10 @@ TEST(Record, ATableNamingARecordTwiceHoldsItOnce) {
             1);
   LoadTable("test_books", {{"id", "pages"}, {7, 1}, {5, 2}, {6, 3}});
   EXPECT_EQ(ids(TestBook::Models().ToList()), (std::vector<std::int64_t>{7, 5, 6}));
+  // A repeat on the very next row is a repeat too, though the ids never go down.
+  LoadTable("test_books", {{"id", "pages"}, {5, 1}, {5, 2}, {6, 3}});
+  EXPECT_EQ(ids(TestBook::Models().ToList()), (std::vector<std::int64_t>{5, 6}));
+  EXPECT_EQ(TestBook::Find(5)->Pages, 1);
 }
 
 // Each record of a list is made on the frame that reads it: a list from outside, whether read as a list, a nested
