@@ -154,6 +154,25 @@ TEST_F(RequestRoad, AFailedRequestTakesBackOnlyItsOwnHoldOfTheBlocker) {
   }
 }
 
+// A screen asking again for what it shows holds no blocker, so the player's taps go on through it, and tells nothing
+// of its failure.
+TEST_F(RequestRoad, AScreensOwnAskingAgainLeavesThePlayersTapsFree) {
+  SignIn();
+  server.Next("init/sync").Delay(1);
+  const RequestOptions unasked{.loading = LoadingType::None, .ignoreAlert = true, .unasked = true};
+  const Request asking = Post("init/sync", {}, {}, {}, unasked);
+  RunFrame();
+  RunFrame();
+  EXPECT_TRUE(asking.IsRunning());
+  EXPECT_EQ(screens.blockers, 0);
+  EXPECT_EQ(screens.loadings, 0);
+  Await(asking);
+  server.Next("init/sync") = server::Fault().Cut();
+  Await(Post("init/sync", {}, {}, {}, unasked));
+  EXPECT_EQ(screens.blockers, 0);
+  EXPECT_THAT(screens.events, IsEmpty());
+}
+
 TEST_F(RequestRoad, ACallersMistakeLeavesNothingBehind) {
   SignIn();
   EXPECT_ANY_THROW(Await(Post("init/sync", {{"a", 1}, {"a", 2}})));
