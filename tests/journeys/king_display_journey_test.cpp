@@ -948,15 +948,11 @@ struct AtlasDefendJourney : AtlasDisplayJourney {
     DefaultAttack(player);
     SettleWithThePanelsInSight([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); });
   }
-};
 
-// The word that bursts as a phase ends lies within the screen in every frame in which it shows: 「バリアブレイク！」
-// came in three times its size, wider than the screen, and left half as large again. The barrier's break, then the
-// king's fall and 「メテオ全破壊！」 of the next level's meteors, all from the player's own blows.
-TEST_F(AtlasDefendJourney, EachPhasesWordBurstsWithinTheScreen) {
-  EnterHeld();
+  // The widest that each word bursting as a phase ends has shown, among the frames till `until`; each frame in which
+  // one runs off the screen fails.
   std::map<std::string, float> widest;
-  const auto watch = [&](const std::function<bool()>& until) {
+  void WatchTheWords(const std::function<bool()>& until) {
     player.WaitFor(
         [&] {
           for (const Ref<Sprite>& word : World::FindComponents<Sprite>()) {
@@ -973,11 +969,39 @@ TEST_F(AtlasDefendJourney, EachPhasesWordBurstsWithinTheScreen) {
           return until();
         },
         30);
-  };
-  server["guild_battle_kings"].At(1)["barrier_hp"] = 1;
+  }
+};
+
+// The word that bursts as a phase ends lies within the screen in every frame in which it shows: 「バリアブレイク！」
+// came in three times its size, wider than the screen, and left half as large again. The barrier's break, then the
+// king's fall and 「メテオ全破壊！」 of the next level's meteors, all from the player's own blows.
+TEST_F(AtlasDefendJourney, EachPhasesWordBurstsWithinTheScreen) {
+  EnterHeld();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  kingRow["barrier_hp"] = 1;
   DefaultAttack(player);
-  watch([] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
+  WatchTheWords(
+      [] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
   EXPECT_TRUE(widest.contains("kd_logo_barrier_break")) << "the barrier's word never showed";
+  kingRow["hp"] = 1;
+  DefaultAttack(player);
+  WatchTheWords(
+      [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
+  kingRow["shield_count"] = 1;
+  // The word bursts while the blow that broke the last meteor plays out: watched from the tap.
+  player.Tap("攻撃").Tap("たたかう");
+  WatchTheWords(
+      [] { return Display()->IsDefendPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
+  EXPECT_TRUE(widest.contains("kd_logo_meteor_break")) << "the meteors' word never showed";
+}
+
+// The finisher's word, as the king's countdown runs out before the barrier breaks, lies within the screen too.
+TEST_F(AtlasDefendJourney, TheFinishersWordBurstsWithinTheScreen) {
+  EnterHeld();
+  SkipTime(TimeSpan::FromSeconds(125));
+  WatchTheWords(
+      [] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging() && State()->EnableUIUpdate(); });
+  EXPECT_TRUE(widest.contains("kd_logo_finisher")) << "the finisher's word never showed";
 }
 
 // The mates break every meteor of the next level while it comes in, as a guild at full strength does in the seconds of
