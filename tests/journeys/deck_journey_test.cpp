@@ -719,6 +719,8 @@ TEST_F(DeckJourney, OnlyADragonSharingTheOrbsMarkIsLitOnItsBoost) {
   ASSERT_GE(lit.size(), 2u);
   EXPECT_TRUE(lit[0]) << "the dragon sharing the orb's mark is not lit";
   EXPECT_FALSE(lit[1]) << "a dragon whose marks miss the orb's is lit";
+  EXPECT_EQ(row->FindDeep("markSprite")->Get<Sprite>()->SpriteName(), "boost_symbol_0" + std::to_string(orbMark))
+      << "the row does not wear the orb's own mark";
 }
 
 // Two dragons of one line may not boost one orb: the picker says so and keeps them picked.
