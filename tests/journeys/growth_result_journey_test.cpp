@@ -206,6 +206,22 @@ TEST_F(GrowthResultJourney, OnlyAUnitAtItsCapWearsTheMaxMark) {
   Hurry().Sees("(+1)").Wait(1).DoesNotSee("result_max");
 }
 
+// An evolution fills the dragon's evolution gauge to the brim; a fast-forward through the gauges ends as the
+// evolution's banner comes, which plays at its own pace.
+TEST_F(GrowthResultJourney, AnEvolutionFillsItsGaugeAndItsBannerComesAtItsOwnPace) {
+  const Rec<UserBeast> dragon = UserBeast::Find(2);
+  outcome.InitDragonByItem(dragon, Item::First(), false, {dragon->Beast()->Origin(), dragon->Beast(), 1, 0.5f},
+                           ThreeLevelsOf(*dragon), std::nullopt);
+  Play().WaitFor([] {
+    const Ref<SceneObject> gauge = PageManager::GetCurrentPageObject()->FindDeep("GaugeRed");
+    return gauge && gauge->Get<Sprite>()->FillAmount() >= 1;
+  });
+  player.TapAt(CENTRE);
+  ASSERT_GT(Clock::TimeScale(), 1);
+  player.WaitFor([] { return World::Find("UIDragonEvolUp(Clone)") != nullptr; });
+  EXPECT_EQ(Clock::TimeScale(), 1) << "the evolution's banner is hurried on by the tap that hurried the gauges";
+}
+
 // At its own pace a gauge comes up where the experience stood before, and rises from there.
 TEST_F(GrowthResultJourney, TheGaugesComeUpWhereTheExperienceStood) {
   const auto fillOf = [](const char* gauge) {
