@@ -107,6 +107,15 @@ TEST_F(MarqueeAnimationTest, AChatLineIsCutOnlyPastItsLength) {
   }
 }
 
+// A stamp that the client does not know runs an empty line, not the line of the message before it.
+TEST_F(MarqueeAnimationTest, AStampNotKnownRunsAnEmptyLine) {
+  marquee->StartAnimation(GuildMessage::Make([](GuildMessage& message) { message.Text = PlayerText("またあした"); }));
+  RunOut();
+  ASSERT_NE(label->Text().find("またあした"), std::string::npos);
+  marquee->StartAnimation(GuildMessage::Make([](GuildMessage& message) { message.StampId = 987654; }));
+  EXPECT_EQ(label->Text(), "");
+}
+
 // The battle header runs its lines over and over; once one has run, running it again makes nothing.
 TEST_F(MarqueeAnimationTest, ALineThatHasRunBeforeRunsAgainWithoutAllocating) {
   const std::string rule = "速攻と回復のルール";
