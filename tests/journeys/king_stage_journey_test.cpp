@@ -324,6 +324,13 @@ TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
   ExpectEachWorldDrawnOnce("after the second");
 }
 
+// A hero that plays no skill of its own, as the records may have it, leaves the king's battle to open as any other.
+TEST_F(KingPageJourney, AHeroWithoutASkillStillLetsTheBattleOpen) {
+  for (server::Row& hero : server["specials"].All()) hero["skill_id"] = nullptr;
+  EnterBattle();
+  EXPECT_TRUE(player.CanTap("攻撃"));
+}
+
 // Taps ahead through an action against the king cut it short at its cut-in or its skill, and go on where they lead.
 TEST_F(KingPageJourney, TapsAheadThroughAnActionSkipItAndFireTheSkillTappedNext) {
   EnterBattle();
