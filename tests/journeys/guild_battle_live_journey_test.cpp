@@ -1177,6 +1177,8 @@ TEST_F(GuildBattleLiveJourney, TheEnemysButtonOpensTheMemberListOnTheEnemyGuild)
   player.Tap("味方を見る").Sees(Target("暁の旅団").In("AllyGuildNameLabelRoot"));
   EXPECT_FALSE(player.CanSee(Target("蒼穹騎士団").In("EnemyGuildNameLabelRoot")));
   EXPECT_FALSE(player.CanSee("EnemyListRoot"));
+  // And the own side's list leads to the enemy's again.
+  player.Tap("相手を見る").Sees(Target("蒼穹騎士団").In("EnemyGuildNameLabelRoot"));
 }
 
 // Every row of the member list that stands open follows the AP of its member as the mates act, as against a king.
@@ -1195,6 +1197,38 @@ TEST_F(GuildBattleLiveJourney, ACheerMarksTheMateAndTheCallGoesOutOnce) {
   player.Sees("通知を送りました").Shot("guildbattle/join_notified").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/notify"), 1);
   EXPECT_FALSE(player.CanTap("battleJoinNotificationButtonSprite"));
+}
+
+// Cheers that the player gave elsewhere since entering are counted off the AP window's once the member list has told
+// them: the window kept the count of the battle's entry.
+TEST_F(GuildBattleLiveJourney, CheersGivenElsewhereAreCountedOffOnceTheMemberListComes) {
+  server.PauseActors();
+  EnterBattle();
+  const int before = State()->RemainCheers;
+  ASSERT_GT(before, 0);
+  std::set<std::int64_t> battles;
+  for (const server::Row& match : server["guild_battle_matches"].All()) battles.insert(match["guild_battle_id"].Int());
+  for (const std::int64_t battle : battles) {
+    server["guild_battle_cheers"].Insert({{"guild_battle_id", battle}, {"user_id", 1}, {"target_user_id", 0}});
+  }
+  player.Tap("味方").Sees("エールでお互いにAP5回復").Tap("閉じる").DoesNotSee("エールでお互いにAP5回復");
+  player.Tap("AP回復").Sees("1日1回・無料");
+  EXPECT_EQ(player.Find("remainYellNumLabel")->Get<Label>()->Text(), std::to_string(before - 1));
+}
+
+// Each row of the member list wears the badge of its member's line, front or back, and only that one.
+TEST_F(GuildBattleLiveJourney, EachRowOfTheMemberListWearsTheBadgeOfItsLine) {
+  server.PauseActors();
+  EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復").Wait(0.5f);
+  int front = 0, back = 0;
+  for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
+    if (!row->Object()->ActiveInHierarchy()) continue;
+    const bool isFront = row->Object()->FindDeep("frontBadge")->ActiveSelf();
+    EXPECT_NE(isFront, row->Object()->FindDeep("backBadge")->ActiveSelf()) << row->Object()->Name();
+    ++(isFront ? front : back);
+  }
+  EXPECT_EQ(front, 5);
+  EXPECT_GT(back, 0);
 }
 
 // An answer of the member list naming a mate twice lists each member once, in the order that the right answer gives.

@@ -983,6 +983,8 @@ TEST_F(KingBattleJourney, TheOwnRowOfTheMemberListFollowsThePanelsAp) {
   server.PauseActors();
   server.Me()["ap"] = 45;
   EnterBattle().Tap("味方").Sees("エールでお互いにAP5回復");
+  // A king has no member list of its own to turn to.
+  EXPECT_FALSE(player.CanSee("相手を見る"));
   const auto ownRow = [] {
     for (const Ref<MemberListItemCtrl>& row : World::FindComponents<MemberListItemCtrl>()) {
       if (row->Object()->ActiveInHierarchy() && row->Object()->FindDeep("youMark")->ActiveSelf()) {
