@@ -29,6 +29,17 @@ void SetServerTime(DateTime serverTime) {
   serverClock->serverTime = serverTime;
 }
 
+Wait UntilNextSecond() {
+  constexpr std::int64_t second = TimeSpan::TICKS_PER_SECOND;
+  const std::int64_t from = Now().Ticks() / second;
+  const double latest = Clock::RealTime() + 1;
+  // Looked at each frame by the server's clock itself: a wait of scene or real seconds ends by the frame's clock, which
+  // stood a frame behind it, and a scene's slowed or hurried time would turn the counts off the beat. An answer sets
+  // the clock again, a little back as often as not: any other second ends the wait, and a second of the device's at
+  // the latest, so that a clock set back by answers that come faster than it turns holds no count still.
+  return Until([from, latest] { return Now().Ticks() / second != from || Clock::RealTime() >= latest; });
+}
+
 DateTime Happened(DateTime at) { return std::min(at, Now()); }
 
 std::int64_t HappenedUnixTime(DateTime at) { return DateTimeUtil::UnixTime(Happened(at)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/date_time.h"
+#include "engine/scene/routine.h"
 
 // The server's clock, in the device's zone. Between answers it runs on a stopwatch, so changing the device's clock has
 // no effect; before the first answer it starts from the device's time.
@@ -31,6 +32,11 @@ TimeSpan UntilDaily(DateTime at, DateTime now);
 
 // Counts the first 24 hours after `from` as day 1.
 int DaysFrom(DateTime from);
+
+// The wait until the clock turns its next whole second. Every countdown to a moment the server gives turns there, as
+// the counts round their seconds up: a count that looked again a second after the last look, at a beat of its own,
+// turned up to a second after the counts beside it that looked every frame or at another beat.
+Wait UntilNextSecond();
 
 // True when the last frame took so long that a long loop should wait for the next.
 bool OutOfFrame();

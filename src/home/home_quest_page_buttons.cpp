@@ -127,7 +127,7 @@ Routine HomeQuestPage::initFrame() {
       rookieBonusLimit->SetLocalY(rookieBonusLimit->LocalPosition().y + ROOKIE_EXP_LINE_HEIGHT);
     }
     rookieLimitLabel->SetText(KsCommon::RemainTimeFormatDHM(remaining));
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
   rookieFrame->SetActive(false);
 }

@@ -566,6 +566,32 @@ TEST_F(DragonBattleChaseJourney, AChaseGoesStraightToThePreparationAndCanBeGiven
   EXPECT_FALSE(UserDragon::IsChased());
 }
 
+// The chase's time left and the MP's next point count to moments of whole seconds, and turn on the same frame: the MP's
+// count looked again a second after its last look, at a beat of its own, and turned up to a second after the chase's.
+TEST_F(DragonBattleChaseJourney, TheChaseAndTheMpCountsTurnOnTheSameFrame) {
+  server.Me().Set({{"stamina", 40}, {"last_update_stamina", TestServer::START - 70}});
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattlePreparePage>().Sees("逃亡まで").Wait(1.3f);
+  std::string chase = Text("ChaseRemainTimeLabel");
+  std::string mp = Text("RemainTimeLabel");
+  ASSERT_TRUE(mp.starts_with("あと ")) << mp;
+  int turns = 0;
+  std::string apart;
+  player.WaitFor(
+      [&] {
+        const std::string chaseNow = Text("ChaseRemainTimeLabel");
+        const std::string mpNow = Text("RemainTimeLabel");
+        if ((chaseNow != chase) != (mpNow != mp)) apart = chase + " → " + chaseNow + " beside " + mp + " → " + mpNow;
+        turns += chaseNow != chase ? 1 : 0;
+        chase = chaseNow;
+        mp = mpNow;
+        return turns >= 4 || !apart.empty();
+      },
+      10);
+  EXPECT_EQ(apart, "") << "the two counts turned on different frames";
+  EXPECT_GE(turns, 4);
+}
+
 // The dragon's HP is the server's, but one below nothing shows none left.
 TEST_F(DragonBattleChaseJourney, AChasedDragonsHpBelowNothingShowsNoneLeft) {
   server["user_dragons"].First()["hp"] = -5;

@@ -8,6 +8,7 @@
 #include "events/campaigns/countdown_present_ctrls.h"
 #include "events/campaigns/countdown_present_detail_popup.h"
 #include "events/campaigns/screens.h"
+#include "framework/times.h"
 #include "home/screens.h"
 #include "model/account/my_api.h"
 #include "model/campaigns/treasure_box.h"
@@ -23,7 +24,6 @@
 namespace olvane {
 namespace {
 
-constexpr float TICK = 1;
 constexpr float OPENING = 3;
 constexpr float ITEM_SHOWN = 2;
 constexpr float BETWEEN_ITEMS = 1;
@@ -90,7 +90,7 @@ Routine CountdownPresentPage::countdownLoop() {
     if (!box) co_return GoHome();
     countdownPresentInfoCtrl->AlwaysUpdate(*box);
     if (!box->IsReceive()) {
-      co_await Seconds(TICK);
+      co_await Times::UntilNextSecond();
       continue;
     }
 

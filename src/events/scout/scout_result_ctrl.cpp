@@ -165,7 +165,7 @@ Routine ScoutResultCtrl::ShowFeverRemainTime(int feverKind) {
     const DateTime now = Times::Now();
     if (!end || now >= *end) co_return;
     label->SetText(Format("あと {0}", KsCommon::RemainTimeFormatMSorZero(*end - now)));
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -64,7 +64,7 @@ Routine HomeInfoPopup::showEventTimeLimit() {
     const TimeSpan remaining = std::max(banner->EndAt.value() - Times::Now(), TimeSpan());
     limitTimeLabel->SetText(Format("あと {0}", KsCommon::RemainTimeFormatDayToHMS(remaining)));
     if (remaining == TimeSpan()) co_return;
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

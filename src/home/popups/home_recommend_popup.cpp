@@ -44,7 +44,7 @@ Routine HomeRecommendItemCtrl::showEventTimeLimit(Rec<Banner> banner) {
                                 ? KsCommon::RemainTimeFormatDayToHMS(remaining)
                                 : KsCommon::RemainTimeFormatDorH(remaining));
     if (remaining == TimeSpan()) co_return;
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -142,7 +142,7 @@ Routine CommonHeaderCtrl::UpdateBattleStartTimeLabel() {
       updateRemainTimeToNextBattle(*me);
       ShowPlayer(*me);
     }
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -358,7 +358,7 @@ Routine ProfilePage::RookieCountdown() {
     const TimeSpan remaining = _showUser->RookieLimitTime() - Times::Now();
     if (remaining < TimeSpan()) break;
     RookieLimitLabel->SetText(KsCommon::RemainTimeFormatD(remaining));
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
   RookieLimitMessageLabel->SetText("新人ボーナス");
   RookieLimitLabel->SetText("期間終了");

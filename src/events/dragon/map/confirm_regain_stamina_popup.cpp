@@ -11,6 +11,7 @@
 #include "framework/debug.h"
 #include "framework/text_operations.h"
 #include "framework/time_texts.h"
+#include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "model/account/my_api.h"
 #include "model/home/home_api.h"
@@ -69,7 +70,7 @@ Routine ConfirmRegainStaminaPopup::UpdateTimeLabel() {
     }
     regainTimeBalloon->SetActive(true);
     regainTimeLabel->SetText(KsCommon::RemainTimeFormatMS(me->GetRegainStaminaSpan()));
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -243,7 +243,7 @@ Routine DragonBattleMapPage::updateBySecImpl() {
     }
     dragonCampaignButton->SetActive(DragonBattleCampaign::IsDragonBattleCampaignTimeNow() &&
                                     !TutorialManager::NowTutorial());
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 

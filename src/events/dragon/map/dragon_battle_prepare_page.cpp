@@ -225,7 +225,7 @@ Routine DragonBattlePreparePage::RefreshMpLabel() {
       MPLabel->SetText(Format("{0}/{1}", currentMp, maxMp));
       MpProgressBar->SetValue(static_cast<float>(currentMp) / static_cast<float>(maxMp));
     }
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 
