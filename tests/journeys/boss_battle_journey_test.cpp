@@ -327,6 +327,28 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
   EXPECT_EQ(Fought()["hp"].Int(), 1000000 - Page()->TotalDamage());
 }
 
+// The dragon's turn is told to hurry by a tap, and the band says so while a tap can: a tap in each of its stretches
+// plays the rest at speed, and the turn ends in a fraction of the time it takes untouched.
+TEST_F(BossBattleJourney, ATapHurriesTheDragonsTurnAndTheBandSaysSo) {
+  SetDragonHp(1000000);
+  OpenBattle();
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  player.WaitFor([] { return Page()->Phase() == HomeBossPage::PhaseName::DRAGON_ATTACK; }, 30);
+  player.WaitFor([] { return Page()->CanSceneCutTap(); }, 5);
+  player.Sees("タップで早送り ▶▶").Shot("boss/hurry_band");
+  const double started = Clock::RealTime();
+  bool hurried = false;
+  for (int frames = 0; frames < 600 && !player.CanSee("ドラゴンの反撃に倒れてしまった"); ++frames) {
+    if (Page()->CanSceneCutTap() && !Page()->IsSceneCut()) player.TapAt(SCREEN_CENTRE);
+    hurried |= Clock::TimeScale() > 1;
+    player.Wait(0.05f);
+  }
+  EXPECT_TRUE(hurried) << "no tap hurried the turn";
+  EXPECT_LT(Clock::RealTime() - started, 3) << "the turn took as long as untouched";
+  EXPECT_FALSE(player.CanSee("タップで早送り ▶▶")) << "the band outstays the turn";
+}
+
 // The first attack says what the rings ask before its first ring closes, and says it until a target is hit: a new
 // player who tapped off the ring met MISS and nothing more, and then the hint came only after a MISS.
 TEST_F(BossBattleJourney, TheFirstAttackSaysWhenToTapUntilATargetIsHit) {

@@ -116,6 +116,8 @@ class HomeBossPage : public BasePage {
   // How many of this attack's target windows have opened so far.
   int TargetWindowsOpened() const { return windowsOpened; }
   bool ShowsMissHint() const { return missHint.Shows(); }
+  // A tap now would hurry the scene on.
+  bool CanSceneCutTap() const { return canSceneCutTap; }
   // The plain text of the result, before it is encrypted.
   std::string BattleDataText() const;
   // Empty when the settings hold no vector that the result can be encrypted with.
@@ -176,6 +178,9 @@ class HomeBossPage : public BasePage {
   void damageEffect(int damage);
   Routine HitScreenRedImpl();
   Routine ShowGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
+  // The band that says a tap hurries the scene on, up while one can and the scene goes at its own pace.
+  void AllowSceneCut(bool allowed);
+  Routine ShowHurryHint();
   // Beside the page on its object.
   Ref<HomeBossCutins> Cutins() const;
 
@@ -238,6 +243,8 @@ class HomeBossPage : public BasePage {
   bool canTargetTap = false;
   bool targetTapTrigger = false;
   bool canSceneCutTap = false;
+  Wired<SceneObject> hurryHint{this, "hurryHint"};
+  Routine hurryHintTask;
   int openWindows = 0;
   int windowsInHitTime = 0;
   int windowsOpened = 0;

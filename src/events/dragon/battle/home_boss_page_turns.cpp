@@ -71,11 +71,25 @@ void HomeBossPage::OnTapTarget() {
   }
 }
 
-void HomeBossPage::canSceneCutStart() { canSceneCutTap = true; }
+void HomeBossPage::canSceneCutStart() { AllowSceneCut(true); }
 
 void HomeBossPage::canSceneCutEnd() {
   Clock::SetTimeScale(1);
-  canSceneCutTap = false;
+  AllowSceneCut(false);
+}
+
+void HomeBossPage::AllowSceneCut(bool allowed) {
+  canSceneCutTap = allowed;
+  if (allowed && !hurryHintTask.IsRunning()) hurryHintTask = ShowHurryHint();
+}
+
+// Looked at each frame, since the scene's own slow motion and its end change the pace within a stretch.
+Routine HomeBossPage::ShowHurryHint() {
+  while (canSceneCutTap) {
+    hurryHint->SetActive(!IsSceneCut());
+    co_await NextFrame();
+  }
+  hurryHint->SetActive(false);
 }
 
 void HomeBossPage::canSceneCutOn() { Clock::SetTimeScale(FAST_FORWARD); }
@@ -387,13 +401,13 @@ Routine HomeBossPage::VictoryImpl() {
   }
   co_await Seconds(AFTER_EGG_PAUSE);
 
-  canSceneCutTap = true;
+  AllowSceneCut(true);
   co_await BattleCtrl()->WinEffect();
   const Ref<SceneObject> cutin = Cutins()->Win();
   co_await Seconds(WIN_CUTIN_TIME);
   Cutins()->WinExit(cutin);
   Clock::SetTimeScale(1);
-  canSceneCutTap = false;
+  AllowSceneCut(false);
   OpenResultPopup();
 }
 
