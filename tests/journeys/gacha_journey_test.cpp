@@ -2004,7 +2004,7 @@ class DuelNewcomerJourney : public DuelGachaJourney {
 // The first duel shows how it is fought as its buttons come, and keeps them from a tap until the player has read it;
 // the next turn goes straight to the choice.
 TEST_F(DuelNewcomerJourney, TheFirstDuelShowsHowItIsFoughtBeforeItsButtonsTakeATap) {
-  OpenLineup().ScrollTo("5回引く");
+  StartGame().Tap("buttonGacha").Sees("決闘ガチャ").ScrollTo("5回引く");
   DrawWith("5回引く");
   PullSword();
   WaitFor(Phase::WAITING_TAP).Tap("スキップ");
@@ -2024,6 +2024,13 @@ TEST_F(DuelNewcomerJourney, TheFirstDuelShowsHowItIsFoughtBeforeItsButtonsTakeAT
   player.ScrollTo("決闘を続ける").Tap("決闘を続ける");
   WaitForChoice();
   EXPECT_FALSE(player.CanSee("HelpClose"));
+}
+
+// The line-up leads with the duel for a player who has never fought one: its card, with what a duel is, is the first he
+// meets, where it stood third, under the fold, and a player took the sword draw for it.
+TEST_F(DuelNewcomerJourney, TheLineupLeadsWithTheDuelAndSaysWhatItIs) {
+  StartGame().Tap("buttonGacha").Sees("決闘ガチャ").Sees("5回引く").Sees("出た5体で敵の列に挑み、倒した敵も仲間にな");
+  player.Shot("gacha/lineup_duel_first");
 }
 
 // Seeded taps from the line-up: they draw, and tap and swipe through the presentations and the duel.
