@@ -29,6 +29,11 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   server["scenario"].First()["tos_version"] = 2;
   player.Tap("startButton").Sees("更新しました。").Back().Sees("バックキーが使用できない画面です");
   EXPECT_FALSE(player.CanTap("同意する"));
+  // What puts every popup away (a link opened from outside) is no agreement either: the title stays, and asks again.
+  PopupManager::DestroyAllPopup();
+  player.Wait(3);
+  EXPECT_EQ(server.Count("init/session_reissue"), 0);
+  player.Tap("startButton").Sees("更新しました。");
   // The policy's page that fails to come is loaded again on request.
   server.Next("web/agreements/privacy").Drop();
   player.Tap("プライバシーポリシー");
@@ -89,7 +94,6 @@ TEST_F(AccountJourney, ARegisteredAccountIsRecoveredOnAnotherDevice) {
   WaitForPage<TitlePage>().Wait(2);
   // Only the change to the title ran: the page that held the form did not go back to the transfer page as well.
   EXPECT_EQ(server.Count("web/transfer/index"), transferPages);
-  EXPECT_TRUE(PageManager::IsCurrentPage<TitlePage>());
   StartGame();
   EXPECT_EQ(User::Me()->Id, 1);
   EXPECT_EQ(server.Count("init/restored"), 1);

@@ -18,6 +18,7 @@ void PrivacyPolicyConfirmPopup::Init(Params param) {
   const ScreenOf<PrivacyPolicyConfirmPopup>::Args args = ArgsOf<PrivacyPolicyConfirmPopup>(param);
   MessageLabel->SetText(args.message);
   version = args.version;
+  onAgreed = args.onAgreed;
   displayAgreement();
 }
 
@@ -35,7 +36,9 @@ void PrivacyPolicyConfirmPopup::OnClickCheckBoxForAgreement() {
 void PrivacyPolicyConfirmPopup::OnClickAgree() {
   if (!isAgreed) return;
   InitApi::AgreeTOS(version, Bind(this, [this] {
-                      if (Alive()) Close();
+                      if (!Alive()) return;
+                      if (onAgreed) onAgreed();
+                      Close();
                     }));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/popups/base_popup.h"
@@ -31,6 +32,7 @@ class PrivacyPolicyConfirmPopup : public BasePopup {
   Wired<SceneObject> disableAgreeButton{this, "disableAgreeButton"};
   bool isAgreed = false;
   int version = 0;
+  std::function<void()> onAgreed;
 };
 
 }  // namespace olvane

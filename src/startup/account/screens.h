@@ -53,6 +53,8 @@ struct ScreenOf<PrivacyPolicyConfirmPopup> {
     // The terms' message, and the version that agreeing accepts.
     std::string message;
     int version = 0;
+    // Told once the server has taken the agreement, just before the popup closes.
+    std::function<void()> onAgreed;
   };
 };
 SCREEN_PATH(RestoreInfoPopup, "Prefab/Restore/RestoreInfoPopup");

@@ -46,7 +46,7 @@ class TitlePage : public BasePage {
   Routine StartAsNewPlayer();
   Routine StartAsReturningPlayer(bool idSelected);
   Coroutine<bool> userRegister();
-  Routine ConfirmTerms(Data answer);
+  Coroutine<bool> ConfirmTerms(Data answer);
   Coroutine<bool> AssignInitialCard();
   Routine OpenSession();
   Routine EnterHome(bool justKicked);

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "assets/image_download_manager.h"
 #include "common/notifications/notification_manager.h"
 #include "engine/content/asset_bundle.h"
@@ -73,7 +75,7 @@ Coroutine<bool> TitlePage::userRegister() {
 Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
   const Data answer = co_await DataManager::Instance()->RequestReloadData();
   if (ApiCommon::HasError(answer) || !User::Me()) co_return;
-  co_await ConfirmTerms(answer);
+  if (!co_await ConfirmTerms(answer)) co_return;
   if (!co_await AssignInitialCard()) co_return;
   co_await OpenSession();
   if (!co_await downloadInitialResources()) co_return;
@@ -86,14 +88,19 @@ Routine TitlePage::StartAsReturningPlayer(bool idSelected) {
   }
 }
 
-Routine TitlePage::ConfirmTerms(Data answer) {
+Coroutine<bool> TitlePage::ConfirmTerms(Data answer) {
   const Rec<InitApi::ReloadAnswer> terms = AnswerOf<InitApi::ReloadAnswer>(answer);
-  if (terms->TosAgree.value_or(true)) co_return;
+  if (terms->TosAgree.value_or(true)) co_return true;
 
+  const auto agreed = std::make_shared<bool>(false);
   const Ref<SceneObject> popup = PopupManager::CreatePopup<PrivacyPolicyConfirmPopup>(
-      {.message = terms->TosMsg.value_or(""), .version = terms->TosVersion.value_or(0)});
-  // Leaving to read the terms destroys the popup too. That is no agreement: the chain then ends with the scene.
+      {.message = terms->TosMsg.value_or(""), .version = terms->TosVersion.value_or(0), .onAgreed = [agreed] {
+         *agreed = true;
+       }});
+  // Leaving to read the terms destroys the popup too, and so does whatever puts every popup away (a link, a change
+  // of page). Neither is an agreement: the chain ends, and the next start asks again.
   co_await While([&] { return popup || PageManager::IsLoading(); });
+  co_return *agreed;
 }
 
 Coroutine<bool> TitlePage::AssignInitialCard() {
