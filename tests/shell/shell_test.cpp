@@ -205,6 +205,22 @@ TEST_F(ShellJourney, EveryFifthPageOfTheHistoryFreesTheHiddenOnes) {
   EXPECT_TRUE(exists("F"));
 }
 
+// A battle's way home keeps the history, as the home takes no way back: what stood before the home is let go of, and
+// trips to a page and home again hold the home's entry and that page's, however many they are.
+TEST_F(ShellJourney, TripsToAPageAndHomeAgainKeepNoHistoryBehindTheHome) {
+  SignIn();
+  for (int trip = 0; trip < 6; ++trip) {
+    Await(PageManager::GoScene("UserRegister", "Page/B"));
+    Await(PageManager::GoScene<HomeQuestPage>({}, {.refreshType = REFRESH_TYPE::Force}));
+    WaitForPage<HomeQuestPage>();
+    EXPECT_EQ(PageManager::HistoryHeld(), 1u) << "after trip " << trip + 1;
+  }
+  Await(PageManager::GoScene("UserRegister", "Page/C"));
+  EXPECT_EQ(PageManager::HistoryHeld(), 2u);
+  Await(PageManager::Back());
+  EXPECT_TRUE(PageManager::IsCurrentPage<HomeQuestPage>());
+}
+
 TEST_F(ShellJourney, CloseCallbacksRunOnceHoweverThePopupsEnd) {
   std::string closed;
   PopupManager::CreatePopup(popup, {}, [&] {

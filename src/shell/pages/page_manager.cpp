@@ -114,6 +114,8 @@ void PageManager::ClearHistory() {
   Instance()->pageHistories.clear();
   Instance()->forgottenHistories = 0;
 }
+std::size_t PageManager::HistoryHeld() { return Instance()->pageHistories.size(); }
+
 bool PageManager::IsLoading() { return Instance()->isLoading; }
 
 bool PageManager::IsGoingBack() { return Instance()->goingBack; }

@@ -71,6 +71,8 @@ class PageManager : public KsSingletonComponent<PageManager> {
 
   static bool CanGoBack();
   static void ClearHistory();
+  // The entries that the history holds now, each a page that a way back may lead to, and each holding its table.
+  static std::size_t HistoryHeld();
   static bool IsLoading();
   // Whether the change under way, or the last one, goes back.
   static bool IsGoingBack();
