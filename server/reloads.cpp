@@ -11,6 +11,10 @@ namespace olvane::server {
 namespace {
 
 constexpr std::string_view kGuardedTable = "user_slimes";
+// Of the guild's battles, the latest that a reload carries, with the players' rows of them: the screens read the last
+// battle and today's from the tables, and the older ones page by page from the histories' answer. The guild fights
+// a few a day, and the tables would otherwise grow with every day that the game is played.
+constexpr std::size_t kReloadedHistories = 10;
 
 // One player's view of the world, for the length of one answer.
 class View {
@@ -25,6 +29,14 @@ class View {
     if (!world.Has(table)) return {};
     if (table == "users") return world[table].Where({{"id", userId}});
     if (table == "guilds") return world[table].Where({{"id", guildId}});
+    if (table == "guild_battle_histories") return LatestHistories();
+    if (table == "user_guild_battle_histories") {
+      const Rows latest = LatestHistories();
+      std::set<Id> kept;
+      for (const Row& history : latest) kept.insert(history.Id());
+      return world[table].All().Filter(
+          [&](const Row& row) { return IsOwn(row, table) && kept.contains(row["guild_battle_history_id"].Int()); });
+    }
     const Rows rows = world[table].All();
     if (table.starts_with("user_")) return rows.Filter([&](const Row& row) { return IsOwn(row, table); });
     // A table that the client reads without a guild column keeps it hidden, as "_guild_id".
@@ -35,6 +47,12 @@ class View {
   }
 
  private:
+  Rows LatestHistories() {
+    Rows latest = world["guild_battle_histories"].Where({{"guild_id", guildId}}).SortByDescending("start_at");
+    if (latest.size() > kReloadedHistories) latest.erase(latest.begin() + kReloadedHistories, latest.end());
+    return latest;
+  }
+
   // A row without an owner of its own (a deck's slot, an orb's skill) belongs to the owner of its parent.
   bool IsOwn(const Row& row, std::string_view table) {
     for (const char* owner : {"user_id", "_user_id"}) {

@@ -64,6 +64,25 @@ TEST_F(LocalServerTest, SendsOnlyTheTablesThatChanged) {
   EXPECT_THAT(Column(answer, "user_blocks", "id"), IsEmpty());
 }
 
+// A guild fights a few battles a day: a reload carries its latest ten, whatever the days played have piled up.
+TEST_F(LocalServerTest, ReloadsAGuildsLatestBattlesAlone) {
+  server["guild_battle_histories"].Clear();
+  server["user_guild_battle_histories"].Clear();
+  for (int battle = 1; battle <= 14; ++battle) {
+    // Inserted out of their order in time, as battles that ended in another order than they began.
+    const int id = battle % 2 ? battle : 30 - battle;
+    server["guild_battle_histories"].Insert({{"id", id}, {"guild_id", 2}, {"start_at", 1000 * battle}});
+    server["guild_battle_histories"].Insert({{"id", 100 + id}, {"guild_id", 3}, {"start_at", 1000 * battle}});
+    server["user_guild_battle_histories"].Insert({{"id", id}, {"user_id", 9}, {"guild_battle_history_id", id}});
+  }
+  const Value answer = PlainClient(server, "dev-player-9").Post("init/reload");
+  const std::vector<Value> latest{Value(13), Value(16), Value(11), Value(18), Value(9),
+                                  Value(20), Value(7),  Value(22), Value(5),  Value(24)};
+  EXPECT_THAT(Column(answer, "guild_battle_histories", "id"), testing::UnorderedElementsAreArray(latest));
+  EXPECT_THAT(Column(answer, "user_guild_battle_histories", "guild_battle_history_id"),
+              testing::UnorderedElementsAreArray(latest));
+}
+
 TEST_F(LocalServerTest, ShowsAPlayerOnlyTheirOwnRows) {
   server["user_cards"].Insert({{"id", 90001}, {"user_id", 9}});
   server["user_cards"].Insert({{"id", 90002}, {"user_id", 10}});
