@@ -57,6 +57,11 @@ App::App(Window& window, std::string_view settings) : engine(window) {
   });
   TouchRouter::SetScreen(PageManager::PageUnderTaps);
   TouchRouter::SetTellMissedTap([] { Debug::Log("finished a tap >> on nothing"); });
+  TouchRouter::SetTellKeptTap([](TouchRouter::KeptTapNews news) {
+    Debug::Log(news == TouchRouter::KeptTapNews::Kept       ? "finished keeping a tap >> kept"
+               : news == TouchRouter::KeptTapNews::HandedOn ? "finished keeping a tap >> handed on"
+                                                            : "finished keeping a tap >> let go");
+  });
   TouchArea::SetBeforeTouchDown(PopupManager::NoteGoneWindows);
   TouchArea::SetSparedByWakes([](const SceneObject& object) {
     return TutorialManager::IsPointedAt(object) || StoryManager::IsOnOverlay(object);

@@ -279,13 +279,19 @@ class ShownInTheLog {
   }
   // How many of the taps it has told that no control took.
   int MissedTaps() { return Count(MISSED_TAP); }
+  // How many taps an effect's cover has kept, and how many of those it has since handed on or let go.
+  int KeptTaps() { return Count(KEPT_TAP); }
+  int KeptTapsGone() { return Count(KEPT_TAP_HANDED_ON) + Count(KEPT_TAP_LET_GO); }
   // How many scenes, pages, popups and web pages it has told that it showed.
   int Screens() {
     ReadOn();
-    return static_cast<int>(shown.size()) - MissedTaps();
+    return static_cast<int>(shown.size()) - MissedTaps() - KeptTaps() - KeptTapsGone();
   }
 
   static constexpr std::string_view MISSED_TAP = "finished a tap >> on nothing";
+  static constexpr std::string_view KEPT_TAP = "finished keeping a tap >> kept";
+  static constexpr std::string_view KEPT_TAP_HANDED_ON = "finished keeping a tap >> handed on";
+  static constexpr std::string_view KEPT_TAP_LET_GO = "finished keeping a tap >> let go";
 
  private:
   void ReadOn() {
@@ -512,13 +518,17 @@ class KilledJourney : public testing::Test {
     // the taps that it told no control took: once it tells of one more, the tap did nothing, and nothing more comes of
     // it to wait for.
     std::optional<int> popupsBeforeTheWayTap, missedBeforeTheWayTap;
+    // And the taps that a cover had kept: one more, and the tap waits under the cover (a king's fall that plays as his
+    // page comes in) for as long as the cover stands, a time that the frames' pace by real time moves against the
+    // turns; the turns wait with it, as a tap made meanwhile would let it go or fall on what it opens on its way in.
+    std::optional<int> keptBeforeTheWayTap;
     // When the last tap on the way was made, by the game's clock.
     std::optional<std::chrono::milliseconds> wayTappedAt;
     const auto markHere = [&](std::string what, std::string shown = "", int shownBefore = 0) {
       mark = std::move(what), turnsSinceMark = 0, markedAt = gameClock(), nextTap = markedAt + TAP_EVERY;
       markedInRealTime = Steady::now();
       awaited = std::move(shown), awaitedBefore = shownBefore;
-      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset(), wayTappedAt.reset();
+      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset(), keptBeforeTheWayTap.reset(), wayTappedAt.reset();
       std::seed_seq ofTheMark{seed, static_cast<unsigned>(starts), static_cast<unsigned>(++marks)};
       taps.seed(ofTheMark);
       played.push_back(mark);
@@ -600,13 +610,19 @@ class KilledJourney : public testing::Test {
           continue;
         }
       }
+      if (keptBeforeTheWayTap && shownNow.KeptTaps() > *keptBeforeTheWayTap) {
+        if (shownNow.KeptTapsGone() < shownNow.KeptTaps() && gameClock() - *wayTappedAt < SHOWN_AT_MOST) continue;
+        // Handed on or let go: what it does comes from here, as from a tap just made.
+        keptBeforeTheWayTap.reset();
+        nextTap = gameClock() + WAY_TAP_GAP;
+      }
       if ((popupsBeforeTheWayTap && shownNow.Popups() > *popupsBeforeTheWayTap) ||
           (missedBeforeTheWayTap && shownNow.MissedTaps() > *missedBeforeTheWayTap)) {
         popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset();
         nextTap = gameClock() + TAP_EVERY;
       }
       if (gameClock() < nextTap) continue;
-      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset();
+      popupsBeforeTheWayTap.reset(), missedBeforeTheWayTap.reset(), keptBeforeTheWayTap.reset();
       nextTap += TAP_EVERY;
       // Until then, the journey's clock moves on with each turn once the start has come home: how long a start takes
       // to come home is the machine's. A start that stays away for long has it move on all the same.
@@ -646,6 +662,7 @@ class KilledJourney : public testing::Test {
         played.push_back(fmt::format("  {}: {}, {} of the way{}", turn, std::abs(point.first), point.second,
                                      isScroll ? ", scrolled down" : ""));
         popupsBeforeTheWayTap = shownNow.Popups(), missedBeforeTheWayTap = shownNow.MissedTaps();
+        keptBeforeTheWayTap = shownNow.KeptTaps();
         if (isScroll) {
           TapAtGame(game, {-point.first, point.second}, WHEEL_NOTCHES);
         } else {

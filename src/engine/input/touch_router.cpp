@@ -14,6 +14,11 @@ namespace {
 
 PerRun<TouchRouter::Screen> screenNow;
 PerRun<std::function<void()>> tellMissedTap;
+PerRun<std::function<void(TouchRouter::KeptTapNews)>> tellKeptTap;
+
+void TellKeptTap(TouchRouter::KeptTapNews news) {
+  if (*tellKeptTap) (*tellKeptTap)(news);
+}
 
 Ref<SceneObject> ScreenNow() { return *screenNow ? (*screenNow)() : nullptr; }
 
@@ -33,6 +38,8 @@ Ref<TouchArea> FirstOutward(const Ref<TouchArea>& from, const Test& test) {
 void TouchRouter::SetScreen(Screen screen) { *screenNow = std::move(screen); }
 
 void TouchRouter::SetTellMissedTap(std::function<void()> tell) { *tellMissedTap = std::move(tell); }
+
+void TouchRouter::SetTellKeptTap(std::function<void(KeptTapNews)> tell) { *tellKeptTap = std::move(tell); }
 
 void TouchRouter::Tell(const Ref<TouchArea>& area, const std::function<void(TouchListener&)>& news) {
   if (!area) return;
@@ -119,6 +126,7 @@ void TouchRouter::Keep(Vec2 at, const Ref<TouchArea>& target) {
   if (!kept.empty() && glm::distance(kept.back().at, at) <= SAME_PLACE) return;
   if (kept.size() >= MAX_KEPT_TAPS) return;
   kept.push_back({at, target, target != nullptr, ScreenNow()});
+  TellKeptTap(KeptTapNews::Kept);
   ShowWhatTheyPress();
 }
 
@@ -142,7 +150,10 @@ void TouchRouter::Drop(const Test& test) {
     shown.push_back(tap.shown);
     return true;
   });
-  for (const Ref<TouchArea>& area : shown) Unshow(area);
+  for (const Ref<TouchArea>& area : shown) {
+    Unshow(area);
+    TellKeptTap(KeptTapNews::LetGo);
+  }
 }
 
 void TouchRouter::Unshow(const Ref<TouchArea>& area) {
@@ -182,6 +193,7 @@ void TouchRouter::HandOnKeptTap() {
   // A tap kept for a lasting control goes to it alone: a window opened over it, or a page without it, takes none. A
   // change of scene builds the footer again, and the new footer's control at the point is the one the player aimed at.
   const bool aimed = !tap.forLasting || tap.target == under || (!tap.target && under && under->IsLasting());
+  TellKeptTap(under && aimed ? KeptTapNews::HandedOn : KeptTapNews::LetGo);
   if (under && aimed) under->Click();
 }
 

@@ -30,6 +30,11 @@ class TouchRouter {
   // Told of each tap that no control took, as one on an empty place or on a screen still coming in: a driver that
   // waits for what a tap does learns that it does nothing.
   static void SetTellMissedTap(std::function<void()> tell);
+  // What becomes of a tap that an effect's cover keeps: kept, then handed on to the control at its point once the
+  // cover has gone, or let go (a screen that changed, a new touch, nothing there any more).
+  enum class KeptTapNews { Kept, HandedOn, LetGo };
+  // Told of each: a driver that waits for what a tap does waits on while its tap is kept.
+  static void SetTellKeptTap(std::function<void(KeptTapNews)> tell);
 
   void Press(Vec2 at);
   void Move(Vec2 to);

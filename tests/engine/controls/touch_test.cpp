@@ -110,7 +110,7 @@ TEST_F(TouchTest, EachPhaseLastsAFrameHoweverFastTheMouseIs) {
 // cover goes, however long it stayed, unless a handler of the cover used it (to skip the effect), or the screen moved
 // on under it meanwhile, or the screen it was made on is no longer the one in front. While it waits, the control that
 // it stands to press shows pressed under the cover, and stands up again once the tap is handed on or dropped: a kept
-// tap showed nothing for as long as the effect played.
+// tap showed nothing for as long as the effect played. Each step is told, so that a driver waits on under the cover.
 TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
   struct Case {
     const char* name;
@@ -131,7 +131,14 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
   };
   Ref<SceneObject> screen;
   TouchRouter::SetScreen([&screen] { return screen; });
+  std::string told;
+  TouchRouter::SetTellKeptTap([&told](TouchRouter::KeptTapNews news) {
+    told += news == TouchRouter::KeptTapNews::Kept       ? "kept "
+            : news == TouchRouter::KeptTapNews::HandedOn ? "handed on"
+                                                         : "let go";
+  });
   for (const Case& each : cases) {
+    told.clear();
     const Ref<SceneObject> shown =
         ShowXml(R"(<Object><Button id="under" text="攻撃"/><TouchArea id="cover" keepsTaps="true"/></Object>)");
     screen = shown;
@@ -158,9 +165,11 @@ TEST_F(TouchTest, ACoverThatKeepsTapsHandsTheLastOnOnceItGoes) {
     EXPECT_EQ(coverClicks, 2) << each.name;
     EXPECT_EQ(clicks, each.clicks) << each.name;
     EXPECT_FALSE(sunk()) << each.name << ": the button stays pressed";
+    EXPECT_EQ(told, each.used ? "" : each.clicks ? "kept handed on" : "kept let go") << each.name;
     shown->DestroyNow();
   }
   TouchRouter::SetScreen(nullptr);
+  TouchRouter::SetTellKeptTap(nullptr);
 }
 
 // Taps at different places through a cover are the player's way ahead (a control, then a choice in what it opens):
