@@ -48,6 +48,7 @@ TEST(Pager, ReadsItsFiguresAsItsRowsAndCountsCanHoldThem) {
       {R"("total_pages": 1099511627776, "total_count": -5, "current_page": -3)", 1, 0, 1},
       {R"("total_pages": 2, "current_page": 5)", 2, 0, 2},  // a list that counts no rows is bound by its pages alone
       {R"("total_pages": 0, "total_count": 0)", 0, 0, 1},
+      {R"("total_pages": 0, "total_count": 0, "current_page": 2)", 0, 0, 1},  // a list of no page shows its first
   };
   for (const Case& one : cases) {
     const auto pager = JsonData(std::string(R"({"list": [], )") + one.figures + "}").As<Pager<AtlasImage>>();
