@@ -2596,6 +2596,9 @@ TEST_F(GuildBattleLiveJourney, AMatesDragonBreaksOpenFromTheDragonTab) {
   const float nameLeft = item->Find("NameSkill/Name")->LocalToWorld({0, 0, 0}).x;
   const float cardRight = item->Find("BeastUI/ThumbRoot")->LocalToWorld({CARD_HALF_WIDTH, 0, 0}).x;
   EXPECT_GT(nameLeft, cardRight);
+  // A sub break has no wait nor time of effect of its own to tell.
+  EXPECT_FALSE(item->Find("TimePrepare")->ActiveSelf());
+  EXPECT_FALSE(item->Find("TimeEffect")->ActiveSelf());
   player.Shot("guildbattle/member_subbreaks");
 }
 

@@ -1750,6 +1750,13 @@ TEST_F(KingBattleJourney, TheMemberListNamesThePowerItCountsAndARookiesDouble) {
   ASSERT_TRUE(rows.contains("トウマ")) << "the rookie is not on the list";
   player.ScrollTo(Target("エール").Beside("トウマ")).Shot("king/member_list_power");
   player.Tap("ドラゴン").Sees("仲間のドラゴンを確認").DoesNotSee("-").Shot("king/member_list_dragons");
+  // Against a king a dragon break lasts no time of its own: its window says so by a dash.
+  player.Tap("詳細").Sees("待機");
+  const Ref<SceneObject> breaks = player.Find("HeartsTableRoot");
+  ASSERT_GT(breaks->Children().size(), 0u);
+  for (const Ref<SceneObject>& row : breaks->Children()) {
+    EXPECT_EQ(row->Find("TimeEffect/Time")->Get<Label>()->PlainText(), "-") << row->Name();
+  }
 }
 
 // The member list lies over the page's interface, on the popups' own layer: the join notice still opens over it, and
