@@ -59,7 +59,10 @@ TEST_F(RegionBattleJourney, TheFeaturedGuildOfEachRankLeadsToItsPage) {
   player.Sees("1勝  0負  0分").Shot("region/featured_double");
   EXPECT_EQ(FrameHeight(), 1150);
 
-  player.Tap("B").Sees("勝利ギルドがいないニャ！").Tap("A").Tap("ギルド情報");
+  player.Tap("B").Sees("勝利ギルドがいないニャ！").Wait(0.3f);
+  EXPECT_FALSE(player.Find("noFeatureGuildRoot")->Parent()->FindById("featureGuildRoot")->ActiveSelf())
+      << "the card of the rank before stays";
+  player.Tap("A").Tap("ギルド情報");
   WaitForPage<GuildPage>().Sees(server["guilds"].At(1)["label"].Text());
   EXPECT_FALSE(PopupManager::IsPopupShowing());
 }
