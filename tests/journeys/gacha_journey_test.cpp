@@ -9,6 +9,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include "base/format.h"
 #include "base/random.h"
@@ -1342,10 +1343,21 @@ TEST_F(DuelGachaJourney, ADuelIsFoughtTurnByTurnUntilEveryEnemyHasFallen) {
   EXPECT_EQ(OwnedUnits(), units + 5);
 
   // The help goes page by page to its last, which offers no page beyond, and closes back onto the turn.
+  // Its dots light the page in sight alone.
+  const auto litDots = [] {
+    std::vector<int> lit;
+    for (int dot = 0; dot < 5; ++dot) {
+      const Ref<SceneObject> found = World::Find("Pageer:" + std::to_string(dot));
+      if (found && found->FindDeep("PagerOn")->ActiveSelf()) lit.push_back(dot);
+    }
+    return lit;
+  };
   player.Tap("HelpBtn").Sees("HelpClose");
+  EXPECT_EQ(litDots(), std::vector<int>{0});
   int pages = 1;
   for (; pages < 5 && player.CanTap("HelpRight"); ++pages) player.Tap("HelpRight").Wait(0.5f);
   EXPECT_EQ(pages, 2);
+  EXPECT_EQ(litDots(), std::vector<int>{1});
   player.Tap("HelpClose").DoesNotSee("HelpClose");
   WaitForChoice();
 
@@ -1703,6 +1715,28 @@ TEST_F(DuelGachaJourney, TheChoicesDamageAddsUpFromTheCostsOnItsCards) {
     player.Tap("やめる");
     WaitForChoice();
   }
+}
+
+// Each of the player's cards wears the mark of its own rarity and no other: a card's cost tells its rarity here.
+TEST_F(DuelGachaJourney, EachOfThePlayersCardsWearsTheMarkOfItsRarity) {
+  for (const char* masters : {"cards", "beasts"}) {
+    for (server::Row& unit : server[masters].All()) {
+      unit["rarity"] = 2 + unit.Id() % 3;
+      unit["cost"] = 10 + unit["rarity"].Int();
+    }
+  }
+  DrawTheDuel();
+  std::set<int> seen;
+  for (const Ref<DuelGachaUIPlayerThumb>& thumb : World::FindComponents<DuelGachaUIPlayerThumb>()) {
+    if (!thumb->Object()->ActiveInHierarchy()) continue;
+    const int rarity = std::stoi(thumb->CostLabel->PlainText()) - 10;
+    seen.insert(rarity);
+    EXPECT_EQ(thumb->RaritySpriteUR->ActiveSelf(), rarity == 4) << "UR of a card of rarity " << rarity;
+    EXPECT_EQ(thumb->RaritySpriteSR->ActiveSelf(), rarity == 3) << "SR of a card of rarity " << rarity;
+    EXPECT_EQ(thumb->RaritySpriteR->ActiveSelf(), rarity == 2) << "R of a card of rarity " << rarity;
+  }
+  EXPECT_TRUE(seen.contains(2)) << "no card of rarity R was drawn";
+  EXPECT_GT(seen.size(), 1u);
 }
 
 // The centre enemy's plate names the cost of the centre enemy, not of another.
