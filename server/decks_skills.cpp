@@ -1,6 +1,7 @@
 // The skills and the breaks of a deck.
 
 #include <algorithm>
+#include <set>
 
 #include "server/decks.h"
 #include "server/refusal.h"
@@ -50,8 +51,12 @@ void Deck::AddSkills(int line, const Ids& skillIds, const Value& replaced) {
     Require(isNew && holders.contains(skillId) && Suits(world["skills"].At(skillId), line), "設定できないスキルです。");
     onLine.emplace_back(skillId);
   }
+  // A skill that two rows of the line name, one for each orb that holds it, is paid for once.
+  std::set<Id> paid;
   std::int64_t cost = 0;
-  for (const Value& skillId : onLine) cost += world["skills"].At(skillId)["cost"].Int();
+  for (const Value& skillId : onLine) {
+    if (paid.insert(skillId.Int()).second) cost += world["skills"].At(skillId)["cost"].Int();
+  }
   Require(cost <= Owner()["max_skill_cost"].Int(), "コストが足りません。");
 
   if (!replaced.IsNull()) RemoveSkills({{"line", line}, {"skill_id", replaced}});

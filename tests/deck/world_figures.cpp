@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "base/sequences.h"
@@ -208,6 +209,25 @@ std::optional<std::int64_t> CountOfTheOpenDeck(const Seen& seen) {
   return std::ssize(seen.world[list->slots].Where(pattern));
 }
 
+// The cost that the skills of the line that the deck's panel shows take, as the world holds the deck's rows: a skill
+// that two rows of the line name, one for each orb that carries it, is paid for once.
+std::optional<std::int64_t> CostOfTheLine(const Seen& seen) {
+  const Ref<UserDeckSkillCtrl> panel = seen.Row<UserDeckSkillCtrl>();
+  if (!panel || !panel->Deck() || !seen.world["user_decks"].Find(panel->Deck()->Id) || IsBehindTheDeckChoice(seen)) {
+    return std::nullopt;
+  }
+  const Ref<SceneObject> frontTabs = panel->Object()->FindById("skillFrontTabsUI");
+  const int line = frontTabs && frontTabs->ActiveSelf() ? 1 : 2;
+  std::set<server::Id> paid;
+  std::int64_t cost = 0;
+  for (const server::Row& set :
+       seen.world["user_deck_skills"].Where({{"user_deck_id", panel->Deck()->Id}, {"line", line}})) {
+    const server::Row* skill = seen.world["skills"].Find(set["skill_id"]);
+    if (skill && paid.insert(skill->Id()).second) cost += (*skill)["cost"].Int();
+  }
+  return cost;
+}
+
 WORLD_FIGURES {
   const auto sandglasses = [](const Seen& seen) { return std::optional(seen.Holding(server::item::kCostReset)); };
   return {
@@ -227,6 +247,9 @@ WORLD_FIGURES {
       {"limitLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCount>},
       {"costSumLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::Cost>},
       {"maxCostLabel", "userDeckCardCtrl", &LimitOfTheList<Limit::MaxCost>},
+      // The cost that the line's skills take, of the most that a line may.
+      {"lineCostLabel", "", &CostOfTheLine},
+      {"lineCostLabel", "", [](const Seen& seen) { return std::optional(seen.Me()["max_skill_cost"].Int()); }, 1},
       // Above each list of another player's deck, how many it holds of how many it may.
       {"SphereNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<false>},
       {"SphereNumLabel", "OpenDeckPage", &CountOfTheOpenDeck<true>, 1},

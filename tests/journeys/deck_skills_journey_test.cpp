@@ -16,6 +16,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "model/owned/user_card.h"
+#include "model/owned/user_card_skill.h"
 #include "model/preferences/setting_skill_order.h"
 #include "model/units/skill.h"
 #include "model/user/user.h"
@@ -40,6 +41,8 @@ using testing::IsSupersetOf;
 
 class DeckSkillsJourney : public JourneyTest {
  protected:
+  explicit DeckSkillsJourney(const std::string& scenario = "") : JourneyTest(scenario) {}
+
   Player& OpenDeck() {
     SignIn();
     SkipMiniTutorials();
@@ -92,6 +95,31 @@ class DeckSkillsJourney : public JourneyTest {
     return player.Tap(Rows().at(Seq::IndexOf(ListedIds(), skillId))->Object()->FindById(button));
   }
 };
+
+// A line's picker offers no empty inherit slot of its orbs as a skill to set: the front's holds the leader's
+// 攻撃の継承枠, the back's the fourth orb's 支援の継承枠.
+TEST_F(DeckSkillsJourney, NoLineIsOfferedAnEmptyInheritSlot) {
+  server.Me()["max_skill_cost"] = 99;
+  OpenDeck();
+  for (const auto& [tab, slot] : {std::pair("前衛スキル", "攻撃の継承枠"), std::pair("後衛スキル", "支援の継承枠")}) {
+    const auto held = [&](const Rec<UserCard>& orb) {
+      return Seq::Any(orb->UserCardSkills(), [&](const Rec<UserCardSkill>& row) {
+        return row->Skill() && row->Skill()->Label == slot && !row->IsSecret();
+      });
+    };
+    ASSERT_TRUE(Seq::Any(DeckUtil::MyDeck(0)->UserCards(), held)) << "no orb of the deck carries " << slot;
+    BackOnDeck();
+    // The panel comes back on the tabs that it left.
+    for (const char* step : {"スキル", tab}) {
+      if (player.CanTap(step)) player.Tap(step);
+    }
+    player.Tap("スキルを追加");
+    WaitForPage<SelectSkillPage>().Wait(0.5f);
+    EXPECT_FALSE(Listed().empty()) << tab;
+    EXPECT_FALSE(Seq::Any(Listed(), &Skill::IsInherit)) << tab << " offers " << testing::PrintToString(ListedIds());
+    player.DoesNotSee(slot).Tap("キャンセル");
+  }
+}
 
 // An order decided in the sort popup moves the deck's rows on the screen.
 TEST_F(DeckSkillsJourney, TheSkillsOrderDecidedMovesTheRows) {
@@ -684,6 +712,27 @@ TEST_P(DeckSkillLevelsJourney, EachHoldersLevelShowsItsCapOnceTheCapsHaveBegun) 
 
 INSTANTIATE_TEST_SUITE_P(Caps, DeckSkillLevelsJourney, testing::Bool(),
                          [](const auto& info) { return info.param ? "Begun" : "NotYet"; });
+
+// The first deck's front line holds 紅蓮斬 in two rows, one for each orb that carries it.
+class DeckSkillTwiceJourney : public DeckSkillsJourney {
+ protected:
+  DeckSkillTwiceJourney() : DeckSkillsJourney("deck_skill_twice") {}
+};
+
+// The line pays for a skill that two of its orbs carry once, so that it can be filled up to the most it may take.
+TEST_F(DeckSkillTwiceJourney, ASkillThatTwoOrbsOfTheLineCarryIsPaidForOnce) {
+  server.Me()["max_skill_cost"] = 30;
+  ASSERT_EQ(server["user_deck_skills"].Where({{"user_deck_id", 1}, {"line", 1}, {"skill_id", 102}}).size(), 2u);
+  OpenDeck().Tap("スキル").Sees("23/30");
+  EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 301));
+  player.Tap("スキルを追加");
+  WaitForPage<SelectSkillPage>().Sees("23/  30");
+  for (const int skillId : {702, 101}) TapOn(skillId, "deckSelect");
+  player.Sees("30/  30").Tap("決定");
+  Sent("deck_skills/multi_add");
+  BackOnDeck().Sees("30/30");
+  EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 702, 101, 301));
+}
 
 }  // namespace
 }  // namespace olvane
