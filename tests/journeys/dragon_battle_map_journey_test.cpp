@@ -68,6 +68,34 @@ class DragonBattleChaseJourney : public DragonBattleMapJourney {
   DragonBattleChaseJourney() : DragonBattleMapJourney("dragon_battle_chase") {}
 };
 
+// The canyon comes first of the areas, and the lakeside's master comes for an hour from an hour on.
+class DragonBattleCanyonFirstJourney : public DragonBattleMapJourney {
+ protected:
+  DragonBattleCanyonFirstJourney() : DragonBattleMapJourney("dragon_battle_canyon_first") {}
+};
+
+// The map shows its areas in their order, not that of their ids, and an area's term ends where a schedule that comes
+// before it begins: the lakeside's dragons stay until its master comes at 11:00, not until 14:00.
+TEST_F(DragonBattleCanyonFirstJourney, TheAreasComeInTheirOrderAndATermEndsWhereAStrongerScheduleBegins) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("赤岩の渓谷").Sees("消費MP : 20").DoesNotSee("そよ風の丘");
+  player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Sees("そよ風の丘").Sees("消費MP : 10");
+  player.Swipe("StageSelectButtonController", Toward::Left).Wait(0.5f).Sees("白波の湖畔").Sees("消費MP : 15");
+  player.DoesNotSee("そよ風の丘").DoesNotSee("赤岩の渓谷").Shot("dragon/map_term_cut");
+  const auto termOf = [](std::int64_t mapId) {
+    for (const Ref<StageButton>& button : World::FindComponents<StageButton>()) {
+      if (button->Map() && button->Map()->Id == mapId) {
+        return button->Object()->FindById("TimeLabel")->Get<Label>()->PlainText();
+      }
+    }
+    return std::string("no area ") + std::to_string(mapId);
+  };
+  EXPECT_EQ(termOf(2), "湖畔の竜たち [6/12 08:00 〜 11:00]");
+  EXPECT_EQ(termOf(3), "渓谷の主 [6/12 09:00 〜 15:00]");
+  player.Tap("白波の湖畔");
+  WaitForPage<DragonBattlePreparePage>().Sees("湖畔の竜たち").Sees("[6/12 08:00 〜 11:00]");
+}
+
 TEST_F(DragonBattleMapJourney, TheMapFollowsTheTimeOfDay) {
   struct Case {
     const char* shot;
