@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-TABLE(FreePowderCampaign, "free_powder_campaigns", COLUMNS(Id, UsageCount, RookieUsageCount, StartAt, EndAt));
+TABLE(FreePowderCampaign, "free_powder_campaigns", COLUMNS(Id, UsageCount, RookieUsageCount), MOMENTS(StartAt, EndAt));
 
 Rec<FreePowderCampaign> FreePowderCampaign::CurrentCampaign() {
   return First([now = Times::Now()](const FreePowderCampaign& campaign) { return campaign.Covers(now); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/core/record.h"
+#include "model/core/term.h"
 
 namespace olvane {
 
@@ -18,7 +19,7 @@ struct FreePowderCampaign : Record<FreePowderCampaign> {
 
  private:
   // Neither end is included.
-  bool Covers(DateTime moment) const { return StartAt && EndAt && *StartAt < moment && moment < *EndAt; }
+  bool Covers(DateTime moment) const { return Term::Holds(StartAt, EndAt, moment, Term::BOTH_ENDS_EXCLUDED); }
 };
 
 }  // namespace olvane

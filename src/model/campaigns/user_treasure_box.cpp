@@ -8,12 +8,15 @@
 
 namespace olvane {
 
-TABLE(UserTreasureBox, "user_treasure_boxes",
-      COLUMNS(Id, UserId, TreasureBoxId, TreasureBoxRewardGroupId, AcceptableAt, AcceptedCount, Limit, NotifiedCount),
-      LINK(User, UserId), LINK(TreasureBox, TreasureBoxId));
+TABLE(UserTreasureBox, "user_treasure_boxes", COLUMNS(Id, UserId, TreasureBoxId, TreasureBoxRewardGroupId),
+      MOMENTS(AcceptableAt), COLUMNS(AcceptedCount, Limit, NotifiedCount), LINK(User, UserId),
+      LINK(TreasureBox, TreasureBoxId));
 
-// A moment that could not be read (left at the earliest date) never opens the box.
-bool UserTreasureBox::IsReceive() const { return AcceptableAt != DateTime::MinValue() && AcceptableAt < Times::Now(); }
+// A box that the server gives no moment (left at the earliest date) never opens, as one whose moment cannot be read.
+bool UserTreasureBox::IsReceive() const {
+  return AcceptableAt != DateTime::MinValue() &&
+         Term::HasCome(AcceptableAt, Times::Now(), {.ends = Term::Ends::Excluded});
+}
 
 TimeSpan UserTreasureBox::LimitTime() const { return std::max(AcceptableAt - Times::Now(), TimeSpan::Zero()); }
 

@@ -10,6 +10,7 @@
 
 #include "base/macros.h"
 #include "model/core/record.h"
+#include "model/core/term.h"
 #include "net/data.h"
 
 // Describes a record class and enters it in the model loader under its table's long name. Goes in `namespace olvane`.
@@ -32,6 +33,10 @@
 // Like `COLUMNS`, for whole numbers that count what is held or given: a figure below 0 reads as none, and one past
 // what the member holds as the most it holds, where a plain column would be left unset and read as none.
 #define COUNTS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Count, __VA_ARGS__))
+// Like `COLUMNS`, for the moments that open and close a term (`Term`): one that cannot be read is left at
+// `Term::UNREADABLE`, which no test of a term takes for a moment that has come, where a plain column would be left
+// unset and read as no bound at all.
+#define MOMENTS(...) FOR_EACH_SCAN1(RECORD_LIST_STEP(Moment, __VA_ARGS__))
 
 // A `std::array` whose elements have numbered names, from 0: `SLOTS(hp, "Hp{}")` takes "hp0", "hp1" and so on.
 #define SLOTS(member, namePattern)                                                     \
@@ -65,9 +70,11 @@
 #define RECORD_ROLE_Column Column
 #define RECORD_ROLE_Extra Extra
 #define RECORD_ROLE_Count Column
+#define RECORD_ROLE_Moment Column
 #define RECORD_CODEC_Column CodecOf
 #define RECORD_CODEC_Extra CodecOf
 #define RECORD_CODEC_Count CountCodecOf
+#define RECORD_CODEC_Moment MomentCodecOf
 #define RECORD_LIST_STEP(role, member, ...) \
   RECORD_VALUE(role, member, nullptr) __VA_OPT__(, RECORD_LIST_AGAIN FOR_EACH_PARENS(role, __VA_ARGS__))
 #define RECORD_LIST_AGAIN() RECORD_LIST_STEP
@@ -154,6 +161,33 @@ struct CountCodecOf {
 
 template <class M>
 const ColumnCodec CountCodecOf<M>::codec = CountCodecOf<M>::Make();
+
+template <class M>
+struct MomentCodecOf {
+  static_assert(std::is_same_v<M, DateTime> || std::is_same_v<M, std::optional<DateTime>>, "a moment is a date");
+  static constexpr ColumnCodec Make() {
+    ColumnCodec codec = MakeCodec<M>();
+    // The reader goes on as with any cell that it cannot take (a warning, or the whole answer refused). A value that
+    // is neither a text nor a number, which a plain date reads as the earliest, is no moment either.
+    codec.set = [](void* column, const Data& value) {
+      if (!value.IsNumeric() && value.Kind() != DataKind::String) {
+        *static_cast<M*>(column) = Term::UNREADABLE;
+        return;
+      }
+      try {
+        *static_cast<M*>(column) = value.As<M>();
+      } catch (const DataError&) {
+        *static_cast<M*>(column) = Term::UNREADABLE;
+        throw;
+      }
+    };
+    return codec;
+  }
+  static const ColumnCodec codec;
+};
+
+template <class M>
+const ColumnCodec MomentCodecOf<M>::codec = MomentCodecOf<M>::Make();
 
 // Nearly every column has one of these types. Their code is compiled once, in table.cpp.
 #define RECORD_COMMON_TYPES bool, int, std::int64_t, float, double, std::string, PlayerText, DateTime

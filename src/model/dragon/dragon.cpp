@@ -8,8 +8,8 @@ namespace olvane {
 
 TABLE(Dragon, "dragons",
       COLUMNS(DropRateUpCost, DropRateUpCostV2, DropRate, MaxDropRate, RewardPenny, RewardGachaP, Id, OriginBeastId,
-              ParameterSetId, RewardSetId, Guerrilla, StartAt, EndAt),
-      LINK(Beast, OriginBeastId));
+              ParameterSetId, RewardSetId, Guerrilla),
+      MOMENTS(StartAt, EndAt), LINK(Beast, OriginBeastId));
 
 TABLE(DragonParameter, "dragon_parameters", COLUMNS(Id, ParameterSetId, Level, Hp, DragonMissionP));
 

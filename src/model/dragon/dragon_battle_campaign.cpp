@@ -5,11 +5,13 @@
 
 namespace olvane {
 
-TABLE(DragonBattleCampaign, "dragon_battle_campaigns", COLUMNS(Id, StartAt, EndAt));
+TABLE(DragonBattleCampaign, "dragon_battle_campaigns", COLUMNS(Id), MOMENTS(StartAt, EndAt));
 
 bool DragonBattleCampaign::IsDragonBattleCampaignTimeNow() {
   const DateTime now = Times::Now();
-  return First([now](const DragonBattleCampaign& each) { return each.StartAt < now && now < each.EndAt; }) != nullptr;
+  return First([now](const DragonBattleCampaign& each) {
+           return Term::Holds(each.StartAt, each.EndAt, now, Term::BOTH_ENDS_EXCLUDED);
+         }) != nullptr;
 }
 
 }  // namespace olvane

@@ -8,11 +8,11 @@
 namespace olvane {
 
 TABLE(DragonBattleGuerrilla, "dragon_battle_guerrillas", COLUMNS(Id, DragonId, DragonBattleMapId, Rate), COUNTS(Amount),
-      COLUMNS(StartAt, EndAt), LINK(DragonBattleMap, DragonBattleMapId), LINK(Dragon, DragonId));
+      MOMENTS(StartAt, EndAt), LINK(DragonBattleMap, DragonBattleMapId), LINK(Dragon, DragonId));
 
 RecList<DragonBattleGuerrilla> DragonBattleGuerrilla::GetGuerrillasByDateTime(DateTime time) {
   return Where([time](const DragonBattleGuerrilla& each) {
-    return each.StartAt && each.EndAt && *each.StartAt < time && time < *each.EndAt;
+    return Term::Holds(each.StartAt, each.EndAt, time, Term::BOTH_ENDS_EXCLUDED);
   });
 }
 
@@ -20,7 +20,7 @@ bool DragonBattleGuerrilla::IsGuerrillaTimeNow() { return !GetGuerrillasByDateTi
 
 Rec<DragonBattleGuerrilla> DragonBattleGuerrilla::NextGuerrilla() {
   const auto coming =
-      Where([now = Times::Now()](const DragonBattleGuerrilla& each) { return each.StartAt && *each.StartAt > now; });
+      Where([now = Times::Now()](const DragonBattleGuerrilla& each) { return Term::IsAhead(each.StartAt, now); });
   return Seq::MinBy(coming, &DragonBattleGuerrilla::StartAt);
 }
 

@@ -13,12 +13,12 @@
 namespace olvane {
 
 TABLE(DragonBattleMapSchedule, "dragon_battle_map_schedules",
-      COLUMNS(Id, DragonBattleMapId, DragonBattleEncountPatternGroupId, StartAt, EndAt, Label),
+      COLUMNS(Id, DragonBattleMapId, DragonBattleEncountPatternGroupId), MOMENTS(StartAt, EndAt), COLUMNS(Label),
       LINK(DragonBattleMap, DragonBattleMapId),
       LINK(DragonBattleEncountPatternGroup, DragonBattleEncountPatternGroupId));
 
 TABLE(DragonBattleMap, "dragon_battle_maps",
-      COLUMNS(Id, MapPos, SortOrder, ImageNumber, ImageVersion, ImageType, Label, StartAt, EndAt),
+      COLUMNS(Id, MapPos, SortOrder, ImageNumber, ImageVersion, ImageType, Label), MOMENTS(StartAt, EndAt),
       LINK_BY(DragonBattleMapSchedules, DragonBattleMapId), LINK_BY(DragonBattleGuerrillas, DragonBattleMapId));
 
 int DragonBattleMapSchedule::Priority() const {
@@ -50,7 +50,7 @@ std::optional<DateTime> DragonBattleMap::GetActualScheduleStartAt() const {
 
   DateTime start = *current->StartAt;
   for (const auto& other : DragonBattleMapSchedules()) {
-    const bool hasEnded = other->EndAt && *other->EndAt < now;
+    const bool hasEnded = Term::HasCome(other->EndAt, now, Term::BOTH_ENDS_EXCLUDED);
     if (hasEnded && other->Priority() < current->Priority()) start = std::max(start, *other->EndAt);
   }
   return start;
@@ -63,7 +63,7 @@ std::optional<DateTime> DragonBattleMap::GetActualScheduleEndAt() const {
 
   DateTime end = *current->EndAt;
   for (const auto& other : DragonBattleMapSchedules()) {
-    const bool isComing = other->StartAt && *other->StartAt > now;
+    const bool isComing = Term::IsAhead(other->StartAt, now);
     if (isComing && other->Priority() < current->Priority()) end = std::min(end, *other->StartAt);
   }
   return end;

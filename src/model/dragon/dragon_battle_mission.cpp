@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-TABLE(DragonBattleMission, "dragon_battle_missions", COLUMNS(Label, Id, Kind, DragonId, Goal, StartAt, EndAt),
+TABLE(DragonBattleMission, "dragon_battle_missions", COLUMNS(Label, Id, Kind, DragonId, Goal), MOMENTS(StartAt, EndAt),
       LINK_BY(DragonBattleMissionRewards, DragonBattleMissionId), LINK(Dragon, DragonId));
 
 TABLE(DragonBattleMissionReward, "dragon_battle_mission_rewards",

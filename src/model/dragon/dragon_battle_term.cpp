@@ -6,7 +6,7 @@
 
 namespace olvane {
 
-TABLE(DragonBattleTerm, "dragon_battle_terms", COLUMNS(Id, StartAt, EndAt),
+TABLE(DragonBattleTerm, "dragon_battle_terms", COLUMNS(Id), MOMENTS(StartAt, EndAt),
       LINK_BY(DragonBattleRewards, DragonBattleTermId), LINK_BY(UserDragonBattles, DragonBattleTermId));
 
 Rec<DragonBattleTerm> DragonBattleTerm::GetTermByDateTime(DateTime time) {

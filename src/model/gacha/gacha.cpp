@@ -7,11 +7,12 @@ namespace olvane {
 
 TABLE(Gacha, "gachas",
       COLUMNS(HasCollabo, HasAnniversary, Id, Label, Func, EventNumber, PayItemId, PayAmount, LotCount, Rarity,
-              MaxCount, InitialPayAmount, Description, SortOrder, StartAt, EndAt, ExtendAt));
+              MaxCount, InitialPayAmount, Description, SortOrder),
+      MOMENTS(StartAt, EndAt), COLUMNS(ExtendAt));
 
 bool Gacha::IsGachaTerm(const Gacha& gacha) {
   const DateTime now = Times::Now();
-  return gacha.StartAt && gacha.EndAt && *gacha.StartAt < now && now < *gacha.EndAt;
+  return Term::Holds(gacha.StartAt, gacha.EndAt, now, Term::BOTH_ENDS_EXCLUDED);
 }
 
 Rec<Gacha> Gacha::GetCollaboGacha() {

@@ -5,8 +5,11 @@
 
 namespace olvane {
 
-TABLE(StampGroup, "stamp_groups", COLUMNS(Id, Label, VersionNumber, PublishFrom), LINK_BY(Stamps, StampGroupId));
+TABLE(StampGroup, "stamp_groups", COLUMNS(Id, Label, VersionNumber), MOMENTS(PublishFrom),
+      LINK_BY(Stamps, StampGroupId));
 
-bool StampGroup::IsPublished() const { return !PublishFrom || *PublishFrom < Times::Now(); }
+bool StampGroup::IsPublished() const {
+  return Term::HasCome(PublishFrom, Times::Now(), {.ends = Term::Ends::Excluded});
+}
 
 }  // namespace olvane

@@ -7,11 +7,11 @@
 namespace olvane {
 
 TABLE(BravePointCampaign, "brave_point_campaigns", COLUMNS(Id, ExchangeRate, ItemId), COUNTS(Amount),
-      COLUMNS(FrontApBonus, BackApBonus, RequireCombo, Priority, StartAt, EndAt), LINK(Item, ItemId));
+      COLUMNS(FrontApBonus, BackApBonus, RequireCombo, Priority), MOMENTS(StartAt, EndAt), LINK(Item, ItemId));
 
 Rec<BravePointCampaign> BravePointCampaign::FindInTerm() {
   const auto running = Where([now = Times::Now()](const BravePointCampaign& campaign) {
-    return campaign.StartAt && campaign.EndAt && *campaign.StartAt <= now && now <= *campaign.EndAt;
+    return Term::Holds(campaign.StartAt, campaign.EndAt, now, {.unset = Term::Unset::NeverHolds});
   });
   return Seq::MaxBy(running, &BravePointCampaign::Priority);
 }

@@ -6,8 +6,8 @@
 
 namespace olvane {
 
-TABLE(GuildBattleEvent, "guild_battle_events",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, Label, Description, Kind, Factor),
+TABLE(GuildBattleEvent, "guild_battle_events", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, Label, Description, Kind, Factor),
       LINK_BY(GuildBattleEventSchedules, GuildBattleEventId));
 
 Rec<GuildBattleEventSchedule> GuildBattleEvent::GuildBattleEventScheduleFromGuildBattleScheduleId(

@@ -4,8 +4,8 @@
 
 namespace olvane {
 
-TABLE(GuildBattleEventBravery, "guild_battle_event_braveries",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt));
+TABLE(GuildBattleEventBravery, "guild_battle_event_braveries", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt));
 RECORD(BraveryGrade, COLUMNS(Id, Kind, RankFrom, RankTo));
 
 }  // namespace olvane

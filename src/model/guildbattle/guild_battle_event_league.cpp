@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-TABLE(GuildBattleEventLeague, "guild_battle_event_leagues",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, Label, Description, LogoVersionNumber));
+TABLE(GuildBattleEventLeague, "guild_battle_event_leagues", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, Label, Description, LogoVersionNumber));
 
 }  // namespace olvane

@@ -6,11 +6,12 @@
 
 namespace olvane {
 
-TABLE(GuildBattleReward, "guild_battle_rewards", COLUMNS(Id, EventCategory, WinKind, From, To, StartAt, EndAt, SetId));
+TABLE(GuildBattleReward, "guild_battle_rewards", COLUMNS(Id, EventCategory, WinKind, From, To), MOMENTS(StartAt, EndAt),
+      COLUMNS(SetId));
 
 RecList<GuildBattleReward> GuildBattleReward::FindsInTerm() {
   return Where(
-      [now = Times::Now()](const GuildBattleReward& reward) { return reward.StartAt <= now && now <= reward.EndAt; });
+      [now = Times::Now()](const GuildBattleReward& reward) { return Term::Holds(reward.StartAt, reward.EndAt, now); });
 }
 
 RecList<IBattleRewardItem> GuildBattleReward::FindGuildBattleRewardItemList() const {

@@ -5,11 +5,13 @@
 
 namespace olvane {
 
-TABLE(GuildBattleStamp, "guild_battle_stamps", COLUMNS(Id, Label, StartAt, EndAt),
+TABLE(GuildBattleStamp, "guild_battle_stamps", COLUMNS(Id, Label), MOMENTS(StartAt, EndAt),
       LINK_BY(GuildBattleStampRewards, GuildBattleStampId));
 
 Rec<GuildBattleStamp> GuildBattleStamp::CurrentGuildBattleStamp() {
-  return First([now = Times::Now()](const GuildBattleStamp& card) { return card.StartAt < now && now < card.EndAt; });
+  return First([now = Times::Now()](const GuildBattleStamp& card) {
+    return Term::Holds(card.StartAt, card.EndAt, now, Term::BOTH_ENDS_EXCLUDED);
+  });
 }
 
 }  // namespace olvane

@@ -5,9 +5,8 @@
 
 namespace olvane {
 
-TABLE(GuildRankingBattle, "guild_ranking_battles",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, GuildBattleEventKingId, Label, Description, Kind,
-              Factor),
+TABLE(GuildRankingBattle, "guild_ranking_battles", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, GuildBattleEventKingId, Label, Description, Kind, Factor),
       LINK_BY(GuildBattleEventKing, GuildRankingBattleId));
 
 RecList<EventStory> GuildRankingBattle::Stories() const {

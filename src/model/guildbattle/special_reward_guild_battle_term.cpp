@@ -4,7 +4,7 @@
 
 namespace olvane {
 
-TABLE(SpecialRewardGuildBattleTerm, "special_reward_guild_battle_terms",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt));
+TABLE(SpecialRewardGuildBattleTerm, "special_reward_guild_battle_terms", COLUMNS(Id),
+      MOMENTS(OpenAt, StartAt, EndAt, CloseAt), COLUMNS(RewardTimingAt));
 
 }  // namespace olvane

@@ -8,9 +8,9 @@
 
 namespace olvane {
 
-TABLE(Banner, "banners",
-      COLUMNS(PageName, PosX, PosY, FontSize, Id, Kind, ImageUrl, LinkUrl, Weight, PublishFrom, PublishTo, Comment,
-              UserCreatedFrom, UserCreatedTo, EndAt, BeforeEnd));
+TABLE(Banner, "banners", COLUMNS(PageName, PosX, PosY, FontSize, Id, Kind, ImageUrl, LinkUrl, Weight),
+      MOMENTS(PublishFrom, PublishTo), COLUMNS(Comment), MOMENTS(UserCreatedFrom, UserCreatedTo),
+      COLUMNS(EndAt, BeforeEnd));
 
 RecList<Banner> Banner::FindByKind(KIND kind) {
   return Where(

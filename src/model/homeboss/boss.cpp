@@ -9,8 +9,8 @@ namespace olvane {
 TABLE(Boss, "bosses",
       COLUMNS(Id, BeastId, Label, BossGroupId, HpBase, HpFactor, PointBase, PointFactor, ExpBase, ExpFactor, PennyBase,
               PennyFactor, DropRateBase, DropRateFactor, EncounterWeight, BreakRate, MaxLevel, PointCost, PennyCost,
-              Defence, CombatMin, VersionNumber, EvolLevel, StartAt, EndAt),
-      LINK(Beast, BeastId), LINK_BY(BossRewards, BossId));
+              Defence, CombatMin, VersionNumber, EvolLevel),
+      MOMENTS(StartAt, EndAt), LINK(Beast, BeastId), LINK_BY(BossRewards, BossId));
 
 TABLE(BossReward, "boss_rewards", COLUMNS(Id, BossId, BossLevelFrom, BossLevelTo, Kind, CardId, BeastId, ItemId),
       COUNTS(Amount), COLUMNS(Level, Weight, Rarity), LINK(Boss, BossId), LINK(Item, ItemId), LINK(Card, CardId),

@@ -25,7 +25,7 @@ Rec<UserBoss> UserBoss::FindByBoss(const Rec<olvane::Boss>& boss) {
 RecList<UserBoss> UserBoss::CurrentUserBosses() {
   return Where([now = Times::Now()](const UserBoss& met) {
     const auto boss = met.Boss();
-    return boss && boss->StartAt && boss->EndAt && *boss->StartAt < now && now < *boss->EndAt;
+    return boss && Term::Holds(boss->StartAt, boss->EndAt, now, Term::BOTH_ENDS_EXCLUDED);
   });
 }
 

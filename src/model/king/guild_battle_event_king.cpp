@@ -5,9 +5,8 @@
 
 namespace olvane {
 
-TABLE(GuildBattleEventKing, "guild_battle_event_kings",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, GuildRankingBattleId, Label, Description, Kind,
-              LimitRecoverAp),
+TABLE(GuildBattleEventKing, "guild_battle_event_kings", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, GuildRankingBattleId, Label, Description, Kind, LimitRecoverAp),
       LINK(GuildRankingBattle, GuildRankingBattleId));
 
 bool GuildBattleEventKing::IsOpen(DateTime time) {

@@ -2,6 +2,7 @@
 
 #include "framework/times.h"
 #include "model/core/record.h"
+#include "model/core/term.h"
 
 namespace olvane {
 
@@ -13,8 +14,8 @@ struct IEventMoments : IModel {
   std::optional<DateTime> CloseAt;
   std::optional<DateTime> RewardTimingAt;
 
-  bool RunsAt(DateTime time) const { return StartAt && EndAt && *StartAt < time && time < *EndAt; }
-  bool IsOpenAt(DateTime time) const { return OpenAt && CloseAt && *OpenAt < time && time < *CloseAt; }
+  bool RunsAt(DateTime time) const { return Term::Holds(StartAt, EndAt, time, Term::BOTH_ENDS_EXCLUDED); }
+  bool IsOpenAt(DateTime time) const { return Term::Holds(OpenAt, CloseAt, time, Term::BOTH_ENDS_EXCLUDED); }
 };
 
 // The base of a table with one row for each term of an event. Where terms overlap, the first row wins.

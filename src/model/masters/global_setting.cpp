@@ -9,26 +9,29 @@
 namespace olvane {
 namespace {
 
-// Before the settings have come, nothing has begun.
+// Before the settings have come, nothing has begun; a moment left unset (the earliest date) has long begun, and one
+// that could not be read never begins.
 bool HasBegun(DateTime GlobalSetting::* moment) {
   const Rec<GlobalSetting> setting = GlobalSetting::instance();
-  return setting && (*setting).*moment < Times::Now();
+  return setting && Term::HasCome((*setting).*moment, Times::Now(), {.ends = Term::Ends::Excluded});
 }
 
 }  // namespace
 
-TABLE(GlobalSetting, "global_settings",
-      COLUMNS(RookieSupport1stUpdatedAt, RookieAtkdfnUpRate, RookieAtkdfnUpLimit, RookieAtkdfnUpLimit1stUpdated,
-              RookiePeriodDays1stUpdated, Id, MaxFav, BurstLevel, LeaderIncreaseRate, MaxDeckCount, MaxDeckCountBeast,
-              MaxHeartCount, GuildBattleBackground1StartHour, GuildBattleBackground2StartHour,
-              GuildBattleBackground3StartHour, GuildBattlePreSeconds, SwitchDayHour, EnableTwitter, MaxBlockCount,
-              MaxDailyBlockCount, MaxTalkCount, MaxBattleTalkCount, KingApRecoverSidekiq, InitialDeckCost,
-              InitialSkillCost, InitialDeckCostBeast, InitialDeckCostSubBeast, RookiePeriodDays, FreePowderUsageCount,
-              DragonBattleHighCostSrBorder, RookieSupportStartAt, RookieExpSupportLevelEnd, MaxDeckTypesCount,
-              GuildBattleInitialLatencyTerm, GuildBattleInitialLatencyWait, DamageRankingStartAt, DamageRankingPageUrl,
-              GainSkillLevelStartAt, TreasureBoxStartAt, AlwaysMagicChainStartAt, MaxFollow, MaxSilentFollow,
-              FollowersOpenAt, SkillSortOpenAt, NotifyBattleJoinOpenAt, BattleCurrentLogLimit,
-              GuildBattleReviveSeconds));
+TABLE(GlobalSetting, "global_settings", MOMENTS(RookieSupport1stUpdatedAt),
+      COLUMNS(RookieAtkdfnUpRate, RookieAtkdfnUpLimit, RookieAtkdfnUpLimit1stUpdated, RookiePeriodDays1stUpdated, Id,
+              MaxFav, BurstLevel, LeaderIncreaseRate, MaxDeckCount, MaxDeckCountBeast, MaxHeartCount,
+              GuildBattleBackground1StartHour, GuildBattleBackground2StartHour, GuildBattleBackground3StartHour,
+              GuildBattlePreSeconds, SwitchDayHour, EnableTwitter, MaxBlockCount, MaxDailyBlockCount, MaxTalkCount,
+              MaxBattleTalkCount, KingApRecoverSidekiq, InitialDeckCost, InitialSkillCost, InitialDeckCostBeast,
+              InitialDeckCostSubBeast, RookiePeriodDays, FreePowderUsageCount, DragonBattleHighCostSrBorder),
+      MOMENTS(RookieSupportStartAt),
+      COLUMNS(RookieExpSupportLevelEnd, MaxDeckTypesCount, GuildBattleInitialLatencyTerm,
+              GuildBattleInitialLatencyWait),
+      MOMENTS(DamageRankingStartAt), COLUMNS(DamageRankingPageUrl),
+      MOMENTS(GainSkillLevelStartAt, TreasureBoxStartAt, AlwaysMagicChainStartAt), COLUMNS(MaxFollow, MaxSilentFollow),
+      MOMENTS(FollowersOpenAt, SkillSortOpenAt, NotifyBattleJoinOpenAt),
+      COLUMNS(BattleCurrentLogLimit, GuildBattleReviveSeconds));
 
 int GlobalSetting::AppChangeDayHour() { return instance() ? instance()->SwitchDayHour.value_or(0) : 0; }
 

@@ -1,13 +1,14 @@
 #include "model/masters/publish_term.h"
 
 #include "framework/times.h"
+#include "model/core/term.h"
 #include "model/user/user.h"
 
 namespace olvane {
 namespace {
 
 bool InWindow(DateTime moment, const std::optional<DateTime>& from, const std::optional<DateTime>& to) {
-  return (!from || *from <= moment) && (!to || moment <= *to);
+  return Term::Holds(from, to, moment);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace olvane {
 
-// The columns of a record that is shown for a time, to players who started within a time. An unset end is open.
+// The columns of a record that is shown for a time, to players who started within a time, listed as `MOMENTS`. An
+// unset end is open.
 struct IPublishTerm {
   std::optional<DateTime> PublishFrom;
   std::optional<DateTime> PublishTo;

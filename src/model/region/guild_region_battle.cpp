@@ -6,8 +6,8 @@
 
 namespace olvane {
 
-TABLE(GuildRegionBattle, "guild_region_battles",
-      COLUMNS(ContestPRate, Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, Label, Description, PrepareDate));
+TABLE(GuildRegionBattle, "guild_region_battles", COLUMNS(ContestPRate, Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, Label, Description, PrepareDate));
 
 Rec<GuildRegionBattle> GuildRegionBattle::PrepareEvent() {
   return First([now = Times::Now()](const GuildRegionBattle& event) {
@@ -26,7 +26,7 @@ bool GuildRegionBattle::IsLastBattleFinished() {
 
 bool GuildRegionBattle::InUnclosedTerm() const {
   const DateTime now = Times::Now();
-  return EndAt && CloseAt && *EndAt <= now && now < *CloseAt;
+  return Term::HasCome(EndAt, now, {.unset = Term::Unset::NeverHolds}) && Term::IsAhead(CloseAt, now);
 }
 
 int GuildRegionBattle::EventTermDays() const {

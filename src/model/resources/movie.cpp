@@ -5,8 +5,8 @@
 
 namespace olvane {
 
-TABLE(Movie, "movies",
-      COLUMNS(PageName, Id, VersionNumber, PublishFrom, PublishTo, DownloadFrom, DownloadTo, LinkUrl, Os));
+TABLE(Movie, "movies", COLUMNS(PageName, Id, VersionNumber), MOMENTS(PublishFrom, PublishTo, DownloadFrom, DownloadTo),
+      COLUMNS(LinkUrl, Os));
 
 bool Movie::InPublish() const { return PublishTerm::InPublish({PublishFrom, PublishTo}); }
 bool Movie::IsDownload() const { return PublishTerm::InPublish({DownloadFrom, DownloadTo}); }

@@ -7,10 +7,13 @@ namespace olvane {
 
 TABLE(RatingSetting, "rating_settings",
       COLUMNS(RatingGradietionFontThreshold, Id, FixedBaseRating, ResetFactor, ParameterSetId, FactorSetId,
-              InitialRatingSetId, RatingRewardSetId, StartAt, EndAt));
+              InitialRatingSetId, RatingRewardSetId),
+      MOMENTS(StartAt, EndAt));
 
 Rec<RatingSetting> RatingSetting::GetCurrent() {
-  return First([now = Times::Now()](const auto& term) { return term->StartAt < now && now < term->EndAt; });
+  return First([now = Times::Now()](const auto& term) {
+    return Term::Holds(term->StartAt, term->EndAt, now, Term::BOTH_ENDS_EXCLUDED);
+  });
 }
 
 bool RatingSetting::UsesGradationFont(int rating) {

@@ -6,11 +6,11 @@
 
 namespace olvane {
 
-TABLE(SellTerm, "sell_terms", COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt));
+TABLE(SellTerm, "sell_terms", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt));
 
 bool SellTerm::IsSell() {
   return Seq::Any(All(), [now = Times::Now()](const auto& sale) {
-    return sale->StartAt && sale->EndAt && *sale->StartAt < now && now < *sale->EndAt;
+    return Term::Holds(sale->StartAt, sale->EndAt, now, Term::BOTH_ENDS_EXCLUDED);
   });
 }
 

@@ -13,9 +13,9 @@ bool InStretch(DateTime start, DateTime end) {
 
 }  // namespace
 
-TABLE(GuildTournamentBattle, "guild_tournament_battles",
-      COLUMNS(Id, OpenAt, StartAt, EndAt, CloseAt, RewardTimingAt, Label, Description, QualifyingStartAt,
-              QualifyingEndAt, PredictStartAt, PredictEndAt, TournamentStartAt, TournamentEndAt));
+TABLE(GuildTournamentBattle, "guild_tournament_battles", COLUMNS(Id), MOMENTS(OpenAt, StartAt, EndAt, CloseAt),
+      COLUMNS(RewardTimingAt, Label, Description, QualifyingStartAt, QualifyingEndAt, PredictStartAt, PredictEndAt,
+              TournamentStartAt, TournamentEndAt));
 
 bool GuildTournamentBattle::InQualifyingTerm() const { return InStretch(QualifyingStartAt, QualifyingEndAt); }
 bool GuildTournamentBattle::InPredictTerm() const { return InStretch(PredictStartAt, PredictEndAt); }
