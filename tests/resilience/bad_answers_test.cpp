@@ -661,6 +661,7 @@ std::vector<Case> Cases() {
     if (const auto answered = std::ranges::find_if(errand.paths, [](const std::string& path) { return !IsPage(path); });
         answered != errand.paths.end()) {
       cases.push_back({&errand, *answered, Mishap::Repeated});
+      cases.push_back({&errand, *answered, Mishap::Emptied});
     }
     if (*errand.racesPushes) {
       cases.push_back({&errand, errand.racesPushes, Mishap::LatePushes});
@@ -691,6 +692,7 @@ class BadAnswersJourney : public ResilienceTest, public testing::WithParamInterf
       case Mishap::Errors: server.Next(path).Errors("ただいま混み合っています。"); break;
       case Mishap::EmptyMap: server.Next(path).Body("\x80"); break;
       case Mishap::WrongTypes: server.Next(path).Mistype(); break;
+      case Mishap::Emptied: server.Next(path).Lengthen(0); break;
       case Mishap::FarNumbers: server.Next(path).Extremes(std::numeric_limits<std::int64_t>::max()); break;
       case Mishap::StrangeTexts:
         // Every other player's texts in the world, which this answer, the pushes, the pages and later answers bring,

@@ -167,7 +167,7 @@ BAD_ANSWER_ROWS {
        // A transfer that has been made starts the game again from the title, whatever its report meets.
        // A transfer that succeeds starts again from the title as the player taken over, whatever ids it names.
        .toTitle = {{"init/transferred", ANSWER_MISHAPS},
-                   {"init/transfer", {Mishap::Succeeds, Mishap::FarNumbers, Mishap::StrangeTexts}}},
+                   {"init/transfer", {Mishap::Succeeds, Mishap::FarNumbers, Mishap::StrangeTexts, Mishap::Emptied}}},
        .success = {{"init/transfer", {"引き継ぎが成功しました。"}}},
        .sentAsDoneIsTold = {{"init/transferred",
                              "the transfer is done once its key is stored: its report goes out without waiting, as "

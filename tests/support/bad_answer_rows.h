@@ -13,7 +13,7 @@
 namespace olvane {
 
 NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, WrongTypes, Dropped, Slow, EmptyPage,
-           Garbled, Succeeds, LatePushes, LateAnswer, FarNumbers, StrangeTexts, Repeated);
+           Garbled, Succeeds, LatePushes, LateAnswer, FarNumbers, StrangeTexts, Repeated, Emptied);
 
 // What can go wrong with an answer of the game's server, and with a web page; an answer that comes as it should, after
 // which every figure on the screen is held to the server's world; one that comes before the pushes that were
@@ -27,7 +27,9 @@ NAMED_ENUM(Mishap, Refused, TimeOut, Status500, CutBody, Errors, EmptyMap, Wrong
 // texts, every other player and guild of the world writes, from that request on, one text that a stranger could type:
 // control and bidi characters, an unpaired surrogate, label markup, a line break and a word far longer than any box.
 // An errand is played whole too with every list of rows of every answer and push naming its first row again at its
-// end (`Repeated`): a row named twice names nothing new, and every figure is held to the world as in a success.
+// end (`Repeated`): a row named twice names nothing new, and every figure is held to the world as in a success. Its
+// first answered request comes once with every list of rows of the answer empty (`Emptied`), as from a server that
+// has lost them: a screen that takes a row for granted must still stand.
 inline const std::vector<Mishap> ANSWER_MISHAPS{
     Mishap::Refused,  Mishap::TimeOut,    Mishap::Status500,  Mishap::CutBody,      Mishap::Errors,
     Mishap::EmptyMap, Mishap::WrongTypes, Mishap::FarNumbers, Mishap::StrangeTexts, Mishap::Garbled};

@@ -1,5 +1,6 @@
 #include "guildbattle/live/live_battle_page.h"
 
+#include "framework/debug.h"
 #include "framework/web_page_urls.h"
 #include "guildbattle/live/battle_page_ways.h"
 #include "guildbattle/live/guild_battle_ctrl_base.h"
@@ -11,7 +12,6 @@
 #include "shell/tutorial/tutorial_manager.h"
 
 namespace olvane {
-
 DEFINE_COMPONENT(LiveBattlePage);
 
 LiveBattlePage::LiveBattlePage(const Rules& rules) : rules(rules) {}
@@ -36,6 +36,12 @@ Coroutine<bool> LiveBattlePage::TakeInitAnswer(Data answer, ChangeParams param, 
   }
   if (!read->GuildBattle) {
     co_await BattlePageWays::InsteadToPreparePage(param);
+    co_return false;
+  }
+  // A battle that seats the player nowhere has no place for his HP, AP or blows: it is as unreadable as a refusal.
+  if (!GuildDataManager::SeatsThePlayer(answer)) {
+    Debug::LogWarning("The battle's answer seats the player nowhere");
+    co_await BattlePageWays::AfterRefusedInit(param, goToTitleOnError);
     co_return false;
   }
   co_return true;

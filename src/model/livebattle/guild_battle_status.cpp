@@ -59,6 +59,12 @@ RECORD(GuildBattleStatus, SLOTS(hp, "Hp{}"), SLOTS(maxHp, "MaxHp{}"), SLOTS(lb, 
 
 int GuildBattleStatus::SlotOf(const Rec<GuildUser>& gu) const { return GuildBattleMatch()->No(gu); }
 
+bool GuildBattleStatus::Seats(const Rec<GuildUser>& gu) const {
+  if (!gu || !GuildBattleMatch()) return false;
+  const int slot = SlotOf(gu);
+  return slot >= 0 && slot < SLOT_COUNT;
+}
+
 float GuildBattleStatus::HpRatio(const Rec<GuildUser>& gu) const {
   const int maximum = MaxHP(gu);
   return maximum == 0 ? 0 : static_cast<float>(HP(gu)) / static_cast<float>(maximum);

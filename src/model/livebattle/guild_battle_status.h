@@ -95,6 +95,8 @@ struct GuildBattleStatus : Record<GuildBattleStatus> {
   int FreeSkillCount(int no) const { return freeSkillCount.at(no); }
   std::optional<DateTime> ApRecoveredAt(int no) const { return apRecoveredAt.at(no); }
 
+  // Whether the side's slots hold the member: an answer that seats him nowhere, or past the slots, is no battle of his.
+  bool Seats(const Rec<GuildUser>& gu) const;
   int HP(const Rec<GuildUser>& gu) const { return HP(SlotOf(gu)); }
   int MaxHP(const Rec<GuildUser>& gu) const { return MaxHP(SlotOf(gu)); }
   int LimitBreakId(const Rec<GuildUser>& gu) const { return LB(SlotOf(gu)); }

@@ -72,6 +72,17 @@ Ref<GuildDataManager> GuildDataManager::Instance() {
   return *instance;
 }
 
+bool GuildDataManager::SeatsThePlayer(const Data& answer) {
+  try {
+    const Rec<olvane::GuildBattle> battle = answer["guild_battle"].As<olvane::GuildBattle>();
+    if (!battle || !battle->Status) return false;
+    battle->LinkStatuses();
+    return battle->Status->Seats(User::Me()->GuildUser());
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
 void GuildDataManager::Init(const Data& answer, bool isKingBattle, std::uint64_t pushesBefore) {
   IsGuildBattleEventKing = isKingBattle;
   GuildBattle = answer["guild_battle"].As<olvane::GuildBattle>();

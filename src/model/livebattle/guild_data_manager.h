@@ -100,6 +100,8 @@ class GuildDataManager : public Component {
   // Starts from an answer of `GuildBattlesApi::Init` that has a battle, and follows the channel from the push that it
   // had brought when the answer was asked for (`GuildPushesSoFar`).
   void Init(const Data& answer, bool isKingBattle, std::uint64_t pushesBefore);
+  // Whether a battle's answer seats the player among its side's slots: one that does not cannot be shown.
+  static bool SeatsThePlayer(const Data& answer);
   // The same, from the pushes that the channel has brought so far: for an answer that has only just come.
   void Init(const Data& answer, bool isKingBattle);
   // In place of `Init`: there is then no battle, and the questions below give the tutorial's answers.

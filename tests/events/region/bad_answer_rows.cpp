@@ -35,7 +35,9 @@ BAD_ANSWER_ROWS {
              auto logs = AfterEveryMishap("通信エラー！タイトル戻す", FAILURES);
              logs.insert(logs.end(), {{Mishap::Status500, "通信エラー！タイトル戻す"},
                                       {Mishap::EmptyMap, "所属同盟が不明です"},
-                                      {Mishap::EmptyMap, "同盟情報が不明です。"}});
+                                      {Mishap::EmptyMap, "同盟情報が不明です。"},
+                                      {Mishap::Emptied, "所属同盟が不明です"},
+                                      {Mishap::Emptied, "同盟情報が不明です。"}});
              return logs;
            }(),
        .success = {{"guild_region_battle/index", {"ワガハイが考案した血湧き肉踊る"}}}},
