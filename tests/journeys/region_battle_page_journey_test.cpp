@@ -993,6 +993,26 @@ TEST_F(RegionBattleTalkJourney, TheUnionsAndTheGuildTalkAndTheFeaturedGuildsLead
   WaitForPage<GuildPage>();
 }
 
+// The talk shows its newest lines first and the rest on もっと見る, each line once: the more button showed the first
+// lines again.
+TEST_F(RegionBattleTalkJourney, TheMoreButtonShowsTheOlderLinesEachOnce) {
+  for (int line = 1; line <= 8; ++line) {
+    server["guild_region_battle_union_messages"].Insert({{"union_id", 1},
+                                                         {"kind", 1},
+                                                         {"user_id", 26},
+                                                         {"text", "連絡その" + std::to_string(line)},
+                                                         {"stamp_id", 0},
+                                                         {"created_at", server.World().Now() - 60}});
+  }
+  Enter();
+  player.Tap("トーク").Sees("連絡その8").Tap("moreButton");
+  player.ScrollTo(Target("古城跡はうちのギルドが攻めます！").In("chatTable"));
+  std::map<std::string, int> rows;
+  for (const Ref<Label>& label : player.Find("chatTable")->GetAllInChildren<Label>()) ++rows[label->PlainText()];
+  for (int line = 1; line <= 8; ++line) EXPECT_EQ(rows["連絡その" + std::to_string(line)], 1) << line;
+  EXPECT_EQ(rows["古城跡はうちのギルドが攻めます！"], 1);
+}
+
 // The talk's tabs mark what others wrote since each was last read, but for the tab that is open.
 TEST_F(RegionBattleTalkJourney, EachTabOfTheTalkMarksWhatOthersWroteSinceItWasRead) {
   const auto marks = [] {
