@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/controls/table.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -2628,6 +2629,33 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
   const Ref<SceneObject> rookie = player.Find(Target("rookieBonus").Beside("トウマ"));
   EXPECT_TRUE(rookie && rookie->ActiveInHierarchy()) << "the rookie's doubling is not told";
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
+}
+
+// The planned order lists the members by their places whatever order the answer gives, and its sub dragons' tab
+// tells their sub breaks, not their dragon breaks.
+TEST_F(GuildBattleLiveJourney, ThePlannedOrderListsByPlaceAndItsSubTabTellsSubBreaks) {
+  SignIn();
+  const Data answer = JsonData(R"({"users": {"ally": [
+      {"guild_user_id": 208, "label": "トウマ", "index": 6, "total_atk_dfn": 11641, "leader_card_id": 10160,
+       "access_at": 1718100000, "hearts": [], "subbreaks": []},
+      {"guild_user_id": 2, "label": "ミナモ", "index": 5, "total_atk_dfn": 98824, "leader_card_id": 10160,
+       "access_at": 1718100000, "hearts": [], "subbreaks": []},
+      {"guild_user_id": 1, "label": "アルト", "index": 0, "total_atk_dfn": 95101, "leader_card_id": 10008,
+       "access_at": 1718150400,
+       "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]}]}})");
+  OpenPopup<MemberRankPopup>(
+      {.answer = answer, .schedule = GuildBattleSchedule::Find(2), .dateTime = Times::Now().AddDays(1), .days = 1});
+  player.Sees("トウマ").Wait(0.5f);
+  std::vector<std::string> order;
+  for (const Ref<SceneObject>& row : player.Find("allyListTable")->Get<Table>()->Cells()) {
+    order.push_back(row->FindDeep("nameLabel")->Get<Label>()->PlainText());
+  }
+  EXPECT_THAT(order, testing::ElementsAre("アルト", "ミナモ", "トウマ"));
+  player.Tap("サブドラ").Wait(0.5f);
+  for (const Ref<SceneObject>& row : player.Find("subDragonListTable")->Get<Table>()->Cells()) {
+    EXPECT_TRUE(row->FindById("subbreakRoot")->ActiveSelf()) << row->Name();
+    EXPECT_FALSE(row->FindById("heartsRoot")->ActiveSelf()) << row->Name();
+  }
 }
 
 // A battle is played by the whole guild: a player who attacks as often as the screen lets him, with the free attack,
