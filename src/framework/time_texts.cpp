@@ -8,7 +8,13 @@
 
 namespace olvane::Extentions {
 
-std::string ToShortTimeString(DateTime time, bool timeOnly) { return time.ToString(timeOnly ? "H:mm" : "M/d H:mm"); }
+std::string MomentText(DateTime time, std::string_view pattern) {
+  // The earliest date, or that date moved into local time.
+  const TimeSpan NO_DATE_WITHIN = TimeSpan::FromHours(24);
+  return time < DateTime::MinValue() + NO_DATE_WITHIN ? "" : time.ToString(pattern);
+}
+
+std::string ToShortTimeString(DateTime time, bool timeOnly) { return MomentText(time, timeOnly ? "H:mm" : "M/d H:mm"); }
 
 std::string ToShortGameTimeString(DateTime time, bool timeOnly) { return ToShortTimeString(time, timeOnly); }
 

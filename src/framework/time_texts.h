@@ -2,12 +2,16 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/date_time.h"
 
 namespace olvane::Extentions {
 
-// "3/5 9:07", or "9:07".
+// A moment that a record was given, in `pattern`; nothing for one that no date held: a column the answer left unset,
+// or could not read, holds the earliest date, which read as 「01/01 0:00」 (a day later in local time).
+std::string MomentText(DateTime time, std::string_view pattern);
+// "3/5 9:07", or "9:07"; nothing for a moment that no date held.
 std::string ToShortTimeString(DateTime time, bool timeOnly = false);
 std::string ToShortGameTimeString(DateTime time, bool timeOnly = false);
 // How long before `baseTime` it was: "2日前", "3時間前", and never less than "1分前".

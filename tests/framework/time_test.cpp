@@ -91,5 +91,14 @@ TEST(TimeTextsTest, AccessTimes) {
   }
 }
 
+// A moment that no date held, left at the earliest date by its reader, shows nothing, in local time or not.
+TEST(TimeTextsTest, AMomentOfNoDateShowsNothing) {
+  EXPECT_EQ(Extentions::MomentText(DateTime::MinValue(), "MM/dd H:mm"), "");
+  EXPECT_EQ(Extentions::MomentText(DateTime::MinValue().AddHours(9), "H:mm"), "");
+  EXPECT_EQ(Extentions::ToShortTimeString(DateTime::MinValue()), "");
+  EXPECT_EQ(Extentions::MomentText(DateTime(2019, 5, 10, 9, 7, 0), "MM/dd H:mm"), "05/10 9:07");
+  EXPECT_EQ(Extentions::ToShortTimeString(DateTime(2019, 3, 5, 9, 7, 0)), "3/5 9:07");
+}
+
 }  // namespace
 }  // namespace olvane

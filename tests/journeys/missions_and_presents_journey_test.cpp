@@ -452,6 +452,23 @@ TEST_F(PresentJourney, APresentOfAnUnknownUnitOrItemOffersNoReceipt) {
   EXPECT_EQ(offered["冒険を応援するプレゼントです。"], true) << "a known orb";
 }
 
+// A present given at a moment that no date holds shows no date, where it read 「01/01 0:00」; its neighbours keep
+// theirs.
+TEST_F(PresentJourney, APresentGivenAtNoDateShowsNone) {
+  server["presents"].Insert(
+      {{"user_id", 1}, {"item_id", 31}, {"amount", 1}, {"created_at", 1e15}, {"reason", "いつとも知れないプレゼント"}});
+  server.Me()["presents_count"] = server["presents"].Count({{"user_id", 1}, {"deleted_at", nullptr}});
+  StartGame().Tap("menuButton").Tap("PresentButton").Sees("いつとも知れないプレゼント").Wait(0.5f);
+  std::map<std::string, std::string> dates;
+  for (const Ref<PresentItemCtrl>& row : PageManager::GetCurrentPageObject()->GetAllInChildren<PresentItemCtrl>()) {
+    dates[row->Object()->FindById("ReasonLabel")->Get<Label>()->PlainText()] =
+        row->Object()->FindById("PresentDate")->Get<Label>()->PlainText();
+  }
+  EXPECT_EQ(dates["いつとも知れないプレゼント"], "");
+  EXPECT_EQ(std::ranges::count_if(dates, [](const auto& row) { return !row.second.empty(); }), std::ssize(dates) - 1)
+      << "a present of its own date lost it";
+}
+
 // An answer naming one present twice lists it once, where it first came, beside the tabs' counts; receiving them all
 // receives it once.
 TEST_F(PresentJourney, AListNamingOnePresentTwiceShowsItOnce) {

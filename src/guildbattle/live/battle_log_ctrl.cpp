@@ -55,7 +55,7 @@ std::string RowName(std::int64_t id) {
 }
 
 // Every row tells its time alike, in the short form of the clock: the hour without a leading zero (0:01, 23:58).
-std::string RowTime(const GuildBattleLog& log) { return log.CreatedAt.ToLocalTime().ToString("H:mm"); }
+std::string RowTime(const GuildBattleLog& log) { return Extentions::MomentText(log.CreatedAt.ToLocalTime(), "H:mm"); }
 
 std::string Invoked(const GuildBattleLog& log) {
   if (log.Heart()) return log.Heart()->Label;

@@ -13,6 +13,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
+#include "framework/time_texts.h"
 #include "framework/transform_util.h"
 #include "guild/stamp/screens.h"
 #include "guildbattle/live/footer_ctrl.h"
@@ -114,7 +115,7 @@ void ChatLogCtrl::setContent(const Ref<SceneObject>& content, const Rec<GuildMes
   }
   bubble->FindById("Name")->Get<Label>()->SetText(sender->Label);
   bubble->FindById("Rookie")->SetActive(sender->IsRookie);  // before the name, in its row
-  bubble->Find("Time")->Get<Label>()->SetText(message->CreatedAt.ToLocalTime().ToString("H:mm"));
+  bubble->Find("Time")->Get<Label>()->SetText(Extentions::MomentText(message->CreatedAt.ToLocalTime(), "H:mm"));
   const Ref<SceneObject> stamp = bubble->Find("Stamp");
   if (IsStamp(*message)) {
     bubble->Find("Frame")->SetActive(false);

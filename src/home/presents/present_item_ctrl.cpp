@@ -1,6 +1,7 @@
 #include "home/presents/present_item_ctrl.h"
 
 #include "assets/image_download_manager.h"
+#include "framework/time_texts.h"
 #include "home/presents/present_page.h"
 #include "home/presents/reward_thumbnail.h"
 #include "model/items/item.h"
@@ -24,7 +25,7 @@ void PresentItemCtrl::Init(const Rec<Present>& shown, bool isAcceptButtonDisp) {
   PresentTitle->SetText(fmt::format("{0}[-]", givesSomething ? present->ItemName() : ""));
   PresentNum->SetText(present->DispAmountWithUnit());
   ReasonLabel->SetText(present->Reason);
-  PresentDate->SetText(date ? date->ToString("MM/dd H:mm") : "");
+  PresentDate->SetText(date ? Extentions::MomentText(*date, "MM/dd H:mm") : "");
   AcceptButton->SetActive(isAcceptButtonDisp && !present->IsInvalid());
 }
 
