@@ -73,9 +73,11 @@ TEST_F(ChromeJourney, TheHeadersApStandsClearOfItsPillsEnds) {
   OpenPage<SettingsPage>();
   for (const int ap : {7, 99, 114, 120}) {
     server.Me()["ap"] = ap;
-    player.Minimize().Restore().Wait(1);
+    player.Minimize().Restore();
+    // The header looks again as the clock turns its second, and then runs its figure to the new AP.
     const Ref<Label> label = player.Find("apLabel")->Get<Label>();
-    ASSERT_EQ(label->Text(), std::to_string(ap));
+    player.WaitFor([&] { return label->Text() == std::to_string(ap); }, 3);
+    player.Wait(0.5f);
     const Rect pill = Placement(*player.Find("apBar")).Bounds();
     const float half = label->PrintedSize().x / 2;
     const float centre = Placement(*label->Object()).Bounds().Center().x;
