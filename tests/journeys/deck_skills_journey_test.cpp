@@ -96,9 +96,9 @@ class DeckSkillsJourney : public JourneyTest {
   }
 };
 
-// A line's picker offers no empty inherit slot of its orbs as a skill to set: the front's holds the leader's
-// 攻撃の継承枠, the back's the fourth orb's 支援の継承枠.
-TEST_F(DeckSkillsJourney, NoLineIsOfferedAnEmptyInheritSlot) {
+// A line's picker offers the skills of that line's kinds alone, and no empty inherit slot of its orbs as a skill to
+// set: the front's orbs hold the leader's 攻撃の継承枠, the back's the fourth orb's 支援の継承枠.
+TEST_F(DeckSkillsJourney, EachLinesPickerOffersItsOwnKindsAndNoEmptyInheritSlot) {
   server.Me()["max_skill_cost"] = 99;
   OpenDeck();
   for (const auto& [tab, slot] : {std::pair("前衛スキル", "攻撃の継承枠"), std::pair("後衛スキル", "支援の継承枠")}) {
@@ -117,6 +117,9 @@ TEST_F(DeckSkillsJourney, NoLineIsOfferedAnEmptyInheritSlot) {
     WaitForPage<SelectSkillPage>().Wait(0.5f);
     EXPECT_FALSE(Listed().empty()) << tab;
     EXPECT_FALSE(Seq::Any(Listed(), &Skill::IsInherit)) << tab << " offers " << testing::PrintToString(ListedIds());
+    const bool isFront = std::string(tab) == "前衛スキル";
+    EXPECT_TRUE(Seq::All(Listed(), isFront ? &Skill::IsFront : &Skill::IsBack))
+        << tab << " offers " << testing::PrintToString(ListedIds());
     player.DoesNotSee(slot).Tap("キャンセル");
   }
 }
