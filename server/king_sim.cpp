@@ -539,8 +539,11 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
 Row& CallHero(World& world, Row& match, Row& seat) {
   Acted(world, seat["user_id"]);
   Row& king = *KingOf(world, match);
-  Require(king["special_enabled_at"].IsNull() || king["special_enabled_at"].Int() <= world.Now(),
-          "勇者はまだ呼べません。");
+  // A call that comes while the hero still rests: one that a mate made a moment ago, which the caller had not heard of
+  // yet, is told as that.
+  const bool rests = !king["special_enabled_at"].IsNull() && king["special_enabled_at"].Int() > world.Now();
+  Require(!rests || king["special_invoked_at"].IsNull(), "ギルドの仲間がすでに勇者を呼びました。");
+  Require(!rests, "勇者はまだ呼べません。");
   Row log = NewLog(world, match, seat, king, kKindSpecial);
   const Row* master = MasterOf(world, king);
   log["special_id"] = master ? (*master)["special_id"] : Value();

@@ -114,6 +114,12 @@ struct KingBattleJourney : JourneyTest {
                                                {"_heart_finished", false}});
   }
 
+  // Whether the hero's window offers the call.
+  static bool CallOffered() {
+    const Ref<SceneObject> call = World::Find("callButton");
+    return call && call->ActiveInHierarchy();
+  }
+
   // Whether the panel names the free skills that the hero's blow left the player, once the player has one.
   bool ShowsHeroBonus() {
     EnterBattle();
@@ -1180,20 +1186,80 @@ TEST_F(KingBattleJourney, AMemberBehindTheFrontSeesNoCombosOfTheFront) {
   }
 }
 
-// A fainted player is refused the hero with the reason, and nothing goes to the server.
-TEST_F(KingBattleJourney, AFaintedPlayerIsToldWhyTheHeroCannotBeCalled) {
+// A player who faints, against either king, is told so as his strip, counting down, reaches 0: the balloon, and the
+// count of those standing, came with the blow's first frame beside HP still falling. The hero's window then says why
+// the hero cannot come, before any tap, as the skill windows do: it offered the call and refused it once tapped.
+struct KingFaintJourney : KingBattleJourney, testing::WithParamInterface<const char*> {
+  KingFaintJourney() : KingBattleJourney(GetParam()) {}
+};
+
+TEST_P(KingFaintJourney, TheFaintIsToldAsTheStripReachesZeroAndTheHerosWindowSaysIt) {
+  server.PauseActors();
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() - 1;
+  EnterBattle().Wait(1);
+  const auto hp = [&] { return player.Find("PlayerHpValue")->Get<SpriteLabel>()->Text(); };
+  const auto count = [&] { return player.Find("MemberCountLabel")->Get<Label>()->Text(); };
+  const auto words = [] {
+    const Ref<SceneObject> balloon = World::Find("StunBalloon");
+    return balloon && balloon->ActiveInHierarchy();
+  };
+  ASSERT_FALSE(words());
+  const std::string standing = count();
+  // As a blow of the king's that the guild's channel tells.
+  std::string zero;
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    zero = Format("0/{0:#,0}", seat["max_hp"].Int());
+    seat.Set({{"hp", 0}, {"stun_at", server.World().Now()}});
+  }
+  server::Row& match = server["guild_battle_matches"].At(server["guild_battle_kings"].At(1)["guild_battle_match_id"]);
+  server.Publish("dev-guild-1", {{"status", server::king::DescribeKingStatus(server.World(), match)}}, true);
+  bool counted = false;
+  player.WaitFor([&] {
+    counted |= State()->HitPoint == 0 && hp() != zero;
+    EXPECT_TRUE(!words() || hp() == zero) << "気絶中 beside " << hp();
+    EXPECT_TRUE(count() == standing || hp() == zero) << "生存 " << count() << " beside " << hp();
+    return words();
+  });
+  EXPECT_TRUE(counted) << "the strip counts down to 0";
+  EXPECT_NE(count(), standing);
+  player.Shot(std::string("king/fainted_strip_") + GetParam());
+
+  player.Tap("英雄").Sees("気絶中のため使用できません。").Sees("気絶中");
+  EXPECT_FALSE(CallOffered()) << "the window offers the call to a fainted player";
+  player.Shot(std::string("king/hero_window_fainted_") + GetParam());
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kings, KingFaintJourney, testing::Values("king_vuvevu", "king_atlas"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(5);
+                         });
+
+// A mate calls the hero a moment before the player, whose window still offers the call: the server's refusal says
+// that the hero has been called, not that he cannot be yet, and once the mate's call has played the window tells how
+// long until the next.
+TEST_F(KingBattleJourney, ACallThatAMateMadeAMomentBeforeIsToldAsThat) {
   server.PauseActors();
   server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() - 1;
   EnterBattle();
-  // As a blow of the king's that the guild's channel tells.
-  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) seat["hp"] = 0;
-  server.Publish("dev-guild-1",
-                 {{"status", server::king::DescribeKingStatus(server.World(), server["guild_battle_matches"].At(21))}},
-                 true);
-  player.WaitFor([] { return State()->GuildBattle->Status->HP(User::Me()->GuildUser()) == 0; }, 15);
-  player.Tap("英雄").Tap("英雄を呼ぶ").Sees("気絶中のため使用できません。").Tap("閉じる");
-  player.Wait(1).Sees("英雄を呼ぶ");
-  EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
+  player.Tap("英雄").Sees("英雄を呼ぶ");
+  server::World& world = server.World();
+  server::Row& match = world["guild_battle_matches"].At(server["guild_battle_kings"].At(1)["guild_battle_match_id"]);
+  server::Row* mate = nullptr;
+  for (server::Row& seat : world["guild_battle_members"].All()) {
+    if (seat["user_id"] != server.Me()["id"] && !mate) mate = &seat;
+  }
+  ASSERT_TRUE(mate);
+  const server::Row& call = server::king::CallHero(world, match, *mate);
+  const server::List told{server::battle::DescribeLog(call)};
+  player.Tap("英雄を呼ぶ").Sees("ギルドの仲間がすでに勇者を呼びました。").DoesNotSee("勇者はまだ呼べません。");
+  player.Shot("king/hero_called_by_a_mate").Tap("閉じる");
+  server::king::Publish(world, match, told);
+  player.WaitFor([] { return World::Find("HeroInvokePlayer(Clone)") != nullptr; }, 15);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20).Wait(1);
+  player.Tap("英雄").Sees("呼べ").Shot("king/hero_window_after_a_mates_call");
+  EXPECT_FALSE(CallOffered()) << "the window offers the call that the mate has made";
+  EXPECT_EQ(server.Count("guild_battles/action_king"), 1);
 }
 
 // A player who fainted under a blow that the game has not heard of yet calls the hero: the server refuses, the game

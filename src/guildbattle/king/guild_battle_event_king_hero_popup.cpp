@@ -4,6 +4,7 @@
 
 #include "assets/image_download_manager.h"
 #include "base/format.h"
+#include "engine/controls/button.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
 #include "framework/time_texts.h"
@@ -23,6 +24,8 @@
 
 namespace olvane {
 namespace {
+
+constexpr char FAINTED[] = "気絶中のため使用できません。";
 
 Rec<Special> HeroOfKing() {
   const Rec<GuildBattleKing> king = GuildDataManager::Instance()->GuildBattleKing;
@@ -63,10 +66,20 @@ void GuildBattleEventKingHeroPopup::ShowWait() {
 }
 
 void GuildBattleEventKingHeroPopup::ShowWait(const std::optional<HeroCtrl::Wait>& wait) {
-  callDisableButton->SetActive(wait.has_value());
-  callButton->SetActive(!wait);
-  callWaitLabel->Object()->SetActive(wait.has_value());
-  if (wait) {
+  // A fainted player is told so before the tap, as the skill windows tell him, and the call waits for him to stand.
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const bool fainted =
+      state && state->GuildBattle && User::Me() && state->GuildBattle->Status->HP(User::Me()->GuildUser()) == 0;
+  const bool refused = fainted || wait.has_value();
+  callDisableButton->SetActive(refused);
+  callButton->SetActive(!refused);
+  callWaitLabel->Object()->SetActive(refused);
+  if (const Ref<Button> button = callDisableButton->Get<Button>()) button->SetText(fainted ? "気絶中" : "準備中");
+  if (fainted) {
+    const std::optional<std::string> revive = state->TimeToRevive();
+    callWaitLabel->SetText(!revive || revive->empty() ? std::string(FAINTED)
+                                                      : Format("{0}（あと{1}で立ち上がります）", FAINTED, *revive));
+  } else if (wait) {
     callWaitLabel->SetText(wait->afterTheBattle ? "このバトルではもう呼べません"
                                                 : Format("呼べるまで {0}", wait->left));
   }
@@ -78,7 +91,7 @@ void GuildBattleEventKingHeroPopup::OnClickInvokeHero() {
     popupCtrl->InvokeSpecial(true, -1, nullptr);
     return;
   }
-  KsDialogManager::ShowDialog("気絶中のため使用できません。");
+  KsDialogManager::ShowDialog(FAINTED);
   refusalShowing = KsDialogManager::LatestShowing();
 }
 

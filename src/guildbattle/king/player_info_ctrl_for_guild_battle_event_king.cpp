@@ -66,8 +66,11 @@ void PlayerInfoCtrlForGuildBattleEventKing::Init() {
                             const int max = LiveBattle()->MaxHitPoint;
                             HpValue->SetText(Format("{0:#,0}/{1:#,0}", value, max));
                             HpBar->SetValue(max > 0 ? static_cast<float>(value) / max : 0);
+                            shownHp = value;
+                            ShowFaint();
                           }));
   hpAsyncChanger->SetValueInt(state->HitPoint);
+  shownHp = state->HitPoint;
   prevMaxHitPoint = state->MaxHitPoint;
   FitHp();
   // Shown at once, so that a presentation that holds the updates back leaves no empty count.
@@ -92,7 +95,14 @@ void PlayerInfoCtrlForGuildBattleEventKing::FitHp() {
 
 void PlayerInfoCtrlForGuildBattleEventKing::ShowMemberCount() {
   const Ref<GuildDataManager> state = LiveBattle();
-  MemberCountLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
+  // The player's own faint is counted as his strip reaches 0, with the balloon that says it.
+  const int standing = state->AliveAllyFrontCount + (state->HitPoint < 1 && shownHp > 0 && state->IsFront() ? 1 : 0);
+  MemberCountLabel->SetText(Format("{0}/{1}", standing, state->GuildBattle->UsersCount));
+}
+
+void PlayerInfoCtrlForGuildBattleEventKing::ShowFaint() {
+  StunBalloon->SetActive(LiveBattle()->HitPoint < 1 && shownHp < 1);
+  ShowMemberCount();
 }
 
 std::optional<DateTime> PlayerInfoCtrlForGuildBattleEventKing::RecoverAp(bool effectFlg) {
@@ -142,8 +152,7 @@ void PlayerInfoCtrlForGuildBattleEventKing::SyncUpdate() {
     prevMaxHitPoint = state->MaxHitPoint;
   }
   FitHp();
-  ShowMemberCount();
-  StunBalloon->SetActive(state->HitPoint < 1);
+  ShowFaint();
   const Rec<GuildBattleKing> king = state->GuildBattleKing;
   if (!king || !king->IsVuvevu()) return;
   ShowHeroBonus(state->HeroBonusCountSelf());

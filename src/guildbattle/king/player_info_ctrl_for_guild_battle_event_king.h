@@ -54,6 +54,8 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   void FitHp();
   // The front members still standing, of all who take part.
   void ShowMemberCount();
+  // A faint is told as the strip, counting down, reaches 0: the balloon, and the count of those standing.
+  void ShowFaint();
   int NextBalloonDepth();
 
   Wired<SpriteLabel> HpValue{this, "PlayerHpValue"};
@@ -73,6 +75,8 @@ class PlayerInfoCtrlForGuildBattleEventKing : public GuildBattleCtrlBase {
   Ref<AsyncChanger> hpAsyncChanger;
   Ref<AsyncChanger> apAsyncChanger;
   int prevMaxHitPoint = 0;
+  // The HP that the strip shows, on its way to the state's.
+  int shownHp = 0;
   // The blessing's uses that its badge shows.
   int shownHeroBonus = 0;
   struct ShownBalloon {
