@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/markup.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/sprite.h"
 #include "framework/date_time_util.h"
 #include "framework/times.h"
 #include "guildbattle/effect/battle_effect_ctrl.h"
@@ -26,6 +27,7 @@
 #include "shell/labels/sprite_label.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
+#include "tests/support/drawn_over.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/white_frames.h"
 
@@ -308,6 +310,32 @@ struct KingPageJourney : JourneyTest {
 struct AtlasPageJourney : KingPageJourney {
   AtlasPageJourney() : KingPageJourney("king_atlas") {}
 };
+
+// A skill's name lies on the head's line of the king: its plate hides what it covers of it, nothing of the head is
+// drawn over it, and it ends short of the hero's wait beside it. The line read through the plate at both ends, and
+// the wait lay half under its tip.
+TEST_F(AtlasPageJourney, ASkillsNameHidesTheKingsLineAndLeavesTheHerosWaitWhole) {
+  server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 300;
+  EnterBattle().Sees("呼べるまで").Tap("攻撃").Tap("雷光突き");
+  player.WaitFor([] { return World::Find("SkillName(Clone)") != nullptr; }, 10).Wait(0.3f);
+  const Ref<SceneObject> plate = World::Find("SkillName(Clone)")->FindById("Plate");
+  ASSERT_TRUE(plate);
+  player.Shot("king_stage/skill_name_over_the_head", 0);
+  EXPECT_EQ(DrawnOver(*World::Find("SkillName(Clone)")), "");
+  const Rect under = Placement(*plate).Bounds();
+  const Rect wait = Placement(*World::Find("TimeBalloon")->Child(0)).Bounds();
+  EXPECT_TRUE(under.Intersect(wait).Empty())
+      << "the plate lies over the hero's wait from " << under.min.x << "," << under.min.y << " to " << under.max.x
+      << "," << under.max.y << ", the wait from " << wait.min.x << "," << wait.min.y << " to " << wait.max.x << ","
+      << wait.max.y;
+  const Ref<Label> line = World::Find("KingLineLabel")->Get<Label>();
+  const Rect ink = InkOf(*line);
+  const Rect covered = under.Intersect(ink);
+  EXPECT_TRUE(covered.Empty() || covered.Size() == ink.Size()) << "the plate hides a part of the king's line";
+  const Ref<Sprite> face = plate->Get<Sprite>();
+  ASSERT_TRUE(face);
+  EXPECT_GE(Placement(*plate).Alpha() * face->GetColor().a, 0.99f) << "the plate lets what it covers read through";
+}
 
 TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
   EnterBattle().Tap("攻撃").Tap("紅蓮斬").Wait(0.6f).Shot("king_stage/assault_cutin", 0);
