@@ -32,6 +32,7 @@
 #include "guildbattle/kingeffect/battle_effect_ctrl_for_guild_battle_event_king.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/battle_skill_select_popup.h"
+#include "guildbattle/live/member_list_popup.h"
 #include "home/screens.h"
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
@@ -1573,6 +1574,22 @@ TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
                 "king/vuvevu_balloon_after_fall"),
             "")
       << "a mate's balloon lay on the fall's banner";
+}
+
+// The mates' list, which a mate's dragon break puts away for its presentation, comes back once the screen is the
+// player's again, with its rows and their cheers: it stayed away for good.
+TEST_F(AtlasDefendJourney, TheMatesListPutAwayByAMatesDragonBreakComesBack) {
+  EnterHeld();
+  constexpr char LIST[] = "エールでお互いにAP5回復";
+  player.Tap("味方").Sees(LIST);
+  MateFiresADragonBreak();
+  player.WaitFor([&] { return !player.CanSee(LIST); }, 15);
+  player.WaitFor([&] { return player.CanSee(LIST) && State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 30);
+  player.Shot("king/mates_list_back");
+  EXPECT_GT(std::ranges::count_if(::olvane::World::FindComponents<MemberListItemCtrl>(),
+                                  [](const auto& row) { return row->Object()->ActiveInHierarchy(); }),
+            1)
+      << "the list came back without its rows";
 }
 
 // Against the second king the attack buttons glow for the kind that does most: yellow for the kind that breaks the

@@ -235,8 +235,13 @@ void GuildBattlePopupHub::showAllyActiveHeartPopup() {
 
 void GuildBattlePopupHub::ShowAllyMemberListPopup() {
   AllPopupClose();
-  Opened(nullptr);
+  Opened(&GuildBattlePopupHub::ShowMemberListAgain);
   memberListPopup()->ShowMemberListPopupWithConnect(false).HostOn(this);
+}
+
+void GuildBattlePopupHub::ShowMemberListAgain() {
+  Opened(&GuildBattlePopupHub::ShowMemberListAgain);
+  memberListPopup()->ShowAgain().HostOn(this);
 }
 
 bool GuildBattlePopupHub::IsAnyPopupOpen() const {

@@ -39,6 +39,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void ShowHeartPopup();
   void showAllyActiveHeartPopup();
   void ShowAllyMemberListPopup();
+  // The member list as it stood when a presentation put it away: its rows follow the battle again as it stands.
+  void ShowMemberListAgain();
   void AllPopupClose();
   // Closes the windows for a presentation that the battle brings, not the player: a mate's or the enemy's dragon
   // break, the hero that a mate called, the king's change of phase. The window that the player held open comes back as
@@ -75,7 +77,7 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void Update() override;
 
   // Each way that opens a window says how to open it again, after a presentation has taken it away, by the hub's own
-  // way; none for a window that would ask the server again. The way is kept by the hub itself, so it holds no claim on
+  // way. The way is kept by the hub itself, so it holds no claim on
   // the hub: one would keep the hub, and all that it holds, for good once its page has gone, as it does when the page
   // is left with a window open.
   template <class Hub>

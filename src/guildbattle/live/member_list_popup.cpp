@@ -273,6 +273,18 @@ Routine MemberListPopup::ShowMemberListPopupWithConnect(bool isEnemy) {
   isEnemy ? TurnToEnemyMemberList() : TurnToAllyMemberList();
 }
 
+Routine MemberListPopup::ShowAgain() {
+  if (!listedAtLog) {
+    co_await ShowMemberListPopupWithConnect(false);
+    co_return;
+  }
+  if (gauges) {
+    gauges->SetParent(MemberListHeaderGaugeRoot);
+    gauges->SetLocalPosition({0, 0, 0});
+  }
+  MemberListPopupRoot->SetActive(true);
+}
+
 void MemberListPopup::showMemberListPopup(const Data& answer) {
   if (gauges) {
     gauges->SetParent(MemberListHeaderGaugeRoot);

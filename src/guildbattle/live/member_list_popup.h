@@ -73,6 +73,9 @@ class MemberListPopup : public BasePopup {
                            std::function<void()> close);
   void GrayOutTapped(std::function<void()> action);
   Routine ShowMemberListPopupWithConnect(bool isEnemy);
+  // The list that was shown, on the side and tab it stood at, once a presentation has given the screen back; one put
+  // away before its first answer asks for it.
+  Routine ShowAgain();
   void showMemberListPopup(const Data& answer);
   static RecList<GuildMemberListItem> ReOrderGuildMemberListItems(const RecList<GuildMemberListItem>& items);
   void TurnToAllyMemberList();
