@@ -335,6 +335,27 @@ struct KingDisplayJourney : JourneyTest {
     return stacked;
   }
 
+  // A presentation of the king's own, once `playing` says it has begun, says that a tap skips it, and a tap on the band
+  // hurries it: the screen is the player's again within a moment and `over` holds, and the band's tap pressed nothing
+  // under it.
+  void TapTheBandOverTheKingsOwn(const std::function<bool()>& playing, const std::function<bool()>& over,
+                                 const std::string& shot) {
+    SCOPED_TRACE(shot);
+    const auto band = [] {
+      const Ref<SceneObject> shown = ::olvane::World::Find("SkipBand");
+      return shown && shown->ActiveInHierarchy();
+    };
+    player.WaitFor([&] { return playing() && band(); }, 10);
+    EXPECT_TRUE(player.CanSee("タップでスキップ ▶▶"));
+    player.Shot(shot, 0);
+    player.TapAt(Placement(*::olvane::World::Find("SkipTaps")).Bounds().Center());
+    player.WaitFor([&] { return over() && State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 1.5f);
+    player.Wait(1).Shot(shot + "_hurried", 0);
+    EXPECT_FALSE(player.CanSee("タップでスキップ ▶▶"));
+    const Ref<SceneObject> chat = ::olvane::World::Find("ChatRoot");
+    EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "a tap on the band opened the chat's tab under it";
+  }
+
   // Plays on until `settled`, looking at every frame on the way: the panel under the king (buttons, HP/AP and log)
   // must neither fade nor move away. A shot is taken `shotAfter` seconds in, in the middle of the change, if named.
   void SettleWithThePanelsInSight(const std::function<bool()>& settled, const std::string& shot = {},
@@ -1574,6 +1595,46 @@ TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
                 "king/vuvevu_balloon_after_fall"),
             "")
       << "a mate's balloon lay on the fall's banner";
+}
+
+// The king's own changes, which a mate's blows bring, say that a tap skips them, as an action does, and a tap on the
+// band hurries each to its end: the barrier's break and the weakened king's coming (3 s left alone), then the king's
+// fall and the next level's coming with its meteors (5-6 s). Neither showed the band, and each held the screen its
+// seconds whatever the player tapped.
+TEST_F(AtlasDefendJourney, TheKingsChangesOfPhaseSayATapSkipsThemAndATapDoes) {
+  EnterHeld();
+  server::Row& kingRow = server["guild_battle_kings"].At(1);
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  kingRow["barrier_hp"] = 1;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  TapTheBandOverTheKingsOwn([] { return Display()->IsPhaseChanging(); },
+                            [] { return Display()->IsDefeatPhase() && !Display()->IsPhaseChanging(); },
+                            "king/atlas_band_over_barrier_break");
+  kingRow["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  TapTheBandOverTheKingsOwn([] { return Display()->IsPhaseChanging(); },
+                            [] { return Display()->IsMeteorPhase() && !Display()->IsPhaseChanging(); },
+                            "king/atlas_band_over_fall");
+  EXPECT_TRUE(player.CanSee("残りメテオ")) << "the hurried coming left the meteors' counter out";
+}
+
+// The first king's fall, which a mate's blow brings, says that a tap skips it, and a tap on the band gives the screen
+// back with the next level named; left alone it holds the screen its 3 s.
+TEST_F(VuvevuDisplayJourney, TheKingsFallSaysATapSkipsItAndATapDoes) {
+  server.PauseActors();
+  SignIn();
+  OpenPage<GuildBattleEventKingPage>({}, "GuildBattleEventKing").Sees("Lv. 1");
+  server["guild_battle_kings"].At(1)["barrier_hp"] = 0;
+  const auto display = [] { return ::olvane::World::FindComponent<KingDragonInfoCtrlForVuvevu>(); };
+  player.WaitFor([&] { return !display()->IsPlayingAtomicMotion; });
+  const server::Row* attack = server.World()["skills"].FindBy({{"marker", 1}, {"kind", 1}});
+  ASSERT_TRUE(attack);
+  server["guild_battle_kings"].At(1)["hp"] = 10;
+  MateStrikes(*StandingFrontMates().front(), *attack);
+  TapTheBandOverTheKingsOwn([&] { return display()->IsPlayingAtomicMotion; },
+                            [&] { return !display()->IsPlayingAtomicMotion; }, "king/vuvevu_band_over_fall");
+  player.WaitFor([] { return ::olvane::World::Find("kingLevelLabel")->Get<Label>()->Text() == "Lv. 2"; }, 5);
 }
 
 // The mates' list, which a mate's dragon break puts away for its presentation, comes back once the screen is the

@@ -50,16 +50,33 @@ void BattleEffectStage::Awake() {
       if (presentations > 0) hurried = true;
     });
   }
-  // A presentation holds the blocker, which lies over the band and keeps the taps for what lies beneath: one on the
-  // band's place is the band's.
-  if (const Ref<TouchArea> blocker = BlockManager::Blocker()) {
-    blocker->onClick.Add(this, [this] {
-      if (presentations < 1 || !skipBand || !skipBand->ActiveInHierarchy() || !skipTaps) return;
-      if (!Placement(*skipTaps->Object()).Bounds().Contains(Touches::Pointer())) return;
-      TouchArea::UseTap();
-      hurried = true;
-    });
-  }
+  HearTheBlocker();
+}
+
+// A presentation holds the blocker, which lies over the band and keeps the taps for what lies beneath: one on the
+// band's place is the band's. The blocker may come after the stage, as when the battle's scene opens first.
+void BattleEffectStage::HearTheBlocker() {
+  const Ref<TouchArea> blocker = BlockManager::Blocker();
+  if (!blocker || blocker == heardBlocker) return;
+  heardBlocker = blocker;
+  blocker->onPress.Add(this, [this] { TakeBandPress(); });
+  blocker->onClick.Add(this, [this] { TakeBandTap(); });
+}
+
+bool BattleEffectStage::TakeBandPress() {
+  bandHasTheTouch = presentations > 0 && skipBand && skipBand->ActiveInHierarchy() && skipTaps &&
+                    Placement(*skipTaps->Object()).Bounds().Contains(Touches::Pointer());
+  // The touch hurries as it comes down: the cover may go before it lifts, and the tap with it.
+  if (bandHasTheTouch) hurried = true;
+  return bandHasTheTouch;
+}
+
+bool BattleEffectStage::TakeBandTap() {
+  // A touch that came down on the band is its own, though what it hurried has ended as it lifted.
+  if (!std::exchange(bandHasTheTouch, false) && !TakeBandPress()) return false;
+  bandHasTheTouch = false;
+  TouchArea::UseTap();
+  return true;
 }
 
 ReleaseOnce BattleEffectStage::PresentationPlays() {
@@ -119,6 +136,7 @@ bool BattleEffectStage::PresentationInSight() const {
 }
 
 void BattleEffectStage::LateUpdate() {
+  HearTheBlocker();
   const bool running = sequence.IsRunning() && !TutorialManager::NowTutorial();
   const bool seen = (running && PresentationInSight()) || (presentations > 0 && !TutorialManager::NowTutorial());
   if (seen || !running) {

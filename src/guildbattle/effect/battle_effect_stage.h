@@ -66,6 +66,10 @@ class BattleEffectStage : public Component {
   // The seconds, or no longer once a tap on the band has hurried the presentation that plays.
   Wait PresentationWait(float seconds);
   bool PresentationHurried() const { return hurried; }
+  // A touch that a cover over the screen caught where the band stands, while a presentation plays: the band's, which
+  // hurries it as it comes down, and whose tap is no one else's. False for one elsewhere, which the cover keeps.
+  bool TakeBandPress();
+  bool TakeBandTap();
   Routine delayAction(float seconds, Action action);
   // Parks what the stage moved and turns it back to rest.
   virtual void reset3DStatus() = 0;
@@ -118,6 +122,9 @@ class BattleEffectStage : public Component {
   Ref<TouchArea> skipTaps;
   Ref<SceneObject> skipBand;
   double skipBandLeftAt = -1;
+  void HearTheBlocker();
+  Ref<TouchArea> heardBlocker;
+  bool bandHasTheTouch = false;
   // The presentations that play, and whether a tap has hurried them.
   int presentations = 0;
   bool hurried = false;

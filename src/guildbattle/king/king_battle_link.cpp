@@ -109,4 +109,29 @@ void ShowHeroBonusInfoEffect() {
   if (const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = Stage()) stage->ShowHeroBonusInfoEffect();
 }
 
+ReleaseOnce KingPresentationPlays() {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  return stage ? stage->PresentationPlays() : ReleaseOnce();
+}
+
+Wait KingPresentationWait(float seconds) {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  return stage ? stage->PresentationWait(seconds) : Seconds(seconds);
+}
+
+bool KingPresentationHurried() {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  return stage && stage->PresentationHurried();
+}
+
+bool TakeBandPress() {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  return stage && stage->TakeBandPress();
+}
+
+bool TakeBandTap() {
+  const Ref<BattleEffectCtrlForGuildBattleEventKing> stage = BattleEffectCtrlForGuildBattleEventKing::Find();
+  return stage && stage->TakeBandTap();
+}
+
 }  // namespace olvane::KingBattleLink

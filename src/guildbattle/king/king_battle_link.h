@@ -6,6 +6,7 @@
 
 #include "base/rec.h"
 #include "base/ref.h"
+#include "common/stage/release_once.h"
 #include "engine/content/template.h"
 #include "engine/scene/routine.h"
 #include "model/king/guild_battle_king.h"
@@ -57,6 +58,17 @@ void HeartEffectForLog(const Rec<GuildBattleLog>& log);
 void HeartEffectForAtlas(const Rec<GuildBattleLog>& log);
 // The end of the first king's hero presentation, when its bonus display has played.
 void ShowHeroBonusInfoEffect();
+
+// A presentation of the king's own, as its change of phase or its fall, from its start until the returned hold goes:
+// the stage's band says that a tap skips it, and a tap on the band hurries its waits, as it does the player's own
+// dragon break. Without a stage it plays its time.
+ReleaseOnce KingPresentationPlays();
+Wait KingPresentationWait(float seconds);
+// Whether a tap on the band has hurried the presentations that play.
+bool KingPresentationHurried();
+// A touch that the king's own cover caught on the band's place: the band's.
+bool TakeBandPress();
+bool TakeBandTap();
 
 }  // namespace KingBattleLink
 

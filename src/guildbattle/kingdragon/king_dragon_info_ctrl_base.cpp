@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/input/touch_area.h"
 #include "engine/scene/clock.h"
+#include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 
 namespace olvane {
@@ -46,7 +48,16 @@ void KingDragonInfoCtrlBase::KeepPhaseWordsOff(const Ref<SceneObject>& shown) {
 
 Routine KingDragonInfoCtrlBase::UntilDamageNumbersGone() {
   const double from = Clock::Time();
-  co_await Until([&] { return !DamageNumberStands() || Clock::Time() - from > DAMAGE_NUMBER_WAIT_LIMIT_SECONDS; });
+  co_await Until([&] {
+    return !DamageNumberStands() || KingBattleLink::KingPresentationHurried() ||
+           Clock::Time() - from > DAMAGE_NUMBER_WAIT_LIMIT_SECONDS;
+  });
+  // A tap on the band hurries the king's own presentation past a number that still stands, which goes from under its
+  // words.
+  if (!KingBattleLink::KingPresentationHurried() || !_13UIEffectRoot) co_return;
+  for (const Ref<SceneObject>& shown : _13UIEffectRoot->Children()) {
+    if (shown && shown->Name().starts_with(DAMAGE_NUMBER_PREFIX)) shown->Destroy();
+  }
 }
 
 bool KingDragonInfoCtrlBase::BannerHolds(double since) const {
@@ -59,6 +70,13 @@ Routine KingDragonInfoCtrlBase::UntilBannersGone() {
 }
 
 void KingDragonInfoCtrlBase::ClearStageForBanner() { KingDisplayParts::ClearBalloonsForBanner(Object()); }
+
+void KingDragonInfoCtrlBase::LetTheBandTakeTaps(const Ref<SceneObject>& cover) {
+  if (const Ref<TouchArea> taps = cover ? cover->Get<TouchArea>() : nullptr) {
+    taps->onPress.Add(this, [] { KingBattleLink::TakeBandPress(); });
+    taps->onClick.Add(this, [] { KingBattleLink::TakeBandTap(); });
+  }
+}
 
 void KingDragonInfoCtrlBase::HoldDisplaysForMotion() {
   if (!motionHold.Held()) motionHold = GuildDataManager::HoldUIUpdate();

@@ -71,6 +71,10 @@ class KingDragonInfoCtrlBase : public GuildBattleCtrlBase {
   // A banner bursts: the mates' balloons that stand go from under it, and those it cut short come again after it.
   void ClearStageForBanner();
 
+  // The display's cover over the screen while the king moves keeps the taps for after, but the one on the skip band's
+  // place, which is the band's.
+  void LetTheBandTakeTaps(const Ref<SceneObject>& cover);
+
   Ref<SceneObject> _13UIEffectRoot;
   Ref<SceneObject> StgBGDayRoot;
   Ref<SceneObject> CameraControlRoot;

@@ -1,6 +1,7 @@
 #include "guildbattle/kingdragon/king_dragon_info_ctrl_for_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "assets/simple_assets.h"
 #include "base/format.h"
@@ -16,6 +17,7 @@
 #include "framework/scene_operations.h"
 #include "framework/times.h"
 #include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/king_battle_link.h"
 #include "model/guild/guild_user.h"
 #include "model/king/king.h"
 #include "model/livebattle/guild_battle_log.h"
@@ -100,6 +102,7 @@ void KingDragonInfoCtrlForAtlas::InitResource(std::shared_ptr<IAssets> assets) {
 
 void KingDragonInfoCtrlForAtlas::Init() {
   TakeStage(CameraControlRootTemplate, DATA_ROOT_PATH, UIStartEffectRootTransform);
+  LetTheBandTakeTaps(DisplayBlockForDragonMotion);
   // The levels felled stand in the head's corner, beside the time left: over the king, the damage of every blow lay
   // over them.
   if (const Ref<SceneObject> head = Object()->FindById("HeaderRoot")) {
@@ -241,19 +244,33 @@ void KingDragonInfoCtrlForAtlas::phaseChange() {
   if (phase == entry->BattlePhaseEnum()) ++phaseChangeHistoriesLastIndex;
 }
 
+// A change that a tap on the band hurried ends with its words: they would stand over the screen given back.
+void KingDragonInfoCtrlForAtlas::EndWordsIfHurried() {
+  if (!KingBattleLink::KingPresentationHurried()) return;
+  for (const Ref<SceneObject>& word : std::exchange(announcements, {})) {
+    if (word) word->Destroy();
+  }
+}
+
 Routine KingDragonInfoCtrlForAtlas::barrierPhaseChange() {
+  const ReleaseOnce presenting = KingBattleLink::KingPresentationPlays();
   co_await meteoritePhaseEnd();
   co_await barrierPhaseInit();
+  EndWordsIfHurried();
 }
 
 Routine KingDragonInfoCtrlForAtlas::kingPhaseChange() {
+  const ReleaseOnce presenting = KingBattleLink::KingPresentationPlays();
   co_await barrierPhaseEnd();
   co_await kingPhaseInit();
+  EndWordsIfHurried();
 }
 
 Routine KingDragonInfoCtrlForAtlas::meteoritePhaseChange() {
+  const ReleaseOnce presenting = KingBattleLink::KingPresentationPlays();
   co_await kingPhaseEnd();
   co_await meteoritePhaseInit();
+  EndWordsIfHurried();
 }
 
 // The sequences.
@@ -305,7 +322,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   meteoritePhaseHeroBonusDisplay();
   kingDragonPhase1Appearance();
   phase1StartMeteoriteAppearanceBegin();
-  co_await Seconds(METEOR_START_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(METEOR_START_SECONDS);
   phase1StartMeteoriteAppearanceFinish();
   kingDragonPhase1Exit();
   MeteoriteAllAppearance();
@@ -319,7 +336,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseInit() {
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
   ShowBand(meteoritePurposeDescriptionRoot);
-  co_await Seconds(PANEL_SETTLE_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
 }
 
@@ -332,13 +349,13 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseInit() {
   SetDragonCameraAnimation();
   kingDragonPhase2Barrier();
   barrierAppearance();
-  co_await Seconds(BARRIER_START_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(BARRIER_START_SECONDS);
   phaseUIActive(BATTLE_PHASE::Defend);
   BarrierPhaseTimeUpdate();
   SetNormalCameraAnimation();
   FinishPlayingAtomicMotion();
   ShowBand(barrierPurposeDescriptionRoot);
-  co_await Seconds(PANEL_SETTLE_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
 }
 
@@ -358,7 +375,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseInit() {
   if (barrierBreakDescriptionAnimator && barrierBreakDescriptionAnimator->HasState("KingPurposeDescriptionBB")) {
     barrierBreakDescriptionAnimator->Play("KingPurposeDescriptionBB", 0);
   }
-  co_await Seconds(PANEL_SETTLE_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(PANEL_SETTLE_SECONDS);
   phaseChangingFlg = false;
 }
 
@@ -372,7 +389,7 @@ Routine KingDragonInfoCtrlForAtlas::meteoritePhaseEnd() {
   }
   meteoriteAllDefeat();
   Play2DMeteoBreakEffect();
-  co_await Seconds(METEOR_END_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(METEOR_END_SECONDS);
 }
 
 Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
@@ -388,23 +405,23 @@ Routine KingDragonInfoCtrlForAtlas::barrierPhaseEnd() {
       announcements.back()->SetLocalY(DRAGON_BREAK_EFFECT_Y);
     }
     AudioManager::PlayGuildBattleSE(GUILD_BATTLE_SE::Common, FINISHER_SOUND);
-    co_await Seconds(FINISHER_WINDUP_SECONDS);
+    co_await KingBattleLink::KingPresentationWait(FINISHER_WINDUP_SECONDS);
     SetDragonCameraAnimation();
     kingDragonPhase2DragonBreak();
     barrierHide();
     kingDragonBreakEffectStart();
-    co_await Seconds(FINISHER_STRIKE_SECONDS);
+    co_await KingBattleLink::KingPresentationWait(FINISHER_STRIKE_SECONDS);
     totalDamage = FINISHER_DAMAGE;
     ShowAttackDamage();
     syncPlayerPanel();
-    co_await Seconds(FINISHER_AFTER_SECONDS);
+    co_await KingBattleLink::KingPresentationWait(FINISHER_AFTER_SECONDS);
     kingDragonBreakEffectFinish();
   } else {
     SetDragonCameraAnimation();
     kingDragonPhase2BarrierBreak();
     barrierBreak();
     Play2DBarrierBreakEffect();
-    co_await Seconds(BARRIER_BREAK_SECONDS);
+    co_await KingBattleLink::KingPresentationWait(BARRIER_BREAK_SECONDS);
   }
 }
 
@@ -417,7 +434,7 @@ Routine KingDragonInfoCtrlForAtlas::kingPhaseEnd() {
   SetDragonCameraAnimation();
   kingDragonPhase3Death();
   Play2DDefeatEffect();
-  co_await Seconds(KING_DEAD_SECONDS);
+  co_await KingBattleLink::KingPresentationWait(KING_DEAD_SECONDS);
 }
 
 Routine KingDragonInfoCtrlForAtlas::kingPhaseAttack() {

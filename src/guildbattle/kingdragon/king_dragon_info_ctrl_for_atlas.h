@@ -107,6 +107,7 @@ class KingDragonInfoCtrlForAtlas : public KingDragonInfoCtrlBase {
   void HideBands();
   // Plays a word over the screen, which the bands wait for.
   void Announce(const Template& effect);
+  void EndWordsIfHurried();
   bool AnnouncementPlays() const;
   // The band that names the risen king, while it waits for the word before it and while it plays.
   bool ResurrectionBannerPlays() const;

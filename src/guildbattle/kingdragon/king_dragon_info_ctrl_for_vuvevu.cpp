@@ -19,6 +19,7 @@
 #include "framework/text_operations.h"
 #include "framework/times.h"
 #include "guildbattle/king/heart_ctrl_for_guild_battle_event_king.h"
+#include "guildbattle/king/king_battle_link.h"
 #include "guildbattle/kingdragon/king_display_parts.h"
 #include "model/guild/guild_user.h"
 #include "model/king/king.h"
@@ -79,6 +80,7 @@ void KingDragonInfoCtrlForVuvevu::InitResource(std::shared_ptr<IAssets> assets) 
 
 void KingDragonInfoCtrlForVuvevu::Init() {
   TakeStage(CameraControlRootTemplate, DATA_ROOT_PATH, _2DEffectRoot);
+  LetTheBandTakeTaps(DisplayBlockForDragonMotion);
   if (kingDragon) kingDragonAnimator = kingDragon->Get<Animator>();
   if (barrier) barrierAnimator = barrier->Get<Animator>();
   if (CameraControlRoot) cameraControlRootAnimator = CameraControlRoot->Get<Animator>();
@@ -378,11 +380,14 @@ void KingDragonInfoCtrlForVuvevu::PlayDeathMotion() {
   StartPausedMotion(false);
   kingLevelValue = LiveKing()->Level;
   isDying = true;
+  fallBannerShown = false;
   PlayDeathAfterDamageNumbers();
 }
 
-// The fall's banner bursts where a damage number stands: a number that still stands goes first.
+// The fall's banner bursts where a damage number stands: a number that still stands goes first. The fall is the
+// king's own presentation, which a tap on the skip band hurries.
 Routine KingDragonInfoCtrlForVuvevu::PlayDeathAfterDamageNumbers() {
+  const ReleaseOnce presenting = KingBattleLink::KingPresentationPlays();
   co_await UntilDamageNumbersGone();
   PlayOnKing("Death");
   SetState(DragonState::Normal);
@@ -391,12 +396,13 @@ Routine KingDragonInfoCtrlForVuvevu::PlayDeathAfterDamageNumbers() {
   lastKingHpActionId = -1;
   SetDragonCameraAnimation(false);
   const Ref<KingDragonCtrlForVuvevu> clips = kingDragon->Get<KingDragonCtrlForVuvevu>();
-  after(clips ? clips->ClipLength(clips->DeathClip) : 0, [this] {
-    isDying = false;
-    FinishPlayingAtomicMotion();
-    SetNormalCameraAnimation();
-  });
   ShowNextLevelAfterFall();
+  co_await KingBattleLink::KingPresentationWait(clips ? clips->ClipLength(clips->DeathClip) : 0);
+  // Hurried, the fall still says which level fell, and its gauge empties under the banner as it would.
+  Play2DDefeatEffect();
+  isDying = false;
+  FinishPlayingAtomicMotion();
+  SetNormalCameraAnimation();
 }
 
 // The header names the next king once the fall and its banner have played, whatever motion holds the displays then:
@@ -581,7 +587,8 @@ Ref<SceneObject> KingDragonInfoCtrlForVuvevu::PlayDamageSeatEffect() {
 }
 
 void KingDragonInfoCtrlForVuvevu::Play2DDefeatEffect() {
-  if (!DragonDefeatEffectTemplate) return;
+  if (!DragonDefeatEffectTemplate || fallBannerShown) return;
+  fallBannerShown = true;
   ClearStageForBanner();
   const Ref<SceneObject> effect = KsCommon::AddChild(_2DEffectRoot, DragonDefeatEffectTemplate);
   defeatBanner = effect;

@@ -159,6 +159,8 @@ class KingDragonInfoCtrlForVuvevu : public KingDragonInfoCtrlBase {
   // the king that fell.
   bool isDying = false;
   Ref<SceneObject> defeatBanner;
+  // Whether the fall that plays has burst its banner: once, by its clip or by a tap that hurried the fall before it.
+  bool fallBannerShown = false;
   std::map<int, Rec<GuildBattleLog>> levelToDragonAttackGuildBattleLog;
   std::optional<DateTime> lastDragonAttackAt;
   std::optional<DateTime> lastDoragonBarrierRestoredAt;
