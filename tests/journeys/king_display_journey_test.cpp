@@ -1580,6 +1580,29 @@ TEST_F(VuvevuDisplayJourney, AMatesDragonBreakPlaysNothingAtItsSummoning) {
   EXPECT_LT(State()->LastDragonBreakUnixTime, boot["created_at"].Int()) << "the break played as it was summoned";
 }
 
+// A mate's dragon break that goes off as the player comes into the battle, as its buttons come, plays as the battle
+// opens: a tap on 攻撃 while it plays, early or late in it, is kept and opens the skills once the screen is the
+// player's. (One that went off before the page stood is past, and plays nothing.)
+struct VuvevuBreakOnTheWayInJourney : VuvevuDisplayJourney, testing::WithParamInterface<float> {};
+
+TEST_P(VuvevuBreakOnTheWayInJourney, ATapOnAttackWhileItPlaysOpensTheSkillsAfterIt) {
+  server.PauseActors();
+  StartGame().Tap("battleButtonInBattle");
+  player.WaitFor([] { return ::olvane::World::Find("AssaultButton") != nullptr; }, 20);
+  MateFiresADragonBreak();
+  player.WaitFor([] { return State() && !State()->EnableUIUpdate(); }, 20);
+  const int tenths = static_cast<int>(GetParam() * 10);
+  player.Wait(GetParam()).Shot(fmt::format("king/tap_as_a_mates_break_plays_on_the_way_in_{}", tenths), 0);
+  player.TapAt(Placement(*::olvane::World::Find("AssaultButton")).Bounds().Center());
+  player.WaitFor([&] { return player.CanSee("紅蓮斬"); }, 30);
+  EXPECT_GE(State()->LastDragonBreakUnixTime, server.World().Now() - 60) << "the mate's break never played";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, VuvevuBreakOnTheWayInJourney, testing::Values(0.2f, 1.0f, 2.5f),
+                         [](const testing::TestParamInfo<float>& info) {
+                           return "TapAfter" + std::to_string(static_cast<int>(info.param * 10)) + "Tenths";
+                         });
+
 TEST_F(VuvevuDisplayJourney, AMatesBalloonWaitsForTheFallsBanner) {
   server.PauseActors();
   SignIn();
