@@ -181,6 +181,23 @@ TEST_F(UnitGridJourney, OrbsPickedByHandAreSold) {
   EXPECT_EQ(Grid()->soldRareMedalLabel->Text(), "50");
 }
 
+// An orb's cell shows the line of its skills; the boost pickers show its boost in their place.
+TEST_F(UnitGridJourney, AnOrbsCellShowsItsSkillsOutsideTheBoostPickersAndItsBoostInThem) {
+  const auto cellsShow = [&](const char* part) {
+    player.Sees(Cell(0)).Wait(0.5f);
+    const auto cells = Grid()->UnitItemCtrlList();
+    EXPECT_GE(cells.size(), 3u);
+    for (std::size_t position = 0; position < std::min<std::size_t>(cells.size(), 3); ++position) {
+      EXPECT_TRUE(cells.at(position)->ThumbObject()->FindById(part)->ActiveSelf()) << part << " of " << Cell(position);
+    }
+  };
+  OpenOrbSale();
+  cellsShow("skillSprite");
+  OpenPage<DeckPage>().Tap("ブースト").Tap("ブーストを追加");
+  WaitForPage<GridDeckBoostCardPage>();
+  cellsShow("boostRoot");
+}
+
 TEST_F(UnitGridJourney, ARefusedSaleChangesNothing) {
   server["user_cards"].At(35)["card_id"] = 999;  // an orb that this client's masters lack
   OpenOrbSale().Tap("売却する").Sees("売却するオーブを選んでください。").Tap("閉じる");
@@ -253,6 +270,28 @@ TEST_F(UnitGridJourney, FeedsArePickedInAnOrderThatSurvivesARestart) {
   openFeedPicker();
   player.Sees("sort_cost");
   EXPECT_EQ(Listed(), order);
+}
+
+// A power-up takes twenty feeds at most: the twenty-first tapped stays unpicked.
+TEST_F(UnitGridJourney, APowerUpTakesTwentyFeedsAtMost) {
+  for (int i = 0; i < 16; ++i) server::GrantCard(server.World(), 1, 9 + i % 8);
+  SkipMiniTutorials();
+  OpenPage<PowerupTopPage>().Tap("オーブ強化").Tap("オーブ選択").Tap(Cell(0)).Tap("longDecideBtn");
+  WaitForPage<PowerupPage>().Tap("emptyCard");
+  WaitForPage<GridPowerupCardFeedPage>().Wait(0.5f);
+  const auto grid = PageManager::GetCurrentPage()->Get<BaseGridPage>()->GridCtrl();
+  // Page by page, each orb that may go once.
+  int taps = 0;
+  for (int page = 0; page < 10 && taps < 21; ++page) {
+    for (const Ref<GridUnitItemCtrl>& cell : grid->UnitItemCtrlList()) {
+      if (taps == 21 || !cell->UserUnit() || cell->UserUnit()->IsLocked() || !player.CanTap(cell->Object())) continue;
+      player.Tap(cell->Object());
+      ++taps;
+    }
+    if (taps < 21) player.Tap("rightArrow").Wait(1);
+  }
+  ASSERT_EQ(taps, 21);
+  EXPECT_EQ(grid->SelectedUserUnitList().size(), 20u);
 }
 
 TEST_F(UnitGridJourney, AnOrbLockedInItsDetailsLeavesThePicksOfTheSale) {
