@@ -14,7 +14,10 @@ BAD_ANSWER_ROWS {
        // The dialog of a result that could not be sent, or whose answer cannot be read, offers the title.
        .toTitle = {{"dragon_battles/attack_dragon", ANSWER_MISHAPS}},
        .moving = {{"missHint",
-                   "the hint of a missed target goes with the battle, which the failure leaves for the title"}}},
+                   "the hint of a missed target goes with the battle, which the failure leaves for the title"},
+                  {"hurryHint", "the band that says a tap hurries the scene goes as the stretch that it can ends"},
+                  {"CutinLose(Clone)",
+                   "the defeat's words come with the dragon's blow that the battle decided, as its result leaves"}}},
       {.paths = {"dragon_battles/init"},
        .steps = [](Player& p) { p.Tap("bossButton").Wait(2); },
        .scenario = "dragon_battle"},
