@@ -4,14 +4,16 @@
 
 #include "base/format.h"
 #include "base/numbers.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 
 namespace olvane::Extentions {
 
 std::string MomentText(DateTime time, std::string_view pattern) {
-  // The earliest date, or that date moved into local time.
+  // The earliest date or the last, to which a moment before or past any date is held, or either moved into local time.
   const TimeSpan NO_DATE_WITHIN = TimeSpan::FromHours(24);
-  return time < DateTime::MinValue() + NO_DATE_WITHIN ? "" : time.ToString(pattern);
+  const bool isNoDate = time < DateTime::MinValue() + NO_DATE_WITHIN || time > DateTime::MaxValue() - NO_DATE_WITHIN;
+  return isNoDate ? "" : time.ToString(pattern);
 }
 
 std::string ToShortTimeString(DateTime time, bool timeOnly) { return MomentText(time, timeOnly ? "H:mm" : "M/d H:mm"); }
@@ -80,7 +82,10 @@ std::string RemainTimeFormatMOneSorZero(TimeSpan span) { return MinutesSecondsTe
 
 std::string RemainTimeFormatDayToHMS(TimeSpan span) {
   span = CountdownLeft(span);
-  return Format("{0:D2}:{1:D2}:{2:D2}", span.Days() * 24 + span.Hours(), span.Minutes(), span.Seconds());
+  // Hours of a moment weeks away, or one the server set past any date, are grouped as every long figure is.
+  const std::int64_t hours = static_cast<std::int64_t>(span.Days()) * 24 + span.Hours();
+  const std::string hoursText = hours < 1000 ? Format("{0:D2}", hours) : Extentions::ToCommaString(hours);
+  return Format("{0}:{1:D2}:{2:D2}", hoursText, span.Minutes(), span.Seconds());
 }
 
 std::string RemainTimeFormatDorH(TimeSpan span) {

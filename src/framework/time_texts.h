@@ -8,8 +8,9 @@
 
 namespace olvane::Extentions {
 
-// A moment that a record was given, in `pattern`; nothing for one that no date held: a column the answer left unset,
-// or could not read, holds the earliest date, which read as 「01/01 0:00」 (a day later in local time).
+// A moment that a record was given, in `pattern`; nothing for one that no date held: a column the answer left unset
+// holds the earliest date, which read as 「01/01 0:00」 (a day later in local time), and one given before or past any
+// date is held to the earliest or the last.
 std::string MomentText(DateTime time, std::string_view pattern);
 // "3/5 9:07", or "9:07"; nothing for a moment that no date held.
 std::string ToShortTimeString(DateTime time, bool timeOnly = false);

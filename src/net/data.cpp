@@ -217,6 +217,14 @@ DateTime Data::ToDateTime() const {
   return DateTime::UnixEpoch().AddSeconds(seconds).ToLocalTime();
 }
 
+DateTime Data::ToDateTimeWithin() const {
+  try {
+    return ToDateTime();
+  } catch (const DataRangeError&) {
+    return ToDouble() > 0 ? DateTime::MaxValue() : DateTime::MinValue();
+  }
+}
+
 DataGrid Data::To2DArray() const { return DataGrid(*this); }
 
 DataGrid::DataGrid(Data sent) : table(std::move(sent)) {

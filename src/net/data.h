@@ -120,6 +120,10 @@ class Data {
   std::string ToString(std::size_t mostCharacters) const;
   // Local time, from a date text or Unix seconds. The empty value throws.
   DateTime ToDateTime() const;
+  // The same as a field holds it: Unix seconds before the first date or past the last are held to that date, so that
+  // such a moment still comes before or after every other and a term that starts past any date has not begun. A text
+  // that is no date still throws.
+  DateTime ToDateTimeWithin() const;
   // A table in either layout in which tables travel: rows as arrays, or a column count followed by all cells.
   DataGrid To2DArray() const;
 
@@ -188,7 +192,7 @@ struct DataConverter {
     else if constexpr (std::same_as<T, bool>)
       return data.ToBool();
     else if constexpr (std::same_as<T, DateTime>)
-      return data.HasValue() ? data.ToDateTime() : DateTime{};
+      return data.HasValue() ? data.ToDateTimeWithin() : DateTime{};
     else if constexpr (std::same_as<T, int>)
       return data.ToInt();
     else if constexpr (std::same_as<T, std::int64_t>)

@@ -53,6 +53,7 @@ TEST(TimeTextsTest, RemainingTimes) {
       {RemainTimeFormatMSorZero, {0, 0, -5}, "00:00"},
       {RemainTimeFormatMOneSorZero, {0, 9, 5}, "9:05"},
       {RemainTimeFormatDayToHMS, {1, 2, 3, 4}, "26:03:04"},
+      {RemainTimeFormatDayToHMS, {41, 16, 0, 0}, "1,000:00:00"},
       {RemainTimeFormatDorH, {23, 59, 59}, "23:59:59"},
       {RemainTimeFormatDorH, {1, 0, 0, 0}, "1日"},
       // A moment already past leaves no time: no form reads below zero.
@@ -96,6 +97,8 @@ TEST(TimeTextsTest, AMomentOfNoDateShowsNothing) {
   EXPECT_EQ(Extentions::MomentText(DateTime::MinValue(), "MM/dd H:mm"), "");
   EXPECT_EQ(Extentions::MomentText(DateTime::MinValue().AddHours(9), "H:mm"), "");
   EXPECT_EQ(Extentions::ToShortTimeString(DateTime::MinValue()), "");
+  EXPECT_EQ(Extentions::MomentText(DateTime::MaxValue(), "MM/dd H:mm"), "");
+  EXPECT_EQ(Extentions::MomentText(DateTime::MaxValue().ToLocalTime(), "H:mm"), "");
   EXPECT_EQ(Extentions::MomentText(DateTime(2019, 5, 10, 9, 7, 0), "MM/dd H:mm"), "05/10 9:07");
   EXPECT_EQ(Extentions::ToShortTimeString(DateTime(2019, 3, 5, 9, 7, 0)), "3/5 9:07");
 }

@@ -81,6 +81,11 @@ TEST(Data, ConvertsANumberAtTheBoundsOfItsTypeAndRefusesOnePast) {
   EXPECT_EQ(Data(LAST).ToDateTime().Year(), 9999);
   EXPECT_THROW(Data(FIRST - 1).ToDateTime(), DataError);
   EXPECT_THROW(Data(LAST + 1).ToDateTime(), DataError);
+  // As a field holds them, past either end they are held to it; a text that is no date still fails.
+  EXPECT_EQ(Data(FIRST - 1).ToDateTimeWithin(), DateTime::MinValue());
+  EXPECT_EQ(Data(LAST + 1).As<DateTime>(), DateTime::MaxValue());
+  EXPECT_EQ(Data(LAST).ToDateTimeWithin().Year(), 9999);
+  EXPECT_THROW(Data("soon").ToDateTimeWithin(), DataError);
 }
 
 TEST(Data, ConvertsDatesToLocalTime) {

@@ -303,7 +303,8 @@ TEST(Record, AFigureOfAnAnswerPastWhatItsFieldHoldsLeavesTheFieldUnsetAndTheRest
     EXPECT_EQ(shelved->TestBooks()[0]->Pages, fits ? figure : 0) << figure;
     EXPECT_EQ(shelved->TestBooks()[1]->Pages, 3);
     EXPECT_EQ(shelved->Rate, fits ? 0.5f : 0) << "a float's range";
-    EXPECT_EQ(shelved->OpenedAt.has_value(), fits) << "a date's range";
+    // A date past the last one is held to it, so that it still comes after every other.
+    EXPECT_EQ(shelved->OpenedAt, fits ? Data(0).ToDateTime() : DateTime::MaxValue()) << "a date's range";
     EXPECT_EQ(books.AsList<TestBook>().front()->Pages, fits ? figure : 0);
   }
 }

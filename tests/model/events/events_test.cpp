@@ -7,10 +7,13 @@
 #include "framework/times.h"
 #include "model/account/apply_bot_rule.h"
 #include "model/account/bot_util.h"
+#include "model/campaigns/free_powder_campaign.h"
 #include "model/capture/capture_event.h"
 #include "model/capture/capture_reward.h"
 #include "model/capture/lottery_slime.h"
 #include "model/capture/user_capture.h"
+#include "model/dragon/dragon_battle_campaign.h"
+#include "model/dragon/dragon_battle_term.h"
 #include "model/events/detect_event_term.h"
 #include "model/events/event_mission.h"
 #include "model/events/event_slime.h"
@@ -20,6 +23,7 @@
 #include "model/home/user_slime.h"
 #include "model/preferences/setting_home.h"
 #include "model/scout/scout_event.h"
+#include "model/store/sell_term.h"
 #include "tests/support/shorthands.h"
 #include "tests/support/tables.h"
 
@@ -64,6 +68,36 @@ TEST_F(EventsTest, EachKindOfTermTreatsItsEndsInItsOwnWay) {
     EXPECT_TRUE(EventTerm::InTerm({}, now));
     EXPECT_EQ(EventSlime::TotalWeight(), inclusive ? 4 : 0);
     EXPECT_EQ(CaptureEvent::CurrentEvent() != nullptr, exclusive);
+  }
+}
+
+// A term's moment that the server gives past any date, or before the first, is held to that date: a term that begins
+// past any date has not begun, one that ended before the first has ended, in every kind of term. Left unread, it was
+// taken for a term with no start or no end, and ran (or, of a term that must have both, read as the year 1).
+TEST_F(EventsTest, ATermWhoseMomentNoDateHoldsKeepsItsOrder) {
+  constexpr double PAST_ANY_DATE = 1e15;
+  constexpr double BEFORE_ANY_DATE = -1e15;
+  const struct {
+    const char* name;
+    Data from, to;
+    bool runs;
+  } cases[] = {{"as sent", Cell(start), Cell(end), true},
+               {"begins past any date", PAST_ANY_DATE, Cell(end), false},
+               {"ended before any date", Cell(start), BEFORE_ANY_DATE, false},
+               {"began before any date", BEFORE_ANY_DATE, Cell(end), true},
+               {"ends past any date", Cell(start), PAST_ANY_DATE, true}};
+  for (const auto& [name, from, to, runs] : cases) {
+    SCOPED_TRACE(name);
+    LoadTable("dragon_battle_terms", {{"id", "start_at", "end_at"}, {1, from, to}});
+    LoadTable("dragon_battle_campaigns", {{"id", "start_at", "end_at"}, {1, from, to}});
+    LoadTable("free_powder_campaigns", {{"id", "start_at", "end_at"}, {1, from, to}});
+    LoadTable("sell_terms", {{"id", "start_at", "end_at"}, {1, from, to}});
+    LoadTable("capture_events", {{"id", "term_from", "term_to"}, {5, from, to}});
+    EXPECT_EQ(DragonBattleTerm::CurrentTerm() != nullptr, runs) << "the hunt's term";
+    EXPECT_EQ(DragonBattleCampaign::IsDragonBattleCampaignTimeNow(), runs) << "the hunt's campaign";
+    EXPECT_EQ(FreePowderCampaign::InTerm(), runs) << "the free powder";
+    EXPECT_EQ(SellTerm::IsSell(), runs) << "the sale";
+    EXPECT_EQ(CaptureEvent::CurrentEvent() != nullptr, runs) << "the capture event";
   }
 }
 
