@@ -67,7 +67,7 @@ TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
 // page ask for its opening.
 TEST_F(CountdownPresentJourney, ABoxWhoseMomentCannotBeReadIsNotOfferedAsOpen) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = 1e15;
-  StartGame().Wait(1).DoesNotSee("開封OK!").Tap("countdownPresentButton");
+  StartGame().Wait(1).DoesNotSee("開封OK!").Shot("countdown/home_past_any_date").Tap("countdownPresentButton");
   WaitForPage<CountdownPresentPage>().Wait(2).Shot("countdown/past_any_date");
   EXPECT_EQ(server.Count("my/accept_treasure_box"), 0) << "the box was asked to open";
 }
