@@ -293,6 +293,16 @@ TEST_F(PresentJourney, ReceivingOneThenAllMovesThemToTheHistory) {
                  {"list", server::List{undated}}, {"total_pages", 1}, {"total_count", 1}, {"current_page", 1}}}});
   player.Tap("受け取り履歴").Tap("アイテム").Sees("日付のない記録です。");
   EXPECT_FALSE(player.CanSee("06/11 10:00"));
+
+  // The order chosen stays for the next visit of the box.
+  player.Tap("ホーム")
+      .Sees("menuButton")
+      .Wait(2)
+      .Tap("menuButton")
+      .Wait(0.5f)
+      .Tap("PresentButton")
+      .Sees("プレゼントはありません。");
+  EXPECT_EQ(server.Last("my/presents").Field("sort_order"), "Asc");
 }
 
 // The panel of what was received lies over the list and moves nothing under the hand: the tabs stay where they
