@@ -43,7 +43,10 @@ TEST_F(UseItemJourney, ChoosesAnAmountAndDecidesOnlyWithEnoughGold) {
   const auto row = Template::Load(UseItemCtrl::TEMPLATE).Instantiate<UseItemCtrl>(PageManager::GetCurrentPageObject());
   int chosen = 0;
   row->InitParams(item, [&](int amount) { chosen = amount; }, 2);
-  player.Shot("items/row").Tap("SelectAmountButton").Sees("個数選択").Tap("2").Tap("使用する");
+  ASSERT_GE(item->Amount, 3) << "held no more than the row may use";
+  player.Shot("items/row").Tap("SelectAmountButton").Sees("個数選択").Sees(Target("2").In("PickerTable"));
+  EXPECT_FALSE(player.CanSee(Target("3").In("PickerTable"))) << "the picker offers more than the row may use";
+  player.Tap("2").Tap("使用する");
   EXPECT_EQ(chosen, 2);
 
   UseItemPopup::Open(orb, item, affordable + 1, onDecide);
