@@ -79,9 +79,10 @@ TEST(Term, HoldsOnlyBetweenMomentsThatCanBeReadInTheirOrder) {
   EXPECT_TRUE(Term::IsAhead(noon, At(11)));
 }
 
-// Each of the game's tests of what is open, over a term whose moments came from outside: one in course is open; one
-// of a moment past any date, or of a moment that is no date at all, or that ends before it starts, or that starts
-// far off, is not. The record's other tables stand open.
+// Each of the game's tests of what is open, over a term whose moments came from outside: one in course is open, and so
+// is one that closes past any date, read as the last date there is; one that opens past any date, or of a moment that
+// is no date at all, or that ends before it starts, or that starts far off, is not. The record's other tables stand
+// open.
 TEST(Term, EveryReaderOfAMomentFromOutsideTakesAnUnreadableOneForNotOpen) {
   ManualWallClock clock{At(11)};
   Times::SetServerTime(At(11));
@@ -147,7 +148,7 @@ TEST(Term, EveryReaderOfAMomentFromOutsideTakesAnUnreadableOneForNotOpen) {
   const Moments moments[] = {
       {"in course", open, closes, true},
       {"opening past any date", pastAnyDate, closes, false},
-      {"closing past any date", open, pastAnyDate, false, true},
+      {"closing past any date", open, pastAnyDate, true, true},
       {"opening at no date", noDate, closes, false},
       {"closing at no date", open, noDate, false, true},
       {"ending before it starts", closes, open, false},
