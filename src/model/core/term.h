@@ -6,13 +6,8 @@
 
 namespace olvane {
 
-// The moments that open and close what holds for a time: an event and its pages, a draw, a sale, a mission, a
-// campaign, a box that counts down. A record lists them with `MOMENTS` (model/core/table.h), and a moment that it
-// cannot read (no date at all, or a text that is none) is left at `Term::UNREADABLE`, a tick after the earliest date,
-// which a plain column left unset holds; one past any date is held to the last (or first) date there is. Every test of
-// such a moment is one of these, and takes an unreadable moment as one that never comes: what it opens stays shut, and
-// what it closes is shut. A term whose end comes before its start never holds either. How a term takes its ends:
-// whether they belong to it, and what an end left unset stands for (no bound, or a term that never holds).
+// How a term takes its ends: whether they belong to it, and what an end left unset stands for (no bound, or a term
+// that never holds).
 struct TermRule {
   enum class Ends { Included, Excluded };
   enum class Unset { IsOpen, NeverHolds };
@@ -21,6 +16,12 @@ struct TermRule {
   Unset unset = Unset::IsOpen;
 };
 
+// The moments that open and close what holds for a time: an event and its pages, a draw, a sale, a mission, a
+// campaign, a box that counts down. A record lists them with `MOMENTS` (model/core/table.h), and a moment that it
+// cannot read (no date at all, or a text that is none) is left at `Term::UNREADABLE`, a tick after the earliest date,
+// which a plain column left unset holds; one past any date is held to the last (or first) date there is. Every test of
+// such a moment is one of these, and takes an unreadable moment as one that never comes: what it opens stays shut, and
+// what it closes is shut. A term whose end comes before its start never holds either.
 struct Term {
   static constexpr DateTime UNREADABLE = DateTime::MinValue().AddTicks(1);
 
