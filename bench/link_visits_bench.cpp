@@ -23,7 +23,9 @@
 #include "bench/limits.h"
 #include "engine/animation/clip.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/world.h"
+#include "framework/ks_hardware_manager.h"
 #include "home/screens.h"
 #include "model/home/home_setting.h"
 #include "model/home/slime.h"
@@ -167,6 +169,9 @@ class Visitor : public PopupVisiting<BenchJourney> {
       StepClient();
       draw();
     });
+    const Ref<KsHardwareManager> hardware = KsHardwareManager::InstanceOrNull();
+    const std::int64_t every = hardware ? hardware->FramesBetweenTrims() : 0;
+    collected.push_back(every > 0 && Clock::FrameCount() % every == 0);
   }
 
   // The link's screen once it has settled, as the player meets it a second time (the first fills what it shows for
@@ -191,6 +196,7 @@ class Visitor : public PopupVisiting<BenchJourney> {
   // A screen's frames at the player's pace: half a second of them.
   std::vector<FrameClock> TimedFrames() {
     timer.costs = {};
+    collected.clear();
     timer.Start();
     timer.Pace();
     for (int frame = 0; frame < SCREEN_FRAMES; ++frame) RunFrame();
@@ -201,6 +207,13 @@ class Visitor : public PopupVisiting<BenchJourney> {
   FrameTimer timer;
   bool isDrawn = false;
 
+ public:
+  // Of the frames last timed, in turn, whether the game's full collection of its freed memory ran in it: every few
+  // hundred frames the game hands what its heap has freed back to the system, at a cost that grows with the free pages
+  // the heap holds, the frame's work otherwise.
+  std::vector<bool> collected;
+
+ protected:
   // The bytes that each visit keeps. Caches fill and let go in turns of a few visits (the hidden pages go with every
   // fifth of the history), so the count is taken at the lowest that each part of the visits comes down to: what is
   // still held there, a visit after another, is kept. Of more than two parts, the median growth from one to the next
@@ -352,9 +365,9 @@ void KeptByVisits(benchmark::State& state, const std::map<std::string, std::vect
 template <typename Visiting, typename Visits>
 void ScreenFrames(benchmark::State& state, const std::map<std::string, std::vector<Visits>>& visits) {
   for (auto _ : state) {
-    double worstMedian = 0, worstFrame = 0, worstWall = 0, worstWait = 0;
+    double worstMedian = 0, worstFrame = 0, worstWall = 0, worstWait = 0, worstCollecting = 0, worstCollectingWall = 0;
     std::string worstKey, worstWallKey, worstWaitKey;
-    int visited = 0;
+    int visited = 0, collecting = 0;
     for (const auto& [scenario, worldVisits] : visits) {
       Visiting visitor(scenario, worldVisits);
       for (const Visits& visit : worldVisits) {
@@ -362,11 +375,19 @@ void ScreenFrames(benchmark::State& state, const std::map<std::string, std::vect
         ++visited;
         std::vector<double> work;
         double longest = 0, longestWall = 0, longestWait = 0;
-        for (const FrameClock& frame : frames) {
+        for (std::size_t each = 0; each < frames.size(); ++each) {
+          const FrameClock& frame = frames[each];
+          longestWait = std::max(longestWait, frame.Waited());
+          // The collection's frame is judged apart, by a limit of its own.
+          if (each < visitor.collected.size() && visitor.collected[each]) {
+            ++collecting;
+            worstCollecting = std::max(worstCollecting, frame.cpu);
+            worstCollectingWall = std::max(worstCollectingWall, frame.wall);
+            continue;
+          }
           work.push_back(frame.cpu);
           longest = std::max(longest, frame.cpu);
           longestWall = std::max(longestWall, frame.wall);
-          longestWait = std::max(longestWait, frame.Waited());
         }
         const double median = Median(work);
         std::cout << fmt::format(
@@ -385,6 +406,9 @@ void ScreenFrames(benchmark::State& state, const std::map<std::string, std::vect
     state.counters["worst_frame_ms"] = worstFrame;
     state.counters["worst_frame_wall_ms"] = worstWall;
     state.counters["worst_frame_wait_ms"] = worstWait;
+    state.counters["collecting_frames"] = collecting;
+    state.counters["worst_collecting_frame_ms"] = worstCollecting;
+    state.counters["worst_collecting_frame_wall_ms"] = worstCollectingWall;
     state.SetLabel(fmt::format("worst: {}; by the wall clock {}; waiting {}", worstKey, worstWallKey, worstWaitKey));
   }
 }
@@ -409,10 +433,13 @@ LIMITED_BENCHMARK("Popups/kept_per_visit", KeptByPopupVisits,
     ->Unit(benchmark::kSecond);
 
 // Limits: as a screen's frames once warm, no frame of any popup over 3 ms by its work or the wall clock, nor waiting as
-// long however busy the machine.
+// long however busy the machine; a frame in which the game's full collection runs (one in 600, 10 s of play), 3 ms
+// more for the collection, which reads 1-2.7 ms in a whole run of the benchmarks, whose heap has grown and freed the
+// most.
 LIMITED_BENCHMARK("Popups/frame", PopupFrames,
                   {WorkLimit("worst_frame_ms", 3), TimeLimit("worst_frame_wall_ms", 3),
-                   WaitLimit("worst_frame_wait_ms", 3)})
+                   WaitLimit("worst_frame_wait_ms", 3), WorkLimit("worst_collecting_frame_ms", 6),
+                   TimeLimit("worst_collecting_frame_wall_ms", 6)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
@@ -420,7 +447,8 @@ LIMITED_BENCHMARK("Popups/frame", PopupFrames,
 // only some have a benchmark of their own.
 LIMITED_BENCHMARK("Links/frame", LinkFrames,
                   {WorkLimit("worst_frame_ms", 3), TimeLimit("worst_frame_wall_ms", 3),
-                   WaitLimit("worst_frame_wait_ms", 3)})
+                   WaitLimit("worst_frame_wait_ms", 3), WorkLimit("worst_collecting_frame_ms", 6),
+                   TimeLimit("worst_collecting_frame_wall_ms", 6)})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
