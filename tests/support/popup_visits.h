@@ -174,11 +174,15 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton/closeButton"},
     {"AppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "AppointButton/やめる"},
     {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton/やめる"},
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復", "guild_battle_running"},
+    // Of a deck that brings more attacks to the front than a page holds, whose pages it turns on and back.
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running,many_front_attacks"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復",
+     "guild_battle_running,many_front_attacks"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "AssaultButton/pageRightButton/pageLeftButton",
+     "guild_battle_running,many_front_attacks"},
     // The battle's guide that it leads to.
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方", "guild_battle_running", 0, "",
-     "Prefab/Page/WebViewPage"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方",
+     "guild_battle_running,many_front_attacks", 0, "", "Prefab/Page/WebViewPage"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     // A mate's boss that asks for help, joined from its row.
@@ -191,6 +195,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // pushes, one an attack.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 26,
      "raid_event/attack"},
+    // The full attack, which a boss allows once: made with the three powders that it asks on the first visit, and
+    // then, where the window shows it spent, the attack with one.
+    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/3個/?attackFullButton/?1個/?attackButton",
+     "raid_spent", 0, "raid_event/attack"},
     // The same, of a player who holds no powder either: the window says so, and leads to the shop.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/!スライムパウダーを持っていません/ショップへ",
      "raid_no_powder", 0, "", "Prefab/Page/WebViewPage"},
@@ -235,17 +243,24 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "Prefab/Page/HomeQuestPage"},
     // The battle's guide that its lesson banner leads to.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/バトルの遊び方",
-     "king_vuvevu_long", 0, "", "Prefab/Page/WebViewPage"},
+     "king_vuvevu_long,many_front_attacks", 0, "", "Prefab/Page/WebViewPage"},
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
      "king_vuvevu"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
     {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu_long", 16},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton",
+     "king_vuvevu_long,many_front_attacks", 16},
     // Its skills' details, and the way to the AP's recovery.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu_long"},
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu_long"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細",
+     "king_vuvevu_long,many_front_attacks"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復",
+     "king_vuvevu_long,many_front_attacks"},
+    // A deck that brings more attacks to the front than a page holds: its pages turned on and back.
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle",
+     "AssaultButton/rightArrow@assaultPagesGalleryView/leftArrow@assaultPagesGalleryView",
+     "king_vuvevu_long,many_front_attacks"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
     // The talk's stamps opened, and closed by the back key.
@@ -284,11 +299,16 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DragonDropRateListPopup", "", "link:popup_home_devil_boss/ドラゴン討伐へ", "dragon_battle", 0, "",
      "Prefab/Page/DragonMapPage"},
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
+    // The rate of the dragon whose rate moves by tenths raised by a step, a step a visit, and decided.
+    {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton@0003/EnabledPlusButton/決定", "dragon_battle", 0,
+     "dragon_battles/raise_drop_rate"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
     {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
     {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
-    // Each kind of skill's tab of the front, where the player stands, and the attack's again.
-    {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細/魔法/回復/攻撃", "guild_battle_running"},
+    // Each kind of skill's tab of the front, where the player stands, the attacks' pages turned on and back, and the
+    // attack's tab again.
+    {"GuildBattleSkillDetailPopup", "battleButtonInBattle",
+     "攻撃/詳細/detailPageRightButton/detailPageLeftButton/魔法/回復/攻撃", "guild_battle_running,many_front_attacks"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
@@ -531,21 +551,16 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
-    // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
-    {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
     {"HomeBingoRoot",
      "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
      "OpenEventMission OpenWeeklyMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    // The decks of the king's world bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
-    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
-    {"DragonDropRatePopup", "OnClickConfirm"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
-     "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickLeft OnClickOrbListPopup OnClickRight OnClickSelect "
+     "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome"},
     {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
@@ -557,8 +572,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton"},
     {"NoFeedPopup", "OnClickBoss"},
-    // The player of the raid's worlds has made his full attack on his boss, which a boss allows once.
-    {"RaidBattlePowderPopup", "OnClickFullAttack"},
     {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
@@ -594,7 +607,7 @@ struct ControlsOfOneWorld {
 inline constexpr ControlsOfOneWorld CONTROLS_OF_ONE_WORLD[] = {
     // The powder window's choices of powder and its attack with them stand only before a player who holds powder, and
     // its way to the shop only before one who holds none.
-    {"RaidBattlePowderPopup", "OnClickAttck OnClickUsePowder", "raid_spent"},
+    {"RaidBattlePowderPopup", "OnClickAttck OnClickFullAttack OnClickUsePowder", "raid_spent"},
     {"RaidBattlePowderPopup", "OnClickGoShop", "raid_no_powder"},
 };
 
