@@ -95,6 +95,7 @@ class PopupVisiting : public Journey {
       this->player.WaitFor([] { return PageManager::IsCurrentPage<TitlePage>() && !PageManager::IsLoading(); }, 30);
       this->player.Wait(1);
       page = PageManager::InstanceOrNull()->CurrentPageName();
+      pageShown = PageManager::GetCurrentPage();
       return;
     }
     ComeHome();
@@ -121,6 +122,7 @@ class PopupVisiting : public Journey {
       quiet = 0;
     }
     page = PageManager::InstanceOrNull()->CurrentPageName();
+    pageShown = PageManager::GetCurrentPage();
   }
 
   // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
@@ -153,7 +155,7 @@ class PopupVisiting : public Journey {
     // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
     VisitEnded(visit);
-    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+    if (LeftThePage()) GoTo(visit.page);
   }
 
   // Once each tap of a visit has been made, and once more when its popup has had the time to show.
@@ -205,7 +207,14 @@ class PopupVisiting : public Journey {
     // home, so that the page it holds up comes in.
     if (PopupManager::IsPopupShowing()) PopupManager::DestroyAllPopup();
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+    if (LeftThePage()) GoTo(visit.page);
+  }
+
+  // Whether the visits' page has gone: for another, or for itself come in again (the bingo board's way home from the
+  // home), which plays its way in again before its buttons take taps.
+  bool LeftThePage() const {
+    return PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page ||
+           !(PageManager::GetCurrentPage() == pageShown);
   }
 
   static bool IsOpen(const std::string& popup) {
@@ -357,8 +366,9 @@ class PopupVisiting : public Journey {
     this->player.Wait(CLOSE_SECONDS);
   }
 
-  // The page that the visits begin on.
+  // The page that the visits begin on, by its name and as it came in.
   std::string page;
+  Ref<BasePage> pageShown;
   // Whether a day has passed since the home last came in.
   bool isNewDay = false;
   // The popups that the visit being made has shown, noted again before each of its taps.

@@ -66,7 +66,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却",
      "一括選択/進化済みを含む/進化済みを含む/レア度Rを含む/レア度Rを含む/スキル持ちを含む/スキル持ちを含む/キャンセル"},
     {"HomeMissionListPopup", "", "missionButton"},
-    {"HomeMissionListPopup", "", "missionButton/ウィークリー/デイリー"},
+    {"HomeMissionListPopup", "", "missionButton/ウィークリー/イベント/デイリー"},
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
     // The main deck renamed, and named as it was again.
     {"ChangeDeckNamePopup", "ユニット/デッキ編成",
@@ -247,6 +247,17 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
      "king_vuvevu"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
+    // A panel's mission looked at and put back; the quiz panel's quiz taken up; the board's ways to the mission lists,
+    // the presents, the banner's page and the home.
+    {"HomeBingoRoot", "", "missionButton/BingoPanel6/もどる", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/BingoPanel5/クイズに挑戦", "bingo", 0, "", "Prefab/Page/QuizPage"},
+    {"HomeBingoRoot", "", "missionButton/デイリー", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/ウィークリー", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/プレゼント", "bingo", 0, "", "Prefab/Page/PresentPage"},
+    {"HomeBingoRoot", "", "missionButton/bannerCtrl", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/ホームへ", "bingo", 0, "", "Prefab/Page/HomeQuestPage"},
+    // The mission lists that the board leads to, each tab, and the way back to the board.
+    {"HomeMissionListPopup", "", "missionButton/デイリー/ウィークリー/デイリー/ビンゴ", "bingo"},
     {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
     {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
@@ -537,7 +548,7 @@ struct ControlsNotTapped {
 };
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
-    {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
+    {"HomeMissionListPopup", "OnClickGoPresent"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
      "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
@@ -553,9 +564,8 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
-    {"HomeBingoRoot",
-     "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
-     "OpenEventMission OpenWeeklyMission"},
+    // The bingo's world holds no event's missions, whose tab the board's row of buttons then has.
+    {"HomeBingoRoot", "OpenEventMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
     {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
@@ -609,6 +619,10 @@ inline constexpr ControlsOfOneWorld CONTROLS_OF_ONE_WORLD[] = {
     // its way to the shop only before one who holds none.
     {"RaidBattlePowderPopup", "OnClickAttck OnClickFullAttack OnClickUsePowder", "raid_spent"},
     {"RaidBattlePowderPopup", "OnClickGoShop", "raid_no_powder"},
+    // The mission list's way to the bingo board stands only while a board is on, and its event tab while an event's
+    // missions are, which the bingo's world holds none of.
+    {"HomeMissionListPopup", "OnClickGoBingoMission", "bingo"},
+    {"HomeMissionListPopup", "OnClickEventButton", "default"},
 };
 
 }  // namespace olvane
