@@ -277,6 +277,16 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The talk's stamps opened, and closed by the back key.
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/stampButton",
      "region_battle,region_battle_after_battle"},
+    // A line written to the guild's talk and to the union's, its older lines asked for, the talk asked again, and the
+    // writer of the union's newest line looked at.
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ギルド/messageInput=よろしく/送信",
+     "region_battle,region_battle_after_battle", 30, "guild_region_battle/guild_message"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ユニオン/messageInput=よろしく/送信",
+     "region_battle,region_battle_after_battle", 30, "guild_region_battle/message"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ギルド/もっと見る/talkUpdateButton",
+     "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ユニオン/userThumb",
+     "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
      "region_battle,region_battle_after_battle"},
     // The page of the guild that it features among those of rank S.
@@ -393,6 +403,15 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/iconTexture"},
     // The guild's talk's older lines asked for, and its stamps opened, closed by the back key.
     {"HomeTalkPopup", "", "homeTalkButton/もっと見る/stampButton"},
+    // A line written to the guild's talk, which keeps a line more for each until it holds the thirty newest that it
+    // shows; and the writer of its newest line looked at.
+    {"HomeTalkPopup", "", "homeTalkButton/messageInput=今日もよろしく/送信", "default", 30, "my_guilds/message"},
+    {"HomeTalkPopup", "", "homeTalkButton/userThumb"},
+    // A mate's message kept among the favourites and let go from there again; and its sender greeted, a day later
+    // each visit, as a sender is greeted once a day.
+    {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/favButtonSprite/お気に入り/deleteButtonSprite/決定",
+     "default", 0, "users/unfav_user_message"},
+    {"HomeTalkPopup", "", "+day/homeTalkButton/メッセージ/ギルメン/helloButton", "default", 0, "users/hello"},
     // The greeting of the followed, from the home talk's messages.
     {"HomeSelectHelloPopup", "", "homeTalkButton/メッセージ/フォロー/一括あいさつ/*全選択/*全選択"},
     {"HomeSelectHelloPopup", "",
@@ -567,7 +586,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     // The bingo's world holds no event's missions, whose tab the board's row of buttons then has.
     {"HomeBingoRoot", "OpenEventMission"},
     {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
     {"EncountDragonPatternPopup", "OnClickBanner"},
     {"GuildBattleSkillDetailPopup",
      "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect "
@@ -587,9 +605,6 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"HeartPopup_Multi", "OnTapInvoke"},
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
     {"StorePromptPopup", "OnClickPay"},
-    {"HomeTalkPopup",
-     "OnClickMemberInfoButton OnClickSendMessage OnHelloButtonClick "
-     "OnMessageDeleteButtonClick OnMessageFavButtonClick"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount"},
     {"BurstConfirmPopup",
