@@ -95,7 +95,6 @@ class PopupVisiting : public Journey {
       this->player.WaitFor([] { return PageManager::IsCurrentPage<TitlePage>() && !PageManager::IsLoading(); }, 30);
       this->player.Wait(1);
       page = PageManager::InstanceOrNull()->CurrentPageName();
-      pageShown = PageManager::GetCurrentPage();
       return;
     }
     ComeHome();
@@ -122,11 +121,12 @@ class PopupVisiting : public Journey {
       quiet = 0;
     }
     page = PageManager::InstanceOrNull()->CurrentPageName();
-    pageShown = PageManager::GetCurrentPage();
   }
 
   // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
   void Visit(const PopupVisit& visit) {
+    pageShown = PageManager::GetCurrentPage();
+    pageWasShown = static_cast<bool>(pageShown);
     std::set<std::string> seen;
     // A popup that asked the server first may show only as the next tap's button does, which closes it.
     noting = &seen;
@@ -210,11 +210,12 @@ class PopupVisiting : public Journey {
     if (LeftThePage()) GoTo(visit.page);
   }
 
-  // Whether the visits' page has gone: for another, or for itself come in again (the bingo board's way home from the
-  // home), which plays its way in again before its buttons take taps.
+  // Whether the visits' page has gone: for another, or, the home, for itself come in again (the bingo board's way
+  // home), which plays its way in again before its buttons take taps. Another page that comes in anew keeps what it
+  // was left with (the growth page its base), which the way to it would not meet again.
   bool LeftThePage() const {
     return PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page ||
-           !(PageManager::GetCurrentPage() == pageShown);
+           (pageWasShown && !pageShown && PageManager::IsCurrentPage<HomeQuestPage>());
   }
 
   static bool IsOpen(const std::string& popup) {
@@ -366,9 +367,10 @@ class PopupVisiting : public Journey {
     this->player.Wait(CLOSE_SECONDS);
   }
 
-  // The page that the visits begin on, by its name and as it came in.
+  // The page that the visits begin on, by its name and as the visit being made found it.
   std::string page;
   Ref<BasePage> pageShown;
+  bool pageWasShown = false;
   // Whether a day has passed since the home last came in.
   bool isNewDay = false;
   // The popups that the visit being made has shown, noted again before each of its taps.

@@ -184,6 +184,8 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方",
      "guild_battle_running,many_front_attacks", 0, "", "Prefab/Page/WebViewPage"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
+    // The campaign's banner followed.
+    {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton/くわしく見る", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     // A mate's boss that asks for help, joined from its row.
     {"RaidEventSupportListPopup", "", "raid_support_button/救援要請/ギルド救援", "raid", 0, "",
@@ -259,7 +261,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // The mission lists that the board leads to, each tab, and the way back to the board.
     {"HomeMissionListPopup", "", "missionButton/デイリー/ウィークリー/デイリー/ビンゴ", "bingo"},
     {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
-    {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
+    // Left for the scout again, and then for the home, where the gate leads to it again: the scout has no way home but
+    // this one, so that its visit is one and ends at home.
+    {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp/スカウトに戻る/m_BtnGiveUp/ホーム", "scout", 0, "",
+     "Prefab/Page/HomeQuestPage"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton",
      "king_vuvevu_long,many_front_attacks", 16},
@@ -311,6 +316,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // A chase that asks more MP than the player can hold: each push asks for a potion, and one is spent each time.
     {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/使用する", "dragon_battle_chase_tired", 0,
      "my/recover_stamina"},
+    // The same, of a player who holds no potion: the window says so, and leads to the shop.
+    {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/ショップへ", "dragon_battle_chase_no_potion", 0, "",
+     "Prefab/Page/ShopPage"},
     // Closed by its own button, which fades it out.
     {"DragonDropRateListPopup", "bossButton", "ドロップ率/closeButton", "dragon_battle"},
     // The rates raised by themselves after each battle, or no more, by turns.
@@ -324,6 +332,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton@0003/EnabledPlusButton/決定", "dragon_battle", 0,
      "dragon_battles/raise_drop_rate"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
+    // The automatic choice of a dragon's feeds of a rarity that the player holds none of, while the hunt that brings
+    // them is held.
+    {"NoFeedPopup", "ユニット/ドラゴン育成/?ドラゴン選択/?00000_Unit/?longDecideBtn",
+     "おまかせ/初期設定/RareR/RareSR/RareUR/RareLG/決定/討伐へ", "dragon_battle", 0, "", "Prefab/Page/DragonMapPage"},
     {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
     {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
     // Each kind of skill's tab of the front, where the player stands, the attacks' pages turned on and back, and the
@@ -396,6 +408,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム利用規約"},
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム情報"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
+    // The test store's payment made, a pack of gems a visit, which the shop's page comes in anew to show.
+    {"StorePromptPopup", "menuButton/ShopButton",
+     "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn/テスト購入/?閉じる", "default", 0,
+     "purchases/verify"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/昇順/降順/決定"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/閉じる"},
     // Each of the messages' tabs, and the guild's talk again; and a message's sender, whose profile its icon opens.
@@ -458,6 +474,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "承認設定/approvalButton/自動承認@PickerTable/approvalTopButton/許可する@PickerTable/決定", "default", 0,
      "my_guilds/update_approval_accept"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
+    // The guild renamed, which brings its page in anew, and named as it was again.
+    {"ChangeGuildNamePopup", "ギルド/~ギルド名変更",
+     "ギルド名変更/nameInput=暁の騎士団/決定/?閉じる@30_DialogPanel/~ギルド名変更/ギルド名変更/nameInput=暁の旅団/決定/"
+     "?閉じる@30_DialogPanel"},
     {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list/更新", "raid"},
     {"BattleRewardPopup", "link:guild_battle_prepare", "~バトル報酬/バトル報酬", "guild_battle_soon"},
     {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定",
@@ -476,9 +496,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/閉じる", "no_dragon_to_break"},
     {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/詳しく見る",
      "no_dragon_to_break"},
+    // Its caution ticked as read and unticked again.
     {"InheritConfirmPopup",
      "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00002_Unit/longDecideBtn",
-     "~selectButtonEnable/selectButtonEnable"},
+     "~selectButtonEnable/selectButtonEnable/確認しました/確認しました"},
     // The inheritance of a front skill into an orb whose front slots hold inherited skills already: the skill to give
     // up chosen, and its confirmation left unmade.
     {"InheritOverrideSkillSelectPopup",
@@ -580,13 +601,12 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmScoutPopup", "OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
     // The bingo's world holds no event's missions, whose tab the board's row of buttons then has.
     {"HomeBingoRoot", "OpenEventMission"},
-    {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    {"EncountDragonPatternPopup", "OnClickBanner"},
+    // Given up, the scout's one who came through the gate is gone, and the gate has no one for the next visit.
+    {"ScoutPopupCancel", "OnTouchUpGiveUpBtn"},
     {"GuildBattleSkillDetailPopup",
      "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
@@ -599,20 +619,18 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton"},
-    {"NoFeedPopup", "OnClickBoss"},
-    {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
+    {"EncountDragonPatternPopup", "OnClickBanner"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
+    // The receipt kept on the device shows only with the debug information on, for whoever tests the store.
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
-    {"StorePromptPopup", "OnClickPay"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount"},
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
-    {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
     {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide"},
-    {"InheritConfirmPopup", "OnClickChangeSkill OnClickCheck OnClickDecide OnClickOrbListPopup OnClickSelect"},
+    {"InheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
     {"LimitBreakBeastConfirmPopup", "OnClickCheckButton OnClickDecide"},
@@ -638,6 +656,12 @@ inline constexpr ControlsOfOneWorld CONTROLS_OF_ONE_WORLD[] = {
     // missions are, which the bingo's world holds none of.
     {"HomeMissionListPopup", "OnClickGoBingoMission", "bingo"},
     {"HomeMissionListPopup", "OnClickEventButton", "default"},
+    // The way to the feeds: the draws for an orb's, the dragons' hunt for a dragon's, which the hunt's world holds.
+    {"NoFeedPopup", "OnClickGacha", "default"},
+    {"NoFeedPopup", "OnClickBoss", "dragon_battle"},
+    // The MP's window offers the potion to a player who holds one, and the shop to one who holds none.
+    {"ConfirmRegainStaminaPopup", "OnClickRegainStamina", "dragon_battle_chase_tired"},
+    {"ConfirmRegainStaminaPopup", "OnClickOpenShop", "dragon_battle_chase_no_potion"},
 };
 
 }  // namespace olvane
