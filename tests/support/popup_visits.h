@@ -345,6 +345,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
+    // An orb's power-up with the feeds that the automatic choice picks: its effect's skip ticked and unticked, and the
+    // power-up left unmade.
+    {"PowerupConfirmPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn",
+     "おまかせ/初期設定/決定/強化する/演出をスキップする/演出をスキップする/やめる"},
     {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
     // Each of the registration's choices opened and kept as it shows, each battle ticked and unticked, and the
     // registration left unmade.
@@ -611,7 +615,7 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
      "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome"},
-    {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
+    {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
     {"RecruitPopup", "OnClickRecruitExecute"},
     {"EvolConfirmPopup", "OnClickDecide"},
