@@ -8,6 +8,7 @@
 #include "engine/controls/table.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/sprite.h"
+#include "framework/text_operations.h"
 #include "model/masters/global_setting.h"
 #include "model/owned/user_beast_heart.h"
 #include "model/owned/user_beast_subbreak.h"
@@ -173,7 +174,8 @@ void UserDeckSkillCtrl::ChangeTab(TAB newTab) {
 
 void UserDeckSkillCtrl::ShowSkillTab() {
   const bool isFront = tab == TAB::SkillFront;
-  skillCostLabel->SetText(Format("{0}/{1}", userDeck->SkillCostSum(selectedLine()), User::Me()->MaxSkillCost));
+  skillCostLabel->SetText(Format("{0}/{1}", Extentions::ToCommaString(userDeck->SkillCostSum(selectedLine())),
+                                 Extentions::ToCommaString(User::Me()->MaxSkillCost)));
   skillFrontTabsUI->SetActive(isFront);
   skillBackTabsUI->SetActive(!isFront);
   skillRecommentButtonFront->SetActive(!isEditLock && isFront);
