@@ -125,8 +125,6 @@ class PopupVisiting : public Journey {
 
   // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
   void Visit(const PopupVisit& visit) {
-    pageShown = PageManager::GetCurrentPage();
-    pageWasShown = static_cast<bool>(pageShown);
     std::set<std::string> seen;
     // A popup that asked the server first may show only as the next tap's button does, which closes it.
     noting = &seen;
@@ -155,7 +153,7 @@ class PopupVisiting : public Journey {
     // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
     VisitEnded(visit);
-    if (LeftThePage()) GoTo(visit.page);
+    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }
 
   // Once each tap of a visit has been made, and once more when its popup has had the time to show.
@@ -207,15 +205,7 @@ class PopupVisiting : public Journey {
     // home, so that the page it holds up comes in.
     if (PopupManager::IsPopupShowing()) PopupManager::DestroyAllPopup();
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    if (LeftThePage()) GoTo(visit.page);
-  }
-
-  // Whether the visits' page has gone: for another, or, the home, for itself come in again (the bingo board's way
-  // home), which plays its way in again before its buttons take taps. Another page that comes in anew keeps what it
-  // was left with (the growth page its base), which the way to it would not meet again.
-  bool LeftThePage() const {
-    return PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page ||
-           (pageWasShown && !pageShown && PageManager::IsCurrentPage<HomeQuestPage>());
+    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
   }
 
   static bool IsOpen(const std::string& popup) {
@@ -367,10 +357,8 @@ class PopupVisiting : public Journey {
     this->player.Wait(CLOSE_SECONDS);
   }
 
-  // The page that the visits begin on, by its name and as the visit being made found it.
+  // The page that the visits begin on.
   std::string page;
-  Ref<BasePage> pageShown;
-  bool pageWasShown = false;
   // Whether a day has passed since the home last came in.
   bool isNewDay = false;
   // The popups that the visit being made has shown, noted again before each of its taps.
