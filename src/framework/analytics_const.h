@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/enum.h"
 
 // The tokens and keys of the operator's accounts with the two analytics services are settings: the constants that
@@ -10,14 +12,21 @@ namespace Attribution {
 
 inline constexpr auto APP_TOKEN = "AttributionAppToken";
 
-// Event tokens.
-inline constexpr auto TEST = "AttributionTest";
-inline constexpr auto LAUNCH = "AttributionLaunch";
-inline constexpr auto FINISH_TUTORIAL = "AttributionFinishTutorial";
-inline constexpr auto JOIN_BATTLE = "AttributionJoinBattle";
-inline constexpr auto REACH_GEM_SHOP = "AttributionReachGemShop";
-inline constexpr auto PURCHASE_GEM = "AttributionPurchaseGem";
-inline constexpr auto GUILD_TALK = "AttributionGuildTalk";
+// An event of the attribution service, named by the setting that holds its token: only these can be sent, so that no
+// caller sends a name the settings do not know (which would go out as an event with no token).
+struct Event {
+  std::string_view settingKey;
+};
+
+inline constexpr Event TEST{"AttributionTest"};
+inline constexpr Event LAUNCH{"AttributionLaunch"};
+inline constexpr Event FINISH_TUTORIAL{"AttributionFinishTutorial"};
+inline constexpr Event JOIN_BATTLE{"AttributionJoinBattle"};
+inline constexpr Event REACH_GEM_SHOP{"AttributionReachGemShop"};
+inline constexpr Event PURCHASE_GEM{"AttributionPurchaseGem"};
+inline constexpr Event GUILD_TALK{"AttributionGuildTalk"};
+inline constexpr Event EVENTS[] = {TEST,           LAUNCH,       FINISH_TUTORIAL, JOIN_BATTLE,
+                                   REACH_GEM_SHOP, PURCHASE_GEM, GUILD_TALK};
 
 // These two are sent as they stand.
 inline constexpr auto USER_ID = "user_id";

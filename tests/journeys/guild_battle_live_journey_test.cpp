@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/text.h"
 #include "engine/controls/table.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -47,6 +48,8 @@
 #include "model/units/skill.h"
 #include "model/units/subbreak.h"
 #include "model/user/user.h"
+#include "platform/analytics.h"
+#include "platform/files.h"
 #include "shell/labels/gui_setting.h"
 #include "shell/labels/sprite_label.h"
 #include "shell/pages/page_manager.h"
@@ -192,6 +195,21 @@ TEST_F(GuildBattleLiveJourney, BothGuildsFightOnByThemselvesAndEveryActionReache
 
 // Every front member of both guilds has a panel with its name, the first of each front too; the place of one who is
 // missing from a front stands empty, the first place as the last.
+// Joining a match is reported with its own event once, however often the player comes into it again.
+TEST_F(GuildBattleLiveJourney, JoiningAMatchIsReportedOnceWithItsEvent) {
+  const auto reports = [] {
+    return Split(ReadAllBytes(AnalyticsLogFile()), "attribution event w7bd2x user_id=1").size() - 1;
+  };
+  StartGame().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団").WaitFor([&] { return reports() > 0; }, 2);
+  EXPECT_EQ(reports(), 1u) << ReadAllBytes(AnalyticsLogFile());
+  player.Tap("ホーム");
+  WaitForPage<HomeQuestPage>().Tap("battleButtonInBattle");
+  WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(2);
+  EXPECT_EQ(reports(), 1u);
+  EXPECT_THAT(ReadAllBytes(AnalyticsLogFile()), testing::Not(testing::HasSubstr("attribution event  ")));
+}
+
 TEST_F(GuildBattleLiveJourney, EachFrontMemberOfBothGuildsHasItsPanel) {
   const server::Value mine =
       (*server["guild_battle_members"].FindBy({{"user_id", server.Me().Id()}}))["guild_battle_match_id"];

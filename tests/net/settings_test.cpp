@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/content/asset_bundle.h"
+#include "framework/analytics_const.h"
 #include "framework/debug.h"
 #include "net/data.h"
 #include "net/local_setting.h"
@@ -30,6 +32,16 @@ TEST(LocalSetting, SwitchesDependOnTheBuildAndTheServer) {
   EXPECT_FALSE(LocalSetting::GetShowDebugInfo());
   EXPECT_FALSE(LocalSetting::GetIgnoreVersion());
   EXPECT_ANY_THROW(LocalSetting::Override("A,1\nA,2"));
+}
+
+// Each event of the attribution service has its token among the build's settings: six lower-case letters and digits.
+TEST(LocalSetting, EachAttributionEventHasItsTokenInTheBuildsSettings) {
+  for (const KsConst::Attribution::Event event : KsConst::Attribution::EVENTS) {
+    const std::string token = LocalSetting::Get(event.settingKey);
+    EXPECT_TRUE(token.size() == 6 &&
+                std::ranges::all_of(token, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }))
+        << event.settingKey << " reads \"" << token << '"';
+  }
 }
 
 TEST(LocalSetting, OnlyTwoServerTypesHaveTheirOwnEventChannel) {

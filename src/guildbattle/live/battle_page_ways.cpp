@@ -25,7 +25,6 @@
 namespace olvane::BattlePageWays {
 namespace {
 
-constexpr char JOIN_EVENT[] = "join_guild_battle";
 constexpr int TUTORIAL_LOSS_SECONDS = 5 * 60;
 
 // The seconds of the lesson's loss time that have run: it stands still while the guide talks.
@@ -115,7 +114,8 @@ void ToPreparePage(bool goToTitleOnError) {
 void TrackJoin() {
   const Rec<GuildBattleMatch> slot = User::Me()->MatchOnlyTimes();
   if (!slot || slot->StartAt < Setting::Attribution::GuildBattleLastSentDate()) return;
-  AnalyticsManager::TrackEvent(JOIN_EVENT, "user_id", std::to_string(User::Me()->Id));
+  AnalyticsManager::TrackEvent(KsConst::Attribution::JOIN_BATTLE, KsConst::Attribution::USER_ID,
+                               std::to_string(User::Me()->Id));
   Setting::Attribution::SetGuildBattleLastSentDate(Times::Now());
 }
 

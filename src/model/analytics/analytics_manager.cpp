@@ -1,6 +1,7 @@
 #include "model/analytics/analytics_manager.h"
 
 #include "base/format.h"
+#include "base/log.h"
 #include "framework/date_time_util.h"
 #include "framework/debug.h"
 #include "framework/text_operations.h"
@@ -26,10 +27,16 @@ void attributionChangedDelegate(const AttributionService::Attribution& attributi
   }
 }
 
-void SendAttribution(std::string_view event, const AnalyticsParameters& parameters,
+void SendAttribution(KsConst::Attribution::Event event, const AnalyticsParameters& parameters,
                      const std::optional<AttributionService::Revenue>& revenue = {}) {
   AttributionService& service = AttributionService::Current();
-  if (service.IsEnabled()) service.TrackEvent(LocalSetting::Get(event), parameters, revenue);
+  if (!service.IsEnabled()) return;
+  const std::string token = LocalSetting::Get(event.settingKey);
+  if (token.empty()) {
+    Log::Write(Log::Level::Warning, Concat("The attribution event ", event.settingKey, " has no token: not sent"));
+    return;
+  }
+  service.TrackEvent(token, parameters, revenue);
 }
 
 }  // namespace
@@ -65,11 +72,11 @@ void AnalyticsManager::TrackUrlScheme() {
   if (!url.empty()) AttributionService::Current().OpenedWithUrl(url);
 }
 
-void AnalyticsManager::TrackEvent(std::string_view event, const std::string& key, const std::string& value) {
+void AnalyticsManager::TrackEvent(KsConst::Attribution::Event event, const std::string& key, const std::string& value) {
   SendAttribution(event, {{key, value}});
 }
 
-void AnalyticsManager::TrackEvent(std::string_view event) {
+void AnalyticsManager::TrackEvent(KsConst::Attribution::Event event) {
   TrackEvent(event, KsConst::Attribution::USER_ID, ToText(User::Me() ? User::Me()->Id : 0));
 }
 

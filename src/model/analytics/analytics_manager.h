@@ -41,10 +41,9 @@ class AnalyticsManager : public KsSingletonComponent<AnalyticsManager> {
 
   static void Init();
   static void TrackUrlScheme();
-  // `event` is one of `KsConst::Attribution`.
-  static void TrackEvent(std::string_view event, const std::string& key, const std::string& value);
+  static void TrackEvent(KsConst::Attribution::Event event, const std::string& key, const std::string& value);
   // With the player's id as its parameter.
-  static void TrackEvent(std::string_view event);
+  static void TrackEvent(KsConst::Attribution::Event event);
   static void TrackPurchase(float price, const std::string& currency, const std::string& key, const std::string& value);
 
   static void UsageStartSession();
