@@ -3,6 +3,7 @@
 #include "base/per_run.h"
 #include "engine/content/template.h"
 #include "engine/scene/clock.h"
+#include "engine/widgets/label.h"
 #include "net/user_key_util.h"
 #include "platform/http.h"
 #include "server/rewards.h"
@@ -83,6 +84,42 @@ TEST_F(DriverJourney, AFigureIsHeldToTheWorldRightAfterTheTestReadsItAndNotAfter
   player.Wait(0.5f);
   behind->DestroyNow();
   EXPECT_FALSE(FigureWatch::IsSettled(server)) << "the world changed behind the game's back";
+}
+
+// A figure that changes from frame to frame may show nothing outside where it ran from and where it stops: a badge that
+// reads one more for a single frame fails the journey. A skip of the clock between two frames ends the run there, as
+// what follows is another world's, so that a count of a day's rewards that reads 2 on the frame before a day passes
+// and 1 on the frame after is no flash.
+TEST_F(DriverJourney, AFigureThatFlashesForAFrameFailsTheJourneyUnlessTheClockSkippedBetween) {
+  StartGame();
+  const std::int64_t jewels = server::AmountOf(server.World(), server.Me().Id(), server::item::kJewel);
+  const auto labelOf = [&](const char* name) {
+    return Template::FromText(
+               fmt::format(R"(<Object y="300"><Label name="HasJewelLable" text="所持 {}"/></Object>)", jewels), name)
+        .Instantiate(PageManager::GetCurrentPageObject())
+        ->GetInChildren<Label>();
+  };
+  const auto show = [&](const Ref<Label>& label, std::int64_t figure) {
+    label->SetText(fmt::format("所持 {}", figure));
+    RunFrame();
+  };
+  const Ref<Label> flashing = labelOf("Flashing");
+  player.Wait(0.2f);
+  EXPECT_NONFATAL_FAILURE(
+      {
+        show(flashing, jewels + 1);
+        show(flashing, jewels);
+        player.Wait(0.2f);
+      },
+      fmt::format("HasJewelLable ran from {0} to {0} through {1}, outside both", jewels, jewels + 1));
+  flashing->Object()->DestroyNow();
+
+  const Ref<Label> acrossASkip = labelOf("AcrossASkip");
+  player.Wait(0.2f);
+  show(acrossASkip, jewels + 1);
+  SkipTime(TimeSpan::FromSeconds(5));
+  show(acrossASkip, jewels);
+  player.Wait(0.2f);
 }
 
 }  // namespace

@@ -992,11 +992,28 @@ void FigureWatch::LookForBareFigures() {
   }
 }
 
-void FigureWatch::LookAtCounts(TestServer& server) {
+void FigureWatch::EndRun(const Run& run) {
+  // What the run passed through lies between where it began and where it ended.
+  const std::int64_t low = std::min(run.from, run.now), high = std::max(run.from, run.now);
+  if (run.isOfTheWorld && run.changes > 1 && (run.lowest < low || run.highest > high) &&
+      toldRuns.insert(run.path).second) {
+    ADD_FAILURE() << run.path << " ran from " << run.from << " to " << run.now << " through "
+                  << (run.lowest < low ? run.lowest : run.highest) << ", outside both";
+  }
+}
+
+void FigureWatch::LookAtCounts(TestServer& server, double now) {
   // Changes this many frames apart or closer are one run, as a count's steps are; a figure that then stands still for
   // longer has stopped.
   constexpr std::int64_t kRunGap = 2;
   ++frame;
+  // A clock that skipped (a test that moves the world on by a day) ends every run where it stood: what the figure
+  // shows after it follows another world, as a badge of the day's missions that read 2 on one day and 1 on the next.
+  if (now - lastCountsLook > LONGEST_LOOK_GAP) {
+    for (const auto& [key, run] : runs) EndRun(run);
+    runs.clear();
+  }
+  lastCountsLook = now;
   std::set<std::string_view> names;
   for (const WorldFigure& figure : AllWorldFigures()) {
     if (figure.shows == Shows::Digits && !*figure.passesThrough) names.insert(figure.label);
@@ -1022,16 +1039,11 @@ void FigureWatch::LookAtCounts(TestServer& server) {
       const auto was = runs.find(key);
       Run run = was == runs.end() ? Run{value, value, value, value, frame, 0} : was->second;
       if (run.changes > 0 && value == run.now && frame - run.changedAt > kRunGap) {
-        // The run has stopped: what it passed through lies between where it began and where it ended.
-        const std::int64_t low = std::min(run.from, run.now), high = std::max(run.from, run.now);
-        if (run.isOfTheWorld && run.changes > 1 && (run.lowest < low || run.highest > high) &&
-            toldRuns.insert(path).second) {
-          ADD_FAILURE() << path << " ran from " << run.from << " to " << run.now << " through "
-                        << (run.lowest < low ? run.lowest : run.highest) << ", outside both";
-        }
+        EndRun(run);
         run = Run{value, value, value, value, frame, 0};
       }
       if (value != run.now) {
+        run.path = path;
         run.now = value;
         run.lowest = std::min(run.lowest, value);
         run.highest = std::max(run.highest, value);
@@ -1218,7 +1230,7 @@ void FigureWatch::LookUnderTheBlocker(TestServer& server, double now) {
 
 void FigureWatch::Look(TestServer& server, double now) {
   if (paused || server.IsApart() || !testing::UnitTest::GetInstance()->current_test_info()) return;
-  LookAtCounts(server);
+  LookAtCounts(server, now);
   LookForBareFiguresAnywhere();
   LookBeside(now);
   LookAlike(now);

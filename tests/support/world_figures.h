@@ -270,7 +270,7 @@ class FigureWatch {
   void LookForBareFiguresAnywhere();
   // A declared figure that changes from frame to frame, as a count that runs up, passes through no value outside the
   // one it ran from and the one it stops at.
-  void LookAtCounts(TestServer& server);
+  void LookAtCounts(TestServer& server, double now);
   // Every counter beside the things it counts reads as many as are drawn, on every frame.
   void LookBeside(double now);
   // Every figure beside another of its own reads alike, on every frame.
@@ -297,7 +297,12 @@ class FigureWatch {
     int changes = 0;
     // Whether the world held what the figure showed at one of its changes.
     bool isOfTheWorld = false;
+    // The label's path, as it last changed.
+    std::string path;
   };
+  // Fails a run that passed through a value outside where it began and where it stopped.
+  void EndRun(const Run& run);
+  double lastCountsLook = -1e9;
   std::map<std::pair<const void*, int>, Run> runs;
   std::set<std::string> toldRuns;
   // The counters beside their things, and the objects that the things are drawn below, by their names.

@@ -118,7 +118,7 @@ Routine HomeFooterMenuCtrl::Refresh() {
     UpdateBossButton();
     UpdateMissionButton(*me);
     if (isCountdownPresentOpen) UpdateCountdownPresent(*me);
-    co_await Seconds(1);
+    co_await Times::UntilNextSecond();
   }
 }
 
