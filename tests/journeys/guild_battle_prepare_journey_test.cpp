@@ -424,7 +424,7 @@ TEST_F(SoonBattleJourney, AnEventsRuleBalloonCarriesTheBattlesWord) {
 
 // Each frame of the rewards lists its items, an amount after each but the points and the gold, whose amounts the
 // result tells; the frame's panel grows to hold its description and every line, and the lines begin under the
-// description.
+// description. A reward term that has ended lists nothing: the world's last year's win paid 星の結晶×5.
 TEST_F(SoonBattleJourney, EachRewardFrameNamesItsItemsAndHoldsThem) {
   StartGame().Tap("battleButton").Tap("バトル報酬").Sees("勝利報酬");
   const auto lines = [&](const char* frame) {
