@@ -6,6 +6,7 @@
 #include <map>
 
 #include "base/format.h"
+#include "engine/animation/animator.h"
 #include "engine/content/template.h"
 #include "engine/controls/button.h"
 #include "engine/render/placement.h"
@@ -990,6 +991,26 @@ TEST_F(RaidEventJourney, AWaitingBlowIsNotTakenOverByAPressDraggedOffAnotherButt
   player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 10);
   player.MoveTo(other + Vec2(0, -300)).Release();
   EXPECT_EQ(server.Last("raid_event/attack").Field("attack_skill"), "2");
+}
+
+// A blow tapped in the last moment of the one before, once its clip has raised its end and before it is back at rest,
+// follows it, where the tap did nothing.
+TEST_F(RaidEventJourney, ABlowTappedAsTheLastOnesClipEndsFollowsIt) {
+  server.PauseActors();
+  EnterTheGuildsCall();
+  player.Tap("raid_attack_guild");
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 1; });
+  Ref<Animator> clip;
+  for (const Ref<Animator>& animator : World::FindComponents<Animator>()) {
+    if (animator->HasState(RaidEventBattleCtrl::animatorClipNames[0])) clip = animator;
+  }
+  ASSERT_TRUE(clip);
+  const Vec2 at = Placement(*player.Find("raid_attack_support")).Bounds().Center();
+  // The blow's clip raises its end a tenth of a second before its last frame.
+  player.WaitFor([&] { return Battle()->IsAttacking() && clip->NormalizedTime() * clip->StateLength() > 1.02f; }, 5);
+  player.TapAt(at);
+  ASSERT_FALSE(Battle()->IsIdle()) << "the tap came after the clip";
+  player.WaitFor([&] { return server.Count("raid_event/attack") == 2; }, 5);
 }
 
 // A free blow at a guild mate's call whose answer is cut was still struck on the server: the push that tells of it

@@ -34,7 +34,6 @@ namespace {
 constexpr int MOST_SHOWN_ORBS = 999;
 constexpr float PRESS_FADE_SECONDS = 0.1f;
 constexpr double HELP_BALLOON_SECONDS = 1;
-constexpr double RP_REFRESH_SECONDS = 1;
 
 Rec<UserRaid> MyRaid() { return User::Me()->UserRaid(); }
 
@@ -243,7 +242,7 @@ Routine RaidEventHomeComponent::RpImpl() {
       rpNumLabel->SetText("RP " + Extentions::ToCommaString(rp));
       rpProgressBar->SetValue(raid->MaxRp > 0 ? static_cast<float>(rp) / static_cast<float>(raid->MaxRp) : 0.f);
     }
-    co_await Seconds(RP_REFRESH_SECONDS);
+    co_await Times::UntilNextSecond();
   }
 }
 

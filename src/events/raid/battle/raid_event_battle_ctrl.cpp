@@ -60,7 +60,6 @@ constexpr char GUILD_BATTLE_CLOSED[] = "召喚バトル中のため\nゲート�
 constexpr char ALREADY_DEFEATED[] = "既に倒されています";
 constexpr double NO_CUTIN_WAIT = 0.4;
 constexpr double RESULT_SHOW_WAIT = 2;
-constexpr double REFRESH_SECONDS = 1;
 
 std::int64_t MyId() { return User::Me()->Id; }
 
@@ -359,10 +358,18 @@ bool RaidEventBattleCtrl::IsEntering() const {
          battleAnimator->IsState(animatorClipNames[static_cast<std::size_t>(ANIMATOR_CLIP_NAME::ENTER_CUTIN)]);
 }
 
+bool RaidEventBattleCtrl::IsAttacking() const {
+  return battleAnimator->StateName().starts_with(
+             animatorClipNames[static_cast<std::size_t>(ANIMATOR_CLIP_NAME::ATTACK)]) ||
+         battleAnimator->StateName().starts_with(
+             animatorClipNames[static_cast<std::size_t>(ANIMATOR_CLIP_NAME::ATTACK_FULL)]);
+}
+
 // A press while the player's attack plays its clip after the hit, when the blocker has gone, or while the boss enters
 // the screen, waits for the clip's end and then acts, where it did nothing: the blow that the player tapped as the
-// last one landed never came, and a tap on the attack as the battle came in opened nothing. Only the last press waits,
-// also one made while an earlier waits for the rest, and none outside an attack or the entry.
+// last one landed never came, and a tap on the attack as the battle came in opened nothing. So does one in the clip's
+// last moment, after it has raised its end. Only the last press waits, also one made while an earlier waits for the
+// rest, and none outside an attack or the entry.
 Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)()) {
   co_await Until([this] { return IsIdle() || (!isAttackEffectPlay && !IsEntering()); });
   // The clip raises its end a moment before it is back at rest.
@@ -373,7 +380,7 @@ Routine RaidEventBattleCtrl::PressOnceIdle(void (RaidEventBattleCtrl::*press)())
 
 bool RaidEventBattleCtrl::KeepPressForIdle(void (RaidEventBattleCtrl::*press)()) {
   if (IsIdle()) return false;
-  if (isAttackEffectPlay || IsEntering() || pressAfterAttack.IsRunning()) {
+  if (isAttackEffectPlay || IsAttacking() || IsEntering() || pressAfterAttack.IsRunning()) {
     pressAfterAttack.Stop();
     pressAfterAttack = PressOnceIdle(press);
   }
@@ -583,7 +590,7 @@ Routine RaidEventBattleCtrl::timerUpdateUIImpl() {
     updateFeverUI();
     UpdateSupportButtonUI();
     updateAttackUI();
-    co_await Seconds(REFRESH_SECONDS);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -89,6 +89,8 @@ class RaidEventBattleCtrl : public Component {
   bool IsIdle() const;
   // The boss enters the screen, as the battle comes in.
   bool IsEntering() const;
+  // The player's attack plays its clip, a critical one too, up to its last frame.
+  bool IsAttacking() const;
   // Starts an attack with that much powder.
   void Attack(RAID_ATTACK_KIND kind, int powder);
   // RP of the next attack of that kind.

@@ -8,6 +8,7 @@
 #include "events/raid/battle/raid_rescue_parts.h"
 #include "events/raid/battle/screens.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "framework/web_page_urls.h"
 #include "model/items/item.h"
 #include "model/preferences/setting_events.h"
@@ -101,7 +102,7 @@ Routine RaidEventBattlePowderPopup::timerRpImpl() {
         userRPNotingGauge->SetValue(RaidRescue::Share(rp, raid->MaxRp));
       }
     }
-    co_await Seconds(RaidRescue::RP_REFRESH_SECONDS);
+    co_await Times::UntilNextSecond();
   }
 }
 

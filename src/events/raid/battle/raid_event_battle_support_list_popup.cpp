@@ -10,6 +10,7 @@
 #include "events/raid/battle/raid_rescue_parts.h"
 #include "events/raid/battle/screens.h"
 #include "events/raid/raid_event_guard.h"
+#include "framework/times.h"
 #include "model/core/answer.h"
 #include "model/raid/battle_data.h"
 #include "model/raid/raid_api.h"
@@ -81,7 +82,7 @@ void RaidEventBattleSupportListPopup::OnClickGoHome() {
 Routine RaidEventBattleSupportListPopup::RpImpl() {
   while (true) {
     RaidRescue::ShowRp(rpNumLabel, rpProgressBar, rpTimerLabel);
-    co_await Seconds(RaidRescue::RP_REFRESH_SECONDS);
+    co_await Times::UntilNextSecond();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "events/raid/battle/raid_event_support_completion_list_item.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/battle/raid_rescue_parts.h"
+#include "framework/times.h"
 #include "model/core/answer.h"
 #include "model/raid/raid_api.h"
 #include "net/api_common.h"
@@ -107,7 +108,7 @@ Routine RaidEventSupportListPopup::FetchImpl(TYPE shown) {
 Routine RaidEventSupportListPopup::RpImpl() {
   while (true) {
     RaidRescue::ShowRp(rpNumLabel, rpProgressBar, rpTimerLabel);
-    co_await Seconds(RaidRescue::RP_REFRESH_SECONDS);
+    co_await Times::UntilNextSecond();
   }
 }
 

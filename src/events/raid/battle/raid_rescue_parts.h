@@ -30,8 +30,6 @@ std::vector<Rec<Raid::RescueData>> OrderedRescueList(const Raid::RescueListAnswe
 // What the raid's popups of calls for help, powder and rescued battles share.
 namespace RaidRescue {
 
-inline constexpr double RP_REFRESH_SECONDS = 1;
-
 std::int64_t MyId();
 // The part of the whole as a gauge's value; nothing of an empty whole.
 float Share(std::int64_t part, std::int64_t whole);
