@@ -13,6 +13,7 @@
 #include "model/livebattle/guild_battle.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "server/value.h"
+#include "shell/pages/page_manager.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/rewards_listed.h"
 #include "tests/support/target.h"
@@ -122,7 +123,8 @@ TEST_F(DrawnBattleJourney, ALevelBattleThatNoOneStrikesAgainEndsInADraw) {
   player.Shot("guildbattle/draw_history");
 }
 
-// One blow in the last seconds decides it: the same world ends in a win for the guild of the one who struck.
+// One blow in the last seconds decides it: the same world ends in a win for the guild of the one who struck, and the
+// battle is left for good.
 TEST_F(DrawnBattleJourney, OneBlowBeforeTheEndWinsIt) {
   StartGame().Tap("battleButtonInBattle");
   WaitForPage<GuildBattlePage>().Sees("暁の旅団").Wait(2);
@@ -131,6 +133,11 @@ TEST_F(DrawnBattleJourney, OneBlowBeforeTheEndWinsIt) {
   EXPECT_EQ(server["guild_battle_matches"].At(12)["battle_p"].Int(), LEVEL) << "a mate who put the game down acted";
   SkipTime(State()->GuildBattle->EndAtWithLossTime() - Times::Now() + TimeSpan::FromSeconds(1));
   WaitForPage<GuildBattlePreparePage>().Sees(Target("result_win").In("afterLayout"));
+  // The battle is behind the player: the back key on its result does not open it again, however often it is pressed.
+  const int inits = server.Count("guild_battles/init");
+  player.Back().Wait(2).Back().Wait(2);
+  EXPECT_EQ(server.Count("guild_battles/init"), inits);
+  EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>()) << PageManager::CurrentPageName();
 }
 
 }  // namespace
