@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <set>
@@ -288,7 +289,21 @@ TEST_F(GrowthResultJourney, AnOrbEvolvesAndAwakens) {
 
   outcome = {};
   outcome.InitBurstCard(orb, orb->MaxLevel() - 5, 1);
-  Play().Shot("growth_result/awakening", 3.5f).Sees("result_burst").Shot("growth_result/awakened", 0.4f);
+  // The awakening stands the orb's seal on its rays, gives the seal over to the charge, and shatters it.
+  bool stood = false, charged = false, shattered = false;
+  const auto watch = [&] {
+    const auto shown = [](std::string_view part) {
+      return std::ranges::any_of(std::array{"R", "SR", "UR"},
+                                 [&](const char* rarity) { return World::Find(Concat(part, rarity)) != nullptr; });
+    };
+    stood = stood || (shown("BurstStandOrb") && shown("BG_"));
+    charged = charged || (stood && shown("Ef01_") && !shown("BurstStandOrb"));
+    shattered = shattered || (charged && shown("Debris_"));
+    return shattered;
+  };
+  Play().WaitFor([&] { return watch(), charged; }, 5).Shot("growth_result/awakening", 2);
+  player.WaitFor(watch, 5).Sees("result_burst").Shot("growth_result/awakened", 0.4f);
+  EXPECT_TRUE(shattered) << "stood " << stood << ", charged " << charged;
   // The cap's rise reads from the old cap to the new.
   Hurry().Sees("レベル上限");
   const Ref<SceneObject> caps = World::Find("UIFrBurst(Clone)");
