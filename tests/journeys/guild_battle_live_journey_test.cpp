@@ -2646,11 +2646,15 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderShowsTomorrowsRuleAndMembersWithou
   // The rookie's power stands as it is, and his row says that the battle counts it double.
   const Ref<SceneObject> rookie = player.Find(Target("rookieBonus").Beside("トウマ"));
   EXPECT_TRUE(rookie && rookie->ActiveInHierarchy()) << "the rookie's doubling is not told";
+  // Each row tells when its member last played.
+  const Ref<SceneObject> login = player.Find(Target("loginLabel").Beside("ミナモ"));
+  ASSERT_TRUE(login && login->ActiveInHierarchy()) << "no last login told";
+  EXPECT_THAT(login->Get<Label>()->PlainText(), testing::EndsWith("前"));
   player.Tap("ドラゴン").Sees("ミナモ").Tap("詳細").Sees("0 : 30").Shot("guildbattle/member_rank_hearts");
 }
 
-// The planned order lists the members by their places whatever order the answer gives, and its sub dragons' tab
-// tells their sub breaks, not their dragon breaks.
+// The planned order lists the members by their places whatever order the answer gives, its dragon tab names both
+// breaks of a member who has two, and its sub dragons' tab tells their sub breaks, not their dragon breaks.
 TEST_F(GuildBattleLiveJourney, ThePlannedOrderListsByPlaceAndItsSubTabTellsSubBreaks) {
   SignIn();
   const Data answer = JsonData(R"({"users": {"ally": [
@@ -2660,7 +2664,8 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderListsByPlaceAndItsSubTabTellsSubBr
        "access_at": 1718100000, "hearts": [], "subbreaks": []},
       {"guild_user_id": 1, "label": "アルト", "index": 0, "total_atk_dfn": 95101, "leader_card_id": 10008,
        "access_at": 1718150400,
-       "hearts": [{"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]}]}})");
+       "hearts": [{"heart_id": 3, "beast_id": 30001, "level": 1, "actual_latency_secs": 90},
+                  {"heart_id": 6, "beast_id": 40135, "level": 4, "actual_latency_secs": 60}]}]}})");
   OpenPopup<MemberRankPopup>(
       {.answer = answer, .schedule = GuildBattleSchedule::Find(2), .dateTime = Times::Now().AddDays(1), .days = 1});
   player.Sees("トウマ").Wait(0.5f);
@@ -2669,6 +2674,12 @@ TEST_F(GuildBattleLiveJourney, ThePlannedOrderListsByPlaceAndItsSubTabTellsSubBr
     order.push_back(row->FindDeep("nameLabel")->Get<Label>()->PlainText());
   }
   EXPECT_THAT(order, testing::ElementsAre("アルト", "ミナモ", "トウマ"));
+  // A member with two dragon breaks names both dragons.
+  player.Tap("ドラゴン").Wait(0.5f);
+  const Ref<SceneObject> twoBreaks = player.Find("dragonListTable")->Get<Table>()->Cells().front();
+  EXPECT_EQ(std::pair(twoBreaks->FindDeep("firstHeartLabel")->Get<Label>()->PlainText(),
+                      twoBreaks->FindDeep("secondHeartLabel")->Get<Label>()->PlainText()),
+            std::pair(Beast::Find(30001)->Label, Beast::Find(40135)->Label));
   player.Tap("サブドラ").Wait(0.5f);
   for (const Ref<SceneObject>& row : player.Find("subDragonListTable")->Get<Table>()->Cells()) {
     EXPECT_TRUE(row->FindById("subbreakRoot")->ActiveSelf()) << row->Name();
