@@ -2251,7 +2251,10 @@ TEST_F(GuildBattleLiveJourney, ARunningSubBreakShowsItsPictureAndItsLimitBreakMa
     player.Restart();
     EnterBattle().Wait(1);
     EXPECT_TRUE(part("PlayerSubDragonRoot")->ActiveInHierarchy());
-    EXPECT_TRUE(part("PlayerSubDragonSkill")->Get<Picture>()->GetTexture()) << each.subbreakId;
+    // The main break's face and picture stand beside the sub's.
+    for (const char* id : {"PlayerSubDragonSkill", "PlayerDragonActive", "PlayerDragonSkill"}) {
+      EXPECT_TRUE(part(id)->Get<Picture>()->GetTexture()) << id << " " << each.subbreakId;
+    }
     EXPECT_EQ(part("PlayerSubDragonSkillLimitBreak")->ActiveSelf(), each.first) << each.subbreakId;
     EXPECT_EQ(part("PlayerSubDragonSkillLimitBreakSecond")->ActiveSelf(), each.second) << each.subbreakId;
     EXPECT_EQ(part("PlayerSubDragonSkill")->LocalPosition().x, each.x) << each.subbreakId;
