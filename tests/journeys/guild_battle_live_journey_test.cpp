@@ -1614,7 +1614,7 @@ TEST_F(GuildBattleLiveJourney, TheSubBreakSummonClosesAtItsDeadline) {
   player.WaitFor([&] { return look() == "popup_button_summon_disable"; }, 40);
   EXPECT_GE(server.World().Now(), deadline);
   EXPECT_LE(server.World().Now(), deadline + 1);
-  EXPECT_THAT(timer(), testing::MatchesRegex("0:0[01]"));
+  EXPECT_EQ(timer(), "0:00");
   player.Shot("guildbattle/subbreak_too_late");
   EXPECT_FALSE(player.CanTap("invocButton"));
   EXPECT_EQ(server.Count("guild_battles/action"), 0);

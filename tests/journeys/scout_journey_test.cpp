@@ -669,6 +669,10 @@ TEST_F(ScoutFeverJourney, TheThirdWonScoutStartsACriticalFeverThatTheResultCount
     read.insert(left());
   }
   EXPECT_GE(read.size(), 4u) << "the countdown skips seconds";
+  // The fever's end: the count reads nothing left, not its last second.
+  SkipTime(TimeSpan::FromSeconds(4 * 60 + 40));
+  player.WaitFor([&] { return left() == "あと 00:00"; }, 30);
+  EXPECT_EQ(left(), "あと 00:00");
 }
 
 TEST_F(ScoutFeverJourney, ATicketFeverLightsTheField) {

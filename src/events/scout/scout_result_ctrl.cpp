@@ -159,11 +159,15 @@ void ScoutResultCtrl::ShowMission(const ScoutDataBridge& scData) {
 Routine ScoutResultCtrl::ShowFeverRemainTime(int feverKind) {
   const Ref<Label> label =
       feverKind == static_cast<int>(UserScout::FEVER_KIND::Ticket) ? ticketFeverRemainTime : criticalFeverRemainTime;
-  while (true) {
+  for (bool counted = false;; counted = true) {
     const Rec<UserScout> scout = User::Me() ? User::Me()->UserScout() : nullptr;
     const std::optional<DateTime> end = scout ? scout->FeverEndAt() : std::nullopt;
     const DateTime now = Times::Now();
-    if (!end || now >= *end) co_return;
+    if (!end || now >= *end) {
+      // The count showed a second while any was left: a fever that has ended reads nothing left, not its last second.
+      if (counted) label->SetText(Format("あと {0}", KsCommon::RemainTimeFormatMSorZero(TimeSpan::Zero())));
+      co_return;
+    }
     label->SetText(Format("あと {0}", KsCommon::RemainTimeFormatMSorZero(*end - now)));
     co_await Times::UntilNextSecond();
   }

@@ -441,7 +441,9 @@ void GuildBattleHeartPopup::AlwaysUpdate() {
   const TimeSpan left =
       status->SubbreakLimitAt ? GuildBattleStatus::LeftWithinTheBattle(*status->SubbreakLimitAt) : TimeSpan::Zero();
   const bool open = left > TimeSpan::Zero();
-  if (open) limitTimer->SetText(KsCommon::MinutesSecondsText(left));
+  // A countdown shows a second while any of it is left, so its last text would be 0:01 beside a closed summon: once
+  // the deadline has passed it reads nothing left.
+  limitTimer->SetText(KsCommon::MinutesSecondsText(open ? left : TimeSpan::Zero()));
   if (invocButton) {
     invocButton->SetInteractable(open);
     if (const auto sprite = invocButton->Object()->Get<Sprite>()) {
