@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <set>
@@ -37,6 +38,7 @@
 #include "home/field/home_quest_util.h"
 #include "home/popups/home_menu_popup.h"
 #include "home/screens.h"
+#include "model/home/slime.h"
 #include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/owned/user_beast.h"
@@ -122,6 +124,10 @@ class TutorialPlayJourney : public FieldJourneyTest {
       // arrow points at took the taps off the control for a miss of the control.
       const std::string arrowed = LineWithItsArrow();
       tapsOnTheArrowedLine = !arrowed.empty() && arrowed == lastArrowedLine ? tapsOnTheArrowedLine + 1 : 0;
+      if (!arrowed.empty() && arrowed != lastArrowedLine) {
+        linesRead.push_back(arrowed);
+        if (arrowed.find("スライムを倒すと") != std::string::npos) player.Shot("tutorial/what_slimes_bring", 0);
+      }
       lastArrowedLine = arrowed;
       if (tapsOnTheArrowedLine == ARROWED_LINE_TAPS) {
         ADD_FAILURE() << "taps do not move on 「" << arrowed << "」, which shows its ▼";
@@ -281,6 +287,24 @@ class TutorialPlayJourney : public FieldJourneyTest {
   static constexpr int ARROWED_LINE_TAPS = 5;
   std::string lastArrowedLine;
   int tapsOnTheArrowedLine = 0;
+  // Each line that asked for a tap, once, in order.
+  std::vector<std::string> linesRead;
+
+  // The fairy's word of what a slime brings names each thing that the lesson's slime can drop, and no other.
+  void ExpectTheSlimesPromiseKept() {
+    const auto said = std::ranges::find_if(
+        linesRead, [](const std::string& line) { return line.find("スライムを倒すと") != std::string::npos; });
+    ASSERT_NE(said, linesRead.end()) << "the fairy never said what slimes bring";
+    const Rec<Slime> slime = Slime::Find(1);
+    ASSERT_TRUE(slime);
+    const std::pair<const char*, bool> brought[] = {{"経験値", slime->ExpBase > 0},
+                                                    {"ギル", slime->PennyRate > 0},
+                                                    {"ガチャP", slime->GachapRate > 0},
+                                                    {"AP", slime->ApRate > 0}};
+    for (const auto& [word, drops] : brought) {
+      EXPECT_EQ(said->find(word) != std::string::npos, drops) << "「" << *said << "」 of " << word;
+    }
+  }
 
   // The pages that the player has seen, each once in a row, in order.
   std::vector<std::string> pages;
@@ -487,6 +511,7 @@ class TutorialPlayJourney : public FieldJourneyTest {
   void PlayTheLesson(bool withDragonBattle, bool paid = true) {
     ReadUntilPage(ScreenOf<HomeQuestPage>::PATH);
     ReadUntil([] { return !StoryManager::IsShowRoot() && !Slimes().empty(); }, "the first slime");
+    ExpectTheSlimesPromiseKept();
     EXPECT_FALSE(player.CanSee("ルーキー応援中")) << "the rookie period begins when the tutorial ends";
     // What the fairy asks for stays in words on the field until the slime falls, and goes with it, before her praise.
     player.Sees("スライムを指でなぞろう").Shot("tutorial/trace_prompt", 0.8f);
@@ -545,7 +570,8 @@ class TutorialPlayJourney : public FieldJourneyTest {
       if (player.CanSee("ぜんぶ倒しちゃった")) {
         EXPECT_THAT(Slimes(), testing::IsEmpty()) << "the guide calls it cleared";
         EXPECT_FALSE(player.CanSee(PROMPT)) << "the task stays after the praise";
-        // As the fairy said at the first slime, the slimes brought gil, which the field keeps for the header.
+        // As the fairy said at the first slime, the slimes brought gil among their gains, which the field keeps for the
+        // header.
         if (paid) EXPECT_GT(Setting::Home::SavedPenny(), 0) << "sixteen slimes and no gil";
         if (!paid) EXPECT_EQ(Setting::Home::SavedPenny() + Setting::Home::SavedGachaP(), 0) << "paid again";
       }

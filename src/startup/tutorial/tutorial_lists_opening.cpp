@@ -180,7 +180,7 @@ TutorialSteps GameTutorialScript::tutorialData2() {
        {
            {FAIRY, Face::Normal, "ここはキミの[ef273a]ホーム[-]。\nいつでも帰ってこられる草原だよ。"},
            {FAIRY, Face::Smiling, "バトルの前に、草原の[ef273a]スライム[-]で\nウォーミングアップしよう！"},
-           {FAIRY, Face::Normal, "スライムを倒すと、ギルや\n経験値が手に入るんだよ。"},
+           {FAIRY, Face::Normal, "スライムを倒すと、経験値と\n[ef273a]ギル[-]か[ef273a]ガチャP[-]が手に入るんだよ。"},
            {FAIRY, Face::Smiling, "画面のスライムを\n指で[ef273a]なぞって[-]みて！"},
        },
        Sheet::Shown, Hides::Last);
