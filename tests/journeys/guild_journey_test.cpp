@@ -203,6 +203,27 @@ void DrawsThisWeek(TestServer& server, std::int64_t guildId) {
       .Set({{"judge", 0}});
 }
 
+// The rating's change is its last battle's, which a new week's results no longer hold: it says so beside the figure,
+// and a guild whose last battle changed nothing says nothing.
+TEST_F(GuildJourney, TheRatingsChangeSaysItIsTheLastBattlesThoughTheWeekHasNone) {
+  // From Wednesday to the next Monday: the world's battles were last week's.
+  SkipTime(TimeSpan::FromDays(5));
+  StartGame().Tap("ギルド").Sees("ギルドランク").ScrollTo("ratingDiffLabel");
+  std::string week;
+  for (const char* count : {"winCountLabel", "loseCountLabel", "drawCountLabel"}) {
+    week += player.Find(count)->Get<Label>()->Text() + " ";
+  }
+  EXPECT_EQ(week, "0 0 0 ");
+  const std::int64_t guildId = (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int();
+  const std::int64_t change = server["guilds"].At(guildId)["diff_rating"].Int();
+  ASSERT_LT(change, 0) << "the guild's last battle was lost";
+  player.Sees(Target(std::to_string(change)).In("ratingTable")).Sees(Target("前回").In("ratingTable"));
+  player.Shot("guild/rating_change_last_battle");
+  DrawsThisWeek(server, guildId);
+  player.Back().Tap("ギルド").Sees("ギルドランク").ScrollTo("ratingLabel");
+  EXPECT_FALSE(player.CanSee(Target("前回").In("ratingTable"))) << "a change of nothing named";
+}
+
 // The own guild's answer at the turn brings its talk too: the talk tab's badge counts a mate's line written meanwhile.
 TEST_F(GuildJourney, TheOwnPageLeftOpenOverTheWeeksTurnShowsTheNewWeek) {
   const std::int64_t guildId = (*server["guild_users"].FindBy({{"user_id", server.Me().Id()}}))["guild_id"].Int();
