@@ -693,6 +693,47 @@ TEST_F(BossBattleJourney, TheBattleCountsAGuildsWorthOfUnitedPlayersAtMost) {
   }
 }
 
+// A missed orb deals a twentieth of a hit: its number is drawn small and grey and says MISS, where a hit's is not,
+// so that a round of misses is not read as hits that fell far short of the forecast.
+TEST_F(BossBattleJourney, AMissedOrbsBlowSaysItMissedAndAHitsDoesNot) {
+  SetDragonHp(1000000);
+  const int orbs = OpenBattle();
+  ASSERT_GE(orbs, 2);
+  WaitForPrompt();
+  player.TapAt(SCREEN_CENTRE);
+  // Each damage number shown: whether it says MISS, and whether its digits are the small grey ones.
+  struct Number {
+    Ref<SceneObject> shown;
+    bool saysMiss = false;
+    bool small = false;
+  };
+  std::vector<Number> numbers;
+  const auto look = [&] {
+    const Ref<SceneObject> root = World::Find("uiAfter2DCamera14Root");
+    for (const Ref<SceneObject>& shown : root ? root->Children() : std::vector<Ref<SceneObject>>{}) {
+      const Ref<SceneObject> missed = shown->FindById("Missed");
+      if (!missed) continue;
+      auto seen = std::ranges::find_if(numbers, [&](const Number& number) { return number.shown == shown; });
+      if (seen == numbers.end()) seen = numbers.insert(numbers.end(), {shown});
+      seen->saysMiss = missed->ActiveSelf();
+      seen->small = shown->Find("Number")->Get<SpriteLabel>()->getSpriteName("0").starts_with("font_bossnum2");
+    }
+    return std::ranges::any_of(numbers, &Number::saysMiss);
+  };
+  player.WaitFor([&] { return look(), Page()->InHitTime(); }, 10).TapAt(SCREEN_CENTRE);
+  player.WaitFor(look, 20).Shot("boss/missed_blow", 0.25f);
+  player.WaitFor([&] { return look(), Page()->Phase() != HomeBossPage::PhaseName::PLAYER_ATTACK; }, 30);
+  const std::string result = Page()->TargetResultDataText().substr(0, orbs);
+  ASSERT_EQ(result, "1" + std::string(orbs - 1, '0'));
+  ASSERT_EQ(numbers.size(), static_cast<std::size_t>(orbs)) << "one number for each orb";
+  int missesSaid = 0;
+  for (const Number& number : numbers) {
+    EXPECT_EQ(number.saysMiss, number.small) << "a number that says MISS drawn as a hit, or a hit drawn as a miss";
+    missesSaid += number.saysMiss ? 1 : 0;
+  }
+  EXPECT_EQ(missesSaid, orbs - 1);
+}
+
 // Misses alone do not fell even the first level of the weakest dragon; the hits of one attack do.
 TEST_F(BossBattleJourney, AFightOfMissesLeavesTheDragonStanding) {
   const int orbs = OpenBattle();

@@ -144,12 +144,15 @@ void HomeBossCutins::ContinueWord() {
            Tuning().ROTATION_Z_CONTINUE_GION, WORD_LIFE);
 }
 
-void HomeBossCutins::Damage(int damage) {
+void HomeBossCutins::Damage(int damage, bool missed) {
   const int x = Random::Range(-Tuning().DamagePosXRange, Tuning().DamagePosXRange);
   const int y = Random::Range(Tuning().DamagePosYRangeMin, Tuning().DamagePosYRangeMax);
   const Ref<SceneObject> number =
       KsCommon::AddChild(uiAfter2DCamera14Root, damagePrefab, {static_cast<float>(x), static_cast<float>(y), 0});
-  number->Find("Number")->Get<SpriteLabel>()->SetText(Extentions::ToCommaString(damage));
+  const Ref<SpriteLabel> digits = number->Find("Number")->Get<SpriteLabel>();
+  if (missed) digits->SetFontType(SpriteLabel::FontType::font_bossnum2);
+  digits->SetText(Extentions::ToCommaString(damage));
+  number->Find("Missed")->SetActive(missed);
   number->Get<Animator>()->Play("Damage", 0);
   DestroyAfter(this, number, DAMAGE_LIFE);
 }

@@ -39,7 +39,8 @@ class HomeBossCutins : public Component {
   void LoseWord();
   void ContinueWord();
 
-  void Damage(int damage);
+  // The blow of a missed orb, a small share of a hit, is drawn as the glancing blow it is.
+  void Damage(int damage, bool missed);
   Routine HitScreenRed();
 
  private:

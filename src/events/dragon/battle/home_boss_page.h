@@ -175,7 +175,7 @@ class HomeBossPage : public BasePage {
   Routine showGionHeroAttackSummon(int slot);
   Routine showGionHeroAttackHit(int slot);
   void attackHitEffect(int slot);
-  void damageEffect(int damage);
+  void damageEffect(int damage, bool missed);
   Routine HitScreenRedImpl();
   Routine ShowGionDragonAttackTurnImpl(ATTACK_DRAGON_LEVELl attackLevel);
   // The band that says a tap hurries the scene on, up while one can and the scene goes at its own pace.

@@ -54,7 +54,7 @@ void HomeBossPage::ShowGionLose() { Cutins()->LoseWord(); }
 
 void HomeBossPage::ShowGionContinue() { Cutins()->ContinueWord(); }
 
-void HomeBossPage::damageEffect(int damage) { Cutins()->Damage(damage); }
+void HomeBossPage::damageEffect(int damage, bool missed) { Cutins()->Damage(damage, missed); }
 
 void HomeBossPage::HitScreenRed() { HitScreenRedImpl(); }
 

@@ -310,7 +310,7 @@ Routine HomeBossPage::AttackTask(int slot, int damage, int chain) {
 
   dragonCurrentHp = std::max(0, dragonCurrentHp - damage);
   ShowHp();
-  damageEffect(damage);
+  damageEffect(damage, chain < 1);
   chainViewCtrl(chain);
   BattleCtrl()->ShakeBossCamera();
   AudioManager::PlayHomeSE(HOME_SE::Boss_010);
