@@ -40,6 +40,9 @@ TEST_F(AccountJourney, NewTermsMustBeAgreedToBeforeTheSessionOpens) {
   WaitForPage<AgreementsPage>().Sees("通信エラーが発生しました。").Tap("閉じる").Tap("再読み込み");
   player.WaitFor([&] { return server.Count("web/agreements/privacy") == 2; }).Wait(1).DoesNotSee("再読み込み");
   player.Shot("account/agreements").Tap("もどる");
+  // The terms say that their agreement is the popup's button, which asks for it, and not the start of the game.
+  WaitForPage<TitlePage>().Tap("startButton").Tap("利用規約");
+  WaitForPage<AgreementsPage>().Sees("「同意する」を押").Tap("もどる");
   // The box opens unticked, and a tap ticks it.
   WaitForPage<TitlePage>().Tap("startButton").Sees("上記の内容を確認しました").DoesNotSee("checkBoxMark");
   player.Tap("上記の内容を確認しました").Sees("checkBoxMark").Shot("account/terms");
