@@ -1,6 +1,7 @@
 #include "assets/makeover_assets.h"
 #include "base/format.h"
 #include "common/story/home_story_ctrl.h"
+#include "common/story/story_manager.h"
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -17,6 +18,7 @@
 #include "model/home/slime_prefs.h"
 #include "model/home/tagged_prefs.h"
 #include "model/home/user_slime.h"
+#include "server/rewards.h"
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
@@ -141,6 +143,35 @@ TEST_F(HomeSlimesJourney, ATapAsAWindowGoesHuntsNoSlimeUnderIt) {
   EXPECT_FALSE(slime->IsDamaged()) << "a tap in the frame the window went";
   player.Wait(0.5f);
   Defeat(slime);
+}
+
+// The devil's word of where fangs come from, in the story of the slimes' power-up (as in the dragons' drop rates, whose
+// story says the same), holds in the world: a slime hunted brings one. It named the dragon battle, which brings none.
+TEST_F(HomeSlimesJourney, TheDevilsWordOfWhereFangsComeFromHolds) {
+  SignIn();
+  SlimePrefs::AddSlime(Slime::Find(1), 0);
+  StartGame();
+  WaitUntilFree();
+  player.Tap(POWDER_BUTTON).Tap("スライム強化").WaitFor(StoryManager::IsShowRoot);
+  std::string said;
+  while (StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo()) {
+    for (const char* side : {"storyLeft", "storyRight"}) {
+      const Ref<SceneObject> shown = World::Find(side);
+      if (!shown || !shown->ActiveInHierarchy()) continue;
+      const std::string line = shown->FindById("TextLabel")->Get<Label>()->PlainText();
+      if (line.find("牙は") != std::string::npos && line.size() > said.size()) said = line;
+    }
+    player.TapAt({360, 1000}).Wait(0.1f);
+  }
+  if (StoryManager::IsShowRoot()) player.Tap("storyCloseButton");
+  EXPECT_NE(said.find("スライムをたおせば"), std::string::npos) << "「" << said << "」";
+  player.WaitFor([] { return !StoryManager::IsShowRoot(); }).Tap("closeButton");
+  player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
+  const std::int64_t fangs = server::AmountOf(server.World(), 1, server::item::kHomePoint);
+  WaitUntilFree();
+  Defeat(Slimes().at(0));
+  player.Wait(1).Minimize().Restore();
+  player.WaitFor([&] { return server::AmountOf(server.World(), 1, server::item::kHomePoint) == fangs + 1; });
 }
 
 TEST_F(HomeSlimesJourney, APowerUpSpendsTheLastFangsAndGil) {
