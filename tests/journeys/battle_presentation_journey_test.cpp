@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/content/asset_bundle.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/touch_area.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
@@ -246,6 +247,29 @@ TEST_F(BattlePresentationJourney, TheChatStaysOpenUnderAnActionAndATapOnTheSkipB
   WaitUntilFree();
   player.Wait(0.5f).TapAt(band);
   EXPECT_NE(player.Touched(), "SkipTaps") << "the band stays over the tabs once the action has ended";
+}
+
+// The band goes a moment before the action gives the screen back. A tap aimed at it that lands in that moment, past
+// the band's own grace, is spent there: the screen's cover kept it for the チャット tab under the band, and switched
+// the tab as it went.
+TEST_F(BattlePresentationJourney, ATapOnTheBandsPlaceWhileTheActionStillHoldsTheScreenOnlySkips) {
+  EnterBattle().Wait(0.5f);
+  player.Tap("攻撃").Tap(ASSAULT);
+  player.WaitFor([this] { return player.CanSee(SKIP_HINT); }, 15);
+  const Vec2 band = Placement(*player.Find(SKIP_HINT)).Bounds().Center();
+  ASSERT_EQ(TouchArea::Beneath(band, player.Find("SkipTaps")->Get<TouchArea>())->Object()->Name(), "DisplayBlock");
+  player.WaitFor([this] { return !player.CanSee(SKIP_HINT); }, 15);
+  const double left = Clock::Time();
+  player.WaitFor([&] { return Clock::Time() - left > BattleEffectStage::TAPS_PAST_THE_BAND_SECONDS + 0.05; });
+  ASSERT_TRUE(DisplayBlock()->ActiveSelf()) << "the screen was given back before the tap";
+  player.TapAt(band);
+  EXPECT_EQ(player.Touched(), "SkipTaps");
+  WaitUntilFree();
+  player.Wait(1);
+  const Ref<SceneObject> chat = World::Find("ChatRoot");
+  EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "the tap on the band's place switched the tab under it";
+  player.Wait(0.5f).TapAt(band);
+  EXPECT_NE(player.Touched(), "SkipTaps") << "the band's place stays the band's once the screen is free";
 }
 
 // The total damage rises away over the page after the screen is free again; a window the player opens then covers it.

@@ -156,10 +156,21 @@ void BattleEffectStage::ShowSkipHint(bool seen) {
   const double now = Clock::Time();
   if (seen) skipBandLeftAt = -1;
   if (!seen && skipHint->ActiveSelf() && skipBandLeftAt < 0) skipBandLeftAt = now;
+  // While the cover that the band lay on still holds the screen, a tap on the band's place was aimed at the band: the
+  // cover would keep it for the control under the band and press that as it goes. The grace runs from the cover's end.
+  if (!seen && skipBandLeftAt >= 0 && now - skipBandLeftAt < TAPS_PAST_THE_BAND_SECONDS && CoverUnderTheBand()) {
+    skipBandLeftAt = now;
+  }
   const bool lingers = !seen && skipBandLeftAt >= 0 && now - skipBandLeftAt < TAPS_PAST_THE_BAND_SECONDS;
   if (skipBand && skipBand->ActiveSelf() != seen) skipBand->SetActive(seen);
   const bool active = seen || (lingers && skipTaps);
   if (skipHint->ActiveSelf() != active) skipHint->SetActive(active);
+}
+
+bool BattleEffectStage::CoverUnderTheBand() const {
+  if (!skipTaps) return false;
+  const Ref<TouchArea> under = TouchArea::Beneath(Placement(*skipTaps->Object()).Bounds().Center(), skipTaps);
+  return under && (under->KeepsTaps() || under->KeepsLastingTaps());
 }
 
 void BattleEffectStage::SkipEffect() {

@@ -57,7 +57,8 @@ class BattleEffectStage : public Component {
   // The longest that an action may run with nothing of it in sight: then it is finished as a skip would finish it,
   // so that a presentation gone from the screen never keeps the battle's displays still.
   static constexpr float LONGEST_UNSEEN_SECONDS = 3;
-  // How long the skip band's place still takes a tap, once the band has gone, for the skip alone.
+  // How long the skip band's place still takes a tap for the skip alone, once the band and the cover it lay on have
+  // gone.
   static constexpr float TAPS_PAST_THE_BAND_SECONDS = 0.4f;
   // A presentation beside the actions (a dragon break, its summoning, the hero's call), from the moment it shows until
   // the hold goes: the band says that a tap skips it, and a tap on the band hurries it, each of its waits ending at
@@ -83,6 +84,8 @@ class BattleEffectStage : public Component {
   void LateUpdate() override;
   // The band while something of the action is in sight; its place, for a moment after, for taps aimed at it.
   void ShowSkipHint(bool seen);
+  // Whether a cover that keeps taps for what lies beneath (the screen's hold) lies under the band's place.
+  bool CoverUnderTheBand() const;
 
   // Clears what the last action left on the stage and opens it for the effect of the next.
   void OpenStage(const Template& effect);
