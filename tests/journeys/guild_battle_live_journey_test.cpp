@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/controls/bar.h"
 #include "engine/controls/table.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -100,6 +101,7 @@ class GuildBattleLiveJourney : public JourneyTest {
   // A mate's dragon break, begun 5 s ago, goes off after `latencySecs` and counts for `reactionSecs` more; the other
   // players hold still.
   void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
+  std::set<std::string> BalloonsRisingFor(server::Row& match, const server::Row& log);
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
   // pictures. Gives how many badges it saw.
@@ -627,6 +629,26 @@ TEST_F(GuildBattleLiveJourney, AnEnemysBalloonRisesOverHisOwnFace) {
 
 // Balloons tell what the others' skills were: the player's own skill raises none over his face, and a mate's row of no
 // skill (getting up from a faint) no empty one over the mate's; the mate's next skill rises over his face.
+// Each row comes alone in a second of its own, as only a second's first row raises a balloon; gives the balloons that
+// rose on the player's side in the two seconds after it came.
+std::set<std::string> GuildBattleLiveJourney::BalloonsRisingFor(server::Row& match, const server::Row& log) {
+  server::battle::PublishLogs(server.World(), match, server::List{server::battle::DescribeLog(log)});
+  const std::int64_t id = log.Id();
+  player.WaitFor([&] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->Id == id; }, 5);
+  std::set<std::string> risen;
+  for (int step = 0; step < 40; ++step) {
+    player.Wait(0.05f);
+    for (const auto& [kind, count] : {std::pair{"Balloon", 5}, std::pair{"BalloonBack", 3}}) {
+      for (int at = 0; at < count; ++at) {
+        for (const Ref<SceneObject>& balloon : player.Find(Format("Player{0}{1}", kind, at))->Children()) {
+          risen.insert(Format("{0}{1} {2}", kind, at, balloon->Find("Label")->Get<Label>()->Text()));
+        }
+      }
+    }
+  }
+  return risen;
+}
+
 TEST_F(GuildBattleLiveJourney, OnlyTheOthersSkillsRaiseBalloons) {
   namespace battle = server::battle;
   server::Row& ours = EnterOurMatchWithTheOthersStill(2);
@@ -635,25 +657,7 @@ TEST_F(GuildBattleLiveJourney, OnlyTheOthersSkillsRaiseBalloons) {
   server::Row* mine = battle::SeatOf(world, ours, User::Me()->Id);
   ASSERT_TRUE(mine);
   server::Row* const mate = &FrontSeat(ours, false);
-  // Each row comes alone in a second of its own, as only a second's first row raises a balloon; gives the balloons
-  // that rose on the player's side in the two seconds after it came.
-  const auto publish = [&](const server::Row& log) {
-    battle::PublishLogs(world, ours, server::List{battle::DescribeLog(log)});
-    const std::int64_t id = log.Id();
-    player.WaitFor([&] { return !State()->BattleLogs.empty() && State()->BattleLogs.back()->Id == id; }, 5);
-    std::set<std::string> risen;
-    for (int step = 0; step < 40; ++step) {
-      player.Wait(0.05f);
-      for (const auto& [kind, count] : {std::pair{"Balloon", 5}, std::pair{"BalloonBack", 3}}) {
-        for (int at = 0; at < count; ++at) {
-          for (const Ref<SceneObject>& balloon : player.Find(Format("Player{0}{1}", kind, at))->Children()) {
-            risen.insert(Format("{0}{1} {2}", kind, at, balloon->Find("Label")->Get<Label>()->Text()));
-          }
-        }
-      }
-    }
-    return risen;
-  };
+  const auto publish = [&](const server::Row& log) { return BalloonsRisingFor(ours, log); };
   EXPECT_THAT(publish(battle::FireSkill(world, ours, *mine, skill)), testing::IsEmpty())
       << "the player's own skill rose in a balloon";
   server::Row up = battle::NewLog(world, ours, *mate, battle::kKindOther);
@@ -666,6 +670,24 @@ TEST_F(GuildBattleLiveJourney, OnlyTheOthersSkillsRaiseBalloons) {
   const int no = State()->DisplayNo(acted);
   ASSERT_TRUE(no >= 0 && no < 5) << no;
   EXPECT_THAT(risen, testing::ElementsAre(Format("Balloon{0} {1}", no, skill["label"].Text())));
+}
+
+// A balloon says what a member does now. A skill that only the standing cast, whose row comes as its caster has
+// fallen, was cast before the fall: it rises in no balloon over his fallen face. One that the fallen may cast does.
+TEST_F(GuildBattleLiveJourney, AFallenMateRaisesNoBalloonOfASkillThatOnlyTheStandingCast) {
+  namespace battle = server::battle;
+  server["skills"].At(102)["fire_status"] = 0;
+  server::Row& ours = EnterOurMatchWithTheOthersStill(2);
+  server::World& world = server.World();
+  server::Row& mate = FrontSeat(ours, false);
+  const server::Row& cast = battle::FireSkill(world, ours, mate, server["skills"].At(101));
+  mate["hp"] = 0;
+  mate["stun_at"] = world.Now();
+  EXPECT_THAT(BalloonsRisingFor(ours, cast), testing::IsEmpty()) << "a fallen mate seems to cast a standing skill";
+  const server::Row& fromTheFloor = battle::FireSkill(world, ours, mate, server["skills"].At(102));
+  const int no = State()->DisplayNo(State()->BattleLogs.back()->GuildUser());
+  EXPECT_THAT(BalloonsRisingFor(ours, fromTheFloor),
+              testing::ElementsAre(Format("Balloon{0} {1}", no, server["skills"].At(102)["label"].Text())));
 }
 
 // What the others do shows in balloons over their faces, under any window that the player has open.
@@ -2313,6 +2335,15 @@ TEST_F(GuildBattleLiveJourney, TheEnemysBreakGoingOffPlaysTheEnemysCutIn) {
   player.WaitFor("DragonInvokeEnemy", 15);
   EXPECT_FALSE(player.CanSee("DragonInvokePlayer"));
   player.Shot("guildbattle/enemy_break_cutin", 1.2f);
+  // It says that a tap skips it, as ours does, for as long as it stands: its strike, which plays on over the screen
+  // given back, too.
+  int bare = 0;
+  for (int frame = 0; frame < 600 && player.CanSee("DragonInvokeEnemy"); ++frame) {
+    if (!player.CanSee("タップでスキップ ▶▶")) ++bare;
+    player.Wait(1.0f / 60);
+  }
+  EXPECT_FALSE(player.CanSee("DragonInvokeEnemy"));
+  EXPECT_EQ(bare, 0) << "frames of the enemy's break with no skip band";
 
   // Once it acts, its effect and badge show, and its dragon, a legend, wears the frame of the highest rarities.
   const auto shows = [&](const char* id) {
@@ -2326,6 +2357,25 @@ TEST_F(GuildBattleLiveJourney, TheEnemysBreakGoingOffPlaysTheEnemysCutIn) {
   player.Wait(0.5f);
   EXPECT_FALSE(shows("PlayerDragonActiveEffect")) << "the player's side runs no break";
   player.Shot("guildbattle/enemy_break_acting");
+}
+
+// A break's strike plays on after the screen is given back: a tap on its band takes it away at once, and opens nothing
+// under the band.
+TEST_F(GuildBattleLiveJourney, ATapOnTheBandOverABreaksStrikeTakesItAway) {
+  MateBreakGoesOffSoon(8);
+  // One that lasts, whose cut-in strikes.
+  server["guild_battle_matches"].At(11)["heart_id"] = 2;
+  EnterBattle();
+  player.WaitFor("DragonInvokePlayer", 15);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }, 5);
+  ASSERT_TRUE(player.CanSee("DragonInvokePlayer")) << "the strike ended with the hold";
+  player.Shot("guildbattle/break_strike_band", 0);
+  const Vec2 band = Placement(*player.Find("タップでスキップ ▶▶")).Bounds().Center();
+  player.TapAt(band).Wait(0.2f);
+  EXPECT_FALSE(player.CanSee("DragonInvokePlayer")) << "the strike went on after the tap on its band";
+  player.Wait(1);
+  const Ref<SceneObject> chat = World::Find("ChatRoot");
+  EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "the tap on the band opened the tab under it";
 }
 
 // Whatever a running break's popup holds stands inside its frame.
@@ -2875,6 +2925,39 @@ TEST_F(GuildBattleLiveJourney, TheCallToStrikeAgainStandsOverTheBalloons) {
 }
 
 }  // namespace
+// A member who falls is marked knocked out as his panel's bar, counting down, reaches 0, and the player's own panel as
+// his HP strip does too: never beside HP that still falls.
+TEST_F(GuildBattleLiveJourney, AFallenMembersPanelIsMarkedAsItsBarAndTheStripReachZero) {
+  server::Row& match = EnterOurMatchWithTheOthersStill(1);
+  const Ref<SceneObject> page = PageManager::GetCurrentPageObject();
+  const auto strip = [&] { return player.Find(Target("HpValue").In("Gauges"))->Get<SpriteLabel>()->Text(); };
+  const auto marked = [&] {
+    int count = 0;
+    for (int no = 0; no < PlayerEnemiesCtrl::SLOTS; ++no) {
+      const Ref<SceneObject> panel = page->FindById(Format("Player{0}", no));
+      if (!panel->ActiveInHierarchy() || !panel->Find("Knocked")->ActiveSelf()) continue;
+      ++count;
+      EXPECT_EQ(panel->Find("GaugeFrame/Bar")->Get<Bar>()->Value(), 0) << "気絶 beside a falling bar at " << no;
+      if (no == PlayerEnemiesCtrl::OWN_SLOT) EXPECT_EQ(strip(), "0/" + Format("{0:#,0}", State()->MaxHitPoint));
+    }
+    return count;
+  };
+  const int before = marked();
+  ASSERT_TRUE(State()->IsFront());
+  for (server::Row* seat : {&FrontSeat(match, true), &FrontSeat(match, false)}) {
+    (*seat)["hp"] = 0;
+    (*seat)["stun_at"] = server.World().Now();
+  }
+  server::battle::PublishLogs(server.World(), match, server::List{});
+  bool counted = false;
+  player.WaitFor([&] {
+    counted |= State()->HitPoint == 0 && !strip().starts_with("0/");
+    return marked() == before + 2;
+  });
+  EXPECT_TRUE(counted) << "the strip counts down to 0";
+  player.Shot("guildbattle/fallen_panels");
+}
+
 // A player who faints is told so as the strip, counting down, reaches 0: never beside HP that is still falling.
 TEST_F(GuildBattleLiveJourney, TheFaintsWordsComeAsTheStripReachesZero) {
   server::Row& match = EnterOurMatchWithTheOthersStill(1);

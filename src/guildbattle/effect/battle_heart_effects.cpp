@@ -181,20 +181,24 @@ Routine BattleHeartEffects::Cutin(Rec<Beast> beast, Rec<Heart> heart, int level,
   }
   unblock();
 
+  // The break's strike plays on over the screen given back, and still says that a tap skips it: of either side, the
+  // strike was the part of the cut-in that stood longest with no band.
+  const ReleaseOnce striking = stage->PresentationPlays();
   if (unknownReaction) {
     const std::int64_t booter = status->HeartBootGuildUserId;
-    for (float elapsed = 0; elapsed < REACTION_POLL_LIMIT; elapsed += REACTION_POLL_SECONDS) {
+    for (float elapsed = 0; elapsed < REACTION_POLL_LIMIT && !stage->PresentationHurried();
+         elapsed += REACTION_POLL_SECONDS) {
       const Rec<GuildBattleStatus> now = SideStatus(isEnemy);
       if (now && !now->isUnknownHeartReaction() && now->HeartBootGuildUserId == booter) {
         if (animator) animator->Play(reaction, 0);
-        co_await Seconds(Timing().DelayDragonInvokePeiodTime);
+        co_await stage->PresentationWait(Timing().DelayDragonInvokePeiodTime);
         break;
       }
-      co_await Seconds(REACTION_POLL_SECONDS);
+      co_await stage->PresentationWait(REACTION_POLL_SECONDS);
     }
   } else if (heart && !heart->IsImmidiate()) {
     if (animator) animator->Play(reaction, 0);
-    co_await Seconds(Timing().DelayDragonInvokePeiodTime);
+    co_await stage->PresentationWait(Timing().DelayDragonInvokePeiodTime);
   }
   cutin->Destroy();
 }

@@ -186,7 +186,7 @@ int PlayerInfoCtrlForGuildBattleEventKing::NextBalloonDepth() {
 }
 
 void PlayerInfoCtrlForGuildBattleEventKing::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
-  if (!log || !log->SkillId || log->IsSelf() || log->IsEnemy()) return;
+  if (!log || !log->SkillId || log->IsSelf() || log->IsEnemy() || LiveBattle()->CastBeforeTheActorFell(log)) return;
   Ref<SceneObject> slot = FreeSlot(PlayerBalloonBackGenes);
   const bool mirrored = !slot;
   if (mirrored) slot = FreeSlot(EnemyBalloonBackGenes);

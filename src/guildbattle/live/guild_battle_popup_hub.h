@@ -35,6 +35,8 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   static constexpr int HP_VALUE_SPRITE_MAX_WIDTH = 270;
 
   void Init() override;
+  // The player's HP as the strip shows it, counting to the battle's.
+  int ShownHp() const { return shownHp; }
 
   void ShowHeartPopup();
   void showAllyActiveHeartPopup();

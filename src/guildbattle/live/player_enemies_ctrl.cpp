@@ -113,9 +113,29 @@ void PlayerEnemiesCtrl::UpdateSide(Side& side, bool isEnemy) {
     const int no = state->DisplayNo(member);
     if (no < 0 || no >= SLOTS) continue;
     side.bars[no]->SetValueFloat(status->HpRatio(member));
-    const bool fainted = status->HP(member) == 0;
-    SetFainted(side.slots[no], fainted);
-    side.knocked[no]->SetActive(fainted);
+    side.down[no] = status->HP(member) == 0;
+    ShowKnocked(side, no, isEnemy);
+  }
+}
+
+void PlayerEnemiesCtrl::ShowKnocked(Side& side, int at, bool isEnemy) {
+  bool shown = side.down[at] && side.bars[at]->Object()->Get<Bar>()->Value() <= 0;
+  if (shown && !isEnemy && at == OWN_SLOT && LiveBattle()->IsFront()) {
+    const Ref<PopupCtrl> strip = Object()->Get<PopupCtrl>();
+    shown = !strip || strip->ShownHp() < 1;
+  }
+  if (shown == side.shownDown[at] && side.knocked[at]->ActiveSelf() == shown) return;
+  side.shownDown[at] = shown;
+  SetFainted(side.slots[at], shown);
+  side.knocked[at]->SetActive(shown);
+}
+
+void PlayerEnemiesCtrl::Update() {
+  if (TutorialManager::NowTutorial()) return;
+  for (int side = 0; side < 2; ++side) {
+    for (int at = 0; at < SLOTS; ++at) {
+      if (sides[side].down[at] != sides[side].shownDown[at]) ShowKnocked(sides[side], at, side == 1);
+    }
   }
 }
 
@@ -135,7 +155,7 @@ void PlayerEnemiesCtrl::OnTapAdditionalAttackInfo() {
 }
 
 void PlayerEnemiesCtrl::ShowActionBalloon(const Rec<GuildBattleLog>& log) {
-  if (!log->SkillId || log->IsSelf()) return;
+  if (!log->SkillId || log->IsSelf() || GuildDataManager::Instance()->CastBeforeTheActorFell(log)) return;
   const Rec<GuildUser> member = log->GuildUser();
   if (!member) return;
   const int no = GuildDataManager::Instance()->DisplayNo(member);

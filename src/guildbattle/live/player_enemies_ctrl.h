@@ -45,8 +45,15 @@ class PlayerEnemiesCtrl : public GuildBattleCtrlBase {
     std::array<Ref<AsyncChanger>, SLOTS> bars;
     std::array<Ref<SceneObject>, SLOTS> balloons;
     std::array<Ref<SceneObject>, BACK_ANCHORS> backBalloons;
+    // The member of the slot is down, as the battle holds it, and as the slot shows it.
+    std::array<bool, SLOTS> down{};
+    std::array<bool, SLOTS> shownDown{};
   };
   void Awake() override;
+  // A member who falls is shown knocked out as the bar, counting down, reaches 0 (the player's own slot, as the
+  // player's HP strip does too), never beside HP that still falls.
+  void Update() override;
+  void ShowKnocked(Side& side, int at, bool isEnemy);
   void ShowFaces(Side& side, bool isEnemy);
   void UpdateSide(Side& side, bool isEnemy);
   static void SetFainted(const Ref<SceneObject>& slot, bool fainted);

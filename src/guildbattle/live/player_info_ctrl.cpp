@@ -4,6 +4,7 @@
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
+#include "guildbattle/live/popup_ctrl.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "shell/sound/audio_manager.h"
 
@@ -60,7 +61,11 @@ void AllFrontCtrl::Init() {
 void AllFrontCtrl::AlwaysUpdate() {
   if (!isAllFront) return;
   const Ref<GuildDataManager> state = LiveBattle();
-  playerStatusLabel->SetText(Format("{0}/{1}", state->AliveAllyFrontCount, state->GuildBattle->UsersCount));
+  // The player's own faint is counted as his strip reaches 0, as his panel shows it.
+  const Ref<PopupCtrl> strip = Object()->Get<PopupCtrl>();
+  const bool stillFalling = state->HitPoint < 1 && state->IsFront() && strip && strip->ShownHp() > 0;
+  playerStatusLabel->SetText(
+      Format("{0}/{1}", state->AliveAllyFrontCount + (stillFalling ? 1 : 0), state->GuildBattle->UsersCount));
   const auto enemy = EnemyExt::AsMatch(state->GuildBattle->Enemy);
   enemyStatusLabel->SetText(Format("{0}/{1}", state->AliveEnemyFrontCount, enemy ? enemy->UsersCount : 0));
 }

@@ -162,6 +162,9 @@ class GuildDataManager : public Component {
   // More than half of both front rows together.
   bool IsHalfAlive() const;
   bool ExistAliveAllyWithLessThanHalfHp() const;
+  // The log's skill is one that only a standing member casts, and its member is down now: the cast came before the
+  // fall, and a balloon over the fallen member would show him acting.
+  bool CastBeforeTheActorFell(const Rec<GuildBattleLog>& log) const;
   bool IsAdvantage() const { return GuildBattle->Status->BattleP >= GuildBattle->EnemyStatus->BattleP; }
   bool CanAdditionalAttack() const { return EnemyAllStun() && !IsAdvantage(); }
   int HeroBonusCountSelf() const;

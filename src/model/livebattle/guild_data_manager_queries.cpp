@@ -5,6 +5,7 @@
 #include "model/guildbattle/guild_battle_event.h"
 #include "model/guildbattle/guild_battle_event_schedule.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
+#include "model/livebattle/guild_battle_log.h"
 #include "model/livebattle/guild_data_manager.h"
 #include "model/masters/global_setting.h"
 #include "model/units/heart.h"
@@ -114,6 +115,14 @@ bool GuildDataManager::ExistAliveAllyWithLessThanHalfHp() const {
   return Seq::Any(AllyFrontGuildUsers(), [&](const auto& member) {
     return member && status.HP(member) > 0 && status.HP(member) < status.MaxHP(member) / 2;
   });
+}
+
+bool GuildDataManager::CastBeforeTheActorFell(const Rec<GuildBattleLog>& log) const {
+  const Rec<Skill> skill = log ? log->Skill() : nullptr;
+  if (!skill || skill->FireStatusEnum() != Skill::FIRE_STATUS::Alive || !GuildBattle) return false;
+  const Rec<GuildUser> member = log->GuildUser();
+  const Status& status = log->IsEnemy() ? GuildBattle->EnemyStatus : GuildBattle->Status;
+  return member && status && status->Seats(member) && status->HP(member) == 0;
 }
 
 int GuildDataManager::HeroBonusCountSelf() const {
