@@ -771,6 +771,26 @@ TEST_F(GuildBattleLastMinutesJourney, TheClockSaysALossTimeFollows) {
   player.Shot("guild_battle/loss_time_left");
 }
 
+// An own break whose wait runs past the battle's end says so beside 発動する before it is fired, as the end comes
+// nearer while its window stands; one that strikes in time says nothing. Fired in the loss time, one struck nothing and
+// was spent without a word.
+TEST_F(GuildBattleLastMinutesJourney, AnOwnBreakThatWouldStrikeAfterTheEndSaysSoBeforeItIsFired) {
+  constexpr char LATE[] = "バトル終了までに";
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  player.Tap("ドラブレ").Sees("発動する");
+  EXPECT_FALSE(player.CanSee(LATE));
+  const std::string shown = player.Find("TimePrepareLabel")->Get<Label>()->PlainText();
+  const std::size_t colon = shown.find("：");
+  ASSERT_NE(colon, std::string::npos) << shown;
+  const int wait = std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + std::string("：").size()));
+  const double left = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+  ASSERT_GT(left, wait + 10);
+  SkipTime(TimeSpan::FromSeconds(static_cast<int>(left) - wait - 5));
+  player.Wait(0.5f).Sees(LATE).Shot("guild_battle/own_break_past_the_end");
+  EXPECT_TRUE(player.CanTap("発動する")) << "the break may still be fired, now that the player is told";
+}
+
 // No countdown of the battle promises more than the battle has: in its last seconds a dragon break waiting on either
 // side, the time to summon a sub break to it, the player's faint and the combo windows would each run on past the
 // end, and each counts to the end at the latest, on the page and in the windows over it (the break read 1:03 待機中

@@ -103,6 +103,7 @@ void PopupCtrlForGuildBattleEventKing::AlwaysUpdate() {
   UpdateGauges();
   if (_skillSelectPopup && _skillSelectPopup->Object()->ActiveSelf()) _skillSelectPopup->AlwaysUpdate();
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
+  if (_userHeartPopup && _userHeartPopup->Object()->ActiveSelf()) _userHeartPopup->AlwaysUpdate();
   // The hero's wait is the page balloon's, which tells the open window at each of its looks at the clock.
   if (heroPopup && heroPopup->Object()->ActiveSelf() && !Object()->Get<HeroCtrl>()) heroPopup->ShowWait();
 }

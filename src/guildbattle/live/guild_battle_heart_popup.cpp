@@ -50,6 +50,8 @@ constexpr float HEART_SINGLE_DOZUZU_Y = -59;
 constexpr float SUBBREAK_DOZUZU_Y = -580;
 // A running break's frame hangs from its top edge and grows down to hold its items and the close button.
 constexpr float ITEMS_BELOW_FRAME_TOP = 60;
+// 発動する moves aside for the note of a break that would strike after the battle's end.
+constexpr float LATE_BUTTON_X = -140;
 constexpr float FRAME_FOOT_ROOM = 130;
 constexpr float ITEM_GAP = 12;
 constexpr float CLOSE_BUTTON_ABOVE_FOOT = 60;
@@ -212,11 +214,22 @@ void GuildBattleHeartItemCtrl::InitUserHeartInfo(const Rec<UserBeastHeart>& owne
         .text = HeartText(heart),
         .level = owned->Level});
   FillTimes(waiting, effect);
+  waitingSecs = waiting;
   LayoutDescription();
   ShowDragon(dragon);
   ShowTimes(true);
   userHeartRoot->SetActive(true);
   activeHeartRoot->SetActive(false);
+  ShowWhetherItStrikesInTime();
+}
+
+void GuildBattleHeartItemCtrl::ShowWhetherItStrikesInTime() {
+  if (!lateNote || !InvokeDragonSkill) return;
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const bool late =
+      state && state->GuildBattle && Times::Now().AddSeconds(waitingSecs) > state->GuildBattle->EndAtWithLossTime();
+  lateNote->SetActive(late);
+  InvokeDragonSkill->SetLocalX(late ? LATE_BUTTON_X : 0);
 }
 
 void GuildBattleHeartItemCtrl::OnTapInvoke() {
@@ -436,6 +449,9 @@ void GuildBattleHeartPopup::UpdateActiveHeartInfo(const Rec<GuildBattleStatus>& 
 }
 
 void GuildBattleHeartPopup::AlwaysUpdate() {
+  for (const Ref<GuildBattleHeartItemCtrl>& item : guildBattleHeartItemCtrlList) {
+    if (item) item->ShowWhetherItStrikesInTime();
+  }
   if (!limitTimer) return;
   const Rec<GuildBattleStatus> status = GuildDataManager::Instance()->GuildBattle->Status;
   const TimeSpan left =

@@ -36,6 +36,8 @@ class GuildBattleHeartItemCtrl : public Component {
   float Height() const;
   // Stops the description's scrolling and brings it back to its start.
   void ResetScrollBar();
+  // An own break whose wait runs past the battle's end strikes nothing: its item says so beside 発動する.
+  void ShowWhetherItStrikesInTime();
   // The break that its button invokes; 0 for a row of a running break or a sub break.
   std::int64_t HeartId() const { return heartId; }
 
@@ -74,6 +76,10 @@ class GuildBattleHeartItemCtrl : public Component {
   Wired<SceneObject> mainUI{this, "mainUI"};
   Wired<Sprite> frameSprite{this, "frameSprite"};
   Wired<SceneObject> tagRoot{this, "tagRoot", Need::Optional};
+  Wired<SceneObject> InvokeDragonSkill{this, "InvokeDragonSkill", Need::Optional};
+  Wired<SceneObject> lateNote{this, "LateNote", Need::Optional};
+  // The own break's wait, as its item shows it.
+  int waitingSecs = 0;
   std::function<void(std::int64_t)> invoke;
   std::int64_t heartId = 0;
 };

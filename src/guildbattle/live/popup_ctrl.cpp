@@ -64,7 +64,10 @@ void PopupCtrl::AlwaysUpdate() {
     ShowRemainingTime();
   }
   if (_battleInfoPopup && _battleInfoPopup->Object()->ActiveSelf()) _battleInfoPopup->ShowAlwaysUpdate();
-  if (_userHeartPopup && _userHeartPopup->Object()->ActiveSelf()) ShowRemainingTime();
+  if (_userHeartPopup && _userHeartPopup->Object()->ActiveSelf()) {
+    _userHeartPopup->AlwaysUpdate();
+    ShowRemainingTime();
+  }
   if (_userSubbreakPopup && _userSubbreakPopup->Object()->ActiveSelf()) _userSubbreakPopup->AlwaysUpdate();
 }
 
