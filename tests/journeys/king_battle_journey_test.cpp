@@ -1230,6 +1230,30 @@ TEST_P(KingFaintJourney, TheFaintIsToldAsTheStripReachesZeroAndTheHerosWindowSay
   EXPECT_EQ(server.Count("guild_battles/action_king"), 0);
 }
 
+// The player's own break, waiting, opens its window from its face, as a mate's does, early in its wait and in its last
+// seconds, when no sub break can join it any more.
+TEST_P(KingFaintJourney, ThePlayersOwnWaitingBreakOpensItsWindowFromItsFace) {
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("ドラブレ").Sees("ドラゴンブレイク").Tap("発動する");
+  player.WaitFor([this] { return server.Count("guild_battles/action_king") == 1; }, 5);
+  player.WaitFor([] { return State()->EnableUIUpdate() && !BlockManager::IsBlock(); }, 20);
+  const auto windowOpen = [] {
+    for (const Ref<GuildBattleHeartPopup>& window : World::FindComponents<GuildBattleHeartPopup>()) {
+      if (window->Object()->ActiveInHierarchy()) return true;
+    }
+    return false;
+  };
+  // Tapped at once where it stands, as the player would, early in its wait and in its last seconds.
+  for (const float wait : {1.0f, 12.0f}) {
+    player.Wait(wait);
+    player.TapAt(Placement(*player.Find("PlayerDragonActive")).Bounds().Center());
+    player.WaitFor(windowOpen, 3);
+    EXPECT_TRUE(windowOpen()) << "the own break's face opened nothing after " << wait << " s";
+    player.Sees("待機時間").Shot(Format("king/own_break_window_{0}_{1}", GetParam(), static_cast<int>(wait)));
+    player.Tap("閉じる");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kings, KingFaintJourney, testing::Values("king_vuvevu", "king_atlas"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(5);
