@@ -1254,6 +1254,23 @@ TEST_P(KingFaintJourney, ThePlayersOwnWaitingBreakOpensItsWindowFromItsFace) {
   }
 }
 
+// Against either king, as in the guild battle, an own break whose wait runs past the battle's end says so beside
+// 発動する while its window stands, and one that strikes in time says nothing.
+TEST_P(KingFaintJourney, AnOwnBreakThatWouldStrikeAfterTheEndSaysSoBeforeItIsFired) {
+  constexpr char LATE[] = "バトル終了までに";
+  server.PauseActors();
+  EnterBattle().Wait(1).Tap("ドラブレ").Sees("発動する");
+  EXPECT_FALSE(player.CanSee(LATE));
+  const std::string shown = player.Find("TimePrepareLabel")->Get<Label>()->PlainText();
+  const std::size_t colon = shown.find("：");
+  ASSERT_NE(colon, std::string::npos) << shown;
+  const int wait = std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + std::string("：").size()));
+  const double left = (State()->GuildBattle->EndAtWithLossTime() - Times::Now()).TotalSeconds();
+  ASSERT_GT(left, wait + 10);
+  SkipTime(TimeSpan::FromSeconds(static_cast<int>(left) - wait - 5));
+  player.Wait(0.5f).Sees(LATE).Shot(std::string("king/own_break_past_the_end_") + GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kings, KingFaintJourney, testing::Values("king_vuvevu", "king_atlas"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(5);
