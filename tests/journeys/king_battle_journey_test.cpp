@@ -1034,6 +1034,37 @@ TEST_F(KingBattleJourney, AMatesSkillFromTheLogRisesInABalloon) {
   })) << balloon();
 }
 
+// A mate who has fallen since his row was cast raises no balloon of a skill that only the standing cast: it would show
+// him acting from the floor.
+TEST_F(KingBattleJourney, AFallenMateRaisesNoBalloonOfASkillThatOnlyTheStandingCast) {
+  EnterBattle();
+  server.StepActors();
+  const auto fromAMate = [](const auto& log) { return log->SkillId && !log->IsSelf() && log->IsAlly(); };
+  player.WaitFor([&] { return std::ranges::any_of(State()->BattleLogs, fromAMate); });
+  server.PauseActors();
+  const auto mate = *std::ranges::find_if(State()->BattleLogs, fromAMate);
+  ASSERT_EQ(mate->Skill()->FireStatusEnum(), Skill::FIRE_STATUS::Alive);
+  server::Row* seat = server["guild_battle_members"].FindBy({{"user_id", mate->UserId}});
+  ASSERT_TRUE(seat);
+  seat->Set({{"hp", 0}, {"stun_at", server.World().Now()}});
+  server::Row& match = server["guild_battle_matches"].At(server["guild_battle_kings"].At(1)["guild_battle_match_id"]);
+  server.Publish("dev-guild-1", {{"status", server::king::DescribeKingStatus(server.World(), match)}}, true);
+  player.WaitFor([&] { return State()->GuildBattle->Status->HP(mate->GuildUser()) == 0; }, 5);
+  const auto raised = [] {
+    int balloons = 0;
+    for (const char* side : {"PlayerBalloon", "EnemyBalloon"}) {
+      for (int at = 0; at < 3; ++at) {
+        const Ref<SceneObject> slot = ::olvane::World::Find(side + std::to_string(at));
+        balloons += slot ? slot->ChildCount() : 0;
+      }
+    }
+    return balloons;
+  };
+  const int before = raised();
+  ::olvane::World::FindComponent<PlayerInfoCtrlForGuildBattleEventKing>()->ShowActionBalloon(mate);
+  EXPECT_EQ(raised(), before) << "a fallen mate seems to cast a standing skill";
+}
+
 // Six mates acting at once fill the panel's six balloon slots, the last three mirrored on the far side; each rises
 // clear above the player's panel and its AP countdown, where nothing hides it, and none lies on another.
 TEST_F(KingBattleJourney, AlliesBalloonsRiseAboveThePlayerPanel) { RaiseSixBalloonsClear({}); }
