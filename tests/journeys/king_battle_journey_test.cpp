@@ -1302,6 +1302,34 @@ TEST_P(KingFaintJourney, AnOwnBreakThatWouldStrikeAfterTheEndSaysSoBeforeItIsFir
   player.Wait(0.5f).Sees(LATE).Shot(std::string("king/own_break_past_the_end_") + GetParam());
 }
 
+// In the skill window too, the notice that the fainted cannot use skills comes as the window's HP strip reaches 0, also
+// in a window opened while the strip still counts down.
+TEST_P(KingFaintJourney, TheSkillWindowsFaintNoticeComesAsItsStripReachesZero) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  const Vec2 attack = Placement(*player.Find("攻撃")).Bounds().Center();
+  const auto hp = [&] { return player.Find(Target("HpValue").In("Gauges"))->Get<SpriteLabel>()->Text(); };
+  const auto notice = [] {
+    const Ref<SceneObject> shown = World::Find("stunNotice");
+    return shown && shown->ActiveInHierarchy();
+  };
+  ASSERT_FALSE(notice());
+  std::string zero;
+  for (server::Row& seat : server["guild_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+    zero = Format("0/{0:#,0}", seat["max_hp"].Int());
+    seat.Set({{"hp", 0}, {"stun_at", server.World().Now()}});
+  }
+  server::Row& match = server["guild_battle_matches"].At(server["guild_battle_kings"].At(1)["guild_battle_match_id"]);
+  server.Publish("dev-guild-1", {{"status", server::king::DescribeKingStatus(server.World(), match)}}, true);
+  player.WaitFor([] { return State()->HitPoint == 0; }, 5);
+  player.TapAt(attack);
+  player.WaitFor([&] {
+    EXPECT_TRUE(!notice() || hp() == zero) << "気絶中はスキルを使えません beside " << hp();
+    return notice();
+  });
+  player.Shot(std::string("king/skill_window_fainted_") + GetParam());
+}
+
 INSTANTIATE_TEST_SUITE_P(Kings, KingFaintJourney, testing::Values("king_vuvevu", "king_atlas"),
                          [](const testing::TestParamInfo<const char*>& info) {
                            return std::string(info.param).substr(5);
