@@ -14,12 +14,16 @@ using Mode = GuildSearchTopPage::EXECUTE_MODE;
 
 class GuildSearchItemTest : public ScreenTest {
  protected:
-  GuildSearchItemTest() { LoadTable("moods", {{"id", "label", "sort_order"}, {1, "まったり", 1}, {2, "わいわい", 2}}); }
+  GuildSearchItemTest() {
+    LoadTable("moods", {{"id", "label", "sort_order"}, {1, "まったり", 1}, {2, "わいわい", 2}});
+    LoadTable("grades", {{"id", "name", "label"}, {3, "gold", "ゴールド"}});
+    LoadTable("stay_terms", {{"id", "label"}, {2, "長く遊べる方"}});
+  }
 
   Ref<GuildSearchItem> Row(const std::string& appeal, Mode mode = Mode::search, const char* moods = "null, 2") {
     const Ref<SceneObject> shown = Show("GuildSearch/GuildSearchItem");
     const Rec<Guild> guild = JsonData(R"({"id": 5, "label": "白銀の翼", "auto_approval": false, "capacity": 20,
-        "users_count": 3, "guild_search": {"id": 9, "guild_id": 5, "appeal": ")" +
+        "users_count": 3, "grade_id": 3, "guild_search": {"id": 9, "guild_id": 5, "stay_term_id": 2, "appeal": ")" +
                                       appeal + R"(", "first_mood_id": )" + Moods(moods).first +
                                       R"(, "second_mood_id": )" + Moods(moods).second + "}}")
                                  .As<Guild>();
@@ -59,6 +63,9 @@ TEST_F(GuildSearchItemTest, AnAppealOfTwoLinesKeepsTheCardAndALongerOneGrowsItBy
 
 TEST_F(GuildSearchItemTest, ASingleAtmosphereShowsFirstAndAnInvitationRowIsTallerForItsButtons) {
   Row("よろしく");
+  // The card names the guild's rank and how long it wants its members to stay.
+  EXPECT_EQ(Of<Label>("GradeLabel")->Text(), "ギルドランク：ゴールド");
+  EXPECT_EQ(Of<Label>("secondRecruitSecondLabel")->Text(), "長く遊べる方");
   EXPECT_EQ(Of<Label>("firstMoodLabel")->Text(), "わいわい");
   EXPECT_EQ(Of<Label>("secondMoodLabel")->Text(), "");
   EXPECT_EQ(Of<Sprite>("ApplyButton")->SpriteName(), "btn_join_approval");
