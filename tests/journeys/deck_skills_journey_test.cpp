@@ -158,7 +158,8 @@ TEST_F(DeckSkillsJourney, TheDecksSkillsNarrowByKindAndEachLineArrangesItsOwn) {
   OpenDeck().Tap("スキル").Wait(0.5f);
   ExpectTheKindTabsNarrow();
 
-  player.Tap("後衛スキル").Tap("配置変更");
+  // The back line's tab narrows by the back line's kinds.
+  player.Tap("後衛スキル").Sees("skillBackTabsUI").DoesNotSee("skillFrontTabsUI").Tap("配置変更");
   WaitForPage<DeckSkillChangeFormationPage>().Wait(0.5f).Sees("補助");
   EXPECT_FALSE(player.CanTap("補助")) << "the formation opened on another tab than the back line's first";
 }
