@@ -1,14 +1,21 @@
 #include "shell/download/download_progress_ctrl.h"
 
+#include <filesystem>
+
+#include "assets/assets_factory.h"
 #include "assets/atlas_manager.h"
+#include "engine/content/asset_bundle.h"
 #include "engine/content/template.h"
 #include "engine/render/atlas.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
+#include "model/resources/bundle_asset.h"
+#include "net/local_setting.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "shell/dialogs/ks_dialog_manager.h"
 #include "tests/support/journey_test.h"
 
 namespace olvane {
@@ -84,6 +91,37 @@ TEST_F(DownloadProgressJourney, TellsTheSizeAndGoesOnWhereAFailureLeftOff) {
   EXPECT_EQ(server.Count("asset_bundle/images/atlas/*"), 53);
   EXPECT_TRUE(control->DownloadResources(false).Value());
   for (const auto& atlas : atlases) EXPECT_TRUE(Atlases::Named(atlas.AtlasName)->GetTexture()) << atlas.AtlasName;
+}
+
+// A new player's download counts only what the first start needs, whatever the count of everything it is given; and a
+// bundle that does not come ends the download as a failure, once those before it are taken up.
+TEST_F(DownloadProgressJourney, CountsWhatItFetchesAndABundleThatDoesNotComeFailsIt) {
+  StartGame();
+  const auto control = Template::FromText("<DownloadProgress/>", "Download")
+                           .Instantiate<DownloadProgressCtrl>(World::Find("Managers")->FindById("20_PopupPanel"));
+  RecList<BundleAsset> bundles;
+  for (const char* name : {"grade/effect_grade", "gacha/gacha_normal"}) {
+    const Rec<BundleAsset> bundle = BundleAsset::FindBundleAssetByString(name);
+    ASSERT_TRUE(bundle) << name;
+    ASSERT_FALSE(bundle->InitResource) << name;
+    std::filesystem::remove(AssetBundleCache::FileOf(bundle->FileName, bundle->Version()));
+    bundles.push_back(bundle);
+  }
+  const Coroutine<bool> initial = control->DownloadResources(true, false, 2);
+  bool shown = false;
+  player.WaitFor([&] { return (shown = shown || World::Find("downloadProgressRoot"), !initial.IsRunning()); });
+  EXPECT_TRUE(initial.Value());
+  EXPECT_FALSE(shown) << "a progress of the bundles that the first start does not need";
+
+  server
+      .Next(fmt::format("asset_bundle/{}/android/{}{}", LocalSetting::GetAssetBundleFolder(), bundles[1]->FileName,
+                        LocalSetting::GetAssetBundleExtension()))
+      .Body("<html>");
+  const Coroutine<bool> step = control->DownloadResources(false);
+  player.WaitFor(KsDialogManager::IsAlertShowing).Tap("閉じる").WaitFor([&] { return !step.IsRunning(); });
+  EXPECT_FALSE(step.Value());
+  EXPECT_TRUE(AssetsFactory::IsCached(bundles[0]));
+  EXPECT_FALSE(AssetsFactory::IsCached(bundles[1]));
 }
 
 }  // namespace
