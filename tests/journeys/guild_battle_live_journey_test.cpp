@@ -292,6 +292,19 @@ TEST_F(GuildBattleLiveJourney, UnderTheAllFrontRuleThePanelCountsEachSidesStandi
   EXPECT_EQ(player.Find("playerStatusLabel")->Get<Label>()->PlainText(), "9/10");
   EXPECT_EQ(player.Find("enemyStatusLabel")->Get<Label>()->PlainText(), "8/9");
   player.Shot("guildbattle/all_front_counts");
+
+  // The player's own faint is counted off as his strip reaches 0, as his panel shows it.
+  server::Row& seat = *server["guild_battle_members"].FindBy({{"user_id", me}});
+  seat.Set({{"hp", 0}, {"stun_at", server.World().Now()}});
+  server::battle::PublishLogs(server.World(), server["guild_battle_matches"].At(seat["guild_battle_match_id"]),
+                              server::List{});
+  const auto strip = [&] { return player.Find(Target("HpValue").In("Gauges"))->Get<SpriteLabel>()->Text(); };
+  const std::string zero = Format("0/{0:#,0}", seat["max_hp"].Int());
+  const auto count = [&] { return player.Find("playerStatusLabel")->Get<Label>()->PlainText(); };
+  player.WaitFor([&] {
+    EXPECT_TRUE(count() == "9/10" || strip() == zero) << count() << " beside " << strip();
+    return count() == "8/10";
+  });
 }
 
 // The header's numbers follow both sides' points as the battle goes on.
