@@ -10,6 +10,7 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 std::atomic<std::size_t> bytesHeld{0};
 thread_local std::size_t threadAllocations = 0;
+thread_local std::size_t threadFrees = 0;
 
 void* Allocate(std::size_t size, std::size_t alignment) {
   allocations.fetch_add(1, std::memory_order_relaxed);
@@ -25,6 +26,7 @@ void* Allocate(std::size_t size, std::size_t alignment) {
 
 void Free(void* memory) {
   if (!memory) return;
+  ++threadFrees;
   bytesHeld.fetch_sub(malloc_usable_size(memory), std::memory_order_relaxed);
   std::free(memory);
 }
@@ -49,4 +51,5 @@ void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept { F
 
 std::size_t olvane::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 std::size_t olvane::ThreadAllocationCount() { return threadAllocations; }
+std::size_t olvane::ThreadFreeCount() { return threadFrees; }
 std::size_t olvane::BytesHeldByNew() { return bytesHeld.load(std::memory_order_relaxed); }

@@ -3,16 +3,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <msgpack.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "bench/allocations.h"
 #include "bench/bench_journey.h"
 #include "bench/limits.h"
 #include "engine/content/template.h"
 #include "engine/controls/bar.h"
+#include "engine/scene/clock.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
@@ -81,13 +86,44 @@ class ManyFiles : public BenchJourney {
     state.counters["longest_frame_wait_ms"] = timer.costs.longestWait;
   }
 
+  // The same count again, each frame's room taken in pieces of work, as the tests take it, rather than in CPU time:
+  // the frames then split it alike on any machine however busy, and what the one that lets go of the most frees at
+  // once is a count of its own, where a list let go of in one frame frees tens of thousands of allocations.
+  void CountInPieces(benchmark::State& state) {
+    struct InPieces {
+      InPieces() { Clock::CountWorkInPieces(PIECE_SECONDS); }
+      ~InPieces() { Clock::CountWorkInPieces(0); }
+    } inPieces;
+    mostFreed = 0;
+    isWeighed = true;
+    std::optional<Coroutine<int>> counted;
+    Weighed([&] { counted = control->GetResourceTotalCount(false); });
+    player.WaitFor([&] { return !counted->IsRunning(); }, 600);
+    isWeighed = false;
+    state.counters["most_freed_in_a_frame"] = static_cast<double>(mostFreed);
+  }
+
  private:
+  // A piece of the count's work: 16 records looked at. A frame's room holds 15 of them.
+  static constexpr double PIECE_SECONDS = 0.0002;
+
   void RunFrame() override {
     AdvanceClocks();
-    timer.Frame([&] { StepClient(); });
+    if (!isWeighed) return timer.Frame([&] { StepClient(); });
+    Weighed([&] { StepClient(); });
+  }
+
+  // Counts what `work` lets go of, as a frame.
+  template <typename Work>
+  void Weighed(Work&& work) {
+    const std::size_t freed = ThreadFreeCount();
+    std::forward<Work>(work)();
+    mostFreed = std::max(mostFreed, ThreadFreeCount() - freed);
   }
 
   FrameTimer timer;
+  bool isWeighed = false;
+  std::size_t mostFreed = 0;
   Ref<DownloadProgressCtrl> control;
 };
 
@@ -95,15 +131,18 @@ void CountMissingFiles(benchmark::State& state) {
   for (auto _ : state) {
     ManyFiles game(static_cast<int>(state.range(0)));
     game.Count(state);
+    game.CountInPieces(state);
   }
 }
 
-// Limit: no frame of the count over 10 ms of the client's work, the home page's own work beside the count's share of
-// the frame: the lists took 90 ms of one frame at a third of this length, and the sounds alone, still the cheapest to
-// look for, 14 ms at this one. Nor by the wall clock, nor waiting as long however busy the machine.
+// Limits: no frame of the count over 5 ms of the client's work, the home page's own work beside the count's 3 ms share
+// of the frame: the lists took 90 ms of one frame at a third of this length, and the sounds alone, still the cheapest
+// to look for, 14 ms at this one; nor by the wall clock, nor waiting as long however busy the machine. A list let go of
+// in one frame costs that frame 1.5 to 4.5 ms at this length, which a time may or may not show: counted in pieces, the
+// frame that lets go of the most frees some 4,700 allocations, where the bundles' names dropped at once free 55,000.
 LIMITED_BENCHMARK("Download/count_missing_files", CountMissingFiles,
-                  {WorkLimit("longest_frame_ms", 10), TimeLimit("longest_frame_wall_ms", 10),
-                   WaitLimit("longest_frame_wait_ms", 10)})
+                  {WorkLimit("longest_frame_ms", 5), TimeLimit("longest_frame_wall_ms", 5),
+                   WaitLimit("longest_frame_wait_ms", 5), CountLimit("most_freed_in_a_frame", 10'000)})
     ->Arg(30'000)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
