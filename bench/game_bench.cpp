@@ -234,6 +234,12 @@ void MemoryOverPageChanges(benchmark::State& state) {
     state.counters["home_MB"] = ResidentMegabytes();
     game.ChangePages(FEW);
     const auto [resident, heap] = game.RestingMegabytes();
+    // Beside them, with no limits: what holds the most of it. The code and the typeface's files are mapped pages that
+    // the system may take back and read again; the picture files' bytes are kept by their pictures, which decode them
+    // again whenever the window needs their pixels.
+    state.counters["mapped_files_MB"] = MappedFileMegabytes();
+    state.counters["heap_MB"] = heap;
+    state.counters["picture_files_MB"] = static_cast<double>(Texture::PictureBytesHeld()) / (1 << 20);
     game.ChangePages(MANY - FEW);
     const auto [residentAfter, heapAfter] = game.RestingMegabytes();
     state.counters["after_100_MB"] = resident;

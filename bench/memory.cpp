@@ -32,6 +32,14 @@ double PeakMegabytes() {
   return 0;
 }
 
+double MappedFileMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("RssFile:")) return std::stod(line.substr(8)) / 1024;
+  }
+  return 0;
+}
+
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 double HeapMegabytes() {

@@ -12,6 +12,8 @@ double TrimmedResidentMegabytes();
 // The most it has held since the mark was last reset, whichever thread made it hold that much.
 double PeakMegabytes();
 void ResetPeak();
+// Of its pages in memory, those of the files it maps: its code, its libraries' and the typeface's.
+double MappedFileMegabytes();
 // What the allocator has given out and not had back, its large blocks included.
 double HeapMegabytes();
 
