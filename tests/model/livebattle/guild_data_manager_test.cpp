@@ -8,6 +8,8 @@
 #include "model/guild/guild.h"
 #include "model/guildbattle/guild_battle_special_rule_schedule.h"
 #include "model/livebattle/enemy_guild_user.h"
+#include "model/livebattle/guild_battle.h"
+#include "model/livebattle/guild_battle_status.h"
 #include "model/livebattle/talk_data_manager.h"
 #include "model/preferences/prefs_x.h"
 #include "model/preferences/setting_social.h"
@@ -62,6 +64,26 @@ class LiveBattle : public RoadTest {
 
   Ref<GuildDataManager> live;
 };
+
+// A battle opens only on an answer that seats the player in one of its slots, the first and the last included.
+TEST_F(LiveBattle, AnAnswerSeatsThePlayerOnlyInOneOfTheBattlesSlots) {
+  const auto seated = [](std::string_view member) {
+    return GuildDataManager::SeatsThePlayer(JsonData(fmt::format(R"({{"guild_battle": {{"id": 1, "users_count": 1,
+        "front_count": 1, "guild_battle_members": [{}], "status": {{"hp0": 9}}}}}})",
+                                                                 member)));
+  };
+  const std::pair<const char*, bool> cases[] = {{R"({"index": 0, "guild_user_id": 201})", true},
+                                                {R"({"index": 30, "guild_user_id": 201})", true},
+                                                {R"({"index": 31, "guild_user_id": 201})", false},
+                                                {R"({"index": 0, "guild_user_id": 202})", false}};
+  for (const auto& [member, seats] : cases) EXPECT_EQ(seated(member), seats) << member;
+  // Nor does it seat a player who has no membership.
+  const Rec<GuildBattle> battle = JsonData(R"({"id": 1, "users_count": 1, "front_count": 1,
+      "guild_battle_members": [{"index": 0, "guild_user_id": 201}], "status": {"hp0": 9}})")
+                                      .As<GuildBattle>();
+  battle->LinkStatuses();
+  EXPECT_FALSE(battle->Status->Seats(nullptr));
+}
 
 TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
   Enter(ENEMY_GUILD);
