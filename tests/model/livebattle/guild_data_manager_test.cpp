@@ -77,7 +77,9 @@ TEST_F(LiveBattle, AnAnswerSeatsThePlayerOnlyInOneOfTheBattlesSlots) {
                                                 {R"({"index": 31, "guild_user_id": 201})", false},
                                                 {R"({"index": 0, "guild_user_id": 202})", false}};
   for (const auto& [member, seats] : cases) EXPECT_EQ(seated(member), seats) << member;
-  // Nor does it seat a player who has no membership.
+  // Nor does a battle without its status seat him, nor does it seat a player who has no membership.
+  EXPECT_FALSE(GuildDataManager::SeatsThePlayer(
+      JsonData(R"({"guild_battle": {"id": 1, "guild_battle_members": [{"index": 0, "guild_user_id": 201}]}})")));
   const Rec<GuildBattle> battle = JsonData(R"({"id": 1, "users_count": 1, "front_count": 1,
       "guild_battle_members": [{"index": 0, "guild_user_id": 201}], "status": {"hp0": 9}})")
                                       .As<GuildBattle>();
