@@ -380,8 +380,8 @@ std::vector<Leg> TheWayToTheDraw() {
 // What begins a step of the other players.
 constexpr std::string_view OTHERS = "  others: ";
 
-// Two runs' steps, mark by mark: the marks alike and in the same order, and after each the same turns, of which the
-// one whose game reached the next mark later took more. What differs, and how many turns both took alike.
+// Two runs' steps, mark by mark: the marks alike and in the same order, and after each the same turns, as many in
+// both. What differs, and how many turns both took alike.
 // The other players' moves count among the turns unless `withTheOthers` is false, as for two runs of one world.
 std::pair<std::string, int> StepsApart(const std::vector<std::string>& one, const std::vector<std::string>& other,
                                        bool withTheOthers = true) {
@@ -410,6 +410,10 @@ std::pair<std::string, int> StepsApart(const std::vector<std::string>& one, cons
       } else {
         apart += fmt::format(" after {}: {} against {};", first[mark][0], first[mark][turn], second[mark][turn]);
       }
+    }
+    if (first[mark].size() != second[mark].size()) {
+      apart += fmt::format(" after {}: {} steps against {};", first[mark][0], first[mark].size() - 1,
+                           second[mark].size() - 1);
     }
   }
   return {apart, alike};
@@ -534,26 +538,44 @@ class KilledJourney : public testing::Test {
       played.push_back(mark);
     };
     markHere("from the start");
-    // What the start had shown at its last tap, and when that was.
-    int screensAtTheLastTap = 0;
+    // How many of the screens that the log told of the start has tapped after, and when it last tapped.
+    int screensTapped = 0;
     std::chrono::milliseconds lastStartTapAt = markedAt;
     std::optional<std::chrono::milliseconds> askedAt, letGoAt;
+    // The moment of the game's clock that the kill counts from, once it is known, and whether the turns have been
+    // marked from it; and the kill's own moment.
+    std::optional<std::chrono::milliseconds> countedFrom, killAt;
+    bool isCountedFromMarked = false;
     // Where the journey's clock stood when the round's request came, taken or not yet.
     std::optional<std::chrono::milliseconds> askedOnTheJourney;
     std::optional<Steady::time_point> askedInRealTime;
     // How far the journey's clock goes from the round's request to its kill, whatever the turns between them.
     const std::chrono::milliseconds killSpan =
         moment + 2 * TAP_EVERY + (aim == Aim::TakingIn && !taken ? HELD_ANSWER : 0ms);
+    // A turn whose moment comes before the kill's, due now, is made first: the turns before a kill are those whose
+    // moments come before it, however the loop's steps fall on the game's clock.
+    const auto aTurnComesFirst = [&] {
+      return awaited.empty() && !keptBeforeTheWayTap && gameClock() >= nextTap && nextTap <= *killAt;
+    };
     const auto isDue = [&] {
       if (!askedAt) return false;
       // A game whose frames stand still is killed all the same once the hold is over.
       const Steady::duration since = Steady::now() - *askedInRealTime;
-      if (aim != Aim::TakingIn) return gameClock() - *askedAt >= moment || since >= HELD_AT_MOST;
-      // The server lets the answer go once the journey's clock has passed its hold.
+      if (aim != Aim::TakingIn) {
+        killAt = *askedAt + moment;
+        return (gameClock() >= *killAt && !aTurnComesFirst()) || since >= HELD_AT_MOST;
+      }
+      // The server lets the answer go once the journey's clock has passed its hold; what `taken` waited for held as
+      // the round's request was taken.
       const std::chrono::milliseconds held = taken ? 0ms : HELD_ANSWER;
       if (journey - *askedOnTheJourney < held && since < HELD_AT_MOST) return false;
-      if (!letGoAt) letGoAt = gameClock();
-      return gameClock() - *letGoAt >= moment || since >= HELD_AT_MOST + TAKING_IN_AT_MOST;
+      if (!letGoAt) {
+        letGoAt = taken ? *askedAt : gameClock();
+        countedFrom = letGoAt, killAt = *letGoAt + moment;
+        // The turns are marked from it before the kill can fall.
+        if (!taken) return false;
+      }
+      return (gameClock() >= *killAt && !aTurnComesFirst()) || since >= HELD_AT_MOST + TAKING_IN_AT_MOST;
     };
     // Short steps, so that the server lets a held answer go, and the kill falls, within a few milliseconds of when
     // they should.
@@ -576,6 +598,7 @@ class KilledJourney : public testing::Test {
         wasAsked = true;
         askedAt = gameClock();
         askedInRealTime = Steady::now();
+        if (aim != Aim::TakingIn || taken) countedFrom = askedAt;
       }
       if (!wasAsked) {
         try {
@@ -598,6 +621,14 @@ class KilledJourney : public testing::Test {
           if (wayTappedAt) slowestRequest = std::max(slowestRequest, gameClock() - *wayTappedAt);
           markHere(fmt::format("{} made", legs[leg - 1].until), legs[leg - 1].shown, shownBefore[leg - 1]);
         }
+      }
+      // From the moment that the kill counts from (the round's request, or what it waited for taken in, or its answer
+      // let go) the turns follow the game's clock alone, a tap every turn, waiting for nothing that the answer's pace
+      // by real time moves: a seed makes as many turns between that moment and its kill on any machine.
+      if (countedFrom && !isCountedFromMarked) {
+        isCountedFromMarked = true;
+        markHere(fmt::format("{} {}", path, letGoAt && !taken ? "let go" : "asked"));
+        markedAt = *countedFrom, nextTap = markedAt + TAP_EVERY;
       }
       if (!awaited.empty()) {
         if (shownNow.Count(awaited) > awaitedBefore) {
@@ -629,17 +660,19 @@ class KilledJourney : public testing::Test {
       if (!askedOnTheJourney && (wasHome || ++ticksOfTheStart > TURNS_BEFORE_THE_JOURNEY_GOES_ON)) {
         journey += TAP_EVERY;
       }
-      // A start of a player past the tutorial taps as the game shows what a tap answers (its title, a question, a
-      // page): once after each scene, page, popup or web page that its log tells of, and otherwise once in a while,
-      // where what shows asks for more than one tap. How long the start takes between them (its answers on their way
-      // by real time, its frames' thread slowed on a busy machine) then makes no more taps or fewer: a seed taps alike
-      // up to the home on a quiet machine and a busy one. A new player's tutorial reads its lines on at every turn,
-      // as no log tells of a line.
+      // A start taps as the game shows what a tap answers (its title, a question, a page): once after each scene,
+      // page, popup or web page that its log tells of, a turn for each, and otherwise once in a while, where what
+      // shows asks for more than one tap. How long the start takes between them (its answers on their way by real
+      // time, its frames' thread slowed on a busy machine) then makes no more taps or fewer: a seed taps alike on a
+      // quiet machine and a busy one. A player past the tutorial taps so up to the home; a new player's tutorial up
+      // to the moment that the kill counts from, on the page that the start takes the tutorial up at, and from there
+      // reads its lines on at every turn, as no log tells of a line.
       bool showsNothingNew = false;
-      if (tapsAsShown && !wasHome) {
-        showsNothingNew = shownNow.Screens() == screensAtTheLastTap;
+      if (!isCountedFromMarked && (isInTheTutorial || !wasHome)) {
+        showsNothingNew = shownNow.Screens() <= screensTapped;
         if (showsNothingNew && gameClock() - lastStartTapAt < START_TAP_GAP) continue;
-        screensAtTheLastTap = shownNow.Screens(), lastStartTapAt = gameClock();
+        if (!showsNothingNew) ++screensTapped;
+        lastStartTapAt = gameClock();
       }
       const int turn = turnsSinceMark++;
       // Each turn draws its point about the middle, whether it taps there or on the way.
@@ -1298,9 +1331,8 @@ class KilledJourney : public testing::Test {
   }
 
   const std::string scenario;
-  // Whether a start taps as the game shows what a tap answers, up to the home: a player past the tutorial; a new
-  // player's tutorial reads its lines on at every turn.
-  const bool tapsAsShown = scenario != "new_player";
+  // Whether the starts play the tutorial, whose lines the taps read on once its page has come.
+  const bool isInTheTutorial = scenario == "new_player";
   // Values of the device that the round's play changes, as the scout scene's meeting of an orb.
   std::set<std::string> rewrittenByPlay;
   // The game's log of the last start.
@@ -1434,6 +1466,33 @@ class KilledJourney : public testing::Test {
   std::chrono::milliseconds slowestRequest{0};
 };
 
+// Two runs' steps are apart where a mark, a turn or the number of turns after a mark differs.
+TEST(KilledRounds, StepsApartByTheirMarksTurnsAndHowManyTurnsFollowEach) {
+  const std::vector<std::string> run{"start 1",
+                                     "from the start",
+                                     "  0: 1, 2 about the middle",
+                                     "  1: 3, 4 about the middle",
+                                     "at home",
+                                     "  0: 5, 6 about the middle"};
+  EXPECT_EQ(StepsApart(run, run).first, "");
+  EXPECT_EQ(StepsApart(run, run).second, 3);
+  std::vector<std::string> fewer = run;
+  fewer.erase(fewer.begin() + 3);
+  EXPECT_EQ(StepsApart(run, fewer).first, " after from the start: 2 steps against 1;");
+  std::vector<std::string> moved = run;
+  moved[5] = "  0: 7, 6 about the middle";
+  EXPECT_EQ(StepsApart(run, moved).first,
+            " after at home:   0: 5, 6 about the middle against   0: 7, 6 about the middle;");
+  std::vector<std::string> otherMark = run;
+  otherMark[4] = "the way again";
+  EXPECT_EQ(StepsApart(run, otherMark).first, " mark 2: at home against the way again;");
+  // The other players' moves count unless they are left out.
+  std::vector<std::string> withAMove = run;
+  withAMove.insert(withAMove.begin() + 3, std::string(OTHERS) + "a move");
+  EXPECT_NE(StepsApart(run, withAMove).first, "");
+  EXPECT_EQ(StepsApart(run, withAMove, false).first, "");
+}
+
 // Each round kills it twice: while it starts or downloads, and then in play.
 // A round waits for the game in its window by the watch of its work: one that works, however slowly, is waited for;
 // one that does nothing fails the wait.
@@ -1494,7 +1553,7 @@ TEST_F(KilledJourney, TheSameSeedGivesTheSameTapsAndKillsOnABusyMachine) {
   ASSERT_FALSE(quiet.empty());
   ASSERT_FALSE(busy.empty());
   EXPECT_EQ(quiet.back(), busy.back()) << "the kill";
-  // The taps that both gave before it: where the game asked on its own clock may differ by a tap's turn.
+  // The taps that both gave before it, as many after each mark.
   const auto [apart, alike] = StepsApart(quiet, busy, false);
   EXPECT_EQ(apart, "");
   EXPECT_GT(alike, 0);
@@ -2082,6 +2141,26 @@ TEST_F(KilledTutorialJourney, EachStartAfterAKillTakesTheTutorialUpWhereItsProgr
   Save(TutorialProgress::BattleEnd);
   for (int round = 0; round < 2 * rounds; ++round) KillAfterTheResume(10000ms, "the result and the guild");
   EXPECT_EQ(server["users"].All().size(), players) << "no second player was made";
+}
+
+// One start of a player in the tutorial, killed as the page that takes the tutorial up comes, played twice with one
+// seed: the same taps after each mark, as many of them, and the same kill. The start from the title to that page
+// takes as long as its answers and loads by real time, which moved the taps of a turn every 40 ms of the game's clock.
+TEST_F(KilledTutorialJourney, TheSameSeedGivesTheSameTapsAndKillsAgain) {
+  InstallDownloads(server);
+  ASSERT_TRUE(PlayAndKill("init/tutorial_start2", 6000ms, UserKeyUtil::ExistsUserKey));
+  const auto playedOnce = [&] {
+    starts = 1, kills.seed(seed ^ 0x9e3779b9u), played.clear();
+    KillAfterTheResume(8000ms, "the opening");
+    return played;
+  };
+  const std::vector<std::string> first = playedOnce(), second = playedOnce();
+  std::cout << "first:\n  " << Join("\n  ", first) << "\nsecond:\n  " << Join("\n  ", second) << "\n";
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back(), second.back()) << "the kill";
+  const auto [apart, alike] = StepsApart(first, second, false);
+  EXPECT_EQ(apart, "");
+  EXPECT_GT(alike, 0);
 }
 
 }  // namespace
