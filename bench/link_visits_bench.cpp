@@ -263,12 +263,13 @@ class Visitor : public PopupVisiting<BenchJourney> {
 class PopupVisitor : public Visitor {
  public:
   PopupVisitor(const std::string& scenario, const std::vector<PopupVisit>& visits)
-      : Visitor(scenario, {},
-                std::ranges::any_of(visits, [](const PopupVisit& visit) { return visit.page != TITLE; })) {}
+      : Visitor(scenario, {}, std::ranges::any_of(visits, [](const PopupVisit& visit) { return visit.page != TITLE; })),
+        holdsClearOfTheBattles(scenario == "default") {}
 
   // The popup standing open on its page, as the player meets it a second time (the first fills what it shows for
   // good): its frames at the player's pace, each timed, with the other players standing still.
   std::vector<FrameClock> FramesOpen(const PopupVisit& visit) {
+    HoldClearOfTheBattles();
     GoTo(visit.page);
     server.PauseActors();
     isDrawn = true;
@@ -303,6 +304,7 @@ class PopupVisitor : public Visitor {
   // On a page where the other players act by themselves, as in a running battle, they stand still while the popup
   // is weighed: the battle's log and its members grow as they act, whatever the popup keeps.
   Held KeptPerVisit(const PopupVisit& visit) {
+    HoldClearOfTheBattles();
     GoTo(visit.page);
     server.PauseActors();
     player.Wait(1);
@@ -313,6 +315,19 @@ class PopupVisitor : public Visitor {
   }
 
  private:
+  // The default world's visits, one popup's after another's in one run, take hours of its clock, which would carry it
+  // into the day's first guild battle at noon, two hours after the journey's start at 10:00, where the main deck is
+  // locked and the re-inheritance's window refuses its orbs. So a popup whose visits would begin later than an hour
+  // before noon begins at 10:00 of the next day.
+  void HoldClearOfTheBattles() {
+    if (!holdsClearOfTheBattles) return;
+    constexpr double DAY = 24 * 60 * 60, LATEST_BEGINNING = 60 * 60;
+    const double ofTheDay = std::fmod(clock.Elapsed().TotalSeconds(), DAY);
+    if (ofTheDay > LATEST_BEGINNING) LetTimePass(TimeSpan::FromSeconds(DAY - ofTheDay));
+  }
+
+  const bool holdsClearOfTheBattles;
+
   // A world may hold a popup back for a moment, as the player's dragon break stands only while no break of the side
   // runs and a mate's may begin just as the visit does: the visit is made again from its page, after a wait in the
   // game's time longer than such a moment, a few times at most; a popup that never shows then fails. What the visit

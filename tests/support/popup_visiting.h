@@ -125,6 +125,8 @@ class PopupVisiting : public Journey {
 
   // The visit's taps on its page, from which they begin again. A visit that never shows its popup fails.
   void Visit(const PopupVisit& visit) {
+    pageShown = PageManager::GetCurrentPage();
+    pageWasShown = static_cast<bool>(pageShown);
     std::set<std::string> seen;
     // A popup that asked the server first may show only as the next tap's button does, which closes it.
     noting = &seen;
@@ -153,7 +155,14 @@ class PopupVisiting : public Journey {
     // again. One that the popup's page leaves by itself as it closes, as the store's backdrop does, is left first.
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
     VisitEnded(visit);
-    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+    if (LeftThePage()) GoTo(visit.page);
+  }
+
+  // Lets so much time pass on both clocks, as "+day" does: what the home shows by itself on a new day is read through
+  // as it next comes in.
+  void LetTimePass(TimeSpan span) {
+    isNewDay = true;
+    this->SkipTime(span);
   }
 
   // Once each tap of a visit has been made, and once more when its popup has had the time to show.
@@ -205,7 +214,15 @@ class PopupVisiting : public Journey {
     // home, so that the page it holds up comes in.
     if (PopupManager::IsPopupShowing()) PopupManager::DestroyAllPopup();
     this->player.WaitFor([] { return !PageManager::IsLoading(); }, 30);
-    if (PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page) GoTo(visit.page);
+    if (LeftThePage()) GoTo(visit.page);
+  }
+
+  // Whether the visits' page has gone: for another, or, the home, for itself come in again (the bingo board's way
+  // home), which plays its way in again before its buttons take taps. Another page that comes in anew keeps what it
+  // was left with (the growth page its base), which the way to it would not meet again.
+  bool LeftThePage() const {
+    return PageManager::IsLoading() || PageManager::InstanceOrNull()->CurrentPageName() != page ||
+           (pageWasShown && !pageShown && PageManager::IsCurrentPage<HomeQuestPage>());
   }
 
   static bool IsOpen(const std::string& popup) {
@@ -255,10 +272,7 @@ class PopupVisiting : public Journey {
   // label's id in place of the text types what the label says, and as a button taps the row that says it (the choice
   // that a picker's label shows, kept as it was).
   void Tap(std::string button) {
-    if (button == NEXT_DAY) {
-      isNewDay = true;
-      return this->SkipTime(TimeSpan::FromDays(1));
-    }
+    if (button == NEXT_DAY) return LetTimePass(TimeSpan::FromDays(1));
     if (StoryManager::IsShowRoot()) ReadStory(this->player);
     if (button.starts_with("link:")) return OpenLink(button);
     if (button.starts_with('!')) return Shows(button.substr(1));
@@ -357,8 +371,10 @@ class PopupVisiting : public Journey {
     this->player.Wait(CLOSE_SECONDS);
   }
 
-  // The page that the visits begin on.
+  // The page that the visits begin on, by its name and as the visit being made found it.
   std::string page;
+  Ref<BasePage> pageShown;
+  bool pageWasShown = false;
   // Whether a day has passed since the home last came in.
   bool isNewDay = false;
   // The popups that the visit being made has shown, noted again before each of its taps.

@@ -66,7 +66,7 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"AutoSellSelectSettingPopup", "ユニット/オーブ売却",
      "一括選択/進化済みを含む/進化済みを含む/レア度Rを含む/レア度Rを含む/スキル持ちを含む/スキル持ちを含む/キャンセル"},
     {"HomeMissionListPopup", "", "missionButton"},
-    {"HomeMissionListPopup", "", "missionButton/ウィークリー/デイリー"},
+    {"HomeMissionListPopup", "", "missionButton/ウィークリー/イベント/デイリー"},
     {"ChangeDeckNamePopup", "ユニット/デッキ編成", "nameButton"},
     // The main deck renamed, and named as it was again.
     {"ChangeDeckNamePopup", "ユニット/デッキ編成",
@@ -174,12 +174,18 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"ConfirmScoutPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "scoutButton/closeButton"},
     {"AppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "AppointButton/やめる"},
     {"ReAppointmentConfirmPopup", "ギルド/~役職/役職/未任命の役職/任命", "役職のあるメンバー/AppointButton/やめる"},
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running"},
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復", "guild_battle_running"},
+    // Of a deck that brings more attacks to the front than a page holds, whose pages it turns on and back.
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton", "guild_battle_running,many_front_attacks"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/AP回復",
+     "guild_battle_running,many_front_attacks"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "AssaultButton/pageRightButton/pageLeftButton",
+     "guild_battle_running,many_front_attacks"},
     // The battle's guide that it leads to.
-    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方", "guild_battle_running", 0, "",
-     "Prefab/Page/WebViewPage"},
+    {"GuildBattleSkillSelectPopup", "battleButtonInBattle", "MagicButton/バトルの遊び方",
+     "guild_battle_running,many_front_attacks", 0, "", "Prefab/Page/WebViewPage"},
     {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton", "dragon_battle"},
+    // The campaign's banner followed.
+    {"HomeInfoSpeedyTweenPopup", "bossButton", "dragonCampaignButton/くわしく見る", "dragon_battle"},
     {"RaidEventSupportListPopup", "", "raid_support_button/救援完了/救援要請/更新", "raid"},
     // A mate's boss that asks for help, joined from its row.
     {"RaidEventSupportListPopup", "", "raid_support_button/救援要請/ギルド救援", "raid", 0, "",
@@ -191,6 +197,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // pushes, one an attack.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/2個/1個/attackButton", "raid_spent", 26,
      "raid_event/attack"},
+    // The full attack, which a boss allows once: made with the three powders that it asks on the first visit, and
+    // then, where the window shows it spent, the attack with one.
+    {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/3個/?attackFullButton/?1個/?attackButton",
+     "raid_spent", 0, "raid_event/attack"},
     // The same, of a player who holds no powder either: the window says so, and leads to the shop.
     {"RaidBattlePowderPopup", "raid_battle_button", "raid_attack/!スライムパウダーを持っていません/ショップへ",
      "raid_no_powder", 0, "", "Prefab/Page/WebViewPage"},
@@ -235,21 +245,52 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "Prefab/Page/HomeQuestPage"},
     // The battle's guide that its lesson banner leads to.
     {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/バトルの遊び方",
-     "king_vuvevu_long", 0, "", "Prefab/Page/WebViewPage"},
+     "king_vuvevu_long,many_front_attacks", 0, "", "Prefab/Page/WebViewPage"},
     {"GuildBattleJoinNotificationPopup", "battleButtonInBattle", "味方/battleJoinNotificationButtonSprite",
      "king_vuvevu"},
     {"HomeBingoRoot", "", "missionButton", "bingo"},
+    // A panel's mission looked at and put back; the quiz panel's quiz taken up; the board's ways to the mission lists,
+    // the presents, the banner's page and the home.
+    {"HomeBingoRoot", "", "missionButton/BingoPanel6/もどる", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/BingoPanel5/クイズに挑戦", "bingo", 0, "", "Prefab/Page/QuizPage"},
+    {"HomeBingoRoot", "", "missionButton/デイリー", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/ウィークリー", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/プレゼント", "bingo", 0, "", "Prefab/Page/PresentPage"},
+    {"HomeBingoRoot", "", "missionButton/bannerCtrl", "bingo"},
+    {"HomeBingoRoot", "", "missionButton/ホームへ", "bingo", 0, "", "Prefab/Page/HomeQuestPage"},
+    // The mission lists that the board leads to, each tab, and the way back to the board.
+    {"HomeMissionListPopup", "", "missionButton/デイリー/ウィークリー/デイリー/ビンゴ", "bingo"},
     {"BattleJoinStampConfirmPopup", "", "battleJoinStampButton", "stamp_card"},
-    {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp", "scout"},
+    // Left for the scout again, and then for the home, where the gate leads to it again: the scout has no way home but
+    // this one, so that its visit is one and ends at home.
+    {"ScoutPopupCancel", "ゲートへ", "m_BtnGiveUp/スカウトに戻る/m_BtnGiveUp/ホーム", "scout", 0, "",
+     "Prefab/Page/HomeQuestPage"},
     // The king's assaults keep 2 to 3 KB a visit over their first twenty or so, and none after fifteen.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton", "king_vuvevu_long", 16},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton",
+     "king_vuvevu_long,many_front_attacks", 16},
     // Its skills' details, and the way to the AP's recovery.
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細", "king_vuvevu_long"},
-    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復", "king_vuvevu_long"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/詳細",
+     "king_vuvevu_long,many_front_attacks"},
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle", "AssaultButton/AP回復",
+     "king_vuvevu_long,many_front_attacks"},
+    // A deck that brings more attacks to the front than a page holds: its pages turned on and back.
+    {"GuildBattleSkillSelectPopupForEventKing", "battleButtonInBattle",
+     "AssaultButton/rightArrow@assaultPagesGalleryView/leftArrow@assaultPagesGalleryView",
+     "king_vuvevu_long,many_front_attacks"},
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/マスター/ギルド/ユニオン",
      "region_battle,region_battle_after_battle"},
     // The talk's stamps opened, and closed by the back key.
     {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/stampButton",
+     "region_battle,region_battle_after_battle"},
+    // A line written to the guild's talk and to the union's, its older lines asked for, the talk asked again, and the
+    // writer of the union's newest line looked at.
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ギルド/messageInput=よろしく/送信",
+     "region_battle,region_battle_after_battle", 30, "guild_region_battle/guild_message"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ユニオン/messageInput=よろしく/送信",
+     "region_battle,region_battle_after_battle", 30, "guild_region_battle/message"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ギルド/もっと見る/talkUpdateButton",
+     "region_battle,region_battle_after_battle"},
+    {"GuildRegionBattleTalkPopup", "regionBattleInfoButton", "トーク/ユニオン/userThumb",
      "region_battle,region_battle_after_battle"},
     {"GuildRegionBattleFeatureGuildPopup", "regionBattleInfoButton", "活躍ギルド/S/A/B/Z",
      "region_battle,region_battle_after_battle"},
@@ -275,6 +316,9 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     // A chase that asks more MP than the player can hold: each push asks for a potion, and one is spent each time.
     {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/使用する", "dragon_battle_chase_tired", 0,
      "my/recover_stamina"},
+    // The same, of a player who holds no potion: the window says so, and leads to the shop.
+    {"ConfirmRegainStaminaPopup", "bossButton", "追撃する/ショップへ", "dragon_battle_chase_no_potion", 0, "",
+     "Prefab/Page/ShopPage"},
     // Closed by its own button, which fades it out.
     {"DragonDropRateListPopup", "bossButton", "ドロップ率/closeButton", "dragon_battle"},
     // The rates raised by themselves after each battle, or no more, by turns.
@@ -284,14 +328,27 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"DragonDropRateListPopup", "", "link:popup_home_devil_boss/ドラゴン討伐へ", "dragon_battle", 0, "",
      "Prefab/Page/DragonMapPage"},
     {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton", "dragon_battle"},
+    // The rate of the dragon whose rate moves by tenths raised by a step, a step a visit, and decided.
+    {"DragonDropRatePopup", "bossButton", "ドロップ率/EnableButton@0003/EnabledPlusButton/決定", "dragon_battle", 0,
+     "dragon_battles/raise_drop_rate"},
     {"EncountDragonPatternPopup", "bossButton", "出現ドラゴン", "dragon_battle"},
+    // The automatic choice of a dragon's feeds of a rarity that the player holds none of, while the hunt that brings
+    // them is held.
+    {"NoFeedPopup", "ユニット/ドラゴン育成/?ドラゴン選択/?00000_Unit/?longDecideBtn",
+     "おまかせ/初期設定/RareR/RareSR/RareUR/RareLG/決定/討伐へ", "dragon_battle", 0, "", "Prefab/Page/DragonMapPage"},
     {"LimitBreakDetailPopup", "ユニット/デッキ編成/変更/rightArrow/00013_Unit", "limitBreakDetailButton"},
     {"MemberHeartsPopup", "battleButtonInBattle", "味方/サブドラ/ドラゴン/詳細", "guild_battle_running"},
-    // Each kind of skill's tab of the front, where the player stands, and the attack's again.
-    {"GuildBattleSkillDetailPopup", "battleButtonInBattle", "攻撃/詳細/魔法/回復/攻撃", "guild_battle_running"},
+    // Each kind of skill's tab of the front, where the player stands, the attacks' pages turned on and back, and the
+    // attack's tab again.
+    {"GuildBattleSkillDetailPopup", "battleButtonInBattle",
+     "攻撃/詳細/detailPageRightButton/detailPageLeftButton/魔法/回復/攻撃", "guild_battle_running,many_front_attacks"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除"},
     {"RemoveBlockPopup", "menuButton/ProfileButton/ブロック一覧", "解除/キャンセル"},
     {"PowerupConfirmPopup", "ユニット/オーブ売却", "一括選択/Lv.1のみ/決定/売却する"},
+    // An orb's power-up with the feeds that the automatic choice picks: its effect's skip ticked and unticked, and the
+    // power-up left unmade.
+    {"PowerupConfirmPopup", "ユニット/オーブ強化/?オーブ選択/?00000_Unit/?longDecideBtn",
+     "おまかせ/初期設定/決定/強化する/演出をスキップする/演出をスキップする/やめる"},
     {"RegistUserSearchPopup", "menuButton/ギルド検索", "メンバー登録する", "tournament_prediction"},
     // Each of the registration's choices opened and kept as it shows, each battle ticked and unticked, and the
     // registration left unmade.
@@ -355,6 +412,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム利用規約"},
     {"PurchasePopupCtrl", "menuButton/ShopButton", "ジェムを購入/?20歳以上/ジェム情報"},
     {"StorePromptPopup", "menuButton/ShopButton", "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn"},
+    // The test store's payment made, a pack of gems a visit, which the shop's page comes in anew to show.
+    {"StorePromptPopup", "menuButton/ShopButton",
+     "ジェムを購入/?20歳以上/01_1_PurchaseItem/decideCancel_decideBtn/テスト購入/?閉じる", "default", 0,
+     "purchases/verify"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/総戦力/昇順/降順/決定"},
     {"UserSortPopup", "menuButton/ギルド検索/メンバーを集める/プレイヤーを探す", "並び替え/閉じる"},
     // Each of the messages' tabs, and the guild's talk again; and a message's sender, whose profile its icon opens.
@@ -362,6 +423,15 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/iconTexture"},
     // The guild's talk's older lines asked for, and its stamps opened, closed by the back key.
     {"HomeTalkPopup", "", "homeTalkButton/もっと見る/stampButton"},
+    // A line written to the guild's talk, which keeps a line more for each until it holds the thirty newest that it
+    // shows; and the writer of its newest line looked at.
+    {"HomeTalkPopup", "", "homeTalkButton/messageInput=今日もよろしく/送信", "default", 30, "my_guilds/message"},
+    {"HomeTalkPopup", "", "homeTalkButton/userThumb"},
+    // A mate's message kept among the favourites and let go from there again; and its sender greeted, a day later
+    // each visit, as a sender is greeted once a day.
+    {"HomeTalkPopup", "", "homeTalkButton/メッセージ/ギルメン/favButtonSprite/お気に入り/deleteButtonSprite/決定",
+     "default", 0, "users/unfav_user_message"},
+    {"HomeTalkPopup", "", "+day/homeTalkButton/メッセージ/ギルメン/helloButton", "default", 0, "users/hello"},
     // The greeting of the followed, from the home talk's messages.
     {"HomeSelectHelloPopup", "", "homeTalkButton/メッセージ/フォロー/一括あいさつ/*全選択/*全選択"},
     {"HomeSelectHelloPopup", "",
@@ -376,10 +446,12 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"HelloAllPointPopup", "buttonGuild", "+day/全員にあいさつ/コメントする"},
     // A day's second greeting earns nothing, while the day's comment is still to earn: the day's first greeting
     // closed (or, on the visit's second time, the second), and the next closed too; then a day later the next's comment
-    // made, which earns the comment's points.
+    // made, which earns the comment's points. Each visit a day later, with the day's greetings of the mates, shifts
+    // the newest messages that the game holds: weighed after two visits, it read 2 KB a visit more or less by where the
+    // long run's clock had brought them; after thirty, as the talk's line, it reads none.
     {"HelloCommentPointPopup", "buttonGuild", "全員にあいさつ/閉じる/全員にあいさつ/閉じる"},
     {"HelloCommentPointPopup", "buttonGuild",
-     "+day/全員にあいさつ/閉じる/全員にあいさつ/newCommentLabel=今日もよろしく/コメントする", "default", 0,
+     "+day/全員にあいさつ/閉じる/全員にあいさつ/newCommentLabel=今日もよろしく/コメントする", "default", 30,
      "users/post_message_all"},
     // Once the day's comment is made, a greeting earns nothing more: its comment made (the day's first, where the
     // comment visit has not come first), which earns nothing either, and the next greeting's popup closed.
@@ -408,6 +480,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
      "承認設定/approvalButton/自動承認@PickerTable/approvalTopButton/許可する@PickerTable/決定", "default", 0,
      "my_guilds/update_approval_accept"},
     {"ChangeGuildNamePopup", "ギルド/~ギルド名変更", "ギルド名変更"},
+    // The guild renamed, which brings its page in anew, and named as it was again.
+    {"ChangeGuildNamePopup", "ギルド/~ギルド名変更",
+     "ギルド名変更/nameInput=暁の騎士団/決定/?閉じる@30_DialogPanel/~ギルド名変更/ギルド名変更/nameInput=暁の旅団/決定/"
+     "?閉じる@30_DialogPanel"},
     {"RaidEventBattleSupportListPopup", "raid_support_button/ギルド救援", "raid_help_list/更新", "raid"},
     {"BattleRewardPopup", "link:guild_battle_prepare", "~バトル報酬/バトル報酬", "guild_battle_soon"},
     {"AutoPowerupPopup", "ガチャ/~N・Rオーブの自動強化・売却の設定/N・Rオーブの自動強化・売却の設定",
@@ -426,9 +502,10 @@ inline constexpr PopupVisit POPUP_VISITS[] = {
     {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/閉じる", "no_dragon_to_break"},
     {"LimitBreakNoUnitPopup", "ユニット/ドラゴン育成/tabBeastLimitBreak", "ドラゴン選択/詳しく見る",
      "no_dragon_to_break"},
+    // Its caution ticked as read and unticked again.
     {"InheritConfirmPopup",
      "ユニット/オーブ強化/スキル継承/オーブ選択/00001_Unit/longDecideBtn/オーブ選択/00002_Unit/longDecideBtn",
-     "~selectButtonEnable/selectButtonEnable"},
+     "~selectButtonEnable/selectButtonEnable/確認しました/確認しました"},
     // The inheritance of a front skill into an orb whose front slots hold inherited skills already: the skill to give
     // up chosen, and its confirmation left unmade.
     {"InheritOverrideSkillSelectPopup",
@@ -517,7 +594,7 @@ struct ControlsNotTapped {
 };
 
 inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
-    {"HomeMissionListPopup", "OnClickEventButton OnClickGoBingoMission OnClickGoPresent"},
+    {"HomeMissionListPopup", "OnClickGoPresent"},
     {"UnitDetailPopup",
      "OnClickCancel OnClickChangeSkill OnClickDecide OnClickLockToggle OnClickOrbListPopup OnClickPowerup "
      "OnClickSelect OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
@@ -530,25 +607,17 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"ConfirmScoutPopup", "OnClickDecide"},
     {"AppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
     {"ReAppointmentConfirmPopup", "OnClickDecide OnClickListAppointment OnClickRemoveButton"},
-    {"HomeInfoSpeedyTweenPopup", "OnClickDecide"},
-    // The decks of the battle worlds bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
-    {"GuildBattleSkillSelectPopup", "OnClickLeft OnClickRight"},
     // A guild sends its call to join once a battle: the server refuses each visit's after the first.
     {"GuildBattleJoinNotificationPopup", "OnClickNotifyBattleJoin"},
-    {"HomeBingoRoot",
-     "CloseDetailPopup GoHome GotoPresent GotoQuizScene OnClickBanner OpenDailyMission "
-     "OpenEventMission OpenWeeklyMission"},
-    {"ScoutPopupCancel", "OnTouchUpCloseBtn OnTouchUpGiveUpBtn OnTouchUpPutOffBtn"},
-    // The decks of the king's world bring no more skills of a kind than a page shows: the pages' arrows stand hidden.
-    {"GuildBattleSkillSelectPopupForEventKing", "BefoerPosition NextPosition"},
-    {"GuildRegionBattleTalkPopup", "OnClickMemberInfoButton OnClickSendMessage OnClickShowMore OnClickTalkUpdate"},
-    {"DragonDropRatePopup", "OnClickConfirm"},
-    {"EncountDragonPatternPopup", "OnClickBanner"},
+    // The bingo's world holds no event's missions, whose tab the board's row of buttons then has.
+    {"HomeBingoRoot", "OpenEventMission"},
+    // Given up, the scout's one who came through the gate is gone, and the gate has no one for the next visit.
+    {"ScoutPopupCancel", "OnTouchUpGiveUpBtn"},
     {"GuildBattleSkillDetailPopup",
-     "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickLeft OnClickOrbListPopup OnClickRight OnClickSelect "
+     "OnClickBackupTab OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect "
      "OnClickShootTab OnClickYellTab"},
     {"RaidEventBattleSupportListPopup", "OnClickGoHome"},
-    {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide OnClickSkip"},
+    {"PowerupConfirmPopup", "OnClickCheckUR OnClickDecide"},
     {"RegistUserSearchPopup", "OnClickRegistExec"},
     {"RecruitPopup", "OnClickRecruitExecute"},
     {"EvolConfirmPopup", "OnClickDecide"},
@@ -556,25 +625,18 @@ inline constexpr ControlsNotTapped CONTROLS_NOT_TAPPED_YET[] = {
     {"GuildBattleEventKingHeroPopup", "OnClickInvokeHero"},
     {"RaidBattleItemUsePopup", "OnCliclUse"},
     {"HomeSelectHelloPopup", "OnClickHelloButton"},
-    {"NoFeedPopup", "OnClickBoss"},
-    // The player of the raid's worlds has made his full attack on his boss, which a boss allows once.
-    {"RaidBattlePowderPopup", "OnClickFullAttack"},
-    {"ConfirmRegainStaminaPopup", "OnClickOpenShop"},
+    {"EncountDragonPatternPopup", "OnClickBanner"},
     {"HeartPopup_Single", "OnTapInvoke"},
     {"HeartPopup_Multi", "OnTapInvoke"},
+    // The receipt kept on the device shows only with the debug information on, for whoever tests the store.
     {"PurchasePopupCtrl", "OnShowLocalReceipt"},
-    {"StorePromptPopup", "OnClickPay"},
-    {"HomeTalkPopup",
-     "OnClickMemberInfoButton OnClickSendMessage OnHelloButtonClick "
-     "OnMessageDeleteButtonClick OnMessageFavButtonClick"},
     {"PrivacyPolicyConfirmPopup", "OnClickAgree"},
     {"InputRestorePopup", "OnClickRestore OnClickSelectGoogleAccount"},
     {"BurstConfirmPopup",
      "OnClickCancel OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
     {"UseItemPopup", "OnClickDecide OnClickShowDetail OnClickShowLimitBreakDetailPopup OnClickUnlock"},
-    {"ChangeGuildNamePopup", "OnClickChangeGuildName"},
     {"LimitBreakConfirmPopup", "OnClickCheckButton OnClickDecide"},
-    {"InheritConfirmPopup", "OnClickChangeSkill OnClickCheck OnClickDecide OnClickOrbListPopup OnClickSelect"},
+    {"InheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"ReInheritConfirmPopup", "OnClickChangeSkill OnClickDecide OnClickOrbListPopup OnClickSelect"},
     {"TwitterPinCodePopup", "OnClickGetPinCode OnClickSendPinCode"},
     {"LimitBreakBeastConfirmPopup", "OnClickCheckButton OnClickDecide"},
@@ -594,8 +656,18 @@ struct ControlsOfOneWorld {
 inline constexpr ControlsOfOneWorld CONTROLS_OF_ONE_WORLD[] = {
     // The powder window's choices of powder and its attack with them stand only before a player who holds powder, and
     // its way to the shop only before one who holds none.
-    {"RaidBattlePowderPopup", "OnClickAttck OnClickUsePowder", "raid_spent"},
+    {"RaidBattlePowderPopup", "OnClickAttck OnClickFullAttack OnClickUsePowder", "raid_spent"},
     {"RaidBattlePowderPopup", "OnClickGoShop", "raid_no_powder"},
+    // The mission list's way to the bingo board stands only while a board is on, and its event tab while an event's
+    // missions are, which the bingo's world holds none of.
+    {"HomeMissionListPopup", "OnClickGoBingoMission", "bingo"},
+    {"HomeMissionListPopup", "OnClickEventButton", "default"},
+    // The way to the feeds: the draws for an orb's, the dragons' hunt for a dragon's, which the hunt's world holds.
+    {"NoFeedPopup", "OnClickGacha", "default"},
+    {"NoFeedPopup", "OnClickBoss", "dragon_battle"},
+    // The MP's window offers the potion to a player who holds one, and the shop to one who holds none.
+    {"ConfirmRegainStaminaPopup", "OnClickRegainStamina", "dragon_battle_chase_tired"},
+    {"ConfirmRegainStaminaPopup", "OnClickOpenShop", "dragon_battle_chase_no_potion"},
 };
 
 }  // namespace olvane
