@@ -7,8 +7,10 @@ import collections
 import concurrent.futures
 import os
 import re
+import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 TIME_LIMIT = 3600 if "OLVANE_FULL" in os.environ else 1200
@@ -32,8 +34,19 @@ def list_batches(program, pattern):
 def run_batch(program, tests):
     """Returns the number of tests that passed and that were skipped, and what is worth printing."""
     start = time.monotonic()
-    done = subprocess.run(["timeout", str(TIME_LIMIT), program, "--gtest_filter=" + ":".join(tests)],
-                          stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, errors="replace")
+    # The output goes to a file, not a pipe: a process that a test started and could not stop (a game it plays, when
+    # the test aborts) would hold a pipe open, and the run would wait on it for good. The batch has a session of its
+    # own, and whatever it leaves running goes with it.
+    with tempfile.TemporaryFile(mode="w+", encoding="utf-8", errors="replace") as output:
+        batch = subprocess.Popen(["timeout", str(TIME_LIMIT), program, "--gtest_filter=" + ":".join(tests)],
+                                 stdout=output, stderr=subprocess.STDOUT, start_new_session=True)
+        returncode = batch.wait()
+        try:
+            os.killpg(batch.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        output.seek(0)
+        done = subprocess.CompletedProcess(batch.args, returncode, output.read())
     seconds = time.monotonic() - start
     passed = len(re.findall(r"^\[       OK \]", done.stdout, re.M))
     skipped = len(re.findall(r"^\[  SKIPPED \] \S+ \(", done.stdout, re.M))

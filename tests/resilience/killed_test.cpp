@@ -589,12 +589,15 @@ class KilledJourney : public testing::Test {
       }
       // From the round's request on, the journey's clock stands until the kill, but for a hold, which it lets go at
       // once: the turns that fall meanwhile, and how long `taken` takes to hold, move nothing of the server's.
-      if (!askedOnTheJourney && server.Count(path) > 0) {
+      // The request is looked for once a step: the game makes it on a thread of its own, and a second look that saw
+      // it where the first did not would take it as asked before the journey's clock stood still.
+      const bool askedNow = server.Count(path) > 0;
+      if (!askedOnTheJourney && askedNow) {
         askedOnTheJourney = journey;
         if (aim == Aim::TakingIn && !taken) journey += HELD_ANSWER;
         FollowTheJourney();
       }
-      if (!wasAsked && server.Count(path) > 0 && (!taken || taken())) {
+      if (!wasAsked && askedNow && (!taken || taken())) {
         wasAsked = true;
         askedAt = gameClock();
         askedInRealTime = Steady::now();
