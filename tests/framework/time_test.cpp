@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/wall_clock.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/world.h"
 #include "framework/date_time_util.h"
 #include "framework/game_day.h"
 #include "framework/time_texts.h"
@@ -23,6 +26,32 @@ TEST_F(TimesTest, FollowsTheServerAndIgnoresTheDevicesClock) {
   clock.Advance(TimeSpan::FromMilliseconds(2500));
   EXPECT_EQ(Times::Now(), noon.AddMilliseconds(2500));
   EXPECT_EQ(KsCommon::FromNow(noon.Ticks()), 2.5f);
+}
+
+class Ticker : public Component {
+ public:
+  Routine WaitForTheNextSecond() {
+    co_await Times::UntilNextSecond();
+    turned = true;
+  }
+  bool turned = false;
+};
+
+// Answers that set the server's clock back as fast as it turns hold no count still longer than a second of the
+// device's.
+TEST_F(TimesTest, ACountHeldBackByTheServersClockTurnsWithinASecondOfTheDevices) {
+  Times::SetServerTime(noon);
+  const Ref<Ticker> ticker = SceneObject::Create("Ticker")->AddComponent<Ticker>();
+  ticker->WaitForTheNextSecond().HostOn(ticker);
+  int frames = 0;
+  for (; !ticker->turned && frames < 40; ++frames) {
+    clock.Advance(TimeSpan::FromMilliseconds(100));
+    Times::SetServerTime(noon);
+    World::Step(0.1f);
+  }
+  EXPECT_TRUE(ticker->turned);
+  EXPECT_LE(frames, 11);
+  ticker->Object()->DestroyNow();
 }
 
 TEST_F(TimesTest, DaysAndUnixTimeAreTruncatedTowardZero) {
