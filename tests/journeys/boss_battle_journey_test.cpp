@@ -328,7 +328,8 @@ TEST_F(BossBattleJourney, NoTargetHitLetsTheDragonBreakTheShield) {
 }
 
 // The dragon's turn is told to hurry by a tap, and the band says so while a tap can: a tap in each of its stretches
-// plays the rest at speed, and the turn ends in a fraction of the time it takes untouched.
+// plays the rest at speed, and the turn ends in a fraction of the time it takes untouched, at the game's own pace
+// again.
 TEST_F(BossBattleJourney, ATapHurriesTheDragonsTurnAndTheBandSaysSo) {
   SetDragonHp(1000000);
   OpenBattle();
@@ -347,6 +348,7 @@ TEST_F(BossBattleJourney, ATapHurriesTheDragonsTurnAndTheBandSaysSo) {
   EXPECT_TRUE(hurried) << "no tap hurried the turn";
   EXPECT_LT(Clock::RealTime() - started, 3) << "the turn took as long as untouched";
   EXPECT_FALSE(player.CanSee("タップで早送り ▶▶")) << "the band outstays the turn";
+  EXPECT_EQ(Clock::TimeScale(), 1) << "the speed outstays the turn";
 }
 
 // The first attack says what the rings ask before its first ring closes, and says it until a target is hit: a new
