@@ -281,7 +281,11 @@ TEST_F(SearchJourney, RecruitingThenScoutingAPlayerFoundByIdAndGreetingThem) {
   player.Back();
   WaitForPage<UserSearchPage>().Tap("IDで探す").Tap("SearchButton").Sees("条件を変更");
   EXPECT_FALSE(player.CanSee("SearchUserIdLable")) << "the conditions' tab hides the look-up by id";
-  player.Tap("IDで探す").Type("SearchUserIdLable", "100000021").Tap("検索");
+  // A player's id is digits: the field keeps the digits of what is typed, the full-width ones of an input method
+  // among them, and the look-up asks for those alone.
+  player.Tap("IDで探す").Type("SearchUserIdLable", "1 OR 1=1;--'");
+  EXPECT_EQ(player.Find("SearchUserIdLable")->Get<Input>()->Value().Typed(), "111");
+  player.Type("SearchUserIdLable", "１０００００021号").Tap("検索");
   player.ScrollTo("25UserSearchItem_1").Sees("ルリ").Shot("search/user_by_id");
   EXPECT_EQ(server.Last("users/find").Field("id"), "100000021");
 
