@@ -18,6 +18,9 @@ namespace {
 
 constexpr const char* FONT_FOLDER = "/usr/share/fonts/opentype/noto";
 constexpr const char* FONT_FOLDER_VARIABLE = "OLVANE_FONT_DIR";
+// A monochrome outline face that holds the emoji and symbols which players type and the Japanese face lacks.
+constexpr const char* SYMBOLS_FILE = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+constexpr const char* SYMBOLS_FILE_VARIABLE = "OLVANE_SYMBOLS_FONT";
 
 FT_F26Dot6 SixtyFourths(float pixels) { return std::lround(pixels * 64); }
 
@@ -51,8 +54,15 @@ struct FontFace::Handles {
 std::unique_ptr<FontFace> FontFace::OpenJapanese(bool bold) {
   const char* chosen = std::getenv(FONT_FOLDER_VARIABLE);
   const std::filesystem::path folder = chosen ? chosen : FONT_FOLDER;
-  return std::make_unique<FontFace>(folder / (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
-                                    "Noto Sans CJK JP");
+  auto face = std::make_unique<FontFace>(folder / (bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc"),
+                                         "Noto Sans CJK JP");
+  const char* symbols = std::getenv(SYMBOLS_FILE_VARIABLE);
+  try {
+    face->FallBackTo(std::make_unique<FontFace>(symbols ? symbols : SYMBOLS_FILE, "Symbola"));
+  } catch (const std::runtime_error&) {
+    // Without it the characters that the Japanese face lacks are its box, and the game plays on.
+  }
+  return face;
 }
 
 FontFace::FontFace(const std::filesystem::path& file, std::string_view family) : handles(std::make_unique<Handles>()) {
@@ -68,13 +78,21 @@ FontFace::FontFace(const std::filesystem::path& file, std::string_view family) :
 
 FontFace::~FontFace() = default;
 
+bool FontFace::Has(char32_t character) const { return FT_Get_Char_Index(handles->face, character) != 0; }
+
+FontFace& FontFace::FaceFor(char32_t character) {
+  return fallback && !Has(character) && fallback->Has(character) ? *fallback : *this;
+}
+
 float FontFace::Advance(char32_t character) const {
+  if (const FontFace& face = FaceFor(character); &face != this) return face.Advance(character);
   FT_Fixed advance = 0;
   FT_Get_Advance(handles->face, FT_Get_Char_Index(handles->face, character), FT_LOAD_NO_SCALE, &advance);
   return static_cast<float>(advance) / handles->face->units_per_EM;
 }
 
 FontFace::Shape FontFace::Rasterize(char32_t character, float pixelSize, float outline) {
+  if (FontFace& face = FaceFor(character); &face != this) return face.Rasterize(character, pixelSize, outline);
   if (!(pixelSize > 0)) return {};
   pixelSize = std::min(pixelSize, MAX_PIXEL_SIZE);
   outline = std::isnan(outline) ? 0 : std::clamp(outline, 0.f, MAX_OUTLINE);

@@ -18,6 +18,8 @@ class FontFace {
   };
 
   // The game's Japanese face. Throws std::runtime_error with one line for the player when it is not installed.
+  // Characters that it lacks, emoji above all, are drawn from a symbols face when that is installed, and as the
+  // Japanese face's empty box when not.
   static std::unique_ptr<FontFace> OpenJapanese(bool bold);
   // Throws likewise when the file is missing or has no face of that family.
   FontFace(const std::filesystem::path& file, std::string_view family);
@@ -34,9 +36,18 @@ class FontFace {
   // bound; a size that is no positive number gives no shape.
   Shape Rasterize(char32_t character, float pixelSize, float outline);
 
+  // Draws the characters that this face lacks from that one.
+  void FallBackTo(std::unique_ptr<FontFace> face) { fallback = std::move(face); }
+
  private:
   struct Handles;
+  bool Has(char32_t character) const;
+  // This face, or the fallback where only that one has the character.
+  FontFace& FaceFor(char32_t character);
+  const FontFace& FaceFor(char32_t character) const { return const_cast<FontFace*>(this)->FaceFor(character); }
+
   std::unique_ptr<Handles> handles;
+  std::unique_ptr<FontFace> fallback;
 };
 
 }  // namespace olvane

@@ -189,6 +189,39 @@ TEST(Font, AGlyphPastTheLargestRasterisedSizeIsDrawnFromThatOneScaled) {
   }
 }
 
+// The pixels of a shape, row by row, to tell two shapes apart.
+std::vector<Pixel> InkOf(const FontFace::Shape& shape) {
+  std::vector<Pixel> ink;
+  for (int y = 0; y < shape.pixels.Height(); ++y) {
+    ink.insert(ink.end(), shape.pixels.Row(y), shape.pixels.Row(y) + shape.pixels.Width());
+  }
+  return ink;
+}
+
+// Players type emoji, which the Japanese face draws as its empty box: they are drawn from the symbols face, and
+// without that face they are the box again and the game plays on.
+TEST(FontFace, CharactersTheJapaneseFaceLacksAreDrawnFromTheSymbolsFace) {
+  const auto face = FontFace::OpenJapanese(false);
+  const std::vector<Pixel> box = InkOf(face->Rasterize(U'\U0010FFFD', 40, 0));
+  ASSERT_FALSE(box.empty());
+  for (const char32_t emoji : {U'😀', U'🐉', U'🎉'}) {
+    const FontFace::Shape drawn = face->Rasterize(emoji, 40, 2);
+    EXPECT_GT(drawn.pixels.Width(), 10) << static_cast<int>(emoji);
+    EXPECT_TRUE(InkOf(face->Rasterize(emoji, 40, 0)) != box) << "the box for " << static_cast<int>(emoji);
+    EXPECT_GT(face->Advance(emoji), 0.5f) << static_cast<int>(emoji);
+  }
+  // What the Japanese face has stays its own: a kana, a full-width digit and é.
+  FontFace japaneseAlone("/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc", "Noto Sans CJK JP");
+  for (const char32_t own : {U'あ', U'ｱ', U'２', U'é'}) {
+    EXPECT_TRUE(InkOf(face->Rasterize(own, 40, 0)) == InkOf(japaneseAlone.Rasterize(own, 40, 0)))
+        << static_cast<int>(own);
+  }
+  setenv("OLVANE_SYMBOLS_FONT", "/nowhere/symbols.ttf", 1);
+  const auto withoutSymbols = FontFace::OpenJapanese(false);
+  unsetenv("OLVANE_SYMBOLS_FONT");
+  EXPECT_TRUE(InkOf(withoutSymbols->Rasterize(U'😀', 40, 0)) == box);
+}
+
 TEST(FontFace, AMissingFontIsOneClearLine) {
   EXPECT_THAT([] { FontFace("/nowhere/font.ttc", "Any"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("install the package fonts-noto-cjk")));

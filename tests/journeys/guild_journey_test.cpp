@@ -1078,6 +1078,9 @@ TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   player.WaitFor([&] { return server.Count("my_guilds/message") == 1; });
   EXPECT_EQ(server.Last("my_guilds/message").Field("text"), "[00000000]ただ[-]いま");
   player.Sees("[00000000]ただ[-]いま").Shot("guild/home_talk_markup_line");
+  // An emoji shows in the field and in the bubble, beside half-width kana, 𠮷 and é.
+  player.Type("messageInput", "a😀b ｱｲｳ 𠮷 é").Shot("guild/home_talk_emoji_typed", 0).Tap("送信");
+  player.Sees("a😀b ｱｲｳ 𠮷 é").Shot("guild/home_talk_emoji_line");
 }
 
 TEST_F(GuildJourney, TheHomeTalkCountsOnItsButtonWhatCameWhileTheMessagesWereUp) {
