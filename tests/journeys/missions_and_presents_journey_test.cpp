@@ -351,7 +351,21 @@ TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
     const Rect tab = Placement(*player.Find(Target(view).In("normalPresentView"))).VisibleBounds();
     EXPECT_TRUE(panel.Intersect(tab).Empty()) << "the panel covers the view tab " << view;
   }
+  // The list makes room for it: it hides none of the rows that wait, the first in sight below it, and the last
+  // scrolls into sight.
+  player.Wait(0.5f);
+  const auto rowShown = [&](int row) {
+    const Ref<SceneObject> shown = World::Find(fmt::format("present_item_{:03}", row));
+    return shown ? Placement(*shown).VisibleBounds() : Rect{};
+  };
+  EXPECT_GT(panel.min.y, rowShown(1).max.y - 1) << "the panel lies over the first row";
+  EXPECT_FALSE(rowShown(1).Empty());
+  for (int row = 1; row <= 5; ++row) {
+    EXPECT_TRUE(panel.Intersect(rowShown(row)).Empty()) << "the panel lies over row " << row;
+  }
   player.Shot("presents/received_at_the_head");
+  player.ScrollTo("present_item_005");
+  EXPECT_FALSE(rowShown(5).Empty());
   player.Tap(Target("アイテム").In("normalPresentView"));
 }
 

@@ -119,6 +119,7 @@ void PresentPage::tabChange(TAB_STATE tab) {
   isDispAcceptedPresent = false;
   pageNum = StoredPageNum();
   updateNormalPresentBadgeView();
+  KeepRoomForTheReceived();
   presentTable->Reposition();
   presentData();
 }
@@ -138,6 +139,7 @@ void PresentPage::OnClickCloseAcceptedPresents() {
   isDispAcceptedPresent = false;
   acceptedPresentsView->SetActive(false);
   presentItemCtrlBotttomSpace->SetActive(false);
+  KeepRoomForTheReceived();
   presentTable->Reposition();
 }
 
@@ -194,10 +196,12 @@ void PresentPage::displayView() {
   presentItemCtrlBotttomSpace->SetActive(isDispAcceptedPresent);
   presentItemCtrlBotttomSpace->SetHeight(acceptedPresentBGSprite->Size().y + ACCEPTED_PANEL_MARGIN);
   updateNormalPresentBadgeView();
+  KeepRoomForTheReceived();
   pagerFooterAnchor->Show(pageNum, page->TotalPages, Bind(this, &PresentPage::ChangePage));
   presentRows = RowFeed::Fill(this, page->List.size(), MAX_PRESENT_ROWS, "A page of presents", makeRow, [this] {
     presentTable->Reposition();
     scrollPanel->ResetPosition();
+    KeepRoomForTheReceived();
   });
 }
 
@@ -280,28 +284,24 @@ void PresentPage::drawAcceptPresentView(const RecList<AcceptedPresent>& accepted
 
 void PresentPage::PlaceAcceptedPresents() {
   const Ref<SceneObject> list = scrollPanel->Object();
-  const float listTop = list->LocalPosition().y + list->Size().y / 2;
-  const float listBottom = listTop - list->Size().y;
-  const float height = acceptedPresentBGSprite->Size().y;
-  acceptedPresentsView->SetLocalY(listBottom + ACCEPTED_PANEL_MARGIN + height);
+  const float listBottom = list->LocalPosition().y - list->Size().y / 2;
+  acceptedPresentsView->SetLocalY(listBottom + ACCEPTED_PANEL_MARGIN + acceptedPresentBGSprite->Size().y);
   const Rect atFoot = Placement(*acceptedPresentBGSprite).Bounds();
-  if (!receiptTappedAt || atFoot.Intersect(*receiptTappedAt).Empty()) return;
-  acceptedPresentsView->SetLocalY(listTop - ACCEPTED_PANEL_MARGIN);
-  // At the head it comes under the list's view tabs while they are in sight, which stay to be tapped.
-  std::optional<float> tabsBottom;
-  for (const Ref<SceneObject>& tab : tabButton) {
-    if (!tab->ActiveInHierarchy()) continue;
-    const Rect shown = Placement(*tab).VisibleBounds();
-    if (!shown.Empty()) tabsBottom = std::min(tabsBottom.value_or(shown.min.y), shown.min.y);
-  }
-  const float overlap = tabsBottom ? Placement(*acceptedPresentBGSprite).Bounds().max.y - *tabsBottom : 0;
-  if (overlap > -ACCEPTED_PANEL_MARGIN) {
-    acceptedPresentsView->SetLocalY(acceptedPresentsView->LocalPosition().y - overlap - ACCEPTED_PANEL_MARGIN);
-  }
-  // Lowered that far it would lie under the hand again: the tabs then wait for 閉じる.
-  if (!Placement(*acceptedPresentBGSprite).Bounds().Intersect(*receiptTappedAt).Empty()) {
-    acceptedPresentsView->SetLocalY(listTop - ACCEPTED_PANEL_MARGIN);
-  }
+  acceptedAtHead = receiptTappedAt && !atFoot.Intersect(*receiptTappedAt).Empty();
+  KeepRoomForTheReceived();
+}
+
+void PresentPage::KeepRoomForTheReceived() {
+  const Ref<SceneObject> room = normalPresentView->FindById("receivedRoom");
+  const bool atHead = isDispAcceptedPresent && acceptedAtHead && !IsHistory();
+  room->SetActive(atHead);
+  room->SetHeight(atHead ? acceptedPresentBGSprite->Size().y : 0);
+  room->Parent()->Get<Table>()->Reposition();
+  presentTable->Reposition();
+  if (!atHead) return;
+  scrollPanel->ResetPosition();
+  const float below = Placement(*acceptedPresentBGSprite).Bounds().max.y - Placement(*room).Bounds().max.y;
+  acceptedPresentsView->SetLocalY(acceptedPresentsView->LocalPosition().y - below);
 }
 
 }  // namespace olvane

@@ -77,6 +77,8 @@ class PresentPage : public BasePage {
   void drawAcceptPresentView(const RecList<AcceptedPresent>& accepted);
   // Over the list's foot, or over its head when the hand that asked for the receipt is at the foot.
   void PlaceAcceptedPresents();
+  // At the head the list makes room for the panel under its view tabs, and the panel stands in it.
+  void KeepRoomForTheReceived();
   void RememberTheHand();
 
   Wired<ScrollView> scrollPanel{this, "scrollPanel"};
@@ -110,6 +112,8 @@ class PresentPage : public BasePage {
   SORT_ORDER sortOrder = SORT_ORDER::Desc;
   int pageNum = 1;
   bool isDispAcceptedPresent = false;
+  // Whether the panel of what was received stands at the list's head.
+  bool acceptedAtHead = false;
   // Of a page of presents, or of those accepted at once: more than a page or an acceptance holds.
   static constexpr std::size_t MAX_PRESENT_ROWS = 100;
   Routine presentRows;
