@@ -1285,18 +1285,21 @@ class TutorialPlayJourney : public FieldJourneyTest {
       }
     }
   }
-  // Back to an idle home page: past a screen's first explanation, by the footer's home button or else the back key.
+  // Back to an idle home page: past a screen's first explanation, by the footer's home button on a page that shows
+  // it, else the back key. The way is the page's, not the moment's: a page that has come shows its footer or not,
+  // and its home button is waited for until it takes taps.
   void BackHome(const std::string& from) {
     for (int attempt = 0; attempt < 20; ++attempt) {
       player.Wait(1);
       const bool popup = PopupManager::IsPopupShowing();
       if (!popup && PageManager::IsCurrentPage<HomeQuestPage>() && !PageManager::IsLoading()) return;
+      if (PageManager::IsLoading()) continue;
       if (player.CanTap("閉じる")) {
         player.Tap("閉じる");
       } else if (StoryManager::IsShowRoot()) {
         ReadALineOverTheField();
-      } else if (!popup && player.CanTap("ホーム")) {
-        player.Tap("ホーム");
+      } else if (!popup && player.CanSee("ホーム")) {
+        player.WaitFor([&] { return player.CanTap("ホーム"); }).Tap("ホーム");
       } else {
         player.Back();
       }
