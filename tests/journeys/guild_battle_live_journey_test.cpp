@@ -1740,10 +1740,25 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
     seat["hp"] = 0;
     seat["stun_at"] = server.Peek().Now() - 15;
   }
+  server["skills"].At(103)["fire_status"] = 0;  // 雷光突き, which a fainted player may use as well
   EnterBattle().Wait(1);
   const auto words = [&] { return player.Find("GaugeStunLabel")->Get<Label>()->Text(); };
   ExpectTheServersTimeToRevive(server, words());
-  player.Tap("攻撃").Sees(STUNNED).Shot("guildbattle/stunned_skills");
+  // Each window of skills says why they are grey and when the player gets up, in place of the hint that asks for them;
+  // where a skill may still be used, the notice is kept to the others.
+  const struct {
+    const char* window;
+    const char* notice;
+  } windows[] = {{"魔法", "気絶中はスキルを使えません"},
+                 {"回復", "気絶中はスキルを使えません"},
+                 {"攻撃", "一部のスキルは気絶中使えません"}};
+  for (const auto& [window, notice] : windows) {
+    player.Tap(window).Wait(0.4f).Sees(notice).DoesNotSee("comboInfoLabel");
+    ExpectTheServersTimeToRevive(server, player.Find("stunNoticeWhen")->Get<Label>()->Text());
+    if (window == std::string_view("回復")) player.Shot("guildbattle/stunned_heal");
+    if (window != std::string_view("攻撃")) player.Tap("閉じる").Wait(0.4f);
+  }
+  player.Sees(STUNNED).Shot("guildbattle/stunned_skills");
   ExpectBorrowedGauges(player, "GuildBattleSkillSelectPopup", true);
   player.Tap("たたかう").Sees("気絶中のため使用できません。").Tap("閉じる");
   EXPECT_EQ(server.Count("guild_battles/action"), 0);
@@ -1752,7 +1767,7 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
   ExpectTheServersTimeToRevive(server, words());
   SkipTime(TimeSpan::FromSeconds(26));
   server.StepActors();
-  player.DoesNotSee(STUNNED).Tap("閉じる");
+  player.DoesNotSee(STUNNED).DoesNotSee("stunNotice").Sees("comboInfoLabel").Tap("閉じる");
   EXPECT_GT(State()->HitPoint, 0);
   // The log says who got up, and how.
   const std::string up = server.Me()["label"].Text() + "が気絶から立ち上がった！";

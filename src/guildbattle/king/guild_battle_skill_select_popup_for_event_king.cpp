@@ -137,13 +137,6 @@ void GuildBattleSkillSelectPopupForEventKing::WriteName(const Ref<SceneObject>& 
 }
 
 void GuildBattleSkillSelectPopupForEventKing::RefreshHead() {
-  // A fainted player's skills are all grey: the notice says why, and that the player gets up again by the clock. It
-  // comes as the window's HP strip, counting down, reaches 0.
-  stunNotice->SetActive(LiveBattle()->HitPoint < 1 && (!popupCtrl || popupCtrl->ShownHp() < 1));
-  const std::optional<std::string> revive = LiveBattle()->TimeToRevive();
-  stunNoticeWhen->SetText(!revive           ? "しばらくすると立ち上がります"
-                          : revive->empty() ? "まもなく立ち上がります"
-                                            : Format("あと{0}で立ち上がります", *revive));
   const int bonus = LiveBattle()->GuildBattle->Status->FreeSkillCount(User::Me()->GuildUser());
   heroBonusInfo->SetActive(bonus >= 1);
   if (bonus >= 1) heroBonusInfoLabel->SetText(Format("[{0}]", bonus));

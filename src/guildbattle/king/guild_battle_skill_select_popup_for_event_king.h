@@ -51,8 +51,6 @@ class GuildBattleSkillSelectPopupForEventKing : public BattleSkillSelectPopup {
   void Present(const Data& answer, std::shared_ptr<AssetBundle> effect, std::function<void()> lift) override;
 
   Wired<SceneObject> heroBonusInfo{this, "heroBonusInfo"};
-  Wired<SceneObject> stunNotice{this, "stunNotice"};
-  Wired<Label> stunNoticeWhen{this, "stunNoticeWhen"};
   Wired<Label> magicCostNote{this, "magicCostNote"};
   Wired<SpriteLabel> heroBonusInfoLabel{this, "heroBonusInfoLabel"};
   std::array<Ref<GalleryView>, 3> galleries;

@@ -179,7 +179,34 @@ void BattleSkillSelectPopup::updateSkillPopup(bool force) {
   if (!refreshClock.Due(Object()->ActiveInHierarchy(), force)) return;
   for (const auto& [item, id] : item2userDeckSkillId) RefreshItem(item, id);
   DrawComboHint();
+  DrawStunNotice();
   RefreshHead();
+}
+
+// Skills greyed by the player's faint say so at the head, in place of the hint that asks for them, with the time that
+// the player gets up. The notice comes as the window's HP strip, counting down, reaches 0.
+void BattleSkillSelectPopup::DrawStunNotice() {
+  const Ref<GuildDataManager> state = GuildDataManager::Instance();
+  const bool down = state && state->HitPoint < 1 && hub && hub->ShownHp() < 1;
+  int shown = 0;
+  int greyed = 0;
+  for (const auto& [item, id] : item2userDeckSkillId) {
+    const auto page = item2kind.find(&*item);
+    if (!down || page == item2kind.end() || page->second != currentSkillPopupKind) continue;
+    ++shown;
+    const auto known = item2state.find(&*item);
+    if (known != item2state.end() && (known->second & STATE_NOT_HP_ENOUGH)) ++greyed;
+  }
+  const bool noticed = greyed >= 1;
+  stunNotice->SetActive(noticed);
+  if (const Ref<SceneObject> band = comboInfoLabel->Object()->Parent()) band->SetActive(!noticed);
+  if (!noticed) return;
+  // A skill that a fainted player may still use keeps the notice to the ones that are grey.
+  stunNoticeHead->SetText(greyed == shown ? "気絶中はスキルを使えません" : "一部のスキルは気絶中使えません");
+  const std::optional<std::string> revive = state->TimeToRevive();
+  stunNoticeWhen->SetText(!revive           ? "しばらくすると立ち上がります"
+                          : revive->empty() ? "まもなく立ち上がります"
+                                            : Format("あと{0}で立ち上がります", *revive));
 }
 
 // The hint counts the window down to the second, and an action of anyone's renews or closes it: drawn in every frame,

@@ -138,6 +138,9 @@ class BattleSkillSelectPopup : public BasePopup {
   Wired<Label> comboInfoLabel{this, "comboInfoLabel"};
   Wired<Label> emptyNote{this, "emptyNote"};
   Wired<SceneObject> battleLessonBanner{this, "battleLessonBanner"};
+  Wired<SceneObject> stunNotice{this, "stunNotice"};
+  Wired<Label> stunNoticeHead{this, "stunNoticeHead"};
+  Wired<Label> stunNoticeWhen{this, "stunNoticeWhen"};
 
   void Awake() override;
 
@@ -148,6 +151,7 @@ class BattleSkillSelectPopup : public BasePopup {
   void OnTapItem(std::int64_t deckSkillId);
   void setSkillKind(Skill::KIND kind);
   SkillItemView::ComboBanner Banner() const;
+  void DrawStunNotice();
 
   Rules rules;
   Ref<GuildBattlePopupHub> hub;
