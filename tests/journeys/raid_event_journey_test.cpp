@@ -2012,5 +2012,39 @@ TEST_F(RaidBotCheckJourney, TheBattleAsksForTheTextOnceAndOpensWhenItIsTyped) {
   EXPECT_EQ(server.Count("bot/judged"), 1);
 }
 
+// The world of two bosses that the player helped to fell, each of another's call.
+class RaidRescuedJourney : public FieldJourneyTest {
+ protected:
+  RaidRescuedJourney() : FieldJourneyTest("raid_rescued") {}
+};
+
+// A rescued boss's MVP shows the points that his damage earned beside his rescue points, the share of them that the
+// raid's rule states; the caller, who rescued nobody, earns none. Both figures are the server's.
+TEST_F(RaidRescuedJourney, TheMvpOfAFallenBossShowsTheShareOfHisPointsThatTheRuleStates) {
+  server.PauseActors();
+  EnterWith({});
+  player.Tap("raid_support_button").WaitFor("救援要請", 5).Tap("救援完了");
+  const struct {
+    const char* row;
+    std::int64_t battleId;
+    const char* shot;
+  } rescues[] = {{"ガロンからの救援依頼", 2, "raid/rescued_mvp_rookie"},
+                 {"しずくからの救援依頼", 3, "raid/rescued_mvp_caller"}};
+  for (const auto& [row, battleId, shot] : rescues) {
+    player.WaitFor(row, 10).Tap(row).WaitFor("プロフィール", 10).Wait(0.5f).Shot(shot);
+    const server::Row& battle = server["user_raid_boss_battles"].At(battleId);
+    const server::Row* mvp = server["raid_battle_members"].FindBy(
+        {{"user_raid_boss_battle_id", battleId}, {"user_id", battle["mvp_user_id"]}});
+    ASSERT_TRUE(mvp) << row;
+    const auto shown = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+    const std::int64_t points = (*mvp)["point"].Int();
+    const bool caller = battle["user_id"] == (*mvp)["user_id"];
+    EXPECT_EQ(shown("userTotalDamageLabelNotMe"), Extentions::ToCommaString((*mvp)["given_damage"].Int())) << row;
+    EXPECT_EQ(shown("notMeContributionPoint"), Extentions::ToCommaString(points)) << row;
+    EXPECT_EQ(shown("notMeRescuePoint"), Extentions::ToCommaString(caller ? 0 : points / 2)) << row;
+    player.Tap("閉じる").DoesNotSee("プロフィール");
+  }
+}
+
 }  // namespace
 }  // namespace olvane

@@ -258,6 +258,36 @@ TEST_F(RaidRoutesTest, OnlyTheHoursFeverMakesAnAttackCheaperAndWorthMore) {
   }
 }
 
+// The bosses that the worlds bring already fallen were fought outside any fever: each member's points are a tenth of
+// his damage, and each rescuer's rescue points the share of them that the battle's result states; the caller earns
+// none.
+TEST(RaidWorldsTest, EachFallenBossPaysItsRescuersTheShareThatItsResultStates) {
+  for (const char* scenario : {"raid_rescued", "raid_spent"}) {
+    TestServer server{{.scenario = scenario}};
+    server.PauseActors();
+    PlainClient client{server};
+    int checked = 0;
+    for (const Row& joined : server["raid_battle_members"].Where({{"user_id", server.Me().Id()}})) {
+      const Value result =
+          client.Post("raid_event/result", {{"raid_battle_id", joined["user_raid_boss_battle_id"].Text()}});
+      ASSERT_TRUE(result["_errors"].IsNull()) << scenario << ": " << result;
+      const Value& battle = result["raid_battle"];
+      const double factor = battle["rescue_point_factor"].Real();
+      for (const Value& member : result["mvp_members"].Items()) {
+        const std::string who =
+            fmt::format("{}: battle {}, user {}", scenario, battle["id"].Int(), member["user_id"].Int());
+        EXPECT_EQ(member["point"].Int(), member["given_damage"].Int() / 10) << who;
+        const bool caller = member["user_id"] == battle["user_id"];
+        EXPECT_EQ(member["rescue_point"].Int(),
+                  caller ? 0 : static_cast<std::int64_t>(static_cast<double>(member["point"].Int()) * factor))
+            << who;
+        ++checked;
+      }
+    }
+    EXPECT_GT(checked, 0) << scenario;
+  }
+}
+
 TEST_F(RaidRoutesTest, TheEndOfTheEventSendsThePlayerHome) {
   server["raid_events"].At(1)["term_to"] = server.World().Now() - 1;
   const Value answer = Summon();
