@@ -2018,7 +2018,7 @@ class RaidRescuedJourney : public FieldJourneyTest {
   RaidRescuedJourney() : FieldJourneyTest("raid_rescued") {}
 };
 
-// A rescued boss's MVP shows the points that his damage earned beside his rescue points, the share of them that the
+// A rescued boss's MVP shows his damage and his rescue points, the share of the points that damage earned that the
 // raid's rule states; the caller, who rescued nobody, earns none. Both figures are the server's.
 TEST_F(RaidRescuedJourney, TheMvpOfAFallenBossShowsTheShareOfHisPointsThatTheRuleStates) {
   server.PauseActors();
@@ -2040,7 +2040,6 @@ TEST_F(RaidRescuedJourney, TheMvpOfAFallenBossShowsTheShareOfHisPointsThatTheRul
     const std::int64_t points = (*mvp)["point"].Int();
     const bool caller = battle["user_id"] == (*mvp)["user_id"];
     EXPECT_EQ(shown("userTotalDamageLabelNotMe"), Extentions::ToCommaString((*mvp)["given_damage"].Int())) << row;
-    EXPECT_EQ(shown("notMeContributionPoint"), Extentions::ToCommaString(points)) << row;
     EXPECT_EQ(shown("notMeRescuePoint"), Extentions::ToCommaString(caller ? 0 : points / 2)) << row;
     player.Tap("閉じる").DoesNotSee("プロフィール");
   }

@@ -68,22 +68,18 @@ void RaidEventSupportCompletionDetailPopup::Init(Params param) {
     const bool isMe = mvpMember->UserId == RaidRescue::MyId();
     mvpMeRoot->SetActive(isMe);
     mvpNotMeRoot->SetActive(!isMe);
-    // The rescue points are a share of the points that the damage earned, which the hour's fever raises: both are
-    // shown, so that the share can be seen.
     const auto fill = [&](const Ref<Label>& damage, const Ref<Label>& power, const Ref<Sprite>& rookie,
-                          const Ref<Label>& points, const Ref<Label>& rescue) {
+                          const Ref<Label>& rescue) {
       damage->SetText(Extentions::ToCommaString(mvpMember->GivenDamage));
       power->SetText(Extentions::ToCommaString(mvpMember->AtkDfnSum));
       if (mvpMember->RookieBonus) power->SetColor(ROOKIE_POWER);
       rookie->Object()->SetActive(mvpMember->RookieBonus);
-      points->SetText(Extentions::ToCommaString(mvpMember->Point));
       rescue->SetText(Extentions::ToCommaString(mvpMember->RescuePoint));
     };
     if (isMe) {
-      fill(userTotalDamageLabelMe, userTotalPowerLabelMe, rookieBadgeMe, myContributionPoint, myRescuePoint);
+      fill(userTotalDamageLabelMe, userTotalPowerLabelMe, rookieBadgeMe, myRescuePoint);
     } else {
-      fill(userTotalDamageLabelNotMe, userTotalPowerLabelNotMe, rookieBadgeNotMe, notMeContributionPoint,
-           notMeRescuePoint);
+      fill(userTotalDamageLabelNotMe, userTotalPowerLabelNotMe, rookieBadgeNotMe, notMeRescuePoint);
       friendButtonDisplayChange();
     }
   }

@@ -44,7 +44,6 @@ class RaidEventSupportCompletionDetailPopup : public BasePopup {
   Wired<Label> userTotalPowerLabelMe{this, "userTotalPowerLabelMe"};
   Wired<Sprite> rookieBadgeMe{this, "rookieBadgeMe"};
   Wired<Label> myRescuePoint{this, "myRescuePoint"};
-  Wired<Label> myContributionPoint{this, "myContributionPoint"};
   Wired<SceneObject> mvpNotMeRoot{this, "mvpNotMeRoot"};
   Wired<Label> userTotalDamageLabelNotMe{this, "userTotalDamageLabelNotMe"};
   Wired<Label> userTotalPowerLabelNotMe{this, "userTotalPowerLabelNotMe"};
@@ -53,7 +52,6 @@ class RaidEventSupportCompletionDetailPopup : public BasePopup {
   Wired<Sprite> friendButtonBgSprite{this, "friendButtonBgSprite"};
   Wired<Label> friendButtonLabelSprite{this, "friendButtonLabelSprite"};
   Wired<Label> notMeRescuePoint{this, "notMeRescuePoint"};
-  Wired<Label> notMeContributionPoint{this, "notMeContributionPoint"};
   Rec<Raid::MemberData> mvpMember;
   std::int64_t battleId = 0;
 };
