@@ -164,7 +164,7 @@ TEST_F(HomeSlimesJourney, TheDevilsWordOfWhereFangsComeFromHolds) {
     player.TapAt({360, 1000}).Wait(0.1f);
   }
   if (StoryManager::IsShowRoot()) player.Tap("storyCloseButton");
-  EXPECT_NE(said.find("スライムをたおせば"), std::string::npos) << "「" << said << "」";
+  EXPECT_NE(said.find("スライムやドラゴンをたおせば"), std::string::npos) << "「" << said << "」";
   player.WaitFor([] { return !StoryManager::IsShowRoot(); }).Tap("closeButton");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   const std::int64_t fangs = server::AmountOf(server.World(), 1, server::item::kHomePoint);

@@ -19,8 +19,8 @@ struct Line {
 };
 using Script = std::vector<Line>;
 
-// Each slime hunted brings a fang; a dragon battle brings none.
-constexpr char FANGS_FROM_SLIMES[] = "[633b08]牙はスライムをたおせば手に入るニャ。\nせっせと集めてくるのニャ。[-]";
+// Each slime hunted brings a fang, and a dragon battle's rewards bring more.
+constexpr char FANGS_FROM_BATTLES[] = "[633b08]牙はスライムやドラゴンをたおせば手に入るニャ。\nせっせと集めてくるのニャ。[-]";
 
 Script DevilTutorialStory() {
   return {
@@ -37,7 +37,7 @@ Script DevilTutorialStory() {
       {Devil, Normal, "[633b08]ドラゴンをたおすと、たまに\n[fe8900]卵[-]を落とすのは知ってるニャ？[-]"},
       {Devil, Smiling,
        "[633b08]こっちは[ef273a]ドラゴンの牙[-]だけでいいニャ。\n[ef273a]卵ドロップ率[-]もぐーんとアップニャ！[-]"},
-      {Devil, Normal, FANGS_FROM_SLIMES},
+      {Devil, Normal, FANGS_FROM_BATTLES},
       {Devil, Smiling, "[633b08]いつでも待ってるニャ。\nニャーッハッハッハ！[-]"},
   };
 }
@@ -133,7 +133,7 @@ Script SlimeLevelupTutorialStory() {
       {Devil, Smiling, "[633b08]よく来たニャ。ワガハイは[7e4dc8]魔王[-]。\nオマエにイイ話があるのニャ。[-]"},
       {Devil, Normal,
        "[633b08][ef273a]ギル[-]と[ef273a]ドラゴンの牙[-]をよこせば、\nスライムのレベルを上げてやるニャ。[-]"},
-      {Devil, Normal, FANGS_FROM_SLIMES},
+      {Devil, Normal, FANGS_FROM_BATTLES},
       {Devil, Smiling,
        "[633b08]レベルの上がったスライムは\n[fe8900]EXP[-]も[fe8900]ギル[-]も、\nたっぷり落とすようになるのニャ！[-]"},
       {Devil, Smiling, "[633b08]わかったかニャ？\nヨ〜シ、早速ためしてみるのニャ！！[-]"},
@@ -144,7 +144,7 @@ Script DragonDropRateTutorialStory() {
   return {
       {Devil, Smiling, "[633b08]よく来たニャ。ワガハイは[7e4dc8]魔王[-]。\nオマエにイイ話があるのニャ。[-]"},
       {Devil, Normal, "[633b08][ef273a]ドラゴンの牙[-]をよこせば、\nドラゴンに話をつけてやるニャ。[-]"},
-      {Devil, Normal, FANGS_FROM_SLIMES},
+      {Devil, Normal, FANGS_FROM_BATTLES},
       {Devil, Smiling, "[633b08]そうすればドラゴンが[fe8900]卵[-]を\n落としやすくなるのニャ！[-]"},
       {Devil, Smiling, "[633b08]わかったかニャ？\nヨ〜シ、早速ためしてみるのニャ！！[-]"},
   };
