@@ -209,7 +209,11 @@ std::string Data::ToString(std::size_t mostCharacters) const {
 
 DateTime Data::ToDateTime() const {
   if (!HasValue()) throw DataError("The empty value has no date");
-  if (node.kind == DataKind::String) return Require(DateTime::TryParse(node.Bytes()), *this, "a date");
+  if (node.kind == DataKind::String) {
+    const std::optional<DateTime> parsed = DateTime::TryParse(node.Bytes());
+    if (!parsed) throw DateTextError(fmt::format("\"{}\" is not a date", ToString()));
+    return *parsed;
+  }
   if (!IsNumeric()) return DateTime::MinValue();
   constexpr double FIRST_SECOND = -62'135'596'800, LAST_SECOND = 253'402'300'799;  // of the years 1 to 9999
   const double seconds = ToDouble();

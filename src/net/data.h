@@ -31,9 +31,17 @@ class DataRangeError : public DataError {
   using DataError::DataError;
 };
 
-// While one is held on this thread, a figure past what its field holds fails a record's read, as a value of another
-// kind does, where an answer's read leaves that field unset. A push is taken whole or not at all: a field left at its
-// default there (a boss's HP of 0, a count gone) would show a state that nothing has reached, until the next answer.
+// A text where a date is wanted that reads as none. An answer's record leaves such a field unset, as it does a figure
+// past its field.
+class DateTextError : public DataError {
+ public:
+  using DataError::DataError;
+};
+
+// While one is held on this thread, a figure past what its field holds, or a text of a date field that is no date,
+// fails a record's read, as a value of another kind does, where an answer's read leaves that field unset. A push is
+// taken whole or not at all: a field left at its default there (a boss's HP of 0, a count gone) would show a state that
+// nothing has reached, until the next answer.
 class StrictFigures {
  public:
   StrictFigures() { ++held; }
@@ -122,7 +130,7 @@ class Data {
   DateTime ToDateTime() const;
   // The same as a field holds it: Unix seconds before the first date or past the last are held to that date, so that
   // such a moment still comes before or after every other and a term that starts past any date has not begun. A text
-  // that is no date still throws.
+  // that is no date still throws, `DateTextError`.
   DateTime ToDateTimeWithin() const;
   // A table in either layout in which tables travel: rows as arrays, or a column count followed by all cells.
   DataGrid To2DArray() const;

@@ -25,7 +25,10 @@ void PresentItemCtrl::Init(const Rec<Present>& shown, bool isAcceptButtonDisp) {
   PresentTitle->SetText(fmt::format("{0}[-]", givesSomething ? present->ItemName() : ""));
   PresentNum->SetText(present->DispAmountWithUnit());
   ReasonLabel->SetText(present->Reason);
-  PresentDate->SetText(date ? Extentions::MomentText(*date, "MM/dd H:mm") : "");
+  // A row whose date the answer could not give shows none, and no clock beside it.
+  const std::string dateText = date ? Extentions::MomentText(*date, "MM/dd H:mm") : "";
+  PresentDate->SetText(dateText);
+  DateClock->SetActive(!dateText.empty());
   AcceptButton->SetActive(isAcceptButtonDisp && !present->IsInvalid());
 }
 

@@ -22,6 +22,7 @@ class PresentItemCtrl : public Component {
   Wired<Label> PresentTitle{this, "PresentTitle"};
   Wired<Label> PresentNum{this, "PresentNum"};
   Wired<Label> PresentDate{this, "PresentDate"};
+  Wired<SceneObject> DateClock{this, "DateClock"};
   Wired<SceneObject> AcceptButton{this, "AcceptButton"};
   Wired<SceneObject> PresentCardImageRoot{this, "PresentCardImageRoot"};
   Wired<SceneObject> PresentBeastImageRoot{this, "PresentBeastImageRoot"};

@@ -173,18 +173,24 @@ ModelPtr RecordType::FromData(const Data& data) const {
   for (const auto& [key, value] : data.ToObject()) {
     const RecordProperty* property = PropertyForKey(key);
     if (!property) continue;
-    // A figure that its field cannot hold leaves the field as a new record has it, and the rest is read as it was
-    // sent, as a table's cell is: thrown on, one member's figure past any player's kept a whole guild page from
-    // opening. A value of another kind, or a list where a record stands, still fails the read, and so does any
-    // figure of a push.
+    // A figure that its field cannot hold, or a date field's text that is no date, leaves the field as a new record
+    // has it (a moment reads as one that cannot be read), and the rest is read as it was sent, as a table's cell is:
+    // thrown on, one member's figure past any player's kept a whole guild page from opening, and one present's
+    // garbled date the whole box. A value of another kind, or a list where a record stands, still fails the read,
+    // and so does any such field of a push.
+    const auto leaveUnset = [&](const DataError& error, const char* what) {
+      if (StrictFigures::IsHeld()) throw;
+      if (!std::exchange(isFigureRefused, true)) {
+        Log::Warning(fmt::format("{} has {} of {} that it cannot hold, left unset: {}", name, what, property->name,
+                                 error.what()));
+      }
+    };
     try {
       Set(*record, *property, value);
     } catch (const DataRangeError& error) {
-      if (StrictFigures::IsHeld()) throw;
-      if (!std::exchange(isFigureRefused, true)) {
-        Log::Warning(fmt::format("{} has a figure of {} that it cannot hold, left unset: {}", name, property->name,
-                                 error.what()));
-      }
+      leaveUnset(error, "a figure");
+    } catch (const DateTextError& error) {
+      leaveUnset(error, "a date");
     }
   }
   record->OnFilled();

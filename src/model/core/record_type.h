@@ -86,9 +86,9 @@ class RecordType {
 
   std::shared_ptr<IModel> Create() const;
   std::shared_ptr<IModel> Copy(const IModel& source) const;
-  // Null for the empty value; throws unless the value is a map. A figure that its property cannot hold leaves the
-  // property unset, with one warning for the read and the records within it; while `StrictFigures` is held (a push),
-  // it fails the read.
+  // Null for the empty value; throws unless the value is a map. A figure that its property cannot hold, or a text of
+  // a date property that is no date, leaves the property unset, with one warning for the read and the records within
+  // it; while `StrictFigures` is held (a push), it fails the read.
   ModelPtr FromData(const Data& data) const;
   // An empty value leaves the property as it is.
   static void Set(IModel& record, const RecordProperty& property, const Data& value);

@@ -75,6 +75,12 @@ TABLE(TestCrate, "test_crates", COLUMNS(Id), COUNTS(Apples, Pears));
 RECORD(TestFruit, COLUMNS(Id));
 RECORD(TestCrateShelf, COLUMNS(Id), LINK_BY(TestCrates, Id));
 
+// A time that opens, of a moment that may come unreadable.
+struct TestSeason : Record<TestSeason> {
+  DateTime StartAt;
+};
+RECORD(TestSeason, MOMENTS(StartAt));
+
 // A record as large as any, so that a table of a few thousand rows fills the room that records have.
 struct TestVolume : Record<TestVolume> {
   std::array<char, 64 << 10> text{};
@@ -307,6 +313,35 @@ TEST(Record, AFigureOfAnAnswerPastWhatItsFieldHoldsLeavesTheFieldUnsetAndTheRest
     EXPECT_EQ(shelved->OpenedAt, fits ? Data(0).ToDateTime() : DateTime::MaxValue()) << "a date's range";
     EXPECT_EQ(books.AsList<TestBook>().front()->Pages, fits ? figure : 0);
   }
+}
+
+// A date field's text that is no date, as a server that garbles one record sends it, leaves that field unset (a moment
+// reads as one that cannot be read) and the rest as it was sent, with one warning; a push, held strict, fails whole.
+TEST(Record, ADateOfAnAnswerThatIsNoDateLeavesTheFieldUnsetAndTheRestReadAsSent) {
+  const auto warnings = [] {
+    return std::ranges::count_if(LoggedLines(), [](const std::string& line) {
+      return line.find("that it cannot hold, left unset") != line.npos;
+    });
+  };
+  for (const char* text : {"昨日の\x01ごみ 99:99", "ごみ", ""}) {
+    const Data answer = Data::Map({{"id", 5},
+                                   {"label", "kept"},
+                                   {"opened_at", text},
+                                   {"test_books", Data::Array({Data::Map({{"id", 1}, {"pages", 3}})})}});
+    const auto before = warnings();
+    const Rec<TestShelf> shelf = AnswerOf<TestShelf>(answer);
+    EXPECT_EQ(shelf->OpenedAt, std::nullopt) << text;
+    EXPECT_EQ(shelf->Label, "kept") << text;
+    ASSERT_EQ(shelf->TestBooks().size(), 1u) << text;
+    EXPECT_EQ(shelf->TestBooks()[0]->Pages, 3) << text;
+    EXPECT_EQ(warnings() - before, 1) << text;
+    EXPECT_EQ(AnswerOf<TestSeason>(Data::Map({{"start_at", text}}))->StartAt, Term::UNREADABLE) << text;
+
+    const StrictFigures push;
+    EXPECT_THROW(AnswerOf<TestShelf>(answer), DataError) << text;
+  }
+  EXPECT_EQ(AnswerOf<TestShelf>(Data::Map({{"opened_at", "2024/06/12 10:00:00"}}))->OpenedAt,
+            DateTime(2024, 6, 12, 10, 0, 0));
 }
 
 // A count below none reads as none, and one past what its field holds as the most it holds, from a table's cell and
