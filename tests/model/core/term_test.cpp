@@ -94,10 +94,14 @@ TEST(Term, EveryReaderOfAMomentFromOutsideTakesAnUnreadableOneForNotOpen) {
     const char* to;  // "" for a moment that only opens
     std::function<void()> arrange;
     std::function<bool()> isOpen;
+    const char* mark = nullptr;  // a column of the row that is set, for a reader that picks only rows so marked
   };
   const Reader readers[] = {
-      {"gachas", "start_at", "end_at", nullptr,
-       [] { return EventTerm::InTerm(*Gacha::Find(1), Times::Now()) && Gacha::IsGachaTerm(*Gacha::Find(1)); }},
+      {"gachas", "start_at", "end_at", nullptr, [] { return EventTerm::InTerm(*Gacha::Find(1), Times::Now()); }},
+      {"gachas", "start_at", "end_at", nullptr, [] { return Gacha::IsGachaTerm(*Gacha::Find(1)); }},
+      {"gachas", "start_at", "end_at", nullptr, [] { return Gacha::GetCollaboGacha() != nullptr; }, "has_collabo"},
+      {"gachas", "start_at", "end_at", nullptr, [] { return Gacha::GetAnniversaryGacha() != nullptr; },
+       "has_anniversary"},
       {"sell_terms", "start_at", "end_at", nullptr, &SellTerm::IsSell},
       {"banners", "publish_from", "publish_to", nullptr,
        [] { return PublishTerm::InPublishToCurentUser(*Banner::Find(1)); }},
@@ -163,6 +167,8 @@ TEST(Term, EveryReaderOfAMomentFromOutsideTakesAnUnreadableOneForNotOpen) {
         LoadTable(reader.table, {{"id", reader.from}, {1, each.from}});
       } else if (std::string(reader.table) == "dragon_battle_map_schedules") {
         LoadTable(reader.table, {{"id", "dragon_battle_map_id", reader.from, reader.to}, {1, 1, each.from, each.to}});
+      } else if (reader.mark) {
+        LoadTable(reader.table, {{"id", reader.mark, reader.from, reader.to}, {1, true, each.from, each.to}});
       } else {
         LoadTable(reader.table, {{"id", reader.from, reader.to}, {1, each.from, each.to}});
       }
