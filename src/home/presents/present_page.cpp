@@ -222,12 +222,21 @@ void PresentPage::RememberTheHand() {
 void PresentPage::OnClickAcceptButton(const Rec<Present>& present) {
   RememberTheHand();
   MyApi::AcceptPresent(present->Id, CurrentKind(), StoredPageNum(), sortOrder,
-                       Bind(this, &PresentPage::updateAccesptedView));
+                       Bind(this, &PresentPage::updateAccesptedView), Bind(this, &PresentPage::OnReceiptFailed));
 }
 
 void PresentPage::OnClickAcceptAllPresentButton() {
   RememberTheHand();
-  MyApi::AcceptPresents(CurrentKind(), 1, sortOrder, Bind(this, &PresentPage::updateAccesptedView));
+  MyApi::AcceptPresents(CurrentKind(), 1, sortOrder, Bind(this, &PresentPage::updateAccesptedView),
+                        Bind(this, &PresentPage::OnReceiptFailed));
+}
+
+void PresentPage::OnReceiptFailed() {
+  if (!Alive()) return;
+  // A receipt whose answer was cut or refused may still have been made, or made before: no stored page can be
+  // trusted, so the box the player meets is read again.
+  for (int view = 0; view < VIEW_COUNT; ++view) reloadTabIDs.insert(view);
+  presentData();
 }
 
 void PresentPage::updateAccesptedView(const Data& answer) {

@@ -73,6 +73,7 @@ class PresentPage : public BasePage {
   void updateNormalPresentBadgeView();
 
   void updateAccesptedView(const Data& answer);
+  void OnReceiptFailed();
   void markNormalPresentTabUpdate(const RecList<AcceptedPresent>& accepted);
   void drawAcceptPresentView(const RecList<AcceptedPresent>& accepted);
   // Over the list's foot, or over its head when the hand that asked for the receipt is at the foot.

@@ -20,15 +20,16 @@ Request MyApi::PresentLogs(int page, std::optional<PresentKind> kind, OnSuccess 
 }
 
 Request MyApi::AcceptPresent(std::int64_t presentId, std::optional<PresentKind> kind, std::optional<int> currentPage,
-                             SortOrder sortOrder, OnSuccess ok) {
+                             SortOrder sortOrder, OnSuccess ok, OnError fail) {
   return Post("my/accept_present",
-              {{"present_id", presentId}, {"kind", kind}, {"current_page", currentPage}, {"sort_order", sortOrder}},
-              ok);
+              {{"present_id", presentId}, {"kind", kind}, {"current_page", currentPage}, {"sort_order", sortOrder}}, ok,
+              fail);
 }
 
 Request MyApi::AcceptPresents(std::optional<PresentKind> kind, std::optional<int> currentPage, SortOrder sortOrder,
-                              OnSuccess ok) {
-  return Post("my/accept_presents", {{"kind", kind}, {"current_page", currentPage}, {"sort_order", sortOrder}}, ok);
+                              OnSuccess ok, OnError fail) {
+  return Post("my/accept_presents", {{"kind", kind}, {"current_page", currentPage}, {"sort_order", sortOrder}}, ok,
+              fail);
 }
 
 Request MyApi::AcceptTreasureBox(OnSuccess ok, OnError fail) { return Post("my/accept_treasure_box", {}, ok, fail); }

@@ -36,9 +36,9 @@ struct MyApi {
   static Request PresentLogs(int page, std::optional<PresentKind> kind, OnSuccess ok = {});
   // The kind, page and order choose the listing that comes back.
   static Request AcceptPresent(std::int64_t presentId, std::optional<PresentKind> kind, std::optional<int> currentPage,
-                               SortOrder sortOrder, OnSuccess ok = {});
+                               SortOrder sortOrder, OnSuccess ok = {}, OnError fail = {});
   static Request AcceptPresents(std::optional<PresentKind> kind, std::optional<int> currentPage, SortOrder sortOrder,
-                                OnSuccess ok = {});
+                                OnSuccess ok = {}, OnError fail = {});
   static Request AcceptTreasureBox(OnSuccess ok = {}, OnError fail = {});
   static Request RemakeMissions(OnSuccess ok = {});
 
