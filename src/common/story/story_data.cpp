@@ -20,7 +20,8 @@ struct Line {
 using Script = std::vector<Line>;
 
 // Each slime hunted brings a fang, and a dragon battle's rewards bring more.
-constexpr char FANGS_FROM_BATTLES[] = "[633b08]牙はスライムやドラゴンをたおせば手に入るニャ。\nせっせと集めてくるのニャ。[-]";
+constexpr char FANGS_FROM_BATTLES[] =
+    "[633b08]牙はスライムやドラゴンをたおせば手に入るニャ。\nせっせと集めてくるのニャ。[-]";
 
 Script DevilTutorialStory() {
   return {
