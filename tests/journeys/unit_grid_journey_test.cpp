@@ -108,10 +108,10 @@ class UnitGridJourney : public JourneyTest {
     // The dragons' sort popup stays behind, put away.
     const auto closed = [] { return !PopupManager::FindFrontShownPopup(); };
     player.Tap("閉じる").WaitFor(closed);
-    if (player.CanTap("limitBreakDetailButton")) {
+    if (player.CanTapOnceSettled("limitBreakDetailButton")) {
       player.Tap("limitBreakDetailButton").Sees("限界突破の効果").Tap("閉じる").WaitFor(closed);
     }
-    player.Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+    player.TapFirstOf({"キャンセル", "戻る"});
     WaitForPage(back);
   }
 
@@ -389,7 +389,7 @@ TEST_F(UnitGridJourney, EachGrowthPickerSortsPagesShowsItsUnitsAndLeadsBack) {
   pick("tabLimitBreak", "オーブ選択", ScreenOf<GridLimitBreakCardPage>::PATH);
   TakeThePickersControls(growth);
   pick("tabEvol", "オーブ選択", ScreenOf<GridEvolCardPage>::PATH);
-  player.Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+  player.TapFirstOf({"キャンセル", "戻る"});
   pick("tabBurst", "オーブ選択", ScreenOf<GridBurstCardPage>::PATH);
   TakeThePickersControls(growth);
   pick("tabPowerup", nullptr, growth);

@@ -840,7 +840,7 @@ class KilledJourney : public testing::Test {
     // The automatic choice of what feeds a base, whose page asks for the base first, and keeps it once chosen.
     const auto feeds = [&](Player& player, const char* tab, const char* choice) -> Player& {
       player.Tap("ユニット").Tap(tab).Wait(1);
-      if (player.CanTap(choice)) firstBase(player, choice);
+      if (player.CanTapOnceSettled(choice)) firstBase(player, choice);
       return player.Tap("おまかせ");
     };
     const auto guildSearch = [](Player& player) -> Player& {
@@ -856,7 +856,7 @@ class KilledJourney : public testing::Test {
     // The growth page of the feeds' tab, with a base.
     const auto growth = [&](Player& player, const char* tab, const char* choice) -> Player& {
       player.Tap("ユニット").Tap(tab).Wait(1);
-      if (player.CanTap(choice)) firstBase(player, choice);
+      if (player.CanTapOnceSettled(choice)) firstBase(player, choice);
       return player;
     };
     // A picker ordered by rarity.
@@ -888,7 +888,7 @@ class KilledJourney : public testing::Test {
                                       const std::vector<std::int64_t>& inDecks) {
       player.Tap("ユニット").Tap(tab).Wait(1);
       const std::int64_t kept = PrefsX::GetLong(baseKey);
-      onPicker(player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : baseButton));
+      onPicker(player.TapFirstOf({"footerChangeButtonSprite", baseButton}));
       tapCellWhere(player, [&](const IUserUnit& unit) { return unit.Id != kept; }).Tap("longDecideBtn");
       OnPage(player, ScreenOf<PowerupPage>::PATH);
       const std::int64_t base = PrefsX::GetLong(baseKey);
@@ -898,7 +898,7 @@ class KilledJourney : public testing::Test {
         return unit.Id != base && !unit.IsLocked() && std::ranges::count(feeds, unit.Id) == 0 &&
                std::ranges::count(inDecks, unit.Id) == 0;
       });
-      player.Tap(player.CanTap("longDecideBtn") ? "longDecideBtn" : "決定");
+      player.TapFirstOf({"longDecideBtn", "決定"});
       OnPage(player, ScreenOf<PowerupPage>::PATH);
     };
     const auto idsOf = [](const auto& units) {
@@ -1141,16 +1141,15 @@ class KilledJourney : public testing::Test {
            };
            const auto sortThere = [&](const char* tab, bool feeds) {
              if (tab) player.Tap(tab).Wait(0.5f);
-             onPicker(
-                 player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "オーブ選択"));
-             sortByRarity(player).Tap(player.CanTap("キャンセル") ? "キャンセル" : "戻る");
+             onPicker(player.TapFirstOf({"footerChangeButtonSprite", "オーブ選択"}));
+             sortByRarity(player).TapFirstOf({"キャンセル", "戻る"});
              OnPage(player, ScreenOf<PowerupPage>::PATH);
              if (!feeds) return;
-             if (!player.CanTap("footerChangeButtonSprite")) firstBase(player, "オーブ選択");
+             if (!player.CanTapOnceSettled("footerChangeButtonSprite")) firstBase(player, "オーブ選択");
              onPicker(player.Tap("オーブ選択"));
              // A locked orb is no feed: its tap opens its details.
              sortByRarity(player).WaitFor([&] { return unlockedCell() != nullptr; }).Tap(unlockedCell());
-             player.Tap(player.CanTap("longDecideBtn") ? "longDecideBtn" : "決定");
+             player.TapFirstOf({"longDecideBtn", "決定"});
              OnPage(player, ScreenOf<PowerupPage>::PATH);
            };
            player.Tap("ユニット").Tap("オーブ強化").Wait(1);
@@ -1169,8 +1168,7 @@ class KilledJourney : public testing::Test {
          "save.db sort_PowerupBeastBase",
          [&](Player& player) {
            const auto base = [&]() -> Player& {
-             return onPicker(
-                 player.Tap(player.CanTap("footerChangeButtonSprite") ? "footerChangeButtonSprite" : "ドラゴン選択"));
+             return onPicker(player.TapFirstOf({"footerChangeButtonSprite", "ドラゴン選択"}));
            };
            player.Tap("ユニット").Tap("ドラゴン育成").Wait(1);
            sortByRarity(base()).Tap("キャンセル");

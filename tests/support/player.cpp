@@ -262,6 +262,39 @@ Ref<SceneObject> Player::Find(const Target& target, Where where) {
   return nullptr;
 }
 
+std::vector<bool> Player::ReachedOnceSettled(std::span<const Target> ways,
+                                             const std::function<bool(const std::vector<bool>&)>& enough) {
+  std::vector<bool> reached;
+  std::vector<bool> before;
+  int held = 0;
+  RunUntil(
+      [&] {
+        reached.clear();
+        for (const Target& way : ways) reached.push_back(CanTap(way));
+        held = reached == before ? held + 1 : 0;
+        before = reached;
+        return held >= FramesIn(0.5f) && enough(reached);
+      },
+      PATIENCE);
+  return reached;
+}
+
+Player& Player::TapFirstOf(std::initializer_list<Target> ways, Where where) {
+  const std::span<const Target> all(ways.begin(), ways.size());
+  const std::vector<bool> reached =
+      ReachedOnceSettled(all, [](const auto& reached) { return std::ranges::count(reached, true) > 0; });
+  for (std::size_t way = 0; way < reached.size(); ++way) {
+    if (reached[way]) return Tap(all[way], where);
+  }
+  std::string problem = "Cannot tap any of";
+  for (const Target& way : all) problem += " " + way.ToString();
+  Fail(problem + ".", where);
+}
+
+bool Player::CanTapOnceSettled(const Target& target) {
+  return ReachedOnceSettled(std::span(&target, 1), [](const auto&) { return true; }).front();
+}
+
 bool Player::TapIfReached(const Target& target, float seconds) {
   const std::optional<Vec2> point = Reachable(target, seconds);
   if (point) TapAt(*point);

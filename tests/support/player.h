@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <source_location>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -95,6 +97,12 @@ class Player {
   Ref<SceneObject> Find(const Target& target, Where where = Where::current());
   // Waits until it can be tapped, and gives the point.
   Vec2 Reach(const Target& target, Where where = Where::current());
+  // Taps the first of `ways` that a touch reaches, once which of them it reaches has held for half a second: a test
+  // that takes one of several ways by what it can tap takes it for what the screen shows, never for the frame it looked
+  // at.
+  Player& TapFirstOf(std::initializer_list<Target> ways, Where where = Where::current());
+  // Whether a touch reaches it, once that has held for half a second.
+  bool CanTapOnceSettled(const Target& target);
   // Taps it once it can, as `Tap` does, unless it cannot be reached for that long: then says so, and fails nothing.
   bool TapIfReached(const Target& target, float seconds = PATIENCE);
   // How many touches, moves and keys the player has given the window.
@@ -120,6 +128,9 @@ class Player {
  private:
   bool RunUntil(const std::function<bool()>& condition, float seconds);
   std::optional<Vec2> Reachable(const Target& target, float seconds);
+  // Which of `ways` a touch reaches, once that has held for half a second and `enough` holds of it.
+  std::vector<bool> ReachedOnceSettled(std::span<const Target> ways,
+                                       const std::function<bool(const std::vector<bool>&)>& enough);
   bool ScrollToward(const SceneObject& object);
   Player& Flick(Vec2 from, Toward direction);
   Player& PostPointer(WindowEvent::Type type, Vec2 point);
