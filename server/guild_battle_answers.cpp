@@ -25,6 +25,10 @@ Row Slots(const Rows& seats, std::string_view column, const char* key, Value non
 
 }  // namespace
 
+std::int64_t ToldReactionSecs(const Row& match) {
+  return match["_heart_reaction_told_at"].IsNull() ? match["heart_reaction_secs"].Int() : kUnknownReactionSecs;
+}
+
 Row DescribeStatus(World& world, Row& match) {
   const Rows seats = SeatsOf(world, match);
   Row status = match.Only({"battle_p", "heart_id", "heart_start_at", "heart_latency_secs", "heart_boot_guild_user_id",
@@ -39,7 +43,7 @@ Row DescribeStatus(World& world, Row& match) {
   status["id"] = match.Id();
   status["battle_p"] = match["battle_p"].Int();
   status["heart_latency_secs"] = match["heart_latency_secs"].Int();
-  status["heart_reaction_secs"] = match["heart_reaction_secs"].Int();
+  status["heart_reaction_secs"] = ToldReactionSecs(match);
   status["heart_boot_guild_user_id"] = match["heart_boot_guild_user_id"].Int();
   status["heart_boot_beast_id"] = match["heart_boot_beast_id"].Int();
   status["subbreak_boot_guild_user_id"] = match["subbreak_boot_guild_user_id"].Int();
@@ -70,6 +74,7 @@ Row DescribeMatch(World& world, Row& match) {
   for (const auto& [column, value] : match.Columns()) {
     if (!IsHiddenColumn(column) && !column.ends_with("combos") && !column.ends_with("combo_at")) shown[column] = value;
   }
+  shown["heart_reaction_secs"] = ToldReactionSecs(match);
   const Row& battle = BattleOf(world, match);
   for (const char* column : {"label", "start_at", "end_at", "loss_time"}) shown[column] = battle[column];
   shown["front_count"] = FrontCountOf(world, match);

@@ -590,6 +590,7 @@ Row& InvokeHeart(World& world, Row& match, Row& seat, const Value& heartId) {
              {"subbreak_boot_guild_user_id", 0},
              {"subbreak_beast_id", 0},
              {"subbreak_level", nullptr},
+             {"_heart_reaction_told_at", nullptr},
              {"_heart_fired", false},
              {"_heart_finished", false}});
   seat["_hearted"] = true;
@@ -672,7 +673,13 @@ void Advance(World& world, Row& match, Time at) {
       }
     }
   }
-  if (!logs.empty()) PublishLogs(world, match, logs);
+  // A length that becomes known goes out to both guilds at once, though nothing else happened.
+  bool told = false;
+  if (const Value& toldAt = match["_heart_reaction_told_at"]; !toldAt.IsNull() && toldAt.Int() <= at) {
+    match["_heart_reaction_told_at"] = nullptr;
+    told = true;
+  }
+  if (!logs.empty() || told) PublishLogs(world, match, logs);
 }
 
 void PublishLogs(World& world, Row& match, const List& logs) {

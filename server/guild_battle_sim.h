@@ -21,6 +21,9 @@ inline constexpr int kComboSeconds = 300;
 // How long a stunned member lies before he stands up, unless the game's settings say otherwise.
 inline constexpr int kReviveSeconds = 60;
 inline constexpr int kSubbreakLeadSeconds = 30;
+// How long a dragon break's effect lasts, told while the server does not know it yet. A match whose
+// "_heart_reaction_told_at" is set learns it at that moment, and both guilds are told.
+inline constexpr int kUnknownReactionSecs = 1;
 
 // Skills, as the tables number them and the actions name them.
 inline constexpr int kKindAssault = 1;
@@ -96,6 +99,8 @@ bool IsFighting(World& world, const Row& match);
 Row DescribeBattle(World& world, Row& match);
 // The live status of a side, with one slot of each kind for every position.
 Row DescribeStatus(World& world, Row& match);
+// How long the running dragon break lasts, as the guilds are told it: `kUnknownReactionSecs` until it is known.
+std::int64_t ToldReactionSecs(const Row& match);
 // The enemy guild's members as a table, the first row naming the columns.
 List EnemyGuildUsersGrid(World& world, const Row& enemyMatch);
 Row DescribeLog(const Row& log);

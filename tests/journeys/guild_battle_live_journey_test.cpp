@@ -101,6 +101,7 @@ class GuildBattleLiveJourney : public JourneyTest {
   // A mate's dragon break, begun 5 s ago, goes off after `latencySecs` and counts for `reactionSecs` more; the other
   // players hold still.
   void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
+  void TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap);
   std::set<std::string> BalloonsRisingFor(server::Row& match, const server::Row& log);
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
@@ -2404,6 +2405,37 @@ TEST_F(GuildBattleLiveJourney, ATapOnTheBandOverABreaksStrikeTakesItAway) {
   player.Wait(1);
   const Ref<SceneObject> chat = World::Find("ChatRoot");
   EXPECT_FALSE(chat && chat->ActiveInHierarchy()) << "the tap on the band opened the tab under it";
+}
+
+// A break whose length the server tells only after its strike: the cut-in looks for it while its strike stands, and a
+// tap on the band takes the strike away as well, whether the length is still untold or has come meanwhile (the strike
+// then plays its effect out).
+void GuildBattleLiveJourney::TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap) {
+  MateBreakGoesOffSoon(8, 120);
+  // It strikes 3 s from now.
+  server["guild_battle_matches"].At(11).Set(
+      {{"heart_id", 2}, {"_heart_reaction_told_at", server.World().Now() + 3 + seconds}});
+  const auto untold = [] { return State()->GuildBattle->Status->isUnknownHeartReaction(); };
+  EnterBattle();
+  EXPECT_TRUE(untold()) << "the server told the length before the strike";
+  player.WaitFor("DragonInvokePlayer", 15);
+  player.WaitFor([] { return State()->EnableUIUpdate(); }, 5);
+  if (toldBeforeTheTap) player.WaitFor([&] { return !untold(); }, 8);
+  ASSERT_EQ(untold(), !toldBeforeTheTap);
+  ASSERT_TRUE(player.CanSee("DragonInvokePlayer")) << "the strike ended with the hold";
+  player.Shot(toldBeforeTheTap ? "guildbattle/break_strike_told_late" : "guildbattle/break_strike_untold", 0);
+  player.TapAt(Placement(*player.Find("タップでスキップ ▶▶")).Bounds().Center()).Wait(0.2f);
+  EXPECT_FALSE(player.CanSee("DragonInvokePlayer")) << "the strike went on after the tap on its band";
+  player.Wait(1);
+  EXPECT_EQ(State()->GuildBattle->Status->HeartReactionSecs, toldBeforeTheTap ? 120 : 1);
+}
+
+TEST_F(GuildBattleLiveJourney, ATapOnTheBandTakesAwayAStrikeWhoseBreaksLengthIsNotToldYet) {
+  TapTheBandOverAStrikeWhoseLengthIsToldAfter(60, false);
+}
+
+TEST_F(GuildBattleLiveJourney, ATapOnTheBandTakesAwayAStrikeWhoseBreaksLengthIsToldWhileItStands) {
+  TapTheBandOverAStrikeWhoseLengthIsToldAfter(4, true);
 }
 
 // Whatever a running break's popup holds stands inside its frame.
