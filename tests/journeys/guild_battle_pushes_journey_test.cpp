@@ -18,6 +18,7 @@
 #include "guild/screens.h"
 #include "guildbattle/king/screens.h"
 #include "guildbattle/live/battle_log_ctrl.h"
+#include "guildbattle/live/guild_battle_heart_popup.h"
 #include "guildbattle/live/guild_battle_page.h"
 #include "guildbattle/live/screens.h"
 #include "guildbattle/prepare/screens.h"
@@ -789,6 +790,50 @@ TEST_F(GuildBattleLastMinutesJourney, AnOwnBreakThatWouldStrikeAfterTheEndSaysSo
   SkipTime(TimeSpan::FromSeconds(static_cast<int>(left) - wait - 5));
   player.Wait(0.5f).Sees(LATE).Shot("guild_battle/own_break_past_the_end");
   EXPECT_TRUE(player.CanTap("発動する")) << "the break may still be fired, now that the player is told";
+}
+
+// The loss time counts as the battle's for a break: one whose wait ends inside it says nothing, and one whose wait runs
+// past it says that it will not strike. Every break in the window is held to its own wait.
+TEST_F(GuildBattleLastMinutesJourney, AnOwnBreakThatStrikesInTheLossTimeSaysNothingOfTheEnd) {
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  ASSERT_EQ(State()->GuildBattle->LossTime, 60);
+  player.Tap("ドラブレ").Sees("発動する");
+  // Each break in the window, by how long it waits, and whether it says that it comes too late.
+  const auto breaks = [] {
+    std::vector<std::pair<int, bool>> shown;
+    for (const Ref<GuildBattleHeartItemCtrl>& item : World::FindComponents<GuildBattleHeartItemCtrl>()) {
+      const Ref<SceneObject> time = item->Object()->FindById("TimePrepareLabel");
+      if (!item->Object()->ActiveInHierarchy() || !time || !time->ActiveInHierarchy()) continue;
+      const std::string text = time->Get<Label>()->PlainText();
+      const std::size_t colon = text.find("：");
+      if (colon == std::string::npos) continue;
+      const int wait = std::stoi(text.substr(0, colon)) * 60 + std::stoi(text.substr(colon + std::string("：").size()));
+      const Ref<SceneObject> note = item->Object()->FindById("LateNote");
+      shown.emplace_back(wait, note && note->ActiveInHierarchy());
+    }
+    return shown;
+  };
+  ASSERT_FALSE(breaks().empty());
+  const int wait = breaks().front().first;
+  // The first break strikes that long after the end without its loss time.
+  for (const int pastTheEnd : {5, 50, 70}) {
+    SCOPED_TRACE(pastTheEnd);
+    const DateTime struck = Times::Now().AddSeconds(wait);
+    const DateTime aimed = State()->GuildBattle->EndAt.AddSeconds(pastTheEnd);
+    ASSERT_LT(struck, aimed);
+    SkipTime(aimed - struck);
+    player.Wait(0.5f);
+    const DateTime end = State()->GuildBattle->EndAtWithLossTime();
+    for (const auto& [each, late] : breaks()) {
+      const DateTime strikes = Times::Now().AddSeconds(each);
+      // A second's room either side, for the clock that moved on while the note was written.
+      if (std::abs((strikes - end).TotalSeconds()) < 1) continue;
+      EXPECT_EQ(late, strikes > end) << "a break that waits " << each << " s, striking "
+                                     << (strikes - State()->GuildBattle->EndAt).TotalSeconds() << " s past the end";
+    }
+  }
+  player.Shot("guild_battle/own_break_past_the_loss_time");
 }
 
 // No countdown of the battle promises more than the battle has: in its last seconds a dragon break waiting on either
