@@ -1,8 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <set>
+
+#include "common/story/story_data.h"
 #include "model/core/encryption_util.h"
 #include "platform/crypto.h"
 #include "tests/server/plain_client.h"
+#include "tests/support/tables.h"
 
 namespace olvane::server {
 namespace {
@@ -354,6 +359,72 @@ TEST_F(DragonBattleRoutesTest, RaisingTheDropRateSpendsFangsWithinTheCeilingAndT
   EXPECT_EQ((*server)["user_settings"].AtBy({{"user_id", kMe}})["auto_raise_dragon_drop_rate"], true);
   client->Post("dragon_battles/activate_auto_raise_drop_rate", {{"active", "0"}});
   EXPECT_EQ((*server)["user_settings"].AtBy({{"user_id", kMe}})["auto_raise_dragon_drop_rate"], false);
+}
+
+// Every line of the stories that says where fangs come from holds in the rewards: a slime hunted brings them, a
+// dragon defeated more, a battle lost none. Where the devil speaks of fangs at large he names every way there is.
+TEST_F(DragonBattleRoutesTest, EveryStoryLineOfWhereFangsComeFromHoldsInTheRewards) {
+  enum Ways { Slime = 1, Won = 2, Lost = 4 };
+  Open("dragon_battle");
+  client->Post("dragon_battles/init");
+  int given = 0;
+  const auto brings = [&](Ways way, const std::function<void()>& play) {
+    const std::int64_t before = Fangs();
+    play();
+    if (Fangs() > before) given |= way;
+  };
+  brings(Slime, [&] {
+    const Value paid =
+        client->Post("home/get_items", {{"slime_p", "1"}, {"gachap", "0"}, {"penny", "0"}, {"exp", "0"}});
+    ASSERT_TRUE(paid["_errors"].IsNull()) << paid;
+  });
+  for (const bool win : {true, false}) {
+    brings(win ? Won : Lost, [&] {
+      const Value seek = client->Post("dragon_battles/seek_dragon", {{"map_id", "1"}});
+      ASSERT_TRUE(seek["_errors"].IsNull()) << seek;
+      const std::int64_t hp = Chased()["hp"].Int();
+      const Value fought = Attack(Encrypted(win ? hp : 0, win ? "11111," : "00000,", 0, seek["token"].Text()));
+      ASSERT_TRUE(fought["_errors"].IsNull()) << fought;
+      if (!win) client->Post("dragon_battles/cancel_chase");
+    });
+  }
+  ASSERT_EQ(given, Slime | Won);
+
+  // The stories are the client's, and one of them greets the player by name.
+  LoadTable("global_settings", {{"id", "max_deck_types_count"}, {1, 5}});
+  LoadTable("users", {{"id", "label"}, {1, "ユーザー"}});
+  using enum MiniTutorialType;
+  const struct {
+    MiniTutorialType story;
+    const char* words;
+    int ways;
+    bool every;  // the line speaks of fangs at large
+  } lines[] = {
+      {Devil, "牙はスライムやドラゴンをたおせば手に入る", Slime | Won, true},
+      {SlimeLevelup, "牙はスライムやドラゴンをたおせば手に入る", Slime | Won, true},
+      {DragonDropRate, "牙はスライムやドラゴンをたおせば手に入る", Slime | Won, true},
+      {Boss, "ドラゴンをたおすと\n[fe8900]ドラゴンの牙[-]がもらえる", Won, false},
+  };
+  std::set<const void*> found;
+  for (int type = static_cast<int>(Devil); type <= static_cast<int>(DragonDropRate); ++type) {
+    for (const Story& line : StoryData::Of(static_cast<MiniTutorialType>(type))) {
+      const std::string text = line.Text();
+      const bool saysWhere = text.find("牙") != std::string::npos &&
+                             (text.find("手に入る") != std::string::npos || text.find("もらえる") != std::string::npos);
+      if (!saysWhere) continue;
+      const auto known = std::ranges::find_if(lines, [&](const auto& each) {
+        return static_cast<int>(each.story) == type && text.find(each.words) != std::string::npos;
+      });
+      EXPECT_NE(known, std::end(lines)) << "story " << type << " says where fangs come from unchecked: " << text;
+      if (known != std::end(lines)) found.insert(&*known);
+    }
+  }
+  for (const auto& each : lines) {
+    SCOPED_TRACE(each.words);
+    EXPECT_TRUE(found.contains(&each)) << "story " << static_cast<int>(each.story) << " no longer says it";
+    EXPECT_EQ(each.ways & ~given, 0) << "names a way that brings no fangs";
+    if (each.every) EXPECT_EQ(each.ways, given) << "leaves out a way that brings fangs";
+  }
 }
 
 }  // namespace
