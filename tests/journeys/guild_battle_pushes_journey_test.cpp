@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -978,6 +979,48 @@ TEST_F(GuildBattleSoonJourney, ThePreparationListsTheLineUpToComeWithoutABattleS
   EXPECT_EQ(server.Count("guild_battles/users"), 1);
   EXPECT_FALSE(player.CanSee("battleJoinNotificationButtonSprite"));
   player.Tap("閉じる").DoesNotSee("エールでお互いにAP5回復");
+}
+
+}  // namespace
+}  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// A mate's entry that names a skill and an orb that no master holds, as a server of a newer version might: the log
+// takes it or leaves it, the battle plays on, and the mates' next entries come as ever.
+TEST_F(GuildBattlePushesJourney, AMatesEntryOfASkillAndAnOrbNoMasterHoldsLeavesTheBattleGoingOn) {
+  constexpr std::int64_t NO_MASTER = 999'999;
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server::World& world = server.World();
+  server::Row& match = world["guild_battle_matches"].At(State()->GuildBattle->Id);
+  server.StepActors();
+  WaitForLogs(1);
+  const server::Row* fired = nullptr;
+  for (const server::Row& log : world["guild_battle_logs"].All()) {
+    if (!log["skill_id"].IsNull() && log["guild_id"] == match["guild_id"]) fired = &log;
+  }
+  ASSERT_NE(fired, nullptr) << "no mate fired a skill";
+  // Kept in the world's log as the next entry, so that the entries after it come after it.
+  server::Row copy;
+  for (const auto& [column, value] : fired->Columns()) {
+    if (column != "id") copy[column] = value;
+  }
+  copy["skill_id"] = NO_MASTER;
+  copy["card_id"] = NO_MASTER;
+  copy["combo_card_ids"] = server::List{NO_MASTER};
+  copy["created_at"] = world.Now();
+  const server::Row& odd = world["guild_battle_logs"].Insert(copy);
+  const std::int64_t oddId = odd.Id();
+  server::battle::PublishLogs(world, match, server::List{server::battle::DescribeLog(odd)});
+  player.Wait(3).Shot("guildbattle/entry_of_no_master");
+  server.StepActors();
+  std::int64_t newest = 0;
+  for (const server::Row& log : world["guild_battle_logs"].All()) newest = std::max<std::int64_t>(newest, log.Id());
+  ASSERT_GT(newest, 0);
+  player.WaitFor([&] { return Holds(newest); }, 30);
+  player.Tap("攻撃").Sees("紅蓮斬").Tap("閉じる");
 }
 
 }  // namespace
