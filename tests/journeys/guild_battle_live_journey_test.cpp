@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text.h"
+#include "engine/animation/animator.h"
 #include "engine/controls/bar.h"
 #include "engine/controls/table.h"
 #include "engine/render/placement.h"
@@ -22,6 +23,7 @@
 #include "framework/times.h"
 #include "framework/transform_util.h"
 #include "guild/screens.h"
+#include "guildbattle/effect/battle_effect_ctrl.h"
 #include "guildbattle/effect/combo_ctrl.h"
 #include "guildbattle/live/battle_log_ctrl.h"
 #include "guildbattle/live/guild_battle_page.h"
@@ -101,7 +103,18 @@ class GuildBattleLiveJourney : public JourneyTest {
   // A mate's dragon break, begun 5 s ago, goes off after `latencySecs` and counts for `reactionSecs` more; the other
   // players hold still.
   void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
+  // A lasting break of a mate strikes as the player enters the battle; the server tells how long it lasts `seconds`
+  // after the strike. Returns once the cut-in has given the screen back.
+  void StrikeWhoseLengthIsToldAfter(int seconds);
   void TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap);
+  // What a strike left alone did, in seconds from the screen given back: when its length was told and when it went
+  // (-1 for never), and whether it played the break's effect.
+  struct LeftAlone {
+    float toldAt = -1, goneAt = -1;
+    bool effect = false;
+  };
+  LeftAlone LeaveAStrikeWhoseLengthIsToldAfter(int seconds);
+  static bool LengthUntold() { return State()->GuildBattle->Status->isUnknownHeartReaction(); }
   std::set<std::string> BalloonsRisingFor(server::Row& match, const server::Row& log);
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
@@ -2410,16 +2423,20 @@ TEST_F(GuildBattleLiveJourney, ATapOnTheBandOverABreaksStrikeTakesItAway) {
 // A break whose length the server tells only after its strike: the cut-in looks for it while its strike stands, and a
 // tap on the band takes the strike away as well, whether the length is still untold or has come meanwhile (the strike
 // then plays its effect out).
-void GuildBattleLiveJourney::TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap) {
+void GuildBattleLiveJourney::StrikeWhoseLengthIsToldAfter(int seconds) {
   MateBreakGoesOffSoon(8, 120);
   // It strikes 3 s from now.
   server["guild_battle_matches"].At(11).Set(
       {{"heart_id", 2}, {"_heart_reaction_told_at", server.World().Now() + 3 + seconds}});
-  const auto untold = [] { return State()->GuildBattle->Status->isUnknownHeartReaction(); };
   EnterBattle();
-  EXPECT_TRUE(untold()) << "the server told the length before the strike";
+  EXPECT_TRUE(LengthUntold()) << "the server told the length before the strike";
   player.WaitFor("DragonInvokePlayer", 15);
   player.WaitFor([] { return State()->EnableUIUpdate(); }, 5);
+}
+
+void GuildBattleLiveJourney::TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap) {
+  StrikeWhoseLengthIsToldAfter(seconds);
+  const auto untold = [] { return LengthUntold(); };
   if (toldBeforeTheTap) player.WaitFor([&] { return !untold(); }, 8);
   ASSERT_EQ(untold(), !toldBeforeTheTap);
   ASSERT_TRUE(player.CanSee("DragonInvokePlayer")) << "the strike ended with the hold";
@@ -2436,6 +2453,42 @@ TEST_F(GuildBattleLiveJourney, ATapOnTheBandTakesAwayAStrikeWhoseBreaksLengthIsN
 
 TEST_F(GuildBattleLiveJourney, ATapOnTheBandTakesAwayAStrikeWhoseBreaksLengthIsToldWhileItStands) {
   TapTheBandOverAStrikeWhoseLengthIsToldAfter(4, true);
+}
+
+// Left alone, the strike plays the break's effect once its length is told and then goes; one whose length stays
+// untold goes by itself once the cut-in has looked for it for five seconds, without the effect.
+GuildBattleLiveJourney::LeftAlone GuildBattleLiveJourney::LeaveAStrikeWhoseLengthIsToldAfter(int seconds) {
+  StrikeWhoseLengthIsToldAfter(seconds);
+  LeftAlone seen;
+  const Ref<Animator> cutin = player.Find("DragonInvokePlayer")->Get<Animator>();
+  if (!cutin) return seen;
+  for (float at = 0; at < 8 && seen.goneAt < 0; at += 1.0f / 60) {
+    if (seen.toldAt < 0 && !LengthUntold()) seen.toldAt = at;
+    if (!player.CanSee("DragonInvokePlayer")) {
+      seen.goneAt = at;
+    } else {
+      seen.effect |= cutin->IsState(BattleEffectCtrl::ANIMATOR_KIND_PLAYER_REACTIVATE);
+    }
+    player.Wait(1.0f / 60);
+  }
+  return seen;
+}
+
+TEST_F(GuildBattleLiveJourney, AStrikeLeftAlonePlaysTheEffectOnceTheBreaksLengthIsToldAndGoes) {
+  const LeftAlone seen = LeaveAStrikeWhoseLengthIsToldAfter(3);
+  ASSERT_GE(seen.toldAt, 0);
+  ASSERT_GE(seen.goneAt, 0) << "the strike stood on";
+  EXPECT_TRUE(seen.effect);
+  // The cut-in looks every 0.3 s, and the effect plays for 1.2 s.
+  EXPECT_NEAR(seen.goneAt - seen.toldAt, 1.35, 0.3) << "told at " << seen.toldAt << " s, gone at " << seen.goneAt;
+}
+
+TEST_F(GuildBattleLiveJourney, AStrikeLeftAloneWhoseBreaksLengthStaysUntoldGoesWhenTheLookForItEnds) {
+  const LeftAlone seen = LeaveAStrikeWhoseLengthIsToldAfter(600);
+  EXPECT_LT(seen.toldAt, 0);
+  ASSERT_GE(seen.goneAt, 0) << "the strike stood on";
+  EXPECT_FALSE(seen.effect);
+  EXPECT_NEAR(seen.goneAt, 5.1, 0.3) << "the cut-in looked for the length as long";
 }
 
 // Whatever a running break's popup holds stands inside its frame.
