@@ -105,7 +105,7 @@ class GuildBattleLiveJourney : public JourneyTest {
   void MateBreakGoesOffSoon(int latencySecs = 12, int reactionSecs = 60);
   // A lasting break of a mate strikes as the player enters the battle; the server tells how long it lasts `seconds`
   // after the strike. Returns once the cut-in has given the screen back.
-  void StrikeWhoseLengthIsToldAfter(int seconds);
+  void StrikeWhoseLengthIsToldAfter(int seconds, bool enemys = false);
   void TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap);
   // What a strike left alone did, in seconds from the screen given back: when its length was told and when it went
   // (-1 for never), and whether it played the break's effect.
@@ -113,8 +113,15 @@ class GuildBattleLiveJourney : public JourneyTest {
     float toldAt = -1, goneAt = -1;
     bool effect = false;
   };
-  LeftAlone LeaveAStrikeWhoseLengthIsToldAfter(int seconds);
-  static bool LengthUntold() { return State()->GuildBattle->Status->isUnknownHeartReaction(); }
+  LeftAlone LeaveAStrikeWhoseLengthIsToldAfter(int seconds, bool enemys = false);
+  void ExpectTheEffectOnceTheLengthIsTold(bool enemys);
+  // Of the side whose break strikes.
+  bool strikesForTheEnemy = false;
+  bool LengthUntold() const {
+    return (strikesForTheEnemy ? State()->GuildBattle->EnemyStatus : State()->GuildBattle->Status)
+        ->isUnknownHeartReaction();
+  }
+  const char* StrikesCutin() const { return strikesForTheEnemy ? "DragonInvokeEnemy" : "DragonInvokePlayer"; }
   std::set<std::string> BalloonsRisingFor(server::Row& match, const server::Row& log);
 
   // No text of a log row runs under a badge of its own: its combo or chain at the right, its dragon breaks' below the
@@ -2423,20 +2430,31 @@ TEST_F(GuildBattleLiveJourney, ATapOnTheBandOverABreaksStrikeTakesItAway) {
 // A break whose length the server tells only after its strike: the cut-in looks for it while its strike stands, and a
 // tap on the band takes the strike away as well, whether the length is still untold or has come meanwhile (the strike
 // then plays its effect out).
-void GuildBattleLiveJourney::StrikeWhoseLengthIsToldAfter(int seconds) {
+void GuildBattleLiveJourney::StrikeWhoseLengthIsToldAfter(int seconds, bool enemys) {
+  strikesForTheEnemy = enemys;
   MateBreakGoesOffSoon(8, 120);
+  server::Row& ours = server["guild_battle_matches"].At(11);
+  if (enemys) {
+    server::Row& theirs = server["guild_battle_matches"].At(12);
+    theirs.Set(ours.Only({"heart_id", "heart_start_at", "heart_latency_secs", "heart_reaction_secs",
+                          "heart_boot_beast_id", "heart_level", "_heart_fired", "_heart_finished"}));
+    theirs["heart_boot_guild_user_id"] = (*server["guild_users"].FindBy({{"guild_id", 2}}))["id"];
+    ours["heart_id"] = nullptr;
+    ours["heart_start_at"] = nullptr;
+  }
   // It strikes 3 s from now.
-  server["guild_battle_matches"].At(11).Set(
-      {{"heart_id", 2}, {"_heart_reaction_told_at", server.World().Now() + 3 + seconds}});
+  server["guild_battle_matches"]
+      .At(enemys ? 12 : 11)
+      .Set({{"heart_id", 2}, {"_heart_reaction_told_at", server.World().Now() + 3 + seconds}});
   EnterBattle();
   EXPECT_TRUE(LengthUntold()) << "the server told the length before the strike";
-  player.WaitFor("DragonInvokePlayer", 15);
+  player.WaitFor(StrikesCutin(), 15);
   player.WaitFor([] { return State()->EnableUIUpdate(); }, 5);
 }
 
 void GuildBattleLiveJourney::TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap) {
   StrikeWhoseLengthIsToldAfter(seconds);
-  const auto untold = [] { return LengthUntold(); };
+  const auto untold = [this] { return LengthUntold(); };
   if (toldBeforeTheTap) player.WaitFor([&] { return !untold(); }, 8);
   ASSERT_EQ(untold(), !toldBeforeTheTap);
   ASSERT_TRUE(player.CanSee("DragonInvokePlayer")) << "the strike ended with the hold";
@@ -2457,30 +2475,41 @@ TEST_F(GuildBattleLiveJourney, ATapOnTheBandTakesAwayAStrikeWhoseBreaksLengthIsT
 
 // Left alone, the strike plays the break's effect once its length is told and then goes; one whose length stays
 // untold goes by itself once the cut-in has looked for it for five seconds, without the effect.
-GuildBattleLiveJourney::LeftAlone GuildBattleLiveJourney::LeaveAStrikeWhoseLengthIsToldAfter(int seconds) {
-  StrikeWhoseLengthIsToldAfter(seconds);
+GuildBattleLiveJourney::LeftAlone GuildBattleLiveJourney::LeaveAStrikeWhoseLengthIsToldAfter(int seconds, bool enemys) {
+  StrikeWhoseLengthIsToldAfter(seconds, enemys);
   LeftAlone seen;
-  const Ref<Animator> cutin = player.Find("DragonInvokePlayer")->Get<Animator>();
+  const Ref<Animator> cutin = player.Find(StrikesCutin())->Get<Animator>();
+  const char* effect =
+      enemys ? BattleEffectCtrl::ANIMATOR_KIND_ENEMY_REACTIVATE : BattleEffectCtrl::ANIMATOR_KIND_PLAYER_REACTIVATE;
   if (!cutin) return seen;
   for (float at = 0; at < 8 && seen.goneAt < 0; at += 1.0f / 60) {
     if (seen.toldAt < 0 && !LengthUntold()) seen.toldAt = at;
-    if (!player.CanSee("DragonInvokePlayer")) {
+    if (!player.CanSee(StrikesCutin())) {
       seen.goneAt = at;
     } else {
-      seen.effect |= cutin->IsState(BattleEffectCtrl::ANIMATOR_KIND_PLAYER_REACTIVATE);
+      seen.effect |= cutin->IsState(effect);
     }
     player.Wait(1.0f / 60);
   }
   return seen;
 }
 
-TEST_F(GuildBattleLiveJourney, AStrikeLeftAlonePlaysTheEffectOnceTheBreaksLengthIsToldAndGoes) {
-  const LeftAlone seen = LeaveAStrikeWhoseLengthIsToldAfter(3);
+void GuildBattleLiveJourney::ExpectTheEffectOnceTheLengthIsTold(bool enemys) {
+  const LeftAlone seen = LeaveAStrikeWhoseLengthIsToldAfter(3, enemys);
   ASSERT_GE(seen.toldAt, 0);
   ASSERT_GE(seen.goneAt, 0) << "the strike stood on";
   EXPECT_TRUE(seen.effect);
   // The cut-in looks every 0.3 s, and the effect plays for 1.2 s.
   EXPECT_NEAR(seen.goneAt - seen.toldAt, 1.35, 0.3) << "told at " << seen.toldAt << " s, gone at " << seen.goneAt;
+}
+
+TEST_F(GuildBattleLiveJourney, AStrikeLeftAlonePlaysTheEffectOnceTheBreaksLengthIsToldAndGoes) {
+  ExpectTheEffectOnceTheLengthIsTold(false);
+}
+
+// The enemy's, whose length is told in the enemy's status.
+TEST_F(GuildBattleLiveJourney, AnEnemysStrikeLeftAlonePlaysTheEffectOnceTheBreaksLengthIsToldAndGoes) {
+  ExpectTheEffectOnceTheLengthIsTold(true);
 }
 
 TEST_F(GuildBattleLiveJourney, AStrikeLeftAloneWhoseBreaksLengthStaysUntoldGoesWhenTheLookForItEnds) {
