@@ -1,3 +1,4 @@
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -153,6 +154,39 @@ TEST_F(DragonBattleMapJourney, ASwipeCentresTheNextAreaAndItsTapOpensThePreparat
   // Back on the map, the same area is centred.
   player.Back();
   WaitForPage<DragonBattleMapPage>().Sees("消費MP : 15");
+}
+
+// A card beside the centre shows only its edge: a tap there brings it to the centre, as a swipe would, and opens
+// nothing; only the centred card opens its area. The home's guerrilla badge leads here, and the guerrilla's area is
+// the card beside the one centred.
+TEST_F(DragonBattleMapJourney, ATapOnACardBesideTheCentreBringsItThereAndOnlyTheCentredOneOpens) {
+  StartGame().Sees("bossGuerrillaBadge").Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘").Sees("消費MP : 10").Wait(0.5f);
+  const auto card = [](int place) {
+    for (const Ref<StageButton>& button : World::FindComponents<StageButton>()) {
+      if (std::lround(button->LinePosition()) == place) return Placement(*button->Object()).Bounds();
+    }
+    ADD_FAILURE() << "no card at " << place;
+    return Rect();
+  };
+  // Past the centred card's edge, on the card one place to its right, and then to its left.
+  const auto edgeOf = [&](int place) {
+    const Rect centre = card(0), beside = card(place);
+    return Vec2(place > 0 ? (centre.max.x + beside.max.x) / 2 : (beside.min.x + centre.min.x) / 2, centre.Center().y);
+  };
+  player.TapAt(edgeOf(1))
+      .Wait(0.5f)
+      .Sees("白波の湖畔")
+      .Sees("消費MP : 15")
+      .Sees("ゲリラ 残り")
+      .Shot("dragon/map_side_tap");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), 1);
+  EXPECT_TRUE(PageManager::IsCurrentPage<DragonBattleMapPage>());
+  EXPECT_EQ(server.Count("dragon_battles/prepare_chase"), 0);
+  player.TapAt(edgeOf(-1)).Wait(0.5f).Sees("そよ風の丘").Sees("消費MP : 10");
+  EXPECT_EQ(StageSelectButtonsController::StageNumber(), 0);
+  player.TapAt(edgeOf(1)).Wait(0.5f).TapAt(card(0).Center());
+  WaitForPage<DragonBattlePreparePage>().Sees("白波の湖畔");
 }
 
 // A player with fewer orbs than the party has places sees the rest empty, and an empty place leads to the draws.

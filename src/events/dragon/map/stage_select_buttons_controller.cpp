@@ -13,6 +13,7 @@
 #include "engine/input/touch_area.h"
 #include "engine/input/touches.h"
 #include "engine/render/drawable.h"
+#include "engine/render/placement.h"
 #include "engine/scene/clock.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
@@ -219,6 +220,12 @@ void StageButton::MoveLinePosition(float distance) {
   ApplyScale();
 }
 
+bool StageButton::Covers(Vec2 screen) const {
+  const std::optional<Vec2> finger = Placement(*Object()).ScreenToLocal(screen);
+  const Vec2 size = Object()->Size();
+  return finger && Rect::FromSize(-Object()->Pivot() * size, size).Contains(*finger);
+}
+
 void StageButton::Tapped() {
   TutorialManager::Resume();
   isRunningTapAction = true;
@@ -307,9 +314,12 @@ Ref<StageButton> StageSelectButtonsController::centred() const {
 
 void StageSelectButtonsController::moveStageButton(bool right) {
   if (TutorialManager::NowTutorial()) return;
-  const bool possible = right ? *stageNumber < maxStageNumber - 1 : *stageNumber > 0;
-  if (possible) {
-    *stageNumber += right ? 1 : -1;
+  MoveStageTo(*stageNumber + (right ? 1 : -1));
+}
+
+void StageSelectButtonsController::MoveStageTo(int number) {
+  if (number >= 0 && number < maxStageNumber && number != *stageNumber) {
+    *stageNumber = number;
     for (int i = 0; i < static_cast<int>(stageButtonList.size()); ++i) {
       stageButtonList[i]->SetNextLinePosition(static_cast<float>(i - *stageNumber));
     }
@@ -335,12 +345,25 @@ void StageSelectButtonsController::ApplyIndicators() {
   for (const auto& indicator : indicators) indicator->Apply(*stageNumber);
 }
 
+Ref<StageButton> StageSelectButtonsController::PressedAt(Vec2 screen) const {
+  // The nearer a card stands to the centre, the more of the others it covers.
+  for (int distance = 0; distance < maxStageNumber; ++distance) {
+    for (const int number : {*stageNumber - distance, *stageNumber + distance}) {
+      if (number < 0 || number >= static_cast<int>(stageButtonList.size())) continue;
+      if (stageButtonList[number]->Covers(screen)) return stageButtonList[number];
+    }
+  }
+  return centred();
+}
+
 void StageSelectButtonsController::OnPress(bool down) {
   if (!down) return FingerUp();
   fingerDown = true;
   startPos = Touches::Pointer();
   delta = 0;
-  if (const Ref<StageButton> button = centred()) button->Tapped();
+  // A card beside the centre is brought to it; during the lesson only the centred one answers.
+  pressed = TutorialManager::NowTutorial() ? centred() : PressedAt(startPos);
+  if (pressed && pressed == centred()) pressed->Tapped();
 }
 
 void StageSelectButtonsController::OnDrag(Vec2 moved) {
@@ -360,7 +383,11 @@ void StageSelectButtonsController::FingerUp() {
   const Ref<StageButton> button = centred();
   if (button) button->Swiped();
   if (!wasDragging) {
-    if (button) button->OnTapReleased();
+    if (!pressed || pressed == button) {
+      if (button) button->OnTapReleased();
+    } else {
+      MoveStageTo(static_cast<int>(std::ranges::find(stageButtonList, pressed) - stageButtonList.begin()));
+    }
     return;
   }
   wasDragging = false;

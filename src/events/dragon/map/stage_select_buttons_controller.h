@@ -84,6 +84,8 @@ class StageButton : public Component {
   void OnTapReleased();
 
   float LinePosition() const { return linePosition; }
+  // Whether its card lies under a point of the screen.
+  bool Covers(Vec2 screen) const;
   const Rec<DragonBattleMap>& Map() const { return dragonBattleMap; }
 
  private:
@@ -156,12 +158,15 @@ class StageSelectButtonsController : public Component, public TouchListener {
  private:
   void OnEnable() override;
   void moveStageButton(bool right);
+  void MoveStageTo(int number);
   void settle();
   void ApplyArrows();
   void ApplyIndicators();
   void ApplyRequiredMp();
   void FingerUp();
   Ref<StageButton> centred() const;
+  // The front-most card under the finger, or the centred one where none lies.
+  Ref<StageButton> PressedAt(Vec2 screen) const;
 
   Template StageSelectButtonTemplate;
   Template MapIndicatorTemplate;
@@ -182,6 +187,7 @@ class StageSelectButtonsController : public Component, public TouchListener {
   bool wasDragging = false;
   float delta = 0;
   bool fingerDown = false;
+  Ref<StageButton> pressed;
 };
 
 }  // namespace olvane
