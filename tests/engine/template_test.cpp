@@ -2,13 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
+#include <set>
 
 #include "engine/animation/curve.h"
 #include "engine/content/placeholders.h"
 #include "engine/content/template_expander.h"
 #include "engine/content/template_node.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/speech_balloon.h"
+#include "engine/widgets/sprite.h"
 #include "tests/support/frames.h"
 #include "tests/support/logged_errors.h"
 #include "tests/support/work_time.h"
@@ -243,6 +247,37 @@ TEST(Templates, RowsLineUpAgainWhenAChildChangesSize) {
   EXPECT_EQ(root->FindById("tail")->LocalPosition(), before);
 }
 
+TEST(Templates, ABalloonOfWordsStandsOnlyWhileItsShownWordsHaveAText) {
+  const Ref<SceneObject> root = Template::FromText(R"(
+    <Object>
+      <Sprite id="balloon" component="SpeechBalloon" size="300 80">
+        <Sprite id="tail" size="20 20"/>
+        <Label id="words"/>
+        <Label id="aside" text="ニャ" hidden="true"/>
+      </Sprite>
+    </Object>)",
+                                                   "Balloon")
+                                    .Instantiate();
+  const auto stands = [&] {
+    const bool balloon = root->FindById("balloon")->Get<Sprite>()->Enabled();
+    EXPECT_EQ(root->FindById("tail")->Get<Sprite>()->Enabled(), balloon) << "the tail goes with the balloon";
+    return balloon;
+  };
+  const Ref<Label> words = root->FindById("words")->Get<Label>();
+  StepFrames();
+  EXPECT_FALSE(stands()) << "nothing said yet, and a hidden label's text counts for nothing";
+  words->SetText("牙を集めるのニャ");
+  StepFrames();
+  EXPECT_TRUE(stands());
+  EXPECT_TRUE(words->Enabled());
+  words->SetText("");
+  StepFrames();
+  EXPECT_FALSE(stands()) << "a line taken back takes the balloon with it";
+  root->FindById("aside")->SetActive(true);
+  StepFrames();
+  EXPECT_TRUE(stands());
+}
+
 void CollectIncludes(const TemplateNode& node, std::set<std::string>& paths) {
   if (node.name == "Include") paths.insert(Template::NormalizePath(node.Value("template")));
   for (const auto& child : node.children) CollectIncludes(*child, paths);
@@ -266,6 +301,40 @@ TEST(Content, EveryShowingTrackSaysWhatItsTargetIsFromTheStart) {
     for (const auto& file : ContentFiles(folder)) CollectLateShows(*TemplateNode::Load(file), late);
   }
   EXPECT_THAT(late, testing::IsEmpty());
+}
+
+// The words of a balloon that code fills in come after it has opened, or go before it closes: a balloon whose labels
+// all stand empty in its template shows only with them, so that none stands empty beside its speaker.
+void CollectBareBalloons(const SceneObject& object, bool inBalloon, const std::string& path,
+                         std::vector<std::string>& bare) {
+  inBalloon |= static_cast<bool>(object.Get<SpeechBalloon>());
+  const Ref<Sprite> sprite = object.Get<Sprite>();
+  if (!inBalloon && sprite && sprite->SpriteName() == "balloon") {
+    // Its words lie inside it, or beside it in the object that holds both.
+    const SceneObject& scope =
+        object.GetInChildren<Label>(Inactive::Include) || !object.Parent() ? object : *object.Parent();
+    const std::vector<Ref<Label>> labels = scope.GetAllInChildren<Label>(Inactive::Include);
+    const bool fixed = std::ranges::any_of(labels, [](const Ref<Label>& label) { return !label->Text().empty(); });
+    if (!labels.empty() && !fixed) bare.push_back(path + " " + object.Name());
+  }
+  for (const auto& child : object.OwnedChildren()) CollectBareBalloons(*child, inBalloon, path, bare);
+}
+
+TEST(Content, EveryBalloonOfWordsThatCodeGivesStandsOnlyWithThem) {
+  // A line of a talk shows its balloon only for words, and hides it for a stamp (`ChatLineBody`).
+  const std::set<std::string> shownByCode = {"Prefab/GuildTop/ListGuildChatCtrlMe",
+                                             "Prefab/GuildTop/ListGuildChatCtrlOthers",
+                                             "Prefab/EventRegionBattle/GuildRegionBattleUnionChatListItemMe",
+                                             "Prefab/EventRegionBattle/GuildRegionBattleUnionChatListItemOthers"};
+  // Those included are looked at inside the templates that include them, whose actions they may call.
+  std::set<std::string> included;
+  for (const auto& file : ContentFiles("templates")) CollectIncludes(*TemplateNode::Load(file), included);
+  std::vector<std::string> bare;
+  for (const std::string& path : Template::AllPaths()) {
+    if (included.contains(path) || shownByCode.contains(path)) continue;
+    CollectBareBalloons(*Template::Load(path).Prototype(), false, path, bare);
+  }
+  for (const std::string& balloon : bare) ADD_FAILURE() << "a balloon that may stand empty: " << balloon;
 }
 
 // A fault in any of them is logged, and so fails the test.

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "base/format.h"
 #include "common/chat/guild_chat_ctrl.h"
 #include "engine/controls/button.h"
@@ -65,6 +67,24 @@ TEST_F(GuildChatTest, ShowsFiveNewestAndTheRestOnMore) {
   RunFrame();
   EXPECT_EQ(ShownIds(), (std::vector<std::int64_t>{7, 6, 5, 4, 3, 2, 1}));
   EXPECT_FALSE(FooterShown());
+}
+
+// A line without words, which only a faulty answer brings, shows no empty balloon; the line beside it shows its own.
+TEST_F(GuildChatTest, ALineWithoutWordsShowsNoBalloon) {
+  Init(JsonData(
+           Format(R"([{{"id": 2, "text": "", "user_id": 2, "created_at": {0}, "user": {{"id": 2, "label": "member2"}}}},
+                           {{"id": 1, "text": "line 1", "user_id": 2, "created_at": {0}, "user": {{"id": 2, "label": "member2"}}}}])",
+                  BASE_TIME))
+           .AsList<GuildMessage>());
+  RunFrame();
+  std::map<std::string, bool> balloons;
+  for (const auto& row : World::FindComponents<ListGuildChatCtrl>()) {
+    const Ref<SceneObject> words = row->Object()->FindDeep("messageLabel");
+    if (words->ActiveInHierarchy()) {
+      balloons[words->Get<Label>()->PlainText()] = row->Object()->FindDeep("messageBGSprite")->ActiveSelf();
+    }
+  }
+  EXPECT_EQ(balloons, (std::map<std::string, bool>{{"", false}, {"line 1", true}}));
 }
 
 // The tab counts every unread line fetched: the footer says how many of them wait below the five shown, and no more

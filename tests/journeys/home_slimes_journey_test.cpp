@@ -5,6 +5,7 @@
 #include "engine/render/texture.h"
 #include "engine/widgets/label.h"
 #include "engine/widgets/picture.h"
+#include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "home/field/home_quest_ctrl.h"
 #include "home/field/home_slime_powder.h"
@@ -163,9 +164,20 @@ TEST_F(HomeSlimesJourney, TheDevilsWordOfWhereFangsComeFromHolds) {
     }
     player.TapAt({360, 1000}).Wait(0.1f);
   }
+  // Beside the lesson's card the devil has said nothing yet: no empty balloon stands by him.
+  const Ref<SceneObject> balloon = player.Find("devilBalloonLabel")->Parent();
+  const auto balloonStands = [&] { return balloon->Get<Sprite>()->Enabled(); };
+  EXPECT_TRUE(StoryManager::IsShowMiniTutorialInfo());
+  EXPECT_EQ(balloon->FindById("devilBalloonLabel")->Get<Label>()->Text(), "");
+  EXPECT_FALSE(balloonStands());
+  player.Shot("slimes/lesson_beside_the_devil");
   if (StoryManager::IsShowRoot()) player.Tap("storyCloseButton");
   EXPECT_NE(said.find("スライムやドラゴンをたおせば"), std::string::npos) << "「" << said << "」";
-  player.WaitFor([] { return !StoryManager::IsShowRoot(); }).Tap("closeButton");
+  player.WaitFor([] { return !StoryManager::IsShowRoot(); })
+      .Sees("ガチャPを稼ぎたいニャら\nこいつのレベルを上げるのニャ")
+      .Shot("slimes/devil_says");
+  EXPECT_TRUE(balloonStands());
+  player.Tap("closeButton");
   player.WaitFor([] { return !PopupManager::IsPopupShowing(); });
   const std::int64_t fangs = server::AmountOf(server.World(), 1, server::item::kHomePoint);
   WaitUntilFree();

@@ -55,7 +55,8 @@ bool IsMine(const GuildMessage& message) {
 void ChatLineBody::Show(const PlayerText& text, const Rec<Stamp>& stamp, bool isStamp) const {
   stampImage->SetActive(isStamp);
   messageLabel->SetActive(!isStamp);
-  messageBGSprite->SetActive(!isStamp);
+  // A line without words, which only a faulty answer brings, shows no empty balloon.
+  messageBGSprite->SetActive(!isStamp && !text.Shown().empty());
   if (isStamp) {
     const float rate = Setting::GameSetting::IsStampSizeSmall() ? Setting::GameSetting::STAMP_SMALL_SIZE_RATE : 1.0f;
     const float height = std::floor(stampImage->Height() * rate);
