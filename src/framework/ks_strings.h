@@ -285,6 +285,14 @@ inline constexpr auto STAMP_NO_USE_STAMP = "使用可能なスタンプがあり
 inline constexpr auto PRESENT_COUTION = "所持数上限をオーバーしてしまうため\n受け取れませんでした。";
 
 inline constexpr auto PURCHASE_AGREEMENT_TITLE_FOR_CHILDREN = "20歳未満の方へ";
+// What a minor reads before the list, by whether the store takes real money.
+inline constexpr auto PURCHASE_AGREEMENT_DOCUMENT_FOR_CHILDREN =
+    "ジェムの購入には、本当のお金がかかります。かならず保護者の方に相談して、同意をもらってから購入してください。\n\n"
+    "保護者の方の同意はありますか？";
+inline constexpr auto PURCHASE_AGREEMENT_DOCUMENT_FOR_CHILDREN_TEST_STORE =
+    "このストアはテスト用のため、ジェムの購入に実際のお金は一切かかりません。"
+    "本当のストアではお金がかかるので、かならず保護者の方に相談して、同意をもらってから購入してください。\n\n"
+    "保護者の方の同意はありますか？";
 inline constexpr auto PURCHASE_PURCHASE_BILLING_NOT_SUPPORT =
     "購入処理が開始できません。\n端末の決済機能が有効か確認してください。";
 inline constexpr auto PURCHASE_PURCHASE_DEVELOPMENT_BUILD = "購入処理に成功しました。\n\n※Mock版ダミー決済";

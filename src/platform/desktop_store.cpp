@@ -33,6 +33,7 @@ std::string MakeReceipt(const std::string& productId, const std::string& orderId
 // Keeps each purchase in a file, a line with its product and then its receipt, until the game calls it complete.
 class DesktopStore final : public Store {
  public:
+  bool TakesMoney() const override { return false; }
   void SetPrompt(Prompt value) override { prompt = std::move(value); }
 
   void Initialize(Configuration configuration, Listener newListener) override {

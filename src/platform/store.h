@@ -48,6 +48,8 @@ class Store {
 
   virtual ~Store() = default;
 
+  // Whether its purchases take the player's real money: the desktop form's take none.
+  virtual bool TakesMoney() const { return true; }
   // How to ask the player, for a store that has no window of its own.
   virtual void SetPrompt(Prompt prompt) {}
   // Once ready, it reports the purchases that earlier runs left unfinished.

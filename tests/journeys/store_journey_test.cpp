@@ -156,6 +156,8 @@ TEST_F(StoreJourney, AMinorIsAskedEachTimeAndMayBackOut) {
   OpenStoreFromShop().Tap("20歳未満");
   EXPECT_FALSE(player.CanTap("guildButton")) << "the backdrop keeps the header while the window changes its panels";
   player.Sees("20歳未満の方へ").Sees("保護者の方の同意").Sees("同意がない");
+  // The test store that follows takes no money, and the document says so too: it said real money was spent.
+  player.Sees("実際のお金は一切かかりません").DoesNotSee("ジェムの購入には、本当のお金がかかります");
   player.Shot("store/minor");
   EXPECT_FALSE(player.CanSee("20歳以上")) << "the question of age gives way to the document";
   player.Tap("同意がない");

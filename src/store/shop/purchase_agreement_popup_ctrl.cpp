@@ -6,6 +6,7 @@
 #include "model/account/my_api.h"
 #include "model/account/user_setting.h"
 #include "model/user/user.h"
+#include "platform/store.h"
 #include "shell/popups/popup_manager.h"
 #include "store/shop/screens.h"
 
@@ -22,6 +23,10 @@ class PurchaseAgreementPopupCtrl : public BasePopup {
     _cancelPurchaseListAction = args.cancelPurchaseListAction;
     AgeConfirmPanel->SetActive(true);
     DocumentForChildPanel->SetActive(false);
+    // The store that follows says whether money moves: this says the same.
+    documentLabel->SetText(Store::Current().TakesMoney()
+                               ? KsStrings::PURCHASE_AGREEMENT_DOCUMENT_FOR_CHILDREN
+                               : KsStrings::PURCHASE_AGREEMENT_DOCUMENT_FOR_CHILDREN_TEST_STORE);
   }
 
   void OnClickClose() override { EndWith(_cancelPurchaseListAction); }
@@ -66,6 +71,7 @@ class PurchaseAgreementPopupCtrl : public BasePopup {
   }
 
   Wired<Label> Title{this, "titleLabel"};
+  Wired<Label> documentLabel{this, "documentLabel"};
   Wired<SceneObject> AgeConfirmPanel{this, "AgeConfirmPanel"};
   Wired<SceneObject> DocumentForChildPanel{this, "DocumentForChildPanel"};
   Callback<void()> _showPurchaseListAction{this};
