@@ -1766,18 +1766,21 @@ TEST_F(GuildBattleLiveJourney, AStunnedPlayerIsToldWhyEverySkillIsGreyUntilReviv
   const auto words = [&] { return player.Find("GaugeStunLabel")->Get<Label>()->Text(); };
   ExpectTheServersTimeToRevive(server, words());
   // Each window of skills says why they are grey and when the player gets up, in place of the hint that asks for them;
-  // where a skill may still be used, the notice is kept to the others.
+  // where a skill may still be used, the notice is kept to the others. The window of that skill opens first, so that
+  // the windows after it are told of their own skills alone, and again last, for the tap below.
   const struct {
     const char* window;
     const char* notice;
-  } windows[] = {{"魔法", "気絶中はスキルを使えません"},
-                 {"回復", "気絶中はスキルを使えません"},
-                 {"攻撃", "一部のスキルは気絶中使えません"}};
-  for (const auto& [window, notice] : windows) {
+    bool closed;
+  } windows[] = {{"攻撃", "一部のスキルは気絶中使えません", true},
+                 {"魔法", "気絶中はスキルを使えません", true},
+                 {"回復", "気絶中はスキルを使えません", true},
+                 {"攻撃", "一部のスキルは気絶中使えません", false}};
+  for (const auto& [window, notice, closed] : windows) {
     player.Tap(window).Wait(0.4f).Sees(notice).DoesNotSee("comboInfoLabel");
     ExpectTheServersTimeToRevive(server, player.Find("stunNoticeWhen")->Get<Label>()->Text());
     if (window == std::string_view("回復")) player.Shot("guildbattle/stunned_heal");
-    if (window != std::string_view("攻撃")) player.Tap("閉じる").Wait(0.4f);
+    if (closed) player.Tap("閉じる").Wait(0.4f);
   }
   player.Sees(STUNNED).Shot("guildbattle/stunned_skills");
   ExpectBorrowedGauges(player, "GuildBattleSkillSelectPopup", true);
