@@ -222,6 +222,20 @@ TEST(FontFace, CharactersTheJapaneseFaceLacksAreDrawnFromTheSymbolsFace) {
   EXPECT_TRUE(InkOf(withoutSymbols->Rasterize(U'😀', 40, 0)) == box);
 }
 
+// The outline that most of the game's texts wear grows a glyph on every side, in the Japanese face and the symbols face
+// alike, and none leaves it as it is drawn plain.
+TEST(FontFace, AnOutlineGrowsTheGlyphOnEverySide) {
+  const auto face = FontFace::OpenJapanese(false);
+  for (const char32_t character : {U'あ', U'W', U'😀'}) {
+    const FontFace::Shape plain = face->Rasterize(character, 40, 0);
+    const FontFace::Shape outlined = face->Rasterize(character, 40, 3);
+    EXPECT_GE(outlined.pixels.Width(), plain.pixels.Width() + 5) << static_cast<int>(character);
+    EXPECT_GE(outlined.pixels.Height(), plain.pixels.Height() + 5) << static_cast<int>(character);
+    EXPECT_LE(outlined.left, plain.left - 2) << static_cast<int>(character);
+    EXPECT_GE(outlined.top, plain.top + 2) << static_cast<int>(character);
+  }
+}
+
 TEST(FontFace, AMissingFontIsOneClearLine) {
   EXPECT_THAT([] { FontFace("/nowhere/font.ttc", "Any"); },
               ThrowsMessage<std::runtime_error>(HasSubstr("install the package fonts-noto-cjk")));
