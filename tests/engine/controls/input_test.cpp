@@ -20,6 +20,9 @@ TEST_F(InputTest, TypedAndPastedTextKeepsToTheFieldsRules) {
       {R"(multiline="true")", "a\r\nb", "a\nb"},
       {R"(multiline="true" breaks="false")", "a\r\nb", "a b"},
       {R"(digitsOnly="true")", "1a２", "12"},
+      // Every full-width digit is its digit, and the characters on either side of the digits are none.
+      {R"(digitsOnly="true")", "０１２３４５６７８９", "0123456789"},
+      {R"(digitsOnly="true")", "/0９9:／：", "099"},
       {"", "[FF0000]赤", "[FF0000]赤"},
   };
   for (const auto& [attributes, typed, value] : cases) {
