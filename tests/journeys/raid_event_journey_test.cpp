@@ -19,6 +19,7 @@
 #include "events/raid/battle/raid_battle_displays.h"
 #include "events/raid/battle/raid_event_battle_ctrl.h"
 #include "events/raid/battle/raid_event_battle_result_ctrl.h"
+#include "events/raid/battle/raid_event_support_completion_detail_popup.h"
 #include "events/raid/battle/raid_event_support_request_list_item.h"
 #include "events/raid/raid_event_daily_mission_list_popup.h"
 #include "events/raid/raid_event_home_component.h"
@@ -2018,8 +2019,9 @@ class RaidRescuedJourney : public FieldJourneyTest {
   RaidRescuedJourney() : FieldJourneyTest("raid_rescued") {}
 };
 
-// A rescued boss's MVP shows his damage and his rescue points, the share of the points that damage earned that the
-// raid's rule states; the caller, who rescued nobody, earns none. Both figures are the server's.
+// A rescued boss's MVP shows who he is (his face, name, level and power), his damage and his rescue points, the share
+// of the points that damage earned that the raid's rule states; the caller, who rescued nobody, earns none. The player
+// who dealt the most is shown on his own card. Every figure is the server's.
 TEST_F(RaidRescuedJourney, TheMvpOfAFallenBossShowsTheShareOfHisPointsThatTheRuleStates) {
   server.PauseActors();
   EnterWith({});
@@ -2028,20 +2030,46 @@ TEST_F(RaidRescuedJourney, TheMvpOfAFallenBossShowsTheShareOfHisPointsThatTheRul
     const char* row;
     std::int64_t battleId;
     const char* shot;
-  } rescues[] = {{"ガロンからの救援依頼", 2, "raid/rescued_mvp_rookie"},
-                 {"しずくからの救援依頼", 3, "raid/rescued_mvp_caller"}};
-  for (const auto& [row, battleId, shot] : rescues) {
-    player.WaitFor(row, 10).Tap(row).WaitFor("プロフィール", 10).Wait(0.5f).Shot(shot);
-    const server::Row& battle = server["user_raid_boss_battles"].At(battleId);
+    bool playerDealsTheMost;
+  } rescues[] = {{"ガロンからの救援依頼", 2, "raid/rescued_mvp_rookie", false},
+                 {"しずくからの救援依頼", 3, "raid/rescued_mvp_caller", false},
+                 {"しずくからの救援依頼", 3, "raid/rescued_mvp_me", true}};
+  for (const auto& [row, battleId, shot, playerDealsTheMost] : rescues) {
+    server::Row& battle = server["user_raid_boss_battles"].At(battleId);
+    if (playerDealsTheMost) {
+      server["raid_battle_members"]
+          .FindBy({{"user_raid_boss_battle_id", battleId}, {"user_id", server.Me().Id()}})
+          ->Set({{"given_damage", 9000}});
+      battle["mvp_user_id"] = server.Me().Id();
+    }
+    player.WaitFor(row, 10).Tap(row).WaitFor("発見者：", 10).Wait(0.5f).Shot(shot);
     const server::Row* mvp = server["raid_battle_members"].FindBy(
         {{"user_raid_boss_battle_id", battleId}, {"user_id", battle["mvp_user_id"]}});
     ASSERT_TRUE(mvp) << row;
-    const auto shown = [&](const char* id) { return player.Find(id)->Get<Label>()->Text(); };
+    const server::Row& user = server["users"].At((*mvp)["user_id"]);
+    // The rescues' list under the detail has parts of the same names.
+    const Ref<SceneObject> detail = World::FindComponent<RaidEventSupportCompletionDetailPopup>()->Object();
+    const auto shown = [&](const char* id) { return detail->FindDeep(id)->Get<Label>()->Text(); };
     const std::int64_t points = (*mvp)["point"].Int();
     const bool caller = battle["user_id"] == (*mvp)["user_id"];
-    EXPECT_EQ(shown("userTotalDamageLabelNotMe"), Extentions::ToCommaString((*mvp)["given_damage"].Int())) << row;
-    EXPECT_EQ(shown("notMeRescuePoint"), Extentions::ToCommaString(caller ? 0 : points / 2)) << row;
-    player.Tap("閉じる").DoesNotSee("プロフィール");
+    const bool me = (*mvp)["user_id"] == server.Me().Id();
+    ASSERT_EQ(me, playerDealsTheMost) << row;
+    const auto standing = [&](const char* id) { return detail->FindDeep(id)->ActiveInHierarchy(); };
+    EXPECT_EQ(standing("mvpMeRoot"), me) << row;
+    EXPECT_EQ(standing("mvpNotMeRoot"), !me) << row;
+    EXPECT_EQ(shown("userNameLabel"), user["label"].Text()) << row;
+    EXPECT_EQ(shown("userLevelLabel"), Format("Lv.{0}", user["level"].Int())) << row;
+    player.WaitFor([&] { return detail->FindDeep("userLeaderOrbTexture")->Get<Picture>()->GetTexture() != nullptr; },
+                   5);
+    EXPECT_EQ(shown(me ? "userTotalDamageLabelMe" : "userTotalDamageLabelNotMe"),
+              Extentions::ToCommaString((*mvp)["given_damage"].Int()))
+        << row;
+    EXPECT_EQ(shown(me ? "userTotalPowerLabelMe" : "userTotalPowerLabelNotMe"),
+              Extentions::ToCommaString(user["atk_dfn_sum"].Int()))
+        << row;
+    EXPECT_EQ(shown(me ? "myRescuePoint" : "notMeRescuePoint"), Extentions::ToCommaString(caller ? 0 : points / 2))
+        << row;
+    player.Tap("閉じる").DoesNotSee("発見者：");
   }
 }
 
