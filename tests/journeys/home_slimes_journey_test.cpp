@@ -147,7 +147,8 @@ TEST_F(HomeSlimesJourney, ATapAsAWindowGoesHuntsNoSlimeUnderIt) {
 }
 
 // The devil's word of where fangs come from, in the story of the slimes' power-up (as in the dragons' drop rates, whose
-// story says the same), holds in the world: a slime hunted brings one. It named the dragon battle, which brings none.
+// story says the same), holds in the world: a slime hunted brings one. It names the dragons too, whose battles' rewards
+// bring fangs as well (every reward set of the dragon battle's world gives some at each win).
 TEST_F(HomeSlimesJourney, TheDevilsWordOfWhereFangsComeFromHolds) {
   SignIn();
   SlimePrefs::AddSlime(Slime::Find(1), 0);
