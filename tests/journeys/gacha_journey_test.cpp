@@ -1535,6 +1535,14 @@ TEST_F(DuelGachaJourney, ARoundThatOpensAtALevelPromisesItsFactorAtOnce) {
   WaitForChoice().Sees("ダメージ1.2倍!");
 }
 
+// A break table of fewer levels than the gauge has rows for opens the duel all the same, and its attack goes out.
+TEST_F(DuelGachaJourney, ABreakTableOfFewerLevelsThanTheGaugeShowsStillLetsTheDuelBeFought) {
+  for (const std::int64_t level : {3, 4, 5}) server["gacha_duel_break_gains"].Erase(level);
+  DrawTheDuel();
+  player.Tap("攻撃").Tap("攻撃する");
+  player.WaitFor([&] { return server.Count("gachas/duel_attack") == 1; });
+}
+
 // The next round opens on the gauge the last one ended on, at its level, and the drawn units' points then fill it in
 // sight, the level and its promise rising as the gauge passes each, before the round's banner comes.
 TEST_F(DuelGachaJourney, TheNextRoundFillsTheGaugeFromWhereTheLastEndedItsLevelFollowing) {
