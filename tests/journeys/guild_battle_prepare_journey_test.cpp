@@ -11,6 +11,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
+#include "framework/times.h"
 #include "guild/guild_page.h"
 #include "guild/member/list_item_member_ctrl.h"
 #include "guild/screens.h"
@@ -21,6 +22,7 @@
 #include "home/screens.h"
 #include "model/guild/guild_user.h"
 #include "model/preferences/prefs_x.h"
+#include "model/user/user.h"
 #include "server/guild_battle_sim.h"
 #include "server/value.h"
 #include "shell/pages/page_manager.h"
@@ -401,6 +403,31 @@ TEST_F(SoonBattleJourney, TheOpenViewOfTheEnemyFoundEntersTheBattleAsItBegins) {
   player.Wait(2);
   EXPECT_TRUE(PageManager::IsCurrentPage<GuildBattlePreparePage>()) << "a minute before, the view stays";
   SkipTime(TimeSpan::FromMinutes(1));
+  WaitForPage<GuildBattlePage>();
+}
+
+// The view enters the battle on the frame on which the header turns to バトル中!, both at the battle's second: the view
+// looked at a beat of its own and stood up to a second under バトル中!.
+TEST_F(SoonBattleJourney, TheViewOfTheEnemyFoundEntersTheBattleAsTheHeaderSaysItBegins) {
+  StartGame().Tap("battleButton").Sees("label_enemy_decide");
+  player.WaitFor([] { return !PageManager::IsLoading(); });
+  const std::optional<DateTime> start = User::Me()->BattleStartAt;
+  ASSERT_TRUE(start);
+  SkipTime(*start - Times::Now() - TimeSpan::FromSeconds(1.5));
+  const Ref<SceneObject> header = World::Find("CommonHeader");
+  ASSERT_TRUE(header);
+  const Ref<SceneObject> inBattle = header->FindById("battleButtonInBattle");
+  ASSERT_TRUE(inBattle);
+  std::string apart;
+  player.WaitFor(
+      [&] {
+        const bool entering = PageManager::IsLoading() || !PageManager::IsCurrentPage<GuildBattlePreparePage>();
+        if (inBattle->ActiveInHierarchy() && !entering) apart = "the header says バトル中! over the view";
+        if (entering && !inBattle->ActiveInHierarchy()) apart = "the view entered the battle before the header said so";
+        return entering || !apart.empty();
+      },
+      5);
+  EXPECT_EQ(apart, "");
   WaitForPage<GuildBattlePage>();
 }
 

@@ -281,10 +281,12 @@ bool GuildBattlePreparePage::isTomorrowBattleEvent(DateTime time) {
 }
 
 // The view of the enemy found stands until the battle begins. Then the page is entered again, as the header's
-// バトル中! enters it, and leads into the battle: the page said 第1試合 22:26 under バトル中! until it was left.
+// バトル中! enters it, and leads into the battle: the page said 第1試合 22:26 under バトル中! until it was left. It
+// looks as the clock turns its second, on the frame on which the header turns: at a beat of its own it stood up to a
+// second under バトル中!.
 Routine GuildBattlePreparePage::EnterTheBattleAsItBegins() {
   const DateTime start = guildBattle->StartAt;
-  while (Times::Now() < start) co_await Seconds(START_CHECK_SECONDS);
+  while (Times::Now() < start) co_await Times::UntilNextSecond();
   // Not under what the player has opened over the page, nor through another change.
   while (PopupManager::IsPopupShowing() || BlockManager::IsBlock() ||
          !PageManager::IsCurrentPage<GuildBattlePreparePage>()) {
