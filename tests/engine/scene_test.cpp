@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/component_memory.h"
+#include "engine/scene/slots.h"
 #include "framework/ks_singleton_component.h"
 #include "tests/support/frames.h"
 #include "tests/support/logged_errors.h"
@@ -173,6 +174,43 @@ TEST(Scene, ComponentsTakeTheLowestFreePlaceOfTheirSize) {
   ComponentMemory::Give(large, 100'000);
   ComponentMemory::Give(label, LABEL);
   for (void* row : rows) ComponentMemory::Give(row, SPRITE);
+}
+
+// A page of many widgets that goes leaves a block of room behind it, not all the blocks it took; and so do the
+// objects' records.
+TEST(Scene, ThePlacesOfAPageThatWentGoBackSaveABlockOfRoom) {
+  constexpr std::size_t WIDGET = 13 * 64, BLOCK = 64 * 1024;
+  const std::size_t before = ComponentMemory::BytesHeld();
+  std::vector<void*> widgets;
+  for (std::size_t widget = 0; widget < 10 * BLOCK / WIDGET; ++widget) widgets.push_back(ComponentMemory::Take(WIDGET));
+  EXPECT_GE(ComponentMemory::BytesHeld(), before + 9 * BLOCK);
+  // The last place of a block held to the end keeps it and those below it.
+  for (std::size_t widget = 0; widget + 1 < widgets.size(); ++widget) ComponentMemory::Give(widgets[widget], WIDGET);
+  EXPECT_GE(ComponentMemory::BytesHeld(), before + 9 * BLOCK);
+  ComponentMemory::Give(widgets.back(), WIDGET);
+  EXPECT_LE(ComponentMemory::BytesHeld(), before + BLOCK);
+  // A count that swings across the edge of the block left frees and takes nothing.
+  const std::size_t settled = ComponentMemory::BytesHeld();
+  for (int swing = 0; swing < 3; ++swing) {
+    widgets.clear();
+    for (std::size_t widget = 0; widget < BLOCK / WIDGET + 1; ++widget)
+      widgets.push_back(ComponentMemory::Take(WIDGET));
+    for (void* widget : widgets) ComponentMemory::Give(widget, WIDGET);
+  }
+  EXPECT_LE(ComponentMemory::BytesHeld(), settled + BLOCK);
+
+  struct Record {
+    std::uint32_t slot = 0;
+  };
+  std::vector<Record*> records;
+  for (std::uint32_t record = 0; record < 3 * Slots<Record>::PER_BLOCK + 1; ++record)
+    records.push_back(Slots<Record>::Take());
+  EXPECT_EQ(Slots<Record>::Blocks(), 4u);
+  for (Record* record : records) Slots<Record>::Give(record);
+  EXPECT_EQ(Slots<Record>::Blocks(), 1u);
+  Record* again = Slots<Record>::Take();
+  EXPECT_EQ(again->slot, 0u) << "the lowest slot again";
+  Slots<Record>::Give(again);
 }
 
 TEST(Singleton, TheFirstStaysAndNoneIsMadeOnDemand) {

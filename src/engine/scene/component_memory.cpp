@@ -31,6 +31,8 @@ struct Size {
   std::size_t bytes = 0;
   std::uint32_t perBlock = 0;
   std::vector<std::byte*> blocks;
+  // How many places of each block are taken.
+  std::vector<std::uint32_t> taken;
   // A heap of the free places, the lowest on top.
   std::vector<std::uint32_t> free;
   // The blocks by address, each with its number in `blocks`.
@@ -55,9 +57,25 @@ struct Size {
     OLVANE_POISON(block, BLOCK_BYTES);
     const auto number = static_cast<std::uint32_t>(blocks.size());
     blocks.push_back(block);
+    taken.push_back(0);
     byAddress.insert(std::ranges::upper_bound(byAddress, block, {}, &Block::start), {block, number});
     for (std::uint32_t place = number * perBlock; place < (number + 1) * perBlock; ++place) free.push_back(place);
     std::ranges::make_heap(free, std::greater{});
+  }
+
+  // Gives the last block back while it and the one before it hold nothing.
+  void Shrink() {
+    while (blocks.size() >= 2 && taken.back() == 0 && taken[taken.size() - 2] == 0) {
+      const auto number = static_cast<std::uint32_t>(blocks.size() - 1);
+      const std::uint32_t first = number * perBlock;
+      std::erase_if(free, [&](std::uint32_t place) { return place >= first; });
+      std::ranges::make_heap(free, std::greater{});
+      std::erase_if(byAddress, [&](const Block& block) { return block.number == number; });
+      OLVANE_UNPOISON(blocks.back(), BLOCK_BYTES);
+      ::operator delete(blocks.back(), std::align_val_t(BLOCK_BYTES));
+      blocks.pop_back();
+      taken.pop_back();
+    }
   }
 };
 
@@ -83,8 +101,10 @@ void* ComponentMemory::Take(std::size_t bytes) {
   Size& size = SizeFor(bytes);
   if (size.free.empty()) size.Grow();
   std::ranges::pop_heap(size.free, std::greater{});
-  std::byte* taken = size.At(size.free.back());
+  const std::uint32_t place = size.free.back();
   size.free.pop_back();
+  ++size.taken[place / size.perBlock];
+  std::byte* taken = size.At(place);
   OLVANE_UNPOISON(taken, size.bytes);
   return taken;
 }
@@ -93,8 +113,16 @@ void ComponentMemory::Give(void* taken, std::size_t bytes) {
   if (bytes > MOST_BYTES) return ::operator delete(taken);
   Size& size = SizeFor(bytes);
   OLVANE_POISON(taken, size.bytes);
-  size.free.push_back(size.PlaceOf(taken));
+  const std::uint32_t place = size.PlaceOf(taken);
+  size.free.push_back(place);
   std::ranges::push_heap(size.free, std::greater{});
+  if (--size.taken[place / size.perBlock] == 0 && place / size.perBlock + 1 == size.blocks.size()) size.Shrink();
+}
+
+std::size_t ComponentMemory::BytesHeld() {
+  std::size_t held = 0;
+  for (const Size& size : Sizes()) held += size.blocks.size() * BLOCK_BYTES;
+  return held;
 }
 
 }  // namespace olvane

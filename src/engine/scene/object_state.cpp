@@ -61,6 +61,10 @@ ObjectState* ObjectState::Take() {
   return state;
 }
 
-void ObjectState::Give(ObjectState* state) { Slots<ObjectState>::Give(state); }
+void ObjectState::Give(ObjectState* state) {
+  Slots<ObjectState>::Give(state);
+  auto& blocks = ShapeBlocks();
+  if (blocks.size() > Slots<ObjectState>::Blocks()) blocks.resize(Slots<ObjectState>::Blocks());
+}
 
 }  // namespace olvane

@@ -13,7 +13,9 @@ namespace olvane {
 // in order. Slots never move. `T` keeps its own slot number in a `std::uint32_t slot` that it lets `Slots<T>` see.
 //
 // Only memory, as the heap is: a slot holds nothing once given back, so nothing passes from one run to the next. The
-// blocks are never freed, since an owner may be released after every other piece of state has gone.
+// pool itself is never freed, since an owner may be released after every other piece of state has gone; its blocks
+// are kept as `ComponentMemory` keeps its own, the most it has held but one: once its last two blocks hold nothing,
+// the last goes.
 template <class T>
 class Slots {
  public:
@@ -24,12 +26,14 @@ class Slots {
     if (pool.free.empty()) {
       const auto first = static_cast<std::uint32_t>(pool.blocks.size() * PER_BLOCK);
       pool.blocks.push_back(std::make_unique<T[]>(PER_BLOCK));
+      pool.taken.push_back(0);
       for (std::uint32_t slot = first; slot < first + PER_BLOCK; ++slot) pool.free.push_back(slot);
       std::ranges::make_heap(pool.free, std::greater{});
     }
     std::ranges::pop_heap(pool.free, std::greater{});
     const std::uint32_t slot = pool.free.back();
     pool.free.pop_back();
+    ++pool.taken[slot / PER_BLOCK];
     T* taken = &pool.blocks[slot / PER_BLOCK][slot % PER_BLOCK];
     *taken = T();
     taken->slot = slot;
@@ -38,13 +42,27 @@ class Slots {
 
   static void Give(T* taken) {
     Pool& pool = Get();
-    pool.free.push_back(taken->slot);
+    const std::uint32_t slot = taken->slot;
+    pool.free.push_back(slot);
     std::ranges::push_heap(pool.free, std::greater{});
+    if (--pool.taken[slot / PER_BLOCK] != 0 || slot / PER_BLOCK + 1 != pool.blocks.size()) return;
+    while (pool.blocks.size() >= 2 && pool.taken.back() == 0 && pool.taken[pool.taken.size() - 2] == 0) {
+      const auto first = static_cast<std::uint32_t>((pool.blocks.size() - 1) * PER_BLOCK);
+      std::erase_if(pool.free, [&](std::uint32_t free) { return free >= first; });
+      std::ranges::make_heap(pool.free, std::greater{});
+      pool.blocks.pop_back();
+      pool.taken.pop_back();
+    }
   }
+
+  // How many blocks it holds, in use or not.
+  static std::size_t Blocks() { return Get().blocks.size(); }
 
  private:
   struct Pool {
     std::vector<std::unique_ptr<T[]>> blocks;
+    // How many slots of each block are taken.
+    std::vector<std::uint32_t> taken;
     // A heap of the free slots, the lowest on top.
     std::vector<std::uint32_t> free;
   };
