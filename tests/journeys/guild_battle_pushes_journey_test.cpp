@@ -1015,6 +1015,7 @@ TEST_F(GuildBattlePushesJourney, AMatesEntryOfASkillAndAnOrbNoMasterHoldsLeavesT
   const std::int64_t oddId = odd.Id();
   server::battle::PublishLogs(world, match, server::List{server::battle::DescribeLog(odd)});
   player.Wait(3).Shot("guildbattle/entry_of_no_master");
+  EXPECT_TRUE(Holds(oddId)) << "the entry of a skill and an orb that no master holds was not taken in";
   server.StepActors();
   std::int64_t newest = 0;
   for (const server::Row& log : world["guild_battle_logs"].All()) newest = std::max<std::int64_t>(newest, log.Id());
