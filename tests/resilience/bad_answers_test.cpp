@@ -143,6 +143,7 @@ class SuccessWatch {
     askedUntil = -1e9;
     dialogsAtBegin = World::FindComponents<Alert>();
     pageAtBegin = PageManager::InstanceOrNull() ? PageManager::GetCurrentPage() : nullptr;
+    pagesAtBegin = World::FindComponents<BasePage>();
     standing.clear();
     hasToldTheFailure = false;
     stagedAtBegin = Staged();
@@ -222,8 +223,10 @@ class SuccessWatch {
     std::vector<std::string> saying = TextsSaid(player);
     saying.insert(saying.end(), told->begin(), told->end());
     ExpectNothingSaysItWasDone(saying, path, mishap);
+    ExpectNoPageOfTheSuccessIsBuilt(path, mishap);
     for (const std::vector<std::string>* texts : {&said, &watched}) {
       for (const std::string& text : *texts) {
+        if (IsPageName(text)) continue;
         const bool isSaid = std::ranges::any_of(saying, [&](const std::string& each) { return each == text; });
         if ((!isSaid && !player.CanSee(text)) || std::ranges::find(seen, text) != seen.end()) continue;
         ADD_FAILURE() << path << " " << EnumName(mishap) << " showed \"" << text << "\", as only a success would";
@@ -233,6 +236,23 @@ class SuccessWatch {
   }
 
   void Stop() { isWatching = false; }
+
+  // A page that the row names among what only a success shows ("Prefab/Page/…", which the success leads to) is not
+  // built after a failure: a refusal that goes on to it anyway opens it on the refusal as its answer, which it can
+  // only turn away from.
+  static bool IsPageName(std::string_view target) { return target.starts_with("Prefab/Page/"); }
+  void ExpectNoPageOfTheSuccessIsBuilt(const std::string& path, Mishap mishap) {
+    for (const Ref<BasePage>& page : World::FindComponents<BasePage>()) {
+      if (std::ranges::find(pagesAtBegin, page) != pagesAtBegin.end()) continue;
+      const std::string& name = page->Object()->Name();
+      if (std::ranges::none_of(watched,
+                               [&](const std::string& target) { return IsPageName(target) && target == name; }))
+        continue;
+      if (std::ranges::find(seen, name) != seen.end()) continue;
+      ADD_FAILURE() << path << " " << EnumName(mishap) << " built the page " << name << ", as only a success would";
+      seen.push_back(name);
+    }
+  }
 
   // A choice that the device keeps, as it stood at the player's touch that sent the request, stands until the next
   // touch: a failure that moves it (the skill order of a deck copied onto another) keeps what only a success would. The
@@ -556,6 +576,8 @@ class SuccessWatch {
   // How long a window that the failure closes once its dialog is answered may take to go, its controls dead.
   static constexpr double GOING_SECONDS = 0.5;
   Ref<BasePage> pageAtBegin;
+  // The pages built as the request left, shown or kept aside.
+  std::vector<Ref<BasePage>> pagesAtBegin;
   // The windows that stood as the failure was told, and whether it has been.
   std::vector<Ref<SceneObject>> standing;
   bool hasToldTheFailure = false;

@@ -56,6 +56,13 @@ BAD_ANSWER_ROWS {
        .label = "battle",
        .success = {{"raid_event/entry", {"討伐目標"}}},
        .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
+      // The battle of the player's own boss, entered by the home's own battle button.
+      {.paths = {"raid_event/entry"},
+       .steps = [](Player& p) { p.Tap("raid_battle_button").Sees("討伐目標").Wait(3); },
+       .arrange = ArrangeMyRaidBattle,
+       .scenario = "raid",
+       .label = "home_battle",
+       .success = {{"raid_event/entry", {"討伐目標", "Prefab/Page/RaidEventBattlePage"}}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
        .steps =
            [](Player& p) {
