@@ -23,6 +23,7 @@
 #include "shell/overlays/block_manager.h"
 #include "shell/pages/page_manager.h"
 #include "shell/popups/popup_manager.h"
+#include "tests/server/plain_client.h"
 #include "tests/support/field_journey_test.h"
 
 namespace olvane {
@@ -257,6 +258,42 @@ TEST_F(HomeSlimesJourney, ARewardSlimeGivesItsItemAndFreesTheScreenEvenWithoutOn
   player.Sees("ただいま受け取れません。").Tap("閉じる");
   WaitUntilFree();
   EXPECT_FALSE(BlockManager::IsBlock());
+}
+
+// A reward slime's token pays once: its request sent again, as a connection may repeat it, brings no second prize,
+// and the field offers no reward slime for it after a restart.
+TEST_F(HomeSlimesJourney, ARewardSlimesRequestSentAgainWithItsTokenIsPaidOnce) {
+  constexpr server::Id PRIZE = 31;  // what no other gain of a sending pays
+  for (const server::Id other : {21, 41, 81}) server["special_slime_prizes"].EraseWhere({{"item_id", other}});
+  server["user_reward_slime_modes"].First()["token"] = 77;
+  const std::int64_t heldBefore = server::AmountOf(server.World(), 1, PRIZE);
+  EnterWith({});
+  DefeatTheNextSlime();
+  WaitForSendings(1);
+  player.Sees("itemLabel");
+  WaitUntilFree();
+  const std::int64_t paid = server::AmountOf(server.Peek(), 1, PRIZE);
+  EXPECT_EQ(paid, heldBefore + 10);
+
+  const server::Call first = server.Last(GET_ITEMS);
+  ASSERT_EQ(first.Field("reward_slime_token"), "77");
+  server::PlainClient again{server};
+  again.session = server.Peek()["users"].At(1)["_session"].Text();
+  server::Pairs form;
+  for (const std::string& name : first.FieldNames()) form.emplace_back(name, first.Field(name));
+  const server::Value answer = again.Post(GET_ITEMS, form);
+  EXPECT_TRUE(answer["_errors"].IsNull());
+  EXPECT_TRUE(answer["reward_slime_reward"].IsNull()) << "the same token paid twice";
+  EXPECT_EQ(server::AmountOf(server.Peek(), 1, PRIZE), paid);
+
+  // The game meets no reward slime for the token it spent.
+  player.Restart();
+  StartGame();
+  WaitUntilFree();
+  player.Wait(10);
+  EXPECT_TRUE(Slimes().empty());
+  EXPECT_FALSE(HuntedTokens::RewardSlime());
+  EXPECT_EQ(server::AmountOf(server.Peek(), 1, PRIZE), paid);
 }
 
 TEST_F(HomeSlimesJourney, ARewardSlimeHuntedDuringALevelUpPaysAfterOneCelebration) {

@@ -95,6 +95,46 @@ TEST_F(LoginBonusJourney, ALongAbsenceBringsTheComebackSheet) {
   WaitUntilClosed();
 }
 
+// The comeback sheet is offered to a player away for two weeks or more, and opens on its first day.
+class ComebackJourney : public LoginBonusJourney, public testing::WithParamInterface<int> {};
+
+TEST_P(ComebackJourney, TwoWeeksAwayOrMoreBringsTheComebackSheetOnItsFirstDay) {
+  const int daysAway = GetParam();
+  const bool isComeback = daysAway >= 14;
+  server["last_visits"].First()["day"] = server.World().Today() - daysAway * server::kDay;
+  server["login_rewards"].EraseWhere({{"kind", 1}});
+  server["login_rewards"].EraseWhere({{"kind", 2}});
+
+  StartGame();
+  if (isComeback) {
+    // Today's reward, the next day's, then the milestone's, a tap apart, on a board of the sheet's five days with
+    // none stamped before today, and no term: the sheet is the player's own.
+    player.Sees("1日目の報酬だよ！").Sees("スライムパウダー\n5個").DoesNotSee("termLabel");
+    const Ref<SceneObject> board = player.Find("days5Root");
+    for (int day = 1; day <= 5; ++day) EXPECT_EQ(board->FindDeep(fmt::format("day_{}", day))->ChildCount(), 1) << day;
+    player.Shot(fmt::format("login/comeback_{}_days", daysAway));
+    const auto tapUntil = [&](const char* text) {
+      for (int taps = 0; taps < 6 && !player.CanSee(text); ++taps) player.TapAt({360, 640}).Wait(0.6f);
+      player.Sees(text);
+    };
+    tapUntil("ギル\n30,000ギル");
+    tapUntil("あと2回のログインで");
+    player.Sees("レアガチャ剣\n2本").Shot(fmt::format("login/comeback_{}_days_milestone", daysAway));
+    for (int taps = 0; taps < 20 && PopupManager::IsPopupShowing(); ++taps) player.TapAt({360, 640}).Wait(0.5f);
+    WaitUntilClosed();
+  } else {
+    player.Wait(3);
+    EXPECT_FALSE(player.CanSee("日目の報酬だよ！"));
+  }
+  const auto progress = server.Peek()["user_login_rewards"].FindBy({{"user_id", 1}, {"login_reward_id", 4}});
+  ASSERT_EQ(progress != nullptr, isComeback) << daysAway << " days away";
+  if (progress) EXPECT_EQ((*progress)["counter"], 1);
+  EXPECT_EQ(server.Peek()["presents"].Count({{"user_id", 1}, {"reason", "おかえりログインボーナス1日目の報酬です。"}}),
+            isComeback ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Absences, ComebackJourney, testing::Values(13, 14, 15));
+
 using MissionJourney = JourneyTest;
 
 TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {

@@ -34,6 +34,8 @@ constexpr int GIL_SLIME = 2;
 // The frame of every screen, played from the home page with the pages that there are.
 class ShellPlayJourney : public FieldJourneyTest {
  protected:
+  using FieldJourneyTest::FieldJourneyTest;
+
   Player& OpenLink(const std::string& key) {
     PageLinkUtil::Open(AcceptedPageLink(key));
     return player;
@@ -234,6 +236,52 @@ TEST_F(ShellPlayJourney, TheSettingsFromTheMenuSurviveARestart) {
   player.ScrollTo("countdownPresentSprite");
   EXPECT_FALSE(IsOn("countdownPresentSprite"));
 }
+
+// Each switch of a notification that the server sends, in a world of each event that has one of its own.
+class NotificationSwitchJourney : public ShellPlayJourney, public testing::WithParamInterface<const char*> {
+ protected:
+  NotificationSwitchJourney() : ShellPlayJourney(GetParam()) {}
+};
+
+TEST_P(NotificationSwitchJourney, EachSwitchTurnedOffAndOnAgainIsKeptByTheServerOverARestart) {
+  // The switch, and the row of "notification_settings" that it turns.
+  std::vector<std::pair<std::string, server::Id>> switches{{"battleJoinNotificationSprite", 5},
+                                                           {"countdownPresentSprite", 4}};
+  const std::string world = GetParam();
+  if (world == "capture") switches.emplace_back("homeEventSprite", 1);
+  if (world == "scout") switches.emplace_back("homeEventSprite", 2);
+  if (world == "raid") switches.emplace_back("homeEventSprite", 3);
+  const auto kept = [&](server::Id setting) -> std::optional<bool> {
+    const server::Row* choice =
+        server.Peek()["user_notification_settings"].FindBy({{"user_id", 1}, {"notification_setting_id", setting}});
+    if (!choice || (*choice)["enabled"].IsNull()) return std::nullopt;
+    return (*choice)["enabled"].Bool();
+  };
+
+  StartGame();
+  OpenSettingsFromTheMenu();
+  for (const bool on : {false, true}) {
+    for (const auto& [id, setting] : switches) {
+      player.ScrollTo(id);
+      ASSERT_EQ(IsOn(id), !on) << id;
+      const int sent = server.Count("notification_setting/set");
+      player.Tap(id).WaitFor([&] { return server.Count("notification_setting/set") == sent + 1 && IsOn(id) == on; });
+      EXPECT_EQ(kept(setting), on) << id;
+    }
+    player.Shot(fmt::format("shell/notifications_{}_{}", *world.c_str() ? world : "plain", on ? "on" : "off"));
+    player.Restart();
+    StartGame();
+    OpenSettingsFromTheMenu();
+    for (const auto& [id, setting] : switches) {
+      player.ScrollTo(id);
+      EXPECT_EQ(IsOn(id), on) << id << " after a restart";
+      EXPECT_EQ(kept(setting), on) << id;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, NotificationSwitchJourney, testing::Values("", "capture", "scout", "raid"),
+                         [](const auto& info) { return *info.param ? std::string(info.param) : std::string("plain"); });
 
 TEST_F(ShellPlayJourney, ComingBackSendsTheHuntsGainsOnlyFromHome) {
   EnterWith({GIL_SLIME, GIL_SLIME});

@@ -59,6 +59,18 @@ TEST(MissionTest, SkipsMissionsThatAreUnknownOrHaveStarted) {
   EXPECT_EQ(UserMission::MyRookieMissions().size(), 1u);
 }
 
+TEST(MissionTest, TheBingoBoardsRewardsAreThoseOfItsIdRangeEndsIncluded) {
+  // The footer's mission badge counts these among the rewards that wait.
+  const struct {
+    std::int64_t missionId;
+    bool isBingo;
+  } cases[] = {{199'999, false}, {200'000, true}, {250'000, true}, {299'999, true}, {300'000, false}, {10, false}};
+  for (const auto& each : cases) {
+    LoadTable("user_mission_rewards", {{"id", "user_id", "mission_id"}, {1, 1, each.missionId}});
+    EXPECT_EQ(UserMissionReward::Find(1)->IsBingo(), each.isBingo) << each.missionId;
+  }
+}
+
 TEST(GeneralMissionTest, UnknownNumbersNameNoKindCategoryOrTerm) {
   LoadTable("general_missions", {{"id", "kind", "category"}, {1, 209, 5}, {2, 0, 1}, {3, 45, 2}});
   for (const std::int64_t id : {1, 2}) {
