@@ -6,18 +6,64 @@
 namespace olvane {
 namespace {
 
+// A member who leads no guild, and so may join another.
+void StepDownAsMaster(TestServer& server) {
+  server.Member(1)["leader"] = false;
+  server.Member(2)["leader"] = true;
+}
+
 BAD_ANSWER_ROWS {
   return {
       {.paths = {"guilds/search_guilds"},
        .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す"); },
        .writtenByOthers = "guilds/search_guilds",
        .success = {{"guilds/search_guilds", {"ギルドランク：D"}}}},
+      // A guild joined from a search's row, from its own page, and from an invitation's row.
+      {.paths = {"guilds/join"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す");
+             p.Tap(Target("ApplyButton").In("21GuildSearchItem_00001")).Sees("しますか？").Tap("決定").Wait(1);
+           },
+       .arrange = StepDownAsMaster,
+       .label = "search"},
+      {.paths = {"guilds/join"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("ギルドを探す");
+             p.Tap(Target("GuildInfoButton").In("21GuildSearchItem_00001")).Sees("ギルドランク");
+             p.Wait(1)
+                 .Tap(p.CanSee("加入申請する") ? "加入申請する" : "加入する")
+                 .Sees("しますか？")
+                 .Tap("決定")
+                 .Wait(1);
+           },
+       .arrange = StepDownAsMaster,
+       .label = "guild_page"},
+      {.paths = {"guilds/join"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘");
+             p.Tap(Target("JoinButton").In("21GuildSearchItem_00001")).Sees("しますか？").Tap("決定").Wait(1);
+           },
+       .arrange = StepDownAsMaster,
+       .label = "invitation"},
       {.paths = {"guilds/scouted", "guilds/deny_scout"},
        .steps =
            [](Player& p) {
              p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定");
            },
        .success = {{"guilds/scouted", {"お茶でも飲みながら、のんびり遊びましょう。"}}}},
+      // A player invited from his profile, opened from the search's row.
+      {.paths = {"my_guilds/scout"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("プレイヤーを探す");
+             p.Tap(Target("profileButton").In("23UserSearchItem_0001")).Sees("デッキを見る");
+             p.ScrollTo("ギルドに勧誘").Tap("ギルドに勧誘").Sees("を勧誘しますか？").Tap("決定").Wait(1);
+           },
+       .label = "profile",
+       .success = {{"my_guilds/scout", {"を勧誘しました。"}}}},
       {.paths = {"guilds/search_users", "my_guilds/scout"},
        .steps =
            [](Player& p) {

@@ -22,6 +22,30 @@ BAD_ANSWER_ROWS {
              p.Type("SearchUserIdLable", "100000021").Tap("検索");
            },
        .success = {{"users/find", {"検索結果"}}}},
+      // The friends' own search by ID, beside the guild's.
+      {.paths = {"users/find"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("フレンド").Tap("ID検索").Type("inputSearchId", "100000005").Tap("検索").Wait(1);
+           },
+       .label = "friends",
+       .success = {{"users/find", {"followButton"}}}},
+      // A follow made silent, or loud again, from the list of those followed and from a profile.
+      {.paths = {"friends/follow"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("フレンド").Tap("設定").Tap("switchButton").Wait(1); },
+       .label = "follow_list"},
+      {.paths = {"friends/follow"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("FavButton").Tap("switchButton").Wait(1);
+           },
+       .label = "profile"},
+      {.paths = {"friends/unfollow"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Tap("FavButton").Tap("フォローをはずす").Wait(1);
+           },
+       .label = "profile"},
       {.paths = {"users/show", "my/update_caption", "my/update_deck_open_type"},
        .steps =
            [](Player& p) {

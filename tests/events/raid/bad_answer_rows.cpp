@@ -26,6 +26,63 @@ void ArrangeMyRaidBattle(TestServer& server) {
                                         {"_player", true}});
 }
 
+// A mate's boss that the player helped to fell, whose MVP the player does not follow yet.
+void ArrangeAFelledCallWithAStrangerForMvp(TestServer& server) {
+  const server::Id felled = server["user_raid_boss_battles"]
+                                .Insert({{"user_id", 3},
+                                         {"raid_boss_id", 3},
+                                         {"hp", 0},
+                                         {"max_hp", 4000},
+                                         {"level", 2},
+                                         {"combo", 3},
+                                         {"rescue_type", 1},
+                                         {"defeated", true},
+                                         {"attend_count", 2},
+                                         {"mvp_user_id", 4},
+                                         {"_secret", "raid-fallen-mvp"}})
+                                .Id();
+  server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", felled},
+                                        {"user_id", 1},
+                                        {"given_damage", 900},
+                                        {"point", 90},
+                                        {"default_attack_count", 1}});
+  server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", felled},
+                                        {"user_id", 4},
+                                        {"given_damage", 3100},
+                                        {"point", 310},
+                                        {"default_attack_count", 3}});
+}
+
+// A boss that the player summoned, felled by a mate while the player was away: news until its result is seen.
+void ArrangeMyFelledBoss(TestServer& server) {
+  const server::Time now = server.World().Now();
+  const server::Id felled = server["user_raid_boss_battles"]
+                                .Insert({{"user_id", 1},
+                                         {"raid_boss_id", 2},
+                                         {"hp", 0},
+                                         {"max_hp", 7200},
+                                         {"level", 5},
+                                         {"combo", 3},
+                                         {"last_combo_user_id", 2},
+                                         {"rescue_type", 11},
+                                         {"defeated", true},
+                                         {"attend_count", 2},
+                                         {"_secret", "raid-felled-news"},
+                                         {"_created_at", now - 1800},
+                                         {"_defeated_at", now - 300}})
+                                .Id();
+  for (const server::Id fighter : {1, 2}) {
+    server["raid_battle_members"].Insert({{"user_raid_boss_battle_id", felled},
+                                          {"user_id", fighter},
+                                          {"use_rp", 20},
+                                          {"point", 200},
+                                          {"given_damage", 3600},
+                                          {"max_damage", 1800},
+                                          {"combo_count", 1},
+                                          {"created_at", now - 1200}});
+  }
+}
+
 BAD_ANSWER_ROWS {
   return {
       {.paths = {"raid_event/summon"},
@@ -97,6 +154,25 @@ BAD_ANSWER_ROWS {
        .scenario = "raid",
        .writtenByOthers = "raid_event/defeated_list",
        .success = {{"raid_event/defeated_list", {"こおりのまじん"}}, {"raid_event/result", {"あなたがMVPです!"}}}},
+      // The MVP of a fallen boss followed from its result.
+      {.paths = {"friends/follow"},
+       .steps =
+           [](Player& p) {
+             p.Tap("raid_support_button").Tap("救援完了").Tap("ガロンからの救援依頼").Tap("フォローする").Wait(1);
+           },
+       .arrange = ArrangeAFelledCallWithAStrangerForMvp,
+       .scenario = "raid",
+       .label = "raid_mvp",
+       .success = {{"friends/follow", {"しずくをフォローしました。"}}}},
+      // The result of that boss, by the news's own line.
+      {.paths = {"raid_event/result"},
+       .steps = [](Player& p) { p.Tap("newsButton").Tap("召喚した英霊が討伐されました").Sees("獲得報酬").Wait(1); },
+       .arrange = ArrangeMyFelledBoss,
+       .scenario = "raid",
+       .playedOnce = "the way home taps the news's line again, whose result then shows and is marked seen, so that the "
+                     "news no longer offers it",
+       .label = "from_news",
+       .success = {{"raid_event/result", {"獲得報酬", "Prefab/Page/RaidEventBattlePage"}}}},
       {.paths = {"bot/judged"},
        .steps =
            [](Player& p) {
