@@ -60,6 +60,13 @@ BAD_ANSWER_ROWS {
            [](TestServer& server) {
              server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 40;
            }},
+      // The season's missions that the bingo board asks for beside its own, where the board takes the mission button.
+      {.paths = {"home/valid_season_missions"},
+       .steps = [](Player& p) { p.Tap("missionButton").Wait(3); },
+       .scenario = "bingo",
+       .label = "bingo",
+       .success = {{"home/valid_season_missions", {"コンプリート報酬：スライムパウダー×10"}}},
+       .closes = {{"HomeBingoMissionPopup", "the board closes when the missions it is to show cannot be had"}}},
       {.paths = {"bingo_missions/update", "bingo_missions/done"},
        .steps =
            [](Player& p) {

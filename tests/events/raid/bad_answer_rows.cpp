@@ -120,6 +120,32 @@ BAD_ANSWER_ROWS {
        .scenario = "raid",
        .label = "home_battle",
        .success = {{"raid_event/entry", {"討伐目標", "Prefab/Page/RaidEventBattlePage"}}}},
+      // The calls for help asked for from the battle, and again by its list's own 更新, and by the home's list's.
+      {.paths = {"raid_event/rescue_list"},
+       .steps = [](Player& p) { p.Tap("raid_battle_button").Sees("raid_help").Wait(3).Tap("raid_help_list").Wait(1); },
+       .arrange = ArrangeMyRaidBattle,
+       .scenario = "raid",
+       .playedOnce = "the battle has no way out but its end: the way home attacks, and fells the boss",
+       .label = "battle",
+       .success = {{"raid_event/rescue_list", {"ミナモからの救援依頼"}}}},
+      {.paths = {"raid_event/rescue_list"},
+       .steps =
+           [](Player& p) {
+             p.Tap("raid_battle_button").Sees("raid_help").Wait(3).Tap("raid_help_list").Sees("更新").Wait(1);
+             p.Tap("更新").Wait(1);
+           },
+       .arrange = ArrangeMyRaidBattle,
+       .scenario = "raid",
+       .playedOnce = "the battle has no way out but its end: the way home attacks, and fells the boss",
+       .label = "battle_reload",
+       .passes = 1},
+      {.paths = {"raid_event/rescue_list"},
+       .steps =
+           [](Player& p) { p.Tap("raid_support_button").Sees("reloadButton").Wait(1).Tap("reloadButton").Wait(1); },
+       .scenario = "raid",
+       .label = "reload",
+       .passes = 1,
+       .moving = {{"listRoot", "the calls for help are read again once the failure's dialog is closed"}}},
       {.paths = {"raid_event/rescue_request", "raid_event/use_fever_item"},
        .steps =
            [](Player& p) {
