@@ -48,11 +48,26 @@ BAD_ANSWER_ROWS {
            },
        .arrange = StepDownAsMaster,
        .label = "invitation"},
+      // The players who wait to join, asked for by the search's own button, which opens their page.
+      {.paths = {"my_guilds/requests"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("ギルド検索").Tap("メンバーを集める").Tap("承認待ちプレイヤー").Wait(1);
+           },
+       .writtenByOthers = "my_guilds/requests",
+       .label = "search",
+       .success = {{"my_guilds/requests", {"ひなた", "Prefab/Page/RequestsPage"}}}},
       {.paths = {"guilds/scouted", "guilds/deny_scout"},
        .steps =
            [](Player& p) {
              p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Tap("否認する").Tap("決定");
            },
+       .success = {{"guilds/scouted", {"お茶でも飲みながら、のんびり遊びましょう。"}}}},
+      // The invitations asked for again by the page that the search's button opens, once the button found some.
+      {.paths = {"guilds/scouted"},
+       .steps = [](Player& p) { p.Tap("menuButton").Tap("ギルド検索").Tap("他ギルドからの勧誘").Wait(1); },
+       .label = "page",
+       .passes = 1,
        .success = {{"guilds/scouted", {"お茶でも飲みながら、のんびり遊びましょう。"}}}},
       // A player invited from his profile, opened from the search's row.
       {.paths = {"my_guilds/scout"},

@@ -66,7 +66,7 @@ BAD_ANSWER_ROWS {
        .scenario = "bingo",
        .label = "bingo",
        .success = {{"home/valid_season_missions", {"コンプリート報酬：スライムパウダー×10"}}},
-       .closes = {{"HomeBingoMissionPopup", "the board closes when the missions it is to show cannot be had"}}},
+       .closes = {{"HomeBingoMission", "the board closes when the missions it is to show cannot be had"}}},
       {.paths = {"bingo_missions/update", "bingo_missions/done"},
        .steps =
            [](Player& p) {

@@ -58,6 +58,19 @@ BAD_ANSWER_ROWS {
            },
        .writtenByOthers = "users/show",
        .success = {{"users/show", {"出席率"}}}},
+      // The profile read again as the player goes back from its favourite messages to a tab of those received.
+      {.paths = {"users/show"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton")
+                 .Tap("プロフィール")
+                 .Tap("お気に入り")
+                 .Wait(1)
+                 .Tap(Target("フォロー").In("tabOff"))
+                 .Wait(1);
+           },
+       .label = "from_favourites",
+       .passes = 1},
       {.paths = {"users/faved_user_message_list", "users/unfav_user_message"},
        .steps =
            [](Player& p) {
