@@ -719,6 +719,9 @@ TEST_F(AnniversaryJourney, ALoopOfTwentyDaysGoesRoundUnderHastyTaps) {
 }
 
 TEST_F(AnniversaryJourney, ASheetWithoutABoardStillEndsOnItsLastDay) {
+  // Three days, a length that no board lays out.
+  for (const int day : {4, 5}) server["login_reward_items"].EraseWhere({{"login_reward_id", 4}, {"counter", day}});
+  server["login_reward_items"].At(403)["milestone_login_reward_item_id"] = nullptr;
   const Ref<SceneObject> popup = Open(4, 3);
   player.Sees("3日目のプレゼントだよ！").DoesNotSee("開催期間").Wait(1).Tap("anniversarySkip");
   player.WaitFor([&] { return !popup; });
