@@ -801,7 +801,10 @@ FIGURES_BESIDE {
           {{"KingLineLabel", "HP ", 1}, {"kingHpValueLabel", "", 1}, true},
           // The lesson's guide names the readied dragon break's wait as its panel shows it, minutes and seconds.
           {{"TextLabel", "待機時間の", 0}, {"PlayerDragonTimeLabel", "", 0}, true},
-          {{"TextLabel", "待機時間の", 1}, {"PlayerDragonTimeLabel", "", 1}, true}};
+          {{"TextLabel", "待機時間の", 1}, {"PlayerDragonTimeLabel", "", 1}, true},
+          // A skill window's faint notice counts to the same moment as the strip above it, minutes and seconds.
+          {{"stunNoticeWhen", "あと", 0}, {"GaugeStunLabel", "あと", 0}},
+          {{"stunNoticeWhen", "あと", 1}, {"GaugeStunLabel", "あと", 1}}};
 }
 
 // The player's AP as a skill spends it: against a king, with the minutes that the server counts back as it takes the

@@ -184,7 +184,8 @@ void BattleSkillSelectPopup::updateSkillPopup(bool force) {
 }
 
 // Skills greyed by the player's faint say so at the head, in place of the hint that asks for them, with the time that
-// the player gets up. The notice comes as the window's HP strip, counting down, reaches 0.
+// the player gets up. The notice comes as the window's HP strip, counting down, reaches 0, and its time is the one that
+// the strip's last look read: counted afresh with the items, at looks of their own, it stood a second off the strip.
 void BattleSkillSelectPopup::DrawStunNotice() {
   const Ref<GuildDataManager> state = GuildDataManager::Instance();
   const bool down = state && state->HitPoint < 1 && hub && hub->ShownHp() < 1;
@@ -203,7 +204,7 @@ void BattleSkillSelectPopup::DrawStunNotice() {
   if (!noticed) return;
   // A skill that a fainted player may still use keeps the notice to the ones that are grey.
   stunNoticeHead->SetText(greyed == shown ? "気絶中はスキルを使えません" : "一部のスキルは気絶中使えません");
-  const std::optional<std::string> revive = state->TimeToRevive();
+  const std::optional<std::string>& revive = hub->ShownTimeToRevive();
   stunNoticeWhen->SetText(!revive           ? "しばらくすると立ち上がります"
                           : revive->empty() ? "まもなく立ち上がります"
                                             : Format("あと{0}で立ち上がります", *revive));
@@ -263,6 +264,8 @@ void BattleSkillSelectPopup::OnDisable() { refusal.Drop(); }
 
 void BattleSkillSelectPopup::AlwaysUpdate() {
   updateSkillPopup(false);
+  // In the look that the strip above has just taken.
+  DrawStunNotice();
   refusal.Follow([stateOf = rules.stateOf](std::int64_t id) {
     const Rec<UserDeckSkill> deckSkill = UserDeckSkill::Find(id);
     return deckSkill ? stateOf(deckSkill) : SkillItemView::STATE_AVAILABLE;

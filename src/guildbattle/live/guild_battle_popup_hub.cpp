@@ -74,12 +74,13 @@ void GuildBattlePopupHub::Init() {
 }
 
 void GuildBattlePopupHub::ShowStun() {
-  if (!stunLabel) return;
   const Ref<GuildDataManager> state = LiveBattle();
+  shownTimeToRevive = state->TimeToRevive();
+  if (!stunLabel) return;
   // The words come as the strip, counting down, reaches 0: beside a figure still falling they read as a fainted player
   // who has HP.
   stunLabel->Object()->SetActive(state->HitPoint < 1 && shownHp < 1);
-  const std::optional<std::string> revive = state->TimeToRevive();
+  const std::optional<std::string>& revive = shownTimeToRevive;
   stunLabel->SetText(!revive           ? "気絶中"
                      : revive->empty() ? "気絶中　まもなく復活"
                                        : Format("気絶中　あと{0}", *revive));

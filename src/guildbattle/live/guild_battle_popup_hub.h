@@ -37,6 +37,9 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   void Init() override;
   // The player's HP as the strip shows it, counting to the battle's.
   int ShownHp() const { return shownHp; }
+  // The time until the fainted player gets up, as the strip's last look read it (see `GuildDataManager::TimeToRevive`):
+  // the windows over the strip say the same.
+  const std::optional<std::string>& ShownTimeToRevive() const { return shownTimeToRevive; }
 
   void ShowHeartPopup();
   void showAllyActiveHeartPopup();
@@ -109,6 +112,7 @@ class GuildBattlePopupHub : public GuildBattleCtrlBase {
   Wired<Label> stunLabel{this, "GaugeStunLabel", Need::Optional};
   // The HP that the strip shows, on its way to the state's.
   int shownHp = 0;
+  std::optional<std::string> shownTimeToRevive;
 
   std::vector<Ref<SceneObject>> popups;
   Ref<GuildBattleHeartPopup> _userHeartPopup;
