@@ -1,4 +1,5 @@
 #include "engine/controls/bar.h"
+#include "engine/render/placement.h"
 #include "engine/widgets/label.h"
 #include "events/campaigns/screens.h"
 #include "home/screens.h"
@@ -14,6 +15,24 @@ namespace olvane {
 namespace {
 
 using CountdownPresentJourney = JourneyTest;
+
+// The home's countdown box says its words and its time on two lines of its plate, each letter within the plate's
+// bounds, however long the time it names.
+void ExpectTheTimeOnItsPlate(Player& player) {
+  const Ref<SceneObject> plate = player.Find("countdownPresentTimeLimit");
+  const Label& label = *player.Find("countdownPresentTimeLimitLabel")->Get<Label>();
+  EXPECT_EQ(label.LineCount(), 2) << label.PlainText();
+  EXPECT_FALSE(label.IsCut()) << label.PlainText();
+  // Where the letters lie, as the label's pivot places them in its box, be they wider or taller than the box.
+  const Rect box = Placement(*label.Object()).Bounds();
+  const Vec2 ink = label.PrintedSize() * (box.Size() / label.Object()->Size());
+  const Vec2 min = box.min + (box.Size() - ink) * label.Object()->Pivot();
+  const Rect onPlate = Placement(*plate).Bounds();
+  EXPECT_TRUE(onPlate.Contains(min) && onPlate.Contains(min + ink))
+      << "「" << label.PlainText() << "」 from " << min.x << "," << min.y << " to " << (min + ink).x << ","
+      << (min + ink).y << " on a plate from " << onPlate.min.x << "," << onPlate.min.y << " to " << onPlate.max.x << ","
+      << onPlate.max.y;
+}
 
 TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 50;
@@ -42,7 +61,9 @@ TEST_F(CountdownPresentJourney, ABoxOpensWhenItsTimeIsUpAndTheNextTakesItsPlace)
 // While the box waits, its timer counts down and its gauge empties with it.
 TEST_F(CountdownPresentJourney, TheTimerAndTheGaugeCountDownWhileTheBoxWaits) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = server.World().Now() + 2 * 3600;
-  StartGame().Tap("countdownPresentButton");
+  StartGame().Sees("countdownPresentTimeLimitLabel");
+  ExpectTheTimeOnItsPlate(player);
+  player.Tap("countdownPresentButton");
   WaitForPage<CountdownPresentPage>().Sees("開封まで").Wait(1);
   const auto timer = [&] { return player.Find("timerLabel")->Get<Label>()->PlainText(); };
   const auto gauge = [&] { return player.Find("timerGaugeSlider")->Get<Bar>()->Value(); };
@@ -67,7 +88,9 @@ TEST_F(CountdownPresentJourney, AFailedOpeningLeavesForHome) {
 // page ask for its opening.
 TEST_F(CountdownPresentJourney, ABoxWhoseMomentCannotBeReadIsNotOfferedAsOpen) {
   server["user_treasure_boxes"].At(1)["acceptable_at"] = 1e15;
-  StartGame().Wait(1).DoesNotSee("開封OK!").Shot("countdown/home_past_any_date").Tap("countdownPresentButton");
+  StartGame().Wait(1).DoesNotSee("開封OK!").Shot("countdown/home_past_any_date");
+  ExpectTheTimeOnItsPlate(player);
+  player.Tap("countdownPresentButton");
   WaitForPage<CountdownPresentPage>().Wait(2).Shot("countdown/past_any_date");
   EXPECT_EQ(server.Count("my/accept_treasure_box"), 0) << "the box was asked to open";
 }
