@@ -3,6 +3,8 @@
 #include <string>
 #include <tuple>
 
+#include "base/format.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/placement.h"
 #include "engine/scene/clock.h"
@@ -311,9 +313,55 @@ struct AtlasPageJourney : KingPageJourney {
   AtlasPageJourney() : KingPageJourney("king_atlas") {}
 };
 
-// A skill's name lies on the head's line of the king: its plate hides what it covers of it, nothing of the head is
-// drawn over it, and it ends short of the hero's wait beside it. The line read through the plate at both ends, and
-// the wait lay half under its tip.
+// How much of what lies under a point of the screen a sprite hides there: its art's own alpha at the texel that it
+// draws there, nine-sliced as it draws, times its tint's and the alpha that it inherits.
+float HidingAt(const Sprite& sprite, Vec2 point) {
+  const AtlasSprite* art = sprite.GetAtlas() ? sprite.GetAtlas()->Find(sprite.SpriteName()) : nullptr;
+  if (!art) return 0;
+  const Placement placed(*sprite.Object());
+  const Rect area = placed.Bounds();
+  // Along one axis: the texel, from the low edge, that the box's point `at` draws, of a box `length` long whose
+  // borders of `low` and `high` texels are drawn `scale` units a texel.
+  const auto texel = [](float at, float length, int low, int high, int texels, float scale) {
+    if (at < low * scale) return at / scale;
+    if (at > length - high * scale) return texels - (length - at) / scale;
+    const float middle = length - (low + high) * scale;
+    return low + (at - low * scale) / std::max(middle, 1.f) * (texels - low - high);
+  };
+  const Vec2 unitsPerLocal = area.Size() / sprite.Object()->Size();
+  const Vec2 borders(art->left + art->right, art->top + art->bottom);
+  const Vec2 stretch = sprite.Object()->Size() / glm::max(borders, 1.f);
+  const float scale = std::min({1.f, stretch.x, stretch.y});
+  const Vec2 at = point - area.min;
+  const float x = texel(at.x, area.Size().x, art->left, art->right, art->area.width, scale * unitsPerLocal.x);
+  const float up = texel(at.y, area.Size().y, art->bottom, art->top, art->area.height, scale * unitsPerLocal.y);
+  const int column = std::clamp(static_cast<int>(x), 0, art->area.width - 1);
+  const int row = std::clamp(art->area.height - 1 - static_cast<int>(up), 0, art->area.height - 1);
+  const Pixel pixel = sprite.GetAtlas()->GetTexture()->Pixels().At(art->area.x + column, art->area.y + row);
+  return pixel.a / 255.f * sprite.GetColor().a * placed.Alpha();
+}
+
+// The least that a sprite hides of a part of the screen, looked at on a grid of points inside it.
+float LeastHidden(const Sprite& sprite, const Rect& part) {
+  float least = 1;
+  constexpr int ACROSS = 24, UP = 4;
+  for (int i = 0; i <= ACROSS; ++i) {
+    for (int j = 0; j <= UP; ++j) {
+      const Vec2 share(0.02f + 0.96f * i / ACROSS, 0.1f + 0.8f * j / UP);
+      least = std::min(least, HidingAt(sprite, glm::mix(part.min, part.max, share)));
+    }
+  }
+  return least;
+}
+
+std::string Described(const Rect& rect) {
+  return Format("{0:F0},{1:F0} to {2:F0},{3:F0}", rect.min.x, rect.min.y, rect.max.x, rect.max.y);
+}
+
+// A skill's name lies on the head's line of the king and on the line where the guild's chat runs: its plate covers
+// both whole and hides them, the art's own alpha counted, nothing of the head is drawn over it, and it ends short of
+// the hero's wait beside it. The lines read through the plate, at both ends and through its fill, and the wait lay
+// half under its tip.
 TEST_F(AtlasPageJourney, ASkillsNameHidesTheKingsLineAndLeavesTheHerosWaitWhole) {
   server["guild_battle_kings"].At(1)["special_enabled_at"] = server.World().Now() + 300;
   EnterBattle().Sees("呼べるまで").Tap("攻撃").Tap("雷光突き");
@@ -325,16 +373,21 @@ TEST_F(AtlasPageJourney, ASkillsNameHidesTheKingsLineAndLeavesTheHerosWaitWhole)
   const Rect under = Placement(*plate).Bounds();
   const Rect wait = Placement(*World::Find("TimeBalloon")->Child(0)).Bounds();
   EXPECT_TRUE(under.Intersect(wait).Empty())
-      << "the plate lies over the hero's wait from " << under.min.x << "," << under.min.y << " to " << under.max.x
-      << "," << under.max.y << ", the wait from " << wait.min.x << "," << wait.min.y << " to " << wait.max.x << ","
-      << wait.max.y;
-  const Ref<Label> line = World::Find("KingLineLabel")->Get<Label>();
-  const Rect ink = InkOf(*line);
-  const Rect covered = under.Intersect(ink);
-  EXPECT_TRUE(covered.Empty() || covered.Size() == ink.Size()) << "the plate hides a part of the king's line";
+      << "the plate from " << Described(under) << " lies over the hero's wait from " << Described(wait);
   const Ref<Sprite> face = plate->Get<Sprite>();
   ASSERT_TRUE(face);
-  EXPECT_GE(Placement(*plate).Alpha() * face->GetColor().a, 0.99f) << "the plate lets what it covers read through";
+  const Ref<Label> line = World::Find("KingLineLabel")->Get<Label>();
+  ASSERT_FALSE(line->PlainText().empty());
+  // The king's words, and the whole strip where the chat's lines run by.
+  const std::pair<std::string, Rect> covered[] = {
+      {"the king's line", InkOf(*line)},
+      {"the chat's line", Placement(*World::Find("_MarqueeAnimation")->Parent()).Bounds()},
+  };
+  for (const auto& [what, part] : covered) {
+    EXPECT_EQ(under.Intersect(part).Size(), part.Size())
+        << "the plate from " << Described(under) << " leaves a part of " << what << " from " << Described(part);
+    EXPECT_GE(LeastHidden(*face, under.Intersect(part)), 0.99f) << "the plate lets " << what << " read through";
+  }
 }
 
 TEST_F(KingPageJourney, AnAssaultCutsInStrikesTheKingAndGivesTheButtonsBack) {
