@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/format.h"
 #include "engine/widgets/label.h"
 
 namespace olvane {
@@ -9,7 +10,7 @@ class CostUpButtonCtrl : public Component {
   COMPONENT(CostUpButtonCtrl, Component);
 
  public:
-  void Init(int upCost) { CostLabel->SetText(std::to_string(upCost)); }
+  void Init(int upCost) { CostLabel->SetText(ToText(upCost, "#,0")); }
   void Hide() { SetActive(false); }
   void GoCostUp();
 

@@ -185,12 +185,12 @@ void GuildPage::DispCommonInfo() {
 
 void GuildPage::ShowSummary(const Rec<GuildSummary>& summary) {
   maxRatingLabel->SetText(summary ? summary->GetMaxRating() : GuildSummary::DEFAULT_RATING);
-  totalWinLabel->SetText(std::to_string(summary ? summary->WinsCount : 0));
-  totalLoseLabel->SetText(std::to_string(summary ? summary->LosesCount : 0));
-  totalDrawLabel->SetText(std::to_string(summary ? summary->DrawsCount : 0));
-  currentWinLabel->SetText(std::to_string(summary ? summary->CurrentWinsCount : 0));
-  currentLoseLabel->SetText(std::to_string(summary ? summary->CurrentLosesCount : 0));
-  currentDrawLabel->SetText(std::to_string(summary ? summary->CurrentDrawsCount : 0));
+  totalWinLabel->SetText(Extentions::ToCommaString(summary ? summary->WinsCount : 0));
+  totalLoseLabel->SetText(Extentions::ToCommaString(summary ? summary->LosesCount : 0));
+  totalDrawLabel->SetText(Extentions::ToCommaString(summary ? summary->DrawsCount : 0));
+  currentWinLabel->SetText(Extentions::ToCommaString(summary ? summary->CurrentWinsCount : 0));
+  currentLoseLabel->SetText(Extentions::ToCommaString(summary ? summary->CurrentLosesCount : 0));
+  currentDrawLabel->SetText(Extentions::ToCommaString(summary ? summary->CurrentDrawsCount : 0));
   maxGetBpLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxGainedBp : 0));
   maxDamageLabel->SetText(Extentions::ToCommaString(summary ? summary->MaxDamage : 0));
 }

@@ -50,12 +50,12 @@ int AllocatePoint::GetCostBefore(ALLOCATE_TYPE type) {
 }
 
 std::string AllocatePoint::GetCostAfterWithColor(ALLOCATE_TYPE type) const {
-  return Format(GetCost(type) != 0 ? "[fff481]{0}[-]" : "{0}", GetCostAfter(type));
+  return Format(GetCost(type) != 0 ? "[fff481]{0:#,0}[-]" : "{0:#,0}", GetCostAfter(type));
 }
 
 std::string AllocatePoint::GetCostAfterWithDiff(ALLOCATE_TYPE type) const {
-  if (GetCost(type) == 0) return ToText(GetCostAfter(type));
-  return Format("[fff481]{0}(+{1})[-]", GetCostAfter(type), GetCost(type));
+  if (GetCost(type) == 0) return ToText(GetCostAfter(type), "#,0");
+  return Format("[fff481]{0:#,0}(+{1:#,0})[-]", GetCostAfter(type), GetCost(type));
 }
 
 int AllocatePoint::GetCostAfterReset(ALLOCATE_TYPE type) {
@@ -71,8 +71,8 @@ int AllocatePoint::GetCostAfterReset(ALLOCATE_TYPE type) {
 
 std::string AllocatePoint::GetCostAfterResetWithDiff(ALLOCATE_TYPE type) {
   const int after = GetCostAfterReset(type);
-  if (after == GetCostBefore(type)) return ToText(after);
-  return Format("[ff787c]{0}(-{1})[-]", after, GetCostBefore(type) - after);
+  if (after == GetCostBefore(type)) return ToText(after, "#,0");
+  return Format("[ff787c]{0:#,0}(-{1:#,0})[-]", after, GetCostBefore(type) - after);
 }
 
 std::string AllocatePoint::GetRemainCostAfterReset() {
@@ -80,7 +80,7 @@ std::string AllocatePoint::GetRemainCostAfterReset() {
   for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
     returned += GetCostBefore(type) - GetCostAfterReset(type);
   }
-  return Format(returned != 0 ? "[fff481]{0}[-]" : "{0}", RemainCostBefore() + returned);
+  return Format(returned != 0 ? "[fff481]{0:#,0}[-]" : "{0:#,0}", RemainCostBefore() + returned);
 }
 
 }  // namespace olvane

@@ -127,12 +127,12 @@ void StatusAllocatePage::ShowItems() {
 
 void StatusAllocatePage::Refresh() {
   const int remain = _point.RemainCost();
-  RemainCost->SetText(ToText(remain));
+  RemainCost->SetText(ToText(remain, "#,0"));
   for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
     const auto row = static_cast<std::size_t>(type);
     const bool isPending = _point.GetCost(type) != 0;
-    AllocateCost[row]->SetText(ToText(_point.GetCost(type)));
-    CostBefore[row]->SetText(ToText(AllocatePoint::GetCostBefore(type)));
+    AllocateCost[row]->SetText(ToText(_point.GetCost(type), "#,0"));
+    CostBefore[row]->SetText(ToText(AllocatePoint::GetCostBefore(type), "#,0"));
     CostBefore[row]->SetActive(isPending);
     Arrow[row]->SetActive(isPending);
     CostAfter[row]->SetText(_point.GetCostAfterWithColor(type));

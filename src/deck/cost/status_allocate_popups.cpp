@@ -45,7 +45,7 @@ class CostTableCtrl : public Component {
   }
 
   void ShowRow(std::size_t row, int before, bool changes, const std::string& after) {
-    beforeLabels[row]->SetText(ToText(before));
+    beforeLabels[row]->SetText(ToText(before, "#,0"));
     beforeLabels[row]->SetActive(changes);
     arrows[row]->SetActive(changes);
     afterLabels[row]->SetText(after);
@@ -79,7 +79,7 @@ class StatusAllocateConfirmPopup : public BasePopup {
     for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
       costTable->ShowCost(type, point.GetCost(type) != 0, point.GetCostAfterWithDiff(type));
     }
-    costTable->ShowRemainCost(true, Format("[ff787c]{0}[-]", point.RemainCost()));
+    costTable->ShowRemainCost(true, Format("[ff787c]{0:#,0}[-]", point.RemainCost()));
   }
 
  private:
@@ -175,7 +175,7 @@ class StatusResetFinishPopup : public BasePopup {
     for (const ALLOCATE_TYPE type : EnumValues<ALLOCATE_TYPE>()) {
       costTable->ShowCost(type, false, ToText(AllocatePoint::GetCostBefore(type)));
     }
-    costTable->ShowRemainCost(false, ToText(AllocatePoint::RemainCostBefore()));
+    costTable->ShowRemainCost(false, ToText(AllocatePoint::RemainCostBefore(), "#,0"));
   }
 
  private:

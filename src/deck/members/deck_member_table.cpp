@@ -9,8 +9,8 @@ DEFINE_COMPONENT(DeckMemberTable);
 void DeckMemberTable::ShowLimits(int count, int maxCount, int cost, int maxCost) {
   countLabel->SetText(ToText(count));
   limitLabel->SetText(ToText(maxCount));
-  costSumLabel->SetText(ToText(cost));
-  maxCostLabel->SetText(ToText(maxCost));
+  costSumLabel->SetText(ToText(cost, "#,0"));
+  maxCostLabel->SetText(ToText(maxCost, "#,0"));
 }
 
 void DeckMemberTable::ShowAddButtons(bool show) {

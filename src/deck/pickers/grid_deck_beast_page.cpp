@@ -42,7 +42,7 @@ int GridDeckBeastPage::DeckCount() const {
 void GridDeckBeastPage::ShowLimits() {
   ShowAgainstLimit(gridSelectCtrl->deckBeastCurrentCostLabel, Cost(), remainCost);
   ShowAgainstLimit(gridSelectCtrl->deckBeastCurrentCountLabel, Count(), remainCount);
-  gridSelectCtrl->deckBeastMaxCostLabel->SetText(ToText(remainCost));
+  gridSelectCtrl->deckBeastMaxCostLabel->SetText(ToText(remainCost, "#,0"));
   gridSelectCtrl->deckBeastMaxCountLabel->SetText(ToText(remainCount));
 }
 

@@ -119,7 +119,7 @@ void GridDeckCardPage::UpdateLabels() {
 void GridDeckCardPage::ShowLimits() {
   ShowAgainstLimit(gridSelectCtrl->deckCardCurrentCostLabel, Cost(), remainCost);
   ShowAgainstLimit(gridSelectCtrl->deckCardCurrentCountLabel, Count(), remainCount);
-  gridSelectCtrl->deckCardMaxCostLabel->SetText(ToText(remainCost));
+  gridSelectCtrl->deckCardMaxCostLabel->SetText(ToText(remainCost, "#,0"));
   gridSelectCtrl->deckCardMaxCountLabel->SetText(ToText(remainCount));
 }
 

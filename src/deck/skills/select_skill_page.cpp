@@ -103,7 +103,7 @@ void SelectSkillPage::ShowMode() {
   addSkillUI->SetActive(mode == SELECT_SKILL_KIND::Add);
   skillItemTable = tables[static_cast<std::size_t>(mode)];
   skillItemUIScrollView = scrollViews[static_cast<std::size_t>(mode)];
-  SkillCostLabel->SetText(Format("{0,4}/{1,4}", KeptCost(), User::Me()->MaxSkillCost));
+  SkillCostLabel->SetText(Format("{0,4:#,0}/{1,4:#,0}", KeptCost(), User::Me()->MaxSkillCost));
   frontTabs->SetActive(line == LINE::Front);
   backTabs->SetActive(line == LINE::Back);
 }
@@ -128,7 +128,7 @@ RecList<Skill> SelectSkillPage::MarkedSkills() const {
 void SelectSkillPage::selectSkill() {
   const int total = TotalCost();
   const int limit = User::Me()->MaxSkillCost;
-  buttonCostLabel->SetText(Format("{0}{1,4}[-]/{2,4}", limit < total ? "[FFAAAA]" : "[FFFFFF]", total, limit));
+  buttonCostLabel->SetText(Format("{0}{1,4:#,0}[-]/{2,4:#,0}", limit < total ? "[FFAAAA]" : "[FFFFFF]", total, limit));
   buttonCountLabel->SetText(ToText(MarkedSkills().size()));
 }
 

@@ -156,7 +156,7 @@ void CardItemLayoutCtrl::SetEmptyText(const Ref<SceneObject>& transform) {
 
 void CardItemLayoutCtrl::ShowUserUnitLayout() {
   nameLabel->SetText(unit->Label);
-  costLabel->SetText(ToText(unit->Cost));
+  costLabel->SetText(ToText(unit->Cost, "#,0"));
   detailButton->SetActive(options.showDetail && userUnit);
   if (options.showParamName) statusBgSprite->SetSprite("status_text");
   ShowStats();

@@ -42,7 +42,7 @@ void CardStatusCtrl::InitSynch(const Rec<IUserUnit>& userCard, bool isMain) {
 }
 
 void CardStatusCtrl::InitCardStatus(const Rec<IUserUnit>& userCard, bool isMain) {
-  if (!userCard->IsBeast()) elmCardCostLabel->SetText(ToText(userCard->Cost()));
+  if (!userCard->IsBeast()) elmCardCostLabel->SetText(ToText(userCard->Cost(), "#,0"));
   elmLevelLabel->SetText(Concat(userCard->Level, " / ", userCard->MaxLevel()));
   const int span = userCard->NextLevelExp - userCard->PrevLevelExp;
   const int gained = userCard->Exp - userCard->PrevLevelExp;

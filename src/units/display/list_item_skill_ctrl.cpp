@@ -159,7 +159,7 @@ void ListItemSkillCtrl::ShowKindIcons() {
 
 void ListItemSkillCtrl::ShowValues() {
   UnitDisplayUtil::ShowName(nameLabel, resoIconSprite, *skill);
-  skillCostLabel->SetText(ToText(skill->Cost));
+  skillCostLabel->SetText(ToText(skill->Cost, "#,0"));
   apLabel->SetText(NumberOrDash(skill->Ap));
   availableNumLabel->SetText(NumberOrDash(skill->AvailableNum));
 

@@ -60,7 +60,7 @@ void PowerupTopPage::UpdateUserInfo() {
     rankUpLabel->SetText(member ? TextOf(member->AtkDfnDelta()) : "");
     rankUpFrame->SetActive(!member || member->AtkDfnRank() != 1);
   }
-  allocateLabel->SetText(fmt::format("[fffaae]{}[-]", me->UpCost));
+  allocateLabel->SetText("[fffaae]" + Extentions::ToCommaString(me->UpCost) + "[-]");
   allocateOn->SetActive(me->UpCost > 0);
   allocateOff->SetActive(me->UpCost <= 0);
 }

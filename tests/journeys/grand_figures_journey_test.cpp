@@ -1,0 +1,69 @@
+#include "deck/cost/screens.h"
+#include "deck/pickers/screens.h"
+#include "deck/screens.h"
+#include "deck/skills/screens.h"
+#include "guild/screens.h"
+#include "tests/support/journey_test.h"
+#include "tests/support/story_steps.h"
+#include "units/books/screens.h"
+
+namespace olvane {
+namespace {
+
+// A veteran's world: every cost a hundred times the ready-made one's, 1,200 cost points to give out, and a guild of
+// four-figure records. Each screen writes those figures with their digits grouped, as every quantity is written: the
+// watch of the figures fails a label that shows one bare, on any frame.
+class GrandFiguresJourney : public JourneyTest {
+ protected:
+  GrandFiguresJourney() : JourneyTest("grand_figures") {}
+
+  Player& OpenDeck() {
+    SignIn();
+    SkipMiniTutorials();
+    OpenPage<DeckPage>();
+    return BackOnDeck();
+  }
+  Player& BackOnDeck() { return WaitForPage<DeckPage>().Wait(0.5f); }
+};
+
+// The front line's skills cost 2,300 of the 6,000 that a line may, on the deck's panel and on the picker alike.
+TEST_F(GrandFiguresJourney, TheSkillCostsOfALineReadAlikeOnThePanelAndThePicker) {
+  OpenDeck().Tap("スキル").Sees("2,300/6,000").Shot("grand/deck_skills");
+  player.Tap("スキルを追加");
+  WaitForPage<SelectSkillPage>().Sees("2,300/6,000").Shot("grand/skill_picker").Tap("キャンセル");
+  BackOnDeck().Tap("後衛スキル").Sees("/6,000");
+}
+
+// The members' costs and the most that the deck may cost, on the deck and on the picker of its orbs.
+TEST_F(GrandFiguresJourney, TheDecksCostsOfFourFiguresAreGrouped) {
+  OpenDeck().Sees("15,000").Shot("grand/deck_members").Tap("オーブを追加");
+  WaitForPage<GridDeckCardPage>().Wait(0.5f).Shot("grand/orb_picker").Tap("キャンセル");
+  BackOnDeck().Tap("ドラゴン").Tap("ドラゴンを追加");
+  WaitForPage<GridDeckBeastPage>().Wait(0.5f).Shot("grand/dragon_picker").Tap("キャンセル");
+  BackOnDeck();
+}
+
+// The cost points left, the ceilings and the ceilings they raise, as the points are given out and confirmed.
+TEST_F(GrandFiguresJourney, TheCostPointsOfFourFiguresAreGroupedAsTheyAreGivenOut) {
+  OpenDeck().Tap("コストアップ");
+  WaitForPage<StatusAllocatePage>().Sees("1,200").Tap("PlusButtonOn").Sees("1,199").Shot("grand/cost_points");
+  player.Tap("ふりわける").Sees("15,001(+1)").Shot("grand/cost_confirm").Tap("キャンセル");
+  player.Tap("リセット").Sees("リセットする").Shot("grand/cost_reset");
+}
+
+// The skills' book, whose dearest skills cost 1,000 and 1,200.
+TEST_F(GrandFiguresJourney, TheSkillsBookGroupsTheCostsOfItsDearestSkills) {
+  StartGame().Tap("ユニット").Tap("スキル図鑑");
+  WaitForPage<DictionarySkillPage>().ScrollTo("1,000").Shot("grand/skill_book");
+}
+
+// The guild's records of years of battles.
+TEST_F(GrandFiguresJourney, TheGuildsRecordsOfFourFiguresAreGrouped) {
+  SignIn();
+  SkipMiniTutorials();
+  OpenPage<GuildPage>();
+  WaitForPage<GuildPage>().ScrollTo("totalWinLabel").Sees("1,280").Sees("1,031").Shot("grand/guild_records");
+}
+
+}  // namespace
+}  // namespace olvane
