@@ -2,6 +2,7 @@
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
 #include "deck/skills/screens.h"
+#include "events/dragon/map/screens.h"
 #include "guild/screens.h"
 #include "tests/support/journey_test.h"
 #include "tests/support/story_steps.h"
@@ -34,6 +35,16 @@ TEST_F(GrandFiguresJourney, TheSkillCostsOfALineReadAlikeOnThePanelAndThePicker)
   BackOnDeck().Tap("後衛スキル").Sees("/6,000");
 }
 
+// A skill searched for by its cost offers and shows the costs of four figures grouped, and so does the leader's
+// detail its orb's cost.
+TEST_F(GrandFiguresJourney, ACostPickedForTheSearchAndAnOrbsDetailAreGrouped) {
+  OpenDeck().Tap("スキルから探す");
+  player.Tap("検索条件").Sees("スキル検索").Tap("skillCostLabel").ScrollTo("1,000 Pt").Shot("grand/skill_costs");
+  player.Tap("1,000 Pt").DoesNotSee("picker_item000").Sees("1,000 Pt").Tap("キャンセル");
+  player.Back();
+  BackOnDeck().Tap("詳細").Tap("ステータス").Wait(0.5f).Shot("grand/orb_detail");
+}
+
 // The members' costs and the most that the deck may cost, on the deck and on the picker of its orbs.
 TEST_F(GrandFiguresJourney, TheDecksCostsOfFourFiguresAreGrouped) {
   OpenDeck().Sees("15,000").Shot("grand/deck_members").Tap("オーブを追加");
@@ -55,6 +66,20 @@ TEST_F(GrandFiguresJourney, TheCostPointsOfFourFiguresAreGroupedAsTheyAreGivenOu
 TEST_F(GrandFiguresJourney, TheSkillsBookGroupsTheCostsOfItsDearestSkills) {
   StartGame().Tap("ユニット").Tap("スキル図鑑");
   WaitForPage<DictionarySkillPage>().ScrollTo("1,000").Shot("grand/skill_book");
+  player.Tap(Target("所持オーブ").Beside("星降りの大魔法")).Wait(0.5f).Shot("grand/skill_book_orbs");
+}
+
+// A dragon battle's preparation, and the dragons that a map brings, with their costs.
+class GrandDragonFiguresJourney : public JourneyTest {
+ protected:
+  GrandDragonFiguresJourney() : JourneyTest("dragon_battle,grand_figures") { server.PauseActors(); }
+};
+
+TEST_F(GrandDragonFiguresJourney, TheDragonsCostsOfFourFiguresAreGrouped) {
+  StartGame().Tap("bossButton");
+  WaitForPage<DragonBattleMapPage>().Sees("そよ風の丘").Tap("そよ風の丘");
+  WaitForPage<DragonBattlePreparePage>().Sees("予想ダメージ").Shot("grand/dragon_prepare").Tap("出現ドラゴン");
+  player.Wait(1).Shot("grand/dragon_encounters");
 }
 
 // The guild's records of years of battles.

@@ -24,7 +24,7 @@ std::vector<std::string> OrderNames() {
           KsStrings::SKILL_SORT_ORDER_LOW_MAX_USE_COUNT};
 }
 
-std::string CostText(int cost) { return Format("{0} Pt", cost); }
+std::string CostText(int cost) { return Format("{0:#,0} Pt", cost); }
 
 }  // namespace
 

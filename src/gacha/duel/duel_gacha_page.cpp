@@ -19,6 +19,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/debug.h"
+#include "framework/text_operations.h"
 #include "gacha/duel/duel_gacha_parts.h"
 #include "gacha/screens.h"
 #include "model/core/answer.h"
@@ -183,7 +184,7 @@ Routine DuelGachaPage::LoadEnemies() {
     const Ref<DuelGachaUIEnemy> slot = layer12UI.Enemys.at(slotIndex);
     const Rec<IUnit> unit = enemy->GetUnit();
     slot->GaugeRoot->SetActive(false);
-    if (enemy->position == 1 && unit) layer12UI.CenterEnemyCost->SetText(std::to_string(unit->Cost));
+    if (enemy->position == 1 && unit) layer12UI.CenterEnemyCost->SetText(Extentions::ToCommaString(unit->Cost));
     m_EnemySortDataList.push_back({slotIndex, unit, enemy});
     slot->InitializeDamageGuage2(enemy->hp, enemy->max_hp);
     const bool isBeast = unit && unit->IsBeast();
@@ -246,7 +247,7 @@ Routine DuelGachaPage::LoadEnemies() {
       if (index < 0 || index >= std::ssize(*thumbs)) continue;
       const Ref<DuelGachaUIPlayerThumb> thumb = thumbs->at(index);
       thumb->ChangeRarity(unit ? unit->Rarity : 0);
-      thumb->CostLabel->SetText(std::to_string(unit ? unit->Cost : 0));
+      thumb->CostLabel->SetText(Extentions::ToCommaString(unit ? unit->Cost : 0));
       thumb->Thumb->SetTexture(picture);
     }
   }

@@ -9,6 +9,7 @@
 #include "engine/controls/button.h"
 #include "engine/render/drawable.h"
 #include "engine/widgets/label.h"
+#include "framework/text_operations.h"
 #include "gacha/presentation/base_gacha_main.h"
 #include "gacha/presentation/gacha_effect_page.h"
 #include "gacha/presentation/gacha_scene_parts.h"
@@ -304,7 +305,7 @@ Routine NormalGachaMain::displayUnit() {
     reference.GachaUIBalloon->SetActive(true);
     reference.GachaUIBalloonAnimator->Play("UIBalloon", 0);
   }
-  reference.GachaUIBalloonCost->SetText(std::to_string(unit->Cost));
+  reference.GachaUIBalloonCost->SetText(Extentions::ToCommaString(unit->Cost));
   reference.GachaUIBalloonName->SetText(unit->Label);
   reference.CharaEffect.at(PieceIndex(unit->Rarity - 1, std::ssize(reference.CharaEffect)))->SetActive(true);
   const auto* card = dynamic_cast<const Card*>(unit.Get());

@@ -48,7 +48,7 @@ class DictionarySkillOrbListItemCtrl : public Component {
   void Init(const Rec<Card>& card, const Skill& skill) {
     ThumbCardCtrl::Create(cardThumbRoot)->Init(card);
     nameLabel->SetText(card->Label);
-    costLabel->SetText(ToText(card->Cost));
+    costLabel->SetText(ToText(card->Cost, "#,0"));
     assaultAtkLabel->SetText(Extentions::ToCommaString(card->BaseEvolAssaultAtk()));
     assaultDfnLabel->SetText(Extentions::ToCommaString(card->BaseEvolAssaultDfn()));
     magicAtkLabel->SetText(Extentions::ToCommaString(card->BaseEvolMagicAtk()));

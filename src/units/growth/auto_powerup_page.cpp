@@ -4,6 +4,7 @@
 #include "engine/controls/bar.h"
 #include "engine/widgets/label.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "gacha/screens.h"
 #include "model/account/my_api.h"
 #include "model/owned/user_card.h"
@@ -47,7 +48,7 @@ void AutoPowerupPage::initBaseCard() {
   thumbBg->SetActive(!orb);
   if (!orb) return;
   orbName->SetText(orb->Card()->Label);
-  cost->SetText(std::to_string(orb->Cost()));
+  cost->SetText(Extentions::ToCommaString(orb->Cost()));
   lv->SetText(fmt::format("{}/{}", orb->Level, orb->MaxLevel()));
   exp->SetText(fmt::format("{}%", static_cast<int>(orb->ExpSliderValue() * 100)));
   expSlider->SetValue(orb->ExpSliderValue());

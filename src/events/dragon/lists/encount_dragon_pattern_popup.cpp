@@ -14,6 +14,7 @@
 #include "events/dragon/droprate/drop_rate_texts.h"
 #include "events/dragon/lists/screens.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
+#include "framework/text_operations.h"
 #include "framework/times.h"
 #include "model/dragon/dragon.h"
 #include "model/dragon/dragon_battle_api.h"
@@ -60,16 +61,16 @@ void EncountDragonListCtrl::Init(const DragonBattleGuerrillaInfo& info) {
   ShowUserDragon();
   guerrillaBgObject->SetActive(true);
   normalBgObject->SetActive(false);
-  guerrillaAmountLabel->SetText(Format("残り [ffff00]{0:#,0} / {1:#,0} 体[-]",
-                                       info.RemainAmount ? std::to_string(*info.RemainAmount) : std::string(),
-                                       info.Guerrilla->Amount));
+  guerrillaAmountLabel->SetText(Format(
+      "残り [ffff00]{0:#,0} / {1:#,0} 体[-]",
+      info.RemainAmount ? Extentions::ToCommaString(*info.RemainAmount) : std::string(), info.Guerrilla->Amount));
   viewPickUp(false);
 }
 
 void EncountDragonListCtrl::ShowDragon() {
   const Rec<Beast> beast = dragon->Beast();
   nameLabel->SetText(beast->Label);
-  costLabel->SetText(std::to_string(beast->Cost));
+  costLabel->SetText(Extentions::ToCommaString(beast->Cost));
   incidenseLabel->SetText(std::to_string(rate));
   newBadge->SetActive(dragon->StartAt && dragon->StartAt->AddDays(NEW_DAYS) > Times::Now());
   raritySprite->SetSprite(Format("beast_rarity_r{0}", beast->Rarity));

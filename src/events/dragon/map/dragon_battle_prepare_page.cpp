@@ -22,6 +22,7 @@
 #include "events/dragon/map/confirm_regain_stamina_popup.h"
 #include "events/dragon/map/dragon_battle_map_page.h"
 #include "framework/scene_operations.h"
+#include "framework/text_operations.h"
 #include "framework/time_texts.h"
 #include "framework/times.h"
 #include "gacha/screens.h"
@@ -159,7 +160,7 @@ void DragonBattlePreparePage::ShowChasedDragon() {
   ImageDownloadManager::LoadTexture(CreateImageInfo(Rec<IUnit>(beast), BEAST_PING_TYPE::Combined), DragonIconTexture);
   DragonNameLabel->SetText(beast->Label);
   DragonLevelLabel->SetText(std::to_string(userDragon->Level));
-  DragonCostLabel->SetText(std::to_string(beast->Cost));
+  DragonCostLabel->SetText(Extentions::ToCommaString(beast->Cost));
   ShowDropRate();
   DragonHPSlider->SetValue(userDragon->MaxHp > 0 ? static_cast<float>(userDragon->HpLeft()) / userDragon->MaxHp : 0);
   DragonHPLabel->SetText(Format("{0:#,0} / {1:#,0}", userDragon->HpLeft(), userDragon->MaxHp));

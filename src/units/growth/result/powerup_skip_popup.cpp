@@ -67,7 +67,7 @@ void PowerupSkipPopup::Init(Params param) {
     ShowLimitBreakEffect();
   }
   nameLabel->SetText(powerupUnit->Unit()->Label);
-  costLabel->SetText(ToText(powerupUnit->Cost()));
+  costLabel->SetText(ToText(powerupUnit->Cost(), "#,0"));
   ShowLevel();
   ShowStatus();
   medalFrameSprite->Object()->SetActive(unitParam.medalCount > 0);
