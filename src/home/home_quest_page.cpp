@@ -182,7 +182,8 @@ void HomeQuestPage::FollowHoldings() {
   if (!me) return;
   pennyAsyncChanger->SetValueInt(ShownHolding(Item::Types::Penny));
   gachaPAsyncChanger->SetValueInt(ShownHolding(Item::Types::Gachap));
-  powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion) - KeptBack(Item::Types::Potion)));
+  powderCountLabel->SetText("x" +
+                            Extentions::ToCommaString(me->Amount(Item::Types::Potion) - KeptBack(Item::Types::Potion)));
   jewelLabel->SetText(Extentions::ToCommaString(me->Amount(Item::Types::Jewel)));
 }
 

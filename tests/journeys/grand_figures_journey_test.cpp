@@ -69,6 +69,11 @@ TEST_F(GrandFiguresJourney, TheSkillsBookGroupsTheCostsOfItsDearestSkills) {
   player.Tap(Target("所持オーブ").Beside("星降りの大魔法")).Wait(0.5f).Shot("grand/skill_book_orbs");
 }
 
+// Slime powder gathered for years, on the home's button and in the window that uses it.
+TEST_F(GrandFiguresJourney, ThePowderHeldOfFourFiguresIsGrouped) {
+  StartGame().Sees("x1,234").Tap("powderButton").Sees("1,234").Wait(0.5f).Shot("grand/powder");
+}
+
 // A dragon battle's preparation, and the dragons that a map brings, with their costs.
 class GrandDragonFiguresJourney : public JourneyTest {
  protected:

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/label.h"
 #include "framework/async_changer.h"
+#include "framework/text_operations.h"
 #include "guild/screens.h"
 #include "home/field/event_components.h"
 #include "home/field/home_quest_ctrl.h"
@@ -40,7 +41,7 @@ constexpr float PAUSE_AFTER_BONUS_SPAWN = 0.5f;
 void HomeQuestCtrl::UpdateUserParams(bool isForceSync) {
   const Rec<User> me = User::Me();
   const HomeFieldHud hud = Page().Hud();
-  hud.powderCountLabel->SetText(Concat("x", me->Amount(Item::Types::Potion) - hud.powderToHand));
+  hud.powderCountLabel->SetText("x" + Extentions::ToCommaString(me->Amount(Item::Types::Potion) - hud.powderToHand));
   // While a level-up is pending, the bar stays at the level's end; while it is sent, at the new level's start, which
   // its answer then fills: a forced count ran it up through the old level again.
   if (!levelup.IsSending() && (!levelup.IsPending() || isForceSync)) {

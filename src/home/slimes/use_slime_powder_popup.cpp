@@ -6,6 +6,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/ks_strings.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "home/slimes/screens.h"
 #include "model/home/home_api.h"
@@ -43,7 +44,7 @@ void UseSlimePowderPopup::Init(Params param) {
 Routine UseSlimePowderPopup::InitImpl() {
   FadeIn();
   const Rec<Item> powder = Item::FindItem(Item::Types::Potion);
-  itemCountLabel->SetText(std::to_string(User::Me()->Amount(Item::Types::Potion)));
+  itemCountLabel->SetText(Extentions::ToCommaString(User::Me()->Amount(Item::Types::Potion)));
   itemNameLabel->SetText(powder->Label);
   itemDescriptionLabel->SetText(powder->FlavorText);
   co_await ImageDownloadManager::LoadTexture(powder, ICON_PING_TYPE::Small, itemTexture);
