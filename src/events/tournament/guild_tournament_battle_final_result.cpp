@@ -8,6 +8,7 @@
 #include "engine/widgets/sprite.h"
 #include "events/tournament/screens.h"
 #include "events/tournament/tournament_helpers.h"
+#include "framework/text_operations.h"
 #include "framework/web_page_urls.h"
 #include "model/preferences/prefs_x.h"
 #include "model/social/trophy.h"
@@ -120,7 +121,7 @@ void GuildTournamentBattleResultForecast::Init(std::shared_ptr<TournamentData> d
       forecastResultNumSprite[q]->SetSprite(ImageKey::FORECAST_RESULT_NUM_SPRITE_NAME + std::to_string(predicted + 1));
     }
   }
-  rewardCountLabel->SetText(std::to_string(data->GetOdds));
+  rewardCountLabel->SetText(Extentions::ToCommaString(data->GetOdds));
   helpText->SetText("[352000]おつかれさま！\n予想した結果はどうだったかな？[-]");
   LoadRewardIcon(rewardIcon);
   NameRewardItem(rewardNameLabel);

@@ -7,6 +7,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/tournament_helpers.h"
+#include "framework/text_operations.h"
 #include "model/tournament/animation_state_key.h"
 #include "model/tournament/data_name.h"
 #include "model/tournament/image_key.h"
@@ -254,7 +255,7 @@ void GuildTournamentBattleForecastResultCtrl::PlayForecastGetReardResult() {
       {.duration = WAIT_GET_REWAED_COUNT_TIME,
        .onEnd = [] { AudioManager::PlayTournamentSE(TOURNAMENT_SE::Eventtournamentbattle_number_decide, 1.0f); }},
       [this, last](std::int64_t count) {
-        rewardCountLabel->SetText(std::to_string(count));
+        rewardCountLabel->SetText(Extentions::ToCommaString(count));
         if (count != std::exchange(*last, count)) {
           AudioManager::PlayTournamentSE(TOURNAMENT_SE::Eventtournamentbattle_number_count_single, 1.0f);
         }

@@ -12,6 +12,7 @@
 #include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "events/tournament/guild_tournament_battle_guild_detail_popup.h"
+#include "framework/text_operations.h"
 #include "model/preferences/prefs_x.h"
 #include "model/tournament/animation_state_key.h"
 #include "model/tournament/data_name.h"
@@ -93,7 +94,7 @@ void GuildTournamentBattleRankSelect::updateReward() {
   float sum = 0;
   for (const Row& row : rows) sum += row.odds;
   const auto reward = std::min<std::int64_t>(TruncateToLong(std::ceil(sum)), tournamentData->MaxReward);
-  oddsRewardLabel->SetText(std::to_string(reward));
+  oddsRewardLabel->SetText(Extentions::ToCommaString(reward));
 }
 
 int GuildTournamentBattleRankSelect::RowOf(std::int64_t guildId) const { return IndexIn(RowGuildIds(), guildId); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "assets/image_download_manager.h"
+#include "base/format.h"
 #include "base/random.h"
 #include "engine/animation/animator.h"
 #include "engine/input/touches.h"
@@ -228,9 +229,9 @@ DEFINE_COMPONENT(WonderGachaUIFrame);
 
 void WonderGachaUIFrame::Awake() { m_Animator = Object()->Get<Animator>(); }
 
-void WonderGachaUIFrame::SetRemainAll(int number) { m_LabelRemainAll->SetText(std::to_string(number)); }
-void WonderGachaUIFrame::SetRemainSepecial(int number) { m_LabelRemainSpecial->SetText(std::to_string(number)); }
-void WonderGachaUIFrame::SetRemainFirst(int number) { m_LabelRemainFirst->SetText(std::to_string(number)); }
+void WonderGachaUIFrame::SetRemainAll(int number) { m_LabelRemainAll->SetText(ToText(number, "#,0")); }
+void WonderGachaUIFrame::SetRemainSepecial(int number) { m_LabelRemainSpecial->SetText(ToText(number, "#,0")); }
+void WonderGachaUIFrame::SetRemainFirst(int number) { m_LabelRemainFirst->SetText(ToText(number, "#,0")); }
 
 void WonderGachaUIFrame::LoadIcon(const WonderPrizeRecord& prize, Ref<Picture> widget) {
   if (prize.unit) {
@@ -255,7 +256,7 @@ Routine WonderGachaUIFrame::Count(Ref<Animator> animator, Ref<Label> label, int 
   animator->SetEnabled(true);
   animator->Play(m_AnimName_Label_NumSwell, 0);
   co_await Seconds(0.35f);
-  label->SetText(std::to_string(number));
+  label->SetText(ToText(number, "#,0"));
   animator->Play(m_AnimName_Label_NumShrivel, 0);
   co_await Seconds(0.35f);
 }
