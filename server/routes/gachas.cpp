@@ -167,8 +167,9 @@ Row DescribeUnit(World& world, const Value& unitId) {
   if (!master) master = world["beasts"].Find(unitId);
   if (!master) return Row{{"label", "？？？"}, {"rarity", ""}, {"rarity_class", "tag"}, {"order", 0}};
   const std::int64_t rarity = (*master)["rarity"].Int();
-  return master->Only({"id", "label", "cost"})
-      .With({{"rarity", RarityName(rarity)},
+  return master->Only({"id", "label"})
+      .With({{"cost", WithCommas((*master)["cost"].Int())},
+             {"rarity", RarityName(rarity)},
              {"rarity_class", RarityTag(rarity)},
              {"order", rarity},
              {"picture", UnitPicture(*master)}});
@@ -198,12 +199,12 @@ Row DescribeSlot(World& world, const Row& gacha, std::string heading, std::int64
     if (rarities.empty() || rarities.back().first != rarity) rarities.emplace_back(rarity, 0.0);
     rarities.back().second += chance;
     const bool isDragon = world["cards"].Find(unit->Id()) != unit;
-    slot["units"].Add(unit->Only({"label", "cost"})
-                          .With({{"rarity", RarityName(rarity)},
-                                 {"rarity_class", RarityTag(rarity)},
-                                 {"kind", isDragon ? "ドラゴン" : "オーブ"},
-                                 {"picture", UnitPicture(*unit)},
-                                 {"chance", Percent(chance)}}));
+    slot["units"].Add(unit->Only({"label"}).With({{"cost", WithCommas((*unit)["cost"].Int())},
+                                                  {"rarity", RarityName(rarity)},
+                                                  {"rarity_class", RarityTag(rarity)},
+                                                  {"kind", isDragon ? "ドラゴン" : "オーブ"},
+                                                  {"picture", UnitPicture(*unit)},
+                                                  {"chance", Percent(chance)}}));
   }
   for (const auto& [rarity, chance] : rarities) {
     slot["rarities"].Add(

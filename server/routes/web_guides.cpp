@@ -74,8 +74,9 @@ void ListUnits(Request& request, std::string_view table, const char* key, int lo
   for (const Row& unit : request.world[table].Where({{"evol_step", 1}}).SortByDescending("rarity")) {
     const std::int64_t rarity = unit["rarity"].Int();
     if (rarity < lowest || rarity > highest) continue;
-    request.answer["units"].Add(unit.Only({"id", "label", "cost"})
-                                    .With({{"key", key},
+    request.answer["units"].Add(unit.Only({"id", "label"})
+                                    .With({{"cost", WithCommas(unit["cost"].Int())},
+                                           {"key", key},
                                            {"rarity", RarityName(rarity)},
                                            {"rarity_class", RarityTag(rarity)},
                                            {"picture", UnitPicture(unit)}}));

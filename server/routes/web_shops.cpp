@@ -30,8 +30,7 @@ Row DescribeContent(World& world, const Row& goods) {
   }
   const Row& unit =
       goods["card_id"].IsNull() ? world["beasts"].At(goods["beast_id"]) : world["cards"].At(goods["card_id"]);
-  return {
-      {"label", unit["label"]}, {"text", fmt::format("コスト {}", unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
+  return {{"label", unit["label"]}, {"text", "コスト " + Grouped(unit["cost"].Int())}, {"picture", UnitPicture(unit)}};
 }
 
 // A monthly pack that runs while it is offered again says so, and what a second one does beside it.
