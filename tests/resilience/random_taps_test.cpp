@@ -56,6 +56,9 @@ constexpr const char* SCENARIOS[] = {
     // they have changed: pages that only these worlds open.
     "unit_movie",
     "new_terms",
+    // A veteran's figures of four digits and more, every cost among them: each screen that the taps reach writes them
+    // grouped.
+    "grand_figures",
 };
 constexpr char BATTLE_SCENARIO[] = "guild_battle_running";
 
