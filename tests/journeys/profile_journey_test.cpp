@@ -522,6 +522,27 @@ TEST_F(ProfileJourney, AnotherPlayersProfileShowsHisDeckAndRecord) {
   }
 }
 
+// Each message on a board names who wrote it, and the star keeps another's message: the player's own message on
+// another's board has none, the others' messages have theirs.
+TEST_F(ProfileJourney, NoStarStandsOnThePlayersOwnMessage) {
+  server["user_messages"].Insert(
+      {{"user_id", 2}, {"from_user_id", 1}, {"at", server.World().Now() - 20}, {"text", "自分の書き込み"}});
+  server["user_messages"].Insert(
+      {{"user_id", 2}, {"from_user_id", 3}, {"at", server.World().Now() - 30}, {"text", "ほかの書き込み"}});
+  OpenPage<ProfilePage>({.userId = std::int64_t{2}}).ScrollTo("自分の書き込み");
+  int seen = 0;
+  for (const Ref<MessageListItemCtrl>& row : World::FindComponents<MessageListItemCtrl>()) {
+    const std::string text = row->Object()->FindById("messageLabel")->Get<Label>()->Text();
+    if (text != "自分の書き込み" && text != "ほかの書き込み") continue;
+    ++seen;
+    const bool own = text == "自分の書き込み";
+    EXPECT_EQ(row->Object()->FindById("nameLabel")->Get<Label>()->Text(),
+              server["users"].At(own ? 1 : 3)["label"].Text());
+    EXPECT_EQ(row->Object()->FindById("favButtonSprite")->ActiveSelf(), !own) << text;
+  }
+  EXPECT_EQ(seen, 2);
+}
+
 // Another player's comment and his message of many lines end inside their frames, where the comment ran out under
 // the buttons and over the messages.
 TEST_F(ProfileJourney, AnotherPlayersTextsOfManyLinesStayInsideTheirFrames) {
