@@ -71,6 +71,20 @@ BAD_ANSWER_ROWS {
            },
        .label = "from_favourites",
        .passes = 1},
+      // Another's profile read again for its history once the player's greeting there carries a comment.
+      {.paths = {"users/show"},
+       .steps =
+           [](Player& p) {
+             p.Tap("menuButton").Tap("フレンド").Tap("iconTexture").Sees("デッキを見る").Tap("あいさつ");
+             p.Type("newCommentLabel", "ありがとう").Tap("コメントする").Wait(1);
+           },
+       .label = "after_comment",
+       .passes = 1,
+       .success = {{"users/post_message_all", {"コメントしました。"}}},
+       .unseen = {{"users/show",
+                   "its success lists the comment just typed, whose words the greeting's window still shows "
+                   "as the request leaves"}},
+       .sentAsDoneIsTold = {{"users/show", "the history is asked for again as the comment's success is told"}}},
       {.paths = {"users/faved_user_message_list", "users/unfav_user_message"},
        .steps =
            [](Player& p) {
@@ -153,6 +167,22 @@ BAD_ANSWER_ROWS {
        .label = "profile",
        .unseen = {{"users/destroy_messages",
                    "its success takes the line away, as leaving the page after a failure does too"}}},
+      // The talk asked for by the footer's button, which opens it.
+      {.paths = {"my_guilds/guild_messages"},
+       .steps = [](Player& p) { p.Tap("homeTalkButton").Wait(1); },
+       .writtenByOthers = "my_guilds/guild_messages",
+       .label = "footer",
+       .success = {{"my_guilds/guild_messages", {"messageInput"}}}},
+      // Those followed, asked for as the inbox greets them all.
+      {.paths = {"friends/followings"},
+       .steps =
+           [](Player& p) {
+             p.Tap("homeTalkButton").Tap("メッセージ").Sees("一括あいさつ").Tap(Target("フォロー").In("messageUI"));
+             p.Wait(1).Tap("一括あいさつ").Wait(1);
+           },
+       .writtenByOthers = "friends/followings",
+       .label = "home_talk",
+       .success = {{"friends/followings", {"選択数"}}}},
       // The talk asked for again as its tab comes back from the inbox.
       {.paths = {"my_guilds/guild_messages"},
        .steps = [](Player& p) { p.Tap("homeTalkButton").Tap("メッセージ").Wait(1).Tap("ギルドトーク"); },
