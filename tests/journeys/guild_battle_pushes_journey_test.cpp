@@ -987,6 +987,39 @@ TEST_F(GuildBattleSoonJourney, ThePreparationListsTheLineUpToComeWithoutABattleS
 namespace olvane {
 namespace {
 
+// A push of another battle that names it only by its foe's status, or only by its log's battle, and carries no status
+// of its own: the battle shown takes in nothing of it, as it takes nothing of a push whose status is another match's.
+TEST_F(GuildBattlePushesJourney, APushOfAnotherBattleByItsFoesStatusOrItsLogAloneShowsNothingOfIt) {
+  constexpr std::int64_t OTHER_POINTS = 7'777'777;
+  constexpr std::int64_t OTHER_LOG_ID = 990'778;
+  constexpr char OTHER_LOG[] = "よその戦いだけの記録";
+  server.PauseActors();
+  EnterBattle().Wait(1);
+  server::World& world = server.World();
+  server::Row& match = world["guild_battle_matches"].At(State()->GuildBattle->Id);
+  const std::int64_t enemyPoints = State()->GuildBattle->EnemyStatus->BattleP;
+  server::Row* enemy = server::battle::EnemyMatchOf(world, match);
+  ASSERT_NE(enemy, nullptr);
+  server::Row theirs = server::battle::DescribeStatus(world, *enemy);
+  theirs["id"] = (*enemy)["id"].Int() + 1000;
+  theirs["battle_p"] = OTHER_POINTS;
+  server.Publish(CHANNEL, {{"enemy_status", theirs}}, false);
+  server.Publish(CHANNEL,
+                 {{"logs", server::List{server::Row{{"id", OTHER_LOG_ID},
+                                                    {"guild_battle_id", match["guild_battle_id"].Int() + 1000},
+                                                    {"guild_id", match["guild_id"].Int() + 1000},
+                                                    {"kind", 1},
+                                                    {"created_at", world.Now()},
+                                                    {"short_text", OTHER_LOG},
+                                                    {"text", OTHER_LOG}}}}},
+                 false);
+  player.Wait(3).Shot("guildbattle/other_battles_foe_and_log_alone");
+  EXPECT_EQ(State()->GuildBattle->EnemyStatus->BattleP, enemyPoints) << "the foe's points are another battle's";
+  EXPECT_FALSE(Holds(OTHER_LOG_ID)) << "the log holds another battle's entry";
+  EXPECT_FALSE(player.CanSee(OTHER_LOG));
+  EXPECT_FALSE(player.CanSee(Extentions::ToCommaString(OTHER_POINTS)));
+}
+
 // A mate's entry that names a skill and an orb that no master holds, as a server of a newer version might: the log
 // takes it or leaves it, the battle plays on, and the mates' next entries come as ever.
 TEST_F(GuildBattlePushesJourney, AMatesEntryOfASkillAndAnOrbNoMasterHoldsLeavesTheBattleGoingOn) {

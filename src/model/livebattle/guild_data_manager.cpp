@@ -238,13 +238,13 @@ Routine GuildDataManager::Subscribe(std::uint64_t after) {
 
 void GuildDataManager::ApplyPush(const Data& push) {
   if (HandleRefusal(push)) return;
-  // The guild's channel speaks of the battle shown: a push whose status or king is another match's tells nothing of
-  // it, and its stamp and log ids, taken as this battle's, would leave the battle's own pushes looking old.
-  for (const Data& id : {push["status"]["id"], push["enemy_king"]["guild_battle_match_id"]}) {
-    if (id.HasValue() && GuildBattle && id.ToLong() != GuildBattle->Id) return Debug::Log("a push of another battle");
+  // The guild's channel speaks of the battle shown: a push of another tells nothing of it, and its stamp and log ids,
+  // taken as this battle's, would leave the battle's own pushes looking old.
+  if (IsOfAnotherBattle(push)) return Debug::Log("a push of another battle");
+  // A status that names no battle is no battle's: taken whole, it would read the side's points and HP as nothing.
+  for (const char* key : {"status", "enemy_status"}) {
+    if (push[key].HasValue() && !push[key]["id"].HasValue()) return Debug::Log("a push of no battle");
   }
-  // A status that names no battle is no battle's: taken whole, it would read the battle's points and HP as nothing.
-  if (push["status"].HasValue() && !push["status"]["id"].HasValue()) return Debug::Log("a push of no battle");
   ForgetMomentsPastNow();
   // A stamp past the server's now orders nothing: the push counts as unstamped, and those after it still apply.
   if (const Data stamp = push["sended_at"]; stamp.HasValue() && Times::IsBelievableStamp(stamp.ToLong())) {
@@ -269,6 +269,7 @@ void GuildDataManager::StatusRefresh(const Data& answer) {
   if (!Times::IsBelievableStamp(stamp)) return Debug::Log("a stamp past the server's now");
   ForgetMomentsPastNow();
   if (stamp <= lastReceivedPublish || stamp <= lastResponsedActionApi) return Debug::Log("old data");
+  if (IsOfAnotherBattle(answer)) return Debug::Log("an answer of another battle");
   lastResponsedActionApi = stamp;
   TakeStatuses(answer);
   SetResponseBattleData();
@@ -292,6 +293,26 @@ bool GuildDataManager::HandleRefusal(const Data& message) {
   if (!message["_cancel_guild_battle"].ToBool()) return false;
   IsCanceled = true;
   return true;
+}
+
+bool GuildDataManager::IsOfAnotherBattle(const Data& message) const {
+  if (!GuildBattle) return false;
+  const auto other = [](const Data& id, std::int64_t own) { return id.HasValue() && id.ToLong() != own; };
+  const Rec<GuildBattleMatch> foe = EnemyExt::AsMatch(GuildBattle->Enemy);
+  const Data status = message["status"];
+  const Data theirs = message["enemy_status"];
+  if (other(status["id"], GuildBattle->Id) || other(message["enemy_king"]["guild_battle_match_id"], GuildBattle->Id))
+    return true;
+  // A battle against a king has no foe's status: one that comes is another battle's.
+  if (theirs.HasValue() && (!foe || other(theirs["id"], foe->Id))) return true;
+  // Each entry is of the battle that both sides fight, and of one side's guild or of the king, who has none.
+  for (const Data& log : message["logs"]) {
+    const Data guild = log["guild_id"];
+    if (other(log["guild_battle_id"], GuildBattle->GuildBattleId)) return true;
+    if (guild.HasValue() && guild.ToLong() != GuildBattle->GuildId && (!foe || guild.ToLong() != foe->GuildId))
+      return true;
+  }
+  return false;
 }
 
 void GuildDataManager::TakeStatuses(const Data& message) {

@@ -213,6 +213,9 @@ class GuildDataManager : public Component {
   void ForgetMomentsPastNow();
   // Whether the message is an error or calls the battle off, and so holds no state.
   bool HandleRefusal(const Data& message);
+  // Whether a part of the message (a status, the foe's status, the king, a log entry) names a battle other than the one
+  // shown.
+  bool IsOfAnotherBattle(const Data& message) const;
   void TakeStatuses(const Data& message);
   void TakeKing(const Rec<olvane::GuildBattleKing>& king);
   void AppendNewerLogs();

@@ -26,8 +26,8 @@ namespace {
 using server::Row;
 using testing::ElementsAre;
 
-constexpr auto ENEMY_GUILD = R"("enemy_status": {"hp0": 5}, "enemy_match": {"users_count": 1, "front_count": 5,
-    "guild_battle_members": [{"index": 0, "guild_user_id": 900}]})";
+constexpr auto ENEMY_GUILD = R"("enemy_status": {"id": 2, "hp0": 5}, "enemy_match": {"id": 2, "guild_id": 8,
+    "users_count": 1, "front_count": 5, "guild_battle_members": [{"index": 0, "guild_user_id": 900}]})";
 constexpr auto ATLAS = R"("enemy_king": {"king_id": 2, "hp": 80, "battle_phase": 1})";
 
 class LiveBattle : public RoadTest {
@@ -40,11 +40,12 @@ class LiveBattle : public RoadTest {
   // The player, whose membership is 201, stands second in a front row of two.
   void Enter(std::string_view opponent, bool isFirst = true, std::string_view stamp = R"("sended_at": null)") {
     live = SceneObject::Create("Battle")->AddComponent<GuildDataManager>();
-    const std::string answer = fmt::format(R"({{"is_first": {}, {}, "guild_battle": {{"id": 1, "users_count": 3,
+    const std::string answer = fmt::format(
+        R"({{"is_first": {}, {}, "guild_battle": {{"id": 1, "guild_battle_id": 11, "guild_id": 7, "users_count": 3,
         "front_count": 2, "guild_battle_members": [{{"index": 0, "guild_user_id": 202}},
                                  {{"index": 1, "guild_user_id": 201}}, {{"index": 2, "guild_user_id": 203}}],
         "status": {{"hp0": 9, "hp1": 100, "hp2": 9}}, "logs": [{{"id": 6}}], {}}}}})",
-                                           isFirst, stamp, opponent);
+        isFirst, stamp, opponent);
     live->Init(JsonData(answer), opponent == ATLAS);
   }
 
@@ -101,11 +102,64 @@ TEST_F(LiveBattle, TheNewestStatusWinsWhileLogsOnlyGrow) {
   EXPECT_EQ(live->HitPoint, 80);
   EXPECT_THAT(Seq::Select(live->BattleLogs, &GuildBattleLog::Id), ElementsAre(6, 7, 9));
 
-  Push({{"sended_at", 250}, {"enemy_status", Row{{"hp0", 0}, {"battle_p", 1}}}});
+  Push({{"sended_at", 250}, {"enemy_status", Row{{"id", 2}, {"hp0", 0}, {"battle_p", 1}}}});
   EXPECT_TRUE(live->CanAdditionalAttack());
   Push({{"_cancel_guild_battle", true}, {"sended_at", 300}, {"status", Row{{"id", 1}, {"hp1", 5}}}});
   EXPECT_TRUE(live->IsCanceled);
   EXPECT_EQ(live->HitPoint, 80);
+}
+
+// The battle shown takes nothing of a push or an answer of which any part names another battle, or of a push whose
+// status names none; entries of either side's guild or of the king, who has none, are the battle's own.
+TEST_F(LiveBattle, APushOrAnAnswerOfWhichAPartIsAnotherBattlesTellsNothing) {
+  const Row ours{{"id", 1}, {"hp1", 40}};
+  const Row theirs{{"id", 2}, {"hp0", 0}};
+  const auto log = [](Row columns) {
+    columns["id"] = 30;
+    return std::vector<server::Value>{Row{{"id", 29}}, std::move(columns)};
+  };
+  struct Case {
+    const char* name;
+    std::string_view opponent;
+    Row push;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"the battle's own", ENEMY_GUILD, {{"status", ours}, {"enemy_status", theirs}, {"logs", log({})}}, true},
+      {"entries of both guilds",
+       ENEMY_GUILD,
+       {{"status", ours}, {"logs", log({{"guild_battle_id", 11}, {"guild_id", 8}})}},
+       true},
+      {"a status of another match", ENEMY_GUILD, {{"status", Row{{"id", 3}, {"hp1", 40}}}}, false},
+      {"a status of none", ENEMY_GUILD, {{"status", Row{{"hp1", 40}}}}, false},
+      {"a foe's status of another match", ENEMY_GUILD, {{"status", ours}, {"enemy_status", Row{{"id", 3}}}}, false},
+      {"a foe's status of none", ENEMY_GUILD, {{"status", ours}, {"enemy_status", Row{{"hp0", 0}}}}, false},
+      {"an entry of another battle", ENEMY_GUILD, {{"status", ours}, {"logs", log({{"guild_battle_id", 12}})}}, false},
+      {"an entry of a third guild", ENEMY_GUILD, {{"status", ours}, {"logs", log({{"guild_id", 9}})}}, false},
+      {"the king's entry", ATLAS, {{"status", ours}, {"logs", log({{"guild_id", nullptr}})}}, true},
+      {"a foe's status against a king", ATLAS, {{"status", ours}, {"enemy_status", theirs}}, false},
+      {"another guild's entry against a king", ATLAS, {{"status", ours}, {"logs", log({{"guild_id", 8}})}}, false},
+      {"a king of another match",
+       ATLAS,
+       {{"status", ours}, {"enemy_king", Row{{"king_id", 2}, {"hp", 1}, {"guild_battle_match_id", 3}}}},
+       false},
+  };
+  for (const Case& one : cases) {
+    if (live) live->Object()->Destroy();
+    Enter(one.opponent);
+    Row push = one.push;
+    push["sended_at"] = 100;
+    Push(std::move(push));
+    EXPECT_EQ(live->HitPoint, one.taken ? 40 : 100) << one.name;
+    EXPECT_EQ(live->BattleLogs.back()->Id, one.taken && one.push.Columns().contains("logs") ? 30 : 6) << one.name;
+    if (one.opponent == ATLAS) EXPECT_EQ(live->KingHp, 80) << one.name;
+  }
+  // The answer to the player's own action is held to the same battle.
+  Enter(ENEMY_GUILD);
+  live->StatusRefresh(JsonData(R"({"sended_at": 100, "status": {"id": 1, "hp1": 3}, "enemy_status": {"id": 3}})"));
+  EXPECT_EQ(live->HitPoint, 100);
+  live->StatusRefresh(JsonData(R"({"sended_at": 101, "status": {"id": 1, "hp1": 3}, "enemy_status": {"id": 2}})"));
+  EXPECT_EQ(live->HitPoint, 3);
 }
 
 // A stamp or a moment of the year 9999 is taken as no later than the server's now: the pushes and answers after it
