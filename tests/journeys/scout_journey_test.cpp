@@ -827,3 +827,59 @@ TEST_F(ScoutResultJourney, EachGoalShowsTheOrbOrTheItemItPays) {
 
 }  // namespace
 }  // namespace olvane
+
+namespace olvane {
+namespace {
+
+// Scout points near the most that a count holds, past every fixed reward, and a repeating reward of as many: the home's
+// word of the next reward counts what is left as for any other figures, with no sum past what a whole number holds,
+// and reads no figure below none.
+TEST_F(ScoutGateJourney, PointsAndARepeatingRewardNearTheMostACountHoldsShowTheNextRewardAsAnyOther) {
+  Setting::ScoutEvent::SetSavedDataEventId(1);
+  Setting::ScoutEvent::SetShowedTalkTutorialEventId(1);
+  server["user_scouts"].At(1)["point"] = 2'147'483'000;
+  server["scout_rewards"].At(4)["point"] = 2'147'483'647;
+  server["user_scouts"].At(1)["_next_outcome"] = "failed";
+  EnterWith({});
+  OpenPage<ScoutPage>({}, ScreenOf<ScoutPage>::SCENE);
+  WaitForPage<ScoutPage>();
+  player.WaitFor("m_BtnScoutMin", 30).Tap("m_BtnScoutMin");
+  player.WaitFor("m_LeftBtn", 10).Tap("m_LeftBtn");
+  player.WaitFor("説得できなかった…", 15).Tap("閉じる");
+  WaitForPage<HomeQuestPage>().WaitFor("次の報酬まで", 10).Shot("scout/home_next_reward_near_the_most", 0.8f);
+  for (const std::string& text : player.VisibleTexts()) {
+    EXPECT_EQ(text.find("-"), std::string::npos) << text;
+  }
+  // What is left, as the server's points and rewards give it.
+  std::int64_t last = 0;
+  for (const server::Row& reward : server["scout_rewards"].Where({{"scout_event_id", 1}, {"kind", 1}})) {
+    last = std::max(last, reward["point"].Int());
+  }
+  const std::int64_t step = server["scout_rewards"].At(4)["point"].Int();
+  const std::int64_t left = step - (server["user_scouts"].At(1)["point"].Int() - last) % step;
+  EXPECT_TRUE(player.CanSee(Extentions::ToCommaString(left) + "人")) << left;
+}
+
+// The same points won at the result: the goal of the points lies a step past them, where a whole number no longer
+// holds it, and reads as the server's figures give it.
+TEST_F(ScoutResultJourney, AGoalPastTheMostACountHoldsReadsAsTheServersFiguresGiveIt) {
+  server["user_scouts"].At(1)["point"] = 2'147'483'000;
+  server["scout_rewards"].At(4)["point"] = 2'147'483'647;
+  SignIn();
+  Meet(1);
+  WinUpToTheRewards();
+  TapOn();
+  player.WaitFor("次の目標", 5).Wait(1).Shot("scout/result_goal_past_the_most");
+  std::int64_t last = 0;
+  for (const server::Row& reward : server["scout_rewards"].Where({{"scout_event_id", 1}, {"kind", 1}})) {
+    last = std::max(last, reward["point"].Int());
+  }
+  const std::int64_t points = server["user_scouts"].At(1)["point"].Int();
+  const std::int64_t step = server["scout_rewards"].At(4)["point"].Int();
+  const std::int64_t goal = points + step - (points - last) % step;
+  EXPECT_TRUE(player.CanSee("イベントP：" + Extentions::ToCommaString(goal))) << goal;
+  for (const std::string& text : player.VisibleTexts()) EXPECT_EQ(text.find("-"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace olvane

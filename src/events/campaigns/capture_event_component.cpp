@@ -116,8 +116,9 @@ void CaptureEventComponent::ShowProgress(int points) {
   dailyUITotalCapturePLabel->SetText(Extentions::ToCommaString(points));
   const Rec<CaptureEvent> event = CaptureEvent::CurrentEvent();
   if (!event) return;
-  int last = 0;
-  std::optional<int> next;
+  // The next goal may lie past what a point holds, a step beyond points near the most.
+  std::int64_t last = 0;
+  std::optional<std::int64_t> next;
   for (const Rec<CaptureReward>& reward : event->CaptureRewardsOfUser()) {
     if (reward->Point > points) {
       next = reward->Point;
@@ -139,7 +140,7 @@ void CaptureEventComponent::ShowProgress(int points) {
   if (progress < prevProgressValue && Clock::Time() - timeAtInit > QUIET_AFTER_INIT) {
     if (const Rec<UserCapture> capture = MyCapture()) {
       if (const Rec<CaptureReward> reached = capture->PrevCaptureReward()) {
-        Say(Format("{0}メダルP達成！\n{1}をGET♪\nこの調子でガンバロー！！", last, reached->Label()));
+        Say(Format("{0:#,0}メダルP達成！\n{1}をGET♪\nこの調子でガンバロー！！", last, reached->Label()));
       }
     }
     setNextRewardIcon();

@@ -28,6 +28,7 @@
 #include "home/hud/exp_frame_ctrl.h"
 #include "model/guild/position.h"
 #include "model/items/item.h"
+#include "model/items/reward_loop.h"
 #include "model/preferences/setting_scout.h"
 #include "model/resources/bundle_asset.h"
 #include "model/scout/scout_appearance_stamp.h"
@@ -67,30 +68,29 @@ const TimeSpan NOTHING_RUNS = TimeSpan(std::numeric_limits<std::int64_t>::min())
 Rec<UserScout> MyScout() { return User::Me() ? User::Me()->UserScout() : nullptr; }
 bool InBattle() { return User::Me() && User::Me()->InBattle(); }
 
-// Points still needed for the reward ahead; for a repeating one, to its next repetition.
-int NextRewardPoint(const UserScout& us, const ScoutReward& next) {
-  if (next.IsUser()) return next.Point - us.Point;
-  if (!next.IsUserLoop() || next.Point <= 0) return 0;
-  const Rec<ScoutEvent> event = next.ScoutEvent();
+// The repeating reward's ladder: one at every step past the event's last fixed reward.
+RewardLoop LoopOf(const ScoutReward& loop) {
+  const Rec<ScoutEvent> event = loop.ScoutEvent();
   const Rec<ScoutReward> last = event ? event->LastReward() : nullptr;
-  const int base = last ? last->Point : 0;
-  const int within = ((us.Point - base) % next.Point + next.Point) % next.Point;
-  return next.Point - within;
+  return {last ? last->Point : 0, loop.Point};
+}
+
+// Points still needed for the reward ahead; for a repeating one, to its next repetition. Counted past what a point
+// holds, as a goal near the most that one holds ends beyond it.
+std::int64_t NextRewardPoint(const UserScout& us, const ScoutReward& next) {
+  if (next.IsUser()) return std::int64_t{next.Point} - us.Point;
+  return next.IsUserLoop() ? LoopOf(next).UntilNext(us.Point) : 0;
 }
 
 float NextRewardProgress(const UserScout& us, const ScoutReward& next) {
   if (next.IsUser()) {
     const Rec<ScoutReward> prev = us.PrevReward(next.ScoutEvent());
-    const int from = prev ? prev->Point : 0;
-    const int span = next.Point - from;
-    return span > 0 ? static_cast<float>(static_cast<double>(us.Point - from) / span) : 1.0f;
+    const std::int64_t from = prev ? prev->Point : 0;
+    const std::int64_t span = next.Point - from;
+    return span > 0 ? static_cast<float>(static_cast<double>(us.Point - from) / static_cast<double>(span)) : 1.0f;
   }
   if (!next.IsUserLoop() || next.Point <= 0) return 0;
-  const Rec<ScoutEvent> event = next.ScoutEvent();
-  const Rec<ScoutReward> last = event ? event->LastReward() : nullptr;
-  const int base = last ? last->Point : 0;
-  const int within = ((us.Point - base) % next.Point + next.Point) % next.Point;
-  return static_cast<float>(static_cast<double>(within) / next.Point);
+  return static_cast<float>(static_cast<double>(LoopOf(next).SinceLast(us.Point)) / next.Point);
 }
 
 }  // namespace
@@ -367,7 +367,7 @@ bool ScoutEventComponent::RewardInfoEnter() {
   if (!next || !infoRoot || !infoRoot->RewardInfo()) return false;
   ScoutRewardInfoCtrl& panel = *infoRoot->RewardInfo();
   panel.m_ProgressBar->SetValue(NextRewardProgress(*us, *next));
-  panel.m_NextNumLabel->SetText(Format("{0}人", NextRewardPoint(*us, *next)));
+  panel.m_NextNumLabel->SetText(Format("{0:#,0}人", NextRewardPoint(*us, *next)));
   const Ref<SceneObject> icon = panel.m_NextRewardIcon->Object();
   const Ref<SceneObject> amount = panel.m_NextRewardAmount->Object();
   const Ref<SceneObject> thumbs = panel.m_NextRewardThumRoot;

@@ -38,9 +38,10 @@ constexpr std::size_t MAX_REWARDS = 4;
 struct Goal {
   const IScoutRewardItem* reward = nullptr;
   bool achieved = false;
-  int remain = 0;
-  int goalCount = 0;
-  int span = 0;
+  // The goal lies past the count by a reward's step, beyond what a count holds when the count is near its most.
+  std::int64_t remain = 0;
+  std::int64_t goalCount = 0;
+  std::int64_t span = 0;
 };
 
 template <class Reward>
@@ -96,8 +97,9 @@ void ScoutResultRewardItemCtrl::Init(const Present& present) {
   }
 }
 
-void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount,
-                                      int span, const std::string& header, bool byPoints) {
+void ScoutResultMissionItemCtrl::Init(const IScoutRewardItem& reward, bool achieved, std::int64_t remainCount,
+                                      std::int64_t goalCount, std::int64_t span, const std::string& header,
+                                      bool byPoints) {
   const std::string amount = reward.Amount ? Extentions::ToCommaString(*reward.Amount) : "";
   const Rec<Item> item = reward.Item();
   const Rec<Card> card = item ? nullptr : reward.Card();

@@ -50,8 +50,8 @@ class ScoutResultMissionItemCtrl : public Component {
   static constexpr char POINT_GOAL_TEXT[] = "イベントP：{0:#,0}";
   static constexpr char POINT_REMAIN_TEXT[] = "あと {0:#,0} P";
 
-  void Init(const IScoutRewardItem& reward, bool achieved, int remainCount, int goalCount, int span,
-            const std::string& header, bool byPoints = false);
+  void Init(const IScoutRewardItem& reward, bool achieved, std::int64_t remainCount, std::int64_t goalCount,
+            std::int64_t span, const std::string& header, bool byPoints = false);
 
  private:
   Wired<SceneObject> cardIcon{this, "cardIcon"};

@@ -27,7 +27,7 @@ Rec<CaptureReward> UserCapture::PrevCaptureReward() const {
 
   const int points = CapturePoint();
   const Rec<CaptureReward> loop = event->CaptureRewardOfUserLoop();
-  if (loop && points >= rewards.front()->Point + loop->Point) return loop;
+  if (loop && points >= std::int64_t{rewards.front()->Point} + loop->Point) return loop;
   return Seq::FirstOrNull(rewards, [&](const auto& reward) { return reward->Point <= points; });
 }
 

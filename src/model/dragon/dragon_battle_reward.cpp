@@ -43,8 +43,8 @@ int DragonBattleReward::GetLastGoaledRewardPoint(const Rec<UserDragonBattle>& pr
   return static_cast<int>(loop.LastGoal(progress ? progress->DragonMissionP : 0));
 }
 
-int DragonBattleReward::GetGoalPoint(const Rec<UserDragonBattle>& progress) const {
-  return IsUserLoop() ? GetLastGoaledRewardPoint(progress) + Point : Point;
+std::int64_t DragonBattleReward::GetGoalPoint(const Rec<UserDragonBattle>& progress) const {
+  return IsUserLoop() ? std::int64_t{GetLastGoaledRewardPoint(progress)} + Point : Point;
 }
 
 }  // namespace olvane

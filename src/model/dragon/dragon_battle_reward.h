@@ -30,7 +30,8 @@ struct DragonBattleReward : Record<DragonBattleReward, IReward> {
   ENUM_COLUMN(Kind, KIND, User, Guild, UserLoop, GuildLoop);
   // The points of the goal before this one, where its gauge starts.
   int GetLastGoaledRewardPoint(const Rec<UserDragonBattle>& progress) const;
-  int GetGoalPoint(const Rec<UserDragonBattle>& progress) const;
+  // A repeating reward's goal is a step past the last, beyond what a point holds when the points are near its most.
+  std::int64_t GetGoalPoint(const Rec<UserDragonBattle>& progress) const;
 };
 
 }  // namespace olvane

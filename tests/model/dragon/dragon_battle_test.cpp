@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "base/sequences.h"
 #include "base/wall_clock.h"
 #include "framework/times.h"
@@ -195,6 +197,13 @@ TEST_F(DragonModelTest, ThePointGaugeRunsFromGoalToGoal) {
   }
   LoadTable("user_dragon_battles", {{"id"}});
   EXPECT_EQ(IdOf(DragonBattleReward::GetRewardInProgress()), 1) << "a player yet to fight heads for the first step";
+  // A repeating reward near the most that a point holds has its goal past it, not below the points.
+  constexpr int MOST = std::numeric_limits<int>::max();
+  LoadTable("dragon_battle_rewards",
+            {{"id", "dragon_battle_term_id", "kind", "point", "step"}, {9, 1, 3, MOST, nullptr}, {1, 1, 1, 100, 1}});
+  LoadTable("user_dragon_battles", {{"id", "dragon_mission_p", "achieved_step"}, {1, MOST - 647, 1}});
+  EXPECT_EQ(DragonBattleReward::GetRewardInProgress()->GetGoalPoint(UserDragonBattle::First()),
+            std::int64_t{MOST} + 100);
 }
 
 TEST_F(DragonModelTest, GoaledAndRetiredMissionsAreNotInProgress) {

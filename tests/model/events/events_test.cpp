@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "base/sequences.h"
@@ -214,6 +215,11 @@ TEST_F(EventsTest, CaptureRewardsCountUnsentPointsAndEndInTheLoop) {
     EXPECT_EQ(capture->PrevCaptureReward(), CaptureReward::Find(prev)) << total;
     EXPECT_EQ(capture->NextCaptureReward(), CaptureReward::Find(next)) << total;
   }
+  // Points and a repeating reward near the most that a point holds: the repetition is still ahead.
+  LoadTable("capture_rewards",
+            {{"id", "capture_event_id", "kind", "point"}, {3, 5, 1, 200}, {4, 5, 3, std::numeric_limits<int>::max()}});
+  const auto near = UserCapture::Make([&](UserCapture& row) { row.Point = std::numeric_limits<int>::max() - 1000; });
+  EXPECT_EQ(near->PrevCaptureReward(), CaptureReward::Find(3));
 }
 
 TEST_F(EventsTest, TheNextRareSlimeWaitsForTheBattleAndEndsWithTheEvent) {

@@ -117,16 +117,16 @@ void DragonBattleMissionListCtrl::viewPointMission(const ParamHash& param) {
   if (loop) return achievementRoot->SetActive(false);
   // The bar stands where the result leaves it, at the points gained since the step before: left empty, it told a
   // player halfway to the reward that nothing was gained.
-  const int now = state ? state->DragonMissionP : 0;
-  const int last = reward->GetLastGoaledRewardPoint(state);
-  const int goal = reward->GetGoalPoint(state);
+  const std::int64_t now = state ? state->DragonMissionP : 0;
+  const std::int64_t last = reward->GetLastGoaledRewardPoint(state);
+  const std::int64_t goal = reward->GetGoalPoint(state);
   ShowBarEnds(last, goal);
   achievementBar->SetValue(
       goal > last ? std::clamp(static_cast<float>(now - last) / static_cast<float>(goal - last), 0.0f, 1.0f) : 1.0f);
 }
 
-void DragonBattleMissionListCtrl::ShowBarEnds(int last, int goal) {
-  const auto show = [](const Ref<Label>& label, int points) {
+void DragonBattleMissionListCtrl::ShowBarEnds(std::int64_t last, std::int64_t goal) {
+  const auto show = [](const Ref<Label>& label, std::int64_t points) {
     label->Object()->SetActive(true);
     label->SetText(Format("{0:#,0}P", points));
   };
@@ -138,13 +138,13 @@ void DragonBattleMissionListCtrl::viewPointAchivementBar(const ParamHash& param)
   const Rec<DragonBattleReward>& reward = param.BattleReward;
   const Rec<UserDragonBattle> before =
       param.OldUserDragonBattle ? param.OldUserDragonBattle : param.UserDragonBattleState;
-  const int now = param.UserDragonBattleState ? param.UserDragonBattleState->DragonMissionP : 0;
-  const int old = before ? before->DragonMissionP : 0;
-  const int last = reward->GetLastGoaledRewardPoint(before);
-  const int goal = reward->GetGoalPoint(before);
-  pointAchievementAmountLabel->SetText(Format("あと{0:#,0}P", std::max(0, goal - now)));
+  const std::int64_t now = param.UserDragonBattleState ? param.UserDragonBattleState->DragonMissionP : 0;
+  const std::int64_t old = before ? before->DragonMissionP : 0;
+  const std::int64_t last = reward->GetLastGoaledRewardPoint(before);
+  const std::int64_t goal = reward->GetGoalPoint(before);
+  pointAchievementAmountLabel->SetText(Format("あと{0:#,0}P", std::max<std::int64_t>(0, goal - now)));
   ShowBarEnds(last, goal);
-  showAchivementBarAnimation(static_cast<float>(std::max(0, old - last)), static_cast<float>(now - last),
+  showAchivementBarAnimation(static_cast<float>(std::max<std::int64_t>(0, old - last)), static_cast<float>(now - last),
                              static_cast<float>(goal - last));
 }
 

@@ -101,7 +101,7 @@ class DragonBattleMissionListCtrl : public Component {
   Wired<Bar> achievementBar{this, "achievementBar"};
   Wired<Label> achievementFromLabel{this, "achievementFromLabel"};
   Wired<Label> achievementToLabel{this, "achievementToLabel"};
-  void ShowBarEnds(int last, int goal);
+  void ShowBarEnds(std::int64_t last, std::int64_t goal);
 
   std::optional<ParamHash> missionParam;
   Rec<UserDragonBattleMission> userMission;

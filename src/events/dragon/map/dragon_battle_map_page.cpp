@@ -196,9 +196,9 @@ void DragonBattleMapPage::applyDragonPoint() {
   const Rec<UserDragonBattle> progress = UserDragonBattle::CurrentUserDragonBattle();
   const Rec<DragonBattleReward> reward = DragonBattleReward::GetRewardInProgress();
   if (!progress || !reward) return DragonPointRoot->SetActive(false);
-  const int points = progress->DragonMissionP;
-  const int last = reward->GetLastGoaledRewardPoint(progress);
-  const int goal = reward->GetGoalPoint(progress);
+  const std::int64_t points = progress->DragonMissionP;
+  const std::int64_t last = reward->GetLastGoaledRewardPoint(progress);
+  const std::int64_t goal = reward->GetGoalPoint(progress);
   DragonPointLabel->SetText(Extentions::ToCommaString(points));
   DragonPointProgressBar->SetValue(goal > last ? static_cast<float>(points - last) / static_cast<float>(goal - last)
                                                : 1.0f);
