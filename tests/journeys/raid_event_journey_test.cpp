@@ -1901,6 +1901,18 @@ TEST_F(RaidEventJourney, AnEventThatEndsMidBattleSaysSoOnceAndLeavesTheHomeWitho
   player.DoesNotSee("イベントは終了しました").DoesNotSee("raid_support_button").Shot("raid/home_event_ended");
 }
 
+// A horn that the server refuses to blow is not taken as blown: its window stands for another try, which blows it.
+TEST_F(RaidEventJourney, AHornTheServerRefusesLeavesItsWindowForAnotherTry) {
+  SummonASturdyBoss();
+  server.Next("raid_event/use_fever_item").Errors("ただいま混み合っています。");
+  player.Tap("raid_horn").WaitFor("アイテム使用", 5).Tap("使う");
+  player.WaitFor("ただいま混み合っています。", 10).Tap("閉じる");
+  player.Wait(0.5f).Sees("アイテム使用").Shot("raid/horn_refused");
+  player.Tap("使う");
+  player.WaitFor([&] { return server.Count("raid_event/use_fever_item") == 2; });
+  player.Wait(1.5f).DoesNotSee("アイテム使用").Sees("raid_horn_disabled");
+}
+
 TEST_F(RaidEventJourney, TheFeverLineNamesWhoBlewTheHornAsTheyTypedIt) {
   server["users"].At(1)["label"] = "[00000000]ア[-]ルト";
   SummonASturdyBoss();
