@@ -2458,7 +2458,8 @@ void GuildBattleLiveJourney::StrikeWhoseLengthIsToldAfter(int seconds, bool enem
 void GuildBattleLiveJourney::TapTheBandOverAStrikeWhoseLengthIsToldAfter(int seconds, bool toldBeforeTheTap) {
   StrikeWhoseLengthIsToldAfter(seconds);
   const auto untold = [this] { return LengthUntold(); };
-  if (toldBeforeTheTap) player.WaitFor([&] { return !untold(); }, 8);
+  // A length told is seen by the strike at its next look, a poll later, and the tap then falls in the break's effect.
+  if (toldBeforeTheTap) player.WaitFor([&] { return !untold(); }, 8).Wait(0.5f);
   ASSERT_EQ(untold(), !toldBeforeTheTap);
   ASSERT_TRUE(player.CanSee("DragonInvokePlayer")) << "the strike ended with the hold";
   player.Shot(toldBeforeTheTap ? "guildbattle/break_strike_told_late" : "guildbattle/break_strike_untold", 0);
