@@ -1096,6 +1096,25 @@ TEST_F(GachaJourney, AScratchOutOfAFeverScratchesOneAreaAndNamesTheNextFever) {
   EXPECT_EQ(scratch()->Reference()->RuleLabel->Text(), "けずり終わり!" + fever);
 }
 
+// A draw that brings the total to the fever says, once scratched, that the next draw is the fever's, where a draw
+// that leaves it short names the points still wanted.
+TEST_F(GachaJourney, AScratchThatReachesTheFeverSaysTheNextIsTheFevers) {
+  server["user_scratches"].Insert(
+      {{"user_id", PLAYER}, {"gacha_id", 10}, {"has_point", 10}, {"total_point", 99}, {"fever_left", 0}});
+  OpenLineup().ScrollTo("スクラッチガチャ");
+  DrawWith(Target("1回引く").Nth(3));
+  PullSword();
+  WaitFor(Phase::WAITING_TAP).TapAt(CENTRE);
+  const auto scratch = [] { return World::FindComponent<ScratchGachaMain>(); };
+  using S = ScratchGachaMain::StateType;
+  player.WaitFor([&] { return scratch() && scratch()->State() == S::scratchtap_state; }, 30).Wait(0.6f);
+  const Vec3 area = scratch()->Reference()->Camera3->WorldToScreen(scratch()->Reference()->Mask2->Position());
+  player.TapAt({area.x, area.y});
+  player.WaitFor([&] { return scratch()->State() == S::wait_state; }, 30).Wait(2).Shot("gacha/scratch_fever_next");
+  EXPECT_EQ(scratch()->Reference()->RuleLabel->Text(), "けずり終わり!　次はフィーバーで2か所けずれます");
+  player.Sees("ついにフィーバー突入だ!");
+}
+
 // The last draw of a fever adds its points to the total as the card shows them, and the next draw's header starts
 // from that total: the points won are never taken back when the fever ends.
 TEST_F(GachaJourney, TheScratchTotalGoesOnFromAFeversLastDraw) {
