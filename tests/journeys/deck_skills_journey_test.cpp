@@ -738,5 +738,22 @@ TEST_F(DeckSkillTwiceJourney, ASkillThatTwoOrbsOfTheLineCarryIsPaidForOnce) {
   EXPECT_THAT(ListedIds(), ElementsAre(103, 102, 202, 701, 702, 101, 301));
 }
 
+// A skill of as many uses as a count holds, which more than one orb of the line carries: the formation says how often
+// the deck may use it, no fewer than one orb gives, written as the game writes its counts.
+TEST_F(DeckSkillTwiceJourney, UsesOfASkillNearTheMostACountHoldsAreNoFewerThanOneOrbGives) {
+  constexpr std::int64_t MOST = 2'147'483'647;
+  server["skills"].At(102)["available_num"] = MOST;
+  server["skills"].At(102)["max_available_num"] = MOST;
+  OpenDeck().Tap("スキル").Tap("配置変更");
+  player.Tap("物理").Wait(0.5f).Shot("deck/skill_uses_near_the_most");
+  const std::string uses = player.Find(Target("skillUseCount").Beside("紅蓮斬"))->Get<Label>()->PlainText();
+  std::string digits;
+  for (const char c : uses) {
+    if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+  }
+  ASSERT_FALSE(digits.empty()) << '"' << uses << '"';
+  EXPECT_GE(std::stoll(digits), MOST) << '"' << uses << "\" reads fewer uses than one orb gives";
+}
+
 }  // namespace
 }  // namespace olvane

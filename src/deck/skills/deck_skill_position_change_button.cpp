@@ -33,7 +33,7 @@ void DeckSkillPositionChangeButton::InitSkill(const Rec<UserDeckSkill>& deckSkil
   const Rec<Skill> skill = deckSkill->Skill();
   skillName->SetText(skill->Label);
   skillAPLabel->SetText(ToText(skill->Ap));
-  skillUseCount->SetText(ToText(skill->AvailableNum * Seq::Count(deckSkill->SkillHolders())));
+  skillUseCount->SetText(ToText(skill->UsesOf(Seq::Count(deckSkill->SkillHolders())), "#,0"));
   if (skill->IsDefault()) return;
 
   ShowResonance(*skill);

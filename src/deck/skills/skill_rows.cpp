@@ -10,11 +10,11 @@ constexpr char SORT_AP_SPRITE_NAME[] = "label_sort_AP";
 constexpr char SORT_LV_SPRITE_NAME[] = "label_sort_lv";
 constexpr char SORT_USECOUNT_SPRITE_NAME[] = "label_sort_useCount";
 
-int SortKey(const ListItemSkillCtrl& row, SKILL_SORT_RULE rule) {
+std::int64_t SortKey(const ListItemSkillCtrl& row, SKILL_SORT_RULE rule) {
   switch (rule) {
     case SKILL_SORT_RULE::Ap: return row.Skill()->Ap;
     case SKILL_SORT_RULE::Lv: return row.MaxLevel();
-    case SKILL_SORT_RULE::Count: return row.Skill()->AvailableNum * Seq::Count(row.UserCardSkills());
+    case SKILL_SORT_RULE::Count: return row.Skill()->UsesOf(Seq::Count(row.UserCardSkills()));
     default: return row.Skill()->Cost;
   }
 }

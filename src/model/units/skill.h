@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numbers.h"
 #include "model/core/record.h"
 #include "model/masters/icon.h"
 #include "model/units/resonance.h"
@@ -94,6 +95,10 @@ struct Skill : Record<Skill>, Resonance {
 
   // The skills whose icon is in the icon table, in table order.
   static RecList<Skill> SkillsHasIcon();
+
+  // The uses that `holders` orbs carrying the skill give together, in 64 bits: neither figure from the tables can wrap
+  // the product.
+  std::int64_t UsesOf(std::int64_t holders) const { return SaturatingMultiply<std::int64_t>(AvailableNum, holders); }
 
   bool IsTargetCanExtend() const;
   bool IsInternalFire() const;

@@ -165,8 +165,8 @@ void ListItemSkillCtrl::ShowValues() {
 
   const bool sumsUses =
       skill->MaxAvailableNum != 0 && Is({Deck, Select, SelectFromSkill, Change, GuildBattleSkillDetail});
-  const int uses = std::min(skill->MaxAvailableNum, skill->AvailableNum * static_cast<int>(userCardSkills.size()));
-  sumAvailableNumLabel->SetText(sumsUses ? ToText(uses) : "-");
+  const std::int64_t uses = std::min<std::int64_t>(skill->MaxAvailableNum, skill->UsesOf(std::ssize(userCardSkills)));
+  sumAvailableNumLabel->SetText(sumsUses ? ToText(uses, "#,0") : "-");
 
   ListItemSkillTagCtrl::AddChips(tagRoot, skill->Tag,
                                  buttonType == GuildBattleSkillDetail ? ListItemSkillTagCtrl::GUILD_BATTLE_TEMPLATE

@@ -1,5 +1,6 @@
 #include "units/growth/powerup_tab_ctrl.h"
 
+#include "base/numbers.h"
 #include "base/sequences.h"
 #include "common/hints/hint_ctrl.h"
 #include "engine/content/template.h"
@@ -88,8 +89,9 @@ void PowerupTabCtrl::InitLayout() {
   scrollView->ResetPosition();
 }
 
-int PowerupTabCtrl::PennyNeeded() const {
-  return baseUserUnit ? baseUserUnit->PowerupPenny * Seq::Count(powerupFeedUserUnits) : 0;
+std::int64_t PowerupTabCtrl::PennyNeeded() const {
+  if (!baseUserUnit) return 0;
+  return SaturatingMultiply<std::int64_t>(baseUserUnit->PowerupPenny, Seq::Count(powerupFeedUserUnits));
 }
 
 void PowerupTabCtrl::UpdatePennyLabels() {

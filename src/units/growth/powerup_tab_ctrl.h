@@ -86,7 +86,7 @@ class PowerupTabCtrl : public CardBaseTabCtrl {
  private:
   void InitLayout();
   void UpdatePennyLabels();
-  int PennyNeeded() const;
+  std::int64_t PennyNeeded() const;
   void SetFeeds(Feeds feeds);
   void ChangeTab(TAB tab);
 
