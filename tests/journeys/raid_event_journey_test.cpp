@@ -441,6 +441,14 @@ TEST_F(RaidEventJourney, TheHornsFeverStandsBesideTheHoursFever) {
   player.Wait(1.5f);
   EXPECT_EQ(x("itemBoostForRaidEventHomeFeverItem"), 0);
   EXPECT_FALSE(player.CanSee("timeFeverForRaidEventHomeFeverItem"));
+  // The horn's gauge stands full as it is blown and empties as its time runs out.
+  const auto hornGauge = [&] {
+    return player.Find("itemBoostForRaidEventHomeFeverItem")->FindById("gaugeValue")->Get<Sprite>()->FillAmount();
+  };
+  const float blown = hornGauge();
+  EXPECT_GT(blown, 0.9f);
+  player.Wait(3);
+  EXPECT_LT(hornGauge(), blown);
   // Held down, the gathering's panel shows the stones held, and a fever's slot what it does; let go, they go.
   const auto holdDown = [&](const Ref<SceneObject>& pressed, const Ref<SceneObject>& shown) {
     player.Press(Placement(*pressed).Bounds().Center()).Wait(0.5f);
