@@ -30,10 +30,11 @@ struct Request : Call {
   Row& MyRow(std::string_view table) const { return world[table].FindOrInsert({{"user_id", userId}}); }
 
   // A text that a player typed, which others may read. One that holds a character drawn as nothing (a joiner, a
-  // selector, a control) is refused: it would look the same as the text without it.
+  // selector, a control) is refused, naming it: it would look the same as the text without it.
   std::string TypedText(std::string_view name) const {
     std::string text = Field(name);
-    Require(!HoldsHiddenCharacters(text), "使用できない文字が含まれています。");
+    const std::optional<char32_t> hidden = FirstHiddenCharacter(text);
+    Require(!hidden, hidden ? "使用できない文字（" + CharacterName(*hidden) + "）が含まれています。" : std::string());
     return text;
   }
 

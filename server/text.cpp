@@ -1,6 +1,7 @@
 #include "server/text.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,15 +96,38 @@ char32_t NextCharacter(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
-bool HoldsHiddenCharacters(std::string_view utf8) {
+// What a joiner may stand between and a selector may follow: the pictographs, the symbols and arrows that have an
+// emoji form, and the keycaps' bases.
+bool IsEmojiBase(char32_t code) {
+  return (code >= 0x1F000 && code <= 0x1FAFF) || (code >= 0x2190 && code <= 0x2BFF) || code == 0xA9 || code == 0xAE ||
+         code == 0x203C || code == 0x2049 || code == 0x2122 || code == 0x2139 || code == 0x3030 || code == 0x303D ||
+         code == 0x3297 || code == 0x3299 || code == U'#' || code == U'*' || (code >= U'0' && code <= U'9');
+}
+
+bool IsInRanges(char32_t code) {
+  return std::ranges::any_of(kHidden, [code](const Range& range) { return code >= range.first && code <= range.last; });
+}
+
+std::optional<char32_t> FirstHiddenCharacter(std::string_view utf8) {
+  // The last character that is drawn, kept across the selectors after it, as ❤️ before a joiner: 0 when none is.
+  char32_t base = 0;
   for (std::size_t at = 0; at < utf8.size();) {
     const char32_t code = NextCharacter(utf8, at);
-    if (code > 0x10FFFF) return true;
-    for (const Range& range : kHidden) {
-      if (code >= range.first && code <= range.last) return true;
+    if (code > 0x10FFFF) return code;
+    const bool isSelector = code == 0xFE0E || code == 0xFE0F;
+    if (isSelector && IsEmojiBase(base)) continue;
+    if (code == 0x200D && base >= 0x80 && IsEmojiBase(base) && at < utf8.size()) {
+      std::size_t next = at;
+      if (IsEmojiBase(NextCharacter(utf8, next))) continue;
     }
+    if (IsInRanges(code)) return code;
+    base = code;
   }
-  return false;
+  return std::nullopt;
+}
+
+std::string CharacterName(char32_t code) {
+  return code > 0x10FFFF ? "UTF-8でない文字" : fmt::format("U+{:04X}", static_cast<std::uint32_t>(code));
 }
 
 std::string MarkupSafe(std::string_view text) {

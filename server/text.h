@@ -23,9 +23,13 @@ std::size_t CharacterCount(std::string_view utf8);
 // A text that a player typed (a name), made fit to go into a text that the game shows as colour mark-up, such as a
 // message or a line of a battle log: "[" becomes "[[]", which starts nothing.
 std::string MarkupSafe(std::string_view text);
-// Whether a text holds a character that is drawn as nothing: a control but the line break, a format character, a
-// joiner, a variation selector, a filler, a tag, the replacement character, or bytes that are no UTF-8.
-bool HoldsHiddenCharacters(std::string_view utf8);
+// The first character of a text that is drawn as nothing: a control but the line break, a format character, a joiner,
+// a variation selector, a filler, a tag, the replacement character, or bytes that are no UTF-8 (read as a value past
+// every character). The joiner between two emoji and the selector after one are parts of that emoji, as every phone
+// keyboard types them (❤️, 👨‍👩‍👧), and are drawn: they are not hidden there.
+std::optional<char32_t> FirstHiddenCharacter(std::string_view utf8);
+// How a refusal names that character: "U+200B", or "UTF-8でない文字" for bytes that are no UTF-8.
+std::string CharacterName(char32_t code);
 
 // Larger than any world, page or state file.
 inline constexpr std::uintmax_t kLongestFile = std::uintmax_t{256} << 20;

@@ -17,17 +17,37 @@ std::string EscapeMarkup(std::string_view text) {
   return escaped;
 }
 
+namespace {
+
+constexpr char32_t TEXT_SELECTOR = 0xFE0E;
+constexpr char32_t EMOJI_SELECTOR = 0xFE0F;
+constexpr char32_t JOINER = 0x200D;
+
+bool IsKeycapBase(char32_t code) { return (code >= U'0' && code <= U'9') || code == U'#' || code == U'*'; }
+
+}  // namespace
+
 std::string PlayerText::Shown() const {
   std::string shown;
   shown.reserve(typed.size());
+  // The last character drawn, kept across the selector and the skin tone after it, which a joiner may follow.
+  char32_t base = 0;
   for (std::size_t at = 0; at < typed.size();) {
     const std::size_t start = at;
     const char32_t code = NextCodePoint(typed, at);
-    if (IsDrawnAsNothing(code)) {
+    bool isPartOfEmoji = false;
+    if (code == TEXT_SELECTOR || code == EMOJI_SELECTOR) {
+      isPartOfEmoji = IsEmojiBase(base) || IsKeycapBase(base);
+    } else if (code == JOINER && IsEmojiBase(base) && at < typed.size()) {
+      std::size_t next = at;
+      isPartOfEmoji = IsEmojiBase(NextCodePoint(typed, next));
+    }
+    if (IsDrawnAsNothing(code) && !isPartOfEmoji) {
       shown += HIDDEN_MARK;
     } else {
       shown.append(typed, start, at - start);
     }
+    if (!isPartOfEmoji && !IsEmojiModifier(code)) base = code;
   }
   return shown;
 }

@@ -39,6 +39,13 @@ bool IsDrawnAsNothing(char32_t codePoint) {
   }
 }
 
+bool IsEmojiBase(char32_t codePoint) {
+  return utf8proc_get_property(static_cast<std::int32_t>(codePoint))->boundclass ==
+         UTF8PROC_BOUNDCLASS_EXTENDED_PICTOGRAPHIC;
+}
+
+bool IsEmojiModifier(char32_t codePoint) { return codePoint >= 0x1F3FB && codePoint <= 0x1F3FF; }
+
 namespace {
 
 bool IsAsciiDigit(char32_t codePoint) { return codePoint >= '0' && codePoint <= '9'; }

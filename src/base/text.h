@@ -31,6 +31,11 @@ bool IsWhiteSpace(char32_t codePoint);
 // Drawn as nothing, or as the box of a missing glyph: controls but the line break, formats, joiners, variation
 // selectors, fillers and what no typeface has (unassigned, private, the replacement character).
 bool IsDrawnAsNothing(char32_t codePoint);
+// A pictograph that may take the emoji selector and be joined to the next one (❤, 👨): the selector after it and the
+// joiner between two belong to the emoji that phone keyboards type, and are drawn as that emoji's parts.
+bool IsEmojiBase(char32_t codePoint);
+// A skin tone, which stands between an emoji and its joiner.
+bool IsEmojiModifier(char32_t codePoint);
 bool IsBlank(std::string_view text);
 std::string Trim(std::string_view text);
 std::string TrimEnd(std::string_view text);

@@ -304,6 +304,34 @@ TEST_F(LabelTest, TwoPlayersTextsThatDifferNeverLookTheSame) {
   }
 }
 
+// The selector after an emoji and the joiner between two are parts of the emoji that phone keyboards type: they stay
+// as typed and are drawn as nothing of their own, as the emoji's parts. Anywhere else they are marked.
+TEST_F(LabelTest, AnEmojisSelectorAndJoinerAreNoHiddenCharacters) {
+  const struct {
+    std::string typed, shown;
+  } cases[] = {{"ハート❤️", "ハート❤️"},
+               {"家族👨‍👩‍👧", "家族👨‍👩‍👧"},
+               {"手👋🏽‍🔥", "手👋🏽‍🔥"},
+               {"目👁️‍🗨️", "目👁️‍🗨️"},
+               {"数1️⃣", "数1️⃣"},
+               {"旗🇯🇵", "旗🇯🇵"},
+               {"ア‍😀", "ア〓😀"},
+               {"😀‍", "😀〓"},
+               {"😀‍ア", "😀〓ア"},
+               {"😀‍‍😀", "😀〓〓😀"},
+               {"ア️", "ア〓"}};
+  for (const auto& [typed, shown] : cases) {
+    SCOPED_TRACE(typed);
+    EXPECT_EQ(PlayerText(typed).Shown(), shown);
+  }
+  // Drawn, the heart with its selector is the heart alone.
+  const Ref<Label> heart = Make({}, "");
+  heart->SetText(PlayerText("❤️"));
+  const Ref<Label> bare = Make({}, "");
+  bare->SetText(PlayerText("❤"));
+  EXPECT_EQ(heart->Size(), bare->Size());
+}
+
 TEST_F(LabelTest, GrowsWrapsOrShrinksByTheSidesThatAreSet) {
   const Ref<Label> label = Make({}, "あいう[FF0000]えお[-]");
   EXPECT_EQ(label->Size(), Vec2(100, 25));

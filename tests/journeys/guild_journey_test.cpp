@@ -1081,6 +1081,16 @@ TEST_F(GuildJourney, TheHomeTalkPopupShowsTheGuildChat) {
   // An emoji shows in the field and in the bubble, beside half-width kana, 𠮷 and é.
   player.Type("messageInput", "a😀b ｱｲｳ 𠮷 é").Shot("guild/home_talk_emoji_typed", 0).Tap("送信");
   player.Sees("a😀b ｱｲｳ 𠮷 é").Shot("guild/home_talk_emoji_line");
+  // The heart of every phone's keyboard (with its selector), a family of joined faces and a flag are sent whole; the
+  // joined family draws as its faces, and the flag as its two letters, in the symbols face.
+  const std::string joined = "ハート❤️ 家族👨‍👩‍👧 旗🇯🇵";
+  player.Type("messageInput", joined).Tap("送信");
+  player.WaitFor([&] { return server.Count("my_guilds/message") == 3; });
+  EXPECT_EQ(server.Last("my_guilds/message").Field("text"), joined);
+  player.Sees(joined).DoesNotSee("使用できない文字").Shot("guild/home_talk_joined_emoji_line");
+  for (const Ref<Label>& label : World::FindComponents<Label>()) {
+    EXPECT_EQ(label->PlainText().find("〓"), std::string::npos) << label->PlainText();
+  }
 }
 
 TEST_F(GuildJourney, TheHomeTalkCountsOnItsButtonWhatCameWhileTheMessagesWereUp) {

@@ -41,7 +41,12 @@ TEST_F(RoutesTest, APlayersTextThatHidesACharacterIsRefused) {
       {"users/post_message_all", {{"to_user_ids[]", "2"}, {"text", "X"}}, "user_messages", "text"},
   };
   for (const auto& c : cases) {
-    for (const char* hidden : {"\u200b", "\u200d", "\ufeff", "\ufe0f", "\u202e", "\x07", "\xff", "\U000e0041"}) {
+    const struct {
+      const char* hidden;
+      const char* named;
+    } hiddens[] = {{"\u200b", "U+200B"}, {"\u200d", "U+200D"}, {"\ufeff", "U+FEFF"},        {"\ufe0f", "U+FE0F"},
+                   {"\u202e", "U+202E"}, {"\x07", "U+0007"},   {"\xff", "UTF-8でない文字"}, {"\U000e0041", "U+E0041"}};
+    for (const auto& [hidden, named] : hiddens) {
       SCOPED_TRACE(fmt::format("{} {}", c.path, hidden));
       Pairs fields = c.fields;
       for (auto& [name, value] : fields) {
@@ -49,13 +54,35 @@ TEST_F(RoutesTest, APlayersTextThatHidesACharacterIsRefused) {
       }
       const Value answer = client.Post(c.path, fields);
       ASSERT_FALSE(answer["_errors"].IsNull());
-      EXPECT_EQ(answer["_errors"].Items().at(0).Text(), "使用できない文字が含まれています。");
+      EXPECT_EQ(answer["_errors"].Items().at(0).Text(), fmt::format("使用できない文字（{}）が含まれています。", named));
       for (const Row& row : server.World()[c.table].All()) {
         EXPECT_EQ(row[c.column].Text().find(fmt::format("アル{}ト", hidden)), std::string::npos);
       }
     }
   }
   EXPECT_TRUE(client.Post("my/update_caption", {{"caption", "アルト\nです"}})["_errors"].IsNull());
+}
+
+// The selector after an emoji and the joiner between two are parts of the emoji that phone keyboards type: such a text
+// is taken whole. Beside anything else, or at the end, they are still hidden characters.
+TEST_F(RoutesTest, AnEmojisSelectorsAndJoinersArePartsOfIt) {
+  for (const char* taken :
+       {"ハート❤️", "家族👨‍👩‍👧", "旗🇯🇵", "目👁️‍🗨️", "数1️⃣", "手👋🏽", "©️ ↔️"}) {
+    SCOPED_TRACE(taken);
+    EXPECT_TRUE(client.Post("my_guilds/message", {{"text", taken}})["_errors"].IsNull());
+    EXPECT_TRUE(server["guild_messages"].FindBy({{"text", taken}}));
+  }
+  const struct {
+    const char* text;
+    const char* named;
+  } refused[] = {{"ア\u200d😀", "U+200D"}, {"😀\u200d", "U+200D"}, {"😀\u200dア", "U+200D"},
+                 {"ア\ufe0f", "U+FE0F"},   {"\ufe0f😀", "U+FE0F"}, {"😀\u200d\u200d😀", "U+200D"}};
+  for (const auto& [text, named] : refused) {
+    SCOPED_TRACE(text);
+    const Value answer = client.Post("my_guilds/message", {{"text", text}});
+    ASSERT_FALSE(answer["_errors"].IsNull());
+    EXPECT_EQ(answer["_errors"].Items().at(0).Text(), fmt::format("使用できない文字（{}）が含まれています。", named));
+  }
 }
 
 // Blanks at a name's ends, full-width ones too, are not drawn: a name keeps none, and one of blanks alone is refused.
