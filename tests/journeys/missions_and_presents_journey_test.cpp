@@ -379,6 +379,12 @@ TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
                                {"reason", "おまけのジェムです。"}});
   }
   OpenPage<PresentPage>().Sees("スライムパウダー").Wait(0.5f);
+  // What lies between the view tabs and the first row, which the room for the panel leaves as it was once it goes.
+  const auto bandUnderTabs = [&] {
+    const Rect tabs = Placement(*player.Find(Target("すべて").In("normalPresentView"))).VisibleBounds();
+    return tabs.min.y - Placement(*player.Find("present_item_001")).VisibleBounds().max.y;
+  };
+  const float band = bandUnderTabs();
   const Ref<SceneObject> foot = player.Find(Target("AcceptButton").In("present_item_004"));
   const Vec2 at = Placement(*foot).VisibleBounds().Center();
   ASSERT_FALSE(Placement(*foot).VisibleBounds().Empty());
@@ -406,7 +412,16 @@ TEST_F(PresentJourney, AReceiptAtTheListsFootShowsWhatWasReceivedAtItsHead) {
   player.Shot("presents/received_at_the_head");
   player.ScrollTo("present_item_005");
   EXPECT_FALSE(rowShown(5).Empty());
-  player.Tap(Target("アイテム").In("normalPresentView"));
+  player.Tap(Target("アイテム").In("normalPresentView")).Wait(0.5f);
+  EXPECT_NEAR(bandUnderTabs(), band, 1) << "the room for the panel follows into the next view";
+
+  player.TapAt(Placement(*player.Find(Target("AcceptButton").In("present_item_004"))).VisibleBounds().Center());
+  player.WaitFor([&] { return player.CanSee("present_received"); });
+  EXPECT_GT(Placement(*player.Find("acceptedPresentBGSprite")).Bounds().min.y,
+            Placement(*player.Find("present_item_001")).VisibleBounds().max.y - 1)
+      << "what was received stands at the head";
+  player.Tap("閉じる").Wait(0.5f);
+  EXPECT_NEAR(bandUnderTabs(), band, 1) << "the room for the panel stays after 閉じる";
 }
 
 // However many presents one tap receives, the panel that lists them keeps to a few rows, which scroll, and leaves the
