@@ -157,6 +157,22 @@ TEST_F(MissionJourney, ClearedMissionsAreStampedAndPaidIntoThePresentBox) {
   player.Sees("「あいさつを1回しよう」の達成報酬です。").Sees("「ガチャを10回引こう」の達成報酬です。");
 }
 
+// The guide that greets the first visit speaks of every tab the list shows, the event's one included.
+TEST_F(MissionJourney, TheGuideNamesEveryTabTheListShows) {
+  StartGame().Tap("missionButton").WaitFor(StoryManager::IsShowRoot);
+  std::string guide;
+  for (int line = 0; line < 8 && StoryManager::IsShowRoot() && !StoryManager::IsShowMiniTutorialInfo(); ++line) {
+    player.Wait(1.5f);
+    for (const std::string& text : player.VisibleTexts()) guide += text + "\n";
+    player.TapAt({360, 1000}).Wait(0.2f);
+  }
+  ReadStory(player).Sees("デイリー").Sees("ウィークリー").Sees("イベント");
+  EXPECT_EQ(guide.find("2種類"), std::string::npos) << guide;
+  for (const char* tab : {"デイリー", "ウィークリー", "イベント"}) {
+    EXPECT_NE(guide.find(std::string(tab) + "ミッション"), std::string::npos) << tab << " untold in: " << guide;
+  }
+}
+
 // The newest mission id of a tab on the server.
 std::int64_t NewestId(server::Rows missions) {
   std::int64_t newest = 0;

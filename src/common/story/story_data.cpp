@@ -77,7 +77,8 @@ Script OldMissionTutorialStory() {
 Script MissionTutorialStory() {
   return {
       {Arena, Smiling, "[633b08]ようこそ、[user_label]さん。\n[ef273a]ミッション[-]のご案内をしますね。[-]"},
-      {Arena, Normal, "[633b08]ミッションには[ef273a]デイリー[-]と\n[ef273a]ウィークリー[-]の2種類があります。[-]"},
+      {Arena, Normal,
+       "[633b08]ミッションには[ef273a]デイリー[-]と\n[ef273a]ウィークリー[-]があり、イベント中は\n[ef273a]イベント[-]ミッションも加わります。[-]"},
       {Arena, Normal, "[633b08]条件を達成すると、\n報酬がプレゼントに届きます。[-]"},
       {Arena, Smiling, "[633b08]すべてのミッションを達成すると\n[fe8900]コンプリート報酬[-]も\nもらえるんですよ。[-]"},
       {Arena, Smiling2,
