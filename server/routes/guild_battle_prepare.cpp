@@ -222,6 +222,7 @@ void PayJoinedMembers(World& world, const Row& history, const Rows& members) {
                                       ? item["rookie_support_bonus_rate"].Int()
                                       : 1;
         world["unclaimed_battle_rewards"].Insert({{"user_id", member["user_id"]},
+                                                  {"guild_battle_history_id", history.Id()},
                                                   {"win_kind", history["judge"]},
                                                   {"item_id", item["item_id"]},
                                                   {"amount", item["amount"].Int() * rate}});

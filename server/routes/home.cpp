@@ -36,6 +36,14 @@ bool IsGuildItem(World& world, const Row& reward) {
   return item && (*item)["guild_item"].Bool();
 }
 
+// The result a reward was paid for: that of the battle it names, as its guild's history keeps it. A reward of a battle
+// that leaves no history (a king's) carries its own.
+Value WinKindOf(World& world, const Row& reward) {
+  if (reward["guild_battle_history_id"].IsNull()) return reward["win_kind"];
+  const Row* history = world["guild_battle_histories"].Find(reward["guild_battle_history_id"]);
+  return history ? (*history)["judge"] : reward["win_kind"];
+}
+
 // A row of "unclaimed_battle_rewards" is handed out at the player's next entry. What goes to the guild, as its funds,
 // is paid into them and is none of the player's rewards: the result's list of them leaves it out too.
 void ClaimBattleRewards(World& world, Id userId, Row& answer) {
@@ -44,7 +52,7 @@ void ClaimBattleRewards(World& world, Id userId, Row& answer) {
     Grant(world, userId, reward);
     if (IsGuildItem(world, reward)) continue;
     answer["guild_battle_rewards"].Add(reward.Only({"item_id", "card_id", "amount"}));
-    answer["guild_battle_win_kind"] = reward["win_kind"];
+    answer["guild_battle_win_kind"] = WinKindOf(world, reward);
   }
   unclaimed.EraseWhere({{"user_id", userId}});
   // The stamp card's progress that the same battle made, which the client shows after the rewards, and the box that

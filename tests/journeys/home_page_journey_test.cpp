@@ -81,7 +81,9 @@ class BusyHomeJourney : public HomePageJourney {
 };
 
 TEST_F(BusyHomeJourney, RewardsAndNoticesComeOnceAndThenTheMenuAndTheNewsOpen) {
-  EnterToTheBox().Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f);
+  // The box is that of the guild's last battle, lost: it is handed out for taking part, not as a win's.
+  EnterToTheBox().Sees("treasure_title_join").DoesNotSee("treasure_title_win");
+  player.Sees("タップして閉じる").Shot("home/battle_rewards", 1.5f);
   EXPECT_FALSE(player.CanSee("ラストスパート！"));
   // The powder of the rewards counts as they are handed out, with the gold and the points beside it.
   const auto powder = [&] { return player.Find("powderCountLabel")->Get<Label>()->PlainText(); };

@@ -12,6 +12,7 @@
 #include "model/dragon/dragon_battle_setting.h"
 #include "model/owned/user_dictionaries.h"
 #include "model/user/user.h"
+#include "server/players.h"
 #include "server/table_names.h"
 #include "server/value.h"
 #include "server/world.h"
@@ -189,6 +190,28 @@ TEST(WorldScenarios, EveryDragonsEggRatesLieOnItsSteps) {
       if (const server::Row* dragon = world["dragons"].Find(mine["dragon_id"])) {
         check(mine, *dragon, "user dragon " + std::to_string(mine.Id()));
       }
+    }
+  }
+}
+
+// A battle's reward waiting for the next entry is that of the newest battle the player's guild fought, and the home
+// hands it out as what that battle's history says it was: no win's reward after a lost last battle.
+TEST(WorldScenarios, AWaitingBattleRewardIsThatOfTheGuildsNewestBattle) {
+  const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "world";
+  for (const auto& scenario : std::filesystem::directory_iterator(folder / "scenarios")) {
+    const std::string name = scenario.path().filename().string();
+    server::World world(folder, name, static_cast<server::Time>(TestServer::START), 1);
+    for (const server::Row& reward : world["unclaimed_battle_rewards"].All()) {
+      SCOPED_TRACE(name + ": reward " + std::to_string(reward.Id()));
+      const server::Row* history = world["guild_battle_histories"].Find(reward["guild_battle_history_id"]);
+      ASSERT_NE(history, nullptr) << "names no battle";
+      const server::Row* member = server::MembershipOf(world, reward["user_id"]);
+      ASSERT_NE(member, nullptr);
+      EXPECT_EQ((*history)["guild_id"], (*member)["guild_id"]) << "another guild's battle";
+      for (const server::Row& other : world["guild_battle_histories"].Where({{"guild_id", (*member)["guild_id"]}})) {
+        EXPECT_LE(other["start_at"].Int(), (*history)["start_at"].Int()) << "battle " << other.Id() << " came after";
+      }
+      if (!reward["win_kind"].IsNull()) EXPECT_EQ(reward["win_kind"], (*history)["judge"]);
     }
   }
 }
