@@ -38,16 +38,32 @@ TexturePtr LoadThrough(ImageCache cache, const ImageInfo& info, int width, int h
   return texture;
 }
 
+// The figure under a picture that stands in for one that never came, as the thumbnails draw it. While a picture is on
+// its way the figure keeps out of sight: a picture still to come is no picture that never came.
+constexpr std::string_view STAND_IN = "noPictureSprite";
+
+void ShowStandIn(Picture& widget, bool shown) {
+  const Ref<SceneObject> parent = widget.Object()->Parent();
+  if (!parent) return;
+  for (const Ref<SceneObject>& sibling : parent->Children()) {
+    if (sibling->Id() == STAND_IN) sibling->SetActive(shown);
+  }
+}
+
 // A request's hold on a widget or a material. A later request takes it over, so that a slow download cannot put its
 // picture on a list cell that has since been given another.
 class Claim {
  public:
   explicit Claim(const ImageTarget& target)
-      : key(target.widget ? static_cast<const void*>(target.widget.Get()) : target.material.get()) {
+      : widget(target.widget),
+        key(target.widget ? static_cast<const void*>(target.widget.Get()) : target.material.get()) {
     if (key) (*holders)[key] = this;
+    if (widget) ShowStandIn(*widget, false);
   }
   ~Claim() {
-    if (key && Holds()) holders->erase(key);
+    if (!key || !Holds()) return;
+    holders->erase(key);
+    if (widget) ShowStandIn(*widget, true);
   }
   Claim(const Claim&) = delete;
 
@@ -62,6 +78,7 @@ class Claim {
 
   // Shared, because a waiting routine may be torn down after the run's state.
   const std::shared_ptr<Holders> holders = shared->map;
+  const Ref<Picture> widget;
   const void* key;
 };
 

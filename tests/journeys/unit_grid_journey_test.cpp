@@ -10,6 +10,7 @@
 #include "deck/pickers/screens.h"
 #include "deck/screens.h"
 #include "engine/widgets/label.h"
+#include "engine/widgets/picture.h"
 #include "engine/widgets/sprite.h"
 #include "framework/text_operations.h"
 #include "model/owned/user_beast.h"
@@ -208,6 +209,28 @@ TEST_F(UnitGridJourney, ARefusedSaleChangesNothing) {
   player.Tap(Cell(1)).Tap(Cell(3)).Tap("売却する").Tap("決定").Sees("売却できませんでした。").Tap("閉じる");
   EXPECT_THAT(Picked(), ElementsAre(37, 35));
   EXPECT_EQ(Listed(), listed);
+}
+
+// A picture still on its way is no picture that never came: its cell shows the frame empty meanwhile, not the figure
+// that stands in for a missing one, and only once the server has said it lacks the picture does the figure come.
+TEST_F(UnitGridJourney, ACellShowsNoStrangerWhileItsPictureIsOnItsWay) {
+  server["cards"].At(11)["image_number"] = 99999;  // a picture that the server does not have
+  const std::int64_t pictureless = server::GrantCard(server.World(), 1, 11).Id();
+  server.Always("asset_bundle/images/chara/*").Delay(3);
+  // The cells that show the figure and no picture over it.
+  const auto strangers = [] {
+    Ids ids;
+    for (const auto& cell : Grid()->UnitItemCtrlList()) {
+      const Ref<SceneObject> figure = cell->Object()->FindById("noPictureSprite");
+      const Ref<Picture> picture = cell->Object()->FindById("thumbTexture")->Get<Picture>();
+      if (figure->ActiveInHierarchy() && !picture->GetTexture()) ids.push_back(cell->UserUnit()->Id);
+    }
+    return ids;
+  };
+  OpenOrbSale().WaitFor([] { return Listed().size() == 16; });
+  EXPECT_THAT(strangers(), testing::IsEmpty()) << "a stranger where a picture is coming";
+  player.WaitFor([&] { return !strangers().empty(); }, 10);
+  EXPECT_THAT(strangers(), ElementsAre(pictureless));
 }
 
 TEST_F(UnitGridJourney, AnOrbWithoutItsPictureOrItsMasterStaysInTheList) {
