@@ -211,6 +211,12 @@ TEST(Scene, ThePlacesOfAPageThatWentGoBackSaveABlockOfRoom) {
   Record* again = Slots<Record>::Take();
   EXPECT_EQ(again->slot, 0u) << "the lowest slot again";
   Slots<Record>::Give(again);
+  // The slots of the blocks given back are no longer free: a count past a block takes a new one.
+  records.clear();
+  for (std::uint32_t record = 0; record < 2 * Slots<Record>::PER_BLOCK + 1; ++record)
+    records.push_back(Slots<Record>::Take());
+  EXPECT_EQ(Slots<Record>::Blocks(), 3u);
+  for (Record* record : records) Slots<Record>::Give(record);
 }
 
 TEST(Singleton, TheFirstStaysAndNoneIsMadeOnDemand) {
